@@ -1,0 +1,72 @@
+#include "base/EventDispatcher.h"
+
+#include <array>
+#include <memory_resource>
+
+namespace vyx {
+
+void EventDispatcher::addEventListener(std::string_view type, EventListener listener) {
+  Channel* channel = findChannel(type);
+  if (!channel) channel = &channels_.emplace_front(Channel{std::string(type), {}});
+  channel->listeners.add(std::move(listener));
+  onListenersChanged(type);
+}
+
+void EventDispatcher::removeEventListener(std::string_view type, const EventListener& listener) {
+  if (Channel* channel = findChannel(type)) {
+    channel->listeners.remove(listener);
+    onListenersChanged(type);
+  }
+}
+
+void EventDispatcher::removeEventListeners(std::string_view type) {
+  for (Channel& channel : channels_) {
+    if (!type.empty() && channel.type != type) continue;
+    channel.listeners.clear();
+    onListenersChanged(channel.type);
+  }
+}
+
+bool EventDispatcher::hasEventListener(std::string_view type) const {
+  return std::any_of(channels_.begin(), channels_.end(),
+                     [type](const Channel& channel) { return channel.type == type && !channel.listeners.empty(); });
+}
+
+void EventDispatcher::dispatchEvent(Event& event) {
+  event.setTarget(this);
+  if (!event.bubbles()) return invokeEvent(event);
+
+  std::array<std::byte, 1024> storage;
+  std::pmr::monotonic_buffer_resource arena(storage.data(), storage.size());
+  std::pmr::vector<EventDispatcher*> chain(&arena);
+  for (EventDispatcher* link = this; link; link = link->eventParent()) chain.push_back(link);
+  for (EventDispatcher* link : chain) {
+    link->invokeEvent(event);
+    if (event.isStopped()) break;
+  }
+}
+
+void EventDispatcher::dispatchEventWith(std::string_view type, bool bubbles, std::any data) {
+  Event event(type, bubbles, std::move(data));
+  dispatchEvent(event);
+}
+
+void EventDispatcher::invokeEvent(Event& event) {
+  if (Channel* channel = findChannel(event.type())) {
+    event.currentTarget_ = this;
+    channel->listeners.callUntil([&event] { return event.stoppedAtOnce_; }, event);
+  }
+}
+
+void EventDispatcher::onDispose() {
+  removeEventListeners();
+}
+
+EventDispatcher::Channel* EventDispatcher::findChannel(std::string_view type) {
+  for (Channel& channel : channels_) {
+    if (channel.type == type) return &channel;
+  }
+  return nullptr;
+}
+
+}  // namespace vyx
