@@ -46,6 +46,13 @@ public:
     for (std::size_t i = 0, count = listeners_.size(); i < count && !stop(); ++i) listeners_[i](args...);
   }
 
+  /// A pass in which `call` makes each call itself, to guard it for instance.
+  template <class Call>
+  void forEach(Call call) {
+    const Pass pass{++passes_};
+    for (std::size_t i = 0, count = listeners_.size(); i < count; ++i) call(Listener(listeners_[i]));
+  }
+
 private:
   struct Pass {
     int& count;
