@@ -14,6 +14,7 @@ constexpr int MAX_REPORTED_ERRORS = 3;
 constexpr std::size_t REPORT_HEAD_LENGTH = 100;
 
 struct State {
+  JugglerEx tweenJuggler;
   std::string locale;
   std::set<std::string> reportedHeads;
   std::uint32_t errorCount = 0;
@@ -42,6 +43,10 @@ const std::string& EngineCore::getLocale() {
 void EngineCore::setLocale(std::string_view /*value*/) {
   const std::string rule = ClientState::get().getRuleLocale();
   runLong<State>().locale = rule.empty() ? "ja" : rule;
+}
+
+JugglerEx& EngineCore::tweenJuggler() {
+  return runLong<State>().tweenJuggler;
 }
 
 void EngineCore::addSequentialCallback(Action callback) {

@@ -2,6 +2,7 @@
 
 #include "base/Callback.h"
 #include "base/TextForm.h"
+#include "runtime/JugglerEx.h"
 
 namespace vyx {
 
@@ -33,6 +34,9 @@ public:
   static const std::string& getLocale();
   /// The master data's rule decides, whatever is passed; "ja" without one.
   static void setLocale(std::string_view value);
+
+  /// Runs on game time, also during scene transitions; every scene switch completes what it holds.
+  static JugglerEx& tweenJuggler();
 
   static void addSequentialCallback(Action callback);
   static bool isSuspended() { return suspendTime.has_value(); }

@@ -1,0 +1,30 @@
+#include "runtime/JugglerEx.h"
+
+#include <typeinfo>
+
+#include "base/Logger.h"
+
+namespace vyx {
+namespace {
+
+constexpr int MAX_PASSES = 7;
+
+}  // namespace
+
+void JugglerEx::purgeWithComplete() {
+  for (int pass = 1; !isEmpty(); ++pass) {
+    const auto held = objects();
+    for (auto object = held.rbegin(); object != held.rend(); ++object) {
+      if (auto* call = dynamic_cast<DelayedCall*>(*object)) call->setRepeatCount(1);
+    }
+    advanceTime(COMPLETE_DT);
+    if (pass == MAX_PASSES) {
+      const auto left = objects();
+      const Animatable* first = left.empty() ? nullptr : left.front();
+      Logger::warn("JugglerEx purgeWithComplete", left.size(), first ? typeid(*first).name() : "null");
+      purge();
+    }
+  }
+}
+
+}  // namespace vyx
