@@ -7,6 +7,7 @@
 
 #include "base/CallbackList.h"
 #include "base/Clock.h"
+#include "base/Error.h"
 #include "base/Logger.h"
 
 namespace vyx {

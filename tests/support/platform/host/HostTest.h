@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "platform/host/FrameLoop.h"
 #include "support/base/TempDir.h"
 
