@@ -4,17 +4,9 @@
 
 #include "base/Callback.h"
 #include "base/Seam.h"
+#include "runtime/DialogTypes.h"
 
 namespace vyx {
-
-/// The kinds of message dialog that the layers below `ui/` show. `MessageDialog` inherits the names.
-struct DialogTypes {
-  static constexpr int TYPE_CHECK = 1;
-  static constexpr int TYPE_ERROR = 10;
-  static constexpr int TYPE_CONNECTION_ERROR = 11;
-  static constexpr int TYPE_LOGIN_ERROR = 12;
-  static constexpr int TYPE_LOAD_TIMEOUT = 13;
-};
 
 /// What the layers below `engine/` and `ui/` need of the screen: dialogs, texts, the loading overlay and recovery.
 class Shell : public Seam<Shell> {
