@@ -1,0 +1,68 @@
+#include "platform/host/audio/Sound.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Error.h"
+#include "platform/host/audio/Mp3Stream.h"
+
+namespace vyx {
+namespace {
+
+constexpr std::size_t MAX_FRAMES = std::size_t{10} * 60 * AUDIO_RATE;
+constexpr float FULL_SCALE = 32767;
+constexpr double MIN_RATE = 0.5;
+constexpr double MAX_RATE = 2;
+
+std::int16_t toSample(float level) {
+  return static_cast<std::int16_t>((level > -1 ? std::min(level, 1.0F) : -1) * FULL_SCALE);
+}
+
+}  // namespace
+
+class Sound::Reader final : public AudioSource {
+public:
+  Reader(Ref<Sound> sound, double rate) : sound_(std::move(sound)), samples_(sound_->samples_), rate_(rate) {}
+
+  std::size_t read(std::span<AudioFrame> frames) override {
+    std::size_t count = 0;
+    for (; count < frames.size(); ++count, position_ += rate_) {
+      const std::size_t index = static_cast<std::size_t>(position_) * 2;
+      if (index >= samples_.size()) break;
+      frames[count] = {static_cast<float>(samples_[index]) / FULL_SCALE,
+                       static_cast<float>(samples_[index + 1]) / FULL_SCALE};
+    }
+    return count;
+  }
+
+  bool seek(std::int64_t frame) override {
+    position_ = static_cast<double>(frame);
+    return true;
+  }
+
+private:
+  Ref<Sound> sound_;
+  std::span<const std::int16_t> samples_;
+  double rate_;
+  double position_ = 0;
+};
+
+Sound::Sound(ByteView mp3) {
+  Mp3Stream stream(mp3);
+  std::array<AudioFrame, 1024> block;
+  while (const std::size_t count = stream.read(block)) {
+    if (length() + count > MAX_FRAMES) throwError("the sound is too long to be kept in memory");
+    for (const AudioFrame& frame : std::span(block).first(count)) {
+      samples_.push_back(toSample(frame.left));
+      samples_.push_back(toSample(frame.right));
+    }
+  }
+  if (samples_.empty()) throwError("the MP3 holds no sound");
+  samples_.shrink_to_fit();
+}
+
+Ref<SoundChannel> Sound::play(const PlayOptions& options, double rate) {
+  return Mixer::play(make<Reader>(this, rate > MIN_RATE ? std::min(rate, MAX_RATE) : MIN_RATE), options);
+}
+
+}  // namespace vyx
