@@ -13,6 +13,7 @@ public:
 
   static Interface& get() { return installed_ ? *installed_ : runLong<Interface>(); }
   static void install(Interface* implementation) { installed_ = implementation; }
+  static bool isInstalled() { return installed_ != nullptr; }
 
 private:
   static inline Interface* installed_ = nullptr;
