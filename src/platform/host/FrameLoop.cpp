@@ -5,7 +5,6 @@
 #include <thread>
 #include <vector>
 
-#include "base/CallbackList.h"
 #include "base/Clock.h"
 #include "base/Error.h"
 #include "base/Logger.h"
@@ -39,13 +38,9 @@ State& state() {
   return runLong<State>();
 }
 
-void callEach(CallbackList<>& list) {
-  list.forEach([](const Action& action) { FrameLoop::guard(action); });
-}
-
 void pollOnce() {
   state().ioExpected = false;
-  callEach(state().pollers);
+  FrameLoop::notify(state().pollers);
 }
 
 void poll() {
@@ -76,7 +71,8 @@ void catchSignals() {
   action.sa_flags = SA_RESETHAND | SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
-  std::signal(SIGPIPE, SIG_IGN);
+  // Caught and not ignored, which the programs that the client starts would inherit.
+  std::signal(SIGPIPE, [](int) {});
 }
 
 }  // namespace
@@ -123,7 +119,7 @@ void FrameLoop::runFrame() {
   if (Clock::isStepped()) Clock::step(millisAtFrame(frame) - millisAtFrame(frame - 1));
   poll();
   runPosted();
-  callEach(state().frameListeners);
+  notify(state().frameListeners);
   Object::collect();
 }
 
@@ -138,7 +134,7 @@ void FrameLoop::run() {
     // Time lost to a long frame is not made up for by a burst of short ones.
     due = std::max(due + FRAME_TIME, RealClock::now());
   }
-  callEach(state().exitListeners);
+  notify(state().exitListeners);
 }
 
 void FrameLoop::quit() {

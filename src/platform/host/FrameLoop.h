@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "base/Callback.h"
+#include "base/CallbackList.h"
 
 namespace vyx {
 
@@ -36,6 +36,12 @@ public:
     } catch (const std::exception& error) {
       reportError(error);
     }
+  }
+
+  /// Calls each listener, guarded on its own.
+  template <class List, class... Args>
+  static void notify(List& listeners, Args&&... args) {
+    listeners.forEach([&](const auto& listener) { guard([&] { listener(args...); }); });
   }
 
   /// One frame. A stepped clock first moves on by a frame's time: 17, 17 and 16 milliseconds in turn.

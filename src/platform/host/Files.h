@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Bytes.h"
+#include "base/Callback.h"
+#include "base/Error.h"
+
+namespace vyx {
+
+class IOError : public Error {
+public:
+  explicit IOError(const std::string& message, SourcePlace place = SourcePlace::current()) : Error(message, place) {}
+  std::string_view name() const override { return "IOError"; }
+};
+
+/// Whole files by their native paths; see `Folders` and `confinePath`. What fails throws an `IOError`.
+/// Operations on a file take effect in the order of their calls, be they blocking or not.
+class Files {
+public:
+  enum class Durability { CACHED, ON_DISK };
+
+  static bool exists(const std::string& path);
+  static bool isFolder(const std::string& path);
+  /// The names in a folder, sorted; none when there is no such folder.
+  static std::vector<std::string> list(const std::string& folder);
+  /// The bytes that can still be written to the folder's volume.
+  static std::uint64_t freeSpace(const std::string& folder);
+
+  static Bytes read(const std::string& path);
+  /// Replaces the file in one step, so that nobody ever finds half of it. Makes its folders. Only its owner may read
+  /// it.
+  static void write(const std::string& path, ByteView content, Durability durability = Durability::CACHED);
+  static void copy(const std::string& from, const std::string& to) { write(to, read(from)); }
+  /// A file, or a folder with all that it holds. False when there was none.
+  static bool remove(const std::string& path);
+
+  // These never throw. They complete in the order of their calls; on the stepped clock, in the next frame.
+  /// None when the file cannot be read. The callback may take the bytes.
+  static void readAsync(const std::string& path, Callback<void(std::optional<Bytes>&)> done);
+  /// The file is written even when the callback's owner is gone.
+  static void writeAsync(const std::string& path, Bytes content, Callback<void(bool)> done = {});
+};
+
+}  // namespace vyx

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/host/Bitmap.h"
+
+namespace vyx {
+
+struct GlyphStyle {
+  /// "std", "std_bold", "std_thin", "std_thinner", "num1", "time" or "Verdana". No other has embedded glyphs.
+  std::string_view family = "std_thin";
+  /// In pixels.
+  int size = 12;
+  bool bold = false;
+  /// Fits the strokes to the pixel rows.
+  bool highQuality = false;
+  /// False: the system's fonts, which draw a box for a printable character that they lack too.
+  bool embedded = true;
+};
+
+struct GlyphSize {
+  /// The advance, which holds all of the ink.
+  int width = 0;
+  /// Of the line.
+  int height = 0;
+};
+
+/// In pixels from the baseline, negative above it.
+struct FontMetrics {
+  double emTop = 0;
+  double emHeight = 0;
+  double strikethroughOffset = 0;
+};
+
+/// Draws single characters from the vector fonts. Throws when the embedded fonts are not installed.
+class Glyphs {
+public:
+  /// How far `draw` sets a character in from the left and from the top.
+  static constexpr int INSET = 2;
+
+  /// All zero for a character that the font lacks.
+  static GlyphSize measure(const GlyphStyle& style, char32_t character);
+  /// Lays the character over the picture, with the top left corner of its em box at `at` plus the inset.
+  static void draw(Bitmap& target, const GlyphStyle& style, char32_t character, Point at,
+                   std::uint32_t color = 0xFFFFFFFF);
+  /// All families share one em box, so that they mix on a line.
+  static FontMetrics metrics(std::string_view family, double size);
+};
+
+}  // namespace vyx

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+
+namespace vyx {
+
+/// What the device says of itself.
+class System {
+public:
+  /// "ios", "android", "windows" or "other", which is the default. Sets the three texts below; throws for another name.
+  static void setPlatform(std::string_view name);
+  /// Begins with "IOS" on iOS and "AND" on Android.
+  static std::string_view version();
+  /// Begins with "Windows" on Windows.
+  static std::string_view os();
+  /// Contains "iOS" or "Android" on the phones.
+  static std::string_view manufacturer();
+
+  /// The user's preferred languages, such as "en-US"; never empty.
+  static const std::vector<std::string>& languages();
+  /// The two-letter code of the first of them; "xu" when it has none.
+  static std::string language();
+  /// An empty list goes back to the environment's.
+  static void setLanguages(std::vector<std::string> languages);
+
+  // In bytes.
+  /// What the program has allocated.
+  static std::size_t heapInUse();
+  /// What the allocator keeps for reuse.
+  static std::size_t heapFree();
+  /// All that the process has in main memory.
+  static std::size_t privateMemory();
+
+  /// Hands an http, https or mailto URL to the user's browser or mail client. False, with a warning, for any other URL
+  /// and when no program takes it.
+  static bool openUrl(const std::string& url);
+  /// Takes the place of those programs.
+  static void setUrlOpener(Callback<void(const std::string&)> opener);
+};
+
+}  // namespace vyx
