@@ -48,6 +48,7 @@ private:
 
   static void pollAll();
   void start(const std::string& url, const FormFields* form);
+  void stop();
   void finish();
 
   Completion completion_;

@@ -41,7 +41,7 @@ private:
   template <class Stream>
   class StreamLink;
 
-  void checkTimeout();
+  void watchOpening();
 
   Events events_;
   std::int64_t deadline_;
