@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "base/Logger.h"
+#include "platform/display/animation/Tween.h"
 
 namespace vyx {
 namespace {
@@ -16,6 +17,7 @@ void JugglerEx::purgeWithComplete() {
     const auto held = objects();
     for (auto object = held.rbegin(); object != held.rend(); ++object) {
       if (auto* call = dynamic_cast<DelayedCall*>(*object)) call->setRepeatCount(1);
+      if (auto* tween = dynamic_cast<Tween*>(*object)) tween->forceToEnd();
     }
     advanceTime(COMPLETE_DT);
     if (pass == MAX_PASSES) {
