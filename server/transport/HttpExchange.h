@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "base/Bytes.h"
+#include "base/StringMap.h"
+
+namespace vyx::server {
+
+/// One HTTP request and the answer that it is going to get.
+struct HttpExchange {
+  static constexpr int STATUS_OK = 200;
+  static constexpr int STATUS_NOT_FOUND = 404;
+  static constexpr int STATUS_SERVER_ERROR = 500;
+
+  /// Decodes a request target and a URL-encoded body.
+  static HttpExchange from(std::string_view target, std::string_view body);
+
+  /// Empty when it is missing.
+  std::string field(std::string_view name) const;
+
+  std::string path;
+  StringMap<std::string> form;
+
+  int status = STATUS_OK;
+  Bytes answer;
+  /// Milliseconds of `Clock` for which the answer is held back.
+  std::int64_t delay = 0;
+  /// The connection breaks in the middle of the answer.
+  bool cut = false;
+};
+
+}  // namespace vyx::server

@@ -1,0 +1,228 @@
+#include "server/transport/Transport.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <deque>
+#include <map>
+
+#include "base/Clock.h"
+#include "base/Error.h"
+
+namespace vyx::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Tcp = asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
+using Channel = beast::websocket::stream<Tcp::socket, false>;
+using HttpRequest = http::request<http::string_body>;
+
+/// Keeps itself alive through its pending read.
+template <class Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+public:
+  explicit Connection(Tcp::socket socket) : stream(std::move(socket)) {}
+
+  bool isOpen() const { return !closing_; }
+
+  void read() {
+    if constexpr (IS_CHANNEL) {
+      stream.async_read(inbox_, then(&Connection::received));
+    } else {
+      stream.async_read_some(inbox_.prepare(READ_SIZE), then(&Connection::received));
+    }
+  }
+
+  void send(ByteView bytes, bool asText) {
+    outbox_.emplace_back(toBytes(bytes), asText);
+    if (outbox_.size() == 1) write();
+  }
+
+  void close() {
+    closing_ = true;
+    if (outbox_.empty()) beast::close_socket(beast::get_lowest_layer(stream));
+  }
+
+  Stream stream;
+  Ref<Peer> peer;
+
+private:
+  static constexpr bool IS_CHANNEL = std::same_as<Stream, Channel>;
+  static constexpr std::size_t READ_SIZE = 16384;
+
+  auto then(void (Connection::*next)(std::size_t)) {
+    return [this, next, self = this->shared_from_this()](ErrorCode error, std::size_t size) {
+      if (!error) return (this->*next)(size);
+      closing_ = true;
+      beast::close_socket(beast::get_lowest_layer(stream));
+    };
+  }
+
+  void received(std::size_t size) {
+    if (!IS_CHANNEL) inbox_.commit(size);
+    if (!closing_) peer->onReceived({static_cast<const std::uint8_t*>(inbox_.data().data()), size});
+    inbox_.clear();
+    read();
+  }
+
+  void write() {
+    const auto& [bytes, asText] = outbox_.front();
+    if constexpr (IS_CHANNEL) {
+      stream.text(asText);
+      stream.async_write(asio::buffer(bytes), then(&Connection::written));
+    } else {
+      asio::async_write(stream, asio::buffer(bytes), then(&Connection::written));
+    }
+  }
+
+  void written(std::size_t /*size*/) {
+    outbox_.pop_front();
+    if (!outbox_.empty()) return write();
+    if (closing_) close();
+  }
+
+  beast::flat_buffer inbox_;
+  std::deque<std::pair<Bytes, bool>> outbox_;
+  bool closing_ = false;
+};
+
+/// May outlive its connection, and the transport too.
+template <class Stream>
+class PeerOf final : public Peer {
+public:
+  explicit PeerOf(const std::shared_ptr<Connection<Stream>>& connection) : connection_(connection) {}
+
+  bool isOpen() const override { return !connection_.expired() && connection_.lock()->isOpen(); }
+
+  void send(ByteView bytes, bool asText) override {
+    if (isOpen()) connection_.lock()->send(bytes, asText);
+  }
+
+  void close() override {
+    if (isOpen()) connection_.lock()->close();
+  }
+
+private:
+  std::weak_ptr<Connection<Stream>> connection_;
+};
+
+template <class Stream>
+Ref<Peer> startPeer(const std::shared_ptr<Connection<Stream>>& connection) {
+  connection->peer = make<PeerOf<Stream>>(connection);
+  connection->read();
+  return connection->peer;
+}
+
+struct HttpClient {
+  Tcp::socket socket;
+  beast::flat_buffer inbox;
+  HttpRequest request;
+  std::string head;
+  HttpExchange exchange;
+};
+
+Tcp::acceptor listen(asio::io_context& io, int port) {
+  try {
+    return {io, {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)}};
+  } catch (const boost::system::system_error& error) {
+    throw Error(fmt::format("cannot listen on port {}: {}", port, error.code().message()));
+  }
+}
+
+}  // namespace
+
+struct Transport::Ports {
+  using Client = std::shared_ptr<HttpClient>;
+
+  Ports(int port, Handlers given) : handlers(std::move(given)), web(listen(io, port)), stream(listen(io, 0)) {
+    accept(web, &Ports::openHttp);
+    accept(stream, &Ports::openStream);
+  }
+
+  void accept(Tcp::acceptor& acceptor, void (Ports::*open)(Tcp::socket)) {
+    acceptor.async_accept([this, &acceptor, open](ErrorCode error, Tcp::socket socket) {
+      if (!error) socket.set_option(Tcp::no_delay(true), error);
+      if (!error) (this->*open)(std::move(socket));
+      accept(acceptor, open);
+    });
+  }
+
+  void openStream(Tcp::socket socket) {
+    handlers.streamOpened(startPeer(std::make_shared<Connection<Tcp::socket>>(std::move(socket))));
+  }
+
+  void openHttp(Tcp::socket socket) { read(std::make_shared<HttpClient>(HttpClient{std::move(socket)})); }
+
+  void read(const Client& client) {
+    client->request = {};
+    http::async_read(client->socket, client->inbox, client->request, [this, client](ErrorCode error, std::size_t) {
+      if (!error) serve(client);
+    });
+  }
+
+  void serve(const Client& client) {
+    HttpExchange& exchange = client->exchange = HttpExchange::from(client->request.target(), client->request.body());
+    if (beast::websocket::is_upgrade(client->request) && handlers.isChannel(exchange.path)) return upgrade(client);
+    handlers.http(exchange);
+    if (exchange.delay <= 0) return answer(client);
+    held.emplace(Clock::millis() + exchange.delay, client);
+  }
+
+  void upgrade(const Client& client) {
+    const auto connection = std::make_shared<Connection<Channel>>(std::move(client->socket));
+    connection->stream.async_accept(client->request, [this, client, connection](ErrorCode error) {
+      if (!error) handlers.channelOpened(client->exchange.path, startPeer(connection));
+    });
+  }
+
+  void answer(const Client& client) {
+    const HttpExchange& exchange = client->exchange;
+    // A cut answer promises a byte that never comes.
+    client->head = fmt::format("HTTP/1.1 {} \r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\n\r\n",
+                               exchange.status, exchange.answer.size() + (exchange.cut ? 1 : 0));
+    const std::array<asio::const_buffer, 2> parts{asio::buffer(client->head), asio::buffer(exchange.answer)};
+    asio::async_write(client->socket, parts, [this, client](ErrorCode error, std::size_t) {
+      if (!error && !client->exchange.cut && client->request.keep_alive()) read(client);
+    });
+  }
+
+  void poll(int waitMillis) {
+    while (!held.empty() && held.begin()->first <= Clock::millis()) answer(held.extract(held.begin()).mapped());
+    if (waitMillis > 0) io.run_one_for(std::chrono::milliseconds(waitMillis));
+    io.poll();
+  }
+
+  Handlers handlers;
+  asio::io_context io{1};
+  Tcp::acceptor web;
+  Tcp::acceptor stream;
+  std::multimap<std::int64_t, Client> held;
+};
+
+Transport::Transport(int port, Handlers handlers) : ports_(std::make_unique<Ports>(port, std::move(handlers))) {}
+
+Transport::~Transport() = default;
+
+int Transport::httpPort() const {
+  return ports_->web.local_endpoint().port();
+}
+
+int Transport::streamPort() const {
+  return ports_->stream.local_endpoint().port();
+}
+
+void Transport::poll(int waitMillis) {
+  ports_->poll(waitMillis);
+}
+
+}  // namespace vyx::server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "server/transport/HttpExchange.h"
+#include "server/transport/Peer.h"
+
+namespace vyx::server {
+
+/// The two listening ports, on loopback: one for HTTP and WebSocket, and a free one for plain TCP.
+/// Destroying it cuts every connection.
+class Transport {
+public:
+  /// None of them may throw.
+  struct Handlers {
+    Callback<void(HttpExchange&)> http;
+    /// Whether that path takes a WebSocket.
+    Callback<bool(const std::string& path)> isChannel;
+    Callback<void(const std::string& path, const Ref<Peer>&)> channelOpened;
+    Callback<void(const Ref<Peer>&)> streamOpened;
+  };
+
+  /// Port 0 takes a free one. Throws when the port is in use.
+  Transport(int port, Handlers handlers);
+  ~Transport();
+
+  int httpPort() const;
+  int streamPort() const;
+
+  /// Does all that is ready, after waiting up to that long, in real time, for something to do.
+  void poll(int waitMillis = 0);
+
+private:
+  struct Ports;
+  std::unique_ptr<Ports> ports_;
+};
+
+}  // namespace vyx::server
