@@ -45,6 +45,9 @@ public:
   /// The window was resized or uncovered, and has to be drawn even if nothing on the stage has changed.
   static CallbackList<>& onRedrawNeeded();
 
+  /// Holds off the screen saver.
+  static void setKeepScreenOn(bool on);
+
   static Cursor cursor();
   static void setCursor(Cursor cursor);
 

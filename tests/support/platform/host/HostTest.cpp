@@ -1,14 +1,18 @@
 #include "support/platform/host/HostTest.h"
 
 #include "base/Clock.h"
+#include "platform/host/FileWorker.h"
 #include "platform/host/Folders.h"
 #include "platform/host/Random.h"
+#include "platform/host/System.h"
 
 namespace vyx {
 
 TestHost::TestHost() {
   Clock::useStepped(START_DATE);
   Random::seed(1);
+  System::setLanguages({"en-US"});
+  System::setUrlOpener(bind([this](const std::string& url) { openedUrls.push_back(url); }));
   Folders::setUp(packageDir.path(), dataDir.path());
   FrameLoop::setErrorHandler(bind([this](const std::exception& error) {
     errors_.emplace_back(error.what());
@@ -18,7 +22,12 @@ TestHost::TestHost() {
 
 TestHost::~TestHost() {
   if (!errors_.empty()) ADD_FAILURE() << "Errors reached the frame loop:\n" << errorTraces_;
+  FileWorker::settle();
   Object::collect();
+}
+
+void TestHost::openWindow(int width, int height) {
+  Window::open({.width = width, .height = height, .offscreen = true});
 }
 
 void TestHost::step(int frames) {

@@ -7,11 +7,12 @@
 
 #include "base/Error.h"
 #include "platform/host/FrameLoop.h"
+#include "platform/host/Window.h"
 #include "support/base/TempDir.h"
 
 namespace vyx {
 
-/// The host as tests see it: fresh folders, a stepped clock and seeded chance. An error that reaches the frame loop
+/// The host as tests see it: fresh folders, a stepped clock, seeded chance, English. An error that reaches the frame loop
 /// fails the test, unless `takeErrors` has claimed it.
 class TestHost : public Object {
 public:
@@ -25,6 +26,12 @@ public:
   TempDir packageDir;
   /// Holds "storage" and "cache".
   TempDir dataDir;
+
+  /// What `System::openUrl` was given; no browser starts.
+  std::vector<std::string> openedUrls;
+
+  /// Opens the offscreen window, for a test that draws. It stays until the process ends.
+  static void openWindow(int width = WindowOptions().width, int height = WindowOptions().height);
 
   void step(int frames = 1);
   /// Steps until at least that much time has passed.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/Bytes.h"
+#include "base/Callback.h"
+
+namespace vyx {
+
+/// The thread on which `Files` and `FileStream` do their asynchronous work, one job after another. The work itself must
+/// not touch a `Ref` or a `Callback`. What it throws is traced, and the job has failed.
+class FileWorker {
+public:
+  static void read(const std::string& path, std::function<Bytes()> work, Callback<void(std::optional<Bytes>&)> done);
+  static void run(const std::string& path, std::function<void()> work, Callback<void(bool)> done);
+
+  /// Waits for the work on every path that begins with `prefix`. Completions still come from the frame loop.
+  static void settle(std::string_view prefix = {});
+};
+
+}  // namespace vyx

@@ -1,0 +1,147 @@
+#include "platform/host/System.h"
+
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "base/Error.h"
+#include "base/Logger.h"
+#include "base/StringUtil.h"
+
+namespace vyx {
+namespace {
+
+struct Platform {
+  std::string_view name;
+  std::string_view version;
+  std::string_view os;
+  std::string_view manufacturer;
+};
+
+constexpr std::array<Platform, 4> PLATFORMS = {{
+    {"other", "LNX 1.0", "Linux", "Vyx Linux"},
+    {"ios", "IOS 1.0", "iOS", "Vyx iOS"},
+    {"android", "AND 1.0", "Linux", "Vyx Android"},
+    {"windows", "WIN 1.0", "Windows", "Vyx Windows"},
+}};
+
+constexpr std::array<std::string_view, 3> URL_SCHEMES = {"http://", "https://", "mailto:"};
+
+struct State {
+  Platform platform = PLATFORMS.front();
+  std::vector<std::string> languages;
+  Callback<void(const std::string&)> urlOpener;
+};
+
+std::string_view firstSetVariable(std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    if (const char* value = std::getenv(name); value && *value) return value;
+  }
+  return {};
+}
+
+/// A locale such as "en_US.UTF-8" becomes "en-US".
+std::vector<std::string> languagesOfEnvironment() {
+  std::vector<std::string> languages;
+  for (const auto& locale : StringUtil::split(firstSetVariable({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}), ":")) {
+    const std::string name = StringUtil::replaceAll(locale.substr(0, locale.find_first_of(".@")), "_", "-");
+    if (!name.empty() && name != "C" && name != "POSIX") languages.push_back(name);
+  }
+  if (languages.empty()) languages.emplace_back("en");
+  return languages;
+}
+
+bool isWebOrMail(const std::string& url) {
+  const std::string lower = StringUtil::toLower(url);
+  return std::ranges::any_of(URL_SCHEMES, [&](std::string_view scheme) { return lower.starts_with(scheme); });
+}
+
+bool launchOpener(std::string url) {
+  std::string program = "xdg-open";
+  const std::array<char*, 3> arguments = {program.data(), url.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return false;
+  // The opener may stay for as long as the browser does.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return true;
+}
+
+}  // namespace
+
+void System::setPlatform(std::string_view name) {
+  const auto* platform = std::ranges::find(PLATFORMS, name, &Platform::name);
+  if (platform == PLATFORMS.end()) throw Error("there is no platform " + std::string(name));
+  runLong<State>().platform = *platform;
+}
+
+std::string_view System::version() {
+  return runLong<State>().platform.version;
+}
+
+std::string_view System::os() {
+  return runLong<State>().platform.os;
+}
+
+std::string_view System::manufacturer() {
+  return runLong<State>().platform.manufacturer;
+}
+
+const std::vector<std::string>& System::languages() {
+  auto& languages = runLong<State>().languages;
+  if (languages.empty()) languages = languagesOfEnvironment();
+  return languages;
+}
+
+std::string System::language() {
+  const std::string& first = languages().front();
+  const std::string code = StringUtil::toLower(first.substr(0, first.find('-')));
+  return code.size() == 2 ? code : "xu";
+}
+
+void System::setLanguages(std::vector<std::string> languages) {
+  runLong<State>().languages = std::move(languages);
+}
+
+std::size_t System::heapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+std::size_t System::heapFree() {
+  return mallinfo2().fordblks;
+}
+
+std::size_t System::privateMemory() {
+  std::size_t mappedPages = 0;
+  std::size_t residentPages = 0;
+  std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+  return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+bool System::openUrl(const std::string& url) {
+  // The warnings leave the URL out: a mail may carry a password.
+  if (!isWebOrMail(url)) {
+    Logger::warn("A URL was not opened, since it is neither a web page nor a mail");
+    return false;
+  }
+  if (const auto& opener = runLong<State>().urlOpener) {
+    opener(url);
+  } else if (!launchOpener(url)) {
+    Logger::warn("A URL was not opened, since xdg-open cannot be started");
+    return false;
+  }
+  return true;
+}
+
+void System::setUrlOpener(Callback<void(const std::string&)> opener) {
+  runLong<State>().urlOpener = std::move(opener);
+}
+
+}  // namespace vyx
