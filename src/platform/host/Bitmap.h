@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -30,8 +31,9 @@ struct Pixel {
   }
   constexpr Pixel over(Pixel below) const {
     const Pixel rest = below.faded(255U - a);
-    return {static_cast<std::uint8_t>(r + rest.r), static_cast<std::uint8_t>(g + rest.g),
-            static_cast<std::uint8_t>(b + rest.b), static_cast<std::uint8_t>(a + rest.a)};
+    // Light that the GPU has added can be brighter than its alpha.
+    const auto add = [](int x, int y) { return static_cast<std::uint8_t>(std::min(x + y, 255)); };
+    return {add(r, rest.r), add(g, rest.g), add(b, rest.b), add(a, rest.a)};
   }
   bool operator==(const Pixel&) const = default;
 };

@@ -1,0 +1,91 @@
+#include "platform/host/System.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/host/PhoneServices.h"
+#include "platform/host/RemoteNotifier.h"
+#include "support/base/LogCapture.h"
+#include "support/platform/host/HostTest.h"
+
+namespace vyx {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using SystemTest = HostTest;
+
+TEST_F(SystemTest, LanguagesComeFromTheEnvironment) {
+  struct Case {
+    const char* variable;
+    std::vector<std::string> languages;
+    const char* code;
+  };
+  for (const auto& [variable, languages, code] : std::initializer_list<Case>{
+           {"ja_JP.UTF-8", {"ja-JP"}, "ja"},
+           {"en_TH:de_DE@euro", {"en-TH", "de-DE"}, "en"},
+           {"fil_PH", {"fil-PH"}, "xu"},
+           {"C.UTF-8", {"en"}, "en"},
+       }) {
+    setenv("LANGUAGE", variable, 1);
+    System::setLanguages({});
+    EXPECT_EQ(System::languages(), languages);
+    EXPECT_EQ(System::language(), code);
+  }
+}
+
+TEST_F(SystemTest, OnlyWebAndMailUrlsAreOpenedAndNoShellSeesThem) {
+  const LogCapture log;
+  for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", ""}) EXPECT_FALSE(System::openUrl(url));
+  EXPECT_TRUE(System::openUrl("mailto:?subject=a"));
+  EXPECT_THAT(openedUrls, ElementsAre("mailto:?subject=a"));
+
+  const std::string url = "https://127.0.0.1/a b;$(exit)&'\"";
+  System::setUrlOpener({});
+  setenv("PATH", dataDir.path().c_str(), 1);
+  EXPECT_FALSE(System::openUrl(url));
+  dataDir.write("xdg-open", "#!/bin/sh\nprintf %s \"$#$1\" > \"$PATH/got\"; : > \"$PATH/done\"\n");
+  std::filesystem::permissions(dataDir / "xdg-open", std::filesystem::perms::owner_all);
+  ASSERT_TRUE(System::openUrl(url));
+  while (!dataDir.has("done")) std::this_thread::yield();
+  EXPECT_EQ(asText(dataDir.read("got")), "1" + url);
+}
+
+TEST_F(SystemTest, AnExtensionAnswersFromTheFrameLoopUntilItsContextIsDisposed) {
+  System::setPlatform("android");
+  installPhoneServices();
+  EXPECT_FALSE(ExtensionContext::create("vyxnative"));
+  const auto context = ExtensionContext::create("PushNotificationExtension", "type");
+  std::vector<std::string> codes;
+  context->onStatus().add(bind([&](const std::string& code, const std::string&) { codes.push_back(code); }));
+
+  EXPECT_THROW(context->call("unknown"), Error);
+  context->call("getPushToken");
+  EXPECT_TRUE(codes.empty());
+  step();
+  context->call("getAdvertisingId");
+  context->dispose();
+  step();
+  EXPECT_THAT(codes, ElementsAre("TOKEN_SUCCESS"));
+  EXPECT_THROW(context->call("getPushToken"), Error);
+}
+
+TEST_F(SystemTest, OnlyIosAnswersASubscriptionAndItKeepsItsToken) {
+  std::vector<std::string> tokens;
+  for (const char* platform : {"windows", "ios", "ios"}) {
+    System::setPlatform(platform);
+    installPhoneServices();
+    const auto notifier = make<RemoteNotifier>();
+    notifier->addEventListener(RemoteNotifier::TOKEN,
+                               bind([&](const Event& event) { tokens.push_back(*event.data<std::string>()); }));
+    notifier->subscribe({"alert"});
+    step();
+  }
+  ASSERT_THAT(tokens, ElementsAre(SizeIs(64), SizeIs(64)));
+  EXPECT_EQ(tokens[0], tokens[1]);
+  EXPECT_THROW(System::setPlatform("toaster"), Error);
+}
+
+}  // namespace
+}  // namespace vyx

@@ -1,0 +1,154 @@
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/host/Input.h"
+#include "support/platform/host/HostTest.h"
+
+namespace vyx {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+/// An X server of the test's own, 1000 pixels square, which dies with the test.
+class VirtualScreen {
+public:
+  VirtualScreen() {
+    std::array<int, 2> ends = {};
+    if (pipe(ends.data()) != 0) throw Error("no pipe");
+    const std::string announceOn = std::to_string(ends[1]);
+    server_ = fork();
+    if (server_ < 0) throw Error("no process");
+    if (server_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      execlp("Xvfb", "Xvfb", "-displayfd", announceOn.c_str(), "-screen", "0", "1000x1000x24", "-noreset", nullptr);
+      _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    std::string display = ":";
+    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+    close(ends[0]);
+    if (display == ":") throw Error("Xvfb did not start");
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("XMODIFIERS");
+  }
+
+  ~VirtualScreen() {
+    Window::close();
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+
+private:
+  pid_t server_ = 0;
+};
+
+class WindowTest : public HostTest {
+protected:
+  WindowTest() {
+    Input::onPointer().add(bind([this](const PointerInput& pointer) {
+      if (pointer.phase != PointerInput::HOVER && pointer.phase != PointerInput::LEFT) pointers.push_back(pointer);
+    }));
+    Input::onText().add(
+        bind([this](const TypedInput& typed) { texts += typed.composing ? "[" + typed.text + "]" : typed.text; }));
+  }
+
+  /// Acts as the user, and steps until the window has heard of it.
+  template <class Condition>
+  void act(const std::string& commands, Condition heard) {
+    ASSERT_EQ(std::system(("xdotool search --name '^Vyx$' " + commands).c_str()), 0);
+    const bool arrived = stepUntil([&] {
+      std::this_thread::sleep_for(10ms);
+      return heard();
+    });
+    EXPECT_TRUE(arrived) << commands;
+  }
+
+  std::vector<PointerInput> pointers;
+  std::string texts;
+};
+
+TEST_F(WindowTest, OffscreenItHasAStencilBufferAndPassesCompositionsOn) {
+  openWindow(320, 200);
+  EXPECT_EQ(Window::stageArea(), Rect(0, 0, 320, 200));
+  GLint stencilBits = 0;
+  reinterpret_cast<PFNGLGETINTEGERVPROC>(SDL_GL_GetProcAddress("glGetIntegerv"))(GL_STENCIL_BITS, &stencilBits);
+  EXPECT_EQ(stencilBits, 8);
+
+  SDL_Event composition = {
+      .editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup("にほんごをながくうちこんでいる")}};
+  SDL_PushEvent(&composition);
+  step();
+  EXPECT_EQ(texts, "[にほんごをながくうちこんでいる]");
+
+  SDL_Event closing = {.type = SDL_QUIT};
+  SDL_PushEvent(&closing);
+  step();
+  EXPECT_TRUE(FrameLoop::isQuitting());
+}
+
+TEST_F(WindowTest, WithoutADisplayItSaysSo) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
+  EXPECT_THAT([] { Window::open(); }, testing::ThrowsMessage<Error>(testing::StartsWith("there is no display")));
+}
+
+TEST_F(WindowTest, OnAScreenItFitsAndMapsTheMouseBackAfterAResize) {
+  const VirtualScreen screen;
+  Window::open({.width = 600, .height = 1200});
+  ASSERT_EQ(Window::stageWidth(), 460);
+  ASSERT_EQ(Window::stageHeight(), 920);
+  step();
+
+  bool redraw = false;
+  Window::onRedrawNeeded().add(bind([&] { redraw = true; }));
+  act("windowsize 430 460", [&] { return redraw && Window::bufferWidth() == 430; });
+  EXPECT_EQ(Window::stageArea(), Rect(100, 0, 230, 460));
+
+  act("mousemove --window %1 110 50 mousedown 1 mousemove --window %1 90 60 mouseup 1",
+      [&] { return !pointers.empty() && pointers.back().phase == PointerInput::ENDED; });
+  ASSERT_GE(pointers.size(), 3U);
+  EXPECT_EQ(pointers[0].phase, PointerInput::BEGAN);
+  EXPECT_EQ(pointers[1].phase, PointerInput::MOVED);
+  EXPECT_LT((pointers.front().position - Point(20, 100)).length(), 0.01);
+  EXPECT_LT((pointers.back().position - Point(-20, 120)).length(), 0.01);
+
+  Point scrolled;
+  Input::onWheel().add(bind([&](const WheelInput& wheel) { scrolled = wheel.delta; }));
+  act("click --window 0 5", [&] { return scrolled == Point(0, 1); });
+}
+
+TEST_F(WindowTest, OnAScreenItHearsKeysTextAndFocus) {
+  const VirtualScreen screen;
+  Window::open();
+  std::vector<Key> keys;
+  Input::onKeyDown().add(bind([&](KeyInput& key) {
+    if (key.key != Key::OTHER) keys.push_back(key.key);
+    if (keys.size() <= 2) key.preventDefault();
+  }));
+  Input::setActive(false);
+  act("windowfocus --sync", Input::isActive);
+
+  act("key --window 0 x Escape ctrl+v", [&] { return keys.size() == 2; });
+  EXPECT_THAT(keys, ElementsAre(Key::BACK, Key::PASTE));
+  EXPECT_FALSE(FrameLoop::isQuitting());
+
+  Window::startTextInput({10, 10, 2, 20});
+  act("type --window 0 Hi", [&] { return texts == "Hi"; });
+  Window::setClipboard("本");
+  EXPECT_EQ(Window::clipboard(), "本");
+
+  act("key --window 0 Escape", FrameLoop::isQuitting);
+  act("windowunmap", [] { return !Input::isActive(); });
+}
+
+}  // namespace
+}  // namespace vyx

@@ -1,0 +1,84 @@
+#include "runtime/SharedObjectWrapper.h"
+
+#include <filesystem>
+
+#include "support/base/LogCapture.h"
+#include "support/platform/host/HostTest.h"
+
+namespace vyx {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class SharedObjectWrapperTest : public HostTest {
+protected:
+  static constexpr std::uint64_t MORE_THAN_ANY_DISK = UINT64_MAX;
+  static constexpr const char* FILE_NAME = "storage/slot.store";
+
+  SharedObjectWrapper wrapper;
+  std::vector<bool> reports;
+  SharedObjectWrapper::Completion report = bind([this](bool written) { reports.push_back(written); });
+};
+
+TEST_F(SharedObjectWrapperTest, ARecordIsSharedWrittenReadBackAndErased) {
+  SharedObjectWrapper other;
+  ASSERT_TRUE(wrapper.bind("slot") && other.bind("slot"));
+  other.data().setText("host", "a");
+  other.data().setText("gone", "b");
+  other.destroy();
+  wrapper.data().setText("gone", std::nullopt);
+  wrapper.data().setObject("settings", "LocalData", Bytes{0, 255});
+  EXPECT_TRUE(wrapper.close(0, report));
+  EXPECT_FALSE(wrapper.isBound() || wrapper.flush(0, report) || wrapper.close(0, report) || wrapper.erase());
+  EXPECT_THAT(reports, ElementsAre(true));
+
+  ASSERT_TRUE(wrapper.bind("slot"));
+  EXPECT_EQ(wrapper.data().getText("host"), "a");
+  EXPECT_EQ(wrapper.data().getText("gone"), std::nullopt);
+  EXPECT_EQ(wrapper.data().getObject("settings", "LocalData"), (Bytes{0, 255}));
+  EXPECT_EQ(wrapper.data().getText("settings"), std::nullopt);
+  EXPECT_TRUE(wrapper.flush() && wrapper.erase());
+  EXPECT_TRUE(wrapper.data().empty());
+  EXPECT_FALSE(dataDir.has(FILE_NAME));
+}
+
+TEST_F(SharedObjectWrapperTest, FailuresAreReportedAndOnlyAFailedBindIsLogged) {
+  const LogCapture log;
+  ASSERT_TRUE(wrapper.bind("slot"));
+  std::filesystem::create_directory(dataDir / FILE_NAME);
+  EXPECT_FALSE(wrapper.close(0, report));
+  EXPECT_THAT(reports, ElementsAre(false));
+  EXPECT_FALSE(wrapper.isBound());
+
+  EXPECT_FALSE(wrapper.bind("slot"));
+  EXPECT_FALSE(wrapper.bind("../slot"));
+  EXPECT_THAT(log.problems, SizeIs(2));
+}
+
+TEST_F(SharedObjectWrapperTest, ADamagedFileIsSetAside) {
+  const LogCapture log;
+  dataDir.write(FILE_NAME, "VYXS1\x7f");
+  ASSERT_TRUE(wrapper.bind("slot"));
+  EXPECT_TRUE(wrapper.data().empty());
+  EXPECT_EQ(asText(dataDir.read("storage/slot.store.damaged")), "VYXS1\x7f");
+  EXPECT_THAT(log.problems, SizeIs(1));
+}
+
+TEST_F(SharedObjectWrapperTest, APendingWriteIsReportedAgainUnlessTheWrapperClosed) {
+  ASSERT_TRUE(wrapper.bind("slot"));
+  EXPECT_FALSE(wrapper.flush(MORE_THAN_ANY_DISK, report));
+  stepMillis(6000);
+  EXPECT_THAT(std::exchange(reports, {}), ElementsAre(false, false));
+
+  SharedObjectWrapper closing;
+  ASSERT_TRUE(closing.bind("slot"));
+  wrapper.flush(MORE_THAN_ANY_DISK, report);
+  closing.close(MORE_THAN_ANY_DISK, report);
+  EXPECT_EQ(LocalStore::open("slot")->flush(), LocalStore::Flush::WRITTEN);
+  step(2);
+  EXPECT_THAT(reports, ElementsAre(false, false, true));
+}
+
+}  // namespace
+}  // namespace vyx
