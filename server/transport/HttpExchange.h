@@ -4,6 +4,7 @@
 
 #include "base/Bytes.h"
 #include "base/StringMap.h"
+#include "protocol/Packet.h"
 
 namespace vyx::server {
 
@@ -21,6 +22,8 @@ struct HttpExchange {
 
   std::string path;
   StringMap<std::string> form;
+  /// The game request in the form, once the main servlet has decrypted it.
+  Ref<Packet> packet;
 
   int status = STATUS_OK;
   Bytes answer;

@@ -21,6 +21,8 @@ public:
   // Under the default loading key.
   virtual void showLoading() {}
   virtual void hideLoading() {}
+  /// Drops every loading key.
+  virtual void hideLoadingForce(bool /*withTips*/) {}
 
   virtual void recoverScene() {}
 };

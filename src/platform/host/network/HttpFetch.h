@@ -40,6 +40,9 @@ public:
   explicit HttpFetch(Completion completion);
   ~HttpFetch() override;
 
+  /// Until the callback is called or the fetch disposed.
+  bool isPending() const { return static_cast<bool>(completion_); }
+
 protected:
   void onDispose() override;
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+
+#include "server/BattlePort.h"
+#include "server/PushChannels.h"
+#include "server/Servlets.h"
+#include "server/StaticArea.h"
+#include "server/store/Accounts.h"
+#include "server/store/TakeoverCodes.h"
+#include "server/transport/Transport.h"
+
+namespace vyx::server {
+
+/// The local stand-in for the game server. It has no thread: all happens inside `poll`.
+class Server : public Object {
+public:
+  static constexpr int DEFAULT_PORT = 18300;
+
+  struct Options {
+    /// 0 takes a free one.
+    int port = DEFAULT_PORT;
+    std::string staticDir;
+    std::string dataDir;
+  };
+
+  struct Switches {
+    bool maintenance = false;
+    bool updateRequired = false;
+    /// The host to which logins are sent on.
+    std::string redirectTo;
+  };
+
+  struct Hooks {
+    /// May change any servlet's answer before it is encoded.
+    Callback<void(const HttpExchange&, Answer&)> rewrite;
+    /// May change, hold back or cut any finished HTTP answer.
+    Callback<void(HttpExchange&)> beforeSending;
+    /// Gets the log lines that clients post.
+    Callback<void(const std::string&)> report;
+  };
+
+  /// Listens, with every feature installed. Throws when the port or a folder cannot be used.
+  explicit Server(const Options& options);
+
+  /// Waits up to that long, in real time, for something to do.
+  void poll(int waitMillis = 0) { transport_.poll(waitMillis); }
+
+  int port() const { return transport_.httpPort(); }
+  /// The host as a client names it: "http://127.0.0.1:PORT".
+  std::string url() const;
+  /// The host of a matching result: "127.0.0.1:PORT".
+  std::string battleHost() const;
+
+  /// Sets the handler of a request id: `Value handler(Request&)`. It runs in a transaction, which an exception undoes;
+  /// a `Refusal` gives its own code and any other -1.
+  template <class F>
+  void on(std::int32_t requestId, F handler) {
+    servlets_.handlers[requestId] = bind(std::move(handler));
+  }
+  /// Sets the handler of a request without login: `Value handler(Server&)`.
+  template <class F>
+  void onDirect(const std::string& param, F handler) {
+    servlets_.directHandlers[param] = bind(std::move(handler));
+  }
+
+  Switches switches;
+  Hooks hooks;
+  StaticArea staticArea;
+  Database database;
+  Accounts accounts{database};
+  TakeoverCodes takeoverCodes{database};
+  Sessions sessions;
+  PushChannels channels{sessions};
+  BattlePort battle;
+
+private:
+  Transport::Handlers transportHandlers();
+
+  Servlets servlets_{*this};
+  Transport transport_;
+};
+
+}  // namespace vyx::server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "protocol/Value.h"
+
+namespace vyx::server {
+
+/// The folder of files that the server hands out, the master data among them.
+class StaticArea {
+public:
+  /// Throws when the folder is missing.
+  explicit StaticArea(const std::string& folder);
+
+  /// None for whatever is not a file inside the folder, also by way of a link.
+  std::optional<Bytes> read(std::string_view path) const;
+
+  /// The highest VERSION among the files "setting/setting.dat.VERSION.0"; 0 without one.
+  std::int32_t masterVersion() const;
+  /// The `GameDef` of that version; null without one.
+  const Value& masterData();
+
+private:
+  std::filesystem::path root_;
+  std::int32_t loadedVersion_ = -1;
+  Value masterData_;
+};
+
+}  // namespace vyx::server

@@ -1,0 +1,60 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "server/Server.h"
+
+namespace {
+
+using vyx::server::Server;
+
+constexpr int POLL_MILLIS = 20;
+
+volatile std::sig_atomic_t quitting = 0;
+
+std::string defaultStaticDir() {
+  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "static";
+}
+
+std::string defaultDataDir() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fmt::format("{}/vyx-server", data);
+  const char* home = std::getenv("HOME");
+  return fmt::format("{}/.local/share/vyx-server", home ? home : ".");
+}
+
+void serve(const Server::Options& options) {
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitting = 1; });
+  Server server(options);
+  server.hooks.report = server.bind([](const std::string& line) { fmt::print(stderr, "[report] {}\n", line); });
+  fmt::print("vyx-server: listening on {}\n", server.url());
+  std::fflush(stdout);
+  while (!quitting) {
+    server.poll(POLL_MILLIS);
+    vyx::Object::collect();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  Server::Options options{.staticDir = defaultStaticDir(), .dataDir = defaultDataDir()};
+  CLI::App app("A local stand-in for the Vyx game server. It listens on loopback only.");
+  app.option_defaults()->always_capture_default();
+  app.add_option("--port", options.port, "The HTTP and WebSocket port; 0 takes a free one")->check(CLI::Range(0, 65535));
+  app.add_option("--static", options.staticDir, "The folder of master data and downloads")->type_name("DIR");
+  app.add_option("--data-dir", options.dataDir, "The folder that keeps the accounts")->type_name("DIR");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return app.exit(help);
+  }
+  serve(options);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "vyx-server: %s\n", error.what());
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/Callback.h"
+
+namespace vyx {
+
+class ServletAnswer;
+
+/// What the player sees when the server refuses, makes no sense or cannot be reached.
+class ServerDialogs {
+public:
+  static Action toTitle();
+
+  // These end on the title.
+  static void showRefusal(const ServletAnswer& answer);
+  static void showMismatch();
+
+  /// Offers `retry` or the title.
+  static void confirmRetry(Action retry);
+  /// Offers the store's page.
+  static void showUpdateRequired();
+  /// Offers the maintenance page, and takes the loading overlay away.
+  static void showLoginFailure();
+};
+
+}  // namespace vyx

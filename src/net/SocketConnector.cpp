@@ -1,0 +1,132 @@
+#include "net/SocketConnector.h"
+
+#include "base/ClientState.h"
+#include "base/Clock.h"
+#include "base/Logger.h"
+#include "platform/host/network/TcpSocket.h"
+#include "platform/host/network/Url.h"
+#include "protocol/CompatibleDataIO.h"
+#include "runtime/EngineCore.h"
+
+namespace vyx {
+
+SocketConnector::SocketConnector(std::string host, int port) : host_(std::move(host)), port_(DEFAULT_PORT) {
+  if (const auto address = Url::parse("tcp://" + host_); address && address->port) {
+    host_ = address->host;
+    port_ = *address->port;
+  }
+  if (port >= 0) port_ = port;
+}
+
+void SocketConnector::init() {
+  // Merely forgetting half a frame would make its second half be read as the next length.
+  frames_.skipBegunFrame();
+  queue_.clear();
+  handlers_.clear();
+  lastReceivedSequence_ = -1;
+  packetSentCount_ = 0;
+}
+
+void SocketConnector::connect(Action callback) {
+  if (connected_) stackTraceCauseCloseSocketConnector = stackTrace(Error("connected again"));
+  close();
+  frames_ = {};
+  TcpSocket::Events events;
+  events.connected = bind([this, callback = std::move(callback)] {
+    connected_ = true;
+    callback();
+  });
+  events.received = bind(&SocketConnector::onData);
+  events.closed = bind([this] { onBroken(Error("closed by the peer")); });
+  events.failed = bind([](const std::string& reason) { Logger::debug("battle connection failed: {}", reason); });
+  socket_ = make<TcpSocket>(host_, port_, std::move(events));
+}
+
+void SocketConnector::close() {
+  connected_ = false;
+  if (socket_) std::exchange(socket_, nullptr)->dispose();
+}
+
+void SocketConnector::send(const Ref<Packet>& packet) {
+  try {
+    if (!connected_) throw Error("the battle connection is not open");
+    packet->sequence = static_cast<std::int32_t>(packetSentCount_ + 1);
+    socket_->send(PacketFrames::frame(CompatibleDataIO::encode(packet)));
+    ++packetSentCount_;
+  } catch (const std::exception& error) {
+    Logger::error("e : {} ,\ncause : {}", error, stackTraceCauseCloseSocketConnector);
+    throw;
+  }
+}
+
+void SocketConnector::addOnetimeHandler(std::int32_t packetType, Handler callback) {
+  handlers_.emplace(packetType, OnetimeHandler{std::move(callback), EngineCore::now});
+}
+
+Ref<Packet> SocketConnector::receive() {
+  return queue_.empty() || EngineCore::isSuspended() ? nullptr : takeNext();
+}
+
+Ref<Packet> SocketConnector::receiveInTime(std::int64_t serverTime) {
+  return queue_.empty() || queue_.front()->time > serverTime ? nullptr : takeNext();
+}
+
+int SocketConnector::getConnectionState() const {
+  const ClientState::PacketDelays delays = ClientState::get().getPacketDelays();
+  int state = STATE_CONNECTING;
+  for (const auto& [type, handler] : handlers_) {
+    const std::int64_t age = EngineCore::now - handler.since;
+    if (age >= delays.disconnectTime) {
+      Logger::info("STATE_ERROR", type);
+      state = STATE_ERROR;
+    } else if (age >= delays.cautionTime) {
+      Logger::info("STATE_DISCONNECTED", type);
+      state = std::max(state, STATE_DISCONNECTED);
+    } else if (age >= delays.connectingTime) {
+      Logger::info("STATE_CAUTION", type);
+      state = std::max(state, STATE_CAUTION);
+    }
+  }
+  return state;
+}
+
+void SocketConnector::onDispose() {
+  close();
+  init();
+  Object::onDispose();
+}
+
+void SocketConnector::onData(ByteView bytes) {
+  frames_.append(bytes);
+  try {
+    while (Ref<Packet> packet = frames_.next()) {
+      packet->receivedTime = static_cast<std::int32_t>(Clock::millis());
+      queue_.push_back(std::move(packet));
+    }
+  } catch (const std::exception& error) {
+    Logger::warn("Malformed battle frame: {}", error);
+    onBroken(error);
+  }
+}
+
+void SocketConnector::onBroken(const std::exception& cause) {
+  stackTraceCauseCloseSocketConnector = stackTrace(cause);
+  close();
+  onDisconnected_();
+}
+
+Ref<Packet> SocketConnector::takeNext() {
+  lastReceivedSequence_ = queue_.front()->sequence;
+  return take(queue_.begin());
+}
+
+Ref<Packet> SocketConnector::take(const std::deque<Ref<Packet>>::iterator& position) {
+  Ref<Packet> packet = *position;
+  queue_.erase(position);
+  const auto oldest = handlers_.lower_bound(packet->type);
+  if (oldest == handlers_.end() || oldest->first != packet->type) return packet;
+  handlers_.extract(oldest).mapped().callback(packet);
+  return nullptr;
+}
+
+}  // namespace vyx

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <string>
+
+#include "base/Callback.h"
+#include "protocol/PacketFrames.h"
+
+namespace vyx {
+
+class TcpSocket;
+
+/// The battle connection: framed packets over TCP, queued until the quest scene takes them.
+/// Each way of taking a packet gives null when a one-time handler has consumed it.
+class SocketConnector : public Object {
+public:
+  using Handler = Callback<void(const Ref<Packet>&)>;
+
+  static constexpr int STATE_CONNECTING = 0;
+  static constexpr int STATE_CAUTION = 1;
+  static constexpr int STATE_DISCONNECTED = 2;
+  static constexpr int NUM_STATE = 3;
+  static constexpr int STATE_ERROR = 10;
+  static constexpr int DEFAULT_PORT = 20480;
+
+  /// Without a port, the one that the host names after a colon, or else the default.
+  explicit SocketConnector(std::string host, int port = -1);
+
+  /// Why the connection was last closed; logged when a later send fails.
+  std::string stackTraceCauseCloseSocketConnector;
+
+  /// Forgets packets, handlers and numbering. An open connection stays open.
+  void init();
+  /// Replaces any earlier connection. A failed attempt calls nothing: the caller's time-out ends the wait.
+  void connect(Action callback);
+  /// Called once the peer has closed the connection or broken it with a malformed frame.
+  void setDisconnectedCallback(Action callback) { onDisconnected_ = std::move(callback); }
+  /// Keeps the queue, the handlers and the numbering, and calls nothing.
+  void close();
+  bool isConnected() const { return connected_; }
+
+  /// Numbers the packet. Throws unless connected.
+  void send(const Ref<Packet>& packet);
+  /// The next packet of that type goes to this callback, after those registered before it.
+  void addOnetimeHandler(std::int32_t packetType, Handler callback);
+
+  /// The next packet; none while the engine is suspended.
+  Ref<Packet> receive();
+  /// The next packet, unless it is later than that time of the server.
+  Ref<Packet> receiveInTime(std::int64_t serverTime);
+  /// The first packet whose type is accepted, out of order. The last received sequence stays.
+  template <class Checker>
+  Ref<Packet> receiveByPacketType(Checker accepts) {
+    const auto found = std::ranges::find_if(queue_, [&](const Ref<Packet>& packet) { return accepts(packet->type); });
+    return found == queue_.end() ? nullptr : take(found);
+  }
+
+  /// -1 until a packet has been taken.
+  std::int32_t getLastReceivedSequence() const { return lastReceivedSequence_; }
+  std::uint32_t packetSentCount() const { return packetSentCount_; }
+  /// One of the states, by the age of the oldest one-time handler.
+  int getConnectionState() const;
+
+protected:
+  void onDispose() override;
+
+private:
+  struct OnetimeHandler {
+    Handler callback;
+    std::uint32_t since;
+  };
+
+  void onData(ByteView bytes);
+  void onBroken(const std::exception& cause);
+  Ref<Packet> takeNext();
+  Ref<Packet> take(const std::deque<Ref<Packet>>::iterator& position);
+
+  std::string host_;
+  int port_;
+  Ref<TcpSocket> socket_;
+  bool connected_ = false;
+  Action onDisconnected_;
+  PacketFrames frames_;
+  std::deque<Ref<Packet>> queue_;
+  std::multimap<std::int32_t, OnetimeHandler> handlers_;
+  std::int32_t lastReceivedSequence_ = -1;
+  std::uint32_t packetSentCount_ = 0;
+};
+
+}  // namespace vyx
