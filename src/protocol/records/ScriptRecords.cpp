@@ -10,7 +10,11 @@ TextMap<std::string> parseParameters(std::string_view text) {
   TextMap<std::string> parameters;
   for (const std::string& pair : StringUtil::split(StringUtil::removeAll(text, " "), ",")) {
     const std::vector<std::string> pieces = StringUtil::split(pair, ":");
-    if (pieces.size() > 1) parameters.set(pieces[0], pieces[1]);
+    if (pieces.size() > 1 && !pieces[1].empty()) {
+      parameters.set(pieces[0], pieces[1]);
+    } else if (!pieces.empty()) {
+      parameters.erase(pieces[0]);
+    }
   }
   return parameters;
 }

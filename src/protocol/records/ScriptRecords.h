@@ -24,7 +24,7 @@ struct TalkSentenceParam : RecordOf<TypeTags::ID_TalkSentenceParam> {
   Ref<TalkParagraphParam> paragraphYes;  ///< the branches of EVENT_CHOICES; may be null
   Ref<TalkParagraphParam> paragraphNo;
 
-  /// The "key:value" pairs of `paramStr`, without any spaces. A key without a colon is left out.
+  /// The "key:value" pairs of `paramStr`, without any spaces. The last of a key counts; without a value it is absent.
   TextMap<std::string> parameters() const;
 
   void visitFields(FieldVisitor& v) override;
