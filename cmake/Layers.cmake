@@ -30,3 +30,8 @@ function(vyx_layer folder)
   set_target_properties(${target} PROPERTIES VYX_FOLDER ${folder} VYX_USES "${layer_USES}")
   set_property(GLOBAL APPEND PROPERTY VYX_LAYERS ${layer_NAME})
 endfunction()
+
+# Sources whose loops are so hot that even a debug build would wait for them.
+function(vyx_optimised)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+endfunction()

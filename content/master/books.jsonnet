@@ -1,0 +1,41 @@
+local byId = import 'byId.libsonnet';
+local voices = import 'voices.libsonnet';
+
+local greeting = [voices.greeting.id], cheer = [voices.cheer.id], sigh = [voices.sigh.id];
+
+// By battle situation: start, win, lose; the skill's cut-in (10), death (13), revival (15) and thanks (18).
+local battleVoices = [greeting, cheer, sigh, null, null, null, null, null, null, null, cheer, null, null, sigh, null, greeting, null, null, cheer];
+
+// By job: slashes and blows, then two kinds of magic, then claws.
+local attackEffects = [[4, 1], [6, 1], [5, 3], [2, 4]];
+
+local bookDef(book) = {
+  id: book.id,
+  name: book.name,
+  comment: book.comment,
+  job: book.job,
+  // A legendary book joins any deck, and a first edition that of the next job too.
+  jobBits: if book.rarity == 4 then -1 else 1 << book.job | (if book.rarity == 2 then 1 << (book.job + 1) % 4 else 0),
+  rarity: book.rarity,
+  rsrc: book.id,
+  skill: book.id,
+  attackEffect: attackEffects[book.job][1 - book.id % 2],
+  expTableType: book.rarity + 1,
+  battleVoices: battleVoices,
+  uiVoices: [greeting, cheer],
+  skillMovieType: std.get(book, 'skillMovieType', 0),
+};
+
+local charaDef(character) = {
+  id: character.id,
+  name: character.name,
+  rsrc: character.id,
+  genderCharaIds: std.get(character, 'genderCharaIds'),
+  homeAnimation: ['happy', 'talk'],
+  homeVoices: [cheer, greeting],
+};
+
+{
+  bookMap: byId(std.map(bookDef, import 'books.libsonnet')),
+  charaMap: byId(std.map(charaDef, import 'characters.libsonnet')),
+}

@@ -1,0 +1,15 @@
+// Books and characters speak in little tunes, each in a key of its own.
+local s = import 'sound.libsonnet';
+local voices = import 'voices.libsonnet';
+
+local instruments = [s.horn, s.flute, s.bell, s.pluck];
+
+{
+  ['voice/' + speaker.id + '/' + line.id]: s.effect(
+    [s.track(instruments[std.floor(speaker.id / 1000 + 3) % 4], line.notes, transpose=speaker.id * 5 % 12 - 6)],
+    level=0.22,
+    room=0
+  )
+  for speaker in (import 'books.libsonnet') + (import 'characters.libsonnet')
+  for line in std.objectValues(voices)
+}
