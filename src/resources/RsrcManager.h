@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,16 +8,11 @@
 #include "base/Json.h"
 #include "base/StringMap.h"
 #include "base/Xml.h"
+#include "resources/FileCheck.h"
 
 namespace vyx {
 
 class Bitmap;
-
-/// What the master data says of one file; the hash is `hashValueExt`.
-struct FileCheck {
-  std::int32_t size = 0;
-  std::int32_t hash = 0;
-};
 
 /// The one way to read a resource, named by its relative path or by an http(s) address. It is looked for in the
 /// archives (phones only), the package, the cache folder and on the server.
@@ -81,6 +75,9 @@ public:
   void finishLoading();
   /// Frees the table that `finishLoading` set aside.
   void cleanup();
+
+private:
+  RsrcManager() = default;
 };
 
 }  // namespace vyx

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/host/network/HttpFetch.h"
+#include "resources/LoadContent.h"
+#include "resources/ResourceStore.h"
+
+namespace vyx {
+
+/// One load on its way down the sources: it fetches, stores, checks and converts a file, retries what fails, and asks
+/// the player when the retries are spent. Disposing cancels it, and nobody is answered.
+class LoadContext final : public Object {
+public:
+  static constexpr std::string_view LOCAL_SETTING_PATH = "setting/setting.dat.0";
+
+  enum Source { LOADFROM_APPFILE, LOADFROM_CACHEFILE, LOADFROM_HTTP_RESOURCE, LOADFROM_HTTP_SERVLET };
+  using Caller = Callback<void(const LoadContent&)>;
+
+  struct Request {
+    std::string path;
+    LoadType type;
+    Source loadFrom = LOADFROM_APPFILE;
+    /// Whether the archives are searched for it. What is not is stored as a cache file, where it will be found.
+    bool archived = false;
+    /// Whether its caller counts as loading.
+    bool counted = true;
+  };
+
+  /// `name` is the path's `ResourceStore::nameOf`. `onEnd` is told when the load has answered or is disposed.
+  LoadContext(ResourceStore& store, Request request, std::optional<std::string> name, Callback<void(LoadContext&)> onEnd);
+
+  void start();
+  /// A finished load answers at once.
+  void addCaller(Caller caller, bool counted);
+
+  const Request& request() const { return request_; }
+  bool isFetching() const { return fetching_; }
+  bool hasCountedCaller() const;
+
+protected:
+  void onDispose() override;
+
+private:
+  struct Waiting {
+    Caller caller;
+    bool counted;
+  };
+
+  bool isLocal() const { return loadFrom_ <= LOADFROM_CACHEFILE; }
+  bool usesLocaleVariant() const;
+  void skipMissingSources();
+  std::optional<std::string> getURL() const;
+  void onRead(std::optional<Bytes>& bytes);
+  void onFetched(HttpResult& result);
+  void postCompletion(Bytes bytes);
+  void complete();
+  void storeCopy();
+  void onStored(bool written);
+  void convert();
+  void answer();
+
+  void onFetchError(const std::string& failure);
+  void onContentError(const std::exception& error);
+  void retryOrAsk(int maxRetries);
+  void showErrorDialog();
+
+  ResourceStore& store_;
+  Request request_;
+  std::optional<std::string> name_;
+  Callback<void(LoadContext&)> onEnd_;
+  std::deque<Waiting> callbackList_;
+
+  Source loadFrom_;
+  int retryCount_ = 0;
+  bool retriedChangeLocale_ = false;
+  bool fetching_ = false;
+  bool readFromCache_ = false;
+  bool finished_ = false;
+  std::string url_;
+  Ref<HttpFetch> loader_;
+  Bytes fetched_;
+  LoadContent content_;
+};
+
+}  // namespace vyx

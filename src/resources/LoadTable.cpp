@@ -1,0 +1,77 @@
+#include "resources/LoadTable.h"
+
+#include <algorithm>
+
+#include "base/Logger.h"
+#include "platform/host/FrameLoop.h"
+
+namespace vyx {
+
+void LoadTable::load(LoadContext::Request request, LoadContext::Caller caller) {
+  std::optional<std::string> name = ResourceStore::nameOf(request.path);
+  ArfsGroup* archives = name && request.archived ? store.archivesFor(*name) : nullptr;
+  if (!archives) return joinOrStart(std::move(request), std::move(name), std::move(caller));
+
+  archives->load(*name, bind([this, request, name = *name, caller](std::optional<Bytes>& hit) {
+    if (hit && answerFromArchive(request, std::move(*hit), caller)) return;
+    if (ArfsGroup* holder = hit ? store.archivesFor(name) : nullptr) holder->unlink(name);
+    joinOrStart(request, name, caller);
+  }));
+}
+
+bool LoadTable::answerFromArchive(const LoadContext::Request& request, Bytes bytes, const LoadContext::Caller& caller) const {
+  try {
+    store.validateFile(request.path, bytes);
+    const LoadContent content = LoadContent::convert(request.type, std::move(bytes));
+    // A picture that decodes is sound, whatever its caller does; of other files only their readers can tell.
+    if (request.type == LoadType::BITMAP) {
+      FrameLoop::guard([&] { caller(content); });
+    } else {
+      caller(content);
+    }
+    return true;
+  } catch (const std::exception& error) {
+    Logger::trace("The archived copy of {} is dropped: {}", request.path, error);
+    return false;
+  }
+}
+
+void LoadTable::loadAnew(LoadContext::Request request, LoadContext::Caller caller) {
+  std::optional<std::string> name = ResourceStore::nameOf(request.path);
+  start(std::move(request), std::move(name), std::move(caller));
+}
+
+void LoadTable::joinOrStart(LoadContext::Request request, std::optional<std::string> name, LoadContext::Caller caller) {
+  const auto found = contextMap_.find({request.path, request.type});
+  if (found != contextMap_.end()) return found->second->addCaller(std::move(caller), request.counted);
+  start(std::move(request), std::move(name), std::move(caller));
+}
+
+void LoadTable::start(LoadContext::Request request, std::optional<std::string> name, LoadContext::Caller caller) {
+  const auto load = make<LoadContext>(store, request, std::move(name), bind(&LoadTable::onLoadEnd));
+  load->addCaller(std::move(caller), request.counted);
+  running_.insert(load);
+  // Pixels belong to their caller, and nobody asks twice for one version of the master data.
+  if (request.type != LoadType::BITMAP && request.type != LoadType::GAME_SETTING)
+    contextMap_[{std::move(request.path), request.type}] = load;
+  load->start();
+}
+
+void LoadTable::onLoadEnd(LoadContext& load) {
+  running_.erase(&load);
+  const auto found = contextMap_.find({load.request().path, load.request().type});
+  if (load.isDisposed() && found != contextMap_.end() && found->second == &load) contextMap_.erase(found);
+}
+
+bool LoadTable::isLoading() const {
+  return std::ranges::any_of(running_, [](const Ref<LoadContext>& load) { return load->hasCountedCaller(); });
+}
+
+void LoadTable::finishLoading() {
+  lastContextMap_ = std::exchange(contextMap_, {});
+  for (const auto& [key, load] : lastContextMap_) {
+    if (load->isFetching()) load->dispose();
+  }
+}
+
+}  // namespace vyx
