@@ -138,7 +138,7 @@ void RsrcManager::clearGameSettingCache() {
 
 Bytes RsrcManager::checkAndUncompress(ByteView bytes) {
   if (ByteReader(bytes).readU16() != ZLIB_MARK) return toBytes(bytes);
-  Bytes inflated = inflate(bytes);
+  Bytes inflated = uncompress(bytes);
   Logger::debug("GameSetting was uncompressed.");
   return inflated;
 }
