@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "platform/host/audio/AudioSource.h"
+
+namespace vyx {
+
+/// A mono MP3 of 500 Hz at `TONE_LEVEL`, after `silentSeconds` of nothing.
+Bytes toneMp3(double seconds, double silentSeconds = 0, int sampleRate = AUDIO_RATE);
+
+constexpr double TONE_LEVEL = 0.5;
+
+}  // namespace vyx
