@@ -1,6 +1,6 @@
 #include "sound/SoundManager.h"
 
-#include "platform/host/audio/SoundPool.h"
+#include "platform/host/PhoneServices.h"
 #include "sound/SoundPoolExt.h"
 #include "support/base/LogCapture.h"
 #include "support/platform/host/audio/MixRecorder.h"
@@ -25,7 +25,8 @@ struct SoundTest : HostTest {
 
   SoundTest() {
     const Bytes tone = toneMp3(1);
-    for (const char* name : {"music/1", "music/2", "sound/jin3", "sound/gauge_up"}) packageDir.write(std::string("rsrc/") + name + ".mp3", tone);
+    for (const char* name : {"music/1", "music/2", "sound/jin3", "sound/gauge_up"})
+      packageDir.write(std::string("rsrc/") + name + ".mp3", tone);
     packageDir.write(VOICE, toneMp3(0.3, 0.2));
     packageDir.write("rsrc/sound/broken.mp3", "not a sound");
     SoundManager::init(Json::parse(R"({"effect": [{"name": "jin3", "volume": 0.5}]})"));
@@ -142,9 +143,10 @@ TEST_F(SoundTest, VoicesTellWhetherTheyPlayAndAreAudible) {
 
 TEST_F(SoundTest, AndroidPlaysThroughThePool) {
   EngineFrames::usePlatform("android");
-  SoundPool::install();
+  installPhoneServices();
   std::vector<std::string> statuses;
-  SoundPoolExt::instance().addStatusEventListener(bind([&](const std::string& code, const std::string& level) { statuses.push_back(code + " " + level); }));
+  SoundPoolExt::instance().addStatusEventListener(
+      bind([&](const std::string& code, const std::string& level) { statuses.push_back(code + " " + level); }));
 
   SoundManager::playEffect("jin3", 0, 0, keepHandle);
   SoundManager::loadEffect("broken", keepResult);

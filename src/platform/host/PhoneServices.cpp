@@ -6,6 +6,7 @@
 #include "platform/host/RemoteNotifier.h"
 #include "platform/host/System.h"
 #include "platform/host/Window.h"
+#include "platform/host/audio/SoundPool.h"
 
 namespace vyx {
 namespace {
@@ -68,6 +69,7 @@ void installPhoneServices() {
     ExtensionContext::registerExtension(RemoteNotifier::SERVICE_ID, bindStatic(makeRemoteNotifications));
   } else if (System::version().starts_with("AND")) {
     ExtensionContext::registerExtension("PushNotificationExtension", bindStatic(makePushExtension));
+    SoundPool::install();
   }
 }
 
