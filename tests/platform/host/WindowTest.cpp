@@ -39,7 +39,9 @@ public:
     if (display == ":") throw Error("Xvfb did not start");
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    // Away from the input method and the screen saver of whoever runs the test.
     unsetenv("XMODIFIERS");
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   }
 
   ~VirtualScreen() {
