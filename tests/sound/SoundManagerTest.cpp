@@ -1,10 +1,13 @@
 #include "sound/SoundManager.h"
 
+#include "net/ApplicationSettings.h"
 #include "platform/host/PhoneServices.h"
+#include "resources/RsrcManager.h"
 #include "sound/SoundPoolExt.h"
 #include "support/base/LogCapture.h"
 #include "support/platform/host/audio/MixRecorder.h"
 #include "support/resources/EngineFrames.h"
+#include "support/server/TestServer.h"
 
 namespace vyx {
 namespace {
@@ -88,6 +91,25 @@ TEST_F(SoundTest, APauseSilencesEverythingNewAndResumesTheLatestTrack) {
   EXPECT_EQ(heard(), 0);
   SoundManager::resume();
   EXPECT_EQ(SoundManager::getplayingMusicName(), "2");
+}
+
+TEST_F(SoundTest, ATrackThatIsStillBeingDownloadedYieldsToLaterRequests) {
+  TestServer server;
+  ApplicationSettings::setHostPattern(server->url());
+  for (const char* path : {"rsrc/music/3.mp3", "rsrc/music/4.mp3"}) server.staticDir.write(path, toneMp3(1));
+
+  SoundManager::playMusic("3");
+  SoundManager::playMusic("1");
+  stepUntil([] { return !RsrcManager::getInstance().isLoading(); });
+  EXPECT_EQ(SoundManager::getplayingMusicName(), "1");
+  EXPECT_NEAR(heard(), 0.45, TOLERANCE);
+
+  SoundManager::playMusic("4");
+  SoundManager::pause();
+  stepUntil([] { return !RsrcManager::getInstance().isLoading(); });
+  EXPECT_EQ(heard(), 0);
+  SoundManager::resume();
+  EXPECT_EQ(SoundManager::getplayingMusicName(), "4");
 }
 
 TEST_F(SoundTest, EffectsPlayAtVolumeTimesFactorTimesRate) {
