@@ -14,6 +14,11 @@ public:
   static constexpr int PLATFORM_WINDOWS = 2;
   static constexpr int PLATFORM_OTHER = 3;
 
+  /// The canvas in points; the margin adds to each side of the width.
+  static inline int designWidth = 640;
+  static inline int designHeight = 1136;
+  static inline int designWidthMargin = 30;
+
   /// -1 until `detectPlatform`.
   static inline int platform = -1;
   /// Game milliseconds so far: clamped, scaled, and stopped while suspended.

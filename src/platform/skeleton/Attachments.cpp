@@ -11,7 +11,7 @@ void RegionAttachment::updateOffsets() {
                                    .then(Matrix::translation(x, y));
   const Rect& kept = region.kept;
   const std::array<Point, 4> inPicture{
-      {{kept.x, kept.y}, {kept.right(), kept.y}, {kept.right(), kept.bottom()}, {kept.x, kept.bottom()}}};
+      {{kept.x, kept.y}, {kept.right(), kept.y}, {kept.x, kept.bottom()}, {kept.right(), kept.bottom()}}};
   for (std::size_t i = 0; i < inPicture.size(); ++i) {
     corners[i] = pictureToBone.apply(inPicture[i]);
     uvs[i] = region.pictureToTexture.apply(inPicture[i]);

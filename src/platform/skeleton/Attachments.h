@@ -46,7 +46,7 @@ struct RegionAttachment final : Attachment {
   float height = 0;
   Tint color;
 
-  /// In the bone's space, clockwise from the top left.
+  /// In the bone's space: top left, top right, bottom left, bottom right.
   std::array<Point, 4> corners;
   std::array<Point, 4> uvs;
 };

@@ -70,7 +70,7 @@ Skeleton::Skeleton(Ref<SkeletonData> data) : data_(std::move(data)) {
   updateWorldTransform();
 }
 
-Bone* Skeleton::findBone(std::string_view name) {
+const Bone* Skeleton::findBone(std::string_view name) const {
   const int index = data_->findBoneIndex(name);
   return index >= 0 ? &bones[index] : nullptr;
 }

@@ -34,7 +34,7 @@ public:
   explicit Skeleton(Ref<SkeletonData> data);
 
   SkeletonData& data() const { return *data_; }
-  Bone* findBone(std::string_view name);
+  const Bone* findBone(std::string_view name) const;
 
   Skin* skin() const { return skin_; }
   /// Takes effect as the slots next look their attachments up.

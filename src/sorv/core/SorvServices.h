@@ -16,6 +16,8 @@ class SorvServices : public Seam<SorvServices> {
 public:
   /// The canvas in stage coordinates.
   virtual Rect getSceneBounds() const { return {}; }
+  /// What holds the scenes on show.
+  virtual Ref<DisplayObject> getSceneContainer() const { return nullptr; }
 
   /// Plays the entries of that name beside the running tweens; true when there was one.
   virtual bool startItselfWithoutFinish(DisplayObject& /*object*/, std::string_view /*name*/) { return false; }

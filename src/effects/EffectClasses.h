@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vyx {
+
+/// Lets layouts name the models, effect players, emitters and the movie player.
+void registerEffectClasses();
+
+}  // namespace vyx

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "effects/movie/Movie.h"
+#include "runtime/EngineCore.h"
+
+namespace vyx {
+
+/// A small movie: upright and at its own size, with the player's pivot in its middle.
+class Mp4S final : public Movie {
+public:
+  using Movie::Movie;
+
+private:
+  static constexpr double TOP = 200;
+
+  void place(MoviePlayer& player, Image& image) override {
+    const Point middle(image.width() / 2, image.height() / 2);
+    player.setPivotX(middle.x);
+    player.setPivotY(middle.y);
+    player.setPosition(middle + Point(-EngineCore::designWidthMargin, TOP));
+  }
+};
+
+}  // namespace vyx
