@@ -131,6 +131,8 @@ void RequestChannel::runPutOff() {
 void RequestChannel::onFailure(const Ref<Request>& request, const HttpResult& result, std::int64_t startTime) {
   const char* kind = result.status == HttpResult::SECURITY_ERROR ? "SECURITY_ERROR" : "IO_ERROR";
   Logger::warn("{} {} time: {}", kind, result.error, Clock::millis() - startTime);
+  // A retry of a request that was answered meanwhile has no timer left to free the channel.
+  if (request->answered) return release(request);
   if (request->persistent) return;
   whenAwake(owner_->bind([this, request] {
     release(request);

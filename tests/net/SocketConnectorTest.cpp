@@ -1,0 +1,142 @@
+#include "base/Clock.h"
+#include "net/NetTest.h"
+#include "net/SocketConnector.h"
+
+namespace vyx {
+namespace {
+
+const Bytes FRAME = crypto::fromHex("00000018 000C 0AC0000E 00000000 0002 0001 00000002 0000 0000 0001");
+constexpr std::int32_t FRAME_TYPE = 0x0AC0000E;
+
+class BattleConnection : public NetTest {
+protected:
+  BattleConnection() {
+    connector->setDisconnectedCallback(bind([this] { ++disconnects; }));
+    connect();
+  }
+
+  void connect() {
+    bool connected = false;
+    connector->connect(bind([&] { connected = true; }));
+    stepUntil([&] { return connected; });
+    step(2);
+  }
+
+  server::BattleLink& link() { return *server->battle.links().back(); }
+
+  void arrive(ByteView bytes) {
+    link().peer->send(bytes);
+    step(2);
+  }
+
+  void arrive(std::initializer_list<std::int32_t> types) {
+    for (const std::int32_t type : types) link().send(PacketUtil::create(type));
+    step(2);
+  }
+
+  Ref<SocketConnector> connector = make<SocketConnector>(server->battleHost());
+  int disconnects = 0;
+};
+
+TEST_F(BattleConnection, SendsNumberedFramesEvenJustBeforeClosing) {
+  std::string wire;
+  link().peer->onReceived = bind([&](ByteView bytes) { wire += asText(bytes); });
+  connector->send(PacketUtil::create(1));
+  connector->init();
+  connector->send(PacketUtil::createWithInt(FRAME_TYPE, 2));
+  connector->send(PacketUtil::create(3));
+  connector->close();
+  stepUntil([this] { return server->battle.links().empty(); });
+  EXPECT_EQ(toBytes(wire), crypto::fromHex("00000012 000C 00000001 00000000 0000 0000 0000 0001" + crypto::toHex(FRAME) +
+                                           "00000012 000C 00000003 00000000 0000 0000 0000 0002"));
+
+  connector->stackTraceCauseCloseSocketConnector = "left the quest";
+  EXPECT_THROW(connector->send(PacketUtil::create(1)), Error);
+  EXPECT_TRUE(log.has("cause : left the quest"));
+  EXPECT_EQ(connector->packetSentCount(), 2);
+  EXPECT_EQ(disconnects, 0);
+}
+
+TEST_F(BattleConnection, FramesSurviveASplitAtAnyByte) {
+  const Bytes stream = crypto::fromHex(crypto::toHex(FRAME) + "00000000" + crypto::toHex(FRAME));
+  for (std::size_t split = 1; split < stream.size(); ++split) {
+    arrive(ByteView(stream).first(split));
+    arrive(ByteView(stream).subspan(split));
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(connector->receive()->payloadInt, IntList{2}) << split;
+    EXPECT_FALSE(connector->receive());
+  }
+
+  arrive(ByteView(FRAME).first(9));
+  connector->init();
+  arrive(ByteView(FRAME).subspan(9));
+  arrive({5});
+  EXPECT_EQ(connector->receive()->type, 5);
+  EXPECT_EQ(disconnects, 0);
+}
+
+TEST_F(BattleConnection, AMalformedFrameBreaksItAndWhatCameBeforeIsKept) {
+  for (const char* bad : {"FFFFFFFF", "7FFFFFFF", "00000002 0000", "00000004 000C 0000",
+                          "00000013 000C 00000001 00000000 0000 0000 0000 0001 00"}) {
+    arrive(crypto::fromHex(crypto::toHex(FRAME) + bad));
+    EXPECT_EQ(std::exchange(disconnects, 0), 1) << bad;
+    EXPECT_FALSE(connector->isConnected());
+    connect();
+    EXPECT_EQ(connector->receive()->type, FRAME_TYPE);
+  }
+
+  arrive(ByteView(FRAME).first(9));
+  link().peer->close();
+  stepUntil([this] { return disconnects == 1; });
+  connect();
+  EXPECT_EQ(connector->getLastReceivedSequence(), 1);
+  arrive({5});
+  EXPECT_EQ(connector->receive()->type, 5);
+
+  server.stop();
+  stepUntil([this] { return disconnects == 2; });
+  connector->connect(bind([] { ADD_FAILURE(); }));
+  step(10);
+  EXPECT_EQ(disconnects, 2);
+}
+
+TEST_F(BattleConnection, PacketsAreTakenInOrderByTimeOrByType) {
+  const auto sentAt = Clock::millis();
+  arrive({1, 2, 3});
+  Suspension::set(true);
+  EXPECT_FALSE(connector->receive());
+  EXPECT_EQ(connector->receiveByPacketType([](int type) { return type == 2; })->sequence, 2);
+  EXPECT_EQ(connector->getLastReceivedSequence(), -1);
+  EXPECT_FALSE(connector->receiveInTime(sentAt - 1));
+  EXPECT_GT(connector->receiveInTime(sentAt)->receivedTime, sentAt);
+  Suspension::set(false);
+  EXPECT_EQ(connector->receive()->type, 3);
+  EXPECT_EQ(connector->getLastReceivedSequence(), 3);
+}
+
+TEST_F(BattleConnection, OnetimeHandlersConsumeTheirAnswersAndGradeTheWait) {
+  server->battle.on(7, bind([](server::BattleLink& to, const Packet& asked) {
+                      to.send(PacketUtil::createWithInt(asked.type, asked.sequence));
+                    }));
+  EngineCore::now = 1000;
+  for (const std::string name : {"first ", "second "}) {
+    connector->send(PacketUtil::create(7));
+    connector->addOnetimeHandler(7, bind([this, name](const Ref<Packet>& answer) {
+                                   answers.push_back(name + std::to_string(answer->payloadInt[0]));
+                                 }));
+  }
+  for (const auto& [now, grade] : {std::pair{3999, 0}, {4000, 1}, {6999, 1}, {7000, 2}, {10999, 2}, {11000, 10}}) {
+    EngineCore::now = now;
+    EXPECT_EQ(connector->getConnectionState(), grade) << now;
+  }
+
+  step(3);
+  arrive({7});
+  EXPECT_FALSE(connector->receive());
+  EXPECT_FALSE(connector->receive());
+  EXPECT_TRUE(connector->receive());
+  EXPECT_THAT(answers, ElementsAre("first 1", "second 2"));
+  EXPECT_EQ(connector->getConnectionState(), 0);
+}
+
+}  // namespace
+}  // namespace vyx
