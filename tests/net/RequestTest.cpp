@@ -1,3 +1,4 @@
+#include "base/ByteWriter.h"
 #include "net/NetTest.h"
 
 namespace vyx {
@@ -46,7 +47,8 @@ TEST_F(GameRequest, TravelsAsTheseBytes) {
   const Bytes iv(16, 7);
   ByteWriter answer;
   answer.writeI8(64);
-  answer.writeBytes(crypto::aesEncrypt(key, iv, crypto::fromHex("B5 0006 0001 61  0001 0002 0006 0001 78 0006 0001 79")));
+  answer.writeBytes(
+      crypto::aesEncrypt(key, iv, crypto::fromHex("B5 0006 0001 61  0001 0002 0006 0001 78 0006 0001 79")));
   answer.writeBytes(iv);
   server.inject("main", Fault::body(answer.take()));
   send("a");
@@ -193,7 +195,8 @@ TEST_F(GameRequest, EveryFailureEndsOnTheTitle) {
     while (shell.isAsking()) shell.press(0);
     EXPECT_EQ(takeEvents(), events);
   }
-  session().sendRequest(PacketUtil::createWithObject(ECHO_REQUEST, "a"), bind([](const Value& text) { text.integer(); }));
+  session().sendRequest(PacketUtil::createWithObject(ECHO_REQUEST, "a"),
+                        bind([](const Value& text) { text.integer(); }));
   settle();
   EXPECT_THAT(shell.events, ElementsAre(MISMATCH));
   EXPECT_THAT(answers, IsEmpty());
