@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace vyx {
+
+/// The plain container.
+class Sprite : public DisplayObjectContainer {};
+
+}  // namespace vyx

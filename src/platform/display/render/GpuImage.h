@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/host/Bitmap.h"
+
+namespace vyx {
+
+/// The GPU's side of a root texture: its pixels, top row first, and what drawing into them needs.
+class GpuImage {
+public:
+  /// Throws `ResourceLimitError` where the GPU has no room.
+  GpuImage(int width, int height);
+  GpuImage(const GpuImage&) = delete;
+  GpuImage& operator=(const GpuImage&) = delete;
+  ~GpuImage();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  void upload(const Bitmap& bitmap);
+  Ref<Bitmap> read();
+
+  void bindAsSource(bool smoothing, bool repeat);
+  void bindAsTarget();
+  /// Only a target that meets a shaped mask gets a stencil buffer. It must be bound.
+  void ensureStencil();
+
+private:
+  /// New memory holds anything. It is only cleared when an upload has not filled it first.
+  void ensureDefined();
+
+  int width_;
+  int height_;
+  unsigned texture_ = 0;
+  unsigned framebuffer_ = 0;
+  unsigned stencil_ = 0;
+  bool defined_ = false;
+  bool smoothing_ = false;
+  bool repeat_ = true;
+};
+
+}  // namespace vyx
