@@ -10,8 +10,8 @@
 namespace vyx {
 namespace {
 
-/// Its square is as many cells as a mesh can hold.
-constexpr std::size_t MAX_SPANS = 127;
+/// Tiles beyond this many in a row or column, or beyond what a mesh can hold, are left out.
+constexpr std::size_t MAX_SPANS = 512;
 
 struct Range {
   double from;
@@ -78,12 +78,17 @@ Axis repeat(Range pixels, double frame, Range tile, double size, double scale) {
 template <class MakeAxis>
 void layOutCells(MeshData& data, const Texture& texture, Point size, const Rect& grid, Point scale, MakeAxis makeAxis) {
   const Rect pixels = texture.pixelArea();
-  const Axis columns = makeAxis({pixels.x, pixels.right()}, texture.frameWidth(), {grid.x, grid.right()}, size.x, scale.x);
-  const Axis rows = makeAxis({pixels.y, pixels.bottom()}, texture.frameHeight(), {grid.y, grid.bottom()}, size.y, scale.y);
-  const auto rect = [](Range across, Range down) { return Rect(across.from, down.from, across.length(), down.length()); };
+  const Axis columns =
+      makeAxis({pixels.x, pixels.right()}, texture.frameWidth(), {grid.x, grid.right()}, size.x, scale.x);
+  const Axis rows =
+      makeAxis({pixels.y, pixels.bottom()}, texture.frameHeight(), {grid.y, grid.bottom()}, size.y, scale.y);
+  const auto rect = [](Range across, Range down) {
+    return Rect(across.from, down.from, across.length(), down.length());
+  };
   data.clear();
   for (const Axis::Span& row : rows) {
     for (const Axis::Span& column : columns) {
+      if (data.vertices.size() == Vertex::MAX_COUNT) return;
       data.addQuad(rect(column.place, row.place), rect(column.texCoords, row.texCoords));
     }
   }
@@ -99,12 +104,13 @@ void MeshData::clear() {
 void MeshData::addQuad(const Rect& area, const Rect& texCoords, std::uint32_t color, double alpha) {
   const std::size_t first = vertices.size();
   if (first + 4 > Vertex::MAX_COUNT) throwError("the mesh is full");
-  vertices.insert(vertices.end(), {
-      Vertex::at({area.x, area.y}, {texCoords.x, texCoords.y}, color, alpha),
-      Vertex::at({area.right(), area.y}, {texCoords.right(), texCoords.y}, color, alpha),
-      Vertex::at({area.x, area.bottom()}, {texCoords.x, texCoords.bottom()}, color, alpha),
-      Vertex::at({area.right(), area.bottom()}, {texCoords.right(), texCoords.bottom()}, color, alpha),
-  });
+  vertices.insert(vertices.end(),
+                  {
+                      Vertex::at({area.x, area.y}, {texCoords.x, texCoords.y}, color, alpha),
+                      Vertex::at({area.right(), area.y}, {texCoords.right(), texCoords.y}, color, alpha),
+                      Vertex::at({area.x, area.bottom()}, {texCoords.x, texCoords.bottom()}, color, alpha),
+                      Vertex::at({area.right(), area.bottom()}, {texCoords.right(), texCoords.bottom()}, color, alpha),
+                  });
   for (const VertexIndex index : QUAD_INDICES) indices.push_back(static_cast<VertexIndex>(first + index));
 }
 

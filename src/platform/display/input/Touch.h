@@ -11,6 +11,7 @@ namespace vyx {
 enum class TouchPhase { Hover, Began, Moved, Stationary, Ended };
 
 /// One finger, or the mouse, from its beginning to its end. Its positions are the stage's.
+/// It keeps its target and that one's ancestors, so they remember its id and not the touch.
 class Touch : public RefCounted {
 public:
   int id = 0;

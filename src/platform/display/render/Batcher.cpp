@@ -59,8 +59,12 @@ void stream(GLenum target, GLuint buffer, const T* items, std::size_t count) {
 /// `Matrix` in the precision of the GPU.
 struct FloatMatrix {
   explicit FloatMatrix(const Matrix& m)
-      : a(static_cast<float>(m.a)), b(static_cast<float>(m.b)), c(static_cast<float>(m.c)), d(static_cast<float>(m.d)),
-        tx(static_cast<float>(m.tx)), ty(static_cast<float>(m.ty)) {}
+      : a(static_cast<float>(m.a)),
+        b(static_cast<float>(m.b)),
+        c(static_cast<float>(m.c)),
+        d(static_cast<float>(m.d)),
+        tx(static_cast<float>(m.tx)),
+        ty(static_cast<float>(m.ty)) {}
 
   float mapX(float x, float y) const { return a * x + c * y + tx; }
   float mapY(float x, float y) const { return b * x + d * y + ty; }
@@ -76,10 +80,13 @@ void Batcher::add(std::span<const Vertex> vertices, std::span<const VertexIndex>
   Texture* root = material.texture ? &material.texture->root() : nullptr;
   if (root && (root->isDisposed() || root == surface_.texture.get())) return;
 
-  const Key key{root, material.shader, material.blendFactors.value_or(factorsOf(state.blendMode)), material.smoothing, material.repeat};
+  const Key key{root, material.shader, material.blendFactors.value_or(factorsOf(state.blendMode)), material.smoothing,
+                material.repeat};
   if (key != key_ || !material.uniforms.empty() || vertexCount_ + vertices.size() > Vertex::MAX_COUNT) flush();
   if (!appendVertices(vertices, material, state)) return;
   if (vertexCount_ == 0) {
+    // Now, because a flush may come from a destructor.
+    programs_.prepare(key.shader, root != nullptr);
     key_ = key;
     source_ = root;
   }

@@ -12,7 +12,9 @@ class Programs {
 public:
   enum Attribute { CORNER, COLOR, EXTRA };
 
-  /// `pixelSize` is a pixel of the target in the GPU's coordinates. Throws when the shader does not compile.
+  /// Throws when the shader does not compile.
+  void prepare(const char* shader, bool textured) { find(shader, textured); }
+  /// `pixelSize` is a pixel of the target in the GPU's coordinates.
   void use(const char* shader, bool textured, Point pixelSize, std::span<const float> uniforms);
 
 private:
