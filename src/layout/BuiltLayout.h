@@ -4,16 +4,17 @@
 #include <vector>
 
 #include "layout/TextureTable.h"
+#include "platform/display/Sprite.h"
 #include "sorv/core/DisplayTreeUtil.h"
 
 namespace vyx {
 
-class Sprite;
-
 /// What a layout build hands back.
 struct BuiltLayout : RefCounted {
-  /// x, y, rotation, scaleX, scaleY and alpha.
-  using Pose = std::array<double, 6>;
+  static constexpr auto POSE_PROPERTIES =
+      std::to_array<std::string_view>({"x", "y", "rotation", "scaleX", "scaleY", "alpha"});
+  using Pose = std::array<double, POSE_PROPERTIES.size()>;
+  static Pose poseOf(const DisplayObject& element);
 
   struct Entry {
     Ref<DisplayObject> element;

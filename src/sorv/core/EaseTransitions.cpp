@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <utility>
 
 namespace vyx {
 namespace {
@@ -54,7 +53,8 @@ void addFamily(const std::string& family) {
 }  // namespace
 
 void EaseTransitions::setup() {
-  if (std::exchange(setuped, true)) return;
+  if (setuped) return;
+  setuped = true;
   addFamily<powerIn<2>, powerOut<2>>("Quad");
   add(EASE_IN_CUBIC, find(EASE_IN));
   add(EASE_OUT_CUBIC, find(EASE_OUT));

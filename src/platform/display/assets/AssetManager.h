@@ -53,7 +53,10 @@ private:
   template <class T>
   using ByName = std::map<std::string, T, std::less<>>;
 
-  void load(Queued& file, const std::vector<Queued>& batch);
+  /// Of atlases, by the names of their pictures.
+  using Descriptions = ByName<Xml>;
+
+  void load(const Queued& file, Descriptions& descriptions);
 
   std::vector<Queued> queue_;
   ByName<Ref<Texture>> textures_;

@@ -1,0 +1,100 @@
+#include "layout/CacheObject.h"
+
+#include <array>
+
+#include "base/Checked.h"
+#include "platform/display/textures/TextureAtlas.h"
+#include "platform/host/Bitmap.h"
+#include "platform/host/FrameLoop.h"
+#include "resources/ResourcePath.h"
+#include "resources/RsrcManager.h"
+
+namespace vyx {
+namespace {
+
+struct State {
+  std::array<Ref<CacheObject>, 3> spaces{make<CacheObject>(), make<CacheObject>(), make<CacheObject>()};
+};
+
+}  // namespace
+
+struct CacheObject::Load : Object {
+  /// One waiter's error does not keep the texture from the others.
+  template <class Lookup>
+  void serve(Lookup lookup) {
+    for (const auto& waiter : std::exchange(waiters, {})) {
+      FrameLoop::guard([&] { waiter.second(lookup(waiter.first)); });
+    }
+  }
+
+  std::vector<std::pair<std::string, TextureCallback>> waiters;
+};
+
+Ref<CacheObject> CacheObject::of(int mode) {
+  return at(runLong<State>().spaces, mode);
+}
+
+void CacheObject::renew(int mode) {
+  at(runLong<State>().spaces, mode) = make<CacheObject>();
+}
+
+std::string_view CacheObject::atlasOf(std::string_view name) {
+  const auto mark = name.find('@');
+  return name.substr(0, mark == std::string_view::npos ? 0 : mark);
+}
+
+Ref<Texture> CacheObject::findPicture(std::string_view name) {
+  for (const auto& space : runLong<State>().spaces) {
+    if (auto texture = valueOr(space->textures_, name)) return texture;
+  }
+  return nullptr;
+}
+
+Ref<Texture> CacheObject::addPicture(const std::string& name, const Bitmap& bitmap) {
+  auto texture = Texture::fromBitmap(bitmap);
+  textures_[name] = texture;
+  return texture;
+}
+
+void CacheObject::forget(std::string_view name) {
+  textures_.erase(std::string(name));
+  atlases_.erase(std::string(name));
+}
+
+Ref<CacheObject::Load> CacheObject::join(Loads& loads, const std::string& key, const std::string& name,
+                                         TextureCallback callback) {
+  Weak<Load>& load = loads[key];
+  const Ref<Load> started = load ? nullptr : make<Load>();
+  if (started) load = started;
+  load->waiters.emplace_back(name, std::move(callback));
+  return started;
+}
+
+void CacheObject::loadPicture(const std::string& name, TextureCallback callback) {
+  if (const auto texture = findPicture(name)) return callback(texture);
+  const auto load = join(pictureLoads_, name, name, std::move(callback));
+  if (!load) return;
+  const auto arrived = [space = Ref(this), load, name](const Ref<Bitmap>& bitmap) {
+    auto texture = findPicture(name);
+    if (!texture) texture = space->addPicture(name, *bitmap);
+    space->pictureLoads_.erase(name);
+    load->serve([&](const std::string&) { return texture; });
+  };
+  RsrcManager::getInstance().loadBitmapData(makePathFromName(name, ".png"), bindStatic(arrived));
+}
+
+void CacheObject::loadRegion(const std::string& name, TextureCallback callback) {
+  const std::string atlasName(atlasOf(name));
+  if (const auto atlas = findAtlas(atlasName)) return callback(atlas->getTexture(name));
+  const auto load = join(atlasLoads_, atlasName, name, std::move(callback));
+  if (!load) return;
+  const auto arrived = [space = Ref(this), load, atlasName](const Xml& description, const Ref<Bitmap>& bitmap) {
+    const auto atlas = TextureAtlas::fromBitmap(*bitmap, description);
+    space->atlases_[atlasName] = atlas;
+    space->atlasLoads_.erase(atlasName);
+    load->serve([&](const std::string& region) { return atlas->getTexture(region); });
+  };
+  RsrcManager::getInstance().loadTextureAtlas("rsrc/atlas/" + atlasName + ".xml", bindStatic(arrived));
+}
+
+}  // namespace vyx

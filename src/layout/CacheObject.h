@@ -1,0 +1,45 @@
+#pragma once
+
+#include "layout/TextureCollector.h"
+
+namespace vyx {
+
+class Bitmap;
+class TextureAtlas;
+
+/// One of `TextureCollector`'s cache spaces. Only finished textures and atlases count as present.
+class CacheObject : public RefCounted {
+public:
+  /// Throws for an unknown mode.
+  static Ref<CacheObject> of(int mode);
+  /// Puts an empty space in its place. Loads under way end in the old one.
+  static void renew(int mode);
+
+  /// Empty for the name of a picture.
+  static std::string_view atlasOf(std::string_view name);
+  /// Pictures are shared by all spaces. Null when none has it.
+  static Ref<Texture> findPicture(std::string_view name);
+
+  Ref<Texture> addPicture(const std::string& name, const Bitmap& bitmap);
+  Ref<TextureAtlas> findAtlas(std::string_view name) const { return valueOr(atlases_, name); }
+  void forget(std::string_view name);
+
+  // Requests that overlap share one load and are served in their order.
+  void loadPicture(const std::string& name, TextureCallback callback);
+  void loadRegion(const std::string& name, TextureCallback callback);
+
+private:
+  struct Load;
+  /// Only the resource request holds a load. When that is dropped, the next request here starts anew.
+  using Loads = StringMap<Weak<Load>>;
+
+  /// Null when the request has joined a load under way.
+  static Ref<Load> join(Loads& loads, const std::string& key, const std::string& name, TextureCallback callback);
+
+  StringMap<Ref<Texture>> textures_;
+  StringMap<Ref<TextureAtlas>> atlases_;
+  Loads pictureLoads_;
+  Loads atlasLoads_;
+};
+
+}  // namespace vyx
