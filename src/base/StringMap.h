@@ -15,4 +15,11 @@ struct StringHash {
 template <class T>
 using StringMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
 
+/// The value under a key of any map, or an empty one.
+template <class Map, class Key>
+typename Map::mapped_type lookUp(const Map& map, const Key& key) {
+  const auto found = map.find(key);
+  return found != map.end() ? found->second : typename Map::mapped_type();
+}
+
 }  // namespace vyx

@@ -20,7 +20,7 @@ struct State {
 template <class T>
 T inTable(StringMap<T> TextureTable::*part, std::string_view name) {
   const TextureTable* table = runLong<State>().table.get();
-  return table ? valueOr(table->*part, name) : T();
+  return table ? lookUp(table->*part, name) : T();
 }
 
 Json readPackaged(const std::string& folder, std::string_view name) {
@@ -80,7 +80,7 @@ Json AssetMediator::getExternalData(std::string_view name) {
   auto& state = runLong<State>();
   if (state.file.empty()) throwError("Current Directory not found!");
   if (Json loaded = inTable(&TextureTable::layouts, name); !loaded.isNull()) return loaded;
-  Json data = valueOr(state.packaged, name);
+  Json data = lookUp(state.packaged, name);
   if (data.isNull()) {
     data = readPackaged(state.file.substr(0, state.file.rfind('/') + 1), name);
     if (!data.isNull()) state.packaged.emplace(name, data);

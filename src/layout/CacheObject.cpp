@@ -45,7 +45,7 @@ std::string_view CacheObject::atlasOf(std::string_view name) {
 
 Ref<Texture> CacheObject::findPicture(std::string_view name) {
   for (const auto& space : runLong<State>().spaces) {
-    if (auto texture = valueOr(space->textures_, name)) return texture;
+    if (auto texture = lookUp(space->textures_, name)) return texture;
   }
   return nullptr;
 }

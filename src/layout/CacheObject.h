@@ -21,7 +21,7 @@ public:
   static Ref<Texture> findPicture(std::string_view name);
 
   Ref<Texture> addPicture(const std::string& name, const Bitmap& bitmap);
-  Ref<TextureAtlas> findAtlas(std::string_view name) const { return valueOr(atlases_, name); }
+  Ref<TextureAtlas> findAtlas(std::string_view name) const { return lookUp(atlases_, name); }
   void forget(std::string_view name);
 
   // Requests that overlap share one load and are served in their order.

@@ -83,7 +83,7 @@ Json resolveTime(const Json& written, const Json& variables) {
 }  // namespace
 
 Json TweenTemplate::getTween(std::string_view tweenName, const std::optional<Json>& variables) {
-  const Json data = valueOr(templates(), tweenName);
+  const Json data = lookUp(templates(), tweenName);
   if (entriesOf(data).empty()) return {};
   return variables ? updateTweenData(data, *variables, tweenName) : data;
 }

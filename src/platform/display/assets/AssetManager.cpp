@@ -64,7 +64,7 @@ void AssetManager::load(const Queued& file, Descriptions& descriptions) {
     addObject(name, Json::parse(asText(read())));
   } else if (extension == ".xml" || extension == ".pex") {
     Xml xml = Xml::parse(asText(read()));
-    if (xml.name != "TextureAtlas") return addXml(name, std::move(xml));
+    if (xml.name != "atlas") return addXml(name, std::move(xml));
     const std::string_view picture = xml.attribute("imagePath");
     const std::string pictureName = picture.empty() ? name : nameOf(picture);
     descriptions[pictureName] = std::move(xml);
@@ -77,19 +77,19 @@ void AssetManager::load(const Queued& file, Descriptions& descriptions) {
 }
 
 Ref<Texture> AssetManager::getTexture(std::string_view name) const {
-  return valueOr(textures_, name);
+  return lookUp(textures_, name);
 }
 
 Ref<TextureAtlas> AssetManager::getTextureAtlas(std::string_view name) const {
-  return valueOr(atlases_, name);
+  return lookUp(atlases_, name);
 }
 
 std::shared_ptr<const Xml> AssetManager::getXml(std::string_view name) const {
-  return valueOr(xmls_, name);
+  return lookUp(xmls_, name);
 }
 
 Json AssetManager::getObject(std::string_view name) const {
-  return valueOr(objects_, name);
+  return lookUp(objects_, name);
 }
 
 std::vector<std::string> AssetManager::getTextureNames(std::string_view prefix) const {
