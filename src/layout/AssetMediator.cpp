@@ -2,7 +2,7 @@
 
 #include "layout/LayoutFormat.h"
 #include "platform/display/assets/AssetManager.h"
-#include "platform/display/textures/Texture.h"
+#include "platform/display/texture/Texture.h"
 #include "platform/host/Files.h"
 #include "resources/ResourcePath.h"
 #include "resources/RsrcManager.h"

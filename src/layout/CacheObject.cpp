@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/Checked.h"
-#include "platform/display/textures/TextureAtlas.h"
+#include "platform/display/texture/TextureAtlas.h"
 #include "platform/host/Bitmap.h"
 #include "platform/host/FrameLoop.h"
 #include "resources/ResourcePath.h"
@@ -52,6 +52,7 @@ Ref<Texture> CacheObject::findPicture(std::string_view name) {
 
 Ref<Texture> CacheObject::addPicture(const std::string& name, const Bitmap& bitmap) {
   auto texture = Texture::fromBitmap(bitmap);
+  texture->setName(name);
   textures_[name] = texture;
   return texture;
 }
@@ -90,6 +91,7 @@ void CacheObject::loadRegion(const std::string& name, TextureCallback callback) 
   if (!load) return;
   const auto arrived = [space = Ref(this), load, atlasName](const Xml& description, const Ref<Bitmap>& bitmap) {
     const auto atlas = TextureAtlas::fromBitmap(*bitmap, description);
+    atlas->texture()->setName(atlasName);
     space->atlases_[atlasName] = atlas;
     space->atlasLoads_.erase(atlasName);
     load->serve([&](const std::string& region) { return atlas->getTexture(region); });

@@ -7,7 +7,7 @@
 #include "base/Checked.h"
 #include "layout/AssetMediator.h"
 #include "platform/display/assets/AssetManager.h"
-#include "platform/display/textures/Texture.h"
+#include "platform/display/texture/Texture.h"
 
 namespace vyx {
 namespace {

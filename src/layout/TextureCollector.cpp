@@ -8,7 +8,7 @@
 #include "layout/CacheObject.h"
 #include "layout/LayoutFormat.h"
 #include "platform/display/assets/AssetManager.h"
-#include "platform/display/textures/TextureAtlas.h"
+#include "platform/display/texture/TextureAtlas.h"
 #include "platform/host/Bitmap.h"
 #include "resources/ResourcePath.h"
 #include "resources/RsrcManager.h"

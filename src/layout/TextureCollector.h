@@ -11,7 +11,7 @@ namespace vyx {
 using TextureCallback = Callback<void(const Ref<Texture>&)>;
 
 /// Loads textures by name into three cache spaces. "atlas@region" is a region; any other name is a picture by the dash
-/// rule. What is cached is handed over before the call returns.
+/// rule. Requests that overlap share one load, and what is cached is handed over before the call returns.
 class TextureCollector {
 public:
   /// Cleared by the engine at scene switches.
@@ -29,7 +29,7 @@ public:
                           int cacheMode = CACHEMODE_SCENE);
 
   static void loadTexture(const std::string& name, TextureCallback callback, int cacheMode = CACHEMODE_SCENE);
-  /// For pictures only; requests that overlap share one load.
+  /// For pictures only.
   static void loadTextureRsrc(const std::string& fileName, TextureCallback callback, int cacheMode = CACHEMODE_SCENE);
   /// `loadTexture` as a task of the queue, done after the callback.
   static void loadTextureForTask(const Ref<TaskQueue>& queue, const std::string& name, TextureCallback callback,

@@ -75,6 +75,8 @@ void playAll(const Ref<DisplayObject>& base, const std::vector<Step>& steps, con
 struct SpriteInterpolator::Morph : RefCounted {
   void change() {
     if (std::exchange(changed, true)) return;
+    // Only an early change finds these still running; they would spoil their layout for its next showing.
+    for (const Step& step : leaving) TweenAnimator::cancelTween(step.element);
     if (layoutToReset) {
       for (const Entry& entry : layoutToReset->params) {
         if (entry.element->followPosition()) reset(entry);

@@ -6,7 +6,7 @@
 #include "base/Logger.h"
 #include "base/StringMap.h"
 #include "base/StringUtil.h"
-#include "platform/display/textures/TextureAtlas.h"
+#include "platform/display/texture/TextureAtlas.h"
 #include "platform/host/Files.h"
 #include "platform/host/Png.h"
 

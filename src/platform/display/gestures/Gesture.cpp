@@ -1,28 +1,19 @@
 #include "platform/display/gestures/Gesture.h"
 
 #include "platform/display/Display.h"
-#include "platform/display/Stage.h"
-#include "platform/host/Input.h"
+#include "platform/display/input/TouchProcessor.h"
 
 namespace vyx {
 namespace {
 
-/// One hit test for all gestures, before any of their hooks can change the display.
-struct Feed : Object {
-  Feed() { Input::onPointer().add(bind(&Feed::onPointer)); }
-
-  void onPointer(const PointerInput& pointer) {
-    const bool began = pointer.phase == PointerInput::BEGAN;
-    gestures(pointer, began ? Display::stage().hitTest(Display::fromNative(pointer.position)) : nullptr);
-  }
-
-  CallbackList<const PointerInput&, const DisplayObject*> gestures;
-};
+Point nativePosition(const Touch& touch) {
+  return Display::toNative({touch.position.x, touch.position.y, 0, 0}).center();
+}
 
 }  // namespace
 
 Gesture::Gesture(DisplayObject& target) : target_(&target) {
-  runLong<Feed>().gestures.add(bind(&Gesture::onPointer));
+  TouchProcessor::observers().add(bind(&Gesture::onTouch));
 }
 
 void Gesture::setEnabled(bool enabled) {
@@ -45,13 +36,13 @@ void Gesture::letGo() {
   if (finger_) setState(state_ == State::Possible ? State::Failed : State::Ended);
 }
 
-void Gesture::onFingerDown(const PointerInput& pointer, const DisplayObject* hit) {
+void Gesture::onFingerDown(const Touch& touch, const DisplayObject* hit) {
   // The same finger again means that its end was lost.
-  if (finger_ == pointer.id) letGo();
+  if (finger_ == touch.id) letGo();
   if (!enabled_ || !hit || !target_ || !hit->isWithin(target_.get())) return;
   if (!finger_) {
-    finger_ = pointer.id;
-    start_ = position_ = pointer.position;
+    finger_ = touch.id;
+    start_ = position_ = nativePosition(touch);
     state_ = State::Possible;
     onTouchBegin();
   } else if (state_ == State::Possible) {
@@ -59,13 +50,12 @@ void Gesture::onFingerDown(const PointerInput& pointer, const DisplayObject* hit
   }
 }
 
-void Gesture::onPointer(const PointerInput& pointer, const DisplayObject* hit) {
-  if (pointer.phase == PointerInput::BEGAN) return onFingerDown(pointer, hit);
-  if (finger_ != pointer.id) return;
-  const bool isDown = pointer.phase == PointerInput::MOVED;
-  const bool hasPosition = isDown || pointer.phase == PointerInput::ENDED;
-  if (hasPosition && isTracking() && std::exchange(position_, pointer.position) != pointer.position) onTouchMove();
-  if (!isDown || !isTracking()) letGo();
+void Gesture::onTouch(const Touch& touch, const DisplayObject* hit) {
+  if (touch.phase == TouchPhase::Began) return onFingerDown(touch, hit);
+  if (finger_ != touch.id) return;
+  const Point position = nativePosition(touch);
+  if (isTracking() && std::exchange(position_, position) != position) onTouchMove();
+  if (touch.phase == TouchPhase::Ended || !isTracking()) letGo();
 }
 
 }  // namespace vyx

@@ -6,10 +6,10 @@
 
 namespace vyx {
 
-struct PointerInput;
+class Touch;
 
-/// Watches one finger that goes down on a target or inside it. It hears the window's input before the touch processor
-/// does, so it consumes nothing and no touch lock hides anything from it. Distances are pixels of the native stage.
+/// Watches one finger that goes down on a target or inside it. It hears of a touch before any listener does,
+/// so it consumes nothing and no touch lock hides anything from it. Distances are pixels of the native stage.
 /// Its owner must keep it.
 class Gesture : public EventDispatcher {
 public:
@@ -43,8 +43,8 @@ protected:
   bool isTracking() const;
 
 private:
-  void onPointer(const PointerInput& pointer, const DisplayObject* hit);
-  void onFingerDown(const PointerInput& pointer, const DisplayObject* hit);
+  void onTouch(const Touch& touch, const DisplayObject* hit);
+  void onFingerDown(const Touch& touch, const DisplayObject* hit);
   void letGo();
 
   Weak<DisplayObject> target_;

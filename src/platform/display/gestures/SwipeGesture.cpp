@@ -20,13 +20,13 @@ SwipeGesture::SwipeGesture(DisplayObject& target)
     : Gesture(target), minOffset_(Window::dpi() * DEFAULT_INCHES), minVelocity_(Window::dpi() * DEFAULT_INCHES_PER_MILLI) {}
 
 void SwipeGesture::onTouchBegin() {
-  startTime_ = Clock::timer();
+  startTime_ = Clock::millis();
 }
 
 void SwipeGesture::onTouchMove() {
   if (state() != State::Possible || offset().length() <= SLOP) return;
   const double distance = std::abs(offset().x);
-  const auto millis = static_cast<double>(std::max<std::int64_t>(Clock::timer() - startTime_, MIN_MILLIS));
+  const auto millis = static_cast<double>(std::max<std::int64_t>(Clock::millis() - startTime_, MIN_MILLIS));
   if (distance <= std::abs(offset().y)) {
     setState(State::Failed);
   } else if (distance >= minOffset_ || distance / millis >= minVelocity_) {

@@ -1,6 +1,6 @@
 #include "platform/display/assets/AssetManager.h"
 
-#include "platform/display/textures/Texture.h"
+#include "platform/display/texture/Texture.h"
 #include "platform/host/Png.h"
 #include "support/base/LogCapture.h"
 #include "support/platform/host/HostTest.h"

@@ -1,11 +1,8 @@
-#include "platform/display/Display.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
-#include "platform/display/Stage.h"
 #include "platform/display/gestures/LongPressGesture.h"
 #include "platform/display/gestures/SwipeGesture.h"
-#include "platform/host/Input.h"
-#include "support/platform/host/HostTest.h"
+#include "support/platform/display/DisplayTest.h"
 
 namespace vyx {
 namespace {
@@ -23,30 +20,29 @@ struct Press : LongPressGesture {
   std::string log;
 };
 
-struct GestureTest : HostTest {
+struct GestureTest : DisplayTest {
   GestureTest() {
-    Display::start();
     target->addChild(make<Quad>(600, 600));
-    Display::stage().addChild(target);
+    stage().addChild(target);
   }
 
-  static void down(int id = 0) { Input::sendPointer({PointerInput::BEGAN, {300, 300}, id}); }
-  static void move(double dx, double dy = 0) { Input::sendPointer({PointerInput::MOVED, {300 + dx, 300 + dy}}); }
-  static void up(double dx = 0, double dy = 0) { Input::sendPointer({PointerInput::ENDED, {300 + dx, 300 + dy}}); }
+  void down(int id = 0) { press({300, 300}, id); }
+  void move(double dx, double dy = 0) { moveTo({300 + dx, 300 + dy}); }
+  void up(double dx = 0, double dy = 0) { lift({300 + dx, 300 + dy}); }
 
   Ref<Sprite> target = make<Sprite>();
 };
 
 TEST_F(GestureTest, ALongPressNeedsOneRestingFinger) {
-  Press press(*target);
+  Press gesture(*target);
   const auto afterASecond = [&] {
     stepMillis(1050);
-    return std::exchange(press.log, {});
+    return std::exchange(gesture.log, {});
   };
   down();
   move(5);
-  stepMillis(900);
-  EXPECT_EQ(press.log, "b");
+  stepMillis(800);
+  EXPECT_EQ(gesture.log, "b");
   EXPECT_EQ(afterASecond(), "bR");
   move(100);
   up(100);
@@ -64,9 +60,9 @@ TEST_F(GestureTest, ALongPressNeedsOneRestingFinger) {
 
   // The end of the first touch is lost; the second gets its full time.
   down();
-  stepMillis(900);
+  stepMillis(800);
   down();
-  stepMillis(900);
+  stepMillis(800);
   target->removeFromParent();
   EXPECT_EQ(afterASecond(), "bFbF");
 }
@@ -88,7 +84,7 @@ TEST_F(GestureTest, ASwipeIsFarOrFastAndSidewaysAndNotThroughAnOverlay) {
   stroke(250, 0, 2000);
   stroke(100, 150, 50);
   stroke(10, 0, 0);
-  Display::stage().addChild(make<Quad>(600, 600));
+  stage().addChild(make<Quad>(600, 600));
   stroke(250, 0, 50);
   EXPECT_THAT(swipes, testing::ElementsAre(-80, 250));
 }

@@ -1,0 +1,109 @@
+#include "layout/TextureCollector.h"
+
+#include "layout/SpriteExtractor.h"
+#include "net/ApplicationSettings.h"
+#include "platform/display/texture/Texture.h"
+#include "resources/RsrcManager.h"
+#include "support/layout/LayoutFixture.h"
+#include "support/server/TestServer.h"
+
+namespace vyx {
+namespace {
+
+struct TextureCollectorTest : LayoutFixture {
+  TextureCallback keep() {
+    return bind([this](const Ref<Texture>& texture) { got.push_back(texture); });
+  }
+  void waitFor(std::size_t count) {
+    stepUntil([&] { return got.size() >= count; });
+    ASSERT_EQ(got.size(), count);
+  }
+
+  std::vector<Ref<Texture>> got;
+};
+
+TEST_F(TextureCollectorTest, ALayoutLoadsAllThatItNamesAndTheSecondTimeCallsBackAtOnce) {
+  TestServer server;
+  ApplicationSettings::setHostPattern(server->url());
+  server.staticDir.write("rsrc/json/_Remote.json", R"({"layout": {"cls": "Sprite", "customParams": {"source": "_Local"}}})");
+  writeAtlas("ui", {"a", "b"});
+  writePicture("bg-sky");
+  writeLayout("_Local", R"({"cls": "Sprite", "children": [
+    {"cls": "Image", "constructorParams": [{"cls": "Texture", "textureName": "ui@a"}], "params": {"name": "a"}},
+    {"cls": "Image", "params": {"texture": {"cls": "Texture", "textureName": "bg-sky"}}}]})");
+  const auto layout = load(R"({"layout": {"cls": "Sprite", "customParams": {"source": "_Remote"}}})");
+  EXPECT_EQ(layout->get("a")->width(), 8);
+  EXPECT_EQ(SpriteExtractor::forGross(layout->object, layout)->duplicateAll<Sprite>()->numChildren(), 2);
+
+  load("_Local");
+  bool built = false;
+  LayoutLoader::setupLayout("_Local", bind([&] { built = true; }));
+  EXPECT_TRUE(built);
+}
+
+TEST_F(TextureCollectorTest, CollectsAnEmittersSettingsAndAClipsFrames) {
+  writeAtlas("fx", {"dot", "run1"});
+  packageDir.write("rsrc/particle/spark.pex", "<emitter/>");
+  Ref<TextureTable> table;
+  TextureCollector::preloadTextures(R"({"layout": {"cls": "Sprite", "children": [
+    {"cls": "sorv.display.Particle", "params": {"particleName": "spark", "textureName": "fx@dot"}},
+    {"cls": "MovieClip", "params": {"textureNames": ["fx@run1"]}}]}})",
+                                    bind([&](const Ref<TextureTable>& result) { table = result; }));
+  stepUntil([&] { return static_cast<bool>(table); });
+  EXPECT_EQ(table->particles.at("spark.pex")->name, "emitter");
+  EXPECT_TRUE(table->textures.at("fx@dot") && table->textures.at("fx@run1"));
+}
+
+TEST_F(TextureCollectorTest, OverlappingRequestsOfEveryKindEndWithOnePicture) {
+  writePicture("bg-sky");
+  TextureCollector::loadTextureRsrc("bg-sky", bind([] { throw Error("a careless waiter"); }));
+  TextureCollector::loadTextureRsrc("bg-sky", keep());
+  TextureCollector::clearAtName("bg-sky");
+  TextureCollector::getTextures({"bg-sky", "bg-sky"}, bind([this](const Ref<TextureTable>& table) {
+                                  got.push_back(table->textures.at("bg-sky"));
+                                }));
+  TextureCollector::loadTexture("bg-sky", keep(), TextureCollector::CACHEMODE_GLOBAL);
+  waitFor(3);
+  EXPECT_THAT(got, testing::Each(testing::AllOf(testing::IsTrue(), got[0])));
+  EXPECT_EQ(takeErrors().size(), 1);
+
+  TextureCollector::clearAtName("bg-sky");
+  TextureCollector::loadTexture("bg-sky", keep());
+  waitFor(4);
+  EXPECT_NE(got[3], got[0]);
+}
+
+TEST_F(TextureCollectorTest, AnAtlasBelongsToOneSpaceAndAClearedLoadStillAnswers) {
+  writeAtlas("ui", {"a"});
+  TextureCollector::loadTexture("ui@a", keep());
+  TextureCollector::loadTexture("ui@missing", keep());
+  TextureCollector::clearAll();
+  waitFor(2);
+  EXPECT_TRUE(got[0]);
+  EXPECT_FALSE(got[1]);
+
+  const auto queue = make<TaskQueue>();
+  TextureCollector::loadTextureForTask(queue, "ui@a", keep());
+  queue->startTask();
+  waitFor(3);
+  EXPECT_TRUE(queue->isFinished());
+  EXPECT_NE(got[2], got[0]);
+  TextureCollector::loadTexture("ui@a", keep());
+  EXPECT_EQ(got.at(3), got[2]);
+  TextureCollector::loadTexture("ui@a", keep(), TextureCollector::CACHEMODE_LAYOUT);
+  waitFor(5);
+  EXPECT_NE(got[4], got[2]);
+}
+
+TEST_F(TextureCollectorTest, ALoadThatWasDroppedDoesNotBlockLaterRequests) {
+  writeAtlas("ui", {"a"});
+  TextureCollector::loadTexture("ui@a", nullptr);
+  RsrcManager::getInstance().finishLoading();
+  RsrcManager::getInstance().cleanup();
+  step(2);
+  TextureCollector::loadTexture("ui@a", keep());
+  waitFor(1);
+}
+
+}  // namespace
+}  // namespace vyx
