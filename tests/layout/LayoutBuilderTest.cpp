@@ -5,6 +5,7 @@
 #include "layout/LayoutCheck.h"
 #include "layout/SpriteExtractor.h"
 #include "platform/display/Image.h"
+#include "platform/display/element/ElementClasses.h"
 #include "platform/display/text/TextField.h"
 #include "sorv/core/SorvGlobal.h"
 #include "support/layout/LayoutFixture.h"
@@ -49,7 +50,8 @@ TEST_F(LayoutBuilderTest, AppliesParametersByRankWhateverTheirOrderInTheFile) {
 }
 
 TEST_F(LayoutBuilderTest, AppendsSubLayoutsAndLeavesOutWhatIsForTheEditor) {
-  writeLayout("_Part", R"({"cls": "Sprite", "params": {"x": 9}, "children": [{"cls": "Sprite", "params": {"name": "lent"}}]})");
+  writeLayout("_Part",
+              R"({"cls": "Sprite", "params": {"x": 9}, "children": [{"cls": "Sprite", "params": {"name": "lent"}}]})");
   const auto layout = load(R"({"layout": {"cls": "Sprite", "customParams": {"source": "_Part"}, "children": [
     {"cls": "Sprite", "params": {"name": "own"}, "effectData": {"appearTime": 2}},
     {"cls": "Texture", "textureName": "never-loaded", "customParams": {"forEditor": true}}]}})");
@@ -86,7 +88,9 @@ TEST_F(LayoutBuilderTest, AnInvalidLayoutIsAnErrorWithItsName) {
 
 TEST_F(LayoutBuilderTest, AQueueWaitsForItsOwnElementsAndForNoCallbackThatIsGone) {
   struct Loader : Sprite {
-    Loader() : queue(SorvGlobal::getTaskQueue()) { queue->addTask(bindStatic([] {})); }
+    Loader() : queue(SorvGlobal::getTaskQueue()) {
+      queue->addTask(bindStatic([] {}));
+    }
     Ref<TaskQueue> queue;
   };
   ElementClasses::add<Loader>("Loader");
@@ -95,7 +99,8 @@ TEST_F(LayoutBuilderTest, AQueueWaitsForItsOwnElementsAndForNoCallbackThatIsGone
   const auto otherQueue = make<TaskQueue>();
   const auto gone = make<Object>();
   Ref<Loader> loader;
-  LayoutLoader::setupLayoutForTask(queue, "Loads", bind([&](const Ref<BuiltLayout>& built) { loader = built->root<Loader>(); }));
+  LayoutLoader::setupLayoutForTask(queue, "Loads",
+                                   bind([&](const Ref<BuiltLayout>& built) { loader = built->root<Loader>(); }));
   LayoutLoader::setupLayoutForTask(queue, "Loads", gone->bind([] {}));
   gone->dispose();
   SorvGlobal::setCurrentQueue(otherQueue);
@@ -134,7 +139,8 @@ TEST_F(LayoutBuilderTest, CopiesAreAsTheFileDescribesThemAndOutliveTheCache) {
 }
 
 TEST_F(LayoutBuilderTest, TheCheckListsNamesAndRefusesWhatTheClientWouldIgnore) {
-  const LayoutReport report = checkLayout(Json::parse(R"({"layout": {"cls": "Sprite", "customParams": {"source": "_Part"},
+  const LayoutReport report =
+      checkLayout(Json::parse(R"({"layout": {"cls": "Sprite", "customParams": {"source": "_Part"},
     "tweenData": [{"std": "FADE_IN"}, {"time": 1, "from": {"size": 0}, "properties": {"delay": 1, "transition": "wobble"}}],
     "children": [
       {"cls": "Image", "constructorParams": [{"cls": "Texture", "textureName": "ui@a"}], "params": {"name": "a", "x": "1", "tint": 0},
