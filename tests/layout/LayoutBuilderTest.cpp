@@ -70,7 +70,7 @@ TEST_F(LayoutBuilderTest, AnInvalidLayoutIsAnErrorWithItsName) {
       {R"({"cls": "Sprite", "customParams": {"source": "_Loop"}})", "\"_Loop\": it includes itself"},
       {R"({"cls": "Sprite", "customParams": {"source": "_Torn"}})", "\"_Torn\""},
       {R"({"cls": "Wizard"})", "\"Wizard\" not found"},
-      {R"({"cls": "Quad"})", "\"Quad\""},
+      {R"({"cls": "MovieClip"})", "\"MovieClip\""},
       {R"({"cls": "Sprite", "params": {"x": "far"}})", "\"x\""},
       {R"({"cls": "Image", "params": {"texture": {"cls": "Texture", "textureName": "ui@b"}}})", "\"ui@b\" not found"},
       {"7", "no root"},

@@ -48,13 +48,16 @@ Json templateOrWarning(std::string_view name, const TweenVariables& variables) {
 
 }  // namespace
 
-bool TweenAnimator::startItself(const Target& object, std::string_view twname, bool once, const TweenCallback& callback) {
+bool TweenAnimator::startItself(const Target& object, std::string_view twname, bool once,
+                                const TweenCallback& callback) {
+  // Here and below: finishing calls back, and a callback may empty the reference that was passed.
+  DisplayObject& element = *object;
   if (once) {
     finishTween(object);
   } else {
     finishItself(object);
   }
-  return startItselfWithoutFinish(object, twname, once, callback);
+  return startItselfWithoutFinish(&element, twname, once, callback);
 }
 
 bool TweenAnimator::startItselfWithoutFinish(const Target& object, std::string_view twname, bool once,
@@ -123,9 +126,11 @@ void TweenAnimator::stop(const Target& base, const Names& names, PostProcess kin
 void TweenAnimator::startPrimevally(const Target& base, const Target& target, const Json& tweenData,
                                     const TweenCallback& callback) {
   const Json entries = layoutformat::parsed(tweenData);
+  DisplayObject& root = *base;
+  DisplayObject& element = *target;
   finishTween(target);
-  TweenBuilder::finishAllOnLeaving(*base);
-  TweenBuilder::play(*target, entries, callback);
+  TweenBuilder::finishAllOnLeaving(root);
+  TweenBuilder::play(element, entries, callback);
 }
 
 bool TweenAnimator::isRunning(const Target& base, std::string_view name) {
@@ -134,8 +139,9 @@ bool TweenAnimator::isRunning(const Target& base, std::string_view name) {
 }
 
 void TweenAnimator::shake(const Target& target, int repeatCount, double dx, double dy, double time) {
+  DisplayObject& element = *target;
   finishTween(target);
-  startTween(target, "SHAKE", {{"repeatCount", repeatCount}, {"deltaX", dx}, {"deltaY", dy}, {"time", time}});
+  startTween(&element, "SHAKE", {{"repeatCount", repeatCount}, {"deltaX", dx}, {"deltaY", dy}, {"time", time}});
 }
 
 void TweenAnimator::shakeRandom(const Target& target, int repeatCount, int maxX, double minX, double maxY, double minY,
