@@ -23,10 +23,10 @@ local numbered(first, list) = std.mapWithIndex(function(i, entry) entry { id: fi
 
   // Ids 1 to 4 belong to the four jobs, and so do 5 to 8.
   materials: numbered(1, [
-    item('Red Ink', 'ink-swirl', theme.red, 'Knights write their oaths with it.') { grade: 0 },
-    item('Violet Ink', 'ink-swirl', theme.purple, 'It smells faintly of lavender.') { grade: 0 },
-    item('Blue Ink', 'ink-swirl', theme.blue, 'It never blots a calculation.') { grade: 0 },
-    item('Green Ink', 'ink-swirl', theme.green, 'Legible by moonlight only.') { grade: 0 },
+    item('Red Ink', 'quill-ink', theme.red, 'Knights write their oaths with it.') { grade: 0 },
+    item('Violet Ink', 'quill-ink', theme.purple, 'It smells faintly of lavender.') { grade: 0 },
+    item('Blue Ink', 'quill-ink', theme.blue, 'It never blots a calculation.') { grade: 0 },
+    item('Green Ink', 'quill-ink', theme.green, 'Legible by moonlight only.') { grade: 0 },
     item('Ember Seal', 'wax-seal', theme.red, 'The wax is still warm.') { grade: 1 },
     item('Rose Seal', 'wax-seal', theme.purple, 'It closed a letter that was never sent.') { grade: 1 },
     item('Frost Seal', 'wax-seal', theme.blue, 'Cold to the touch, and perfectly round.') { grade: 1 },

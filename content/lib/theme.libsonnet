@@ -66,7 +66,7 @@
       ['secondary', 24],
       ['danger', 24],
       ['tab', 20],
-      ['tabOn', 20, 'light'],
+      ['tabOn', 20],
       ['round', 16],
       ['outline', 22],
       ['halo', 40],

@@ -16,7 +16,7 @@ local hall(color) =
     moon(420, 270, 40),
     art.path('M0 0H700V1136H0Z' + window, [theme.darker(color, 0.74), theme.ground[1]]) { 'fill-rule': 'evenodd' },
     [
-      art.group(art.shelf(y, 130, color, x + y), x) { clip: art.rect(0, 0, 150, 1136) }
+      art.group(art.shelf(y, 150, color, x + y), x) { clip: art.rect(0, 0, 150, 1136) }
       for x in [0, 550]
       for y in [140, 280, 420, 560, 700]
     ],
@@ -30,10 +30,10 @@ local hall(color) =
 
 // Two ranges of hills, with `landmark` on the far one and `plant` along the near one.
 local land(color, landmark, plant, seed) =
-  local far = theme.darker(color, 0.62), near = theme.darker(color, 0.8);
+  local far = theme.darker(color, 0.76), near = theme.darker(color, 0.87);
   art.backdrop(color, seed=seed, shapes=[
     moon(110 + 480 * art.random(seed), 150, 34),
-    art.icon(landmark, if seed % 2 == 0 then 150 else 550, 430, 230, far),
+    art.icon(landmark, if seed % 2 == 0 then 150 else 550, 440, 230, far),
     art.path('M0 520Q150 480 330 535T700 505V1136H0Z', far),
     [art.icon(plant, at[0], 615 - at[1] * 0.44, at[1], near) for at in [[40, 190], [170, 110], [545, 100], [665, 180]]],
     art.path('M0 590Q200 575 350 605T700 585V1136H0Z', [near, theme.night]),

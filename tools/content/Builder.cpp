@@ -7,8 +7,10 @@
 #include <mutex>
 #include <thread>
 
+#include "effects/LayoutClasses.h"
 #include "tools/content/Jsonnet.h"
 #include "tools/content/Kinds.h"
+#include "tools/content/LayoutChecks.h"
 #include "tools/content/MasterData.h"
 #include "tools/content/Svg.h"
 
@@ -36,8 +38,8 @@ public:
 
   BuildReport run() {
     // A step that follows a failed one would only report what the failure left missing.
-    for (auto step : {&Builder::findSources, &Builder::loadSources, &Builder::plan, &Builder::makeProducts,
-                      &Builder::removeStrays, &Builder::writeMasterData}) {
+    for (auto step : {&Builder::findSources, &Builder::loadSources, &Builder::plan, &Builder::checkLayouts,
+                      &Builder::makeProducts, &Builder::removeStrays, &Builder::writeMasterData}) {
       attempt(options_.source.string(), [&] { (this->*step)(); });
       if (!errors_.empty()) break;
     }
@@ -86,6 +88,13 @@ private:
 
   void plan() {
     for (const Entry& entry : entries_) attempt(entry.source.path, [&] { entry.kind->plan(entry.source, plan_); });
+  }
+
+  void checkLayouts() {
+    registerLayoutClasses();
+    for (const Source& layout : plan_.layouts)
+      for (const std::string& problem : problemsOf(layout.value, plan_))
+        errors_.push_back(layout.path + ": " + problem);
   }
 
   void makeProducts() {

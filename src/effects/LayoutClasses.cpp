@@ -1,0 +1,11 @@
+#include "effects/LayoutClasses.h"
+
+#include "platform/display/DisplayClasses.h"
+
+namespace vyx {
+
+void registerLayoutClasses() {
+  registerDisplayClasses();
+}
+
+}  // namespace vyx
