@@ -26,6 +26,7 @@ struct State {
   Painter painter;
   Ref<TouchProcessor> touchProcessor = make<TouchProcessor>(*stage);
   Ref<StatsDisplay> stats;
+  CallbackList<> beforeDraw;
   double frameMillis = 0;
   double timeScale = 1;
   double drawnScale = 0;
@@ -94,6 +95,7 @@ void Display::nextFrame() {
   const double passed = std::clamp((now - std::exchange(display.frameMillis, now)) / 1000, 0.0, LONGEST_FRAME);
   FrameLoop::guard([] { Ref(&touchProcessor())->processQueue(); });
   advanceTime(display.suspended ? 0 : passed * display.timeScale);
+  FrameLoop::notify(display.beforeDraw);
   if (display.stats) display.stats->countFrame(passed);
 
   if (!Window::isOpen() || !Window::isVisible() || (display.skipUnchangedFrames && !requiresRedraw_)) return;
@@ -141,6 +143,10 @@ void Display::advanceTime(double seconds) {
 
 void Display::setFrameTimestamp(double seconds) {
   state().frameMillis = seconds * 1000;
+}
+
+CallbackList<>& Display::onBeforeDraw() {
+  return state().beforeDraw;
 }
 
 double Display::timeScale() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/CallbackList.h"
 #include "base/Geometry.h"
 #include "base/Ref.h"
 
@@ -41,6 +42,9 @@ public:
   /// While suspended, frame notices still come but no time passes in them.
   static bool isSuspended();
   static void setSuspended(bool suspended);
+
+  /// Each frame, after the time has advanced and whether or not anything is drawn: the moment to lay things out.
+  static CallbackList<>& onBeforeDraw();
 
   static bool requiresRedraw() { return requiresRedraw_; }
   static void setRequiresRedraw() { requiresRedraw_ = true; }
