@@ -13,6 +13,8 @@ namespace {
 
 constexpr int ATLAS_WIDTH = 1024;
 constexpr int MAX_GLYPH_SIZE = 256;
+/// Above and below the em box, as a share of it.
+constexpr double LINE_MARGIN = 0.12;
 
 char32_t codeOf(const Xml& element, std::string_view key) {
   return static_cast<char32_t>(toInt32(element.number(key)));
@@ -69,7 +71,8 @@ BitmapFont::BitmapFont(const Ref<Texture>& texture, const Xml& description) : te
 
   const Rect pixels = texture->pixelArea();
   for (const Xml& glyph : childrenOf(description, "chars")) {
-    const Rect region(points(glyph, "x") - pixels.x, points(glyph, "y") - pixels.y, points(glyph, "width"), points(glyph, "height"));
+    const Rect region(points(glyph, "x") - pixels.x, points(glyph, "y") - pixels.y, points(glyph, "width"),
+                      points(glyph, "height"));
     addChar({codeOf(glyph, "id"), Texture::fromTexture(texture, region), points(glyph, "xoffset"),
              points(glyph, "yoffset"), points(glyph, "xadvance")});
   }
@@ -81,7 +84,8 @@ BitmapFont::BitmapFont(const Ref<Texture>& texture, const Xml& description) : te
 
 Ref<BitmapFont> BitmapFont::rasterize(std::string_view text, const TextFormat& format) {
   const double scale = Display::contentScaleFactor();
-  GlyphStyle style{format.font(), std::clamp(toInt32(format.size() * scale + 0.5), 1, MAX_GLYPH_SIZE), format.bold(), true};
+  GlyphStyle style{format.font(), std::clamp(toInt32(format.size() * scale + 0.5), 1, MAX_GLYPH_SIZE), format.bold(),
+                   true};
   const std::vector<Cell> cells = arrangeCells(text, style);
   Rect extent(0, 0, 1, 1);
   for (const Cell& cell : cells) extent = extent.united(cell.area);
@@ -92,7 +96,10 @@ Ref<BitmapFont> BitmapFont::rasterize(std::string_view text, const TextFormat& f
   const bool isShrunk = style.size == MAX_GLYPH_SIZE || !(format.size() > 0);
   auto font = make<BitmapFont>(Texture::fromBitmap(atlas, scale));
   const FontMetrics metrics = Glyphs::metrics(style.family, style.size);
-  font->setMetrics(isShrunk ? style.size / scale : format.size(), std::ceil(metrics.emHeight) / scale, -metrics.emTop / scale);
+  const double margin = std::round(metrics.emHeight * LINE_MARGIN);
+  font->setMetrics(isShrunk ? style.size / scale : format.size(), (std::ceil(metrics.emHeight) + 2 * margin) / scale,
+                   (margin - metrics.emTop) / scale);
+  font->setOffset({0, margin / scale});
   const double inset = Glyphs::INSET / scale;
   for (const Cell& cell : cells) {
     const Rect region = Matrix::scaling(1 / scale, 1 / scale).apply(cell.area);

@@ -27,7 +27,8 @@ Point nativePoint(Point position) {
 }  // namespace
 
 TestDisplay::TestDisplay(int width, int height) {
-  openWindow(width, height);
+  // Benchmarks share one process, and so the first one's window.
+  if (!Window::isOpen()) openWindow(width, height);
   registerDisplayClasses();
   Display::start();
   Display::setPaintsFrames(false);
@@ -80,7 +81,8 @@ testing::Matcher<std::uint32_t> isColor(std::uint32_t rgb, int tolerance) {
 testing::Matcher<Rect> isRect(double x, double y, double width, double height) {
   const auto near = [](double value) { return testing::DoubleNear(value, 1e-3); };
   return testing::AllOf(testing::Field("x", &Rect::x, near(x)), testing::Field("y", &Rect::y, near(y)),
-                        testing::Field("width", &Rect::width, near(width)), testing::Field("height", &Rect::height, near(height)));
+                        testing::Field("width", &Rect::width, near(width)),
+                        testing::Field("height", &Rect::height, near(height)));
 }
 
 void PrintTo(const Rect& rect, std::ostream* out) {
