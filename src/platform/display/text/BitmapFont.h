@@ -60,6 +60,8 @@ public:
                      const TextOptions& options) override;
 
 protected:
+  /// For a font that draws its glyphs itself.
+  void setTexture(const Ref<Texture>& texture) { texture_ = texture; }
   void onDispose() override;
 
 private:

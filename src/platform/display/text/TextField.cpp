@@ -35,15 +35,16 @@ std::span<const std::string_view> enumNames(TextAutoSize /*type*/) {
 
 const PropertyList& TextField::classProperties() {
   using F = TextField;
-  static const PropertyList list(DisplayObjectContainer::classProperties(), {
-      property<&F::text, &F::setText>("text"),
-      property<&F::format, &F::setFormat>("format"),
-      property<&F::color, &F::setColor>("color"),
-      property<&F::wordWrap, &F::setWordWrap>("wordWrap"),
-      property<&F::autoScale, &F::setAutoScale>("autoScale"),
-      property<&F::autoSize, &F::setAutoSize>("autoSize"),
-      property<&F::border, &F::setBorder>("border"),
-  });
+  static const PropertyList list(DisplayObjectContainer::classProperties(),
+                                 {
+                                     property<&F::text, &F::setText>("text"),
+                                     property<&F::format, &F::setFormat>("format"),
+                                     property<&F::color, &F::setColor>("color"),
+                                     property<&F::wordWrap, &F::setWordWrap>("wordWrap"),
+                                     property<&F::autoScale, &F::setAutoScale>("autoScale"),
+                                     property<&F::autoSize, &F::setAutoSize>("autoSize"),
+                                     property<&F::border, &F::setBorder>("border"),
+                                 });
   return list;
 }
 
@@ -103,16 +104,19 @@ void TextField::recompose() {
   batch_->setPosition(0, 0);
   const bool fitsWidth = autoSize_ == TextAutoSize::Horizontal || autoSize_ == TextAutoSize::BothDirections;
   const bool fitsHeight = autoSize_ == TextAutoSize::Vertical || autoSize_ == TextAutoSize::BothDirections;
-  if (!text_.empty()) {
-    Ref<TextCompositor> compositor = getCompositor(format_->font());
-    glyphScale_ = compositor ? 0 : Display::contentScaleFactor();
-    if (!compositor) compositor = BitmapFont::rasterize(text_, *format_);
-    compositor->fillMeshBatch(*batch_, fitsWidth ? BOUNDLESS : area_.x, fitsHeight ? BOUNDLESS : area_.y, text_, *format_, options_);
-  }
+  fillBatch(fitsWidth ? BOUNDLESS : area_.x, fitsHeight ? BOUNDLESS : area_.y);
   if (!fitsWidth && !fitsHeight) return;
   const Rect glyphs = batch_->bounds();
   batch_->setPosition(fitsWidth ? -glyphs.x : 0, fitsHeight ? -glyphs.y : 0);
   area_ = {fitsWidth ? glyphs.width : area_.x, fitsHeight ? glyphs.height : area_.y};
+}
+
+void TextField::fillBatch(double width, double height) {
+  glyphScale_ = Display::contentScaleFactor();
+  if (text_.empty()) return;
+  Ref<TextCompositor> compositor = getCompositor(format_->font());
+  if (!compositor) compositor = BitmapFont::rasterize(text_, *format_);
+  compositor->fillMeshBatch(*batch_, width, height, text_, *format_, options_);
 }
 
 void TextField::setWidth(double value) {
@@ -132,7 +136,8 @@ void TextField::render(Painter& painter) {
 
 void TextField::drawBorder(Painter& painter) const {
   const auto [width, height] = area_;
-  for (const Rect& side : {Rect(0, 0, width, 1), Rect(0, height - 1, width, 1), Rect(0, 0, 1, height), Rect(width - 1, 0, 1, height)}) {
+  for (const Rect& side :
+       {Rect(0, 0, width, 1), Rect(0, height - 1, width, 1), Rect(0, 0, 1, height), Rect(width - 1, 0, 1, height)}) {
     painter.drawRectangle(side, {}, color());
   }
 }

@@ -21,7 +21,8 @@ public:
   VYX_PROPERTIES;
 
   /// The format is copied.
-  explicit TextField(double width = 100, double height = 32, std::string text = {}, const Ref<TextFormat>& format = nullptr);
+  explicit TextField(double width = 100, double height = 32, std::string text = {},
+                     const Ref<TextFormat>& format = nullptr);
 
   /// Replaces, without disposing it, one of the same name. Names ignore case.
   static void registerCompositor(const Ref<TextCompositor>& compositor, std::string_view name);
@@ -60,7 +61,7 @@ public:
   /// Composes now, if anything has changed.
   void composeIfRequired();
   bool requiresRecomposition() const { return requiresRecomposition_; }
-  void setRequiresRecomposition();
+  virtual void setRequiresRecomposition();
 
   void setWidth(double value) override;
   void setHeight(double value) override;
@@ -69,8 +70,8 @@ public:
   DisplayObject* hitTest(Point localPoint) override { return DisplayObject::hitTest(localPoint); }
 
 protected:
-  /// Fills the batch. The request is still pending during the call, and whatever the call changes asks for no other.
-  virtual void recompose();
+  /// Fills the empty batch with the text in an area of that size. Whatever the call changes asks for no other.
+  virtual void fillBatch(double width, double height);
   /// The field's one child.
   MeshBatch& meshBatch() const { return *batch_; }
 
@@ -79,6 +80,7 @@ private:
   void change(T& field, T value) {
     if (std::exchange(field, value) != value) setRequiresRecomposition();
   }
+  void recompose();
   void drawBorder(Painter& painter) const;
 
   std::string text_;
@@ -87,7 +89,7 @@ private:
   TextOptions options_;
   TextAutoSize autoSize_ = TextAutoSize::None;
   Point area_;
-  /// The content scale factor that vector glyphs were drawn for; 0 with a registered font.
+  /// The content scale factor that the glyphs were composed for; 0 before that.
   double glyphScale_ = 0;
   bool border_ = false;
   bool requiresRecomposition_ = true;

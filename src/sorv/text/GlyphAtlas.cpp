@@ -1,0 +1,135 @@
+#include "sorv/text/GlyphAtlas.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <optional>
+
+#include "base/Number.h"
+#include "platform/host/Glow.h"
+#include "platform/host/Glyphs.h"
+#include "sorv/text/PartialBitmapFont.h"
+
+namespace vyx {
+namespace {
+
+constexpr int MAX_PIXEL_SIZE = 512;
+constexpr double MAX_BLUR = 255;
+constexpr double OUTLINE_ALPHA = 0.85;
+/// Of a glyph without ink or advance, in pixels.
+constexpr int MIN_SIDE = 2;
+/// Keeps smoothing from picking up a neighbour.
+constexpr int GAP = 2;
+// As shares of the size: the tallest ink, and how far accents and tails may leave the em box.
+constexpr double ROW_HEIGHT = 1.25;
+constexpr double OVERHANG = 0.25;
+
+/// A style in pixels.
+struct Pen {
+  Pen(const FontStyle& style, double scale);
+
+  GlyphStyle glyph;
+  std::optional<Glow> glow;
+  /// The room for the outline on each side of a glyph.
+  int margin = 0;
+  /// What the outline adds between two glyphs.
+  int spacing = 0;
+};
+
+Pen::Pen(const FontStyle& style, double scale)
+    // Half a pixel rounds down, so that what fits at one scale tends to fit at all.
+    : glyph{style.font, std::max(toInt32(std::ceil(style.size * scale - 0.5)), 1), style.bold, style.highQuality} {
+  if (!style.outline) return;
+  const double blur = style.outlineBlur > 0 ? std::min(style.outlineBlur, MAX_BLUR) : 0;
+  const double strength =
+      style.outlineStrength != 0 ? style.outlineStrength : style.size * FontStyle::STRENGTH_PER_POINT;
+  glow = Glow{style.outlineColor, OUTLINE_ALPHA, blur * scale, strength};
+  const int padding = toInt32(std::max(blur * 1.2 + 0.5, blur + 3));
+  const int overlap = toInt32((blur + 2) * 0.5 + 1.5);
+  margin = toInt32(std::ceil(padding * scale / 2));
+  spacing = toInt32((padding - overlap) * scale);
+}
+
+struct Cell {
+  char32_t code;
+  GlyphStyle style;
+  int width;
+  int x = 0;
+  int y = 0;
+};
+
+Cell measure(const Pen& pen, char32_t code) {
+  GlyphStyle style = pen.glyph;
+  GlyphSize size = Glyphs::measure(style, code);
+  if (size.width == 0 || size.height == 0) {
+    style.embedded = false;
+    size = Glyphs::measure(style, code);
+  }
+  return {code, style, std::max(size.width, MIN_SIDE) + 2 * pen.margin};
+}
+
+int powerOfTwo(int atLeast) {
+  return static_cast<int>(std::bit_ceil(static_cast<unsigned>(atLeast)));
+}
+
+/// Gives each cell its place, and answers a buffer that holds them all.
+Ref<Bitmap> arrange(std::vector<Cell>& cells, int rowHeight) {
+  double area = 0;
+  for (const Cell& cell : cells) area += (cell.width + GAP) * (rowHeight + GAP);
+  // Only a very large set needs wider rows.
+  const int rowWidth = powerOfTwo(std::max(PartialBitmapFont::TEXTURE_BITMAP_WIDTH, toInt32(std::sqrt(area))));
+
+  int x = GAP;
+  int y = GAP;
+  int right = GAP;
+  for (Cell& cell : cells) {
+    if (x + cell.width + GAP > rowWidth) {
+      x = GAP;
+      y += rowHeight + GAP;
+    }
+    cell.x = x;
+    cell.y = y;
+    x += cell.width + GAP;
+    right = std::max(right, x);
+  }
+  return PartialBitmapFont::getBitmapData(powerOfTwo(right), powerOfTwo(y + rowHeight + GAP));
+}
+
+/// Draws with the em box's top at `emTop`, and answers the rows that hold ink.
+Rect draw(Bitmap& scratch, const Pen& pen, const Cell& cell, int emTop) {
+  scratch.clear();
+  Glyphs::draw(scratch, cell.style, cell.code, Point(pen.margin - Glyphs::INSET, emTop - Glyphs::INSET));
+  if (pen.glow) pen.glow->apply(scratch, scratch.nonZeroBounds());
+  const Rect ink = scratch.nonZeroBounds();
+  return ink.isEmpty() ? Rect(0, emTop + pen.glyph.size / 2, cell.width, MIN_SIDE)
+                       : Rect(0, ink.y, cell.width, ink.height);
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(const FontStyle& style, std::u32string_view codes, double scale) {
+  scale = std::min(scale, MAX_PIXEL_SIZE / style.size);
+  const Pen pen(style, scale);
+  std::vector<Cell> cells;
+  int widest = 1;
+  for (const char32_t code : codes) widest = std::max(widest, cells.emplace_back(measure(pen, code)).width);
+
+  const int rowHeight = toInt32(pen.glyph.size * ROW_HEIGHT) + MIN_SIDE + 2 * pen.margin;
+  const Ref<Bitmap> buffer = arrange(cells, rowHeight);
+  const int emTop = toInt32(pen.glyph.size * OVERHANG) + 1 + pen.margin;
+  Bitmap scratch(widest, pen.glyph.size + 2 * emTop);
+  std::vector<Rect> regions;
+  for (const Cell& cell : cells) {
+    Rect ink = draw(scratch, pen, cell, emTop);
+    ink.height = std::min<double>(ink.height, rowHeight);
+    buffer->copyPixels(scratch, ink, Point(cell.x, cell.y));
+    regions.emplace_back(cell.x / scale, cell.y / scale, ink.width / scale, ink.height / scale);
+    glyphs.push_back({cell.code, nullptr, 0, (ink.y - emTop) / scale, ink.width / scale});
+  }
+
+  texture = Texture::keepingBitmap(buffer, scale);
+  for (std::size_t i = 0; i < glyphs.size(); ++i) glyphs[i].texture = Texture::fromTexture(texture, regions[i]);
+  outlineAdjustment = (pen.spacing - 2 * pen.margin) / scale;
+}
+
+}  // namespace vyx

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vyx {
+
+/// Lets layouts name the toolkit's text fields.
+void registerTextClasses();
+
+}  // namespace vyx
