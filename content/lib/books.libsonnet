@@ -13,6 +13,7 @@ local book(id, rarity, name, icon, color, skill, comment) = {
   comment: comment,
   // The server alone holds the art of the rarest.
   remote: rarity == 4,
+  fullMovie: rarity == 4,
 };
 
 local rust = '#c8743c', sand = '#d8b060', steel = '#8fa4c8', moss = '#8ab048', ice = '#78cfe8', plum = '#8a64d8';

@@ -23,7 +23,7 @@ local bookDef(book) = {
   expTableType: book.rarity + 1,
   battleVoices: battleVoices,
   uiVoices: [greeting, cheer],
-  skillMovieType: std.get(book, 'skillMovieType', 0),
+  skillMovieType: if book.fullMovie then 2 else 1,
 };
 
 local charaDef(character) = {

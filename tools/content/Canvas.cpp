@@ -60,6 +60,16 @@ void Canvas::paste(const Canvas& other, int x, int y, int bleed) {
   cairo_fill(painter.get());
 }
 
+void Canvas::draw(const Canvas& other, const Matrix& matrix, double alpha) {
+  if (alpha <= 0 || matrix.determinant() == 0) return;
+  const Painter painter(cairo_create(surfaceOf(*this).get()));
+  const cairo_matrix_t map{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
+  cairo_set_matrix(painter.get(), &map);
+  cairo_set_source_surface(painter.get(), surfaceOf(other).get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(painter.get()), CAIRO_FILTER_BILINEAR);
+  cairo_paint_with_alpha(painter.get(), alpha);
+}
+
 Bytes Canvas::png() const {
   const auto append = [](void* target, const unsigned char* data, unsigned size) {
     auto& bytes = *static_cast<Bytes*>(target);

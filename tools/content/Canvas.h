@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "base/Geometry.h"
 #include "base/Json.h"
 #include "tools/content/Icons.h"
 
@@ -22,6 +23,8 @@ public:
 
   /// Copies `other` to (x, y) and repeats its edge `bleed` pixels outward, so that filtering finds no neighbour.
   void paste(const Canvas& other, int x, int y, int bleed);
+  /// Lays the mapped `other` over this canvas.
+  void draw(const Canvas& other, const Matrix& matrix, double alpha);
   Bytes png() const;
 
 private:

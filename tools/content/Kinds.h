@@ -20,6 +20,7 @@ void planMaster(const Source& source, Plan& plan);
 void planMovies(const Source& source, Plan& plan);
 void planParticles(const Source& source, Plan& plan);
 void planPictures(const Source& source, Plan& plan);
+void planSkeletons(const Source& source, Plan& plan);
 void planSounds(const Source& source, Plan& plan);
 void planTexts(const Source& source, Plan& plan);
 
@@ -31,6 +32,7 @@ inline constexpr std::array KINDS{
     Kind{"package", planCopy},         //
     Kind{"particles", planParticles},  //
     Kind{"pictures", planPictures},    //
+    Kind{"skeletons", planSkeletons},  //
     Kind{"sounds", planSounds},        //
     Kind{"static", planCopy},          //
     Kind{"texts", planTexts},          //

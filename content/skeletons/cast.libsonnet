@@ -1,0 +1,18 @@
+// One rig of `size` points at `scale` pixels to the point, cast as "book-ID-PART_skel" and "chara-ID-PART_skel".
+local rig = import 'rig.libsonnet';
+
+function(size, scale, bookPart, characterPart)
+  local cast(prefix, part, list) = {
+    [prefix + each.id + '-' + part + '_skel']: {
+      pictures: rig.looks(each.icon, each.color, size),
+      remote: std.get(each, 'remote', false),
+    }
+    for each in list
+    if part != null
+  };
+  {
+    [bookPart]: rig.figure(size) {
+      scale: scale,
+      cast: cast('book-', bookPart, import 'books.libsonnet') + cast('chara-', characterPart, import 'characters.libsonnet'),
+    },
+  }
