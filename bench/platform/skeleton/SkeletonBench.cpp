@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/SkeletonMesh.h"
+#include "support/base/AllocationCount.h"
 #include "support/platform/skeleton/Skeletons.h"
 
 namespace vyx {
@@ -43,9 +43,9 @@ void SkeletonPose(benchmark::State& bench) {
   };
   for (int i = 0; i < 300; ++i) frame();
 
-  const std::size_t heap = mallinfo2().uordblks;
+  const std::size_t before = allocationCount();
   for (auto _ : bench) frame();
-  bench.counters["heapGrowth"] = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heap);
+  bench.counters["allocations"] = static_cast<double>(allocationCount() - before);
 }
 BENCHMARK(SkeletonPose);
 

@@ -21,8 +21,8 @@ void Movie::connect() {
   stream_->onStatus = bind(&Movie::onStatus);
   stream_->onMetaData = bind(&Movie::onMetaData);
   stream_->onFrame = bind(&Movie::onFrame);
-  stream_->onError = bind(
-      [](int id, const std::string& message) { Logger::warn("!!! asyncErrorHandler !!! {} {}", id, message); });
+  stream_->onError =
+      bind([](int id, const std::string& message) { Logger::warn("!!! asyncErrorHandler !!! {} {}", id, message); });
   stream_->setVolume(0);
   stream_->connect();
   if (watchdog_) Juggler::global().delayCall(watchdog_, watchdogTime_);
@@ -81,7 +81,7 @@ void Movie::onFrame(const Ref<Bitmap>& picture) {
     return image_->setRequiresRedraw();
   }
   if (!player_) return stream_->pause();
-  image_ = make<Image>(Texture::fromBitmap(picture));
+  image_ = make<Image>(Texture::fromBitmap(*picture));
   image_->setTouchable(false);
   player_->addChild(image_);
   place(*player(), *image_);

@@ -34,8 +34,7 @@ void Mp4::stop() {
   const Ref<MoviePlayer> owner = player();
   if (!owner) return;
   Movie::stop();
-  owner->removeFromParent();
-  owner->dispose();
+  owner->removeFromParent(true);
 }
 
 }  // namespace vyx

@@ -1,7 +1,7 @@
 #include "effects/skeleton/SkeletonModel.h"
 
 #include "platform/display/animation/Juggler.h"
-#include "platform/display/touch/TouchEvent.h"
+#include "platform/display/input/TouchEvent.h"
 #include "sorv/core/SorvGlobal.h"
 
 namespace vyx {
@@ -14,12 +14,14 @@ bool loops(std::string_view animation) {
 }  // namespace
 
 const PropertyList& SkeletonModel::classProperties() {
-  static const PropertyList list(Sprite::classProperties(), {
-      property<&SkeletonModel::state, &SkeletonModel::setState>("state"),
-      property<&SkeletonModel::color, &SkeletonModel::setColor>("color"),
-      property<&SkeletonModel::skin, &SkeletonModel::setSkin>("skin"),
-      property<&SkeletonModel::resourceName, &SkeletonModel::setResourceName>("resourceName"),
-  });
+  static const PropertyList list(
+      Sprite::classProperties(),
+      {
+          property<&SkeletonModel::state, &SkeletonModel::setState>("state"),
+          property<&SkeletonModel::color, &SkeletonModel::setColor>("color"),
+          property<&SkeletonModel::skin, &SkeletonModel::setSkin>("skin"),
+          property<&SkeletonModel::resourceName, &SkeletonModel::setResourceName>("resourceName"),
+      });
   return list;
 }
 
@@ -108,7 +110,7 @@ void SkeletonModel::addTouchEvent(EventListener callback) {
 }
 
 void SkeletonModel::onTouch(Event& event) {
-  const Touch* touch = event.as<TouchEvent>().getTouch(this, TouchPhase::Began);
+  const Touch* touch = event.as<TouchEvent>().getTouch(*this, TouchPhase::Began);
   if (touch && !touch->cancelled) dispatchEventWith(Event::TRIGGERED, true);
 }
 

@@ -71,9 +71,7 @@ void SkeletonSkitSprite::finish(bool childFinish) {
     if (const auto model = child.as<SkeletonSkitModel>(); model && childFinish) model->finish();
   }
   shown_ = false;
-  if (SorvGlobal::isBuilderMode()) return;
-  removeFromParent();
-  dispose();
+  if (!SorvGlobal::isBuilderMode()) removeFromParent(true);
 }
 
 void SkeletonSkitSprite::onDispose() {

@@ -5,7 +5,7 @@
 namespace vyx {
 namespace {
 
-constexpr BlendMode BLEND_MODES[] = {BlendMode::Auto, BlendMode::Add, BlendMode::Multiply, BlendMode::Screen};
+constexpr BlendMode BLEND_MODES[] = {BlendMode::Normal, BlendMode::Add, BlendMode::Multiply, BlendMode::Screen};
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void SkeletonAnimation::render(Painter& painter) {
   mesh_.build(skeleton_);
   for (const SkeletonMesh::Piece& piece : mesh_.pieces()) {
     const Painter::SavedState saved(painter);
-    painter.setBlendMode(BLEND_MODES[piece.blend]);
+    if (piece.blend != SlotData::NORMAL) painter.state().blendMode = BLEND_MODES[piece.blend];
     painter.drawTriangles(mesh_.verticesOf(piece), piece.indices, {piece.texture});
   }
 }

@@ -1,5 +1,7 @@
 #include "platform/display/particles/ParticleCloud.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <numbers>
 
@@ -22,11 +24,29 @@ double draw(Varied varied) {
   return draw(varied.value, varied.variance);
 }
 
+unsigned factorNamed(std::string_view name, unsigned fallback) {
+  static constexpr std::pair<std::string_view, unsigned> FACTORS[] = {
+      {"zero", GL_ZERO},
+      {"one", GL_ONE},
+      {"sourceColor", GL_SRC_COLOR},
+      {"oneMinusSourceColor", GL_ONE_MINUS_SRC_COLOR},
+      {"sourceAlpha", GL_SRC_ALPHA},
+      {"oneMinusSourceAlpha", GL_ONE_MINUS_SRC_ALPHA},
+      {"destinationColor", GL_DST_COLOR},
+      {"oneMinusDestinationColor", GL_ONE_MINUS_DST_COLOR},
+      {"destinationAlpha", GL_DST_ALPHA},
+      {"oneMinusDestinationAlpha", GL_ONE_MINUS_DST_ALPHA}};
+  for (const auto& [known, factor] : FACTORS) {
+    if (known == name) return factor;
+  }
+  return fallback;
+}
+
 BlendFactors blendOf(const ParticleSettings& settings) {
-  BlendFactors blend{blendFactorNamed(settings.blendFactorSource).value_or(BlendFactor::One),
-                     blendFactorNamed(settings.blendFactorDestination).value_or(BlendFactor::OneMinusSourceAlpha)};
+  BlendFactors blend{factorNamed(settings.blendFactorSource, GL_ONE),
+                     factorNamed(settings.blendFactorDestination, GL_ONE_MINUS_SRC_ALPHA)};
   // What is drawn has been multiplied by its alpha already.
-  if (blend.source == BlendFactor::SourceAlpha) blend.source = BlendFactor::One;
+  if (blend.source == GL_SRC_ALPHA) blend.source = GL_ONE;
   return blend;
 }
 
@@ -132,7 +152,8 @@ Point ParticleCloud::emissionPoint() const {
 }
 
 std::span<const Vertex> ParticleCloud::buildVertices() {
-  const auto aspect = static_cast<float>(texture_ && texture_->width() > 0 ? texture_->height() / texture_->width() : 1);
+  const auto aspect =
+      static_cast<float>(texture_ && texture_->width() > 0 ? texture_->height() / texture_->width() : 1);
   vertices_.resize(motes_.size() * CORNERS);
   Vertex* corner = vertices_.data();
   for (const Mote& mote : motes_) {
@@ -149,8 +170,8 @@ std::span<const Vertex> ParticleCloud::buildVertices() {
     for (const auto& [u, v] : {std::pair(0.0F, 0.0F), {1.0F, 0.0F}, {0.0F, 1.0F}, {1.0F, 1.0F}}) {
       const float across = u - 0.5F;
       const float down = (v - 0.5F) * aspect;
-      *corner++ = {x + across * cosine - down * sine, y + across * sine + down * cosine, u, v, color,
-                   mote.color[3].at(life)};
+      *corner++ = {
+          x + across * cosine - down * sine, y + across * sine + down * cosine, u, v, color, mote.color[3].at(life)};
     }
   }
   return vertices_;
@@ -162,9 +183,8 @@ void ParticleCloud::render(Painter& painter) {
   for (std::size_t quad = indices_.size() / PER_QUAD; quad < motes_.size(); ++quad) {
     for (const VertexIndex index : QUAD_INDICES) indices_.push_back(static_cast<VertexIndex>(quad * CORNERS + index));
   }
-  const Painter::SavedState saved(painter);
-  painter.setBlendFactors(blendOf(settings));
-  painter.drawTriangles(buildVertices(), std::span(indices_).first(motes_.size() * PER_QUAD), {texture_.get()});
+  painter.drawTriangles(buildVertices(), std::span(indices_).first(motes_.size() * PER_QUAD),
+                        {.texture = texture_.get(), .blendFactors = blendOf(settings)});
 }
 
 Rect ParticleCloud::getBounds(const DisplayObject* space) const {

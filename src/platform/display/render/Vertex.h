@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/Geometry.h"
@@ -23,12 +24,24 @@ struct Vertex {
   float alpha = 1;
 
   static constexpr Vertex at(Point position, Point texCoords = {}, std::uint32_t color = WHITE, double alpha = 1) {
-    return {static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(texCoords.x),
-            static_cast<float>(texCoords.y), color, static_cast<float>(alpha)};
+    return {static_cast<float>(position.x),
+            static_cast<float>(position.y),
+            static_cast<float>(texCoords.x),
+            static_cast<float>(texCoords.y),
+            color,
+            static_cast<float>(alpha)};
   }
   constexpr Point position() const { return {x, y}; }
   constexpr Point texCoords() const { return {u, v}; }
 };
+
+/// 0xRRGGBB of channels from 0 to 1.
+inline std::uint32_t packColor(float red, float green, float blue) {
+  const auto byte = [](float channel) {
+    return static_cast<int>(std::min(std::max(0.0F, channel), 1.0F) * 255 + 0.5F);
+  };
+  return static_cast<std::uint32_t>(byte(red) << 16 | byte(green) << 8 | byte(blue));
+}
 
 /// The two triangles of four corners in the order top left, top right, bottom left, bottom right.
 inline constexpr VertexIndex QUAD_INDICES[] = {0, 1, 2, 1, 3, 2};
