@@ -2,11 +2,13 @@
 
 #include "effects/EffectClasses.h"
 #include "platform/display/DisplayClasses.h"
+#include "sorv/text/TextClasses.h"
 
 namespace vyx {
 
 void registerLayoutClasses() {
   registerDisplayClasses();
+  registerTextClasses();
   registerEffectClasses();
 }
 
