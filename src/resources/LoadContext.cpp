@@ -30,8 +30,13 @@ struct OpenQuestion : RefCounted {
 
 }  // namespace
 
-LoadContext::LoadContext(ResourceStore& store, Request request, std::optional<std::string> name, Callback<void(LoadContext&)> onEnd)
-    : store_(store), request_(std::move(request)), name_(std::move(name)), onEnd_(std::move(onEnd)), loadFrom_(request_.loadFrom) {}
+LoadContext::LoadContext(ResourceStore& store, Request request, std::optional<std::string> name,
+                         Callback<void(LoadContext&)> onEnd)
+    : store_(store),
+      request_(std::move(request)),
+      name_(std::move(name)),
+      onEnd_(std::move(onEnd)),
+      loadFrom_(request_.loadFrom) {}
 
 void LoadContext::addCaller(Caller caller, bool counted) {
   if (finished_) return caller(content_);
@@ -66,8 +71,10 @@ void LoadContext::start() {
 }
 
 void LoadContext::skipMissingSources() {
-  if (loadFrom_ == LOADFROM_APPFILE && !Files::exists(Folders::package() + "/" + *name_)) loadFrom_ = LOADFROM_CACHEFILE;
-  if (loadFrom_ == LOADFROM_CACHEFILE && !Files::exists(ResourceStore::cacheFile(*name_))) loadFrom_ = LOADFROM_HTTP_RESOURCE;
+  if (loadFrom_ == LOADFROM_APPFILE && !Files::exists(Folders::package() + "/" + *name_))
+    loadFrom_ = LOADFROM_CACHEFILE;
+  if (loadFrom_ == LOADFROM_CACHEFILE && !Files::exists(ResourceStore::cacheFile(*name_)))
+    loadFrom_ = LOADFROM_HTTP_RESOURCE;
 }
 
 bool LoadContext::usesLocaleVariant() const {
@@ -135,6 +142,8 @@ void LoadContext::convert() {
   try {
     if (loadFrom_ == LOADFROM_CACHEFILE) store_.validateFile(request_.path, fetched_);
     content_ = LoadContent::convert(request_.type, std::exchange(fetched_, {}));
+    request_.check(content_.bytes);
+    request_.check = nullptr;
   } catch (const std::exception& error) {
     // Another source may have a better picture than the package.
     if (request_.type == LoadType::BITMAP && loadFrom_ == LOADFROM_APPFILE) return onFetchError(error.what());
@@ -196,7 +205,8 @@ void LoadContext::showErrorDialog() {
     dispose();
     Shell::get().recoverScene();
   };
-  Shell::get().showMessage(DialogTypes::TYPE_CONNECTION_ERROR, Shell::get().getUIText("message.connection.error.download"), bind(onChoice));
+  Shell::get().showMessage(DialogTypes::TYPE_CONNECTION_ERROR,
+                           Shell::get().getUIText("message.connection.error.download"), bind(onChoice));
 }
 
 }  // namespace vyx

@@ -27,10 +27,13 @@ public:
     bool archived = false;
     /// Whether its caller counts as loading.
     bool counted = true;
+    /// Throws for the bytes of a damaged byte file.
+    Callback<void(const Bytes&)> check;
   };
 
   /// `name` is the path's `ResourceStore::nameOf`. `onEnd` is told when the load has answered or is disposed.
-  LoadContext(ResourceStore& store, Request request, std::optional<std::string> name, Callback<void(LoadContext&)> onEnd);
+  LoadContext(ResourceStore& store, Request request, std::optional<std::string> name,
+              Callback<void(LoadContext&)> onEnd);
 
   void start();
   /// A finished load answers at once.

@@ -26,12 +26,14 @@ LoadContext::Caller passing(Field LoadContent::*field, Callback<void(const Field
 }
 
 void loadXml(const std::string& path, Callback<void(const Xml&)> callback) {
-  loads().load({.path = path, .type = LoadType::XML, .archived = true}, passing(&LoadContent::xml, std::move(callback)));
+  loads().load({.path = path, .type = LoadType::XML, .archived = true},
+               passing(&LoadContent::xml, std::move(callback)));
 }
 
 void downloadSetting(const std::string& path, RsrcManager::BytesCallback callback) {
-  loads().loadAnew({.path = path, .type = LoadType::GAME_SETTING, .loadFrom = LoadContext::LOADFROM_HTTP_SERVLET, .counted = false},
-                   passing(&LoadContent::bytes, std::move(callback)));
+  loads().loadAnew(
+      {.path = path, .type = LoadType::GAME_SETTING, .loadFrom = LoadContext::LOADFROM_HTTP_SERVLET, .counted = false},
+      passing(&LoadContent::bytes, std::move(callback)));
 }
 
 }  // namespace
@@ -44,33 +46,40 @@ RsrcManager& RsrcManager::getInstance() {
 }
 
 void RsrcManager::loadBitmapData(const std::string& path, BitmapCallback callback) {
-  loads().load({.path = path, .type = LoadType::BITMAP, .archived = true}, passing(&LoadContent::bitmap, std::move(callback)));
+  loads().load({.path = path, .type = LoadType::BITMAP, .archived = true},
+               passing(&LoadContent::bitmap, std::move(callback)));
 }
 
-void RsrcManager::loadByteArray(const std::string& path, BytesCallback callback) {
-  loads().load({.path = path, .type = LoadType::BYTEARRAY, .archived = true}, passing(&LoadContent::bytes, std::move(callback)));
+void RsrcManager::loadByteArray(const std::string& path, BytesCallback callback, BytesCallback check) {
+  loads().load({.path = path, .type = LoadType::BYTEARRAY, .archived = true, .check = std::move(check)},
+               passing(&LoadContent::bytes, std::move(callback)));
 }
 
 void RsrcManager::loadLayoutData(const std::string& path, LayoutCallback callback) {
-  loads().load({.path = path, .type = LoadType::LAYOUTDATA, .archived = true}, passing(&LoadContent::layout, std::move(callback)));
+  loads().load({.path = path, .type = LoadType::LAYOUTDATA, .archived = true},
+               passing(&LoadContent::layout, std::move(callback)));
 }
 
 void RsrcManager::loadTextureAtlas(const std::string& path, AtlasCallback callback) {
-  const std::string image = StringUtil::replaceFirst(path, path.find(".xml") != std::string::npos ? ".xml" : ".atlas", ".png");
+  const std::string image =
+      StringUtil::replaceFirst(path, path.find(".xml") != std::string::npos ? ".xml" : ".atlas", ".png");
   loadXml(path, bindStatic([this, image, callback = std::move(callback)](const Xml& description) {
-    loadBitmapData(image, bindStatic([description, callback](const Ref<Bitmap>& pixels) { callback(description, pixels); }));
-  }));
+            loadBitmapData(image, bindStatic([description, callback](const Ref<Bitmap>& pixels) {
+                             callback(description, pixels);
+                           }));
+          }));
 }
 
 void RsrcManager::loadParticle(const std::string& path, ParticleCallback callback) {
   loadXml("rsrc/particle/" + path, bindStatic([callback = std::move(callback)](const Xml& settings) {
-    const Xml* texture = settings.child("texture");
-    callback(settings, texture ? StringUtil::replaceFirst(texture->attribute("name"), ".png", "") : "");
-  }));
+            const Xml* texture = settings.child("texture");
+            callback(settings, texture ? StringUtil::replaceFirst(texture->attribute("name"), ".png", "") : "");
+          }));
 }
 
 void RsrcManager::loadDialogPicture(const std::string& path, BitmapCallback callback) {
-  loads().loadAnew({.path = "rsrc/dialog/" + path + ".png", .type = LoadType::BITMAP}, passing(&LoadContent::bitmap, std::move(callback)));
+  loads().loadAnew({.path = "rsrc/dialog/" + path + ".png", .type = LoadType::BITMAP},
+                   passing(&LoadContent::bitmap, std::move(callback)));
 }
 
 void RsrcManager::download(const std::string& path, FileCallback callback) {

@@ -34,7 +34,8 @@ public:
   /// Every request gets pixels of its own.
   void loadBitmapData(const std::string& path, BitmapCallback callback);
   /// Byte files and layouts are fetched once and kept until `clearCache`.
-  void loadByteArray(const std::string& path, BytesCallback callback);
+  /// `check` sees what was fetched first. If it throws, the file counts as damaged and is fetched again.
+  void loadByteArray(const std::string& path, BytesCallback callback, BytesCallback check = {});
   void loadLayoutData(const std::string& path, LayoutCallback callback);
   /// The ".xml" description at `path` and the ".png" beside it.
   void loadTextureAtlas(const std::string& path, AtlasCallback callback);
