@@ -34,6 +34,8 @@ local emitter(picture) = {
     endRotation: vary(0, 240),
   },
   flame: emitter('glow') {
+    startColor: { red: 1, green: 0.55, blue: 0.15, alpha: 0.55 },
+    endColor: { red: 0.9, green: 0.15, blue: 0.05, alpha: 0 },
     capacity: 50,
     lifespan: vary(0.7, 0.2),
     positionVariance: { x: 44, y: 10 },

@@ -19,10 +19,12 @@ void LoadTable::load(LoadContext::Request request, LoadContext::Caller caller) {
   }));
 }
 
-bool LoadTable::answerFromArchive(const LoadContext::Request& request, Bytes bytes, const LoadContext::Caller& caller) const {
+bool LoadTable::answerFromArchive(const LoadContext::Request& request, Bytes bytes,
+                                  const LoadContext::Caller& caller) const {
   try {
     store.validateFile(request.path, bytes);
     const LoadContent content = LoadContent::convert(request.type, std::move(bytes));
+    request.check(content.bytes);
     // A picture that decodes is sound, whatever its caller does; of other files only their readers can tell.
     if (request.type == LoadType::BITMAP) {
       FrameLoop::guard([&] { caller(content); });

@@ -19,7 +19,7 @@ protected:
   EffectSamples() {
     using Copy = std::filesystem::copy_options;
     for (const char* area : {VYX_BUILT_CONTENT "/package/rsrc", VYX_BUILT_CONTENT "/static/rsrc"})
-      std::filesystem::copy(area, packageDir / "rsrc", Copy::recursive | Copy::create_symlinks);
+      std::filesystem::copy(area, packageDir / "rsrc", Copy::recursive | Copy::skip_existing);
     show(make<Quad>(640, 1136, GROUND));
   }
 

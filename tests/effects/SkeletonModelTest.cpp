@@ -7,6 +7,7 @@
 #include "sorv/core/SorvGlobal.h"
 #include "support/base/LogCapture.h"
 #include "support/effects/EffectsFixture.h"
+#include "support/net/TestShell.h"
 
 namespace vyx {
 namespace {
@@ -126,14 +127,25 @@ TEST_F(SkeletonModelTest, OvertakenLoadsAreDroppedAndStillCount) {
   EXPECT_EQ(disposed->numChildren(), 0);
 }
 
-TEST_F(SkeletonModelTest, ADamagedAtlasIsReportedAsADamagedFile) {
+TEST_F(SkeletonModelTest, ADamagedFileEndsInTheDownloadDialogWhichCanRetry) {
   const LogCapture log;
-  int loads = 0;
-  packageDir.write("rsrc/a/a-empty.atlas", "\n \n");
-  packageDir.write("rsrc/a/a-outside.atlas", "../../secret.png\nsize 8 8");
-  for (const char* name : {"a-empty", "a-outside"}) SkeletonModel::preload(name, bind([&] { ++loads; }));
-  stepUntil([&] { return log.has("a-empty has no page") && log.has("outside the resources"); });
-  EXPECT_EQ(loads, 0);
+  TestShell shell;
+  const std::tuple<std::string, const char*, const char*> cases[] = {
+      {"a-empty.atlas", "\n \n", "the atlas has no page"},
+      {"a-outside.atlas", "../../secret.png\nsize 8 8", "outside the resources"},
+      {"a-short.skel", "", "end of data"}};
+  for (const auto& [file, content, message] : cases) {
+    const std::string name = file.substr(0, file.find('.'));
+    writeSkeleton(name, HERO);
+    packageDir.write("rsrc/a/" + file, content);
+    int loads = 0;
+    SkeletonModel::preload(name, bind([&] { ++loads; }));
+    stepUntil([&] { return shell.isAsking(); });
+    EXPECT_TRUE(log.has(message) && loads == 0) << file;
+    writeSkeleton(name, HERO);
+    shell.press(0);
+    stepUntil([&] { return loads == 1; });
+  }
 }
 
 TEST_F(SkeletonModelTest, ShowsSubstitutesAndSwappedTexturesAndTakesTouches) {

@@ -12,22 +12,25 @@
 namespace vyx {
 namespace {
 
+/// Throws for a damaged atlas.
+void checkAtlas(const Bytes& bytes) {
+  StringMap<Ref<Texture>> pages;
+  for (const std::string& page : SkeletonAtlas::getPageNames(asText(bytes))) {
+    if (!confinePath({}, page)) throwError("the atlas names a page outside the resources");
+    pages[page] = nullptr;
+  }
+  if (pages.empty()) throwError("the atlas has no page");
+  const SkeletonAtlas wellFormed(asText(bytes), pages);
+}
+
 /// A load whose atlas text has arrived. The request that it waits for holds it.
 class SkeletonLoad : public RefCounted {
 public:
-  /// Throws for a damaged atlas, which the resource manager then fetches anew.
   SkeletonLoad(std::string name, std::string atlasText, SkeletonCallback callback)
       : name_(std::move(name)),
         atlasText_(std::move(atlasText)),
         pageNames_(SkeletonAtlas::getPageNames(atlasText_)),
-        callback_(std::move(callback)) {
-    if (pageNames_.empty()) throw Error("the atlas of " + name_ + " has no page");
-    for (const std::string& page : pageNames_) {
-      if (!confinePath({}, page)) throw Error("the atlas of " + name_ + " names a page outside the resources");
-      pages_[page] = nullptr;
-    }
-    const SkeletonAtlas wellFormed(atlasText_, pages_);
-  }
+        callback_(std::move(callback)) {}
 
   void loadFromPage(std::size_t index) {
     if (index == pageNames_.size()) return loadSkeleton();
@@ -40,12 +43,15 @@ public:
 
 private:
   void loadSkeleton() {
-    RsrcManager::getInstance().loadByteArray(
-        makePathFromName(name_, ".skel"),
-        bindStatic([atlas = make<SkeletonAtlas>(atlasText_, pages_), callback = callback_](const Bytes& bytes) {
-          const Ref<SkeletonData> data = SkeletonBinary(make<AttachmentLoader>(atlas)).readSkeletonData(bytes);
-          callback({data, make<AnimationStateData>(data), atlas});
-        }));
+    const auto atlas = make<SkeletonAtlas>(atlasText_, pages_);
+    const auto read = [atlas](const Bytes& bytes) {
+      return SkeletonBinary(make<AttachmentLoader>(atlas)).readSkeletonData(bytes);
+    };
+    const auto answer = [atlas, read, callback = callback_](const Bytes& bytes) {
+      const Ref<SkeletonData> data = read(bytes);
+      callback({data, make<AnimationStateData>(data), atlas});
+    };
+    RsrcManager::getInstance().loadByteArray(makePathFromName(name_, ".skel"), bindStatic(answer), bindStatic(read));
   }
 
   std::string name_;
@@ -58,10 +64,11 @@ private:
 }  // namespace
 
 void SkeletonUtil::loadSkeletonAnimation(const std::string& name, SkeletonCallback callback) {
-  RsrcManager::getInstance().loadByteArray(
-      makePathFromName(name, ".atlas"), bindStatic([name, callback = std::move(callback)](const Bytes& bytes) {
-        make<SkeletonLoad>(name, std::string(asText(bytes)), callback)->loadFromPage(0);
-      }));
+  const auto loadRest = [name, callback = std::move(callback)](const Bytes& bytes) {
+    make<SkeletonLoad>(name, std::string(asText(bytes)), callback)->loadFromPage(0);
+  };
+  RsrcManager::getInstance().loadByteArray(makePathFromName(name, ".atlas"), bindStatic(loadRest),
+                                           bindStatic(&checkAtlas));
 }
 
 void SkeletonUtil::changeSkeletonAttachmentTexture(Skeleton& skeleton, const Ref<Texture>& changeTexture,
