@@ -74,7 +74,8 @@ void HttpConnector::onLoginAnswer(const Login& attempt, const Value& answer) {
   const Value codes = answer.getOr(0);
   expect(answer.isObjectArray() && codes.isInteger(), "response[0]", codes);
   switch (codes.integer()) {
-    case Servlet::ENTRANCE_RESPONSE_REDIRECT: return redirect(attempt, entranceElement(answer, 1, &Value::isText).text());
+    case Servlet::ENTRANCE_RESPONSE_REDIRECT:
+      return redirect(attempt, entranceElement(answer, 1, &Value::isText).text());
     case Servlet::ENTRANCE_RESPONSE_NEED_UPDATE: return ServerDialogs::showUpdateRequired();
     case Servlet::ENTRANCE_RESPONSE_OK: openSession(answer); return attempt.callback(codes.ints().getOr(1));
     default: throw ResponseMismatchError(fmt::format("responseCode {}", codes.integer()));
@@ -113,18 +114,20 @@ bool HttpConnector::fallBack(int retryMax) {
   return true;
 }
 
-void HttpConnector::generateUiid(Callback<void(const std::string&)> callback, int retryMax) {
+void HttpConnector::generateUiid(Callback<void(const std::string&)> callback, int retryMax, Action onFailure) {
   const auto answered = [this, callback](const Value& answer) {
     loginRetryCount_ = 0;
     expect(std::ssize(answer.textOr()) == Servlet::UIID_LENGTH, "response", answer);
     callback(answer.text());
   };
-  const auto failed = [this, callback, retryMax] {
+  const auto failed = [this, callback, retryMax, onFailure] {
     Logger::warn("\tgenerateUiid IO_ERROR");
-    if (fallBack(retryMax)) return generateUiid(callback, retryMax);
+    if (fallBack(retryMax)) return generateUiid(callback, retryMax, onFailure);
     Logger::warn("TYPE_CONNECTION_ERROR_ATLOGIN");
+    loginRetryCount_ = 0;
+    onFailure();
   };
-  post(SERVLET_UIID, {}, bindStatic(answered), bindStatic(failed));
+  if (!post(SERVLET_UIID, {}, bindStatic(answered), bindStatic(failed))) onFailure();
 }
 
 void HttpConnector::useTakeoverCode(const std::string& code, const std::string& passwd, const std::string& uiid,
@@ -158,7 +161,8 @@ void HttpConnector::sendTraceLog(const std::string& log) {
   };
   HttpConnector& session = main();
   std::erase_if(session.reports_, [](const Ref<HttpFetch>& report) { return !report->isPending(); });
-  session.reports_.push_back(HttpFetch::post(servlet(session.servletHost_, SERVLET_REPORT), form, bindStatic(completed)));
+  session.reports_.push_back(
+      HttpFetch::post(servlet(session.servletHost_, SERVLET_REPORT), form, bindStatic(completed)));
 }
 
 bool HttpConnector::post(std::string_view servletName, FormFields form, AnswerCallback onAnswer, Action onFailure) {

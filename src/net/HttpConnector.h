@@ -33,8 +33,9 @@ public:
   /// Follows redirects and falls back to the numbered hosts. The callback gets the server's master-data version.
   /// A login that fails or is refused releases the default loading key.
   void login(Callback<void(int version)> callback, std::string idfv, bool noRedirect = false);
-  /// Asks for a new device id. When `retryMax` fallback hosts have failed too, it only logs.
-  void generateUiid(Callback<void(const std::string& deviceId)> callback, int retryMax = 4);
+  /// Asks for a new device id. `onFailure` follows when `retryMax` fallback hosts have failed too, or a busy channel at
+  /// once.
+  void generateUiid(Callback<void(const std::string& deviceId)> callback, int retryMax = 4, Action onFailure = {});
   /// The answer is an array: the result code, and on success the new device id.
   /// `onFailure` follows a failure in transport, or a busy channel at once.
   void useTakeoverCode(const std::string& code, const std::string& passwd, const std::string& uiid,

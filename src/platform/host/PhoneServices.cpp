@@ -61,14 +61,25 @@ Ref<ExtensionContext> makePushExtension() {
   return context;
 }
 
+/// Reports go nowhere.
+Ref<ExtensionContext> makeInstallAttribution() {
+  auto context = make<ExtensionContext>();
+  context->define("getUserId", bindStatic([] { return Json(keptRandomText("attributionId", ID_DIGITS)); }));
+  for (const char* name : {"configure", "reportLaunch", "reportEvent"})
+    context->define(name, bindStatic([] { return Json(); }));
+  return context;
+}
+
 }  // namespace
 
 void installPhoneServices() {
   if (System::version().starts_with("IOS")) {
     ExtensionContext::registerExtension("vyxnative", bindStatic(makeDeviceExtension));
     ExtensionContext::registerExtension(RemoteNotifier::SERVICE_ID, bindStatic(makeRemoteNotifications));
+    ExtensionContext::registerExtension("InstallAttribution", bindStatic(makeInstallAttribution));
   } else if (System::version().starts_with("AND")) {
     ExtensionContext::registerExtension("PushNotificationExtension", bindStatic(makePushExtension));
+    ExtensionContext::registerExtension("InstallAttribution", bindStatic(makeInstallAttribution));
     SoundPool::install();
   }
 }

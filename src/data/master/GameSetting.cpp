@@ -1,0 +1,112 @@
+#include "data/master/GameSetting.h"
+
+#include "base/TextForm.h"
+#include "data/master/VyxUtil.h"
+#include "data/player/UserDataWrapper.h"
+
+namespace vyx {
+namespace {
+
+const std::string* findText(TextMap<std::string> DictDef::*table, std::string_view key) {
+  const Ref<GameDef>& data = GameSetting::def();
+  return data ? ((*data->dict).*table).find(key) : nullptr;
+}
+
+std::string orMissing(const std::string* text, std::string_view key) {
+  return text ? *text : "?" + std::string(key);
+}
+
+}  // namespace
+
+std::string GameSetting::getUIText(std::string_view key) {
+  return orMissing(findText(&DictDef::uitext, key), key);
+}
+
+std::string GameSetting::getOtherText(std::string_view key) {
+  return orMissing(findText(&DictDef::others, key), key);
+}
+
+std::optional<std::string> GameSetting::getOtherTextWithOutKey(std::string_view key) {
+  const std::string* text = findText(&DictDef::others, key);
+  return text ? std::optional(*text) : std::nullopt;
+}
+
+Ref<StoryDef> GameSetting::getStoryByZoneId(std::int32_t zoneId) {
+  for (const auto& [id, story] : def()->storyMap) {
+    if (story && story->zones.contains(zoneId)) return story;
+  }
+  return nullptr;
+}
+
+Ref<CharaDef> GameSetting::getChara(std::int32_t id) {
+  Ref<CharaDef> chara = def()->charaMap.get(id);
+  if (!chara || chara->genderCharaIds.isNull()) return chara;
+  const std::int32_t gender = UserDataWrapper::wrapper().getGender();
+  return chara->genderCharaIds.hasIndex(gender) ? def()->charaMap.get(chara->genderCharaIds[gender]) : nullptr;
+}
+
+Ref<Record> GameSetting::getCharaOrBook(std::int32_t id) {
+  if (isChara(id)) return getChara(id);
+  return getBook(id);
+}
+
+std::int32_t GameSetting::getNextExpForBook(const BookData& book) {
+  const Ref<BookDef> definition = getBook(book.bookId);
+  const Ref<ExpTableDef> table = definition ? getExpTable(definition->expTableType) : nullptr;
+  return table ? table->points.getOr(book.level) : 0;
+}
+
+int GameSetting::getScreeningFlagValue(int index) {
+  return def() && def()->screening ? def()->screening->getFlagValue(index) : 0;
+}
+
+std::string GameSetting::getRuleLocale() {
+  return def() ? rule()->locale : std::string();
+}
+
+std::int32_t GameSetting::getItemNum(const ItemParam& item) {
+  switch (item.kind) {
+    case ItemParam::KIND_BOOK:
+    case ItemParam::KIND_BATTLE:
+    case ItemParam::KIND_MATERIAL:
+    case ItemParam::KIND_GACHA_TICKET:
+    case ItemParam::KIND_BOOST_TICKET:
+    case ItemParam::KIND_TRIGGER:
+    case ItemParam::KIND_JACKET:
+    case ItemParam::KIND_UNSEALER: return item.num;
+    case ItemParam::KIND_MONEY:
+    case ItemParam::KIND_FREE_METAL:
+    case ItemParam::KIND_CHARGE_METAL: return item.id;
+    default: return 0;
+  }
+}
+
+std::string GameSetting::getItemIconNameByParam(std::int32_t kind, std::int32_t id) {
+  switch (kind) {
+    case ItemParam::KIND_BOOK: return getBook(id) ? VyxUtil::getBookSmallIconName(getBook(id)->rsrc) : std::string();
+    case ItemParam::KIND_MONEY:
+    case ItemParam::KIND_MISSION: return "common0@many";
+    case ItemParam::KIND_BATTLE: return "battleItem0@item" + textForm(id);
+    case ItemParam::KIND_MATERIAL:
+    case ItemParam::KIND_TRIGGER: return "material0@item" + textForm(id);
+    case ItemParam::KIND_FREE_METAL:
+    case ItemParam::KIND_CHARGE_METAL: return "common0@veltra";
+    case ItemParam::KIND_GACHA_TICKET:
+    case ItemParam::KIND_GACHA_CATEGORY_TICKET: return "common0@gachaTicket";
+    default: return {};
+  }
+}
+
+std::vector<std::string> GameSetting::getMissionConditions(std::string_view type, std::string_view condition,
+                                                           std::vector<std::string> out) {
+  for (std::size_t name = condition.find(type); name != std::string_view::npos;) {
+    const std::size_t start = name + type.size() + 1;
+    const std::size_t end = condition.find(')', start);
+    if (end == std::string_view::npos) break;
+    out.emplace_back(condition.substr(start, end - start));
+    name = condition.find(type, end + 1);
+  }
+  return out;
+}
+
+}  // namespace vyx
