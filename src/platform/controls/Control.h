@@ -28,7 +28,8 @@ public:
 
   void invalidate();
   /// Also off the stage.
-  void validate();
+  virtual void validate();
+  bool isInvalid() const { return invalid_; }
   /// True from the time that it is first added to the stage or validated.
   bool isInitialized() const { return initialized_; }
   bool isCreated() const { return created_; }

@@ -2,7 +2,7 @@
 
 #include "platform/controls/Axis.h"
 #include "platform/controls/Control.h"
-#include "platform/controls/Skin.h"
+#include "platform/controls/ControlSkin.h"
 
 namespace vyx {
 
@@ -37,12 +37,12 @@ protected:
 
 private:
   struct Part {
-    Skin normal;
-    Skin down;
+    ControlSkin normal;
+    ControlSkin down;
   };
 
   void onTouch(Event& event);
-  const Skin& show(const Part& part) const;
+  const ControlSkin& show(const Part& part) const;
   double travel() const;
 
   Part thumb_;

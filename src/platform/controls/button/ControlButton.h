@@ -2,7 +2,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/Insets.h"
-#include "platform/controls/Skin.h"
+#include "platform/controls/ControlSkin.h"
 #include "platform/display/text/TextField.h"
 
 namespace vyx {
@@ -46,8 +46,8 @@ protected:
   /// A tap: dispatches the event.
   virtual void trigger();
   /// The skin that shows while it is not pressed.
-  virtual const Skin& restingSkin() const { return defaultSkin_; }
-  void setSkin(Skin& slot, const Ref<DisplayObject>& skin);
+  virtual const ControlSkin& restingSkin() const { return defaultSkin_; }
+  void setSkin(ControlSkin& slot, const Ref<DisplayObject>& skin);
   std::type_index styleKind() const override { return typeid(ControlButton); }
   void draw() override;
 
@@ -56,8 +56,8 @@ private:
   void rest();
   Point refreshLabel();
 
-  Skin defaultSkin_;
-  Skin downSkin_;
+  ControlSkin defaultSkin_;
+  ControlSkin downSkin_;
   Weak<DisplayObject> shownSkin_;
   Ref<TextField> labelField_;
   std::string label_;

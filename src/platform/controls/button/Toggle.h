@@ -26,12 +26,12 @@ public:
 
 protected:
   void trigger() override;
-  const Skin& restingSkin() const override;
+  const ControlSkin& restingSkin() const override;
   std::type_index styleKind() const override { return typeid(Toggle); }
   void onDispose() override;
 
 private:
-  Skin selectedSkin_;
+  ControlSkin selectedSkin_;
   Ref<ToggleGroup> group_;
   bool selected_ = false;
   bool isToggle_ = true;

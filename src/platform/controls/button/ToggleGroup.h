@@ -37,7 +37,11 @@ private:
 
   void join(Toggle& toggle);
   void leave(Toggle& toggle);
+  /// Silently: a screen that is being taken apart does not want to hear of it.
+  void forget(Toggle& toggle);
   void follow(Toggle& toggle);
+  /// Whether the toggle has to stay selected.
+  bool holds(const Toggle& toggle) const { return isSelectionRequired && selected_.get() == &toggle; }
 
   std::vector<Weak<Toggle>> items_;
   Weak<Toggle> selected_;

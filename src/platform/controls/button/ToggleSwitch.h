@@ -19,7 +19,7 @@ protected:
   void draw() override;
 
 private:
-  Skin thumb_;
+  ControlSkin thumb_;
 };
 
 }  // namespace vyx

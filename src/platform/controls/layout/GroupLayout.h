@@ -29,9 +29,8 @@ protected:
 };
 
 /// Moves an object so that its bounds begin at that point of its parent.
-inline void placeBounds(DisplayObject& object, Point corner) {
-  const Rect bounds = object.bounds();
-  object.setPosition(object.position() + corner - Point(bounds.x, bounds.y));
-}
+void placeBounds(DisplayObject& object, Point corner);
+/// The rightmost and the lowest edge of their bounds, and at least 0.
+Point extentOf(std::span<const Ref<DisplayObject>> objects);
 
 }  // namespace vyx

@@ -9,7 +9,8 @@
 namespace vyx {
 
 /// What flat and grouped lists share: only the rows in view have renderers, and those are recycled. A row that has not
-/// been shown counts as large as the first of its kind. When rows are added above the view, the view keeps its rows.
+/// been shown counts as large as the first of its kind. When rows are added above the view, the view stays with its
+/// items, provided that they are the same `ListItem`s or records as before.
 class VirtualList : public Scroller {
 public:
   VYX_PROPERTIES;
@@ -91,6 +92,8 @@ private:
   void showRows(Range range, int pinned);
   void measureShown();
   void placeShown(int pinned);
+  double pinnedStart(int row);
+  void putAside(const Shown& shown);
   Shown acquire(int row);
   void fill(ItemRenderer& renderer, int row);
   Kind& kindOf(int kind);

@@ -85,6 +85,7 @@ private:
   Side side_ = Side::Bottom;
   std::array<Arrow, 4> arrows_;
   bool sawTouchBegin_ = false;
+  bool closing_ = false;
 };
 
 }  // namespace vyx

@@ -2,7 +2,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/Insets.h"
-#include "platform/controls/Skin.h"
+#include "platform/controls/ControlSkin.h"
 
 namespace vyx {
 
@@ -30,8 +30,8 @@ protected:
   void draw() override;
 
 private:
-  Skin track_;
-  Skin thumb_;
+  ControlSkin track_;
+  ControlSkin thumb_;
   Styled<Insets> padding_;
   double position_ = 0;
   double maximum_ = 0;

@@ -21,6 +21,7 @@ public:
   void readjustLayout();
 
   void addChildAt(const Ref<DisplayObject>& child, int index) override;
+  void validate() override;
 
 protected:
   void layOutContent() override;

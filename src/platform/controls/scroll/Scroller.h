@@ -110,6 +110,10 @@ protected:
   /// In the scroller's space.
   Rect viewArea() const { return padding_.inside(actualSize()); }
   void setContentSize(Point size);
+  /// Glides there, or to the nearest page.
+  void headFor(Axis axis, double position, double seconds);
+  /// Back to the start, for a new content.
+  void rewind();
   /// For `layOutContent`, after which the scroller takes in what has changed.
   ScrollAxis& scrollAxis(Axis axis) { return track(axis).axis; }
 
@@ -122,7 +126,9 @@ private:
 
   static void routeTouch(const Touch& touch, DisplayObject* under);
   void press(Touch& touch);
-  bool follow(Touch& touch);
+  bool follow(Touch& touch, Axis axis);
+  bool isDragged() const { return horizontal_.axis.isDragged() || vertical_.axis.isDragged(); }
+  void endDrag(Axis axis);
   void letGo();
   void onWheel(Event& event);
   void turnPage(Axis axis, int page, double seconds);
@@ -131,6 +137,7 @@ private:
   Track& track(Axis axis) { return axis == Axis::Vertical ? vertical_ : horizontal_; }
   bool canScroll(Axis axis);
   double pageLength(Axis axis) const;
+  int lastPage(Axis axis);
   void refreshLimits();
   void onFrame(Event& event);
   void finishMotion();
@@ -140,7 +147,7 @@ private:
   Ref<Control> content_;
   Ref<ScrollBar> bar_ = make<ScrollBar>();
   Ref<DisplayObject> pullView_;
-  Skin background_;
+  ControlSkin background_;
   Track horizontal_;
   Track vertical_;
   Insets padding_;
@@ -148,11 +155,13 @@ private:
   Point reportedPosition_;
   Ref<Touch> touch_;
   Point pressPoint_;
+  std::int64_t pressMillis_ = 0;
   double minimumDragDistance_ = 10;
   /// Seconds until a floating bar has faded.
   double barTime_ = 0;
   ScrollBarDisplayMode barMode_ = ScrollBarDisplayMode::Float;
   bool scrolling_ = false;
+  bool pageTurned_ = false;
   bool snapToPages_ = false;
   bool clipContent_ = true;
   bool autoHideBackground_ = false;

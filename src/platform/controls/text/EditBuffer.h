@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,6 @@ public:
   void eraseForward();
 
 private:
-  bool allows(char32_t character) const;
   void replaceSelection(std::u32string_view characters);
 
   std::u32string text_;

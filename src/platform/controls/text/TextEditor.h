@@ -96,14 +96,17 @@ private:
   PixelField::Format fieldFormat(double scale) const;
   std::size_t shownCaret() const;
   Rect fromField(const Rect& area) const;
+  Rect caretArea() const;
+  bool caretIsLit() const;
   void refreshSnapshot();
   void drawMarks(Painter& painter);
 
   void onFocusedFrame(Event& event);
+  void reportCaret();
   void onTyped(const TypedInput& typed);
   void onKey(KeyInput& input);
   void moveCaretByKey(const KeyInput& input);
-  void copySelection() const;
+  bool copySelection() const;
   void takeInEdit();
 
   EditBuffer buffer_;

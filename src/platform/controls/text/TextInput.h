@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/controls/Insets.h"
-#include "platform/controls/Skin.h"
+#include "platform/controls/ControlSkin.h"
 #include "platform/controls/text/TextEditor.h"
 
 namespace vyx {
@@ -60,7 +60,7 @@ private:
   void onAnyTouch(const Touch& touch, DisplayObject* under);
 
   Ref<TextEditor> editor_;
-  Skin background_;
+  ControlSkin background_;
   Insets padding_;
   std::string typicalText_;
 };

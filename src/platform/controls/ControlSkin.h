@@ -6,7 +6,7 @@
 namespace vyx {
 
 /// A picture that a control shows as one of its parts, and stretches.
-class Skin {
+class ControlSkin {
 public:
   const Ref<DisplayObject>& object() const { return *object_; }
   explicit operator bool() const { return static_cast<bool>(object()); }
