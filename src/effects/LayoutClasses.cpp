@@ -1,6 +1,7 @@
 #include "effects/LayoutClasses.h"
 
 #include "effects/EffectClasses.h"
+#include "platform/controls/ControlClasses.h"
 #include "platform/display/DisplayClasses.h"
 #include "sorv/text/TextClasses.h"
 
@@ -8,6 +9,7 @@ namespace vyx {
 
 void registerLayoutClasses() {
   registerDisplayClasses();
+  registerControlClasses();
   registerTextClasses();
   registerEffectClasses();
 }

@@ -3,7 +3,7 @@
 namespace vyx {
 
 void TabNavigator::addScreen(const std::string& id, const Ref<DisplayObject>& screen) {
-  if (!screens_.emplace(id, &*screen).second) throwError("there is already a screen " + id);
+  if (!screens_.emplace(id, &*screen).second) throw Error("there is already a screen " + id);
   if (screens_.size() > 1) return;
   activeId_ = id;
   addChild(screen);
@@ -11,7 +11,7 @@ void TabNavigator::addScreen(const std::string& id, const Ref<DisplayObject>& sc
 
 const Ref<DisplayObject>& TabNavigator::getScreen(std::string_view id) const {
   const auto found = screens_.find(id);
-  if (found == screens_.end()) throwError("there is no screen " + std::string(id));
+  if (found == screens_.end()) throw Error("there is no screen " + std::string(id));
   return found->second;
 }
 

@@ -1,6 +1,7 @@
 #include "sorv/text/TextClasses.h"
 
 #include "platform/display/element/ElementClasses.h"
+#include "sorv/text/DisplayTextInput.h"
 #include "sorv/text/MaskedTextField.h"
 #include "sorv/text/TypingTextField.h"
 
@@ -18,6 +19,7 @@ void registerTextClasses() {
   addField<ColorTextField>("sorv.text.ColorTextField");
   addField<TypingTextField>("sorv.text.TypingTextField");
   addField<MaskedTextField>("sorv.text.MaskedTextField");
+  ElementClasses::add<DisplayTextInput, Ref<Texture>>("sorv.display.DisplayTextInput");
 }
 
 }  // namespace vyx

@@ -232,7 +232,7 @@ void Scroller::render(Painter& painter) {
   for (int i = 0; i < numChildren(); ++i) {
     DisplayObject& child = *children()[i];
     std::optional<Painter::Masked> clip;
-    if (clipContent_ && (content_ == &child || pullView_ == &child)) clip.emplace(painter, viewArea());
+    if (clipContent_ && (content_.get() == &child || pullView_ == &child)) clip.emplace(painter, viewArea());
     painter.drawChild(child);
   }
 }
