@@ -3,6 +3,7 @@
 #include "effects/EffectClasses.h"
 #include "platform/controls/ControlClasses.h"
 #include "platform/display/DisplayClasses.h"
+#include "sorv/display/WidgetClasses.h"
 #include "sorv/text/TextClasses.h"
 
 namespace vyx {
@@ -11,6 +12,7 @@ void registerLayoutClasses() {
   registerDisplayClasses();
   registerControlClasses();
   registerTextClasses();
+  registerWidgetClasses();
   registerEffectClasses();
 }
 

@@ -17,6 +17,10 @@ public:
   /// True when no services were installed at the first call, as in a tool that only shows layouts. Fixed for the run.
   static bool isBuilderMode();
   static SorvServices& services() { return SorvServices::get(); }
+  /// Starts the layout tweens of that name on the object and inside it. False when there are none, or in builder mode.
+  static bool playLayoutTweens(DisplayObject& object, std::string_view name) {
+    return !isBuilderMode() && services().startItselfWithoutFinish(object, name);
+  }
 
   static const StringMap<std::string>& uitext();
   static void setUitext(StringMap<std::string> table);

@@ -1,0 +1,76 @@
+#include "sorv/display/CircleGauge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/animation/Juggler.h"
+
+namespace vyx {
+namespace {
+
+/// Of the polygon around the circle.
+constexpr int SIDES = 8;
+
+}  // namespace
+
+const PropertyList& CircleGauge::classProperties() {
+  using G = CircleGauge;
+  static const PropertyList list(Image::classProperties(), {
+                                                               property<&G::percent, &G::setPercent>("percent"),
+                                                               property<&G::invert_>("invert"),
+                                                           });
+  return list;
+}
+
+CircleGauge::CircleGauge(const Ref<Texture>& texture) : Image(texture) {
+  sector_->setTouchable(false);
+  createMask(1);
+  setMask(sector_);
+}
+
+void CircleGauge::init() {
+  playing_ = true;
+  finished_ = false;
+  elapsedTime_ = 0;
+  setPercent(0);
+}
+
+void CircleGauge::start() {
+  init();
+  Juggler::global().add(this);
+}
+
+void CircleGauge::finish() {
+  stop();
+  finished_ = true;
+  Juggler::global().remove(this);
+}
+
+void CircleGauge::advanceTime(double time) {
+  if (!playing_) return;
+  elapsedTime_ += time;
+  setPercent(cycleTime_ > 0 ? std::min(elapsedTime_ / cycleTime_, 1.0) : 1);
+}
+
+void CircleGauge::setPercent(double value) {
+  if (std::exchange(percent_, value) != value) createMask(invert_ ? 1 - value : value);
+}
+
+void CircleGauge::createMask(double share) {
+  using std::numbers::pi;
+  const double sides = share > 0 ? std::min(share, 1.0) * SIDES : 0;
+  const Point center = size() * 0.5;
+  const Point top(0, -center.x / std::cos(pi / SIDES));
+  MeshData& fan = sector_->editData();
+  fan.clear();
+  fan.vertices.push_back(Vertex::at(center));
+  fan.vertices.push_back(Vertex::at(center + top));
+  for (VertexIndex side = 1; side - 1 < sides; ++side) {
+    const double angle = std::min<double>(side, sides) / SIDES * 2 * pi;
+    fan.vertices.push_back(Vertex::at(center + Matrix::rotation(angle).apply(top)));
+    fan.indices.insert(fan.indices.end(), {0, side, static_cast<VertexIndex>(side + 1)});
+  }
+}
+
+}  // namespace vyx

@@ -1,0 +1,15 @@
+#include "sorv/display/ScrolledContent.h"
+
+#include "platform/controls/Control.h"
+
+namespace vyx {
+
+DisplayObject* scrolledContentAround(const DisplayObject& object) {
+  DisplayObject* content = object.parent();
+  for (int level = 0; content && level < 2; ++level, content = content->parent()) {
+    if (dynamic_cast<Control*>(content->parent())) return content;
+  }
+  return nullptr;
+}
+
+}  // namespace vyx
