@@ -115,7 +115,7 @@ private:
       sources_.push_back(name);
       const auto root = displayObject(rootOf(file));
       sources_.pop_back();
-      if (const auto* donor = root->asContainer()) {
+      if (const auto* donor = DisplayTreeUtil::contentOf(*root)) {
         for (const auto& child : std::vector(donor->children())) container.addChild(child);
       }
     } catch (const std::exception& error) {

@@ -9,10 +9,10 @@ namespace vyx {
 namespace {
 
 /// Null for what has no children of a layout, but at most parts of its own.
-const DisplayObjectContainer* searchable(const DisplayObject& object) {
+const DisplayObjectContainer* searchable(DisplayObject& object) {
   const bool closed = dynamic_cast<const Button*>(&object) || dynamic_cast<const TextField*>(&object) ||
                       object.hasProperty("particleName");
-  return closed ? nullptr : dynamic_cast<const DisplayObjectContainer*>(&object);
+  return closed ? nullptr : DisplayTreeUtil::contentOf(object);
 }
 
 }  // namespace
@@ -26,13 +26,14 @@ Ref<SpriteExtractor> SpriteExtractor::forGross(const Ref<DisplayObject>& contain
 Ref<SpriteExtractor> SpriteExtractor::forScrollContainer(const Ref<DisplayObjectContainer>& container,
                                                          const Ref<BuiltLayout>& layout, bool discardItems) {
   auto extractor = make<SpriteExtractor>(layout);
-  extractor->items_ = container->children();
-  if (discardItems) container->removeChildren();
+  DisplayObjectContainer& content = *DisplayTreeUtil::contentOf(*container);
+  extractor->items_ = content.children();
+  if (discardItems) content.removeChildren();
   return extractor;
 }
 
-Ref<DisplayObject> SpriteExtractor::getChildByNameRecursively(const DisplayObject& container, std::string_view name) {
-  std::vector open{dynamic_cast<const DisplayObjectContainer*>(&container)};
+Ref<DisplayObject> SpriteExtractor::getChildByNameRecursively(DisplayObject& container, std::string_view name) {
+  std::vector<const DisplayObjectContainer*> open{DisplayTreeUtil::contentOf(container)};
   for (std::size_t next = 0; next < open.size(); ++next) {
     if (!open[next]) continue;
     for (const auto& child : open[next]->children()) {

@@ -34,7 +34,7 @@ public:
   }
 
   /// Breadth first, and not into buttons, text fields or emitters. Null when there is none.
-  static Ref<DisplayObject> getChildByNameRecursively(const DisplayObject& container, std::string_view name);
+  static Ref<DisplayObject> getChildByNameRecursively(DisplayObject& container, std::string_view name);
 
 private:
   template <class T>

@@ -4,6 +4,7 @@
 #include "layout/EmbeddedLayouts.h"
 #include "layout/LayoutCheck.h"
 #include "layout/SpriteExtractor.h"
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/element/ElementClasses.h"
 #include "platform/display/text/TextField.h"
@@ -114,20 +115,22 @@ TEST_F(LayoutBuilderTest, AQueueWaitsForItsOwnElementsAndForNoCallbackThatIsGone
 }
 
 TEST_F(LayoutBuilderTest, CopiesAreAsTheFileDescribesThemAndOutliveTheCache) {
+  ElementClasses::add<ScrollContainer>("ScrollContainer");
   writePicture("bg-row");
-  const auto layout = load(R"({"layout": {"cls": "Sprite", "children": [
+  const auto layout = load(R"({"layout": {"cls": "ScrollContainer", "children": [
     {"cls": "Sprite", "params": {"name": "group"}, "children": [{"cls": "Sprite", "params": {"name": "row", "x": 1}}]},
     {"cls": "Image", "constructorParams": [{"cls": "Texture", "textureName": "bg-row"}], "params": {"name": "row", "x": 2}}]}})");
   TextureCollector::clearAll();
-  layout->root()->getChildAt(1)->setX(50);
+  const auto scroller = layout->root<ScrollContainer>();
+  scroller->viewPort().getChildAt(1)->setX(50);
   const auto whole = SpriteExtractor::forGross(layout->object, layout);
   const auto copy = whole->duplicateContainer<Image>("row");
   EXPECT_EQ(copy->x(), 2);
   EXPECT_EQ(copy->width(), 8);
-  EXPECT_EQ(namesIn(*whole->duplicateAll<Sprite>()), "group row ");
+  EXPECT_EQ(namesIn(whole->duplicateAll<ScrollContainer>()->viewPort()), "group row ");
 
-  const auto items = SpriteExtractor::forScrollContainer(layout->root(), layout);
-  EXPECT_EQ(layout->root()->numChildren(), 0);
+  const auto items = SpriteExtractor::forScrollContainer(scroller, layout);
+  EXPECT_EQ(scroller->viewPort().numChildren(), 0);
   EXPECT_EQ(items->duplicateScrollContainerItemAt()->name(), "group");
   EXPECT_EQ(items->duplicateScrollContainerItem("row")->x(), 2);
 

@@ -5,6 +5,7 @@
 #include "base/StringUtil.h"
 #include "layout/tween/TweenTemplate.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/core/EaseTransitions.h"
 
 namespace vyx {
@@ -82,7 +83,7 @@ Ref<Tween> applyEntry(Element& element, const Json& entry, SavedValues* saved) {
 Ref<DisplayObject> findByPath(DisplayObject& base, std::string_view path) {
   Ref<DisplayObject> reached = &base;
   for (const std::string& name : StringUtil::split(path, ".")) {
-    const DisplayObjectContainer* container = reached ? reached->asContainer() : nullptr;
+    const DisplayObjectContainer* container = reached ? DisplayTreeUtil::contentOf(*reached) : nullptr;
     reached = container ? container->getChildByName(name) : nullptr;
   }
   return reached;

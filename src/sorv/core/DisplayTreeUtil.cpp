@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "sorv/core/SorvGlobal.h"
 
@@ -53,6 +54,11 @@ DisplayObject* DisplayTreeUtil::findFirst(const DisplayObject& parent, std::stri
 void DisplayTreeUtil::throwMissing(const DisplayObject& parent, std::string_view name) {
   const auto* problem = findFirst(parent, name) ? "is of another class" : "not found";
   throw Error(fmt::format("element \"{}\" {} in \"{}\"", name, problem, parent.name()));
+}
+
+DisplayObjectContainer* DisplayTreeUtil::contentOf(DisplayObject& object) {
+  const auto* scroller = dynamic_cast<ScrollContainer*>(&object);
+  return scroller ? &scroller->viewPort() : object.asContainer();
 }
 
 void DisplayTreeUtil::moveChildToFront(DisplayObject& child) {

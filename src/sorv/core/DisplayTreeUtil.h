@@ -12,6 +12,7 @@
 namespace vyx {
 
 class DisplayObject;
+class DisplayObjectContainer;
 
 /// Finding and measuring in a display tree. Points and rectangles are values, so they need no pools.
 class DisplayTreeUtil {
@@ -30,6 +31,10 @@ public:
     if (!found) throwMissing(parent, name);
     return found;
   }
+
+  /// Where the children that were added to the object are: in a scroll container's view port, or else in the object
+  /// itself. Null for what is no container.
+  static DisplayObjectContainer* contentOf(DisplayObject& object);
 
   static void moveChildToFront(DisplayObject& child);
   /// The object and all its descendants.
