@@ -23,7 +23,8 @@ local drawings = {
     [art.sparkle(x, y, 6, '#c59a48') for x in [26, side - 26] for y in [26, side - 26]],
   ],
   inset: plate('#8a64201c', 16, '#8a642040', 1.5),
-  input: plate('#fffcf2', 16, '#b08d4c'),
+  // As white as the background that a text input brings along.
+  input: plate('#ffffff', 16, '#b08d4c'),
   primary: button(theme.gold, '#fff2c4', '#4a2c0a70'),
   secondary: button(['#4a3fa0', '#2a235f'], theme.rim, '#08061a60'),
   danger: button(theme.ruby, '#ffb4a0', '#30081060'),

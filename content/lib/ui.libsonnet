@@ -128,7 +128,7 @@ local glyphs = {
     }, [box[2], box[3]]),
   heading(name, box, text='', size=theme.size.title, color=theme.text, align='center'):
     ui.label(name, box, text, size, color, align, bold=true),
-  // Wraps into lines.
+  // Wraps into lines, but then stands at the left: break a centred text by hand.
   paragraph(name, box, text='', size=theme.size.body, color=theme.text, align='center', valign='center'):
     ui.label(name, box, text, size, color, align, valign, lines=true),
   // A word on a coloured pill, at least 32 high: its parts are "mat" and "text".
@@ -227,6 +227,9 @@ local glyphs = {
     ui.texture(art.picture(box[2], box[3], art.rect(0, 0, box[2], box[3], theme.lit(color), box[3] / 2))),
     percent,
   ]),
+  // The code supplies its items and their renderer.
+  list(name, box): ui.element('List', name, bounds(box)),
+  scroller(name, box, children=[]): ui.element('ScrollContainer', name, bounds(box)) + ui.holding(children),
   // A field, and over it the text input `name`.
   input(name, box, params={}): [
     ui.plate('', box, 'input'),
