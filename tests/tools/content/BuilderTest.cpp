@@ -25,8 +25,8 @@ constexpr std::string_view ICONS =
 constexpr std::string_view LIBRARY = R"({
   square(side, color): { width: side, height: side, shapes: { tag: 'rect', width: side, height: side, fill: color } },
   tune(notes): { tempo: 60, level: 0.5, loop: true, tracks: [{ instrument: { partials: [[1, 1, 0]] }, notes: notes }] },
-  movie: { width: 32, height: 16, fps: 10, sound: $.tune('A4'),
-           frames: [$.square(32, if i < 5 then '#ff0000' else '#0000ff').shapes for i in std.range(0, 9)] },
+  movie: { width: 32, height: 16, fps: 10, seconds: 1, sound: $.tune('A4'),
+           layers: [{ picture: $.square(32, '#ff0000') }, { picture: $.square(32, '#0000ff'), alpha: [[0, 0], [0.8, 1]] }] },
 })";
 
 class ContentBuild : public HostTest {
@@ -211,6 +211,7 @@ TEST_F(ContentBuild, MakesAMovieThatTheClientPlays) {
   EXPECT_NEAR(duration, 1, 0.05);
   ASSERT_EQ(shown.size(), 10);
   EXPECT_GT(shown.front().r, 240);
+  EXPECT_NEAR(shown[4].b, 128, 12);
   EXPECT_GT(shown.back().b, 240);
 }
 
