@@ -1,13 +1,13 @@
 #include "sorv/display/ScrolledContent.h"
 
-#include "platform/controls/Control.h"
+#include "platform/controls/scroll/Scroller.h"
 
 namespace vyx {
 
 DisplayObject* scrolledContentAround(const DisplayObject& object) {
   DisplayObject* content = object.parent();
   for (int level = 0; content && level < 2; ++level, content = content->parent()) {
-    if (dynamic_cast<Control*>(content->parent())) return content;
+    if (dynamic_cast<Scroller*>(content->parent())) return content;
   }
   return nullptr;
 }

@@ -7,6 +7,10 @@
 #include "sorv/display/ImageButton.h"
 #include "sorv/display/MaskedImage.h"
 #include "sorv/display/MultidirectionalTileScroller.h"
+#include "sorv/display/ScalableScrollContainer.h"
+#include "sorv/display/ToggleButton.h"
+#include "sorv/dnd/DragSourceComponent.h"
+#include "sorv/dnd/DropTargetComponent.h"
 
 namespace vyx {
 
@@ -17,6 +21,10 @@ void registerWidgetClasses() {
   ElementClasses::add<CircleGauge, Ref<Texture>>("sorv.display.CircleGauge");
   ElementClasses::add<MaskedImage, Ref<Texture>>("sorv.display.MaskedImage");
   ElementClasses::add<MultidirectionalTileScroller, Ref<Texture>>("sorv.display.MultidirectionalTileScroller");
+  ElementClasses::add<ScalableScrollContainer>("sorv.display.ScalableScrollContainer");
+  ElementClasses::add<ToggleButton>("sorv.display.ToggleButton");
+  ElementClasses::add<DragSourceComponent>("sorv.dnd.DragSourceComponent");
+  ElementClasses::add<DropTargetComponent>("sorv.dnd.DropTargetComponent");
 }
 
 }  // namespace vyx

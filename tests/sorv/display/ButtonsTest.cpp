@@ -1,6 +1,8 @@
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "runtime/EngineCore.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/display/ImageButton.h"
+#include "sorv/display/ToggleButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/sorv/WidgetTest.h"
 
@@ -56,6 +58,29 @@ TYPED_TEST(BothButtons, LetAFingerStrayAndComeBack) {
   this->lift({400, 125});
   EXPECT_EQ(this->triggers, 0);
   EXPECT_THAT(this->services.sounds, IsEmpty());
+}
+
+TYPED_TEST(BothButtons, NeverTriggerOnceTheirListHasScrolled) {
+  const auto list = this->show(make<ScrollContainer>());
+  list->setSize(400, 400);
+  list->addChild(make<Quad>(10, 2000));
+  list->addChild(this->button);
+  const auto pressAndScroll = [&](double distance, bool fingerMoves) {
+    list->setVerticalScrollPosition(0);
+    this->press(MIDDLE);
+    list->setVerticalScrollPosition(distance);
+    if (fingerMoves) {
+      this->moveTo(MIDDLE + Point(1, 0));
+      list->setVerticalScrollPosition(0);
+      this->moveTo(MIDDLE);
+    }
+    this->lift(MIDDLE);
+    return std::exchange(this->triggers, 0);
+  };
+  EXPECT_EQ(pressAndScroll(14, true), 0);
+  EXPECT_EQ(pressAndScroll(14, false), 0);
+  EXPECT_THAT(this->services.sounds, IsEmpty());
+  EXPECT_EQ(pressAndScroll(13, true), 1);
 }
 
 TYPED_TEST(BothButtons, SoundButDoNotTriggerForACancelledTouch) {
@@ -225,6 +250,27 @@ TEST_F(ContainerButtonTest, ItsCachedLabelIsAsSharpAsTheLiveOneAtEveryScale) {
     EXPECT_LE(largestDifference(*cached, *live), 2) << scale;
     EXPECT_GT(largestDifference(*cached, Bitmap(640, 1136)), 128) << scale;
   }
+}
+
+using ToggleButtonTest = WidgetTest;
+
+TEST_F(ToggleButtonTest, LightensWhilePressedAndReportsEachFlip) {
+  const auto toggle = show(make<ToggleButton>());
+  toggle->setDefaultTexture(Texture::fromColor(80, 80, RED));
+  toggle->setSelectedTexture(Texture::fromColor(80, 80, BLUE));
+  toggle->setIsToggle(false);
+  std::vector<bool> reports;
+  toggle->setToggleChangeCallback(bindStatic([&](bool selected) { reports.push_back(selected); }));
+  step();
+
+  press({40, 40});
+  EXPECT_THAT(pixelAt(40, 40), isColor(0xFF2626));
+  lift({40, 40});
+  EXPECT_THAT(pixelAt(40, 40), isColor(BLUE));
+  toggle->setDefaultColorOffset(-0.5);
+  tap(*toggle);
+  EXPECT_THAT(pixelAt(40, 40), isColor(0x800000));
+  EXPECT_THAT(reports, ElementsAre(true, false));
 }
 
 }  // namespace
