@@ -13,6 +13,8 @@ class Shell : public Seam<Shell> {
 public:
   /// The callback gets the index of the chosen button.
   virtual void showMessage(int /*type*/, const std::string& /*message*/, Callback<void(int)> /*callback*/) {}
+  /// The dialog on screen stays.
+  virtual void dropWaitingMessages() {}
   virtual void showWebPage(const std::string& /*pathOrUrl*/, Callback<void(int)> /*callback*/) {}
 
   virtual std::string getUIText(std::string_view key) const { return "?" + std::string(key); }
@@ -24,6 +26,8 @@ public:
   /// Drops every loading key.
   virtual void hideLoadingForce(bool /*withTips*/) {}
 
+  /// Those on show and those in the pool.
+  virtual void disposeBalloons() {}
   virtual void recoverScene() {}
 };
 

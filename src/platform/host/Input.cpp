@@ -9,6 +9,7 @@ struct State {
   CallbackList<const PointerInput&> pointer;
   CallbackList<const WheelInput&> wheel;
   CallbackList<KeyInput&> keyDown;
+  CallbackList<char> controlLetterUp;
   CallbackList<const TypedInput&> text;
   CallbackList<bool> activation;
   bool active = true;
@@ -26,6 +27,10 @@ CallbackList<const WheelInput&>& Input::onWheel() {
 
 CallbackList<KeyInput&>& Input::onKeyDown() {
   return runLong<State>().keyDown;
+}
+
+CallbackList<char>& Input::onControlLetterUp() {
+  return runLong<State>().controlLetterUp;
 }
 
 CallbackList<const TypedInput&>& Input::onText() {

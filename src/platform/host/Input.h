@@ -73,6 +73,8 @@ public:
   static CallbackList<const PointerInput&>& onPointer();
   static CallbackList<const WheelInput&>& onWheel();
   static CallbackList<KeyInput&>& onKeyDown();
+  /// A letter, in lower case, was released while Ctrl was held.
+  static CallbackList<char>& onControlLetterUp();
   static CallbackList<const TypedInput&>& onText();
   /// True when the application comes to the front, false when it leaves it.
   static CallbackList<bool>& onActivation();

@@ -53,6 +53,11 @@ void sendKey(const SDL_KeyboardEvent& event) {
   if (key != Key::BACK || event.repeat == 0) Input::sendKey({key, (event.keysym.mod & KMOD_SHIFT) != 0});
 }
 
+void sendKeyUp(const SDL_Keysym& key) {
+  if ((key.mod & KMOD_CTRL) == 0 || key.sym < SDLK_a || key.sym > SDLK_z) return;
+  FrameLoop::notify(Input::onControlLetterUp(), static_cast<char>(key.sym));
+}
+
 void sendFinger(PointerInput::Phase phase, const SDL_TouchFingerEvent& event) {
   // The fingers on a touch pad are not on the stage.
   if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
@@ -85,6 +90,7 @@ void WindowEvents::handle(const SDL_Event& event) {
     case SDL_FINGERMOTION: return sendFinger(PointerInput::MOVED, event.tfinger);
     case SDL_FINGERUP: return sendFinger(PointerInput::ENDED, event.tfinger);
     case SDL_KEYDOWN: return sendKey(event.key);
+    case SDL_KEYUP: return sendKeyUp(event.key.keysym);
     case SDL_TEXTINPUT: return Input::sendText({utf::sanitize(event.text.text)});
     case SDL_TEXTEDITING: return Input::sendText({utf::sanitize(event.edit.text), true, event.edit.start});
     case SDL_TEXTEDITING_EXT: return sendLongComposition(event.editExt);

@@ -14,8 +14,9 @@ bool matches(const TestServer::Target& target, const server::HttpExchange& excha
 
 }  // namespace
 
-TestServer::TestServer(std::string otherStaticDir)
-    : options_{0, otherStaticDir.empty() ? staticDir.path() : std::move(otherStaticDir), dataDir.path()} {
+TestServer::TestServer(const std::string& otherStaticDir, const std::string& otherDataDir)
+    : options_{0, otherStaticDir.empty() ? staticDir.path() : otherStaticDir,
+               otherDataDir.empty() ? dataDir.path() : otherDataDir} {
   start();
   FrameLoop::addPoller(bind(&TestServer::poll));
 }

@@ -23,8 +23,8 @@ public:
 
   static constexpr int ALWAYS = INT32_MAX;
 
-  /// Serves that folder in place of `staticDir`.
-  explicit TestServer(std::string otherStaticDir = {});
+  /// Uses those folders in place of `staticDir` and `dataDir`.
+  explicit TestServer(const std::string& otherStaticDir = {}, const std::string& otherDataDir = {});
 
   TempDir staticDir;
   TempDir dataDir;

@@ -1,0 +1,31 @@
+#include "engine/SceneCaches.h"
+
+#include "base/Logger.h"
+#include "effects/particle/ParticleSystem.h"
+#include "effects/player/EffectPlayerManager.h"
+#include "layout/AssetMediator.h"
+#include "layout/BookImageCreator.h"
+#include "layout/TextureCollector.h"
+#include "platform/display/texture/TextureRegistry.h"
+#include "platform/host/System.h"
+#include "resources/RsrcManager.h"
+#include "runtime/Shell.h"
+#include "sorv/text/PartialBitmapFont.h"
+
+namespace vyx {
+
+void SceneCaches::release(bool forceTextures) {
+  if (const std::size_t memory = System::heapInUse(); forceTextures || memory > MEMORY_THRESHOLD) {
+    Logger::info("clearCache", System::os(), "mem", memory / 1024, TextureRegistry::summary());
+    PartialBitmapFont::disposeKeepBitmapData();
+    TextureCollector::clearAll(TextureCollector::CACHEMODE_SCENE);
+    AssetMediator::clearTextureCache();
+    RsrcManager::clearCache();
+  }
+  EffectPlayerManager::disposeCache();
+  ParticleSystem::disposeConfigPool();
+  BookImageCreator::disposeCache();
+  Shell::get().disposeBalloons();
+}
+
+}  // namespace vyx

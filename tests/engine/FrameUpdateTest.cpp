@@ -1,0 +1,96 @@
+#include "base/Clock.h"
+#include "data/master/GameSetting.h"
+#include "support/engine/EngineTest.h"
+
+namespace vyx {
+namespace {
+
+using testing::ElementsAre;
+
+using Frames = EngineTest;
+
+TEST_F(Frames, ALongGapCountsTenSecondsOfGameTime) {
+  struct Clocks : Engine {
+    using Engine::readlTimeJuggler;
+  };
+  const auto before = Engine::now;
+  const double realBefore = Clocks::readlTimeJuggler().elapsedTime();
+  Clock::step(25000);
+  step();
+  EXPECT_EQ(Engine::now - before, 10000U);
+  EXPECT_NEAR(Clocks::readlTimeJuggler().elapsedTime() - realBefore, 25, 0.02);
+  EXPECT_TRUE(log.has("too long elapsed"));
+}
+
+TEST_F(Frames, AnErrorEndsOneUpdateAndIsReported) {
+  bool ran = false;
+  Engine::addSequentialCallback(bind([] { throw Error("in a frame"); }));
+  Engine::addSequentialCallback(bind([&ran] { ran = true; }));
+  expectWarning("Engine#traceLog in a frame");
+  step();
+  EXPECT_FALSE(ran);
+  step();
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(Frames, ADesktopRunsOnWithoutTheFocus) {
+  Input::setActive(false);
+  EXPECT_FALSE(Engine::isSuspended());
+}
+
+struct Battle : PlainScene {
+  std::vector<std::string> heard;
+  bool gradual = true;
+
+  bool usesGradualFocusGained() const override { return gradual; }
+  void onFocusGainedStart() override { heard.emplace_back("start"); }
+  void advanceTimeOnFocusGained(double dt, std::uint32_t) override { heard.push_back(numberText(dt)); }
+  void onFocusGainedFinish() override { heard.emplace_back("finish"); }
+  void onFocusGainedInterrupt() override { heard.emplace_back("interrupt"); }
+};
+
+struct OnAPhone : EngineTest {
+  OnAPhone() : EngineTest({.platform = "ios"}) { Engine::pushScene(battle); }
+
+  /// The game time that the absence added.
+  std::uint32_t leaveFor(std::int64_t millis) {
+    const auto before = Engine::now;
+    const auto back = Clock::millis() + millis;
+    battle->heard.clear();
+    Input::setActive(false);
+    step(3);
+    EXPECT_TRUE(Engine::isSuspended());
+    Clock::step(back - Clock::millis());
+    Input::setActive(true);
+    EXPECT_FALSE(Engine::isSuspended());
+    return Engine::now - before;
+  }
+
+  Ref<Battle> battle = make<Battle>();
+};
+
+TEST_F(OnAPhone, AnAbsenceIsReplayedSkippedOrRefused) {
+  EXPECT_EQ(leaveFor(250), 250U);
+  EXPECT_THAT(battle->heard, ElementsAre("start", "0.1", "0.1", "0.05", "finish"));
+
+  const std::uint32_t limit = GameSetting::def()->rule->focusGainedLimitTimeMinites * 60000;
+  EXPECT_EQ(leaveFor(limit), limit);
+  EXPECT_EQ(leaveFor(limit + 1), 0U);
+  EXPECT_THAT(battle->heard, ElementsAre("start", "interrupt"));
+
+  battle->gradual = false;
+  EXPECT_EQ(leaveFor(5000), 0U);
+  EXPECT_THAT(battle->heard, ElementsAre("start", "finish"));
+  step();
+  EXPECT_LE(Engine::elapsed, 17);
+}
+
+TEST_F(OnAPhone, ASuspensionOfItsOwnOutlastsTheReturn) {
+  Engine::suspend(true);
+  Input::setActive(false);
+  Input::setActive(true);
+  EXPECT_TRUE(Engine::isSuspended());
+}
+
+}  // namespace
+}  // namespace vyx

@@ -1,0 +1,92 @@
+#include "platform/display/Button.h"
+#include "platform/display/input/TouchEvent.h"
+#include "platform/display/texture/Texture.h"
+#include "support/engine/EngineTest.h"
+
+namespace vyx {
+namespace {
+
+struct EngineInput : EngineTest {
+  EngineInput() { Engine::addTouchStageCallback(countTouch); }
+
+  bool tapArrives() {
+    touches = 0;
+    tap(Point(300, 300));
+    return touches > 0;
+  }
+
+  int touches = 0;
+  Engine::TouchCallback countTouch = bind([this] { ++touches; });
+};
+
+TEST_F(EngineInput, ResumesWhenTheLastOwnerLetsGo) {
+  Engine::lockTouchInput(this);
+  Engine::showLoading("a");
+  Engine::showLoading("a");
+  Engine::showLoading(OwnerKey::of<Button>());
+  Engine::hideLoading(std::string("a"));
+  EXPECT_TRUE(Engine::isLoadingShown());
+  Engine::hideLoading(OwnerKey::of<Button>());
+  EXPECT_FALSE(Engine::isLoadingShown());
+  EXPECT_FALSE(tapArrives());
+  Engine::unlockTouchInput(this);
+  EXPECT_TRUE(tapArrives());
+
+  Engine::switchScene(make<PlainScene>());
+  waitFor("plain");
+  EXPECT_FALSE(tapArrives());
+}
+
+TEST_F(EngineInput, TipsOutlastAPlainShowAndAForcedHide) {
+  Engine::showLoadingTips();
+  Engine::showLoadingWithoutLock();
+  Engine::hideLoadingForce();
+  wait(1.1);
+  EXPECT_TRUE(find("LoadingDialog/ColorTextField"));
+
+  Engine::hideLoadingForce(true);
+  Engine::showLoadingWithoutLock();
+  wait(5);
+  EXPECT_FALSE(find("LoadingDialog/ColorTextField"));
+}
+
+TEST_F(EngineInput, AThrowingHandlerIsLoggedAndTheNextTouchArrives) {
+  const EventListener broken = bind([] { throw Error("in a handler"); });
+  Engine::getTopScene()->addEventListener(TouchEvent::TOUCH, broken);
+  expectWarning("processTouches : in a handler");
+  EXPECT_FALSE(tapArrives());
+  Engine::getTopScene()->removeEventListener(TouchEvent::TOUCH, broken);
+  EXPECT_TRUE(tapArrives());
+}
+
+TEST_F(EngineInput, TheBackKeyNeverQuits) {
+  int presses = 0;
+  pressKey(Key::BACK);
+  Engine::setHardwareBackKeyFunction(bind([&presses] { ++presses; }));
+  pressKey(Key::BACK);
+  pressKey(Key::MENU);
+  EXPECT_EQ(presses, 1);
+  EXPECT_FALSE(FrameLoop::isQuitting());
+}
+
+TEST_F(EngineInput, ATutorialDisablesAllButtonsButItsOwn) {
+  const auto screen = make<Sprite>();
+  const auto banner = make<Sprite>();
+  const auto addButton = [](const Ref<Sprite>& parent) {
+    const auto button = make<Button>(Texture::fromColor(8, 8));
+    parent->addChild(button);
+    return button;
+  };
+  screen->addChild(banner);
+  const auto wanted = addButton(screen);
+  const auto other = addButton(screen);
+  const auto inBanner = addButton(banner);
+
+  Engine::setDisabledExceptSpecificButton(*screen, false, {wanted, banner});
+  EXPECT_TRUE(wanted->enabled() && !other->enabled() && inBanner->enabled());
+  Engine::setDisabledExceptSpecificButton(*screen, true, {wanted});
+  EXPECT_TRUE(!wanted->enabled() && other->enabled());
+}
+
+}  // namespace
+}  // namespace vyx

@@ -1,0 +1,213 @@
+#include "base/StringUtil.h"
+#include "base/TypeName.h"
+#include "support/engine/EngineTest.h"
+
+namespace vyx {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::uint32_t RED = 0xFF0000;
+constexpr std::uint32_t GREEN = 0x00FF00;
+constexpr Rect CORNER(0, 0, 100, 100);
+
+/// Notes its hooks, and is ready when the test says so.
+struct Probe : PlainScene {
+  using PlainScene::PlainScene;
+  using PlainScene::scenePermanent;
+
+  std::vector<std::string> heard;
+  ProgressCallback report;
+  bool slow = false;
+  bool manual = false;
+  bool tips = false;
+
+  void setupProgress(const ProgressCallback& onProgress) override {
+    heard.emplace_back("setup");
+    report = onProgress;
+    onProgress(slow ? 0.5 : 1);
+  }
+  void setupProgressForPermanent(const ProgressCallback& onProgress) override {
+    heard.emplace_back("again");
+    onProgress(1);
+  }
+  void cancelSetup() override { heard.emplace_back("cancelled"); }
+  void transitionCloseFinished() override { heard.emplace_back("covered"); }
+  void addedToContainer() override { heard.emplace_back("added"); }
+  void transitionOpenFinished() override { heard.emplace_back("revealed"); }
+  bool needsManualTransition() const override { return manual; }
+  bool needsLoadingTips() const override { return tips; }
+};
+
+Ref<Probe> slowScene(const char* name) {
+  auto scene = make<Probe>(name);
+  scene->slow = true;
+  return scene;
+}
+
+std::string displayed() {
+  std::vector<std::string> names;
+  for (const auto& child : Engine::getSceneContainer().children()) {
+    names.push_back(child->name().empty() ? typeName(typeid(*child)) : child->name());
+  }
+  return StringUtil::join(names, " ");
+}
+
+using SceneChange = EngineTest;
+
+TEST_F(SceneChange, ASwitchCoversSetsUpAndRevealsInOrder) {
+  const auto boot = Engine::getTopScene();
+  const auto scene = slowScene("a");
+  Engine::switchScene(scene);
+  wait(0.25);
+  EXPECT_TRUE(scene->heard.empty() && !boot->isDisposed());
+  wait(0.1);
+  EXPECT_TRUE(boot->isDisposed() && Engine::isLoadingShown() && Engine::isTouchInputLocked());
+  EXPECT_EQ(scene->juggler->elapsedTime(), 0);
+
+  Engine::lockTouchInput("forgotten");
+  scene->report(1);
+  scene->report(1);
+  EXPECT_FALSE(Engine::isLoadingShown() || Engine::isTouchInputLocked());
+  wait(0.45);
+  EXPECT_EQ(pixelAt(320, 500), 0U);
+  wait(0.55);
+  EXPECT_THAT(pixelAt(320, 500), isColor(0x231D52));
+  EXPECT_THAT(scene->heard, ElementsAre("covered", "setup", "added", "revealed"));
+}
+
+TEST_F(SceneChange, ACapturedCoverFreezesWhatIsBelowAndItsPopRestoresItAtOnce) {
+  const auto modal = make<Probe>("b", BaseScene::TYPE_MODAL, RED, CORNER);
+  const auto cover = make<Probe>("c", BaseScene::TYPE_CAPTURED_COVER, GREEN, Rect(200, 0, 100, 100));
+  Engine::pushScene(make<Probe>("free", BaseScene::TYPE_FREE, GREEN, CORNER));
+  Engine::pushScene(modal);
+  EXPECT_EQ(displayed(), "boot free Quad b");
+
+  Engine::pushScene(cover);
+  modal->setVisible(false);
+  EXPECT_EQ(displayed(), "Image c");
+  EXPECT_THAT(pixelAt(50, 50), isColor(RED));
+  EXPECT_THAT(pixelAt(250, 50), isColor(GREEN));
+  step();
+  EXPECT_GT(modal->juggler->elapsedTime(), 0);
+
+  const auto named = make<Probe>("other");
+  named->addEventListener(Engine::REMOVED_SCENE_FROM_CONTAINER, bind([&] { named->heard.emplace_back("removed"); }));
+  Engine::lockTouchInput(this);
+  Engine::popScene(named);
+  EXPECT_EQ(displayed(), "boot free Quad b");
+  EXPECT_TRUE(cover->isDisposed() && !Engine::isTouchInputLocked());
+  EXPECT_THAT(named->heard, ElementsAre("removed"));
+}
+
+TEST_F(SceneChange, APermanentSceneIsKeptAndRefreshed) {
+  const auto scene = make<Probe>("a", BaseScene::TYPE_MODAL);
+  Engine::pushScene(scene);
+  scene->scenePermanent = true;
+  Engine::popScene();
+  scene->heard.clear();
+  Engine::pushScene(scene);
+  EXPECT_THAT(scene->heard, ElementsAre("covered", "again", "added", "revealed"));
+}
+
+TEST_F(SceneChange, ALaterSwitchCancelsThoseBeforeIt) {
+  const auto boot = Engine::getTopScene();
+  const auto covering = make<Probe>("covering");
+  const auto loading = slowScene("loading");
+  Engine::switchScene(covering);
+  step(3);
+  Engine::switchScene(loading);
+  wait(1);
+  Engine::switchScene(make<Probe>("last"));
+  loading->report(1);
+  waitFor("last");
+
+  EXPECT_THAT(covering->heard, ElementsAre("cancelled"));
+  EXPECT_THAT(loading->heard, ElementsAre("covered", "setup", "cancelled"));
+  EXPECT_TRUE(boot->isDisposed() && covering->isDisposed() && loading->isDisposed());
+  EXPECT_EQ(displayed(), "last");
+}
+
+TEST_F(SceneChange, APriorityCoverOutlastsASwitchAndTheTipsStay) {
+  const auto scene = make<Probe>("quest");
+  scene->manual = scene->tips = true;
+  Engine::closeTransition(bind([&] { Engine::switchScene(scene); }), TransitionEffect::TYPE_WIPE, true);
+  wait(0.6);
+  saveShot("engine-wipe");
+  wait(1.5);
+  EXPECT_EQ(scene->heard.back(), "revealed");
+  EXPECT_EQ(pixelAt(320, 200), 0U);
+  EXPECT_TRUE(find("LoadingDialog/ColorTextField"));
+  shot("engine-loading-tips");
+
+  Engine::hideLoadingTips();
+  Engine::openTransition({}, TransitionEffect::TYPE_WIPE, true);
+  waitFor("quest");
+  EXPECT_THAT(pixelAt(320, 200), isColor(0x231D52));
+}
+
+TEST_F(SceneChange, EveryEffectCallsBackOnceWhenItIsInterrupted) {
+  for (int first = 1; first < TransitionEffect::MAX; ++first) {
+    for (const int second : {TransitionEffect::TYPE_FADE, TransitionEffect::TYPE_WIPE}) {
+      int calls = 0;
+      const Action count = bind([&calls] { ++calls; });
+      Engine::closeTransition(count, first);
+      step(5);
+      Engine::openTransition(count);
+      step(5);
+      Engine::closeTransition(count, second);
+      wait(1);
+      EXPECT_EQ(pixelAt(320, 200), 0U) << first << " then " << second;
+      Engine::openTransition(count);
+      wait(1);
+      EXPECT_THAT(pixelAt(320, 200), isColor(0x231D52)) << first << " then " << second;
+      EXPECT_EQ(calls, 4);
+    }
+  }
+}
+
+TEST_F(SceneChange, ASlowSetupOffersToWaitOnOrToRecover) {
+  Engine::pushScene(slowScene("stuck"));
+  wait(34.5);
+  EXPECT_FALSE(shell.isAsking());
+  wait(2);
+  EXPECT_THAT(shell.events, ElementsAre("dialog 13 <message.connection.error.timeout>"));
+  EXPECT_FALSE(Engine::isTouchInputLocked());
+
+  shell.press(0);
+  wait(36.5);
+  Engine::closeTransition({}, TransitionEffect::TYPE_WIPE, true);
+  Engine::suspend(true);
+  shell.press(1);
+  waitFor("recovery");
+  EXPECT_EQ(Engine::getScenes().size(), 1U);
+}
+
+struct WideScreen : EngineTest {
+  WideScreen() : EngineTest({.width = 1536, .height = 2048}) {}
+};
+
+TEST_F(WideScreen, CentresTheCanvasBetweenBandsAndKeepsItsMarginsInAStill) {
+  EXPECT_EQ(Point(stage().stageWidth(), stage().stageHeight()), Point(852, 1136));
+  EXPECT_THAT(Engine::getSceneBounds(), isRect(106, 0, 700, 1136));
+  EXPECT_THAT(Engine::getRoot().mask()->bounds(), isRect(76, 0, 700, 1136));
+  EXPECT_EQ(Engine::getCoordGlobal(*Engine::getTopScene()), Point());
+
+  Engine::pushScene(make<Probe>("wide", BaseScene::TYPE_COVER_ALL, RED, Rect(-100, 0, 840, 1136)));
+  Engine::pushScene(make<Probe>("cover", BaseScene::TYPE_CAPTURED_COVER, GREEN, CORNER));
+  for (const double x : {78, 774}) EXPECT_THAT(pixelAt(x, 500), isColor(RED));
+  for (const double x : {74, 778}) EXPECT_THAT(pixelAt(x, 500), testing::Not(isColor(RED)));
+  shot("engine-side-bands");
+}
+
+struct TallScreen : EngineTest {
+  TallScreen() : EngineTest({.width = 1125, .height = 2436}) {}
+};
+
+TEST_F(TallScreen, CentresTheCanvasVertically) {
+  EXPECT_THAT(Engine::getSceneBounds(), isRect(0, 125, 640, 1196));
+  EXPECT_THAT(Engine::getRoot().mask()->bounds(), isRect(0, 125, 640, 1136));
+}
+
+}  // namespace
+}  // namespace vyx
