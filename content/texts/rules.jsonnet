@@ -4,6 +4,7 @@ local OPPONENT = 1 << 30, FRIEND = 1 << 29;
 local numbered(prefix, entries) = { [prefix + entry[0]]: entry[1] for entry in entries };
 
 numbered('ability.name.', [[ability.number, ability.name] for ability in import 'abilities.libsonnet'])
++ numbered('book.job', std.mapWithIndex(function(index, job) [index, job.name], (import 'theme.libsonnet').jobs))
 + numbered('skilloption.skill.type.', [
   [1, 'Attack'],
   [2, 'Attack'],
