@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/BaseScene.h"
@@ -7,7 +8,6 @@
 namespace vyx {
 
 class WebPageView;
-class WebView;
 struct BuiltLayout;
 
 /// The run's one pop-up for web pages: a bar with a back and a close button, and the page below it.
@@ -25,23 +25,20 @@ public:
 
   WebViewDialog();
 
-  /// Null unless a page is open.
-  const Ref<WebView>& webView() const { return webView_; }
-
-protected:
-  void onDispose() override;
-
 private:
   void onBuilt(const Ref<BuiltLayout>& layout);
   void setup(const std::string& pathOrUrl, Answer callback);
   void appear();
+  void onLoadError();
   void onBack();
   void close(int result);
+  /// Whenever the dialog leaves the pop-up layer.
   void releasePage();
 
   Ref<DisplayObject> topImage_;
-  Ref<WebView> webView_;
   Ref<WebPageView> pageView_;
+  /// What was asked for, from then until the dialog closes. It waits here while the layout is being built.
+  std::optional<std::string> page_;
   Answer callback_;
 };
 

@@ -88,7 +88,9 @@ public:
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     if (status / 100 != 2) return {HttpResult::IO_ERROR, "HTTP status " + std::to_string(status)};
-    return {HttpResult::OK, {}, std::move(body_)};
+    const char* url = nullptr;
+    curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &url);
+    return {HttpResult::OK, {}, std::move(body_), url ? url : ""};
   }
 
 private:

@@ -20,6 +20,8 @@ struct HttpResult {
   Status status = OK;
   std::string error;
   Bytes body;
+  /// Where the body came from, after any redirection.
+  std::string url;
 
   bool ok() const { return status == OK; }
 };
