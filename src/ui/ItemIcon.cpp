@@ -1,5 +1,7 @@
 #include "ui/ItemIcon.h"
 
+#include "base/Json.h"
+#include "base/Number.h"
 #include "data/master/GameSetting.h"
 #include "layout/BookImageCreator.h"
 #include "layout/TextureCollector.h"
@@ -68,7 +70,8 @@ void ItemIcon::updateIconByItemParam(const ItemParam& item) {
 }
 
 void ItemIcon::updateIconByObject(const Json& data) {
-  updateIconByItemParam(ItemParam(data["kind"].integer(), data["id"].integer(), data["num"].integer()));
+  const auto field = [&data](std::string_view key) { return toInt32(data[key].numberOr(0)); };
+  updateIconByItemParam(ItemParam(field("kind"), field("id"), field("num")));
 }
 
 void ItemIcon::showBook(std::int32_t bookId) {
@@ -88,7 +91,7 @@ void ItemIcon::showCaption(std::int32_t gachaId) {
   const auto gacha = GameSetting::getGacha(gachaId);
   if (!gacha || gacha->abbreviation.empty()) return;
   const auto& colors = GameSetting::rule()->gachaTicketIconCategoryOutlineColors;
-  const bool isListed = gacha->category >= 0 && gacha->category < colors.size();
+  const bool isListed = colors.hasIndex(gacha->category);
   caption_->setText(gacha->abbreviation);
   caption_->setOutlineColor(isListed ? static_cast<std::uint32_t>(colors[gacha->category]) : CAPTION_OUTLINE);
   caption_->setVisible(true);
