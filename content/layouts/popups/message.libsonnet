@@ -27,7 +27,7 @@ local mat(name, scales) =
 
   // `frame` is the width in which it is centred.
   panel(children, frame=theme.width, scales=stretch, thirdButton=false):
-    local height = side * scales.def, footer = std.round(height) - 120;
+    local height = side * scales.def, footer = std.ceil(height) - 120;
     ui.group('dialogSprite', [frame / 2, theme.height / 2], [
       mat('mat0', scales) + ui.touchable,
       mat('mat1', scales),
@@ -39,5 +39,5 @@ local mat(name, scales) =
         button('btn1', slots[1], 'secondary') + ui.tweens([at('ios', { x: slots[0][0] }), at('android', { x: slots[1][0] })]),
         if thirdButton then button('btn2', [40, 92, width - 80, 80], 'secondary'),
       ]) + ui.tweens(at('def', { y: footer })),
-    ]) + ui.set({ pivotX: width / 2, pivotY: std.round(height / 2) }) + ui.pops,
+    ]) + ui.set({ pivotX: width / 2, pivotY: std.ceil(height / 2) }) + ui.pops,
 }

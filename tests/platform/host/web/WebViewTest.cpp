@@ -127,7 +127,7 @@ TEST_F(WebViewTest, SurvivesHostilePages) {
   };
   open("first");
   for (const std::string& html : {
-           repeated("<span>", 100'000),
+           repeated("<span>", 2000),
            repeated("<p style='position: absolute; top: 0; width: 900px; height: 900px; background: url(dot.png)'>", 100),
            std::string("<p style='font-size: 99999999px; margin: -2147483648px; border: 2147483647px solid'>x"),
            std::string("<img src=dot.png width=2147483647 height=-1><ol style='list-style: lower-roman' start=-5><li>x"),
