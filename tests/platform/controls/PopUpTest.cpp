@@ -16,15 +16,15 @@ TEST_F(PopUps, AModalOneTakesAllTouchesHoweverItLeaves) {
   const auto lower = make<Quad>(100, 100);
   const auto upper = make<Quad>(100, 100);
   PopUpManager::addPopUp(lower, false);
-  EXPECT_EQ(ground, stage().hitTest({500, 500}));
+  EXPECT_EQ(ground.get(), stage().hitTest({500, 500}));
   PopUpManager::addPopUp(upper, true, true);
   PopUpManager::addPopUp(upper, true, true);
   EXPECT_EQ(upper->position(), Point(270, 518));
-  EXPECT_NE(lower, stage().hitTest({50, 50}));
+  EXPECT_NE(lower.get(), stage().hitTest({50, 50}));
   EXPECT_FALSE(PopUpManager::isTopLevelPopUp(lower));
 
   upper->dispose();
-  EXPECT_EQ(lower, stage().hitTest({50, 50}));
+  EXPECT_EQ(lower.get(), stage().hitTest({50, 50}));
   upper->removeFromParent();
   EXPECT_FALSE(PopUpManager::isPopUp(upper));
   PopUpManager::removePopUp(ground);
