@@ -233,6 +233,6 @@ local glyphs = {
   // A field, and over it the text input `name`.
   input(name, box, params={}): [
     ui.plate('', box, 'input'),
-    ui.element('TextInput', name, bounds(ui.inset(box, 14, 8)) + params),
+    ui.element('TextInput', name, bounds(ui.inset(box, 14, 8)) { backgroundSkin: null } + params),
   ],
 }

@@ -39,7 +39,7 @@ TEST_F(DefaultStyles, DressTheSixControls) {
   const auto list = show(make<List>(), {20, 320});
   list->setSize(200, 100);
   list->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
-  list->setDataProvider(make<ListCollection>(std::vector(8, "A row")));
+  list->setDataProvider(make<ListCollection>(std::vector<std::string>(8, "A row")));
   stepUntil([&] { return toggle->thumbSkin().as<Image>(); });
   step();
   saveShot("control-styles");

@@ -53,7 +53,8 @@ std::vector<Ref<ItemRenderer>> VirtualList::renderers() const {
 }
 
 Ref<ItemRenderer> VirtualList::itemToItemRenderer(const ListItem& item) const {
-  const auto found = std::ranges::find_if(shown_, [&item](const Shown& shown) { return shown.renderer->data() == item; });
+  const auto found =
+      std::ranges::find_if(shown_, [&item](const Shown& shown) { return shown.renderer->data() == item; });
   return found != shown_.end() ? found->renderer : nullptr;
 }
 
@@ -136,8 +137,7 @@ void VirtualList::reloadRows() {
       putAside(shown);
       continue;
     }
-    // Not a header, since new rows may come between it and the old ones.
-    if (keepsView && !anchor_ && rows_[shown.row].index >= 0) anchor_ = {moved->second, uprightCell(shown.row).y};
+    if (keepsView && !anchor_ && canAnchor(shown.row)) anchor_ = {moved->second, uprightCell(shown.row).y};
     shown_.push_back({moved->second, shown.kind, shown.renderer});
   }
   std::ranges::sort(shown_, {}, &Shown::row);
@@ -151,7 +151,8 @@ void VirtualList::reloadRows() {
 void VirtualList::arrangeCells() {
   if (cellsAreStale_) {
     sizes_.clear();
-    for (int row = 0; row < std::ssize(rows_); ++row) sizes_.push_back(measured_[row] ? *measured_[row] : typicalSize(row));
+    for (int row = 0; row < std::ssize(rows_); ++row)
+      sizes_.push_back(measured_[row] ? *measured_[row] : typicalSize(row));
     arrangedSize_ = layout_->arrange(sizes_, arrangedView_, cells_);
     cellsAreStale_ = false;
     content().setSize(arrangedSize_.x, arrangedSize_.y);
@@ -191,7 +192,8 @@ VirtualList::Range VirtualList::rowsInView() {
   const Axis axis = layout_->axis();
   const double start = scrollAxis(axis).position();
   const double end = start + upright(axis, viewArea()).height;
-  const auto first = std::ranges::partition_point(cells_, [=](Rect cell) { return upright(axis, cell).bottom() <= start; });
+  const auto first =
+      std::ranges::partition_point(cells_, [=](Rect cell) { return upright(axis, cell).bottom() <= start; });
   const auto last = std::partition_point(first, cells_.end(), [=](Rect cell) { return upright(axis, cell).y < end; });
   return {static_cast<int>(first - cells_.begin()), static_cast<int>(last - cells_.begin())};
 }
@@ -246,8 +248,7 @@ void VirtualList::measureShown() {
     shown.renderer->validate();
     const Point size(shown.renderer->width(), shown.renderer->height());
     if (isEmpty(size)) continue;
-    const Rect cell = uprightCell(shown.row);
-    if (!known && measured_[shown.row] && cell.bottom() > position) known = {shown.row, cell.y};
+    if (!known && measured_[shown.row] && canAnchor(shown.row)) known = {shown.row, uprightCell(shown.row).y};
     measured_[shown.row] = size;
     if (auto& typical = kindOf(shown.kind).typicalSize; isEmpty(typical.value_or(Point()))) typical = size;
     if (size != sizes_[shown.row]) cellsAreStale_ = true;
@@ -272,7 +273,8 @@ void VirtualList::placeShown(int pinned) {
 double VirtualList::pinnedStart(int row) {
   const Rect cell = uprightCell(row);
   double start = scrollAxis(layout_->axis()).position();
-  const auto next = std::ranges::find_if(shown_, [&](const Shown& shown) { return rows_[shown.row].group > rows_[row].group; });
+  const auto next =
+      std::ranges::find_if(shown_, [&](const Shown& shown) { return rows_[shown.row].group > rows_[row].group; });
   if (next != shown_.end()) start = std::min(start, uprightCell(next->row).y - cell.height);
   return std::max(start, cell.y);
 }

@@ -98,6 +98,8 @@ private:
   void fill(ItemRenderer& renderer, int row);
   Kind& kindOf(int kind);
   Point typicalSize(int row);
+  /// Not a header: it may be pinned, and new rows may come between it and the old ones.
+  bool canAnchor(int row) const { return rows_[row].index >= 0; }
   Rect uprightCell(int row) const { return upright(layout_->axis(), cells_[row]); }
 
   Ref<CellLayout> layout_;
