@@ -45,6 +45,9 @@ void WebViewDialog::onBuilt(const Ref<BuiltLayout>& layout) {
   displaySprite = layout->root();
   addChild(displaySprite);
   topImage_ = layout->get("topImage");
+  // Like the page, the bar is as wide as the screen.
+  topImage_->setX(-x());
+  topImage_->setWidth(Display::stage().stageWidth());
   layout->get("back")->addEventListener(Event::TRIGGERED, bind(&WebViewDialog::onBack));
   layout->get("close")->addEventListener(Event::TRIGGERED, bind([this] { close(RESULT_CLOSED); }));
   if (page_) appear();

@@ -151,7 +151,7 @@ TEST_F(MessageDialogTest, APictureTakesThePlaceOfTheMessageUnlessItComesLate) {
   server.staticDir.write("rsrc/dialog/news.png", encodePng(Bitmap(200, 100, 0xFF4C9BE3)));
   server.inject("late.png", Fault::delay(3000));
 
-  ask(Dialog::TYPE_MESSAGE, "late", "Late", server->url() + "/late.png");
+  ask(Dialog::TYPE_MESSAGE, "late", "Late", server->url() + "/vyx/static/late.png");
   waitForText("Late");
   dismiss();
   ask(Dialog::TYPE_SYSTEMMAIL_URL, "unseen", "New books have arrived", "news");

@@ -68,7 +68,7 @@ TEST_F(WebViewDialogTest, BrowsesTheNetworkWhichCannotReachThePackage) {
   server.staticDir.write("a/one.html", "<link rel=stylesheet href='" + package + "rsrc/html/page.css'><p><a href='" + package +
                                            MAINTENANCE + "'>inside</a><p style='margin: 500px 0 2000px'><a href=two.html>onward</a>");
   server.staticDir.write("a/two.html", "<body style='background: red'>second");
-  open(server->url() + "/a/one.html");
+  open(server->url() + "/vyx/static/a/one.html");
   tap(waitForWord("inside"));
   EXPECT_THAT(pixelAt(600, 600), isColor(0xFFFFFF));
 
@@ -99,6 +99,7 @@ TEST_F(WebViewDialogOnTablet, FillsTheWholeWidth) {
   waitForWord("closed");
   shot("web-tablet");
   EXPECT_THAT(view()->getBounds(nullptr), isRect(0, 72, 852, 1064));
+  EXPECT_THAT(find("topImage")->getBounds(nullptr), isRect(0, 0, 852, 72));
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ constexpr int COLOR_BITS = 8;
 constexpr Rect EVERYWHERE(-1e7, -1e7, 2e7, 2e7);
 
 // As shares of the font's size; the lines from the top of the em box.
-constexpr double LEADING_ABOVE = 0.16;
 constexpr double ASCENT = 1.04;
 constexpr double DESCENT = 0.28;
 constexpr double X_HEIGHT = 0.52;
@@ -99,7 +98,9 @@ int PageRecorder::text_width(const char* text, Handle font) {
 void PageRecorder::draw_text(Handle, const char* text, Handle font, litehtml::web_color color,
                              const litehtml::position& place) {
   const Font& used = fonts_.at(font - 1);
-  const Rect area(place.x, place.y + used.size * LEADING_ABOVE, place.width, used.size);
+  // A word gets the height of its font, but the number of a list item that of its line.
+  const double above = (place.height - used.size) / 2.0;
+  const Rect area(place.x, place.y + above, place.width, used.size);
   WebPage::Mark& word = add(WebPage::TEXT, area, text);
   word.color = toArgb(color);
   word.bold = used.bold;
