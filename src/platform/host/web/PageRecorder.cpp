@@ -73,7 +73,8 @@ void PageRecorder::recordLinks(litehtml::element& element, const char* href) {
     place += element.get_paddings();
     add(WebPage::LINK, toRect(place), resolve(href, nullptr));
   }
-  for (std::size_t i = 0; i < element.get_children_count(); ++i) recordLinks(*element.get_child(static_cast<int>(i)), href);
+  for (std::size_t i = 0; i < element.get_children_count(); ++i)
+    recordLinks(*element.get_child(static_cast<int>(i)), href);
 }
 
 PageRecorder::Handle PageRecorder::create_font(const char* /*face*/, int size, int weight, litehtml::font_style style,
@@ -92,7 +93,7 @@ int PageRecorder::text_width(const char* text, Handle font) {
   const Font& used = fonts_.at(font - 1);
   double width = 0;
   for (const char32_t character : utf::decode(text)) width += pageFont::advanceOf(character, used.bold);
-  return litehtml::round_d(width * used.size);
+  return static_cast<int>(std::ceil(width * used.size));
 }
 
 void PageRecorder::draw_text(Handle, const char* text, Handle font, litehtml::web_color color,
@@ -107,7 +108,8 @@ void PageRecorder::draw_text(Handle, const char* text, Handle font, litehtml::we
   word.italic = used.italic;
 
   const auto addLine = [&](unsigned decoration, double level) {
-    if (used.decoration & decoration) addBox({area.x, area.y + used.size * level, area.width, used.size * LINE_WIDTH}, color);
+    if (used.decoration & decoration)
+      addBox({area.x, area.y + used.size * level, area.width, used.size * LINE_WIDTH}, color);
   };
   addLine(litehtml::font_decoration_underline, UNDERLINE);
   addLine(litehtml::font_decoration_linethrough, LINE_THROUGH);
