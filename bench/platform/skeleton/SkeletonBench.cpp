@@ -43,9 +43,13 @@ void SkeletonPose(benchmark::State& bench) {
   };
   for (int i = 0; i < 300; ++i) frame();
 
-  const std::size_t before = allocationCount();
-  for (auto _ : bench) frame();
-  bench.counters["allocations"] = static_cast<double>(allocationCount() - before);
+  std::size_t allocations = 0;
+  for (auto _ : bench) {
+    const std::size_t before = allocationCount();
+    frame();
+    allocations += allocationCount() - before;
+  }
+  bench.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(SkeletonPose);
 
