@@ -126,7 +126,7 @@ void AnimationState::applyEntry(TrackEntry& entry, Skeleton& skeleton) {
 }
 
 void AnimationState::deliverNotices() {
-  if (!delivering_.empty()) return;
+  if (notices_.empty() || !delivering_.empty()) return;
   delivering_.swap(notices_);
   struct Done {
     std::vector<Notice>& notices;
