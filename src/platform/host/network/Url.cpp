@@ -30,11 +30,11 @@ std::optional<Url> Url::parse(std::string_view text) {
   return url;
 }
 
-std::string Url::escape(std::string_view text) {
+std::string Url::escape(std::string_view text, std::string_view marks) {
   std::string escaped;
   for (const char c : text) {
     const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                       std::string_view("-._~").find(c) != std::string_view::npos;
+                       marks.find(c) != std::string_view::npos;
     if (plain) {
       escaped += c;
     } else {
