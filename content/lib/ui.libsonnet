@@ -172,7 +172,7 @@ local glyphs = {
   // Any children on a skin, or on a texture.
   pressable(name, box, children=[], skin='secondary', sound='NORMAL', texture=ui.skin(skin)):
     assert box[2] >= 64 && box[3] >= 64 : 'the button "' + name + '" is smaller than 64 points';
-    ui.element('sorv.display.ContainerButton', name, bounds(box) { buttonType: sound, alphaWhenDisabled: 0.45 }, [ui.texture(texture)])
+    ui.element('sorv.display.ContainerButton', name, bounds(box) { buttonType: sound, alphaWhenDisabled: 0.6 }, [ui.texture(texture)])
     + ui.holding(children),
   // Its label is "text". The skin 'primary' is for the one main action of a screen, 'danger' for what cannot be undone.
   button(name, box, text='', skin='secondary', sound=if skin == 'primary' then 'OK' else 'NORMAL', icon=null, size=theme.size.button):
