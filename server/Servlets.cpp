@@ -62,7 +62,9 @@ void Servlets::route(HttpExchange& exchange) {
     const bool closed = server_.switches.maintenance;
     exchange.answer = closed ? Refusal(Servlet::RESPONSE_MAINTENANCE).body() : bodyOf(exchange, work);
   };
-  const auto plain = [&](Value value) { return prefixed(Servlet::RESPONSE_PLAIN, encode(exchange, {std::move(value)})); };
+  const auto plain = [&](Value value) {
+    return prefixed(Servlet::RESPONSE_PLAIN, encode(exchange, {std::move(value)}));
+  };
 
   const std::string& path = exchange.path;
   if (path == "/vyx/main") return servlet([&] { return main(exchange); });
@@ -74,7 +76,8 @@ void Servlets::route(HttpExchange& exchange) {
     exchange.answer = bodyOf(exchange, [&] { return plain(Accounts::newDeviceId()); });
   } else if (path == "/vyx/report") {
     server_.hooks.report(exchange.field(Servlet::REQUEST_PARAM_LOG));
-  } else if (auto file = path.starts_with(STATIC_PATH) ? server_.staticArea.read(path.substr(STATIC_PATH.size())) : std::nullopt) {
+  } else if (auto file = path.starts_with(STATIC_PATH) ? server_.staticArea.read(path.substr(STATIC_PATH.size()))
+                                                       : std::nullopt) {
     exchange.answer = std::move(*file);
   } else {
     exchange.status = HttpExchange::STATUS_NOT_FOUND;

@@ -29,7 +29,8 @@ std::optional<Bytes> StaticArea::read(std::string_view path) const {
 
   Bytes content(fs::file_size(file));
   std::ifstream stream(file, std::ios::binary);
-  if (!stream.read(reinterpret_cast<char*>(content.data()), std::ssize(content))) throw Error("cannot read " + *confined);
+  if (!stream.read(reinterpret_cast<char*>(content.data()), std::ssize(content)))
+    throw Error("cannot read " + *confined);
   return content;
 }
 

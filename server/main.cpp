@@ -44,7 +44,8 @@ int main(int argc, char** argv) try {
   Server::Options options{.staticDir = defaultStaticDir(), .dataDir = defaultDataDir()};
   CLI::App app("A local stand-in for the Vyx game server. It listens on loopback only.");
   app.option_defaults()->always_capture_default();
-  app.add_option("--port", options.port, "The HTTP and WebSocket port; 0 takes a free one")->check(CLI::Range(0, 65535));
+  app.add_option("--port", options.port, "The HTTP and WebSocket port; 0 takes a free one")
+      ->check(CLI::Range(0, 65535));
   app.add_option("--static", options.staticDir, "The folder of master data and downloads")->type_name("DIR");
   app.add_option("--data-dir", options.dataDir, "The folder that keeps the accounts")->type_name("DIR");
   try {

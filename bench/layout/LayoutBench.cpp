@@ -34,10 +34,12 @@ void LayoutBuild(benchmark::State& state) {
     AssetManager::global().addTexture(fmt::format("bench@{}", i), Texture::fromColor(32, 32));
     rows += (i > 0 ? "," : "") + row(i);
   }
-  AssetManager::global().addObject("Bench", Json::parse(R"({"layout": {"cls": "Sprite", "children": [)" + rows + "]}}"));
+  AssetManager::global().addObject("Bench",
+                                   Json::parse(R"({"layout": {"cls": "Sprite", "children": [)" + rows + "]}}"));
   for ([[maybe_unused]] const auto& iteration : state) {
     std::size_t elements = 0;
-    LayoutLoader::setupLayout("Bench", display.bind([&](const Ref<BuiltLayout>& built) { elements = built->params.size(); }));
+    LayoutLoader::setupLayout("Bench",
+                              display.bind([&](const Ref<BuiltLayout>& built) { elements = built->params.size(); }));
     if (elements != 1 + ROWS * ELEMENTS_PER_ROW) state.SkipWithError("the layout was not built at once");
     Object::collect();
   }

@@ -39,7 +39,8 @@ void LooseFileRead(benchmark::State& state) {
   TestHost host;
   const std::string folder = Folders::cache() + "/";
   for (int i = 0; i < FILE_COUNT; ++i) Files::write(folder + std::to_string(i), Bytes(FILE_SIZE, 1));
-  readAll(state, host, [&](const std::string& name, const Arfs::LoadCallback& done) { Files::readAsync(folder + name, done); });
+  readAll(state, host,
+          [&](const std::string& name, const Arfs::LoadCallback& done) { Files::readAsync(folder + name, done); });
 }
 
 // Loose files are read on another thread, which the time of this one would leave out.

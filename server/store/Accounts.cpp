@@ -18,7 +18,8 @@ std::string digest(const std::string& deviceId) {
 
 Accounts::Accounts(Database& database) : database_(database) {
   database_.run("CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY, device BLOB NOT NULL UNIQUE)");
-  database_.run("CREATE TABLE IF NOT EXISTS account_values (uid INTEGER, key BLOB, value BLOB, PRIMARY KEY (uid, key))");
+  database_.run(
+      "CREATE TABLE IF NOT EXISTS account_values (uid INTEGER, key BLOB, value BLOB, PRIMARY KEY (uid, key))");
 }
 
 std::string Accounts::newDeviceId() {
@@ -39,7 +40,8 @@ std::int32_t Accounts::findOrCreate(const std::string& deviceId) {
 
 std::vector<std::int32_t> Accounts::all() {
   std::vector<std::int32_t> uids;
-  for (const Database::Row& row : database_.run("SELECT uid FROM accounts ORDER BY uid")) uids.push_back(row.integer(0));
+  for (const Database::Row& row : database_.run("SELECT uid FROM accounts ORDER BY uid"))
+    uids.push_back(row.integer(0));
   return uids;
 }
 

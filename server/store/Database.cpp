@@ -56,7 +56,8 @@ std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<
 }
 
 void Database::check(int status) const {
-  if (status != SQLITE_OK && status != SQLITE_DONE) throw Error(std::string("database: ") + sqlite3_errmsg(handle_.get()));
+  if (status != SQLITE_OK && status != SQLITE_DONE)
+    throw Error(std::string("database: ") + sqlite3_errmsg(handle_.get()));
 }
 
 }  // namespace vyx::server

@@ -35,7 +35,8 @@ std::string newCode() {
 }  // namespace
 
 TakeoverCodes::TakeoverCodes(Database& database) : database_(database) {
-  database_.run("CREATE TABLE IF NOT EXISTS takeovers (uid INTEGER PRIMARY KEY, code BLOB UNIQUE, salt BLOB, hash BLOB)");
+  database_.run(
+      "CREATE TABLE IF NOT EXISTS takeovers (uid INTEGER PRIMARY KEY, code BLOB UNIQUE, salt BLOB, hash BLOB)");
 }
 
 std::string TakeoverCodes::issue(std::int32_t uid, const std::string& password) {
@@ -56,7 +57,8 @@ std::optional<std::int32_t> TakeoverCodes::check(const std::string& code, const 
   if (rows.empty()) return std::nullopt;
   const std::string given = hash(password, rows[0].text(1));
   const std::string& stored = rows[0].text(2);
-  if (stored.size() != given.size() || CRYPTO_memcmp(given.data(), stored.data(), given.size()) != 0) return std::nullopt;
+  if (stored.size() != given.size() || CRYPTO_memcmp(given.data(), stored.data(), given.size()) != 0)
+    return std::nullopt;
   return rows[0].integer(0);
 }
 

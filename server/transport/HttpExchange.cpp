@@ -22,7 +22,8 @@ HttpExchange HttpExchange::from(std::string_view target, std::string_view body) 
   HttpExchange exchange{.path = unescape(target.substr(0, target.find('?')))};
   for (const std::string& pair : StringUtil::split(StringUtil::replaceAll(body, "+", " "), "&")) {
     const std::size_t equals = pair.find('=');
-    if (equals != std::string::npos) exchange.form[unescape(pair.substr(0, equals))] = unescape(pair.substr(equals + 1));
+    if (equals != std::string::npos)
+      exchange.form[unescape(pair.substr(0, equals))] = unescape(pair.substr(equals + 1));
   }
   return exchange;
 }

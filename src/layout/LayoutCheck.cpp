@@ -34,7 +34,9 @@ bool fits(const Json& value, PropertyKind wanted) {
 class Check {
 public:
   Check(LayoutReport& report, const Json& data, const std::string& parentPath)
-      : report_(report), data_(data), cls_(classOf(data)),
+      : report_(report),
+        data_(data),
+        cls_(classOf(data)),
         path_(fmt::format("{}/{}", parentPath, data["params"]["name"].textOr(data["cls"].textOr("?")))) {}
 
   void run() {

@@ -115,7 +115,8 @@ private:
   void addTask(Task task, const std::string& name) {
     if (!queue_) queue_ = make<TaskQueue>();
     // The queue runs its tasks inside `afterTasks`, while this object is held.
-    queue_->addTask(queue_->bind([this, queue = queue_.get(), task, name] { (this->*task)(name, queue->doneCallback()); }));
+    queue_->addTask(
+        queue_->bind([this, queue = queue_.get(), task, name] { (this->*task)(name, queue->doneCallback()); }));
   }
 
   /// At once when there are none.
@@ -138,7 +139,8 @@ private:
   }
 
   void loadLayout(const std::string& name, const Action& done) {
-    RsrcManager::getInstance().loadLayoutData(pathOfLayout(name), bindStatic(storing(&TextureTable::layouts, name, done)));
+    RsrcManager::getInstance().loadLayoutData(pathOfLayout(name),
+                                              bindStatic(storing(&TextureTable::layouts, name, done)));
   }
 
   void loadRegion(const std::string& name, const Action& done) {
@@ -148,8 +150,8 @@ private:
   void loadParticle(const std::string& key, const Action& done) {
     const auto store = storing(&TextureTable::particles, key, done);
     RsrcManager::getInstance().loadParticle(key, bindStatic([store](const Xml& settings, const std::string&) {
-      store(std::make_shared<const Xml>(settings));
-    }));
+                                              store(std::make_shared<const Xml>(settings));
+                                            }));
   }
 
   void loadPicture(const std::string& name, const Action& done) {

@@ -91,9 +91,8 @@ void RequestChannel::fetch(const Ref<Request>& request, bool isResend) {
   const auto completed = [this, request, isResend, startTime = Clock::millis()](HttpResult& result) {
     if (!result.ok()) return onFailure(request, result, startTime);
     release(request);
-    whenAwake(owner_->bind([this, request, isResend, body = std::move(result.body)] {
-      onAnswer(*request, body, isResend);
-    }));
+    whenAwake(
+        owner_->bind([this, request, isResend, body = std::move(result.body)] { onAnswer(*request, body, isResend); }));
   };
   std::erase_if(fetches_, [](const Ref<HttpFetch>& earlier) { return !earlier->isPending(); });
   fetches_.push_back(HttpFetch::post(request->url, request->form, owner_->bind(completed)));

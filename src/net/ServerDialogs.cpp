@@ -54,7 +54,8 @@ void ServerDialogs::showMismatch() {
 
 void ServerDialogs::confirmRetry(Action retry) {
   show(DialogTypes::TYPE_CONNECTION_ERROR, "message.connection.error",
-       bindStatic([retry = std::move(retry)](int button) { button == DialogTypes::RESULT_POSITIVE ? retry() : recover(); }));
+       bindStatic(
+           [retry = std::move(retry)](int button) { button == DialogTypes::RESULT_POSITIVE ? retry() : recover(); }));
 }
 
 void ServerDialogs::showUpdateRequired() {

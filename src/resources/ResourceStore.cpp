@@ -36,7 +36,8 @@ void removeReportingFailure(const std::string& file) {
 
 ResourceStore::ResourceStore() {
   if (!EngineCore::isMobilePlatform()) return;
-  const std::vector<std::string> folders{"rsrc/atlas/", "rsrc/bg/", "rsrc/book/", "rsrc/image/", "rsrc/json/", "rsrc/png/"};
+  const std::vector<std::string> folders{"rsrc/atlas/", "rsrc/bg/",   "rsrc/book/",
+                                         "rsrc/image/", "rsrc/json/", "rsrc/png/"};
   arfs_ = make<ArfsGroup>("vyx_ar_cache", folders, std::vector<std::string>{".mpg", ".mp3", ".mp4"});
   openArchives();
 }
@@ -67,12 +68,12 @@ ArfsGroup* ResourceStore::archivesFor(std::string_view name) const {
 
 void ResourceStore::createCacheFile(const std::string& name, Bytes bytes, Callback<void(bool)> callback) {
   Files::writeAsync(cacheFile(name), std::move(bytes), bind([this, name, callback = std::move(callback)](bool written) {
-    if (!written) {
-      EngineCore::traceLog("The file cannot be written:", "createCacheFile", "onIOError", name);
-      deleteCacheFile(name);
-    }
-    callback(written);
-  }));
+                      if (!written) {
+                        EngineCore::traceLog("The file cannot be written:", "createCacheFile", "onIOError", name);
+                        deleteCacheFile(name);
+                      }
+                      callback(written);
+                    }));
 }
 
 void ResourceStore::deleteCacheFile(const std::string& name) {

@@ -46,10 +46,10 @@ void SoundBank::loadIntoMemory(const std::string& key, const std::string& path, 
   cache_[key] = nullptr;
   if (!resources.getCacheFile(path)) return callback(FAILED);
   resources.loadByteArray(path, bind([this, key, path, callback = std::move(callback)](const Bytes& mp3) {
-    const Ref<Sound> sound = tryDecode(path, mp3);
-    cache_[key] = sound;
-    callback(sound ? LOADED : FAILED);
-  }));
+                            const Ref<Sound> sound = tryDecode(path, mp3);
+                            cache_[key] = sound;
+                            callback(sound ? LOADED : FAILED);
+                          }));
 }
 
 void SoundBank::loadIntoPool(const std::string& key, const std::string& path, SoundManager::LoadCallback callback) {
@@ -58,9 +58,9 @@ void SoundBank::loadIntoPool(const std::string& key, const std::string& path, So
     callback(result);
   });
   cacheSoundFile(path, bind([finish](const std::string& file) {
-    const std::int32_t result = file.empty() ? FAILED : SoundPoolExt::instance().load(file, finish);
-    if (result <= 0) finish(result);
-  }));
+                   const std::int32_t result = file.empty() ? FAILED : SoundPoolExt::instance().load(file, finish);
+                   if (result <= 0) finish(result);
+                 }));
 }
 
 void SoundBank::unloadAll() {
@@ -71,10 +71,10 @@ void SoundBank::unloadAll() {
 void SoundBank::play(const std::string& key, const std::string& path, Playing playing) {
   if (isAndroidSoundPoolAvailable()) return playFromPool(key, path, std::move(playing));
   preload(key, path, bind([this, key, playing = std::move(playing)] {
-    const Ref<Sound> sound = cache_[key];
-    if (!sound) return playing.onMissing({});
-    enlist(sound->play(optionsFor(playing)), playing);
-  }));
+            const Ref<Sound> sound = cache_[key];
+            if (!sound) return playing.onMissing({});
+            enlist(sound->play(optionsFor(playing)), playing);
+          }));
 }
 
 void SoundBank::playFromPool(const std::string& key, const std::string& path, Playing playing) {
@@ -82,16 +82,17 @@ void SoundBank::playFromPool(const std::string& key, const std::string& path, Pl
   if (poolIds_.contains(key)) playing.onMissing = nullptr;
   const PlayOptions options = optionsFor(playing);
   preload(key, path, bind([options, playing = std::move(playing)](std::int32_t soundId) {
-    if (soundId <= 0) return playing.onMissing({});
-    playing.onPlay({.streamId = SoundPoolExt::instance().play(soundId, options.volume, options.volume, options.loops)});
-  }));
+            if (soundId <= 0) return playing.onMissing({});
+            playing.onPlay(
+                {.streamId = SoundPoolExt::instance().play(soundId, options.volume, options.volume, options.loops)});
+          }));
 }
 
 void SoundBank::stream(const std::string& path, Playing playing) {
   openSoundStream(path, bind([this, playing = std::move(playing)](const Ref<AudioSource>& source) {
-    if (!source) return playing.onMissing({});
-    enlist(Mixer::play(source, optionsFor(playing)), playing);
-  }));
+                    if (!source) return playing.onMissing({});
+                    enlist(Mixer::play(source, optionsFor(playing)), playing);
+                  }));
 }
 
 PlayOptions SoundBank::optionsFor(const Playing& playing) const {

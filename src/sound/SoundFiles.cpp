@@ -29,25 +29,27 @@ Ref<AudioSource> tryOpen(const std::string& file) {
 
 void copyAsync(const std::string& from, const std::string& to, const Callback<void(const std::string&)>& callback) {
   Files::readAsync(from, bindStatic([to, callback](std::optional<Bytes>& bytes) {
-    if (!bytes) return callback({});
-    Files::writeAsync(to, std::move(*bytes), bindStatic([to, callback](bool written) { callback(written ? to : ""); }));
-  }));
+                     if (!bytes) return callback({});
+                     Files::writeAsync(to, std::move(*bytes),
+                                       bindStatic([to, callback](bool written) { callback(written ? to : ""); }));
+                   }));
 }
 
 }  // namespace
 
 void openSoundStream(const std::string& path, Callback<void(const Ref<AudioSource>&)> callback) {
   getSoundFilePath(path, bindStatic([callback = std::move(callback)](const std::string& file) {
-    callback(file.empty() ? nullptr : tryOpen(file));
-  }));
+                     callback(file.empty() ? nullptr : tryOpen(file));
+                   }));
 }
 
 void cacheSoundFile(const std::string& path, Callback<void(const std::string&)> callback) {
   getSoundFilePath(path, bindStatic([path, callback = std::move(callback)](const std::string& file) {
-    const std::string cached = file.empty() ? file : RsrcManager::getInstance().getCacheFile(path).value();
-    if (file == cached) return callback(file);
-    copyAsync(file, cached, callback);
-  }));
+                     const std::string cached =
+                         file.empty() ? file : RsrcManager::getInstance().getCacheFile(path).value();
+                     if (file == cached) return callback(file);
+                     copyAsync(file, cached, callback);
+                   }));
 }
 
 }  // namespace vyx

@@ -27,7 +27,8 @@ public:
   std::int32_t load(const std::string& file, Completion completionCallback = {});
   void unload(std::int32_t soundId);
   /// The stream id; 0 when nothing plays.
-  std::int32_t play(std::int32_t soundId, double leftVol = 1, double rightVol = 1, std::int32_t loop = 0, double rate = 1);
+  std::int32_t play(std::int32_t soundId, double leftVol = 1, double rightVol = 1, std::int32_t loop = 0,
+                    double rate = 1);
   void stop(std::int32_t streamId);
   void volume(std::int32_t streamId, double leftVol, double rightVol);
 

@@ -25,8 +25,10 @@ std::string pictureOf(const ItemParam& item) {
       const auto def = GameSetting::getBattleItem(item.id);
       return def ? "battleItem0@item" + std::to_string(def->rsrc) : "";
     }
-    case ItemParam::KIND_MATERIAL: return GameSetting::getMaterial(item.id) ? "material0@item" + std::to_string(item.id) : "";
-    case ItemParam::KIND_TRIGGER: return GameSetting::getTrigger(item.id) ? "material0@item" + std::to_string(item.id) : "";
+    case ItemParam::KIND_MATERIAL:
+      return GameSetting::getMaterial(item.id) ? "material0@item" + std::to_string(item.id) : "";
+    case ItemParam::KIND_TRIGGER:
+      return GameSetting::getTrigger(item.id) ? "material0@item" + std::to_string(item.id) : "";
     case ItemParam::KIND_GACHA_TICKET:
     case ItemParam::KIND_GACHA_CATEGORY_TICKET: return GameSetting::getItemIconName(item);
     default: return "";
@@ -76,15 +78,16 @@ void ItemIcon::updateIconByObject(const Json& data) {
 
 void ItemIcon::showBook(std::int32_t bookId) {
   book_->setTexture(nullptr);
-  BookImageCreator::createIconTexture(GameSetting::getBook(bookId),
-                                      loads_->bind([book = book_](const Ref<Texture>& icon) { book->setTexture(icon); }));
+  BookImageCreator::createIconTexture(
+      GameSetting::getBook(bookId), loads_->bind([book = book_](const Ref<Texture>& icon) { book->setTexture(icon); }));
 }
 
 void ItemIcon::showItem(const ItemParam& item) {
   load(material_, pictureOf(item));
   load(mat_, plateOf(item));
   num_->setText(amountOf(item));
-  if (item.kind == ItemParam::KIND_GACHA_TICKET || item.kind == ItemParam::KIND_GACHA_CATEGORY_TICKET) showCaption(item.id);
+  if (item.kind == ItemParam::KIND_GACHA_TICKET || item.kind == ItemParam::KIND_GACHA_CATEGORY_TICKET)
+    showCaption(item.id);
 }
 
 void ItemIcon::showCaption(std::int32_t gachaId) {
@@ -100,7 +103,8 @@ void ItemIcon::showCaption(std::int32_t gachaId) {
 void ItemIcon::load(const Ref<Image>& image, const std::string& textureName) {
   image->setTexture(nullptr);
   if (textureName.empty()) return;
-  TextureCollector::loadTexture(textureName, loads_->bind([image](const Ref<Texture>& texture) { image->setTexture(texture); }));
+  TextureCollector::loadTexture(textureName,
+                                loads_->bind([image](const Ref<Texture>& texture) { image->setTexture(texture); }));
 }
 
 void ItemIcon::setColor(std::uint32_t color) {

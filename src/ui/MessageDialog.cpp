@@ -62,7 +62,8 @@ MessageDialog& MessageDialog::instance() {
 void MessageDialog::show(int type, std::string message, Answer callback, std::string title, int bgType,
                          std::string imagePath) {
   Engine::unlockTouchInputForce();
-  instance().pushShowTask({type, std::move(message), std::move(callback), std::move(title), bgType, std::move(imagePath)});
+  instance().pushShowTask(
+      {type, std::move(message), std::move(callback), std::move(title), bgType, std::move(imagePath)});
 }
 
 void MessageDialog::showWithoutCallback(int type, std::string message, std::string title, int bgType,
@@ -81,7 +82,8 @@ void MessageDialog::removeAllStackedDialog() {
 MessageDialog::MessageDialog() : BaseScene(TYPE_CAPTURED_COVER) {
   scenePermanent = true;
   setPosition(Engine::sceneX - Engine::sceneWidthMargin, Engine::sceneY);
-  PartialBitmapFont::registerBitmapFont(PartialBitmapFont::createFont("std_thin", FONT_SIZE), std::string(DIALOG_FONT_NAME));
+  PartialBitmapFont::registerBitmapFont(PartialBitmapFont::createFont("std_thin", FONT_SIZE),
+                                        std::string(DIALOG_FONT_NAME));
   buildPanel("DialogLayout", 0, plain_);
   buildPanel("InformationDialog", Engine::sceneWidthMargin, titled_);
   buildPanel("InformationImageDialog", Engine::sceneWidthMargin, pictured_);
@@ -140,7 +142,8 @@ void MessageDialog::close(int result) {
   closing_ = true;
   // A finger that comes down now would be lifted over the next request's button.
   setTouchable(false);
-  if (!TweenAnimator::startItself(panel_->root(), "hide", false, bind([this, result] { onClosed(result); }))) onClosed(result);
+  if (!TweenAnimator::startItself(panel_->root(), "hide", false, bind([this, result] { onClosed(result); })))
+    onClosed(result);
 }
 
 void MessageDialog::onClosed(int result) {

@@ -43,7 +43,8 @@ MessagePanel::MessagePanel(const BuiltLayout& layout, const Callback<void(int)>&
       title_(DisplayTreeUtil::find<ColorTextField>(*panel_, "title")),
       message_(DisplayTreeUtil::find<ColorTextField>(*panel_, "message")),
       image_(DisplayTreeUtil::find<Image>(*panel_, "image")) {
-  for (int index = 0; const auto button = DisplayTreeUtil::find<ContainerButton>(*panel_, "btn" + std::to_string(index)); ++index) {
+  for (int index = 0;
+       const auto button = DisplayTreeUtil::find<ContainerButton>(*panel_, "btn" + std::to_string(index)); ++index) {
     button->addEventListener(Event::TRIGGERED, bind([onButton, index] { onButton(index); }));
     buttons_.push_back(button);
   }

@@ -131,7 +131,8 @@ void PopupBalloon::place(Point size) {
   const Point corner = lastAnchorPoint_ - half;
   const Point center = lastAnchorPoint_ + shiftInto(request_.screen, {corner.x, corner.y, size.x, size.y});
   const Rect& built = state().boxes->background;
-  displaySprite->setPosition(Point(Engine::sceneX, Engine::sceneY) + center + half - Point(built.width, built.height) * 0.5);
+  displaySprite->setPosition(Point(Engine::sceneX, Engine::sceneY) + center + half -
+                             Point(built.width, built.height) * 0.5);
 }
 
 Point PopupBalloon::anchorPoint() const {

@@ -18,8 +18,9 @@ class PopupBalloon : public UIBase {
 public:
   /// Centres a balloon on the top edge of `connectObject`, within `displayScreen` (in scene coordinates; the canvas
   /// without one). Does nothing while a balloon with this text is shown or closing.
-  static void fromPool(const Ref<DisplayObject>& parent, const Ref<DisplayObject>& connectObject, const std::string& text,
-                       std::optional<Rect> displayScreen = {}, std::optional<HAlign> align = {});
+  static void fromPool(const Ref<DisplayObject>& parent, const Ref<DisplayObject>& connectObject,
+                       const std::string& text, std::optional<Rect> displayScreen = {},
+                       std::optional<HAlign> align = {});
   /// Disposes the pooled balloons and the shown ones.
   static void disposeCache();
   /// The material's name, and the zones outside events in which it drops. Empty for an unknown material.

@@ -24,7 +24,8 @@ WebPageView::WebPageView(Point size) : webView_(make<WebView>(size * (1 / ZOOM))
   setHasElasticEdges(false);
   // Until there is a page, the ground of whatever holds the view shows.
   paper_->setAlpha(0);
-  paper_->addEventListener(TouchEvent::TOUCH, bind([this](Event& event) { onPaperTouch(static_cast<TouchEvent&>(event)); }));
+  paper_->addEventListener(TouchEvent::TOUCH,
+                           bind([this](Event& event) { onPaperTouch(static_cast<TouchEvent&>(event)); }));
   stripLayer_->setTouchable(false);
   addChild(paper_);
   addChild(stripLayer_);
@@ -75,7 +76,8 @@ void WebPageView::refreshStrips() {
 
 Ref<Image> WebPageView::paintStrip(int index) const {
   const PageLoader& shown = *webView_->shown();
-  Bitmap pixels(std::clamp(static_cast<int>(std::ceil(actualWidth() * stripScale_)), 1, Bitmap::MAX_SIDE), STRIP_HEIGHT);
+  Bitmap pixels(std::clamp(static_cast<int>(std::ceil(actualWidth() * stripScale_)), 1, Bitmap::MAX_SIDE),
+                STRIP_HEIGHT);
   paintPage(pixels, shown.page(), shown.resources(), ZOOM * stripScale_, index * STRIP_HEIGHT);
   const auto strip = make<Image>(Texture::fromBitmap(pixels, stripScale_));
   strip->setY(index * STRIP_HEIGHT / stripScale_);

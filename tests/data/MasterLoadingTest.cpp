@@ -77,7 +77,8 @@ TEST_F(MasterLoading, FallsBackFromABadCachedCopyButNotFromABadPackagedOne) {
   Bytes cut = fileOf(version(2));
   cut.resize(cut.size() / 2);
   const Bytes withoutTexts = fileOf(make<GameDef>());
-  for (const Bytes& bad : {Bytes(), Bytes{0x78}, Bytes{0x78, 0xDA, 1}, cut, CompatibleDataIO::encodeAsServer("text"), withoutTexts}) {
+  for (const Bytes& bad :
+       {Bytes(), Bytes{0x78}, Bytes{0x78, 0xDA, 1}, cut, CompatibleDataIO::encodeAsServer("text"), withoutTexts}) {
     Files::write(cached(CACHED), bad);
     await(GameSetting::setup);
     EXPECT_EQ(GameSetting::def()->version, 1);

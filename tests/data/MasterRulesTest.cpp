@@ -38,13 +38,18 @@ TEST_F(MasterRules, LookupsTellMissingFromEmptyAndFollowThePlayersGender) {
 
 TEST_F(MasterRules, ConditionArgumentsEndAtAnUnclosedOne) {
   const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
-      {"Clear(12)&MyClear(15)", {"0", "12", "15"}}, {"Rank(3)", {"0"}}, {"Clear(1)Clear(2", {"0", "1"}}, {"Clear()Clear", {"0", ""}}};
-  for (const auto& [condition, expected] : cases) EXPECT_EQ(GameSetting::getMissionConditions("Clear", condition, {"0"}), expected) << condition;
+      {"Clear(12)&MyClear(15)", {"0", "12", "15"}},
+      {"Rank(3)", {"0"}},
+      {"Clear(1)Clear(2", {"0", "1"}},
+      {"Clear()Clear", {"0", ""}}};
+  for (const auto& [condition, expected] : cases)
+    EXPECT_EQ(GameSetting::getMissionConditions("Clear", condition, {"0"}), expected) << condition;
 }
 
 TEST_F(MasterRules, DifficultyIsAlwaysAnIndex) {
   useMasterData(R"({"rule": {"difficultyBorders": [70, 40, 10]}})");
-  for (const auto& [percent, index] : {std::pair(70, 0), {69, 1}, {40, 1}, {10, 2}, {5, 2}}) EXPECT_EQ(VyxUtil::getQuizDifficulty(percent), index) << percent;
+  for (const auto& [percent, index] : {std::pair(70, 0), {69, 1}, {40, 1}, {10, 2}, {5, 2}})
+    EXPECT_EQ(VyxUtil::getQuizDifficulty(percent), index) << percent;
   useMasterData();
   EXPECT_EQ(VyxUtil::getQuizDifficulty(50), 0);
 }

@@ -54,7 +54,8 @@ TEST_F(Player, DecksTakeOnlyAllowedBooksAndTheProfileFollowsTheLeader) {
   EXPECT_THAT(player.getJobDeck(0)->bookKeys, ElementsAre(12, -1, -1));
   EXPECT_EQ(player.getMyUserProfileData()->leaderBookId, 100);
 
-  UserDataWrapper::data()->rentalData = recordOf<RentalData>(R"({"jobData": {"deckIconKey": 12}, "bookList": [{"uniqueKey": 1}, {"uniqueKey": 12, "bookId": 900}]})");
+  UserDataWrapper::data()->rentalData = recordOf<RentalData>(
+      R"({"jobData": {"deckIconKey": 12}, "bookList": [{"uniqueKey": 1}, {"uniqueKey": 12, "bookId": 900}]})");
   EXPECT_EQ(player.getCurrentLeaderBook()->bookId, 900);
 }
 
@@ -68,7 +69,8 @@ TEST_F(Player, StoredBooksGiveThoseTheyReplaceAndAreAcquiredOnce) {
 }
 
 TEST_F(Player, ReadsZonesRatingsAndChatSlots) {
-  UserDataWrapper& player = usePlayer(R"({"playableZones": [32, 64], "quizGenreRatings": [-1500], "joinedChatGuildIds": [7, -1, 0, -1]})");
+  UserDataWrapper& player =
+      usePlayer(R"({"playableZones": [32, 64], "quizGenreRatings": [-1500], "joinedChatGuildIds": [7, -1, 0, -1]})");
   EXPECT_TRUE(player.isPlayedZone(0) && player.isPlayableZone(1));
   EXPECT_FALSE(player.isPlayableZone(0) || player.isPlayableZone(2));
   EXPECT_THAT(player.updatePlayableZones({0}), ElementsAre(32, 64));
@@ -87,8 +89,9 @@ TEST_F(Player, MetalIsSpentFromTheFreePartFirstOrNotAtAll) {
     EXPECT_EQ(std::pair(player.getFreeMetal(), player.getChargeMetal()), std::pair(free, paid)) << amount;
   }
   UserDataWrapper& player = usePlayer(PURSE);
-  for (const ItemParam& price : {ItemParam(ItemParam::KIND_FREE_METAL, 71), ItemParam(ItemParam::KIND_CHARGE_METAL, 51), ItemParam(ItemParam::KIND_MONEY, 6),
-                                 ItemParam(ItemParam::KIND_GACHA_TICKET, 1, 1), ItemParam(ItemParam::KIND_TRIGGER, 1001, 1)}) {
+  for (const ItemParam& price : {ItemParam(ItemParam::KIND_FREE_METAL, 71), ItemParam(ItemParam::KIND_CHARGE_METAL, 51),
+                                 ItemParam(ItemParam::KIND_MONEY, 6), ItemParam(ItemParam::KIND_GACHA_TICKET, 1, 1),
+                                 ItemParam(ItemParam::KIND_TRIGGER, 1001, 1)}) {
     EXPECT_FALSE(player.hasItem(price));
     EXPECT_THROW(player.useItem(price), Error) << price.kind;
   }
@@ -100,10 +103,15 @@ TEST_F(Player, MetalIsSpentFromTheFreePartFirstOrNotAtAll) {
 
 TEST_F(Player, GainsGrowTheirListsUpToTheLimitsThatPresentsAreTestedAgainst) {
   UserDataWrapper& player = usePlayer();
-  const auto ofAmount = [](int kind, int id, int amount) { return id < 0 ? make<ItemParam>(kind, amount) : make<ItemParam>(kind, id, amount); };
-  for (const auto& [kind, id, limit] : {std::tuple(ItemParam::KIND_MONEY, -1, 999999999), {ItemParam::KIND_CHARGE_METAL, -1, 999999999},
-                                        {ItemParam::KIND_BATTLE, 3, 15}, {ItemParam::KIND_MATERIAL, 2, 999},
-                                        {ItemParam::KIND_GACHA_TICKET, 8, 999999999}, {ItemParam::KIND_TRIGGER, 1002, 99}}) {
+  const auto ofAmount = [](int kind, int id, int amount) {
+    return id < 0 ? make<ItemParam>(kind, amount) : make<ItemParam>(kind, id, amount);
+  };
+  for (const auto& [kind, id, limit] : {std::tuple(ItemParam::KIND_MONEY, -1, 999999999),
+                                        {ItemParam::KIND_CHARGE_METAL, -1, 999999999},
+                                        {ItemParam::KIND_BATTLE, 3, 15},
+                                        {ItemParam::KIND_MATERIAL, 2, 999},
+                                        {ItemParam::KIND_GACHA_TICKET, 8, 999999999},
+                                        {ItemParam::KIND_TRIGGER, 1002, 99}}) {
     player.addItem(ItemParam(kind), ofAmount(kind, id, limit - 5));
     EXPECT_FALSE(player.isItemLimit(ofAmount(kind, id, 5))) << kind;
     EXPECT_TRUE(player.isItemLimit(ofAmount(kind, id, 6))) << kind;
@@ -138,18 +146,21 @@ TEST_F(Player, RanksLevelsAndPaymentsAreCounted) {
   jobs.addRankPoint(0, 600);
   EXPECT_EQ(std::tuple(jobs.getRank(0), jobs.getRankPointRate(0), jobs.getRestRankPoint(0)), std::tuple(3, 1.0, 0));
   EXPECT_EQ(UserDataWrapper::wrapper().getJobDeck(0)->rankPoint, 0);
-  EXPECT_EQ(BookPart::getExpRate(*recordOf<BookData>(R"({"bookId": 100, "level": 1, "levelCap": 2, "exp": 10})")), 0.25);
+  EXPECT_EQ(BookPart::getExpRate(*recordOf<BookData>(R"({"bookId": 100, "level": 1, "levelCap": 2, "exp": 10})")),
+            0.25);
 
   GachaPart& gacha = UserDataWrapper::gachaPart();
   gacha.increasePayCount(5, -1, 0);
   gacha.increasePayCount(5, 2, 1);
-  EXPECT_THAT(UserDataWrapper::data()->gachaMap.get(5)->payCounts, ElementsAre(ElementsAre(), ElementsAre(), ElementsAre(0, 1)));
+  EXPECT_THAT(UserDataWrapper::data()->gachaMap.get(5)->payCounts,
+              ElementsAre(ElementsAre(), ElementsAre(), ElementsAre(0, 1)));
   EXPECT_EQ(gacha.getPayCount(5, 2, 1), 1);
   EXPECT_EQ(gacha.getPayCount(5, 3, 0), 0);
 }
 
 TEST_F(Player, ACalendarDayWithoutRewardsIsStillADay) {
-  const LoginPresentDefWrapper calendar(recordOf<LoginPresentDef>(R"({"loginpresent": [{"presents": [{"kind": 1}]}, {}]})"));
+  const LoginPresentDefWrapper calendar(
+      recordOf<LoginPresentDef>(R"({"loginpresent": [{"presents": [{"kind": 1}]}, {}]})"));
   EXPECT_EQ(calendar.getLoginPresentsForIndex(0).size(), 1);
   EXPECT_FALSE(calendar.getLoginPresentsForIndex(1).isNull());
   EXPECT_TRUE(calendar.getLoginPresentsForIndex(2).isNull());
@@ -199,7 +210,8 @@ TEST_F(Player, MissionsAdvanceAndEndUntilAMalformedPair) {
 
 TEST_F(Player, ARelationStandsInOneListAndACellKeepsItsSlot) {
   FriendPart friends;
-  friends.setupList({profileOf(10, 0), profileOf(1, 1), profileOf(2, 2), profileOf(3, 2), profileOf(4, 3), profileOf(5, 3), profileOf(6, 3)});
+  friends.setupList({profileOf(10, 0), profileOf(1, 1), profileOf(2, 2), profileOf(3, 2), profileOf(4, 3),
+                     profileOf(5, 3), profileOf(6, 3)});
   friends.addFollow(friends.getFollowerList()[0]);
   EXPECT_THAT(uidsOf(friends.getFollowList()), ElementsAre(1, 2));
   EXPECT_THAT(uidsOf(friends.getFollowerList()), ElementsAre(3));
@@ -219,7 +231,8 @@ TEST_F(Player, ARelationStandsInOneListAndACellKeepsItsSlot) {
 }
 
 TEST_F(Player, FollowersFallDueAndTheBoardGrowsByTheRules) {
-  useMasterData(R"({"rule": {"reloadFollowerTime": 1000, "friendBoardLvupSpace": 2, "friendsBoardElementNumMap": [3, 5, 7]}})");
+  useMasterData(
+      R"({"rule": {"reloadFollowerTime": 1000, "friendBoardLvupSpace": 2, "friendsBoardElementNumMap": [3, 5, 7]}})");
   FriendPart friends;
   const auto isDueOnce = [&] { return friends.needsUpdateFollowerList() && !friends.needsUpdateFollowerList(); };
   friends.init();

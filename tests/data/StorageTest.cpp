@@ -42,7 +42,9 @@ protected:
     opened->data().setText(field, text);
     opened->flush();
   }
-  StoreRecord onDisk(const std::string& store) const { return StoreRecord::decode(dataDir.read("storage/" + store + ".store")); }
+  StoreRecord onDisk(const std::string& store) const {
+    return StoreRecord::decode(dataDir.read("storage/" + store + ".store"));
+  }
   /// A folder takes the place of its file.
   void block(const std::string& store) const {
     unblock(store);
@@ -170,8 +172,9 @@ TEST_F(Storage, AProcessKilledWhileSavingLeavesAWholeRecordAndTheId) {
 TEST_F(Storage, TheSettingsKeepTheirStoredForm) {
   EXPECT_EQ(DataStorage::RSHash("aé"), 97U * 63689U * 378551U + 0xE9U);
   const std::string head = fmt::format("00 {:08x}", DataStorage::getHashId());
-  EXPECT_THAT(storedForm({}), IsHex(head + "0000 00000000 0000000f 00000000 00000018 00 00000000 00000000 00000001 000000"
-                                           "0000 0000 0000 00000000 0002 5b5d 00000000 0002 5b5d 00000000 0000"));
+  EXPECT_THAT(storedForm({}),
+              IsHex(head + "0000 00000000 0000000f 00000000 00000018 00 00000000 00000000 00000001 000000"
+                           "0000 0000 0000 00000000 0002 5b5d 00000000 0002 5b5d 00000000 0000"));
 
   const std::string cells = R"([{"encodedUid":1,"playCount":2,"lastPlaySecs":3,"boardIndex":4,"boardLevel":5}])";
   const std::string before = head + "0001 4b 80000003 00000002 00000001 00000007 00000008 00000005";
@@ -204,10 +207,14 @@ TEST_F(Storage, ChatMessagesOfAllVersionsAreReadAndWrittenAsTheNewest) {
     message.write(output);
     return output.take();
   };
-  const char* newest = "0002 0003 0001 9c40 00000005 0001 41 00000064 c8 0001 6d 00000007 00000003 0002 0001 00000006 0001 0001 0006 0001 42";
+  const char* newest =
+      "0002 0003 0001 9c40 00000005 0001 41 00000064 c8 0001 6d 00000007 00000003 0002 0001 00000006 0001 0001 0006 "
+      "0001 42";
   EXPECT_THAT(rewritten(newest), IsHex(newest));
-  EXPECT_THAT(rewritten("0001 0000 00000005 0001 41 00000064 c8 0001 6d 00000007"), IsHex("0002 0000 00000005 0001 41 00000064 c8 0001 6d 00000007 00000000 0000 0000"));
-  EXPECT_THAT(rewritten("0000 0000 00000005 0001 41 c8 0001 6d 00000007"), IsHex("0002 0000 00000005 0001 41 00000000 c8 0001 6d 00000007 00000000 0000 0000"));
+  EXPECT_THAT(rewritten("0001 0000 00000005 0001 41 00000064 c8 0001 6d 00000007"),
+              IsHex("0002 0000 00000005 0001 41 00000064 c8 0001 6d 00000007 00000000 0000 0000"));
+  EXPECT_THAT(rewritten("0000 0000 00000005 0001 41 c8 0001 6d 00000007"),
+              IsHex("0002 0000 00000005 0001 41 00000000 c8 0001 6d 00000007 00000000 0000 0000"));
 }
 
 }  // namespace

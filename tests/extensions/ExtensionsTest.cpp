@@ -30,9 +30,9 @@ protected:
   void fake(std::string_view id, std::initializer_list<std::string> functions) {
     for (const std::string& name : functions) {
       extension->define(name, bind([this, name](const Json::Array& arguments) {
-        calls.push_back(name + Json::array(arguments).toString());
-        return Json();
-      }));
+                          calls.push_back(name + Json::array(arguments).toString());
+                          return Json();
+                        }));
     }
     ExtensionContext::registerExtension(id, bind([this] { return extension; }));
   }
@@ -115,7 +115,8 @@ TEST_F(Extensions, AndroidStatusesCarryWhatCanBeRead) {
   usePlatform("android");
   fake("PushNotificationExtension", {"getAdvertisingId"});
   NativeExtensions::setup();
-  NativeExtensions::setNotifiedCallBackForAndroid(bind([this](Event& event) { answer(event.as<PushNotificationEvent>().parameters.toString()); }));
+  NativeExtensions::setNotifiedCallBackForAndroid(
+      bind([this](Event& event) { answer(event.as<PushNotificationEvent>().parameters.toString()); }));
   PushNotificationContext::getAdvertisingId(answer);
   send("COMING_FROM_NOTIFICATION", R"({"a":true})");
   send("COMING_FROM_NOTIFICATION", "{");
@@ -137,12 +138,14 @@ TEST_F(Extensions, TheDeviceExtensionRoutesStatusesByTheirPrefix) {
 
 TEST_F(Extensions, BuildPropertiesGoByPrefixAndTheLastLineWins) {
   EXPECT_FALSE(AndroidProp(dataDir / "build.prop").isSuccess);
-  dataDir.write("build.prop",
-                "ro.build.id=1\r\nro.build.id=2\rro.build.fingerprint=a/b:1=2\n ro.build.type=user\nro.build.date=today\n"
-                "ro.build.date.utc=7\nro.product.cpu.abilist=x\nro.build.tags=a\nro.build.tags");
+  dataDir.write(
+      "build.prop",
+      "ro.build.id=1\r\nro.build.id=2\rro.build.fingerprint=a/b:1=2\n ro.build.type=user\nro.build.date=today\n"
+      "ro.build.date.utc=7\nro.product.cpu.abilist=x\nro.build.tags=a\nro.build.tags");
   const AndroidProp build(dataDir / "build.prop");
   EXPECT_TRUE(build.isSuccess);
-  EXPECT_THAT((std::vector{build.build_id, build.build_fingerprint, build.build_date, build.build_date_utc}), ElementsAre("2", "a/b:1", "today", "7"));
+  EXPECT_THAT((std::vector{build.build_id, build.build_fingerprint, build.build_date, build.build_date_utc}),
+              ElementsAre("2", "a/b:1", "today", "7"));
   EXPECT_EQ(build.build_type + build.product_cpu_abi + build.build_tags, "");
 }
 

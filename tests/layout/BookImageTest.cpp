@@ -27,19 +27,22 @@ protected:
     std::string regions;
     const auto add = [&](const std::string& name, const Rect& area, std::uint32_t color) {
       sheet.fillRect(area, color);
-      regions += fmt::format(R"(<region name="common0@{}" x="{}" y="{}" width="{}" height="{}"/>)", name, area.x, area.y, area.width, area.height);
+      regions += fmt::format(R"(<region name="common0@{}" x="{}" y="{}" width="{}" height="{}"/>)", name, area.x,
+                             area.y, area.width, area.height);
     };
     add("book1", {0, 0, 120, 120}, FRAME);
     add("card1", {0, 0, 158, 270}, FRAME);
     add("rare1", {0, 280, 59, 20}, RARITY);
     for (int job = 0; job < 4; ++job) {
-      for (const char* family : {"classicon", "card_classicon"}) add(family + textForm(job), Rect(200, job * 32, 32, 32), JOBS[job]);
+      for (const char* family : {"classicon", "card_classicon"})
+        add(family + textForm(job), Rect(200, job * 32, 32, 32), JOBS[job]);
     }
     packageDir.write("rsrc/atlas/common0.xml", "<atlas>" + regions + "</atlas>");
     packageDir.write("rsrc/atlas/common0.png", encodePng(sheet));
     Bitmap art(120, 120);
     art.fillRect({50, 50, 20, 20}, ART);
-    for (const char* name : {"book-7-icon_s", "book-7-card"}) packageDir.write(makePathFromName(name, ".png"), encodePng(art));
+    for (const char* name : {"book-7-icon_s", "book-7-card"})
+      packageDir.write(makePathFromName(name, ".png"), encodePng(art));
   }
 
   static Ref<BookDef> book(std::int32_t jobBits, std::int32_t rarity = 1) {
@@ -62,7 +65,8 @@ protected:
     return texture;
   }
 
-  static std::vector<std::uint32_t> colors(const Ref<Texture>& texture, std::initializer_list<std::pair<int, int>> points) {
+  static std::vector<std::uint32_t> colors(const Ref<Texture>& texture,
+                                           std::initializer_list<std::pair<int, int>> points) {
     const Ref<Bitmap> picture = texture->readBitmap();
     std::vector<std::uint32_t> found;
     for (const auto& [x, y] : points) found.push_back(picture->getPixel32(x, y));
@@ -73,7 +77,9 @@ protected:
 using testing::ElementsAre;
 
 TEST_F(BookImages, IconsShowOneLargeClassMarkOrSeveralSmallOnes) {
-  const auto marks = [&](const Ref<Texture>& texture) { return colors(texture, {{28, 10}, {10, 10}, {10, 35}, {10, 80}, {62, 5}, {60, 60}}); };
+  const auto marks = [&](const Ref<Texture>& texture) {
+    return colors(texture, {{28, 10}, {10, 10}, {10, 35}, {10, 80}, {62, 5}, {60, 60}});
+  };
   EXPECT_THAT(marks(icon(book(8))), ElementsAre(JOBS[1], JOBS[1], FRAME, FRAME, RARITY, ART));
   EXPECT_THAT(marks(icon(book(5))), ElementsAre(FRAME, JOBS[0], JOBS[2], FRAME, RARITY, ART));
   EXPECT_THAT(marks(icon(book(-1))), ElementsAre(FRAME, JOBS[0], JOBS[1], JOBS[3], RARITY, ART));
@@ -141,10 +147,12 @@ TEST_F(BookImages, AnAtlasGrowsInStepsAndHandsBackWhatHasNoRoom) {
   DynamicTextureAtlas atlas;
   const auto picture = make<Bitmap>(120, 120);
   int added = 0;
-  for (const auto& [count, width, height] : {std::tuple(4, 256, 256), {5, 512, 256}, {9, 512, 512}, {136, 2048, 1024}, {137, 2048, 2048}}) {
+  for (const auto& [count, width, height] :
+       {std::tuple(4, 256, 256), {5, 512, 256}, {9, 512, 512}, {136, 2048, 1024}, {137, 2048, 2048}}) {
     while (added < count) atlas.addSubTexBitmapData(textForm(added++), picture);
     EXPECT_FALSE(atlas.isCreatedAtlas() || atlas.recreateAtlas());
-    EXPECT_EQ(std::pair(atlas.atlasTexture()->nativeWidth(), atlas.atlasTexture()->nativeHeight()), std::pair(width, height));
+    EXPECT_EQ(std::pair(atlas.atlasTexture()->nativeWidth(), atlas.atlasTexture()->nativeHeight()),
+              std::pair(width, height));
   }
   atlas.addSubTexBitmapData("wide", make<Bitmap>(2049, 1));
   EXPECT_TRUE(atlas.recreateAtlas().value().bitmapTable.contains("wide"));
@@ -153,7 +161,8 @@ TEST_F(BookImages, AnAtlasGrowsInStepsAndHandsBackWhatHasNoRoom) {
   AtlasPacker packer(100, 100);
   std::array<Rect, 4> areas{Rect(0, 0, 40, 40), Rect(0, 0, 30, 30), Rect(0, 0, 30, 10), Rect(0, 0, 100, 60)};
   for (Rect& area : areas) EXPECT_TRUE(packer.place(area));
-  EXPECT_THAT(areas, ElementsAre(isRect(0, 0, 40, 40), isRect(40, 0, 30, 30), isRect(40, 30, 30, 10), isRect(0, 40, 100, 60)));
+  EXPECT_THAT(areas,
+              ElementsAre(isRect(0, 0, 40, 40), isRect(40, 0, 30, 30), isRect(40, 30, 30, 10), isRect(0, 40, 100, 60)));
 }
 
 TEST_F(BookImages, AnAtlasLoadsEachNameOnceAndEndsItsTaskEvenWhenItIsGone) {

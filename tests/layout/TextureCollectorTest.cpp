@@ -25,7 +25,8 @@ struct TextureCollectorTest : LayoutFixture {
 TEST_F(TextureCollectorTest, ALayoutLoadsAllThatItNamesAndTheSecondTimeCallsBackAtOnce) {
   TestServer server;
   ApplicationSettings::setHostPattern(server->url());
-  server.staticDir.write("rsrc/json/_Remote.json", R"({"layout": {"cls": "Sprite", "customParams": {"source": "_Local"}}})");
+  server.staticDir.write("rsrc/json/_Remote.json",
+                         R"({"layout": {"cls": "Sprite", "customParams": {"source": "_Local"}}})");
   writeAtlas("ui", {"a", "b"});
   writePicture("bg-sky");
   writeLayout("_Local", R"({"cls": "Sprite", "children": [

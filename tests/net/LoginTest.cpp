@@ -27,15 +27,15 @@ protected:
 };
 
 TEST(ServerUrls, AddOnlyWhatTheHostLeavesOut) {
-  const std::vector<std::array<const char*, 4>> cases = {
-      {"h", "https://h:8443", "http://h:8080", "ws://h:8080"},
-      {"h:9", "https://h:9", "http://h:9", "ws://h:9"},
-      {"http://h", "http://h", "http://h", "ws://h"},
-      {"https://h:9", "https://h:9", "https://h:9", "wss://h:9"}};
+  const std::vector<std::array<const char*, 4>> cases = {{"h", "https://h:8443", "http://h:8080", "ws://h:8080"},
+                                                         {"h:9", "https://h:9", "http://h:9", "ws://h:9"},
+                                                         {"http://h", "http://h", "http://h", "ws://h"},
+                                                         {"https://h:9", "https://h:9", "https://h:9", "wss://h:9"}};
   for (const auto& [host, secure, plain, push] : cases) {
     for (const std::string name : {"entrance", "takeover", "direct", "uiid"})
       EXPECT_EQ(ServerUrls::servlet(host, name), secure + ("/vyx/" + name));
-    for (const std::string name : {"main", "report"}) EXPECT_EQ(ServerUrls::servlet(host, name), plain + ("/vyx/" + name));
+    for (const std::string name : {"main", "report"})
+      EXPECT_EQ(ServerUrls::servlet(host, name), plain + ("/vyx/" + name));
     EXPECT_EQ(ServerUrls::staticFile(host, "a/b"), plain + std::string("/vyx/static/a/b"));
     EXPECT_EQ(ServerUrls::pushChannel(host, "ws/match"), push + std::string("/vyx/ws/match"));
   }
@@ -109,7 +109,9 @@ TEST_F(Login, FollowsRedirectsAndBreaksTheirLoops) {
   EXPECT_FALSE(other.requests("entrance").at(1).form.contains("n"));
   EXPECT_EQ(state.lastHost, other->url());
 
-  other.rewrite("entrance", [&](server::Answer& answer) { answer.value = Value::array({Value::ofInt(7), other->url()}); });
+  other.rewrite("entrance", [&](server::Answer& answer) {
+    answer.value = Value::array({Value::ofInt(7), other->url()});
+  });
   startLogin();
   awaitDialog();
   EXPECT_THAT(shell.events, ElementsAre(MISMATCH));
@@ -138,9 +140,10 @@ TEST_F(Login, AnswersOfTheWrongShapeEndOnTheTitleAndLeakNothing) {
     EXPECT_THAT(takeEvents(), ElementsAre(MISMATCH, "recover")) << shape.toString();
   };
 
-  for (const Value& wrong : {Value(), Value::array({"SECRET"}), Value::array({Value::ofInt(99)}), Value::array({Value::ofInt(7)}),
-                             Value::array({ok, key}), Value::array({ok, "SECRET", "SECRET", "u"}),
-                             Value::array({ok, "SECRET", toBytes("SECRET"), "u"}), Value::array({ok, "SECRET", key})}) {
+  for (const Value& wrong :
+       {Value(), Value::array({"SECRET"}), Value::array({Value::ofInt(99)}), Value::array({Value::ofInt(7)}),
+        Value::array({ok, key}), Value::array({ok, "SECRET", "SECRET", "u"}),
+        Value::array({ok, "SECRET", toBytes("SECRET"), "u"}), Value::array({ok, "SECRET", key})}) {
     shape = wrong;
     startLogin();
     expectMismatch();

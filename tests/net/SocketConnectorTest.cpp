@@ -47,8 +47,9 @@ TEST_F(BattleConnection, SendsNumberedFramesEvenJustBeforeClosing) {
   connector->send(PacketUtil::create(3));
   connector->close();
   stepUntil([this] { return server->battle.links().empty(); });
-  EXPECT_EQ(toBytes(wire), crypto::fromHex("00000012 000C 00000001 00000000 0000 0000 0000 0001" + crypto::toHex(FRAME) +
-                                           "00000012 000C 00000003 00000000 0000 0000 0000 0002"));
+  EXPECT_EQ(toBytes(wire),
+            crypto::fromHex("00000012 000C 00000001 00000000 0000 0000 0000 0001" + crypto::toHex(FRAME) +
+                            "00000012 000C 00000003 00000000 0000 0000 0000 0002"));
 
   connector->stackTraceCauseCloseSocketConnector = "left the quest";
   EXPECT_THROW(connector->send(PacketUtil::create(1)), Error);

@@ -33,7 +33,9 @@ TEST_F(Transport, FetchesRunSideBySideAndAnAbortedOneSaysNothing) {
   server.staticDir.write("slow", "s");
   server.inject("slow", Fault::delay(1000), TestServer::ALWAYS);
   std::vector<std::string> done;
-  const auto start = [&](const char* name) { return HttpFetch::get(file("slow"), bind([&, name] { done.emplace_back(name); })); };
+  const auto start = [&](const char* name) {
+    return HttpFetch::get(file("slow"), bind([&, name] { done.emplace_back(name); }));
+  };
   const auto kept = start("kept");
   const auto aborted = start("aborted");
   start("dropped");

@@ -52,7 +52,8 @@ TEST_F(PushChannel, ReportsEachOpeningOnce) {
 
 TEST_F(PushChannel, HandsPushesToListenersAndRepliesToTheirCallbacks) {
   logIn();
-  channel->setPacketListener(40, bind([this](const Ref<Packet>& packet) { answers.push_back(packet->payloadObj0.text()); }));
+  channel->setPacketListener(
+      40, bind([this](const Ref<Packet>& packet) { answers.push_back(packet->payloadObj0.text()); }));
   channel->setTextListener(bind([this](const std::string& text) { answers.push_back(text); }));
   reopen();
   std::vector<Bytes> received;

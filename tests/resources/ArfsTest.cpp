@@ -42,7 +42,9 @@ struct ArfsTest : HostTest {
   Ref<Arfs> archive = make<Arfs>("a.arfs", "others");
 
   Bytes stored() const { return dataDir.read("cache/a.arfs"); }
-  std::string hexAt(std::size_t offset, std::size_t count) const { return crypto::toHex(ByteView(stored()).subspan(offset, count)); }
+  std::string hexAt(std::size_t offset, std::size_t count) const {
+    return crypto::toHex(ByteView(stored()).subspan(offset, count));
+  }
 
   void reopen(const Bytes& content) {
     archive->close({}, true);
@@ -56,9 +58,9 @@ struct ArfsTest : HostTest {
     std::optional<Bytes> result;
     bool answered = false;
     from.load(name, bind([&](std::optional<Bytes>& bytes) {
-      result = std::move(bytes);
-      answered = true;
-    }));
+                result = std::move(bytes);
+                answered = true;
+              }));
     stepUntil([&] { return answered; });
     return result;
   }
@@ -67,7 +69,8 @@ struct ArfsTest : HostTest {
 TEST_F(ArfsTest, IsWrittenByteForByte) {
   archive->open();
   Bytes expected(3 * BLOCK);
-  put(expected, 0, "00000000 00000000 0000001f 7c62eab3 0015 000002 000002 000002 000001 000000 0006 6f7468657273 0000");
+  put(expected, 0,
+      "00000000 00000000 0000001f 7c62eab3 0015 000002 000002 000002 000001 000000 0006 6f7468657273 0000");
   put(expected, BLOCK, "00000001 00000000 000007f2 ffffff ffffff ffffff");
   put(expected, 2 * BLOCK, "00000002 00000000 000007f4 0000 0000");
   EXPECT_EQ(stored(), expected);
@@ -80,7 +83,10 @@ TEST_F(ArfsTest, IsWrittenByteForByte) {
   expected.resize(7 * BLOCK);
   put(expected, tableEntry(3), "ffffff 000000 ffffff ffffff");
   put(expected, 2 * BLOCK + 14, "0004");
-  const char* const entries[][2] = {{"000161", "02 00000801 000003"}, {"000162", "00 00000000 000005"}, {"000161", "00 00000800 000006"}, {"000163", "00 00000001 000003"}};
+  const char* const entries[][2] = {{"000161", "02 00000801 000003"},
+                                    {"000162", "00 00000000 000005"},
+                                    {"000161", "00 00000800 000006"},
+                                    {"000163", "00 00000001 000003"}};
   for (std::size_t slot = 0; slot < 4; ++slot) {
     put(expected, rootEntry(slot), entries[slot][0]);
     put(expected, rootEntry(slot) + 66, entries[slot][1]);
@@ -114,8 +120,11 @@ TEST_F(ArfsTest, GrowsItsDirectoryAndItsTable) {
 
 TEST_F(ArfsTest, ServesRequestsInOrderAndCancelsThemOnClose) {
   std::vector<std::string> events;
-  const auto note = [&](const std::string& what) { return bind([&, what](bool ok) { events.push_back(what + (ok ? "" : " failed")); }); };
-  const auto noteLoad = bind([&](const std::optional<Bytes>& bytes) { events.emplace_back(bytes ? asText(*bytes) : "none"); });
+  const auto note = [&](const std::string& what) {
+    return bind([&, what](bool ok) { events.push_back(what + (ok ? "" : " failed")); });
+  };
+  const auto noteLoad =
+      bind([&](const std::optional<Bytes>& bytes) { events.emplace_back(bytes ? asText(*bytes) : "none"); });
   EXPECT_THROW(archive->load("a", {}), IOError);
 
   archive->openAsync(note("open"));
@@ -170,7 +179,8 @@ TEST_F(ArfsTest, RefusesDamageThatItCannotWriteAround) {
     put(damaged, offset, hex);
     EXPECT_THROW(reopen(damaged), Error) << what;
   }
-  for (const std::size_t size : {0UL, 1000UL, BLOCK, 6 * BLOCK}) EXPECT_THROW(reopen(toBytes(ByteView(whole).first(size))), Error) << size;
+  for (const std::size_t size : {0UL, 1000UL, BLOCK, 6 * BLOCK})
+    EXPECT_THROW(reopen(toBytes(ByteView(whole).first(size))), Error) << size;
 
   Bytes loopingDirectory = whole;
   put(loopingDirectory, 2 * BLOCK + 4, "00000002");
@@ -223,7 +233,8 @@ TEST_F(ArfsTest, AFullDiskLeavesTheOldFileWhole) {
 
 TEST_F(ArfsTest, AGroupRoutesByLongestPrefixAndRebuildsADamagedArchive) {
   dataDir.write("cache/ar/others.arfs", "garbled");
-  const auto group = make<ArfsGroup>("ar", std::vector<std::string>{"rsrc", "rsrc/bg/"}, std::vector<std::string>{".mp3"});
+  const auto group =
+      make<ArfsGroup>("ar", std::vector<std::string>{"rsrc", "rsrc/bg/"}, std::vector<std::string>{".mp3"});
   bool open = false;
   group->openAsync(bind([&] { open = true; }));
   stepUntil([&] { return open; });
@@ -235,7 +246,8 @@ TEST_F(ArfsTest, AGroupRoutesByLongestPrefixAndRebuildsADamagedArchive) {
   EXPECT_TRUE(group->canHandle("rsrc/bg/" + std::string(64, 'x')));
   EXPECT_FALSE(group->canHandle(std::string(65, 'x')));
 
-  const char* const routes[][3] = {{"rsrc/bg/a", "rsrc_bg_", "a"}, {"rsrc/x/b", "rsrc_", "x/b"}, {"y/c", "others", "y/c"}};
+  const char* const routes[][3] = {
+      {"rsrc/bg/a", "rsrc_bg_", "a"}, {"rsrc/x/b", "rsrc_", "x/b"}, {"y/c", "others", "y/c"}};
   for (const auto& [path, file, name] : routes) {
     group->create(path, toBytes(path));
     EXPECT_EQ(load(*group, path), toBytes(path));

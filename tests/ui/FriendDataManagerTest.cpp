@@ -26,9 +26,11 @@ protected:
   bool change(std::string_view action, Value answer) {
     result = std::move(answer);
     std::optional<bool> accepted;
-    FriendDataManager::processItemEventHandler(action, other, bind([&](const Ref<UserProfileData>& profile, bool apply) {
-      FriendDataManager::processFriendRequest(profile, apply, bind([&] { accepted = true; }), bind([&] { accepted = false; }));
-    }));
+    FriendDataManager::processItemEventHandler(
+        action, other, bind([&](const Ref<UserProfileData>& profile, bool apply) {
+          FriendDataManager::processFriendRequest(profile, apply, bind([&] { accepted = true; }),
+                                                  bind([&] { accepted = false; }));
+        }));
     shell.press(DialogTypes::RESULT_POSITIVE);
     stepUntil([&] { return accepted.has_value(); });
     return accepted.value_or(false);
@@ -60,7 +62,8 @@ TEST_F(Follows, AConfirmedChangeMovesTheProfileOnceTheServerAccepts) {
 }
 
 TEST_F(Follows, ARefusalChangesNothingAndReachesTheFailureCallback) {
-  for (const auto& [answer, key] : {std::pair(Value::ofInt(-1), "friend.request.error.full"), {Value(), "friend.request.error"}}) {
+  for (const auto& [answer, key] :
+       {std::pair(Value::ofInt(-1), "friend.request.error.full"), {Value(), "friend.request.error"}}) {
     EXPECT_FALSE(change("request", answer));
     EXPECT_FALSE(friends.getProfile(42));
     EXPECT_EQ(shell.events.back(), std::string("dialog 1 ?") + key);

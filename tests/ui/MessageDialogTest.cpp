@@ -64,10 +64,11 @@ TEST_F(MessageDialogTest, TheTypeAndTheLayoutDecideTheButtons) {
     std::string title;
     std::vector<std::string> labels;
   };
-  for (const Case& each : std::vector<Case>{{Dialog::TYPE_MESSAGE_THREE_CHOICES_TOS, "", {"Agree", "Decline", "Read the terms"}},
-                                            {Dialog::TYPE_ERROR, "", {"OK"}},
-                                            {Dialog::TYPE_MESSAGE_THREE_CHOICES, "Title", {"Yes", "No"}},
-                                            {99, "Title", {"Close"}}}) {
+  for (const Case& each :
+       std::vector<Case>{{Dialog::TYPE_MESSAGE_THREE_CHOICES_TOS, "", {"Agree", "Decline", "Read the terms"}},
+                         {Dialog::TYPE_ERROR, "", {"OK"}},
+                         {Dialog::TYPE_MESSAGE_THREE_CHOICES, "Title", {"Yes", "No"}},
+                         {99, "Title", {"Close"}}}) {
     ask(each.type, "text", each.title);
     waitForText("text");
     EXPECT_EQ(labels(), each.labels);

@@ -21,7 +21,8 @@ protected:
   }
   Ref<WebPageView> view() const { return find("WebPageView").as<WebPageView>(); }
   const WebPage::Mark* word(std::string_view text) const {
-    return view() && !view()->webView().isLoading() ? view()->webView().shown()->page().find(WebPage::TEXT, text) : nullptr;
+    return view() && !view()->webView().isLoading() ? view()->webView().shown()->page().find(WebPage::TEXT, text)
+                                                    : nullptr;
   }
   /// Where it is on the stage.
   Point waitForWord(std::string_view text) {
@@ -52,8 +53,9 @@ TEST_F(WebViewDialogTest, APageThatCannotBeLoadedAnswersOne) {
   expectWarning("[WebView] not found path or url:");
   TestServer server;
   const std::string outside = builtFolder("static/page.css");
-  for (const std::string& page : {std::string("rsrc/html/none.html"), std::string("../static/page.css"), outside,
-                                  "file://" + outside, server->url() + "/none.html", std::string("ftp://127.0.0.1/a")}) {
+  for (const std::string& page :
+       {std::string("rsrc/html/none.html"), std::string("../static/page.css"), outside, "file://" + outside,
+        server->url() + "/none.html", std::string("ftp://127.0.0.1/a")}) {
     results.clear();
     open(page);
     wait(1);
@@ -65,8 +67,9 @@ TEST_F(WebViewDialogTest, APageThatCannotBeLoadedAnswersOne) {
 TEST_F(WebViewDialogTest, BrowsesTheNetworkWhichCannotReachThePackage) {
   TestServer server;
   const std::string package = "file://" + Folders::package() + "/";
-  server.staticDir.write("a/one.html", "<link rel=stylesheet href='" + package + "rsrc/html/page.css'><p><a href='" + package +
-                                           MAINTENANCE + "'>inside</a><p style='margin: 500px 0 2000px'><a href=two.html>onward</a>");
+  server.staticDir.write("a/one.html", "<link rel=stylesheet href='" + package + "rsrc/html/page.css'><p><a href='" +
+                                           package + MAINTENANCE +
+                                           "'>inside</a><p style='margin: 500px 0 2000px'><a href=two.html>onward</a>");
   server.staticDir.write("a/two.html", "<body style='background: red'>second");
   open(server->url() + "/vyx/static/a/one.html");
   tap(waitForWord("inside"));

@@ -55,7 +55,8 @@ TEST_F(WidgetsTest, AWidgetMovesByItsEntriesOrFadesAlsoWhileLocked) {
 
 TEST_F(WidgetsTest, ABalloonFollowsItsAnchorUntilTheNextTouchAndIsReused) {
   const auto anchor = anchorAt(270, 400);
-  for (int i = 0; i < 2; ++i) PopupBalloon::fromPool(nullptr, anchor, "Red Ink\nFound in:\nThe Map Room", {}, HAlign::Center);
+  for (int i = 0; i < 2; ++i)
+    PopupBalloon::fromPool(nullptr, anchor, "Red Ink\nFound in:\nThe Map Room", {}, HAlign::Center);
   stepUntil([] { return Engine::isLoadingShown(); });
   tap(Point(10, 10));
   shot("balloon");
@@ -144,7 +145,8 @@ TEST_F(WidgetsTest, AnItemIconShowsEachKindAndNothingOfTheLast) {
     EXPECT_EQ(text("num"), each.amount);
     EXPECT_EQ(text("caption"), each.caption);
     EXPECT_NE(!shown("book"), !shown("material"));
-    EXPECT_EQ(static_cast<bool>((shown("book") ? shown("book") : shown("material")).as<Image>()->texture()), each.hasPicture);
+    EXPECT_EQ(static_cast<bool>((shown("book") ? shown("book") : shown("material")).as<Image>()->texture()),
+              each.hasPicture);
   }
   shot("items");
 }

@@ -28,18 +28,19 @@ void loadFiles(const std::string& name, const FilesCallback& callback) {
 }  // namespace
 
 const PropertyList& Particle::classProperties() {
-  static const PropertyList list(Sprite::classProperties(), {
-      property<&Particle::particleName, &Particle::setParticleName>("particleName"),
-      property<&Particle::textureName>("textureName"),
-      property<&Particle::autoStart, &Particle::setAutoStart>("autoStart"),
-      property<&Particle::clearParticle>("clearParticle"),
-      property<&Particle::changeColor>("changeColor"),
-      property<&Particle::targetSpaceMode>("targetSpaceMode"),
-      property<&Particle::startColor, &Particle::setStartColor>("startColor"),
-      property<&Particle::startAlpha, &Particle::setStartAlpha>("startAlpha"),
-      property<&Particle::endColor, &Particle::setEndColor>("endColor"),
-      property<&Particle::endAlpha, &Particle::setEndAlpha>("endAlpha"),
-  });
+  static const PropertyList list(Sprite::classProperties(),
+                                 {
+                                     property<&Particle::particleName, &Particle::setParticleName>("particleName"),
+                                     property<&Particle::textureName>("textureName"),
+                                     property<&Particle::autoStart, &Particle::setAutoStart>("autoStart"),
+                                     property<&Particle::clearParticle>("clearParticle"),
+                                     property<&Particle::changeColor>("changeColor"),
+                                     property<&Particle::targetSpaceMode>("targetSpaceMode"),
+                                     property<&Particle::startColor, &Particle::setStartColor>("startColor"),
+                                     property<&Particle::startAlpha, &Particle::setStartAlpha>("startAlpha"),
+                                     property<&Particle::endColor, &Particle::setEndColor>("endColor"),
+                                     property<&Particle::endAlpha, &Particle::setEndAlpha>("endAlpha"),
+                                 });
   return list;
 }
 

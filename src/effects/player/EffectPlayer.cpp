@@ -11,10 +11,10 @@ namespace vyx {
 
 const PropertyList& EffectPlayer::classProperties() {
   static const PropertyList list(Sprite::classProperties(), {
-      property<&EffectPlayer::effectName>("effectName"),
-      property<&EffectPlayer::cacheEnabled>("cacheEnabled"),
-      property<&EffectPlayer::inLayout>("inLayout"),
-  });
+                                                                property<&EffectPlayer::effectName>("effectName"),
+                                                                property<&EffectPlayer::cacheEnabled>("cacheEnabled"),
+                                                                property<&EffectPlayer::inLayout>("inLayout"),
+                                                            });
   return list;
 }
 

@@ -24,7 +24,8 @@ bool TemplateTweenBuilder::hasNamedTween(const Json& tween, std::string_view nam
   return std::ranges::count(getTweenNameList(tween), name) > 0;
 }
 
-void TemplateTweenBuilder::start(DisplayObject& root, const BuiltLayout& layout, const std::vector<std::string>& names) {
+void TemplateTweenBuilder::start(DisplayObject& root, const BuiltLayout& layout,
+                                 const std::vector<std::string>& names) {
   take(root, names);
   if (names.empty()) {
     for (const auto& entry : layout.params) play(entry.element, entry.data["tweenData"]);
@@ -51,7 +52,8 @@ void TemplateTweenBuilder::play(const Ref<DisplayObject>& element, const Json& t
   }
 }
 
-void TemplateTweenBuilder::playEntry(const Ref<DisplayObject>& element, const Json& entry, std::string_view templateName) {
+void TemplateTweenBuilder::playEntry(const Ref<DisplayObject>& element, const Json& entry,
+                                     std::string_view templateName) {
   if (!entry.find("time")) return Logger::trace("[TemplateTweenBuilder] Missing tween param: time");
   Record record{element, nullptr, {}, std::string(TweenTemplate::needsSynchronize(entry) ? templateName : "")};
   record.tween = applyEntry(*element, entry, &record.saved);
@@ -75,7 +77,8 @@ std::vector<TemplateTweenBuilder::Record> TemplateTweenBuilder::take(DisplayObje
     return std::ranges::any_of(names, [&](const std::string& name) { return findByPath(root, name) == element; });
   };
   std::vector<Record> taken;
-  for (Record& record : std::exchange(records_, {})) (isMeant(record.element) ? taken : records_).push_back(std::move(record));
+  for (Record& record : std::exchange(records_, {}))
+    (isMeant(record.element) ? taken : records_).push_back(std::move(record));
   for (const Record& record : taken) Juggler::global().remove(record.tween);
   return taken;
 }

@@ -92,7 +92,8 @@ void playEntry(DisplayObject& element, const Json& entry, const TweenCallback& c
   if (!entry.find("time")) return Logger::warn("Missing tween param: time");
   const auto tween = applyEntry(element, entry);
   if (!TweenTemplate::needsSynchronize(entry)) name = {};
-  if (const Tween* leader = name.empty() ? nullptr : findInStep(name, tween->totalTime())) tween->synchronizeWith(*leader);
+  if (const Tween* leader = name.empty() ? nullptr : findInStep(name, tween->totalTime()))
+    tween->synchronizeWith(*leader);
   // The record holds the element for as long as the tween is on the clock.
   tween->setOnComplete(bindStatic([&element, ended = tween.get()] {
     const auto records = takeRecords(element, [ended](const Record& record) { return record.tween == ended; });

@@ -68,11 +68,13 @@ Ref<Tween> applyEntry(Element& element, const Json& entry, SavedValues* saved) {
   // A later end value replaces an earlier one, so what gets no other returns to where it is now.
   const SavedValues before = presentValues(element, entry);
   for (const auto& [property, value] : before) tween->animate(property->name, value);
-  forEachValue(element, entry["from"], [&](const Property& property, double value) { property.setNumber(element, value); });
+  forEachValue(element, entry["from"],
+               [&](const Property& property, double value) { property.setNumber(element, value); });
   forEachValue(element, entry["fromDelta"], [&](const Property& property, double amount) {
     property.setNumber(element, property.getNumber(element) + amount);
   });
-  forEachValue(element, settings, [&](const Property& property, double value) { tween->animate(property.name, value); });
+  forEachValue(element, settings,
+               [&](const Property& property, double value) { tween->animate(property.name, value); });
   forEachValue(element, entry["delta"], [&](const Property& property, double amount) {
     tween->animate(property.name, property.getNumber(element) + amount);
   });

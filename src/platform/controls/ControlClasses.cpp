@@ -27,7 +27,8 @@ void add(std::initializer_list<const char*> names) {
 }  // namespace
 
 void registerControlClasses() {
-  add<LayoutGroup>({"LayoutGroup", "Screen", "Header", "Drawers", "WebView", "ScreenNavigatorItem", "StackScreenNavigatorItem"});
+  add<LayoutGroup>(
+      {"LayoutGroup", "Screen", "Header", "Drawers", "WebView", "ScreenNavigatorItem", "StackScreenNavigatorItem"});
   add<ScrollContainer>({"ScrollContainer", "Scroller", "ScrollScreen", "ScrollText", "Panel", "PanelScreen", "Alert"});
   add<List>({"List", "PickerList", "SpinnerList", "DateTimeSpinner"});
   add<GroupedList>({"GroupedList"});

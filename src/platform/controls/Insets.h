@@ -51,6 +51,7 @@ void setAllPadding(Padded& padded, double room) {
   property<nullptr, &detail::setAllPadding<Class>>("padding"), VYX_PADDING_SIDE(Class, top, "Top"), \
       VYX_PADDING_SIDE(Class, right, "Right"), VYX_PADDING_SIDE(Class, bottom, "Bottom"),           \
       VYX_PADDING_SIDE(Class, left, "Left")
-#define VYX_PADDING_SIDE(Class, side, suffix)                                                                  \
-  property<&detail::paddingSide<Class, &Insets::side>, &detail::setPaddingSide<Class, &Insets::side>>("paddin" \
-                                                                                                      "g" suffix)
+#define VYX_PADDING_SIDE(Class, side, suffix)                                                          \
+  property<&detail::paddingSide<Class, &Insets::side>, &detail::setPaddingSide<Class, &Insets::side>>( \
+      "paddin"                                                                                         \
+      "g" suffix)

@@ -13,11 +13,12 @@ constexpr std::uint32_t PLAIN_COLOR = 0x808080;
 
 const PropertyList& PageIndicator::classProperties() {
   using P = PageIndicator;
-  static const PropertyList list(Control::classProperties(), {
-      property<&P::pageCount, &P::setPageCount>("pageCount"),
-      property<&P::selectedIndex, &P::setSelectedIndex>("selectedIndex"),
-      property<&P::gap, &P::setGap>("gap"),
-  });
+  static const PropertyList list(Control::classProperties(),
+                                 {
+                                     property<&P::pageCount, &P::setPageCount>("pageCount"),
+                                     property<&P::selectedIndex, &P::setSelectedIndex>("selectedIndex"),
+                                     property<&P::gap, &P::setGap>("gap"),
+                                 });
   return list;
 }
 

@@ -8,13 +8,14 @@
 namespace vyx {
 
 const PropertyList& Slider::classProperties() {
-  static const PropertyList list(Control::classProperties(), {
-      property<&Slider::value, &Slider::setValue>("value"),
-      property<&Slider::minimum, &Slider::setMinimum>("minimum"),
-      property<&Slider::maximum, &Slider::setMaximum>("maximum"),
-      property<&Slider::step, &Slider::setStep>("step"),
-      property<&Slider::direction, &Slider::setDirection>("direction"),
-  });
+  static const PropertyList list(Control::classProperties(),
+                                 {
+                                     property<&Slider::value, &Slider::setValue>("value"),
+                                     property<&Slider::minimum, &Slider::setMinimum>("minimum"),
+                                     property<&Slider::maximum, &Slider::setMaximum>("maximum"),
+                                     property<&Slider::step, &Slider::setStep>("step"),
+                                     property<&Slider::direction, &Slider::setDirection>("direction"),
+                                 });
   return list;
 }
 
@@ -79,7 +80,8 @@ void Slider::draw() {
   const ControlSkin& thumb = show(thumb_);
   if (!thumb) return;
   const double offset = (maximum_ > minimum_ ? (value() - minimum_) / (maximum_ - minimum_) : 0) - 0.5;
-  const Point middle = ownArea().center() + (direction_ == Axis::Horizontal ? Point(offset, 0) : Point(0, -offset)) * travel();
+  const Point middle =
+      ownArea().center() + (direction_ == Axis::Horizontal ? Point(offset, 0) : Point(0, -offset)) * travel();
   const Point size = thumb.naturalSize();
   thumb.place({middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y});
   addChild(thumb.object());

@@ -28,20 +28,21 @@ std::span<const std::string_view> enumNames(ButtonState /*type*/) {
 
 const PropertyList& Button::classProperties() {
   using B = Button;
-  static const PropertyList list(DisplayObjectContainer::classProperties(), {
-      property<&B::state, &B::setState>("state"),
-      property<&B::enabled, &B::setEnabled>("enabled"),
-      property<&B::upState, &B::setUpState>("upState"),
-      property<nullptr, &setTextureOf<ButtonState::Down>>("downState"),
-      property<nullptr, &setTextureOf<ButtonState::Over>>("overState"),
-      property<nullptr, &setTextureOf<ButtonState::Disabled>>("disabledState"),
-      property<&B::text, &B::setText>("text"),
-      property<nullptr, &setTextFormat>("textFormat"),
-      property<&B::color, &B::setColor>("color"),
-      property<&B::scale9Grid, &B::setScale9Grid>("scale9Grid"),
-      property<&B::alphaWhenDisabled, &B::setAlphaWhenDisabled>("alphaWhenDisabled"),
-      property<&B::scaleWhenDown_>("scaleWhenDown"),
-  });
+  static const PropertyList list(DisplayObjectContainer::classProperties(),
+                                 {
+                                     property<&B::state, &B::setState>("state"),
+                                     property<&B::enabled, &B::setEnabled>("enabled"),
+                                     property<&B::upState, &B::setUpState>("upState"),
+                                     property<nullptr, &setTextureOf<ButtonState::Down>>("downState"),
+                                     property<nullptr, &setTextureOf<ButtonState::Over>>("overState"),
+                                     property<nullptr, &setTextureOf<ButtonState::Disabled>>("disabledState"),
+                                     property<&B::text, &B::setText>("text"),
+                                     property<nullptr, &setTextFormat>("textFormat"),
+                                     property<&B::color, &B::setColor>("color"),
+                                     property<&B::scale9Grid, &B::setScale9Grid>("scale9Grid"),
+                                     property<&B::alphaWhenDisabled, &B::setAlphaWhenDisabled>("alphaWhenDisabled"),
+                                     property<&B::scaleWhenDown_>("scaleWhenDown"),
+                                 });
   return list;
 }
 
@@ -111,7 +112,8 @@ void Button::onTouch(TouchEvent& event) {
     case TouchPhase::Began:
       triggerBounds_ = getBounds(nullptr).inflated(MAX_DRAG_DISTANCE, MAX_DRAG_DISTANCE);
       return setState(ButtonState::Down);
-    case TouchPhase::Moved: return setState(triggerBounds_.contains(touch->position) ? ButtonState::Down : ButtonState::Up);
+    case TouchPhase::Moved:
+      return setState(triggerBounds_.contains(touch->position) ? ButtonState::Down : ButtonState::Up);
     case TouchPhase::Stationary: return;
     case TouchPhase::Ended:
       if (state_ != ButtonState::Down) return;

@@ -31,7 +31,8 @@ void Canvas::drawRectangle(const Rect& rectangle) {
 void Canvas::drawCircle(Point center, double radius) {
   Polygon circle;
   for (int side = 0; side < CIRCLE_SIDES; ++side) {
-    circle.vertices.push_back(center + Matrix::rotation(2 * std::numbers::pi * side / CIRCLE_SIDES).apply(Point(radius, 0)));
+    circle.vertices.push_back(center +
+                              Matrix::rotation(2 * std::numbers::pi * side / CIRCLE_SIDES).apply(Point(radius, 0)));
   }
   drawPolygon(circle);
 }

@@ -3,10 +3,11 @@
 namespace vyx {
 
 const PropertyList& Image::classProperties() {
-  static const PropertyList list(Quad::classProperties(), {
-      property<&Image::scale9Grid, &Image::setScale9Grid>("scale9Grid"),
-      property<&Image::tileGrid, &Image::setTileGrid>("tileGrid"),
-  });
+  static const PropertyList list(Quad::classProperties(),
+                                 {
+                                     property<&Image::scale9Grid, &Image::setScale9Grid>("scale9Grid"),
+                                     property<&Image::tileGrid, &Image::setTileGrid>("tileGrid"),
+                                 });
   return list;
 }
 

@@ -6,8 +6,8 @@
 
 namespace vyx {
 
-/// A texture at the size of its frame: stretched, nine-sliced or tiled. Without a texture it draws nothing, and one made
-/// without takes the size of the first that it gets.
+/// A texture at the size of its frame: stretched, nine-sliced or tiled. Without a texture it draws nothing, and one
+/// made without takes the size of the first that it gets.
 class Image : public Quad {
 public:
   VYX_PROPERTIES;

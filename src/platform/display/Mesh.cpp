@@ -9,14 +9,15 @@
 namespace vyx {
 
 const PropertyList& Mesh::classProperties() {
-  static const PropertyList list(DisplayObject::classProperties(), {
-      property<&Mesh::color, &Mesh::setColor>("color"),
-      property<&Mesh::texture, &Mesh::setTexture>("texture"),
-      property<&Mesh::style, &Mesh::setStyle>("style"),
-      property<&Mesh::textureSmoothing, &Mesh::setTextureSmoothing>("textureSmoothing"),
-      property<&Mesh::textureRepeat, &Mesh::setTextureRepeat>("textureRepeat"),
-      property<&Mesh::pixelSnapping, &Mesh::setPixelSnapping>("pixelSnapping"),
-  });
+  static const PropertyList list(DisplayObject::classProperties(),
+                                 {
+                                     property<&Mesh::color, &Mesh::setColor>("color"),
+                                     property<&Mesh::texture, &Mesh::setTexture>("texture"),
+                                     property<&Mesh::style, &Mesh::setStyle>("style"),
+                                     property<&Mesh::textureSmoothing, &Mesh::setTextureSmoothing>("textureSmoothing"),
+                                     property<&Mesh::textureRepeat, &Mesh::setTextureRepeat>("textureRepeat"),
+                                     property<&Mesh::pixelSnapping, &Mesh::setPixelSnapping>("pixelSnapping"),
+                                 });
   return list;
 }
 

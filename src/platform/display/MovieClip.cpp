@@ -8,11 +8,12 @@
 namespace vyx {
 
 const PropertyList& MovieClip::classProperties() {
-  static const PropertyList list(Image::classProperties(), {
-      property<&MovieClip::currentFrame, &MovieClip::setCurrentFrame>("currentFrame"),
-      property<&MovieClip::fps, &MovieClip::setFps>("fps"),
-      property<&MovieClip::loop_>("loop"),
-  });
+  static const PropertyList list(Image::classProperties(),
+                                 {
+                                     property<&MovieClip::currentFrame, &MovieClip::setCurrentFrame>("currentFrame"),
+                                     property<&MovieClip::fps, &MovieClip::setFps>("fps"),
+                                     property<&MovieClip::loop_>("loop"),
+                                 });
   return list;
 }
 

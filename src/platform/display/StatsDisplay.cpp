@@ -21,7 +21,8 @@ constexpr double TEXT_SIZE = 14;
 }  // namespace
 
 StatsDisplay::StatsDisplay()
-    : text_(make<TextField>(WIDTH - MARGIN, HEIGHT, "", make<TextFormat>("std", TEXT_SIZE, Vertex::WHITE, HAlign::Left))) {
+    : text_(make<TextField>(WIDTH - MARGIN, HEIGHT, "",
+                            make<TextFormat>("std", TEXT_SIZE, Vertex::WHITE, HAlign::Left))) {
   text_->setX(MARGIN);
   addChild(make<Quad>(WIDTH, HEIGHT, 0));
   addChild(text_);

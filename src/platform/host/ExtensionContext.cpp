@@ -33,9 +33,8 @@ void ExtensionContext::define(std::string_view name, Function function) {
 }
 
 void ExtensionContext::sendStatus(std::string code, std::string level) {
-  FrameLoop::post(bind([this, code = std::move(code), level = std::move(level)] {
-    FrameLoop::notify(statusListeners_, code, level);
-  }));
+  FrameLoop::post(bind(
+      [this, code = std::move(code), level = std::move(level)] { FrameLoop::notify(statusListeners_, code, level); }));
 }
 
 void ExtensionContext::onDispose() {

@@ -23,7 +23,8 @@ struct State {
 
 Ref<LocalStore> LocalStore::open(const std::string& name) {
   const auto path = confinePath(Folders::storage(), name + ".store");
-  if (!path || name.empty() || name.find('/') != std::string::npos) throw Error("a local store cannot be named " + name);
+  if (!path || name.empty() || name.find('/') != std::string::npos)
+    throw Error("a local store cannot be named " + name);
   Weak<LocalStore>& known = runLong<State>().storesByPath[*path];
   if (known) return known.lock();
   auto store = make<LocalStore>(*path);

@@ -67,7 +67,8 @@ bool Arfs::exists(std::string_view name) const {
 }
 
 void Arfs::create(std::string name, Bytes bytes, ResultCallback callback) {
-  enqueue({.kind = Request::CREATE, .name = std::move(name), .bytes = std::move(bytes), .onResult = std::move(callback)});
+  enqueue(
+      {.kind = Request::CREATE, .name = std::move(name), .bytes = std::move(bytes), .onResult = std::move(callback)});
 }
 
 void Arfs::load(std::string name, LoadCallback callback) {
@@ -124,7 +125,8 @@ void Arfs::answerRunning() {
 }
 
 void Arfs::answer(Request& request) {
-  FrameLoop::guard([&] { request.kind == Request::LOAD ? request.onLoad(request.bytes) : request.onResult(request.result); });
+  FrameLoop::guard(
+      [&] { request.kind == Request::LOAD ? request.onLoad(request.bytes) : request.onResult(request.result); });
 }
 
 void Arfs::cancelQueued() {

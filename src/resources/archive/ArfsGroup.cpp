@@ -20,7 +20,8 @@ void deleteArchive(Arfs& archive) {
 
 }  // namespace
 
-ArfsGroup::ArfsGroup(const std::string& baseDirName, std::vector<std::string> dirNames, std::vector<std::string> exceptSuffix)
+ArfsGroup::ArfsGroup(const std::string& baseDirName, std::vector<std::string> dirNames,
+                     std::vector<std::string> exceptSuffix)
     : exceptSuffix_(std::move(exceptSuffix)) {
   const auto makeArchive = [&](std::string_view label) {
     return make<Arfs>(baseDirName + "/" + StringUtil::replaceAll(label, "/", "_") + ".arfs", std::string(label));
@@ -35,7 +36,8 @@ ArfsGroup::ArfsGroup(const std::string& baseDirName, std::vector<std::string> di
 
 void ArfsGroup::openAsync(Action callback) {
   closed_ = false;
-  forEachArchive(bind([this](Arfs& archive, const Action& done) { openWithRetries(archive, 0, done); }), std::move(callback));
+  forEachArchive(bind([this](Arfs& archive, const Action& done) { openWithRetries(archive, 0, done); }),
+                 std::move(callback));
 }
 
 void ArfsGroup::openWithRetries(Arfs& archive, int retry, const Action& done) {
@@ -105,14 +107,14 @@ void ArfsGroup::clearCache(Action callback) {
 }
 
 ArfsGroup::Route ArfsGroup::getArfs(std::string_view path) const {
-  const Member& member = *std::ranges::find_if(members_, [path](const Member& m) { return path.starts_with(m.prefix); });
+  const Member& member =
+      *std::ranges::find_if(members_, [path](const Member& m) { return path.starts_with(m.prefix); });
   return {*member.archive, std::string(path.substr(member.prefix.size()))};
 }
 
 void ArfsGroup::forEachArchive(const Callback<void(Arfs&, const Action&)>& task, Action callback) {
   const auto queue = make<TaskQueue>();
-  for (const Member& member : members_)
-    queue->addTask(bind([&] { task(*member.archive, queue->doneCallback()); }));
+  for (const Member& member : members_) queue->addTask(bind([&] { task(*member.archive, queue->doneCallback()); }));
   queue->startTask(bind([callback = std::move(callback)](double ratio) {
     if (ratio >= 1) callback();
   }));

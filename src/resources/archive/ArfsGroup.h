@@ -12,7 +12,8 @@ class ArfsGroup final : public Object {
 public:
   static constexpr std::string_view OTHERS = "others";
 
-  ArfsGroup(const std::string& baseDirName, std::vector<std::string> dirNames, std::vector<std::string> exceptSuffix = {});
+  ArfsGroup(const std::string& baseDirName, std::vector<std::string> dirNames,
+            std::vector<std::string> exceptSuffix = {});
 
   /// An archive that does not open is deleted and made anew. After three such retries the group is off for good.
   void openAsync(Action callback = {});

@@ -33,7 +33,8 @@ bool DirBlock::hasRoom() const {
 }
 
 std::size_t DirBlock::add(DirEntry entry) {
-  const auto slot = entries.size() < USED_SLOTS ? entries.emplace(entries.end()) : std::ranges::find_if(entries, &DirEntry::isRemoved);
+  const auto slot = entries.size() < USED_SLOTS ? entries.emplace(entries.end())
+                                                : std::ranges::find_if(entries, &DirEntry::isRemoved);
   *slot = std::move(entry);
   dirty = true;
   return slot - entries.begin();

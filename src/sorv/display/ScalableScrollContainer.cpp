@@ -30,7 +30,8 @@ double zoomedScale(double scale, double factor, double length, double room) {
 }  // namespace
 
 const PropertyList& ScalableScrollContainer::classProperties() {
-  static const PropertyList list(ScrollContainer::classProperties(), {property<&ScalableScrollContainer::useSwipe_>("useSwipe")});
+  static const PropertyList list(ScrollContainer::classProperties(),
+                                 {property<&ScalableScrollContainer::useSwipe_>("useSwipe")});
   return list;
 }
 
@@ -97,7 +98,8 @@ void ScalableScrollContainer::finishTouch() {
 }
 
 bool ScalableScrollContainer::isScrolling() const {
-  return state_ == State::Move && glide_ > BRISK_GLIDE && std::max(std::abs(deltaMove_.x), std::abs(deltaMove_.y)) > BRISK_STEP;
+  return state_ == State::Move && glide_ > BRISK_GLIDE &&
+         std::max(std::abs(deltaMove_.x), std::abs(deltaMove_.y)) > BRISK_STEP;
 }
 
 void ScalableScrollContainer::advanceTime(double /*seconds*/) {

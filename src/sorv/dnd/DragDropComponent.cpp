@@ -27,15 +27,16 @@ const Ref<Texture>& emptyTexture() {
 
 const PropertyList& DragDropComponent::classProperties() {
   using C = DragDropComponent;
-  static const PropertyList list(LayoutGroup::classProperties(), {
-      property<&C::enabled, &C::setEnabled>("enabled"),
-      property<&C::acceptDrop_>("acceptDrop"),
-      property<&C::dragFormat_>("dragFormat"),
-      property<&C::dragEnteredSkin_>("dragEnteredSkin"),
-      property<&C::alphaWhenDisabled_>("alphaWhenDisabled"),
-      property<&C::avatarOffsetX_>("avatarOffsetX"),
-      property<&C::avatarOffsetY_>("avatarOffsetY"),
-  });
+  static const PropertyList list(LayoutGroup::classProperties(),
+                                 {
+                                     property<&C::enabled, &C::setEnabled>("enabled"),
+                                     property<&C::acceptDrop_>("acceptDrop"),
+                                     property<&C::dragFormat_>("dragFormat"),
+                                     property<&C::dragEnteredSkin_>("dragEnteredSkin"),
+                                     property<&C::alphaWhenDisabled_>("alphaWhenDisabled"),
+                                     property<&C::avatarOffsetX_>("avatarOffsetX"),
+                                     property<&C::avatarOffsetY_>("avatarOffsetY"),
+                                 });
   return list;
 }
 

@@ -11,8 +11,8 @@
 
 namespace vyx {
 
-/// A group that drags can enter, anywhere in its rectangle. One that takes no drops itself leaves them to its parent, if
-/// that is such a component too.
+/// A group that drags can enter, anywhere in its rectangle. One that takes no drops itself leaves them to its parent,
+/// if that is such a component too.
 class DragDropComponent : public LayoutGroup, public DropTarget {
 public:
   VYX_PROPERTIES;

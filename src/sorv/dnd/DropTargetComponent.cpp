@@ -3,7 +3,8 @@
 namespace vyx {
 
 const PropertyList& DropTargetComponent::classProperties() {
-  static const PropertyList list(DragDropComponent::classProperties(), {property<&DropTargetComponent::capacity_>("capacity")});
+  static const PropertyList list(DragDropComponent::classProperties(),
+                                 {property<&DropTargetComponent::capacity_>("capacity")});
   return list;
 }
 

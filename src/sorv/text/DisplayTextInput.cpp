@@ -38,29 +38,31 @@ const PropertyList& DisplayTextInput::classProperties() {
   using F = ColorTextField;
   constexpr auto TEXT = &D::textField;
   constexpr auto IMAGE = &D::background;
-  static const PropertyList list(Sprite::classProperties(), {
-      property<&D::text, &D::setText>("text"),
-      partProperty<TEXT, &F::format, &F::setFormat>("format"),
-      partProperty<TEXT, &F::fontSize, &F::setFontSize>("fontSize"),
-      partProperty<TEXT, &F::basefont, &F::setBasefont>("basefont"),
-      partProperty<TEXT, &F::outline, &F::setOutline>("outline"),
-      partProperty<TEXT, &F::outlineColor, &F::setOutlineColor>("outlineColor"),
-      partProperty<TEXT, &F::outlineStrength, &F::setOutlineStrength>("outlineStrength"),
-      partProperty<TEXT, &F::outlineBlur, &F::setOutlineBlur>("outlineBlur"),
-      partProperty<TEXT, &F::onelineMode, &F::setOnelineMode>("onelineMode"),
-      partProperty<TEXT, &F::letterSpacing, &F::setLetterSpacing>("letterSpacing"),
-      partProperty<TEXT, &F::x, &F::setX>("textX"),
-      partProperty<TEXT, &F::y, &F::setY>("textY"),
-      partProperty<TEXT, &F::width, &F::setWidth>("textWidth"),
-      partProperty<TEXT, &F::height, &F::setHeight>("textHeight"),
-      partProperty<IMAGE, &Image::width, &Image::setWidth>("imageWidth"),
-      partProperty<IMAGE, &Image::height, &Image::setHeight>("imageHeight"),
-      partProperty<IMAGE, &Image::scale9Grid, &Image::setScale9Grid>("scale9Grid"),
-      property<&getOfPart<IMAGE, &Image::texture>, &D::setInputFieldTexture>("inputFieldTexture"),
-      property<&D::inputMultiLineMode>("inputMultiLineMode"),
-      property<&D::inputMaxChars>("inputMaxChars"),
-      property<&keyboardType, &ignoreKeyboardType>("keyboardType"),
-  });
+  static const PropertyList list(
+      Sprite::classProperties(),
+      {
+          property<&D::text, &D::setText>("text"),
+          partProperty<TEXT, &F::format, &F::setFormat>("format"),
+          partProperty<TEXT, &F::fontSize, &F::setFontSize>("fontSize"),
+          partProperty<TEXT, &F::basefont, &F::setBasefont>("basefont"),
+          partProperty<TEXT, &F::outline, &F::setOutline>("outline"),
+          partProperty<TEXT, &F::outlineColor, &F::setOutlineColor>("outlineColor"),
+          partProperty<TEXT, &F::outlineStrength, &F::setOutlineStrength>("outlineStrength"),
+          partProperty<TEXT, &F::outlineBlur, &F::setOutlineBlur>("outlineBlur"),
+          partProperty<TEXT, &F::onelineMode, &F::setOnelineMode>("onelineMode"),
+          partProperty<TEXT, &F::letterSpacing, &F::setLetterSpacing>("letterSpacing"),
+          partProperty<TEXT, &F::x, &F::setX>("textX"),
+          partProperty<TEXT, &F::y, &F::setY>("textY"),
+          partProperty<TEXT, &F::width, &F::setWidth>("textWidth"),
+          partProperty<TEXT, &F::height, &F::setHeight>("textHeight"),
+          partProperty<IMAGE, &Image::width, &Image::setWidth>("imageWidth"),
+          partProperty<IMAGE, &Image::height, &Image::setHeight>("imageHeight"),
+          partProperty<IMAGE, &Image::scale9Grid, &Image::setScale9Grid>("scale9Grid"),
+          property<&getOfPart<IMAGE, &Image::texture>, &D::setInputFieldTexture>("inputFieldTexture"),
+          property<&D::inputMultiLineMode>("inputMultiLineMode"),
+          property<&D::inputMaxChars>("inputMaxChars"),
+          property<&keyboardType, &ignoreKeyboardType>("keyboardType"),
+      });
   return list;
 }
 

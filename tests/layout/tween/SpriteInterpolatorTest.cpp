@@ -7,7 +7,8 @@ namespace {
 
 struct SpriteInterpolatorTest : LayoutFixture {
   void morphTo(const Ref<BuiltLayout>& layout, char letter) {
-    interpolator.changeToNextSpriteDirectly(layout, 1, bind([this, letter] { events += letter; }), bind([this] { events += '.'; }));
+    interpolator.changeToNextSpriteDirectly(layout, 1, bind([this, letter] { events += letter; }),
+                                            bind([this] { events += '.'; }));
   }
 
   SpriteInterpolator interpolator;

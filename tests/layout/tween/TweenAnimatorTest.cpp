@@ -149,7 +149,8 @@ TEST_F(TweenAnimatorTest, EveryShippedTemplatePlaysAndTheFiniteOnesCallBackOnce)
     if (reports.size() != 1) endless.push_back(item["name"].text());
     TweenAnimator::cancelTween(a);
   }
-  EXPECT_THAT(endless, ElementsAre("FEADE_ALPHA_REPEAT_AND_REVERS", "FLOAT", "SPIN", "VIBRATION_HORIZON", "VIBRATION_VERTICAL"));
+  EXPECT_THAT(endless,
+              ElementsAre("FEADE_ALPHA_REPEAT_AND_REVERS", "FLOAT", "SPIN", "VIBRATION_HORIZON", "VIBRATION_VERTICAL"));
   EXPECT_THAT(log.problems, IsEmpty());
 }
 

@@ -80,13 +80,14 @@ class Dragging : public DisplayTest {
 protected:
   Dragging() {
     source->addEventListener(TouchEvent::TOUCH, bindStatic([this](Event& event) {
-      const Touch* touch = event.as<TouchEvent>().getTouch(*source, TouchPhase::Began);
-      if (touch) DragDropManager::startDrag(source, *touch, {}, avatar, {-5, -5});
-    }));
-    source->addEventListener(DragDropEvent::DRAG_START, bindStatic([this] { log += avatar->stage() ? "start " : "? "; }));
+                               const Touch* touch = event.as<TouchEvent>().getTouch(*source, TouchPhase::Began);
+                               if (touch) DragDropManager::startDrag(source, *touch, {}, avatar, {-5, -5});
+                             }));
+    source->addEventListener(DragDropEvent::DRAG_START,
+                             bindStatic([this] { log += avatar->stage() ? "start " : "? "; }));
     source->addEventListener(DragDropEvent::DRAG_COMPLETE, bindStatic([this](Event& event) {
-      log += event.as<DragDropEvent>().isDropped ? "dropped" : "returned";
-    }));
+                               log += event.as<DragDropEvent>().isDropped ? "dropped" : "returned";
+                             }));
     addSlot("no", 100, false);
     addSlot("yes", 200, true);
   }
@@ -96,9 +97,9 @@ protected:
     slot->addChild(make<Quad>(100, 100));
     for (const auto type : {DragDropEvent::DRAG_ENTER, DragDropEvent::DRAG_EXIT, DragDropEvent::DRAG_DROP}) {
       slot->addEventListener(type, bindStatic([=, this](Event& event) {
-        log += name + ":" + std::string(type) + " ";
-        if (accepts) DragDropManager::acceptDrag(event.target());
-      }));
+                               log += name + ":" + std::string(type) + " ";
+                               if (accepts) DragDropManager::acceptDrag(event.target());
+                             }));
     }
   }
 

@@ -151,8 +151,9 @@ TEST_F(Scrolling, APagerAndTheListsInItShareTheTouchByItsAxis) {
   pager->setDataProvider(make<ListCollection>(std::array{1, 2, 3, 4}));
   std::vector<int> pages;
   pager->addEventListener(Event::SCROLL, bindStatic([&] {
-    if (pages.empty() || pages.back() != pager->horizontalPageIndex()) pages.push_back(pager->horizontalPageIndex());
-  }));
+                            if (pages.empty() || pages.back() != pager->horizontalPageIndex())
+                              pages.push_back(pager->horizontalPageIndex());
+                          }));
   step();
   const auto first = pager->renderers().at(0).as<ListPage>()->list;
 

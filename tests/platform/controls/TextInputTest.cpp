@@ -14,9 +14,9 @@ TEST(EditBuffer, TakesWhatItsRulesAllow) {
     const char* typed;
     const char* kept;
   } cases[] = {
-      {0, "", "a\tb\r\nc", "abc"},        {3, "", "あ😀😀", "あ😀"},     {2, "", "a😀b", "a"},
-      {0, "Pp0-9", "P-12p x", "P12p"},    {0, "^0-9", "a1-b", "a-b"}, {0, "a-z^m", "lmnZ", "ln"},
-      {0, "a\\-z\\^", "am-z^", "a-z^"},   {2, "0-9-", "x1-2", "1-"},
+      {0, "", "a\tb\r\nc", "abc"},      {3, "", "あ😀😀", "あ😀"},  {2, "", "a😀b", "a"},
+      {0, "Pp0-9", "P-12p x", "P12p"},  {0, "^0-9", "a1-b", "a-b"}, {0, "a-z^m", "lmnZ", "ln"},
+      {0, "a\\-z\\^", "am-z^", "a-z^"}, {2, "0-9-", "x1-2", "1-"},
   };
   for (const auto& [maxChars, restriction, typed, kept] : cases) {
     EditBuffer buffer;

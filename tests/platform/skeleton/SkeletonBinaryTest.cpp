@@ -97,11 +97,13 @@ TEST(SkeletonBinary, ReadsTheSetupAndScalesOnlyLengths) {
   SkeletonBinary reader(make<AnyPictureLoader>());
   reader.setScale(2);
   const Ref<SkeletonData> data = reader.readSkeletonData(assemble(FILE_TEXT));
-  EXPECT_THAT(std::tuple(data->hash, data->height, data->fps, data->imagesPath), testing::FieldsAre("", 200, 30, "img"));
+  EXPECT_THAT(std::tuple(data->hash, data->height, data->fps, data->imagesPath),
+              testing::FieldsAre("", 200, 30, "img"));
 
   EXPECT_THAT(data->bones[1],
               testing::FieldsAre("arm", 0, testing::FieldsAre(90, 20, 40, 2, 3, 4, 5), 100, BoneData::NO_SCALE));
-  EXPECT_THAT(data->slots[0], testing::FieldsAre("a", 1, Tint{1, 128 / 255.0F, 0, 64 / 255.0F}, "pic", SlotData::ADDITIVE));
+  EXPECT_THAT(data->slots[0],
+              testing::FieldsAre("a", 1, Tint{1, 128 / 255.0F, 0, 64 / 255.0F}, "pic", SlotData::ADDITIVE));
   EXPECT_EQ(data->ikConstraints[0].order, 2);
   EXPECT_THAT(data->ikConstraints[0].setup, testing::FieldsAre(0.5F, -1));
   const TransformConstraintData& copy = data->transformConstraints[0];
@@ -114,8 +116,9 @@ TEST(SkeletonBinary, ReadsTheSetupAndScalesOnlyLengths) {
 
   const auto& region = attachment<RegionAttachment>(*data, 0, "pic");
   EXPECT_EQ(region.path, "art");
-  EXPECT_THAT((std::array{region.rotation, region.x, region.y, region.scaleX, region.scaleY, region.width, region.height}),
-              ElementsAre(45, 2, 4, 3, 4, 32, 16));
+  EXPECT_THAT(
+      (std::array{region.rotation, region.x, region.y, region.scaleX, region.scaleY, region.width, region.height}),
+      ElementsAre(45, 2, 4, 3, 4, 32, 16));
   const auto& mesh = attachment<MeshAttachment>(*data, 1, "net");
   EXPECT_THAT(mesh.vertices.values, ElementsAre(0, 0, 20, 0, 0, 20));
   EXPECT_THAT(mesh.regionUvs, ElementsAre(0, 0, 1, 0, 0, 1));
@@ -146,9 +149,11 @@ TEST(SkeletonBinary, ReadsAnimations) {
   EXPECT_EQ(&timeline<DeformTimeline>(all, 11).frame(0), &attachment<MeshAttachment>(*data, 1, "net").vertices.values);
   EXPECT_THAT(timeline<DeformTimeline>(all, 11).frame(1), ElementsAre(0, 0, 15, 6, 0, 10));
   EXPECT_THAT(timeline<DeformTimeline>(all, 12).frame(0), ElementsAre(0, 0, 0, 0));
-  EXPECT_THAT(timeline<DrawOrderTimeline>(all, 13).orders, ElementsAre(ElementsAre(0, 1, 2, 3), ElementsAre(0, 2, 1, 3)));
+  EXPECT_THAT(timeline<DrawOrderTimeline>(all, 13).orders,
+              ElementsAre(ElementsAre(0, 1, 2, 3), ElementsAre(0, 2, 1, 3)));
   EXPECT_THAT(data->events[0], testing::FieldsAre("hit", -2, 1.5, "k:v", 0));
-  EXPECT_THAT(all.events, ElementsAre(testing::FieldsAre("hit", 2, 2.5, "k:v", 0.5), testing::FieldsAre("hit", 0, 0, "own", 2)));
+  EXPECT_THAT(all.events,
+              ElementsAre(testing::FieldsAre("hit", 2, 2.5, "k:v", 0.5), testing::FieldsAre("hit", 0, 0, "own", 2)));
 }
 
 TEST(SkeletonBinary, SkipsWhatTheLoaderDeclines) {
@@ -185,13 +190,15 @@ TEST(SkeletonBinary, RejectsDamagedFiles) {
     EXPECT_THAT([&] { readSkeleton(damaged); }, ThrowsMessage<Error>(StartsWith(message))) << name;
   }
   const Bytes whole = assemble(FILE_TEXT);
-  for (std::size_t size = 0; size < whole.size(); ++size) EXPECT_THROW(readSkeleton(ByteView(whole).first(size)), Error);
+  for (std::size_t size = 0; size < whole.size(); ++size)
+    EXPECT_THROW(readSkeleton(ByteView(whole).first(size)), Error);
 }
 
 TEST(SkeletonAtlas, MapsTurnedAndTrimmedRegionsOnUntidyPages) {
   const std::string text =
       "\r\n\r\na.png  \r\nsize 200 100\r\n  region plain x=20 y=10 width=40 height=30\r\n \r\n\r\n"
-      "b.png\rsize 100 100\nregion odd x=10 y=20 width=40 height=30 rotated=1 left=10 top=5 fullWidth=100 fullHeight=50";
+      "b.png\rsize 100 100\nregion odd x=10 y=20 width=40 height=30 rotated=1 left=10 top=5 fullWidth=100 "
+      "fullHeight=50";
   EXPECT_THAT(SkeletonAtlas::getPageNames(text), ElementsAre("a.png", "b.png"));
   const StringMap<Ref<Texture>> pages{{"a.png", nullptr}, {"b.png", nullptr}};
   const SkeletonAtlas atlas(text, pages);

@@ -32,7 +32,8 @@ TEST(SkeletonPose, BonesInheritByTheirMode) {
   for (const auto& [mode, axisX, axisY] : cases) {
     const Skeleton skeleton(skeletonOf(fmt::format(R"({{"bones": [
         {{"name": "root", "x": 100, "rotation": 90, "scaleX": 2, "scaleY": -3}},
-        {{"name": "child", "x": 10, "y": 1, "inherit": "{}"}}]}})", mode)));
+        {{"name": "child", "x": 10, "y": 1, "inherit": "{}"}}]}})",
+                                                   mode)));
     EXPECT_THAT(pointOf(skeleton, "child"), IsAt(103, 20)) << mode;
     EXPECT_THAT(skeleton.bones[1].worldAxisX(), IsAt(axisX.x, axisX.y)) << mode;
     EXPECT_THAT(skeleton.bones[1].worldAxisY(), IsAt(axisY.x, axisY.y)) << mode;
@@ -80,7 +81,8 @@ TEST(SkeletonPose, ConstraintsRunInTheirCommonOrderAndKeepEarlierResults) {
         {{"name": "model", "x": 20, "y": 10, "rotation": 90, "scaleX": 3}}],
         "ik": [{{"name": "look", "order": {}, "bones": ["eye"], "target": "goal"}}],
         "transforms": [{{"name": "copy", "order": 1, "bones": ["base"], "target": "model", "x": 2, "y": 4, "rotation": 90,
-                         "scaleY": 2, "rotateMix": 0.5, "translateMix": 0.5, "scaleMix": 0.5, "shearMix": 0}}]}})", ikOrder)));
+                         "scaleY": 2, "rotateMix": 0.5, "translateMix": 0.5, "scaleMix": 0.5, "shearMix": 0}}]}})",
+                                           ikOrder)));
   };
   // The goal is (16, 16), turned by 180 degrees and scaled by 3; half of that is (8, 8), 90 degrees and 2.
   const Skeleton lookFirst = posed(0);
@@ -100,7 +102,8 @@ TEST(SkeletonPose, PathsPlaceTurnAndStretchTheirBones) {
         "slots": [{{"name": "s", "bone": "root", "attachment": "p"}}],
         "skins": {{"default": {{"s": {{"p": {{"type": "path", {}
             "vertices": [[30, 30], [0, 0], [0, 0], [90, 0], [90, 0], [90, 30], [90, 60], [90, 90], [60, 60]]}}}}}}}},
-        "paths": [{{"name": "c", "bones": ["a", "b"], "target": "s", {}}}]}})", path, constraint)));
+        "paths": [{{"name": "c", "bones": ["a", "b"], "target": "s", {}}}]}})",
+                                           path, constraint)));
   };
   struct Case {
     const char* constraint;
@@ -110,11 +113,31 @@ TEST(SkeletonPose, PathsPlaceTurnAndStretchTheirBones) {
   const Case cases[] = {
       {R"("position": 22.5, "spacing": 30)", "", {22.5, 0}, {72.5, 0}, {90, 12.5}},
       {R"("position": 22.5, "spacing": 30)", R"("lengths": [90, 180, 0],)", {14.06, 0}, {64.06, 0}, {90, 12.5}},
-      {R"("positionMode": "percent", "position": 0.75, "spacingMode": "percent", "spacing": 0.5)", "", {90, 45}, {90, 95}, {90, 135}},
-      {R"("position": 30, "spacingMode": "fixed", "spacing": 140, "rotateMode": "chain")", "", {30, 0}, {60, 40}, {60, 40}},
-      {R"("position": 30, "spacingMode": "fixed", "spacing": 140, "rotateMode": "chainScale")", "", {30, 0}, {90, 80}, {90, 80}},
-      {R"("position": -14.142, "spacingMode": "fixed", "spacing": 59.142)", R"("closed": true,)", {10, 10}, {-25.36, -25.36}, {45, 0}},
-      {R"("position": 40, "rotation": 90, "translateMix": 0.5, "spacingMode": "fixed")", "", {20, 0}, {20, 50}, {30, 0}},
+      {R"("positionMode": "percent", "position": 0.75, "spacingMode": "percent", "spacing": 0.5)",
+       "",
+       {90, 45},
+       {90, 95},
+       {90, 135}},
+      {R"("position": 30, "spacingMode": "fixed", "spacing": 140, "rotateMode": "chain")",
+       "",
+       {30, 0},
+       {60, 40},
+       {60, 40}},
+      {R"("position": 30, "spacingMode": "fixed", "spacing": 140, "rotateMode": "chainScale")",
+       "",
+       {30, 0},
+       {90, 80},
+       {90, 80}},
+      {R"("position": -14.142, "spacingMode": "fixed", "spacing": 59.142)",
+       R"("closed": true,)",
+       {10, 10},
+       {-25.36, -25.36},
+       {45, 0}},
+      {R"("position": 40, "rotation": 90, "translateMix": 0.5, "spacingMode": "fixed")",
+       "",
+       {20, 0},
+       {20, 50},
+       {30, 0}},
   };
   for (const Case& c : cases) {
     const Skeleton skeleton = posed(c.constraint, c.path);

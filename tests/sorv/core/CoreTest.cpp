@@ -12,7 +12,8 @@ namespace {
 
 TEST(EaseTransitions, EveryCurveGoesFromZeroToOneThroughItsOwnShape) {
   EaseTransitions::setup();
-  for (const char* family : {"", "Back", "Elastic", "Bounce", "Quad", "Cubic", "Quart", "Quint", "Sine", "Expo", "Circ"}) {
+  for (const char* family :
+       {"", "Back", "Elastic", "Bounce", "Quad", "Cubic", "Quart", "Quint", "Sine", "Expo", "Circ"}) {
     for (const std::string variant : {"easeIn", "easeOut", "easeInOut", "easeOutIn"}) {
       const Easing curve = Transitions::find(variant + family);
       ASSERT_TRUE(curve) << variant << family;
@@ -20,9 +21,13 @@ TEST(EaseTransitions, EveryCurveGoesFromZeroToOneThroughItsOwnShape) {
       EXPECT_NEAR(curve(1), 1, 1e-12) << variant << family;
     }
   }
-  for (const auto& [name, value] : {std::pair{"easeInOutSine", 0.853553}, {"easeOutInExpo", 0.515625},
-                                    {"easeInOutExpo", 0.515625}, {"easeOutQuad", 0.9375}, {"easeInCubic", 0.421875},
-                                    {"easeOutCirc", 0.968246}, {"easeOutInQuint", 0.515625}}) {
+  for (const auto& [name, value] : {std::pair{"easeInOutSine", 0.853553},
+                                    {"easeOutInExpo", 0.515625},
+                                    {"easeInOutExpo", 0.515625},
+                                    {"easeOutQuad", 0.9375},
+                                    {"easeInCubic", 0.421875},
+                                    {"easeOutCirc", 0.968246},
+                                    {"easeOutInQuint", 0.515625}}) {
     EXPECT_NEAR(Transitions::find(name)(0.75), value, 1e-6) << name;
   }
 }
@@ -69,8 +74,12 @@ TEST(DisplayTreeUtil, KeepsAnObjectInTheSceneByWholePoints) {
 
 TEST(DisplayTreeUtil, OrdersSequenceNumbersByTheirLastFourUnsignedDigits) {
   using Seq = std::vector<std::int16_t>;
-  for (const auto& [first, second, order] : {std::tuple{Seq{}, Seq{}, 0}, {{}, {0, 0, 0, 0}, -1}, {{1}, {0, 0, 0, 1}, 0},
-                                             {{5, 0, 0, 0, 1}, {1}, 0}, {{-1}, {1}, 1}, {{-1}, {1, 0}, -1}}) {
+  for (const auto& [first, second, order] : {std::tuple{Seq{}, Seq{}, 0},
+                                             {{}, {0, 0, 0, 0}, -1},
+                                             {{1}, {0, 0, 0, 1}, 0},
+                                             {{5, 0, 0, 0, 1}, {1}, 0},
+                                             {{-1}, {1}, 1},
+                                             {{-1}, {1, 0}, -1}}) {
     EXPECT_EQ(DisplayTreeUtil::compareSeq(first, second), order);
     EXPECT_EQ(DisplayTreeUtil::compareSeq(second, first), -order);
   }

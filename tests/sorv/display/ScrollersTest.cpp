@@ -88,7 +88,8 @@ TEST_F(BoardTest, TwoFingersZoomBetweenFillingTheRoomAndFullSize) {
   lift({290, 400}, 0);
   EXPECT_EQ(triggers, 0);
   Ref<DisplayObject> touched;
-  window->addEventListener(Event::TRIGGERED, bindStatic([&](Event& event) { touched = *event.data<Ref<DisplayObject>>(); }));
+  window->addEventListener(Event::TRIGGERED,
+                           bindStatic([&](Event& event) { touched = *event.data<Ref<DisplayObject>>(); }));
   lift({310, 400}, 1);
   EXPECT_EQ(touched, ground);
 }

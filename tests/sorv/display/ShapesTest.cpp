@@ -24,8 +24,9 @@ TEST_F(GaugeTest, ABarIsCutFromTheChosenSideAndNeverStretched) {
     bool fromStart;
     Rect shown;
   };
-  for (const auto& [horizontal, fromStart, shown] : {Case{true, true, {75, 0, 25, 100}}, Case{true, false, {0, 0, 25, 100}},
-                                                     Case{false, true, {0, 75, 100, 25}}, Case{false, false, {0, 0, 100, 25}}}) {
+  for (const auto& [horizontal, fromStart, shown] :
+       {Case{true, true, {75, 0, 25, 100}}, Case{true, false, {0, 0, 25, 100}}, Case{false, true, {0, 75, 100, 25}},
+        Case{false, false, {0, 0, 100, 25}}}) {
     gauge->setHorizontal(horizontal);
     gauge->setFromLeft(fromStart);
     gauge->setFromUp(fromStart);
@@ -33,7 +34,8 @@ TEST_F(GaugeTest, ABarIsCutFromTheChosenSideAndNeverStretched) {
     for (int y = 5; y < 100; y += 15) {
       for (int x = 5; x < 100; x += 15) {
         if (x == 50 || y == 50) continue;
-        EXPECT_EQ(picture->getPixel32(x, y), shown.contains(Point(x, y)) ? quarters.getPixel32(x, y) : OPAQUE) << x << "," << y;
+        EXPECT_EQ(picture->getPixel32(x, y), shown.contains(Point(x, y)) ? quarters.getPixel32(x, y) : OPAQUE)
+            << x << "," << y;
       }
     }
   }
@@ -111,7 +113,8 @@ TEST_F(MaskedImageTest, ASlicedMaskKeepsItsCornersOnTheScreen) {
   image->setWidth(495);
   image->setHeight(200);
   for (const Point cut : {Point(10, 10), Point(485, 190)}) EXPECT_THAT(pixelAt(cut.x, cut.y), isColor(BLACK));
-  for (const Point kept : {Point(14, 10), Point(10, 14), Point(481, 190)}) EXPECT_THAT(pixelAt(kept.x, kept.y), isColor(RED));
+  for (const Point kept : {Point(14, 10), Point(10, 14), Point(481, 190)})
+    EXPECT_THAT(pixelAt(kept.x, kept.y), isColor(RED));
 }
 
 using TriangleTest = WidgetTest;

@@ -20,9 +20,13 @@ struct Referee : Object, DropTargetListener, DragSourceListener {
   }
   bool isDraggable(TouchEvent& /*event*/, DragSourceComponent& /*source*/) override { return allows; }
   void dragStarted(DragDropEvent& event, DragSourceComponent& /*source*/) override { note("start", event); }
-  void dragCompleted(DragDropEvent& event, DragSourceComponent& /*source*/) override { note(event.isDropped ? "placed" : "missed", event); }
+  void dragCompleted(DragDropEvent& event, DragSourceComponent& /*source*/) override {
+    note(event.isDropped ? "placed" : "missed", event);
+  }
 
-  void note(const std::string& what, const Event& event) { log.push_back(what + " " + dynamic_cast<DisplayObject&>(*event.target()).name()); }
+  void note(const std::string& what, const Event& event) {
+    log.push_back(what + " " + dynamic_cast<DisplayObject&>(*event.target()).name());
+  }
   std::vector<std::string> take() { return std::exchange(log, {}); }
 
   std::vector<std::string> log;
@@ -76,7 +80,8 @@ TEST_F(DragDropTest, AGivenCentredAvatarServesOneDrag) {
   icon->setPosition(500, 500);
   card->setAvatarTexture(*icon);
   card->setAvatarOffsetCenter();
-  for (const auto& [bounds, color] : {std::pair(Rect(280, 580, 40, 40), GREEN), std::pair(Rect(269, 530, 100, 100), RED)}) {
+  for (const auto& [bounds, color] :
+       {std::pair(Rect(280, 580, 40, 40), GREEN), std::pair(Rect(269, 530, 100, 100), RED)}) {
     press(GRIP);
     moveTo(GRIP + Point(1, 0));
     moveTo(NOWHERE);
@@ -118,7 +123,8 @@ TEST_F(DragDropTest, ASourceCannotBeDroppedWhereItAlreadyLies) {
   const auto sibling = component<DragSourceComponent>("sibling");
   slot->addChild(tile);
   slot->addChild(sibling);
-  EXPECT_FALSE(tile->canDropTo(nullptr) || tile->canDropTo(tile.get()) || tile->canDropTo(slot.get()) || tile->canDropTo(sibling.get()));
+  EXPECT_FALSE(tile->canDropTo(nullptr) || tile->canDropTo(tile.get()) || tile->canDropTo(slot.get()) ||
+               tile->canDropTo(sibling.get()));
   EXPECT_TRUE(tile->canDropTo(card.get()));
   EXPECT_FALSE(card->canDropTo(make<DragSourceComponent>().get()));
   sibling->setAcceptDrop(true);

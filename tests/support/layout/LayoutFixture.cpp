@@ -51,7 +51,8 @@ void LayoutFixture::writePicture(const std::string& name, int width, int height)
 void LayoutFixture::writeAtlas(const std::string& name, const std::vector<std::string>& regions) const {
   std::string description = "<atlas>";
   for (const std::string& region : regions) {
-    description += fmt::format(R"(<region name="{0}@{1}" x="0" y="0" width="{2}" height="{2}"/>)", name, region, REGION_SIDE);
+    description +=
+        fmt::format(R"(<region name="{0}@{1}" x="0" y="0" width="{2}" height="{2}"/>)", name, region, REGION_SIDE);
   }
   packageDir.write("rsrc/atlas/" + name + ".xml", description + "</atlas>");
   packageDir.write("rsrc/atlas/" + name + ".png", whitePng(REGION_SIDE, REGION_SIDE));

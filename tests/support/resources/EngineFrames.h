@@ -10,7 +10,9 @@ namespace vyx {
 /// Stands in for the engine where resources are loaded without one: it runs the sequential callbacks each frame.
 class EngineFrames : public Object {
 public:
-  EngineFrames() { FrameLoop::addFrameListener(bind([] { SequentialCallbacks::runAll(); })); }
+  EngineFrames() {
+    FrameLoop::addFrameListener(bind([] { SequentialCallbacks::runAll(); }));
+  }
 
   /// Before the first use of resources or sound.
   static void usePlatform(std::string_view name) {

@@ -13,7 +13,9 @@ namespace {
 /// A number, or keys of [time, number] with straight lines between them.
 double valueAt(const Json& value, double time, double fallback) {
   if (!value.isArray()) return value.numberOr(fallback);
-  const auto part = [&value](std::int64_t key, int index) { return at(at(value.items(), key).items(), index).number(); };
+  const auto part = [&value](std::int64_t key, int index) {
+    return at(at(value.items(), key).items(), index).number();
+  };
   std::int64_t next = 0;
   while (hasIndex(value.items(), next) && part(next, 0) <= time) ++next;
   if (next == 0 || !hasIndex(value.items(), next)) return part(std::max<std::int64_t>(next - 1, 0), 1);

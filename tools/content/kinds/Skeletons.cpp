@@ -37,7 +37,8 @@ void planOne(const Source& source, Plan& plan, const std::string& name, const Js
   checkPictures(skeleton["skins"], looks["pictures"]);
   const std::string path = areaOf(looks) + resourcePath(name, "");
   plan.addFile(source, path + ".skel", std::string(asText(file)));
-  const Json page = Json::object({{"pictures", looks["pictures"]}, {"scale", skeleton["scale"].numberOr(DEFAULT_SCALE)}});
+  const Json page =
+      Json::object({{"pictures", looks["pictures"]}, {"scale", skeleton["scale"].numberOr(DEFAULT_SCALE)}});
   plan.add({source.path + ": " + name, {path + ".atlas", path + ".png"}, page, [name, &plan](const Json& recipe) {
               const Sheet sheet = Sheet::pack(recipe["pictures"], recipe["scale"].number(), plan.icons());
               return std::vector<Bytes>{toBytes(describe(name, sheet)), sheet.canvas.png()};
@@ -51,7 +52,8 @@ void planSkeletons(const Source& source, Plan& plan) {
     try {
       const Bytes file = writeSkeleton(skeleton);
       if (!skeleton.find("cast")) planOne(source, plan, name, skeleton, file, skeleton);
-      for (const auto& [member, looks] : skeleton["cast"].members()) planOne(source, plan, member, skeleton, file, looks);
+      for (const auto& [member, looks] : skeleton["cast"].members())
+        planOne(source, plan, member, skeleton, file, looks);
     } catch (const std::exception& error) {
       throw Error(name + ": " + error.what());
     }

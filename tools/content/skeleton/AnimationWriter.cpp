@@ -114,8 +114,9 @@ void writeEvent(SkeletonOutput& out, const Key& key) {
 
 void writeAnimation(SkeletonOutput& out, const Json& animation) {
   writeSlots(out, animation["slots"]);
-  writeTimelines(out, animation["bones"], "bones", {"rotate", "translate", "scale", "shear"},
-                 [&](const std::string& type, const Json& keys) { writeNumberKeys(out, keys, type == "rotate" ? 1 : 2); });
+  writeTimelines(
+      out, animation["bones"], "bones", {"rotate", "translate", "scale", "shear"},
+      [&](const std::string& type, const Json& keys) { writeNumberKeys(out, keys, type == "rotate" ? 1 : 2); });
   writeTargets(out, animation["ik"], "ik", [&](const Json& keys) { writeIk(out, keys); });
   writeTargets(out, animation["transforms"], "transforms", [&](const Json& keys) { writeNumberKeys(out, keys, 4); });
   writeTimelines(out, animation["paths"], "paths", {"position", "spacing", "mix"},

@@ -27,7 +27,8 @@ void writeBone(SkeletonOutput& out, const Json& bone) {
     out.writeIndex("bones", parent);
   }
   out.writeNumbers(
-      bone, {{"rotation", 0}, {"x", 0}, {"y", 0}, {"scaleX", 1}, {"scaleY", 1}, {"shearX", 0}, {"shearY", 0}, {"length", 0}});
+      bone,
+      {{"rotation", 0}, {"x", 0}, {"y", 0}, {"scaleX", 1}, {"scaleY", 1}, {"shearX", 0}, {"shearY", 0}, {"length", 0}});
   out.writeChoice(bone["inherit"],
                   {"normal", "onlyTranslation", "noRotationOrReflection", "noScale", "noScaleOrReflection"});
 }

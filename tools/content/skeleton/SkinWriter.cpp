@@ -60,7 +60,8 @@ void writePath(SkeletonOutput& out, const Json& path) {
   out.writeBool(measured);
   out.writeCount(vertices.size());
   writeVertices(out, vertices);
-  for (std::int64_t i = 0; i < std::ssize(vertices) / 3; ++i) out.writeNumber(measured ? 0 : at(path["lengths"].items(), i));
+  for (std::int64_t i = 0; i < std::ssize(vertices) / 3; ++i)
+    out.writeNumber(measured ? 0 : at(path["lengths"].items(), i));
 }
 
 void writeAttachment(SkeletonOutput& out, const std::string& key, const Json& attachment) {

@@ -15,14 +15,15 @@ constexpr double PLAIN_FONT_SIZE = 24;
 
 const PropertyList& ControlButton::classProperties() {
   using B = ControlButton;
-  static const PropertyList list(Control::classProperties(), {
-      property<&B::label, &B::setLabel>("label"),
-      property<&B::labelFormat, &B::setLabelFormat>("labelFormat"),
-      property<&B::defaultSkin, &B::setDefaultSkin>("defaultSkin"),
-      property<&B::downSkin, &B::setDownSkin>("downSkin"),
-      property<&B::scaleWhenDown, &B::setScaleWhenDown>("scaleWhenDown"),
-      VYX_PADDING_PROPERTIES(B),
-  });
+  static const PropertyList list(Control::classProperties(),
+                                 {
+                                     property<&B::label, &B::setLabel>("label"),
+                                     property<&B::labelFormat, &B::setLabelFormat>("labelFormat"),
+                                     property<&B::defaultSkin, &B::setDefaultSkin>("defaultSkin"),
+                                     property<&B::downSkin, &B::setDownSkin>("downSkin"),
+                                     property<&B::scaleWhenDown, &B::setScaleWhenDown>("scaleWhenDown"),
+                                     VYX_PADDING_PROPERTIES(B),
+                                 });
   return list;
 }
 

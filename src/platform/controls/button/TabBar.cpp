@@ -13,20 +13,21 @@ constexpr double TAB_PADDING = 8;
 }  // namespace
 
 const PropertyList& TabBar::classProperties() {
-  static const PropertyList list(Control::classProperties(), {
-      property<&TabBar::direction, &TabBar::setDirection>("direction"),
-      property<&TabBar::gap, &TabBar::setGap>("gap"),
-      property<&TabBar::tabTexture>("tabTexture"),
-      property<&TabBar::selectedTabTexture>("selectedTabTexture"),
-      property<&TabBar::labelFormat>("labelFormat"),
-  });
+  static const PropertyList list(Control::classProperties(),
+                                 {
+                                     property<&TabBar::direction, &TabBar::setDirection>("direction"),
+                                     property<&TabBar::gap, &TabBar::setGap>("gap"),
+                                     property<&TabBar::tabTexture>("tabTexture"),
+                                     property<&TabBar::selectedTabTexture>("selectedTabTexture"),
+                                     property<&TabBar::labelFormat>("labelFormat"),
+                                 });
   return list;
 }
 
 TabBar::TabBar() {
   group_->addEventListener(Event::CHANGE, bind([this] {
-    if (!rebuilding_) dispatchEventWith(Event::CHANGE);
-  }));
+                             if (!rebuilding_) dispatchEventWith(Event::CHANGE);
+                           }));
 }
 
 Ref<Toggle> TabBar::makeTab(const std::string& label) const {

@@ -3,11 +3,13 @@
 namespace vyx {
 
 const PropertyList& Toggle::classProperties() {
-  static const PropertyList list(ControlButton::classProperties(), {
-      property<&Toggle::isSelected, &Toggle::setIsSelected>("isSelected"),
-      property<&Toggle::isToggle_>("isToggle"),
-      property<&Toggle::defaultSelectedSkin, &Toggle::setDefaultSelectedSkin>("defaultSelectedSkin"),
-  });
+  static const PropertyList list(
+      ControlButton::classProperties(),
+      {
+          property<&Toggle::isSelected, &Toggle::setIsSelected>("isSelected"),
+          property<&Toggle::isToggle_>("isToggle"),
+          property<&Toggle::defaultSelectedSkin, &Toggle::setDefaultSelectedSkin>("defaultSelectedSkin"),
+      });
   return list;
 }
 

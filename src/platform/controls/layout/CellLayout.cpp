@@ -6,14 +6,15 @@ namespace vyx {
 
 const PropertyList& CellLayout::classProperties() {
   using L = CellLayout;
-  static const PropertyList list(GroupLayout::classProperties(), {
-      property<nullptr, &L::setGap>("gap"),
-      property<&L::horizontalGap, &L::setHorizontalGap>("horizontalGap"),
-      property<&L::verticalGap, &L::setVerticalGap>("verticalGap"),
-      property<&L::horizontalAlign, &L::setHorizontalAlign>("horizontalAlign"),
-      property<&L::verticalAlign, &L::setVerticalAlign>("verticalAlign"),
-      VYX_PADDING_PROPERTIES(L),
-  });
+  static const PropertyList list(GroupLayout::classProperties(),
+                                 {
+                                     property<nullptr, &L::setGap>("gap"),
+                                     property<&L::horizontalGap, &L::setHorizontalGap>("horizontalGap"),
+                                     property<&L::verticalGap, &L::setVerticalGap>("verticalGap"),
+                                     property<&L::horizontalAlign, &L::setHorizontalAlign>("horizontalAlign"),
+                                     property<&L::verticalAlign, &L::setVerticalAlign>("verticalAlign"),
+                                     VYX_PADDING_PROPERTIES(L),
+                                 });
   return list;
 }
 

@@ -13,13 +13,15 @@ constexpr double FIT_TOLERANCE = 0.01;
 
 const PropertyList& TiledLayout::classProperties() {
   using L = TiledLayout;
-  static const PropertyList list(CellLayout::classProperties(), {
-      property<&L::requestedColumnCount, &L::setRequestedColumnCount>("requestedColumnCount"),
-      property<&L::requestedRowCount, &L::setRequestedRowCount>("requestedRowCount"),
-      property<&L::useSquareTiles, &L::setUseSquareTiles>("useSquareTiles"),
-      property<&L::tileHorizontalAlign, &L::setTileHorizontalAlign>("tileHorizontalAlign"),
-      property<&L::tileVerticalAlign, &L::setTileVerticalAlign>("tileVerticalAlign"),
-  });
+  static const PropertyList list(
+      CellLayout::classProperties(),
+      {
+          property<&L::requestedColumnCount, &L::setRequestedColumnCount>("requestedColumnCount"),
+          property<&L::requestedRowCount, &L::setRequestedRowCount>("requestedRowCount"),
+          property<&L::useSquareTiles, &L::setUseSquareTiles>("useSquareTiles"),
+          property<&L::tileHorizontalAlign, &L::setTileHorizontalAlign>("tileHorizontalAlign"),
+          property<&L::tileVerticalAlign, &L::setTileVerticalAlign>("tileVerticalAlign"),
+      });
   return list;
 }
 

@@ -16,10 +16,12 @@ void setJsonGroups(GroupedList& list, const Json& groups) {
 }  // namespace
 
 const PropertyList& GroupedList::classProperties() {
-  static const PropertyList list(VirtualList::classProperties(), {
-      property<nullptr, &setJsonGroups>("dataProvider"),
-      property<&GroupedList::stickyHeader, &GroupedList::setStickyHeader>("stickyHeader"),
-  });
+  static const PropertyList list(
+      VirtualList::classProperties(),
+      {
+          property<nullptr, &setJsonGroups>("dataProvider"),
+          property<&GroupedList::stickyHeader, &GroupedList::setStickyHeader>("stickyHeader"),
+      });
   return list;
 }
 

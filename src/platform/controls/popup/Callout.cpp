@@ -188,7 +188,8 @@ void Callout::positionRelativeToOrigin() {
   side_ = *std::ranges::min_element(sides_, {}, lack);
 
   const Rect area = areaAt(side_, origin, size);
-  const Point corner(within(area.x, size.x, screen.x, screen.right()), within(area.y, size.y, screen.y, screen.bottom()));
+  const Point corner(within(area.x, size.x, screen.x, screen.right()),
+                     within(area.y, size.y, screen.y, screen.bottom()));
   const Point place = parent() ? parent()->globalToLocal(corner) : corner;
   if (!std::isfinite(place.length())) return;
   setPosition(place);

@@ -10,11 +10,12 @@ constexpr double MIN_THUMB_LENGTH = 24;
 }  // namespace
 
 const PropertyList& ScrollBar::classProperties() {
-  static const PropertyList list(Control::classProperties(), {
-      property<&ScrollBar::trackSkin, &ScrollBar::setTrackSkin>("trackSkin"),
-      property<&ScrollBar::thumbSkin, &ScrollBar::setThumbSkin>("thumbSkin"),
-      VYX_PADDING_PROPERTIES(ScrollBar),
-  });
+  static const PropertyList list(Control::classProperties(),
+                                 {
+                                     property<&ScrollBar::trackSkin, &ScrollBar::setTrackSkin>("trackSkin"),
+                                     property<&ScrollBar::thumbSkin, &ScrollBar::setThumbSkin>("thumbSkin"),
+                                     VYX_PADDING_PROPERTIES(ScrollBar),
+                                 });
   return list;
 }
 

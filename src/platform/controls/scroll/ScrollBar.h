@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/controls/Control.h"
-#include "platform/controls/Insets.h"
 #include "platform/controls/ControlSkin.h"
+#include "platform/controls/Insets.h"
 
 namespace vyx {
 

@@ -38,21 +38,23 @@ std::span<const std::string_view> enumNames(ScrollBarDisplayMode /*type*/) {
 
 const PropertyList& Scroller::classProperties() {
   using S = Scroller;
-  static const PropertyList list(Control::classProperties(), {
-      property<&S::horizontalScrollPosition, &S::setHorizontalScrollPosition>("horizontalScrollPosition"),
-      property<&S::verticalScrollPosition, &S::setVerticalScrollPosition>("verticalScrollPosition"),
-      property<&S::horizontalScrollPolicy, &S::setHorizontalScrollPolicy>("horizontalScrollPolicy"),
-      property<&S::verticalScrollPolicy, &S::setVerticalScrollPolicy>("verticalScrollPolicy"),
-      property<&S::snapToPages, &S::setSnapToPages>("snapToPages"),
-      property<&S::hasElasticEdges, &S::setHasElasticEdges>("hasElasticEdges"),
-      property<&S::decelerationRate, &S::setDecelerationRate>("decelerationRate"),
-      property<&S::minimumDragDistance_>("minimumDragDistance"),
-      property<&S::clipContent, &S::setClipContent>("clipContent"),
-      property<&S::backgroundSkin, &S::setBackgroundSkin>("backgroundSkin"),
-      property<&S::autoHideBackground, &S::setAutoHideBackground>("autoHideBackground"),
-      property<&S::scrollBarDisplayMode, &S::setScrollBarDisplayMode>("scrollBarDisplayMode"),
-      VYX_PADDING_PROPERTIES(S),
-  });
+  static const PropertyList list(
+      Control::classProperties(),
+      {
+          property<&S::horizontalScrollPosition, &S::setHorizontalScrollPosition>("horizontalScrollPosition"),
+          property<&S::verticalScrollPosition, &S::setVerticalScrollPosition>("verticalScrollPosition"),
+          property<&S::horizontalScrollPolicy, &S::setHorizontalScrollPolicy>("horizontalScrollPolicy"),
+          property<&S::verticalScrollPolicy, &S::setVerticalScrollPolicy>("verticalScrollPolicy"),
+          property<&S::snapToPages, &S::setSnapToPages>("snapToPages"),
+          property<&S::hasElasticEdges, &S::setHasElasticEdges>("hasElasticEdges"),
+          property<&S::decelerationRate, &S::setDecelerationRate>("decelerationRate"),
+          property<&S::minimumDragDistance_>("minimumDragDistance"),
+          property<&S::clipContent, &S::setClipContent>("clipContent"),
+          property<&S::backgroundSkin, &S::setBackgroundSkin>("backgroundSkin"),
+          property<&S::autoHideBackground, &S::setAutoHideBackground>("autoHideBackground"),
+          property<&S::scrollBarDisplayMode, &S::setScrollBarDisplayMode>("scrollBarDisplayMode"),
+          VYX_PADDING_PROPERTIES(S),
+      });
   return list;
 }
 
@@ -172,7 +174,8 @@ void Scroller::draw() {
 void Scroller::placeParts() {
   const Rect view = viewArea();
   content_->setPosition(view.x - horizontalScrollPosition(), view.y - verticalScrollPosition());
-  if (pullView_) placeBounds(*pullView_, {view.center().x - pullView_->width() / 2, content_->y() - pullView_->height()});
+  if (pullView_)
+    placeBounds(*pullView_, {view.center().x - pullView_->width() / 2, content_->y() - pullView_->height()});
   background_.setVisible(scrolling_ || !autoHideBackground_);
 
   const bool floats = barMode_ == ScrollBarDisplayMode::Float;

@@ -70,8 +70,10 @@ void PixelField::scrollTo(std::size_t caret) {
   const Point former = std::exchange(origin_, {});
   const Rect mark = caretAt(caret);
   // One line stays aligned even in a field that is too low for it.
-  const double tall = lines_.size() == 1 ? std::round((viewPort.height - lineHeight_) * shareBefore(format.verticalAlign))
-      : scrolled(former.y, viewPort.height, textSize_.y, shareBefore(format.verticalAlign), mark.y, mark.bottom());
+  const double tall =
+      lines_.size() == 1
+          ? std::round((viewPort.height - lineHeight_) * shareBefore(format.verticalAlign))
+          : scrolled(former.y, viewPort.height, textSize_.y, shareBefore(format.verticalAlign), mark.y, mark.bottom());
   origin_ = {scrolled(former.x, viewPort.width, textSize_.x, shareBefore(format.align), mark.x, mark.x), tall};
 }
 

@@ -25,14 +25,15 @@ int bitmapSide(double pixels) {
 }  // namespace
 
 const PropertyList& TextEditor::classProperties() {
-  static const PropertyList list(Control::classProperties(), {property<&TextEditor::text, &TextEditor::setText>("text")});
+  static const PropertyList list(Control::classProperties(),
+                                 {property<&TextEditor::text, &TextEditor::setText>("text")});
   return list;
 }
 
 TextEditor::TextEditor() {
   addEventListener(Event::ADDED_TO_STAGE, bind([this] {
-    if (awaitsStage_) setFocus();
-  }));
+                     if (awaitsStage_) setFocus();
+                   }));
   addEventListener(Event::REMOVED_FROM_STAGE, bind(&TextEditor::clearFocus));
 }
 

@@ -8,8 +8,12 @@
 namespace vyx {
 namespace {
 
-constexpr std::string_view EDITOR_EVENTS[] = {Event::CHANGE, TextEditor::ENTER, TextEditor::FOCUS_IN,
-    TextEditor::FOCUS_OUT, TextEditor::SOFT_KEYBOARD_ACTIVATE, TextEditor::SOFT_KEYBOARD_DEACTIVATE};
+constexpr std::string_view EDITOR_EVENTS[] = {Event::CHANGE,
+                                              TextEditor::ENTER,
+                                              TextEditor::FOCUS_IN,
+                                              TextEditor::FOCUS_OUT,
+                                              TextEditor::SOFT_KEYBOARD_ACTIVATE,
+                                              TextEditor::SOFT_KEYBOARD_DEACTIVATE};
 
 template <auto Getter>
 auto getOfEditor(const TextInput& input) {
@@ -31,22 +35,24 @@ Property editorProperty(std::string_view name) {
 
 const PropertyList& TextInput::classProperties() {
   using E = TextEditor;
-  static const PropertyList list(Control::classProperties(), {
-      editorProperty<&E::text, &E::setText>("text"),
-      editorProperty<&E::maxChars, &E::setMaxChars>("maxChars"),
-      editorProperty<&E::restrict, &E::setRestrict>("restrict"),
-      editorProperty<&E::multiline, &E::setMultiline>("multiline"),
-      editorProperty<&E::displayAsPassword, &E::setDisplayAsPassword>("displayAsPassword"),
-      editorProperty<&E::fontFamily, &E::setFontFamily>("fontFamily"),
-      editorProperty<&E::fontSize, &E::setFontSize>("fontSize"),
-      editorProperty<&E::color, &E::setColor>("color"),
-      editorProperty<&E::bold, &E::setBold>("bold"),
-      editorProperty<&E::textAlign, &E::setTextAlign>("textAlign"),
-      editorProperty<&E::verticalAlign, &E::setVerticalAlign>("verticalAlign"),
-      property<&TextInput::backgroundSkin, &TextInput::setBackgroundSkin>("backgroundSkin"),
-      property<&TextInput::typicalText, &TextInput::setTypicalText>("typicalText"),
-      VYX_PADDING_PROPERTIES(TextInput),
-  });
+  static const PropertyList list(
+      Control::classProperties(),
+      {
+          editorProperty<&E::text, &E::setText>("text"),
+          editorProperty<&E::maxChars, &E::setMaxChars>("maxChars"),
+          editorProperty<&E::restrict, &E::setRestrict>("restrict"),
+          editorProperty<&E::multiline, &E::setMultiline>("multiline"),
+          editorProperty<&E::displayAsPassword, &E::setDisplayAsPassword>("displayAsPassword"),
+          editorProperty<&E::fontFamily, &E::setFontFamily>("fontFamily"),
+          editorProperty<&E::fontSize, &E::setFontSize>("fontSize"),
+          editorProperty<&E::color, &E::setColor>("color"),
+          editorProperty<&E::bold, &E::setBold>("bold"),
+          editorProperty<&E::textAlign, &E::setTextAlign>("textAlign"),
+          editorProperty<&E::verticalAlign, &E::setVerticalAlign>("verticalAlign"),
+          property<&TextInput::backgroundSkin, &TextInput::setBackgroundSkin>("backgroundSkin"),
+          property<&TextInput::typicalText, &TextInput::setTypicalText>("typicalText"),
+          VYX_PADDING_PROPERTIES(TextInput),
+      });
   return list;
 }
 

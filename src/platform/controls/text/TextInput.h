@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/controls/Insets.h"
 #include "platform/controls/ControlSkin.h"
+#include "platform/controls/Insets.h"
 #include "platform/controls/text/TextEditor.h"
 
 namespace vyx {

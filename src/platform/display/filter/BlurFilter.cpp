@@ -7,10 +7,11 @@
 namespace vyx {
 
 const PropertyList& BlurFilter::classProperties() {
-  static const PropertyList list(FragmentFilter::classProperties(), {
-      property<&BlurFilter::blurX, &BlurFilter::setBlurX>("blurX"),
-      property<&BlurFilter::blurY, &BlurFilter::setBlurY>("blurY"),
-  });
+  static const PropertyList list(FragmentFilter::classProperties(),
+                                 {
+                                     property<&BlurFilter::blurX, &BlurFilter::setBlurX>("blurX"),
+                                     property<&BlurFilter::blurY, &BlurFilter::setBlurY>("blurY"),
+                                 });
   return list;
 }
 

@@ -15,7 +15,8 @@ constexpr std::size_t COLORS = 3;
 constexpr std::size_t ROW = 5;
 constexpr double LUMA[COLORS] = {0.213, 0.715, 0.072};
 /// What a quarter turn of the hue adds to the grey of the same brightness.
-constexpr double QUARTER_TURN[COLORS][COLORS] = {{-0.213, -0.715, 0.928}, {0.143, 0.140, -0.283}, {-0.787, 0.715, 0.072}};
+constexpr double QUARTER_TURN[COLORS][COLORS] = {
+    {-0.213, -0.715, 0.928}, {0.143, 0.140, -0.283}, {-0.787, 0.715, 0.072}};
 
 constexpr const char* SHADER = R"(
   vec4 plain = vec4(texel.rgb / max(texel.a, 0.0001), texel.a);
@@ -54,7 +55,8 @@ void ColorMatrixFilter::concat(const ColorMatrix& next) {
   for (std::size_t row = 0; row < CHANNELS; ++row) {
     product[row * ROW + CHANNELS] = next[row * ROW + CHANNELS];
     for (std::size_t column = 0; column < ROW; ++column) {
-      for (std::size_t i = 0; i < CHANNELS; ++i) product[row * ROW + column] += next[row * ROW + i] * matrix_[i * ROW + column];
+      for (std::size_t i = 0; i < CHANNELS; ++i)
+        product[row * ROW + column] += next[row * ROW + i] * matrix_[i * ROW + column];
     }
   }
   setMatrix(product);
@@ -77,7 +79,8 @@ void ColorMatrixFilter::adjustBrightness(double value) {
 void ColorMatrixFilter::drawResult(Painter& painter, const Ref<RenderTexture>& picture, const Rect& area) {
   std::array<float, Material::MAX_UNIFORMS> uniforms{};
   for (std::size_t row = 0; row < CHANNELS; ++row) {
-    for (std::size_t i = 0; i < CHANNELS; ++i) uniforms[row * CHANNELS + i] = static_cast<float>(matrix_[row * ROW + i]);
+    for (std::size_t i = 0; i < CHANNELS; ++i)
+      uniforms[row * CHANNELS + i] = static_cast<float>(matrix_[row * ROW + i]);
     uniforms[CHANNELS * CHANNELS + row] = static_cast<float>(matrix_[row * ROW + CHANNELS] / 255);
   }
   painter.drawRectangle(area, {.texture = picture.get(), .smoothing = false, .shader = SHADER, .uniforms = uniforms});

@@ -3,10 +3,11 @@
 namespace vyx {
 
 const PropertyList& DropShadowFilter::classProperties() {
-  static const PropertyList list(GlowFilter::classProperties(), {
-      property<&DropShadowFilter::distance, &DropShadowFilter::setDistance>("distance"),
-      property<&DropShadowFilter::angle, &DropShadowFilter::setAngle>("angle"),
-  });
+  static const PropertyList list(GlowFilter::classProperties(),
+                                 {
+                                     property<&DropShadowFilter::distance, &DropShadowFilter::setDistance>("distance"),
+                                     property<&DropShadowFilter::angle, &DropShadowFilter::setAngle>("angle"),
+                                 });
   return list;
 }
 

@@ -36,8 +36,9 @@ Ref<RenderTexture> blurAlong(Painter& painter, const Ref<RenderTexture>& picture
   const double reach = std::ceil(std::min(deviation * FragmentFilter::BLUR_REACH, MAX_PADDING));
   const double samples = std::min(reach, MAX_SAMPLES_A_SIDE);
   const double step = reach / samples;
-  const std::array uniforms{static_cast<float>(axis.x * step / area.width), static_cast<float>(axis.y * step / area.height),
-                            static_cast<float>(samples), static_cast<float>(step * step / (2 * deviation * deviation))};
+  const std::array uniforms{static_cast<float>(axis.x * step / area.width),
+                            static_cast<float>(axis.y * step / area.height), static_cast<float>(samples),
+                            static_cast<float>(step * step / (2 * deviation * deviation))};
   Ref<RenderTexture> result = painter.texturePool().borrow(area.width, area.height);
   const Painter::Offscreen pass(painter, *result, area);
   painter.state().blendMode = BlendMode::None;

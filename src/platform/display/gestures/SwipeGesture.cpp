@@ -17,7 +17,9 @@ constexpr std::int64_t MIN_MILLIS = 16;
 }  // namespace
 
 SwipeGesture::SwipeGesture(DisplayObject& target)
-    : Gesture(target), minOffset_(Window::dpi() * DEFAULT_INCHES), minVelocity_(Window::dpi() * DEFAULT_INCHES_PER_MILLI) {}
+    : Gesture(target),
+      minOffset_(Window::dpi() * DEFAULT_INCHES),
+      minVelocity_(Window::dpi() * DEFAULT_INCHES_PER_MILLI) {}
 
 void SwipeGesture::onTouchBegin() {
   startTime_ = Clock::millis();

@@ -27,8 +27,9 @@ std::vector<Touch*> TouchEvent::getTouches(const DisplayObject& object, std::opt
 }
 
 bool TouchEvent::interactsWith(const DisplayObject& object) const {
-  return std::ranges::any_of(
-      touches_, [&object](const auto& touch) { return touch->phase != TouchPhase::Ended && touch->isTouching(object); });
+  return std::ranges::any_of(touches_, [&object](const auto& touch) {
+    return touch->phase != TouchPhase::Ended && touch->isTouching(object);
+  });
 }
 
 }  // namespace vyx

@@ -57,9 +57,8 @@ void TouchProcessor::processQueue() {
   while (!queue_.empty()) {
     const std::vector<Ref<Touch>> batch = takeBatch();
     for (const auto& touch : batch) {
-      FrameLoop::guard([&] {
-        observers()(*touch, touch->phase == TouchPhase::Began ? stage_.hitTest(touch->position) : nullptr);
-      });
+      FrameLoop::guard(
+          [&] { observers()(*touch, touch->phase == TouchPhase::Began ? stage_.hitTest(touch->position) : nullptr); });
     }
     if (!batch.empty()) FrameLoop::guard([&] { processTouches(batch); });
     std::erase_if(touches_, [](const auto& touch) { return touch->phase == TouchPhase::Ended; });
@@ -98,7 +97,8 @@ Ref<Touch> TouchProcessor::apply(const PointerInput& input) {
     touch->position = input.position;
   }
   touch->phase = phase;
-  touch->previousPosition = std::exchange(touch->position, input.phase == PointerInput::LEFT ? OFF_STAGE : input.position);
+  touch->previousPosition =
+      std::exchange(touch->position, input.phase == PointerInput::LEFT ? OFF_STAGE : input.position);
   touch->timestamp = Clock::millis();
   if (input.phase == PointerInput::CANCELLED) touch->cancelled = true;
   if (phase == TouchPhase::Began) touch->tapCount = countTap(*touch);

@@ -13,12 +13,13 @@ constexpr const char* SHADER = R"(
 
 const PropertyList& ColorOffsetStyle::classProperties() {
   using S = ColorOffsetStyle;
-  static const PropertyList list(MeshStyle::classProperties(), {
-      property<&S::redOffset, &S::setRedOffset>("redOffset"),
-      property<&S::greenOffset, &S::setGreenOffset>("greenOffset"),
-      property<&S::blueOffset, &S::setBlueOffset>("blueOffset"),
-      property<&S::alphaOffset, &S::setAlphaOffset>("alphaOffset"),
-  });
+  static const PropertyList list(MeshStyle::classProperties(),
+                                 {
+                                     property<&S::redOffset, &S::setRedOffset>("redOffset"),
+                                     property<&S::greenOffset, &S::setGreenOffset>("greenOffset"),
+                                     property<&S::blueOffset, &S::setBlueOffset>("blueOffset"),
+                                     property<&S::alphaOffset, &S::setAlphaOffset>("alphaOffset"),
+                                 });
   return list;
 }
 

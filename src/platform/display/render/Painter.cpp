@@ -56,7 +56,8 @@ bool Painter::Masked::clipTo(const Rect& area, const Matrix& matrix) {
   const Matrix toPixels = matrix.then(painter_.state_.matrix);
   if (!isUpright(toPixels)) return false;
   const Rect pixels = wholePixels(toPixels.apply(area));
-  const Rect clip = pixels.isEmpty() || !std::isfinite(pixels.right() + pixels.bottom()) ? Rect() : outerClip_.intersection(pixels);
+  const Rect clip =
+      pixels.isEmpty() || !std::isfinite(pixels.right() + pixels.bottom()) ? Rect() : outerClip_.intersection(pixels);
   if (clip != outerClip_) painter_.batcher_->editSurface().clip = clip;
   return true;
 }
@@ -100,7 +101,8 @@ Painter::Offscreen::Offscreen(Painter& painter, RenderTexture& target, const Rec
   if (!image) throwError("the texture is disposed");
   Surface& surface = painter.batcher_->editSurface();
   painter.outerSurfaces_.push_back(std::exchange(surface, wholeSurface(&target, image->width(), image->height())));
-  painter.state_ = {Matrix::translation(-area.x, -area.y).then(Matrix::scaling(image->width() / area.width, image->height() / area.height))};
+  painter.state_ = {Matrix::translation(-area.x, -area.y)
+                        .then(Matrix::scaling(image->width() / area.width, image->height() / area.height))};
 }
 
 Painter::Offscreen::~Offscreen() {
@@ -151,9 +153,9 @@ void Painter::drawTriangles(std::span<const Vertex> vertices, std::span<const Ve
 }
 
 void Painter::drawRectangle(const Rect& area, const Material& material, std::uint32_t color) {
-  const Vertex corners[] = {Vertex::at({area.x, area.y}, {0, 0}, color), Vertex::at({area.right(), area.y}, {1, 0}, color),
-                            Vertex::at({area.x, area.bottom()}, {0, 1}, color),
-                            Vertex::at({area.right(), area.bottom()}, {1, 1}, color)};
+  const Vertex corners[] = {
+      Vertex::at({area.x, area.y}, {0, 0}, color), Vertex::at({area.right(), area.y}, {1, 0}, color),
+      Vertex::at({area.x, area.bottom()}, {0, 1}, color), Vertex::at({area.right(), area.bottom()}, {1, 1}, color)};
   drawTriangles(corners, QUAD_INDICES, material);
 }
 

@@ -41,8 +41,8 @@ public:
     State state_;
   };
 
-  /// Within its scope, drawing shows only inside a mask, or only outside it. `matrix` leads from the mask's space to the
-  /// present one. Masks nest.
+  /// Within its scope, drawing shows only inside a mask, or only outside it. `matrix` leads from the mask's space to
+  /// the present one. Masks nest.
   class Masked {
   public:
     Masked(Painter& painter, DisplayObject& mask, const Matrix& matrix, bool inverted = false);

@@ -76,7 +76,8 @@ const Programs::Program& Programs::find(const char* shader, bool textured) {
   attach(id, GL_VERTEX_SHADER, VERTEX_SHADER);
   attach(id, GL_FRAGMENT_SHADER, fragment.c_str());
   glLinkProgram(id);
-  programs_.push_back({shader, textured, id, glGetUniformLocation(id, "projection"), glGetUniformLocation(id, "uniforms")});
+  programs_.push_back(
+      {shader, textured, id, glGetUniformLocation(id, "projection"), glGetUniformLocation(id, "uniforms")});
   return programs_.back();
 }
 

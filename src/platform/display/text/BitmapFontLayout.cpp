@@ -76,7 +76,9 @@ void BitmapFont::fillMeshBatch(MeshBatch& batch, double width, double height, st
   double size = format.size() < 0 ? size_ * -format.size() : format.size();
   double scale = 1;
   std::vector<Line> lines;
-  const auto topOf = [&](std::size_t line) { return static_cast<double>(line) * (lineHeight_ * scale + format.leading()); };
+  const auto topOf = [&](std::size_t line) {
+    return static_cast<double>(line) * (lineHeight_ * scale + format.leading());
+  };
   const auto blockHeight = [&] { return topOf(lines.size()) - format.leading(); };
   const auto isTooWide = [&](const Line& line) { return lengthOf(line) * scale > width; };
   for (;; size = std::min(size - 1, LARGEST_SCALED_SIZE)) {
@@ -89,12 +91,14 @@ void BitmapFont::fillMeshBatch(MeshBatch& batch, double width, double height, st
 
   const double top = (height - blockHeight()) * shareBefore(format.verticalAlign());
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const Point origin(snapped((width - lengthOf(lines[i]) * scale) * shareBefore(format.horizontalAlign())), snapped(top + topOf(i)));
+    const Point origin(snapped((width - lengthOf(lines[i]) * scale) * shareBefore(format.horizontalAlign())),
+                       snapped(top + topOf(i)));
     for (const Placed& placed : lines[i]) {
       if (isBlank(placed)) continue;
       const BitmapChar& glyph = *placed.glyph;
       const Point corner = origin + (Point(placed.pen + glyph.xOffset, glyph.yOffset) + offset_) * scale;
-      batch.addImage(*glyph.texture, {corner.x, corner.y, glyph.width() * scale, glyph.height() * scale}, format.color());
+      batch.addImage(*glyph.texture, {corner.x, corner.y, glyph.width() * scale, glyph.height() * scale},
+                     format.color());
     }
   }
 }

@@ -13,9 +13,9 @@ namespace vyx {
 
 class GpuImage;
 
-/// A picture on the GPU, or a region of one. Sizes are in points; `scale` is the pixels to a point. The memory goes with
-/// the last reference, or at once when the root is disposed: whatever still shows it then draws nothing.
-/// Making a root needs the window; where the GPU refuses, it tells `TextureRegistry`'s error handler and throws.
+/// A picture on the GPU, or a region of one. Sizes are in points; `scale` is the pixels to a point. The memory goes
+/// with the last reference, or at once when the root is disposed: whatever still shows it then draws nothing. Making a
+/// root needs the window; where the GPU refuses, it tells `TextureRegistry`'s error handler and throws.
 class Texture : public Object {
 public:
   /// Copies the pixels.

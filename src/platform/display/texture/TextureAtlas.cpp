@@ -33,7 +33,8 @@ std::vector<Ref<Texture>> TextureAtlas::getTextures(std::string_view prefix) con
 
 std::vector<std::string> TextureAtlas::getNames(std::string_view prefix) const {
   std::vector<std::string> names;
-  for (auto entry = regions_.lower_bound(prefix); entry != regions_.end() && entry->first.starts_with(prefix); ++entry) {
+  for (auto entry = regions_.lower_bound(prefix); entry != regions_.end() && entry->first.starts_with(prefix);
+       ++entry) {
     names.push_back(entry->first);
   }
   return names;

@@ -30,9 +30,9 @@ SoundPool::SoundPool() {
 Json SoundPool::load(const Json::Array& arguments) {
   const std::int32_t soundId = ++lastSoundId_;
   Files::readAsync(at(arguments, 0).text(), bind([this, soundId](const std::optional<Bytes>& mp3) {
-    const bool loaded = mp3 && decode(soundId, *mp3);
-    sendStatus(std::string(loaded ? SOUND_LOAD_COMPLETED : SOUND_LOAD_FAILED), textForm(soundId));
-  }));
+                     const bool loaded = mp3 && decode(soundId, *mp3);
+                     sendStatus(std::string(loaded ? SOUND_LOAD_COMPLETED : SOUND_LOAD_FAILED), textForm(soundId));
+                   }));
   return soundId;
 }
 
@@ -56,7 +56,8 @@ Json SoundPool::play(const Json::Array& arguments) {
   if (sound == sounds_.end()) return {};
   const double left = at(arguments, 1).number();
   const double right = at(arguments, 2).number();
-  const Ref<SoundChannel> channel = sound->second->play({.loops = integerAt(arguments, 3), .volume = std::min(left, right)}, at(arguments, 4).number());
+  const Ref<SoundChannel> channel = sound->second->play(
+      {.loops = integerAt(arguments, 3), .volume = std::min(left, right)}, at(arguments, 4).number());
   // No answer would mean that the sound is unfit for good, when only the channels are all taken.
   if (!channel) return 0;
   channel->setVolume(left, right);
@@ -71,7 +72,8 @@ Json SoundPool::stop(const Json::Array& arguments) {
 }
 
 Json SoundPool::volume(const Json::Array& arguments) {
-  if (SoundChannel* channel = findStream(arguments)) channel->setVolume(at(arguments, 1).number(), at(arguments, 2).number());
+  if (SoundChannel* channel = findStream(arguments))
+    channel->setVolume(at(arguments, 1).number(), at(arguments, 2).number());
   return {};
 }
 

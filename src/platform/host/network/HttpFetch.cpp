@@ -33,7 +33,8 @@ State& state() {
 
 std::string encodeForm(const FormFields& form) {
   std::string body;
-  for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + Url::escape(name) + "=" + Url::escape(value);
+  for (const auto& [name, value] : form)
+    body += (body.empty() ? "" : "&") + Url::escape(name) + "=" + Url::escape(value);
   return body;
 }
 

@@ -52,7 +52,8 @@ template <class Stream>
 class WebSocket::StreamLink final : public Link, public std::enable_shared_from_this<StreamLink<Stream>> {
 public:
   template <class... Tls>
-  StreamLink(WebSocket& owner, Url url, Tls&... tls) : owner_(&owner), url_(std::move(url)), stream_(context(), tls...) {}
+  StreamLink(WebSocket& owner, Url url, Tls&... tls)
+      : owner_(&owner), url_(std::move(url)), stream_(context(), tls...) {}
 
   void connect() override {
     dialer_.dial(socket(), url_.host, url_.port.value_or(SECURE ? TLS_PORT : PLAIN_PORT), then(&StreamLink::secure));

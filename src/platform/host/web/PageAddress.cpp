@@ -35,8 +35,8 @@ std::string unescape(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char* digits = text.data() + i + 1;
     unsigned char byte = 0;
-    const bool escaped =
-        text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, HEXADECIMAL).ptr == digits + 2;
+    const bool escaped = text[i] == '%' && i + 2 < text.size() &&
+                         std::from_chars(digits, digits + 2, byte, HEXADECIMAL).ptr == digits + 2;
     plain += escaped ? static_cast<char>(byte) : text[i];
     if (escaped) i += 2;
   }

@@ -11,9 +11,11 @@ constexpr int MAX_HEIGHT = 1 << 20;
 
 }  // namespace
 
-WebPage layOutPage(const std::string& html, const std::string& address, Point viewSize, const PageResources& resources) {
+WebPage layOutPage(const std::string& html, const std::string& address, Point viewSize,
+                   const PageResources& resources) {
   constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-  const std::string text = utf::sanitize(html.starts_with(BYTE_ORDER_MARK) ? html.substr(BYTE_ORDER_MARK.size()) : html);
+  const std::string text =
+      utf::sanitize(html.starts_with(BYTE_ORDER_MARK) ? html.substr(BYTE_ORDER_MARK.size()) : html);
   litehtml::context context;
   context.load_master_stylesheet(DEFAULT_PAGE_STYLE);
   PageRecorder recorder(address, viewSize, resources);

@@ -19,7 +19,10 @@ constexpr std::size_t MAX_PIXELS = std::size_t{32} << 20;
 }  // namespace
 
 PageLoader::PageLoader(std::string address, Point viewSize, Action onLaidOut, Action onError)
-    : address_(std::move(address)), viewSize_(viewSize), onLaidOut_(std::move(onLaidOut)), onError_(std::move(onError)) {
+    : address_(std::move(address)),
+      viewSize_(viewSize),
+      onLaidOut_(std::move(onLaidOut)),
+      onError_(std::move(onError)) {
   fetch(address_, bind([this](const Bytes* content, const std::string& foundAt) {
           if (!content || content->size() > MAX_TEXT_SIZE) return fail();
           html_ = asText(*content);

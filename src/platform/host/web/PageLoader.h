@@ -16,8 +16,8 @@ class PageLoader : public Object {
 public:
   static constexpr std::size_t MAX_RESOURCES = 64;
 
-  /// `onLaidOut` comes when the page can be shown, and again when its pictures have arrived. `onError` comes in place of
-  /// the first of these. Neither comes before the constructor has returned.
+  /// `onLaidOut` comes when the page can be shown, and again when its pictures have arrived. `onError` comes in place
+  /// of the first of these. Neither comes before the constructor has returned.
   PageLoader(std::string address, Point viewSize, Action onLaidOut, Action onError);
   ~PageLoader() override;
 

@@ -57,7 +57,9 @@ private:
   void on_anchor_click(const char*, const Element&) override {}
   void set_cursor(const char*) override {}
   void get_language(std::string&, std::string&) const override {}
-  Element create_element(const char*, const litehtml::string_map&, const litehtml::document::ptr&) override { return {}; }
+  Element create_element(const char*, const litehtml::string_map&, const litehtml::document::ptr&) override {
+    return {};
+  }
 
   WebPage::Mark& add(WebPage::Kind kind, const Rect& area, std::string text = {});
   WebPage::Mark& addBox(const Rect& area, litehtml::web_color color);

@@ -47,7 +47,8 @@ const WebPage::Mark* WebPage::linkAt(Point point, double reach) const {
 }
 
 const WebPage::Mark* WebPage::find(Kind kind, std::string_view text) const {
-  const auto found = std::ranges::find_if(marks, [&](const Mark& mark) { return mark.kind == kind && mark.text == text; });
+  const auto found =
+      std::ranges::find_if(marks, [&](const Mark& mark) { return mark.kind == kind && mark.text == text; });
   return found == marks.end() ? nullptr : &*found;
 }
 

@@ -69,19 +69,23 @@ TEST_F(WebViewTest, NoAddressLeavesThePackage) {
   const std::string native = "file://" + Folders::package();
   EXPECT_EQ(pageAddress::packagedFile(native + "/a/../b%20c.html?x#y"), packageDir / "b c.html");
   EXPECT_EQ(pageAddress::packagedFile(PACKAGE + "b.html"), packageDir / "b.html");
-  for (const std::string& address : {native + "/../x", native + "2/x", native + "//etc/passwd", PACKAGE + "%2e%2e%2Fx",
-                                     PACKAGE + "a%00", PACKAGE, std::string("file:///etc/passwd"), std::string("ftp://a/b")}) {
+  for (const std::string& address :
+       {native + "/../x", native + "2/x", native + "//etc/passwd", PACKAGE + "%2e%2e%2Fx", PACKAGE + "a%00", PACKAGE,
+        std::string("file:///etc/passwd"), std::string("ftp://a/b")}) {
     EXPECT_EQ(pageAddress::packagedFile(address), std::nullopt) << address;
   }
 }
 
 TEST_F(WebViewTest, PaintsSheetsPicturesAndTextAtAnyScale) {
   packageDir.write("css/a.css", "@import url(b.css); @import url(a.css); body { margin: 0 }");
-  packageDir.write("css/b.css", "div { height: 40px; border: 5px solid blue; border-radius: 20px; background: url(dot.png) }");
+  packageDir.write("css/b.css",
+                   "div { height: 40px; border: 5px solid blue; border-radius: 20px; background: url(dot.png) }");
   packageDir.write("css/dot.png", encodePng(Bitmap(8, 8, 0xFF00FF00)));
   packageDir.write("pages/broken.png", "no picture");
-  open("<link rel=stylesheet href=../css/a.css><div></div><b style='color: red; font-size: 30px'>H</b><img src=broken.png>"
-       "<img src=missing.png><script>unseen</script>");
+  open(
+      "<link rel=stylesheet href=../css/a.css><div></div><b style='color: red; font-size: 30px'>H</b><img "
+      "src=broken.png>"
+      "<img src=missing.png><script>unseen</script>");
 
   EXPECT_FALSE(word("unseen"));
   const Bitmap doubled = paint(2);
@@ -96,8 +100,11 @@ TEST_F(WebViewTest, PaintsSheetsPicturesAndTextAtAnyScale) {
 }
 
 TEST_F(WebViewTest, FollowsLinksAndGoesBackToWhereItWas) {
-  packageDir.write("pages/next.html", "<a href=gone.html>gone</a> <a href=mailto:a@b>mail</a> <a href=javascript:x>run</a>");
-  open("<body style='margin: 0'><div style='height: 900px'><a href=#end>down</a></div><div id=end><a href=next.html><b>on</b></a>");
+  packageDir.write("pages/next.html",
+                   "<a href=gone.html>gone</a> <a href=mailto:a@b>mail</a> <a href=javascript:x>run</a>");
+  open(
+      "<body style='margin: 0'><div style='height: 900px'><a href=#end>down</a></div><div id=end><a "
+      "href=next.html><b>on</b></a>");
   EXPECT_FALSE(view->canGoBack());
   follow("down");
   EXPECT_EQ(scroll, 900);
@@ -128,9 +135,11 @@ TEST_F(WebViewTest, SurvivesHostilePages) {
   open("first");
   for (const std::string& html : {
            repeated("<span>", 2000),
-           repeated("<p style='position: absolute; top: 0; width: 900px; height: 900px; background: url(dot.png)'>", 100),
+           repeated("<p style='position: absolute; top: 0; width: 900px; height: 900px; background: url(dot.png)'>",
+                    100),
            std::string("<p style='font-size: 99999999px; margin: -2147483648px; border: 2147483647px solid'>x"),
-           std::string("<img src=dot.png width=2147483647 height=-1><ol style='list-style: lower-roman' start=-5><li>x"),
+           std::string(
+               "<img src=dot.png width=2147483647 height=-1><ol style='list-style: lower-roman' start=-5><li>x"),
            std::string("<style>p:nth-child(0n){a:b} @media ( { p[ {color: rgb(;} :not(</style><p>\xFF\xE3"),
            std::string(),
        }) {

@@ -12,8 +12,8 @@
 
 namespace vyx {
 
-/// The host as tests see it: fresh folders, a stepped clock, seeded chance, English. An error that reaches the frame loop
-/// fails the test, unless `takeErrors` has claimed it.
+/// The host as tests see it: fresh folders, a stepped clock, seeded chance, English. An error that reaches the frame
+/// loop fails the test, unless `takeErrors` has claimed it.
 class TestHost : public Object {
 public:
   static constexpr std::int64_t START_DATE = 1'767'225'600'000;  // 2026-01-01 00:00 UTC

@@ -13,7 +13,8 @@ namespace vyx {
 class MixRecorder : public Object {
 public:
   MixRecorder() {
-    Mixer::setListener(bind([this](std::span<const AudioFrame> mix) { frames.insert(frames.end(), mix.begin(), mix.end()); }));
+    Mixer::setListener(
+        bind([this](std::span<const AudioFrame> mix) { frames.insert(frames.end(), mix.begin(), mix.end()); }));
   }
 
   std::vector<AudioFrame> frames;

@@ -11,7 +11,8 @@ namespace vyx {
 Bytes toneMp3(double seconds, double silentSeconds, int sampleRate) {
   std::vector<float> samples(std::lround(silentSeconds * sampleRate));
   for (long i = 0; i < std::lround(seconds * sampleRate); ++i)
-    samples.push_back(static_cast<float>(TONE_LEVEL * std::sin(2 * std::numbers::pi * 500 * static_cast<double>(i) / sampleRate)));
+    samples.push_back(
+        static_cast<float>(TONE_LEVEL * std::sin(2 * std::numbers::pi * 500 * static_cast<double>(i) / sampleRate)));
 
   const std::unique_ptr<lame_global_flags, decltype(&lame_close)> encoder(lame_init(), lame_close);
   lame_set_num_channels(encoder.get(), 1);
@@ -23,7 +24,8 @@ Bytes toneMp3(double seconds, double silentSeconds, int sampleRate) {
 
   Bytes mp3(samples.size() * 2 + 16384);
   const int room = static_cast<int>(mp3.size());
-  int size = lame_encode_buffer_ieee_float(encoder.get(), samples.data(), samples.data(), static_cast<int>(samples.size()), mp3.data(), room);
+  int size = lame_encode_buffer_ieee_float(encoder.get(), samples.data(), samples.data(),
+                                           static_cast<int>(samples.size()), mp3.data(), room);
   size += lame_encode_flush(encoder.get(), &mp3[size], room - size);
   mp3.resize(size);
   // The first frame tells the decoder how much padding to drop.
