@@ -37,8 +37,9 @@ struct Vertex {
 
 /// 0xRRGGBB of channels from 0 to 1.
 inline std::uint32_t packColor(float red, float green, float blue) {
+  // Rounds by counting half steps: the library's rounding would be a call for each particle.
   const auto byte = [](float channel) {
-    return static_cast<int>(std::min(std::max(0.0F, channel), 1.0F) * 255 + 0.5F);
+    return (static_cast<int>(std::min(std::max(0.0F, channel), 1.0F) * 510) + 1) / 2;
   };
   return static_cast<std::uint32_t>(byte(red) << 16 | byte(green) << 8 | byte(blue));
 }
