@@ -70,8 +70,8 @@ void HttpConnector::login(Callback<void(int)> callback, std::string idfv, bool n
 }
 
 void HttpConnector::onLoginAnswer(const Login& attempt, const Value& answer) {
-  loginRetryCount_ = 0;
   const Value codes = answer.getOr(0);
+  if (codes.integerOr(0) != Servlet::ENTRANCE_RESPONSE_REDIRECT) loginRetryCount_ = 0;
   expect(answer.isObjectArray() && codes.isInteger(), "response[0]", codes);
   switch (codes.integer()) {
     case Servlet::ENTRANCE_RESPONSE_REDIRECT:
@@ -93,6 +93,8 @@ void HttpConnector::redirect(const Login& attempt, const std::string& host) {
   const bool tried = std::ranges::count(loginHostHistory_, host) > 0;
   // A server that will not stop would keep the title locked for ever.
   if (tried && attempt.noRedirect) throw ResponseMismatchError("redirected again to " + host);
+  // Only a new host earns new fallbacks, or a redirect to a dead one would go round for ever.
+  if (!tried) loginRetryCount_ = 0;
   if (tried) Logger::debug("___________redirect loop occurred! {}", host);
   Logger::debug("\tredirect {} -> {} noRedirect: {}", servletHost_, host, tried);
   servletHost_ = host;

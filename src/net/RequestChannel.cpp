@@ -155,7 +155,10 @@ void RequestChannel::onAnswer(Request& request, ByteView body, bool isResend) {
 
 void RequestChannel::deliver(Request& request, const ServletAnswer& answer) {
   if (answer.sequence()) {
-    if (request.answered || answer.sequence() != request.sequence) return;
+    const bool isStale = answer.sequence() != request.sequence;
+    // Without a resend nothing else would end the caller's wait.
+    if (isStale && !request.persistent) throw ResponseMismatchError("the answer to another request");
+    if (isStale || request.answered) return;
     request.answered = true;
   }
   const ServletAnswer::Content content = answer.decode();

@@ -1,7 +1,7 @@
 #include "resources/RsrcManager.h"
 
-#include "base/ByteReader.h"
 #include "base/Compression.h"
+#include "base/Error.h"
 #include "base/Logger.h"
 #include "base/StringUtil.h"
 #include "platform/host/Files.h"
@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::string_view APP_SETTINGDAT_PATH = "rsrc/setting/0.dat";
 constexpr std::string_view SETTINGDAT_PATH = "setting/setting.dat";
-constexpr std::uint16_t ZLIB_MARK = 0x78DA;
 
 LoadTable& loads() {
   return runLong<LoadTable>();
@@ -146,7 +145,8 @@ void RsrcManager::clearGameSettingCache() {
 }
 
 Bytes RsrcManager::checkAndUncompress(ByteView bytes) {
-  if (ByteReader(bytes).readU16() != ZLIB_MARK) return toBytes(bytes);
+  if (bytes.size() < 2) throw Error("the master data is too short");
+  if (!isCompressed(bytes)) return toBytes(bytes);
   Bytes inflated = uncompress(bytes);
   Logger::debug("GameSetting was uncompressed.");
   return inflated;

@@ -117,6 +117,13 @@ TEST_F(Login, FollowsRedirectsAndBreaksTheirLoops) {
   EXPECT_THAT(shell.events, ElementsAre(MISMATCH));
 }
 
+TEST_F(Login, GivesUpOnAServerThatKeepsRedirectingToADeadHost) {
+  server.rewrite("entrance", [](server::Answer& answer) { answer.value = Value::array({Value::ofInt(7), DEAD_HOST}); });
+  startLogin();
+  stepUntil([this] { return shell.isAsking() || server.count("entrance") > 4; });
+  EXPECT_THAT(shell.events, ElementsAre(LOGIN_FAILED));
+}
+
 TEST_F(Login, SendsAnOutdatedClientToItsStore) {
   server->switches.updateRequired = true;
   EngineCore::platform = EngineCore::PLATFORM_IOS;

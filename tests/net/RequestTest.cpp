@@ -146,6 +146,16 @@ TEST_F(GameRequest, AnUnnumberedOrAStaleAnswerLeavesTheResendDue) {
   EXPECT_THAT(answers, ElementsAre("b", "+b"));
 }
 
+TEST_F(GameRequest, AStaleAnswerIsAMismatchWhenNoResendIsDue) {
+  send("a");
+  settle();
+  server.inject("main", Fault::duplicate());
+  send("b", true);
+  settle();
+  EXPECT_THAT(answers, ElementsAre("a", "+a"));
+  EXPECT_THAT(shell.events, ElementsAre("dialog 10 <message.error.response_mismatch>"));
+}
+
 TEST_F(GameRequest, AnswersWaitOutASuspensionWithTheirOwnCallbacks) {
   Suspension::set(true);
   send("a");

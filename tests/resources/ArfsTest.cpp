@@ -153,6 +153,16 @@ TEST_F(ArfsTest, ServesRequestsInOrderAndCancelsThemOnClose) {
   EXPECT_EQ(stored(), before);
 }
 
+TEST_F(ArfsTest, TakesRequestsUntilItsCloseIsReported) {
+  // As when a group rebuilds an archive: the miss of one load leads to the next load.
+  std::vector<std::string> events;
+  archive->open();
+  archive->close(bind([&] { events.emplace_back("closed"); }));
+  archive->load("a", bind([&] { archive->load("b", bind([&] { events.emplace_back("missed"); })); }));
+  step(2);
+  EXPECT_THAT(events, ElementsAre("missed", "closed"));
+}
+
 TEST_F(ArfsTest, RefusesDamageThatItCannotWriteAround) {
   archive->open();
   archive->create("a", pattern(3 * BLOCK));

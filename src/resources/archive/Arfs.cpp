@@ -142,8 +142,9 @@ void Arfs::close(Action callback, bool dontSave) {
   closing_ = busy_ = true;
   ++epoch_;
   later([this, callback = std::move(callback)] {
+    // Still open meanwhile: the caller of a cancelled request may make another.
+    while (!processQueue_.empty()) cancelQueued();
     opened_ = closing_ = busy_ = false;
-    cancelQueued();
     callback();
   });
   try {
