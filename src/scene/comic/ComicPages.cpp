@@ -11,10 +11,9 @@ constexpr int PAGES_AHEAD = 6;
 
 }  // namespace
 
-ComicPages::ComicPages(std::string comicName, std::size_t count)
-    : comicName_(std::move(comicName)), skeletons_(count) {}
+ComicPages::ComicPages(std::string comicName, int count) : comicName_(std::move(comicName)), skeletons_(count) {}
 
-std::string ComicPages::nameOf(std::size_t page) const {
+std::string ComicPages::nameOf(int page) const {
   return fmt::format("comic-{}{:03}", comicName_, page + 1);
 }
 
@@ -23,7 +22,7 @@ void ComicPages::preloadFirst(const Ref<TaskQueue>& queue) {
 }
 
 void ComicPages::preloadNext(const Ref<TaskQueue>& queue) {
-  if (loadPageCount_ == skeletons_.size()) return;
+  if (loadPageCount_ == std::ssize(skeletons_)) return;
   queue->addTask(bind([this, page = loadPageCount_++, done = queue->doneCallback()] {
     SkeletonModel::preload(nameOf(page), bind([this, page, done](const SkeletonResource& skeleton) {
                              skeletons_[page] = skeleton;
@@ -32,7 +31,7 @@ void ComicPages::preloadNext(const Ref<TaskQueue>& queue) {
   }));
 }
 
-void ComicPages::turnTo(std::size_t page, const Ref<Sprite>& group, const Action& opened) {
+void ComicPages::turnTo(int page, const Ref<Sprite>& group, const Action& opened) {
   if (showingPage_ == page) return opened();
   close();
   TweenAnimator::startItself(group, "hide");
@@ -48,7 +47,7 @@ void ComicPages::turnTo(std::size_t page, const Ref<Sprite>& group, const Action
   }));
 }
 
-void ComicPages::open(std::size_t page, Sprite& group) {
+void ComicPages::open(int page, Sprite& group) {
   showingPage_ = page;
   model_ = make<SkeletonSkitModel>();
   model_->setup(nameOf(page), skeletons_[page]);

@@ -12,13 +12,13 @@ namespace vyx {
 /// The pages of a comic. Their skeletons are loaded some pages ahead of the reader; only the open one has a model.
 class ComicPages : public Object {
 public:
-  ComicPages(std::string comicName, std::size_t count);
+  ComicPages(std::string comicName, int count);
 
   /// The first six, as tasks of the queue.
   void preloadFirst(const Ref<TaskQueue>& queue);
   /// Closes the open page, puts this one into `group`, which it hides, and loads one more ahead. Calls back before it
   /// returns when the page is open already.
-  void turnTo(std::size_t page, const Ref<Sprite>& group, const Action& opened);
+  void turnTo(int page, const Ref<Sprite>& group, const Action& opened);
   void close();
   /// Of the open page.
   SkeletonModel& model() const { return *model_; }
@@ -27,15 +27,15 @@ protected:
   void onDispose() override;
 
 private:
-  std::string nameOf(std::size_t page) const;
+  std::string nameOf(int page) const;
   void preloadNext(const Ref<TaskQueue>& queue);
-  void open(std::size_t page, Sprite& group);
+  void open(int page, Sprite& group);
 
   const std::string comicName_;
   /// One for each page, empty until it has arrived.
   std::vector<SkeletonResource> skeletons_;
-  std::size_t loadPageCount_ = 0;
-  std::optional<std::size_t> showingPage_;
+  int loadPageCount_ = 0;
+  std::optional<int> showingPage_;
   Ref<SkeletonSkitModel> model_;
 };
 

@@ -58,7 +58,7 @@ ComicScene::~ComicScene() = default;
 
 std::vector<ComicScene::Step> ComicScene::stepsOf(const ComicDef& comic) {
   std::vector<Step> steps;
-  for (std::size_t page = 0; page < comic.paragraph.size(); ++page) {
+  for (int page = 0; page < comic.paragraph.size(); ++page) {
     const Ref<ComicParagraphParam>& paragraph = comic.paragraph[page];
     if (!paragraph) continue;
     int number = 0;

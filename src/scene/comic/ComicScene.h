@@ -34,7 +34,7 @@ private:
   enum class Phase { Loading, Animating, Animated, Ended };
 
   struct Step {
-    std::size_t page;
+    int page;
     /// On its page, from 1.
     int number;
     Ref<ComicSentenceParam> sentence;
