@@ -37,7 +37,7 @@ std::string iconKey(const BookDef& def, bool drawRarity, bool drawClass) {
 
 void whenReady(Action next) {
   if (state().painter) return next();
-  // Each asks for itself, because a scene switch cancels the loads in flight.
+  // Each asks for itself, because a load that fails is dropped when the player chooses the title.
   const auto onLoaded = [next = std::move(next)](const Xml& description, const Ref<Bitmap>& picture) {
     if (!state().painter) state().painter = make<BookPainter>(description, picture);
     next();
@@ -59,10 +59,10 @@ void composeIcon(const Ref<BookDef>& def, bool drawRarity, bool drawClass, Bitma
 }
 
 bool deliverCached(const std::string& key, const TextureCallback& callback) {
-  const auto found = state().textures.find(key);
+  const Ref<Texture> texture = lookUp(state().textures, key);
   // A screen may have disposed the texture together with its image.
-  if (found == state().textures.end() || found->second->isDisposed()) return false;
-  callback(Ref(found->second));
+  if (!texture || texture->isDisposed()) return false;
+  callback(texture);
   return true;
 }
 
@@ -115,7 +115,7 @@ void BookImageCreator::createIconBitmapData(const Ref<BookDef>& def, BitmapCallb
 
 void BookImageCreator::disposeCache() {
   state().atlases.clear();
-  for (const auto& [key, texture] : std::exchange(state().textures, {})) texture->dispose();
+  state().textures.clear();
 }
 
 }  // namespace vyx

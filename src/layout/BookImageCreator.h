@@ -7,7 +7,7 @@
 namespace vyx {
 
 /// Composes the icons and cards of books from the common atlas and each book's art. A callback may come before the call
-/// returns. The textures belong to the composer and last until the next scene switch.
+/// returns. The textures are shared until the next scene switch, so nobody disposes them.
 class BookImageCreator {
 public:
   using TextureCallback = Callback<void(const Ref<Texture>&)>;
@@ -27,12 +27,13 @@ public:
   /// With the class mark of the deck's job.
   static void createCardTexture(const Ref<BookDef>& def, std::int32_t deckJob, TextureCallback callback);
   /// For long lists: the icon as a region of a shared atlas. Whenever an atlas is packed anew the callback is called
-  /// again, so it should do no more than set the texture.
+  /// again, so it should do no more than set the texture. Of several requests for one image, the latest ends up on it.
   static void createIconFromAtlas(const Ref<BookDef>& def, TextureCallback callback, bool drawRarity = true,
                                   bool drawClass = true);
   /// The picture itself, which is the caller's.
   static void createIconBitmapData(const Ref<BookDef>& def, BitmapCallback callback);
 
+  /// Textures stay valid for those who still hold them, such as the resident menu.
   static void disposeCache();
 };
 

@@ -45,7 +45,8 @@ std::string_view CacheObject::atlasOf(std::string_view name) {
 
 Ref<Texture> CacheObject::findPicture(std::string_view name) {
   for (const auto& space : runLong<State>().spaces) {
-    if (auto texture = lookUp(space->textures_, name)) return texture;
+    // A screen may have disposed the picture that it was given.
+    if (auto texture = lookUp(space->textures_, name); texture && !texture->isDisposed()) return texture;
   }
   return nullptr;
 }

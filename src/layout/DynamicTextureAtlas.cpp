@@ -55,8 +55,7 @@ void DynamicTextureAtlas::createTextureAtlas(const Ref<TaskQueue>& queue) {
 }
 
 Ref<Texture> DynamicTextureAtlas::getTexture(std::string_view name) const {
-  const auto found = textures_.find(name);
-  return found == textures_.end() ? nullptr : found->second;
+  return lookUp(textures_, name);
 }
 
 void DynamicTextureAtlas::reset() {

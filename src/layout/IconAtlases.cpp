@@ -1,28 +1,29 @@
 #include "layout/IconAtlases.h"
 
+#include <algorithm>
+
 #include "platform/display/animation/Juggler.h"
 #include "platform/host/FrameLoop.h"
 
 namespace vyx {
 
 bool IconAtlases::subscribe(const std::string& key, const Subscriber& subscriber) {
-  const Ref<Texture> icon = find(key);
-  if (!icon) return false;
   requests_.push_back({key, subscriber});
-  subscriber(icon);
-  return true;
+  const Ref<Texture> icon = find(key);
+  if (icon) subscriber(icon);
+  return static_cast<bool>(icon);
 }
 
 void IconAtlases::add(const std::string& key, const Ref<Bitmap>& icon, const Subscriber& subscriber) {
-  if (subscribe(key, subscriber)) return;
+  if (std::ranges::find(requests_, Request{key, subscriber}) == requests_.end()) subscribe(key, subscriber);
+  if (find(key)) return;
   if (atlases_.empty()) atlases_.push_back(make<DynamicTextureAtlas>());
   atlases_.back()->addSubTexBitmapData(key, icon);
-  requests_.push_back({key, subscriber});
   Juggler::global().add(this);
 }
 
 void IconAtlases::clear() {
-  for (const Ref<DynamicTextureAtlas>& atlas : std::exchange(atlases_, {})) atlas->dispose();
+  atlases_.clear();
   requests_.clear();
   Juggler::global().remove(this);
 }

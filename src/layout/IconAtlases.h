@@ -14,11 +14,11 @@ class IconAtlases : public Object, public Animatable {
 public:
   using Subscriber = Callback<void(const Ref<Texture>&)>;
 
-  /// Delivers at once and from now on; false, doing nothing, when the icon is not packed.
+  /// Takes the next place in the order of delivery. True when the icon is packed, and so has been delivered at once.
   bool subscribe(const std::string& key, const Subscriber& subscriber);
-  /// As `subscribe`, but an icon that is missing is taken in and delivered after the next pack.
+  /// Takes in the icon that a subscriber waits for. One that `clear` has forgotten meanwhile is subscribed again.
   void add(const std::string& key, const Ref<Bitmap>& icon, const Subscriber& subscriber);
-  /// Disposes the textures and forgets the subscribers.
+  /// Forgets the atlases and the subscribers.
   void clear();
 
   void advanceTime(double seconds) override;
@@ -27,6 +27,8 @@ private:
   struct Request {
     std::string key;
     Subscriber subscriber;
+
+    bool operator==(const Request&) const = default;
   };
 
   Ref<Texture> find(std::string_view key) const;

@@ -118,6 +118,16 @@ TEST_F(MasterLoading, PurgesTheNewerListsOrEverythingAfterAGap) {
   EXPECT_TRUE(Files::exists(cached(CACHED)));
 }
 
+TEST_F(MasterLoading, ADeletionThatFailsPurgesEverything) {
+  GameSetting::install(version(1, 1, 1));
+  Files::write(cached("rsrc/ui/unlisted.png"), asBytes("old"));
+  const auto next = version(2, 1, 2);
+  next->refreshCacheMap.get(2)->ui = {std::string(300, 'x')};  // too long for a file name
+  reloadWith(next);
+  EXPECT_FALSE(Files::exists(cached("rsrc")));
+  EXPECT_THAT(log.problems, ElementsAre(HasSubstr("delete cache failed ... ")));
+}
+
 TEST_F(MasterLoading, APurgeEntryCannotLeaveTheResourceFolder) {
   GameSetting::install(version(1, 1, 1));
   for (const char* path : {"outside.png", "rsrc/ui/stale.png"}) Files::write(cached(path), asBytes("old"));

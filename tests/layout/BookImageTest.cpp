@@ -105,6 +105,9 @@ TEST_F(BookImages, TexturesAreSharedUntilTheSceneSwitch) {
   EXPECT_EQ(cards[2], cards[3]);
   EXPECT_THAT(colors(cards[2], {{5, 5}, {60, 60}, {157, 269}}), ElementsAre(JOBS[1], ART, FRAME));
   BookImageCreator::disposeCache();
+  EXPECT_FALSE(cards[0]->isDisposed());
+  cards = {};
+  step();
   EXPECT_EQ(TextureRegistry::count(), before);
 }
 
@@ -128,9 +131,22 @@ TEST_F(BookImages, The290thIconOpensASecondAtlasAndEveryHolderStaysServed) {
   BookImageCreator::createIconFromAtlas(book(5), into(again));
   EXPECT_EQ(again, icons[5]);
   BookImageCreator::disposeCache();
-  EXPECT_TRUE(again->root().isDisposed());
+  EXPECT_FALSE(again->root().isDisposed());
   icons[0] = nullptr;
   EXPECT_EQ(request(0, 1), 1U);
+}
+
+TEST_F(BookImages, AReusedRowEndsWithTheIconThatItAskedForLast) {
+  Ref<Texture> other;
+  BookImageCreator::createIconFromAtlas(book(5), into(other));
+  stepUntil([&] { return static_cast<bool>(other); });
+
+  Ref<Texture> row;
+  BookImageCreator::createIconFromAtlas(book(1), into(row));
+  BookImageCreator::createIconFromAtlas(book(5), into(row));
+  const Ref<Texture> beforeThePack = other;
+  stepUntil([&] { return other != beforeThePack; });
+  EXPECT_EQ(row, other);
 }
 
 TEST_F(BookImages, ARequestWhoseArtArrivesAfterThePackIsServedWithoutAnother) {

@@ -72,6 +72,11 @@ TEST_F(TextureCollectorTest, OverlappingRequestsOfEveryKindEndWithOnePicture) {
   TextureCollector::loadTexture("bg-sky", keep());
   waitFor(4);
   EXPECT_NE(got[3], got[0]);
+
+  got[3]->dispose();
+  TextureCollector::loadTexture("bg-sky", keep());
+  waitFor(5);
+  EXPECT_FALSE(got[4]->isDisposed());
 }
 
 TEST_F(TextureCollectorTest, AnAtlasBelongsToOneSpaceAndAClearedLoadStillAnswers) {

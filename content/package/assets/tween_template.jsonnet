@@ -50,8 +50,9 @@ local templates = {
   ZOOM: by(scale('scale'), 0),
   SHOW_SLIP: [
     by({ scaleX: 1 }, 0.3, 'easeOutQuint') + from({ scaleX: 0 }),
-    tween(0.2, 'easeOutCirc', { scaleY: 1, delay: 0.4 }),
+    // The slit stands before the opening: of entries that end together, as in a finish, the later one wins.
     tween(0.1, to={ scaleY: 0.03 }) + from({ scaleY: 0 }),
+    tween(0.2, 'easeOutCirc', { scaleY: 1, delay: 0.4 }),
     tween(0.05, to={ alpha: 1 } + runs(7)) + from({ alpha: 0 }),
   ],
   HIDE_SLIP: [

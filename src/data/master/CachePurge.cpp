@@ -62,6 +62,15 @@ bool removeListed(const std::string& folder, const RefreshCacheDef& list) {
   return true;
 }
 
+/// A list that fails does not stop the others, since deleting the whole folder may then fail as well.
+bool removeNewer(const std::string& folder, const GameDef& data, std::int32_t previousId) {
+  bool complete = true;
+  for (const auto& [id, list] : data.refreshCacheMap) {
+    if (list && list->id > previousId) complete &= removeListed(folder, *list);
+  }
+  return complete;
+}
+
 }  // namespace
 
 std::int32_t newestRefreshId(const GameDef& data) {
@@ -74,11 +83,8 @@ void purgeChangedResources(const GameDef& data, std::int32_t previousId) {
   if (newestRefreshId(data) <= previousId) return;
   const std::string folder = RsrcManager::getInstance().getCacheDirectory() + "/rsrc";
   const auto isKnown = [previousId](const auto& entry) { return entry.first <= previousId; };
-  bool exact = std::ranges::any_of(data.refreshCacheMap, isKnown);
-  for (const auto& [id, list] : data.refreshCacheMap) {
-    if (exact && list && list->id > previousId) exact = removeListed(folder, *list);
-  }
-  if (!exact) tryRemove(folder);
+  const bool hasGap = std::ranges::none_of(data.refreshCacheMap, isKnown);
+  if (hasGap || !removeNewer(folder, data, previousId)) tryRemove(folder);
 }
 
 }  // namespace vyx

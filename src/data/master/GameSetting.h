@@ -79,6 +79,7 @@ public:
   static std::vector<std::string> getMissionConditions(std::string_view type, std::string_view condition,
                                                        std::vector<std::string> out = {});
   static double getSequenceValue(const SequenceTable& table, std::int32_t index) { return table.valueAt(index); }
+  static double getLinearValue(const LinearTable& table, std::int32_t index) { return table.valueAt(index); }
 };
 
 }  // namespace vyx

@@ -122,6 +122,11 @@ void FriendPart::addFriendData(const Ref<BoardData>& cell) {
   needsSaveBoardData = true;
 }
 
+void FriendPart::removeFriendData(std::int32_t encodedUid) {
+  removePlayer(boardData_, encodedUid);
+  needsSaveBoardData = true;
+}
+
 std::int32_t FriendPart::calcFriendBoardLevel() const {
   const RuleDef& rule = *GameSetting::rule();
   const std::int64_t wanted = std::int64_t{getFriendNum()} + rule.friendBoardLvupSpace;
@@ -146,10 +151,7 @@ void FriendPart::moveTo(Profiles& list, const Ref<UserProfileData>& profile) {
 void FriendPart::removeFrom(Profiles& list, std::int32_t encodedUid) {
   removePlayer(list, encodedUid);
   if (&list == &followerList_ && !list.isNull()) followerNum_ = list.size();
-  if (&list == &friendList_) {
-    removePlayer(boardData_, encodedUid);
-    needsSaveBoardData = true;
-  }
+  if (&list == &friendList_) removeFriendData(encodedUid);
 }
 
 }  // namespace vyx

@@ -66,6 +66,7 @@ public:
   Ref<BoardData> getFriendData(std::int32_t encodedUid) const { return getList(boardData_, encodedUid); }
   /// A cell that replaces another takes over its slot. Null does nothing.
   void addFriendData(const Ref<BoardData>& cell);
+  void removeFriendData(std::int32_t encodedUid);
   /// The first level whose board has room for the friends and some more; 0 when none has.
   std::int32_t calcFriendBoardLevel() const;
 

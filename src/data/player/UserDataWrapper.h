@@ -151,6 +151,7 @@ public:
   bool addBoostTicketEnabled(std::int32_t id, std::int32_t minutes) const;
 
   void addJacket(const Ref<JacketData>& jacket) { data_->jacketMap.set(jacket->uniqueKey, jacket); }
+  const RecordMap<JacketData>& getJacketMap() const { return data_->jacketMap; }
   int numJackets() const { return data_->jacketMap.size(); }
   bool addJacketEnabled(std::int32_t amount = 0) const;
   /// To those that have an unsealer.

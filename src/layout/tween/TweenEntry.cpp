@@ -11,19 +11,12 @@
 namespace vyx {
 namespace {
 
-/// None for what is no finite number: variables come from story scripts too.
-std::optional<double> numberOf(const Json& value) {
-  if (value.isBool()) return value.boolean();
-  const auto number = value.isNumber() ? value.number() : parseNumber(value.textOr({}));
-  return number && std::isfinite(*number) ? number : std::nullopt;
-}
-
 /// Visits the keys of a group that the element has, with their numbers.
 template <class Visit>
 void forEachValue(const Element& element, const Json& group, Visit visit) {
   for (const auto& [name, value] : group.members()) {
     const Property* property = element.findProperty(name);
-    const auto number = numberOf(value);
+    const auto number = tweenNumber(value);
     if (property && property->getNumber && property->setNumber && number && !isTweenSetting(name)) {
       visit(*property, *number);
     }
@@ -42,10 +35,16 @@ SavedValues presentValues(const Element& element, const Json& entry) {
 
 int runsOf(const Json& entry) {
   // Up, so that half a run is not an endless one.
-  return toInt32(std::ceil(numberOf(entry["properties"]["repeatCount"]).value_or(1)));
+  return toInt32(std::ceil(tweenNumber(entry["properties"]["repeatCount"]).value_or(1)));
 }
 
 }  // namespace
+
+std::optional<double> tweenNumber(const Json& value) {
+  if (value.isBool()) return value.boolean();
+  const auto number = value.isNumber() ? value.number() : parseNumber(value.textOr({}));
+  return number && std::isfinite(*number) ? number : std::nullopt;
+}
 
 bool isEndless(const Json& entry) {
   return runsOf(entry) == Tween::ENDLESS;
@@ -60,10 +59,10 @@ Ref<Tween> applyEntry(Element& element, const Json& entry, SavedValues* saved) {
   EaseTransitions::setup();
   const Json& settings = entry["properties"];
   const auto curve = settings["transition"].textOr(Transitions::LINEAR);
-  auto tween = make<Tween>(element, numberOf(entry["time"]).value_or(0), curve);
-  tween->setDelay(numberOf(settings["delay"]).value_or(0));
+  auto tween = make<Tween>(element, tweenNumber(entry["time"]).value_or(0), curve);
+  tween->setDelay(tweenNumber(settings["delay"]).value_or(0));
   tween->setRepeatCount(runsOf(entry));
-  tween->setReverse(numberOf(settings["reverse"]).value_or(0) != 0);
+  tween->setReverse(tweenNumber(settings["reverse"]).value_or(0) != 0);
 
   // A later end value replaces an earlier one, so what gets no other returns to where it is now.
   const SavedValues before = presentValues(element, entry);

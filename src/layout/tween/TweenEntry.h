@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "base/Json.h"
@@ -23,6 +24,9 @@ inline bool isTweenSetting(std::string_view key) {
 inline std::span<const Json> entriesOf(const Json& data) {
   return data.isObject() ? std::span(&data, 1) : std::span(data.items());
 }
+
+/// None for what is no finite number. A text may spell one: that is how story scripts give their variables.
+std::optional<double> tweenNumber(const Json& value);
 
 bool isEndless(const Json& entry);
 

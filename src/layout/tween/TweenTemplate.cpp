@@ -58,7 +58,7 @@ Json resolve(std::string_view key, const Json& written, const Json& variables, s
   if (const Json* given = variables.find(*form.variable)) return *given;
   const bool negated = form.variable->starts_with('-');
   const std::string_view name = form.variable->substr(negated ? 1 : 0);
-  if (const Json* given = variables.find(name)) return -given->numberOr(0);
+  if (const Json* given = variables.find(name)) return -tweenNumber(*given).value_or(0);
   Logger::trace("TweenTemplate {}{}variable: {}={} not found{}. default value {} assumed !", tweenName,
                 tweenName.empty() ? "" : " ", key, name, negated ? "-2" : "", form.value);
   return form.value;

@@ -138,6 +138,15 @@ TEST_F(TweenAnimatorTest, ShakesEndWhereTheyBeganEvenWhenInterrupted) {
   EXPECT_EQ(panel->position(), Point());
 }
 
+TEST_F(TweenAnimatorTest, AScriptsTextsCountAsNumbersAndASkippedSlipEndsOpen) {
+  TweenAnimator::startTween(c, "SWEEP_LEFT", {{"delta", "40"}});
+  TweenAnimator::startTween(c, "SWEEP_DOWN", {{"delta", "7"}});
+  TweenAnimator::startTween(c, "SHOW_SLIP");
+  TweenAnimator::finishTween(c);
+  EXPECT_EQ(c->position(), Point(-40, 7));
+  EXPECT_EQ(c->scaleY(), 1);
+}
+
 TEST_F(TweenAnimatorTest, EveryShippedTemplatePlaysAndTheFiniteOnesCallBackOnce) {
   const Json::Array templates = AssetManager::global().getObject("tween_template")["template"].items();
   ASSERT_EQ(templates.size(), 57);
