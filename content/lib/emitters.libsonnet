@@ -61,6 +61,17 @@ local emitter(picture) = {
     startSize: vary(36, 14),
     endSize: vary(6),
   },
+  // Dust that drifts up through the light of a room.
+  motes: emitter('spark') {
+    capacity: 26,
+    lifespan: vary(5, 1.5),
+    positionVariance: { x: 250, y: 230 },
+    angle: vary(-90, 30),
+    speed: vary(18, 8),
+    startSize: vary(2),
+    endSize: vary(30, 12),
+    endRotation: vary(0, 90),
+  },
   // Spirals inward.
   vortex: emitter('spark') {
     type: 'radial',

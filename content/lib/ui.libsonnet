@@ -65,6 +65,10 @@ local glyphs = {
   outlined(color=theme.night): ui.set({ outline: true, outlineColor: theme.rgb(color) }),
   fades(alpha=1): ui.tweens([{ twname: 'show', std: 'FADE_IN', alpha: alpha }, { twname: 'hide', std: 'FADE_OUT' }]),
   pops: ui.tweens([{ twname: 'show', std: 'DIALOG_SHOW' }, { twname: 'hide', std: 'DIALOG_HIDE' }]),
+  // Without end, from the start of the tween `name`: to those values and back; round and round.
+  sways(name, seconds, to):
+    ui.tweens({ twname: name, time: seconds, properties: to { transition: 'easeInOutSine', repeatCount: 0, reverse: true } }),
+  spins(name, seconds): ui.tweens({ twname: name, time: seconds, delta: { rotation: 6.2831853 }, properties: { repeatCount: 0 } }),
 
   // Ground
 

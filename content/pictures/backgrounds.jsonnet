@@ -43,6 +43,7 @@ local land(color, landmark, plant, seed) =
 {
   'bg-night': art.backdrop(theme.violet, shelves(theme.violet)),
   'bg-sky': art.backdrop(theme.violet),
+  'bg-opening': hall('#6a50b8') { remote: true },
   'bg-home0': hall(theme.violet),
   'bg-home1': hall('#b0608a'),
 

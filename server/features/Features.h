@@ -6,13 +6,23 @@ class Server;
 
 // Each feature is one file of this folder, whose function sets its handlers.
 void addComic(Server& server);
+void addLogin(Server& server);
+void addOpening(Server& server);
 void addPing(Server& server);
+void addRooms(Server& server);
+void addSceneStates(Server& server);
 void addTakeover(Server& server);
+void addZones(Server& server);
 
 inline void addFeatures(Server& server) {
   addComic(server);
+  addLogin(server);
+  addOpening(server);
   addPing(server);
+  addRooms(server);
+  addSceneStates(server);
   addTakeover(server);
+  addZones(server);
 }
 
 }  // namespace vyx::server

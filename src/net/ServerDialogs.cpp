@@ -65,11 +65,13 @@ void ServerDialogs::showUpdateRequired() {
        bindStatic([ios] { System::openUrl(Shell::get().getOtherText(ios ? "url.appstore" : "url.googleplay")); }));
 }
 
-void ServerDialogs::showLoginFailure() {
-  show(DialogTypes::TYPE_CONNECTION_ERROR_ATLOGIN, "message.connection.error.atlogin", bindStatic([](int button) {
-         if (button == DialogTypes::RESULT_POSITIVE) Shell::get().showWebPage(MAINTENANCE_PAGE, nullptr);
-         Shell::get().hideLoadingForce(true);
-       }));
+void ServerDialogs::showLoginFailure(Action closed) {
+  const auto onButton = [closed = std::move(closed)](int button) {
+    Shell::get().hideLoadingForce(true);
+    if (button != DialogTypes::RESULT_POSITIVE) return closed();
+    Shell::get().showWebPage(MAINTENANCE_PAGE, bindStatic([closed] { closed(); }));
+  };
+  show(DialogTypes::TYPE_CONNECTION_ERROR_ATLOGIN, "message.connection.error.atlogin", bindStatic(onButton));
 }
 
 }  // namespace vyx

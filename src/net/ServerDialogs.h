@@ -19,8 +19,8 @@ public:
   static void confirmRetry(Action retry);
   /// Offers the store's page.
   static void showUpdateRequired();
-  /// Offers the maintenance page, and takes the loading overlay away.
-  static void showLoginFailure();
+  /// Offers the maintenance page, and takes the loading overlay away. `closed` follows the dialog, or the page.
+  static void showLoginFailure(Action closed = {});
 };
 
 }  // namespace vyx

@@ -14,6 +14,9 @@ namespace vyx {
 /// milliseconds. Volumes are capped at 1.
 class SoundManager {
 public:
+  /// For `loops`.
+  static constexpr std::int32_t ENDLESS = -1;
+
   /// The result is positive when the sound is there, or on its way.
   using LoadCallback = Callback<void(std::int32_t result)>;
   using PlayCallback = Callback<void(const SoundHandle&)>;

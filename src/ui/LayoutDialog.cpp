@@ -5,7 +5,7 @@
 
 namespace vyx {
 
-LayoutDialog::LayoutDialog(std::string layoutName) : BaseScene(TYPE_MODAL), layoutName_(std::move(layoutName)) {}
+LayoutDialog::LayoutDialog(std::string layoutName, Type type) : BaseScene(type), layoutName_(std::move(layoutName)) {}
 
 void LayoutDialog::setupProgress(const ProgressCallback& onProgress) {
   Engine::setupLayoutForTask(queue, layoutName_, bind([this](const Ref<BuiltLayout>& layout) {

@@ -10,7 +10,7 @@ namespace vyx {
 /// A modal scene that is one layout. It plays the layout's "show" as it appears.
 class LayoutDialog : public BaseScene {
 protected:
-  explicit LayoutDialog(std::string layoutName);
+  explicit LayoutDialog(std::string layoutName, Type type = TYPE_MODAL);
 
   /// Takes the elements and fills them in.
   virtual void bindLayout(const BuiltLayout& layout) = 0;

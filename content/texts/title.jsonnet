@@ -1,0 +1,12 @@
+{
+  '%title.motto': 'The library of living books',
+  '%title.start': 'Touch to start',
+  'error.desc.matching.failed': 'That room could not be entered.\nPlease check the number\nand try again.',
+
+  // For the screens that the game does not have yet.
+  'absent.message': '%1 is still being built.\nYou will return to the title.',
+  'absent.home': 'Your reading room',
+  'absent.world': 'The world map',
+  'absent.matching': 'The hall of quests',
+  'absent.quest': 'The battlefield',
+}

@@ -1,0 +1,31 @@
+#include "protocol/VyxServletConstants.h"
+#include "server/Players.h"
+#include "server/Server.h"
+#include "server/features/Features.h"
+
+namespace vyx::server {
+namespace {
+
+/// The player; profiles; unused; followers and friends; the friend board; the guild; unread by room and by person.
+Value initAtLogin(Request& request) {
+  return Value::array({loadPlayer(request.server, request.uid), Value::array(), nullptr, Value::ofInts({0, 0}),
+                       Value::array(), nullptr, nullptr, nullptr});
+}
+
+/// Any array tells the client that its report was taken.
+auto keepAs(const char* key) {
+  return [key](Request& request) {
+    request.server.accounts.save(request.uid, request.packet.payloadObj0.text(), key);
+    return Value::array();
+  };
+}
+
+}  // namespace
+
+void addLogin(Server& server) {
+  server.on(VyxServletConstants::GENERAL_INIT_AT_LOGIN, &initAtLogin);
+  server.on(VyxServletConstants::GENERAL_PUSH_TOKEN, keepAs("pushToken"));
+  server.on(VyxServletConstants::GENERAL_APPSFLYER_UID, keepAs("attributionId"));
+}
+
+}  // namespace vyx::server

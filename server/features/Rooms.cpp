@@ -1,0 +1,14 @@
+#include "protocol/VyxServletConstants.h"
+#include "server/Server.h"
+#include "server/features/Features.h"
+
+namespace vyx::server {
+
+// Nobody can open a room here, so there is no quest to resume and no room for a guest.
+void addRooms(Server& server) {
+  server.on(VyxServletConstants::GENERAL_CHECK_QUEST_RESUME, [] { return Value(); });
+  server.on(VyxServletConstants::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, [] { return Value(); });
+  server.on(VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM, [] { return Value(); });
+}
+
+}  // namespace vyx::server

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/Seam.h"
+#include "protocol/WireList.h"
+
+namespace vyx {
+
+/// What other screens need of the chat.
+class Chat : public Seam<Chat> {
+public:
+  /// After each login. The unread counts of the guild and then of each channel slot; and pairs of a player and a count.
+  virtual void connectAndSetNumNewMessages(const IntList& /*rooms*/, const IntList& /*persons*/) {}
+  /// The list of recently met players is out of date.
+  virtual void notifyRecentMetUpdate() {}
+};
+
+}  // namespace vyx

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "protocol/records/PlayerRecords.h"
+#include "support/engine/TestPlayer.h"
+#include "support/server/TestServer.h"
+
+namespace vyx {
+
+/// What outlasts a run: the device's files and the server's accounts.
+struct World {
+  TempDir device;
+  TempDir accounts;
+};
+
+/// An account that an earlier run has left at that tutorial progress.
+struct Save {
+  std::int32_t progress;
+};
+
+inline Save savedAt(std::int32_t progress) {
+  return {progress};
+}
+
+/// The real client and the stand-in server in one process, on a clock that the test steps. The client has started but
+/// seen no frame, so the server can still be told how to misbehave.
+class Game : public TestPlayer {
+public:
+  explicit Game(const Device& device = {}, const TempDir* accounts = nullptr);
+  explicit Game(const World& world, std::string platform = "other");
+  explicit Game(Save save, const Device& device = {});
+
+  /// The server's record of this device's player.
+  Ref<UserData> account() const;
+
+  TestServer server;
+};
+
+/// Plays a whole run in a process of its own, for a story with a restart. It must come before this process's `Game`.
+void playEarlier(const World& world, const std::function<void(Game&)>& story, std::string platform = "other");
+
+}  // namespace vyx
