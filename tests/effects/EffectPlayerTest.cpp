@@ -139,6 +139,21 @@ TEST_F(EffectPlayerTest, APooledPlayerThatLeftTheStagePlaysWholeAgain) {
   EXPECT_NE(acquire(), effect) << "it was in the pool only once";
 }
 
+TEST_F(EffectPlayerTest, APlayerOutlivesTheSpaceOfItsParticlesAndEmitsAgain) {
+  writeEffect(emitter("steady", "extra", 0.5));
+  for (const int round : {1, 2}) {
+    const auto effect = acquire();
+    const auto space = show(make<Sprite>());
+    effect->setTargetSpace(space);
+    effect->start();
+    stepMillis(300);
+    EXPECT_EQ(pixelAt(100, 100), 0xFFFFFF) << round;
+    space->removeFromParent(true);
+    stepMillis(300);
+    EXPECT_EQ(completions, round);
+  }
+}
+
 TEST_F(EffectPlayerTest, APlayerInALayoutStaysAndFinishingAlsoEndsNestedAndWaitingOnes) {
   const std::string dot = image("dot", R"("appearTime": 0, "disappearTime": 0.1)");
   const auto layout = load(R"({"version": "2.0", "layout": {"cls": "Sprite", "children": [)" +

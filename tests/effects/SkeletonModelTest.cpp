@@ -133,6 +133,7 @@ TEST_F(SkeletonModelTest, ADamagedFileEndsInTheDownloadDialogWhichCanRetry) {
   const std::tuple<std::string, const char*, const char*> cases[] = {
       {"a-empty.atlas", "\n \n", "the atlas has no page"},
       {"a-outside.atlas", "../../secret.png\nsize 8 8", "outside the resources"},
+      {"a-twice.atlas", "a-twice.png\n\na-twice.png", "a page twice"},
       {"a-short.skel", "", "end of data"}};
   for (const auto& [file, content, message] : cases) {
     const std::string name = file.substr(0, file.find('.'));

@@ -102,6 +102,8 @@ void Particle::show() {
   if (!loaded_ || running_ || isDisposed()) return;
   if (!system_) return Logger::trace("[Particle] data not loaded");
   if (SorvGlobal::isBuilderMode()) chooseEditorSpace();
+  // A target space that is disposed takes the system with it.
+  if (system_->isDisposed()) system_ = make<ParticleSystem>(system_->settings, system_->texture());
 
   running_ = system_;
   applyColors();

@@ -13,6 +13,7 @@ public:
   void wrap(const Ref<EffectPlayer>& content);
 
   void start() override;
+  /// Once the player is there, this takes it out of the stand-in, which then no longer moves it: use a plain add.
   void init(const Ref<DisplayObjectContainer>& parent,
             const Ref<DisplayObjectContainer>& targetSpace = nullptr) override;
   bool isLoaded() override { return wrappee && wrappee->isLoaded(); }

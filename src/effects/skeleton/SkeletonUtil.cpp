@@ -17,7 +17,8 @@ void checkAtlas(const Bytes& bytes) {
   StringMap<Ref<Texture>> pages;
   for (const std::string& page : SkeletonAtlas::getPageNames(asText(bytes))) {
     if (!confinePath({}, page)) throwError("the atlas names a page outside the resources");
-    pages[page] = nullptr;
+    // Pages in memory load by recursion, which one repeated name could drive to any depth.
+    if (!pages.emplace(page, nullptr).second) throwError("the atlas names a page twice");
   }
   if (pages.empty()) throwError("the atlas has no page");
   const SkeletonAtlas wellFormed(asText(bytes), pages);

@@ -1,6 +1,6 @@
 #include "platform/skeleton/Attachments.h"
 
-#include "platform/skeleton/Angles.h"
+#include "base/Angles.h"
 
 namespace vyx {
 

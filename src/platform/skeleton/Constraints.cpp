@@ -1,6 +1,6 @@
 #include "platform/skeleton/Constraints.h"
 
-#include "platform/skeleton/Angles.h"
+#include "base/Angles.h"
 #include "platform/skeleton/Skeleton.h"
 
 namespace vyx {

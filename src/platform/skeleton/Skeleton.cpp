@@ -2,8 +2,8 @@
 
 #include <numeric>
 
+#include "base/Angles.h"
 #include "base/Logger.h"
-#include "platform/skeleton/Angles.h"
 #include "platform/skeleton/Constraints.h"
 
 namespace vyx {

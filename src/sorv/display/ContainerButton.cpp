@@ -52,17 +52,18 @@ ContainerButton::ContainerButton(const Ref<Texture>& texture)
 }
 
 void ContainerButton::setState(ButtonState state) {
-  const bool wasDown = std::exchange(state_, state) == ButtonState::Down;
+  const ButtonState former = std::exchange(state_, state);
   if (isDisposed()) return;
   switch (state) {
     case ButtonState::Down: return animate(Move::Press);
     case ButtonState::Over: return;
     case ButtonState::Disabled:
-      if (wasDown) animate(Move::Release);
+      if (former == ButtonState::Down) animate(Move::Release);
       return showDisabled(true);
     case ButtonState::Up:
       if (recentDisabled_) showDisabled(false);
-      return animate(Move::Release);
+      // A mouse that only passed over it must not end the layout's tweens.
+      if (former != ButtonState::Over) animate(Move::Release);
   }
 }
 

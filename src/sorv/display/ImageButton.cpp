@@ -97,7 +97,8 @@ DisplayObject* ImageButton::hitTest(Point localPoint) {
 }
 
 void ImageButton::showState() {
-  if (isDisposed() || state() == ButtonState::Over || (state() == ButtonState::Down && disableDown_)) return;
+  const bool wasOver = std::exchange(isOver_, state() == ButtonState::Over);
+  if (isDisposed() || isOver_ || (state() == ButtonState::Down && disableDown_)) return;
   body()->setTexture(stateTexture(state()));
   if (state() == ButtonState::Down) return showPress();
   if (state() == ButtonState::Disabled) {
@@ -105,7 +106,8 @@ void ImageButton::showState() {
     return showDisabled(true);
   }
   if (recentDisabled_) showDisabled(false);
-  showRelease();
+  // A mouse that only passed over it must not end the layout's tweens.
+  if (!wasOver) showRelease();
 }
 
 void ImageButton::showPress() {

@@ -74,6 +74,7 @@ private:
   std::uint32_t color_ = Vertex::WHITE;
   bool recentDisabled_ = false;
   bool disableDown_ = false;
+  bool isOver_ = false;
 };
 
 }  // namespace vyx

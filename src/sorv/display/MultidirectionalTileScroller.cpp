@@ -1,8 +1,8 @@
 #include "sorv/display/MultidirectionalTileScroller.h"
 
 #include <algorithm>
-#include <numbers>
 
+#include "base/Angles.h"
 #include "platform/display/Quad.h"
 #include "sorv/core/SorvGlobal.h"
 #include "sorv/display/TextureMaskStyle.h"
@@ -104,7 +104,7 @@ void MultidirectionalTileScroller::centerMask() {
 }
 
 void MultidirectionalTileScroller::drift() {
-  const double radians = angle_ * std::numbers::pi / 180;
+  const double radians = angle_ * RADIANS_PER_DEGREE;
   const Point moved = tiles_->position() + Point(-std::cos(radians), std::sin(radians)) * speed_;
   tiles_->setPosition(wrapped(moved.x, area_.x / 2, tileSize_.x), wrapped(moved.y, area_.y / 2, tileSize_.y));
 }

@@ -33,7 +33,8 @@ void PressTracker::setButtonType(std::string_view name) {
 
 std::optional<ButtonState> PressTracker::nextState(const DisplayObject& button, ButtonState state, Touch& touch) {
   const bool isDown = state == ButtonState::Down;
-  if (touch.phase == TouchPhase::Hover) return ButtonState::Over;
+  // Only a press whose end was swallowed is still down under a hovering mouse.
+  if (touch.phase == TouchPhase::Hover) return isDown ? ButtonState::Up : ButtonState::Over;
   if (touch.phase == TouchPhase::Moved) return follow(button, state, touch);
   if (touch.phase == TouchPhase::Ended && isDown) return ButtonState::Up;
   if (touch.phase != TouchPhase::Began || isDown) return std::nullopt;

@@ -120,6 +120,21 @@ TYPED_TEST(BothButtons, LeaveTheirLooksToTheLayoutsTweens) {
   EXPECT_THAT(this->services.playedTweens, ElementsAre("pressed", "released", "disabled", "enabled", "released"));
 }
 
+TYPED_TEST(BothButtons, AreLeftAloneByAPassingMouseWhichSettlesAnAbandonedPress) {
+  this->hover(MIDDLE);
+  EXPECT_EQ(this->button->state(), ButtonState::Over);
+  this->hover({10, 10});
+  EXPECT_EQ(this->button->state(), ButtonState::Up);
+  EXPECT_EQ(this->services.finishes, 0);
+
+  this->button->setState(ButtonState::Down);
+  this->settle();
+  this->hover(MIDDLE);
+  this->settle();
+  EXPECT_THAT(this->button->bounds(), isRect(100, 100, 200, 50));
+  EXPECT_EQ(this->triggers, 0);
+}
+
 TYPED_TEST(BothButtons, ReachFurtherUpAndDownOnPhones) {
   EXPECT_EQ(this->button->hitTest({5, -1}), nullptr);
   EngineCore::platform = EngineCore::PLATFORM_IOS;

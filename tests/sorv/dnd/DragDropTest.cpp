@@ -1,3 +1,4 @@
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "sorv/dnd/DragSourceComponent.h"
 #include "sorv/dnd/DropTargetComponent.h"
 #include "support/sorv/WidgetTest.h"
@@ -89,6 +90,29 @@ TEST_F(DragDropTest, AGivenCentredAvatarServesOneDrag) {
     EXPECT_THAT(pixelAt(NOWHERE.x, NOWHERE.y), isColor(color));
     lift(NOWHERE);
   }
+}
+
+TEST_F(DragDropTest, ACardThatLeavesItsListStopsItAndLightsTheTargetsOwnSkin) {
+  card->removeFromParent();
+  const auto list = show(make<ScrollContainer>(), {100, 100});
+  const auto entry = make<DragSourceComponent>();
+  entry->addChild(make<Quad>(100, 100, RED));
+  list->setSize(200, 300);
+  list->addChild(make<Quad>(10, 2000));
+  list->addChild(entry);
+  slot->setDragEnteredSkin(make<Quad>(100, 100, GREEN));
+  step(2);
+
+  press(GRIP);
+  for (const double rise : {20, 40, 60}) moveTo(GRIP - Point(0, rise));
+  EXPECT_TRUE(DragDropManager::isDragging() && list->isScrolling());
+  moveTo(ON_SLOT - Point(0, 40));
+  const double stoppedAt = list->verticalScrollPosition();
+  moveTo(ON_SLOT);
+  EXPECT_THAT(pixelAt(405, 195), isColor(GREEN));
+  lift(ON_SLOT);
+  settle();
+  EXPECT_EQ(list->verticalScrollPosition(), stoppedAt);
 }
 
 TEST_F(DragDropTest, WhatIsRefusedIsNeitherDraggedNorDropped) {

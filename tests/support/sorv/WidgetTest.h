@@ -25,12 +25,14 @@ protected:
       playedTweens.emplace_back(name);
       return true;
     }
+    void finishTween(DisplayObject& /*object*/) override { ++finishes; }
     void playEffect(const std::string& name) override { sounds.push_back(name); }
 
     /// The names that every object is taken to have tweens of.
     std::set<std::string, std::less<>> layoutTweens;
     std::vector<std::string> playedTweens;
     std::vector<std::string> sounds;
+    int finishes = 0;
   };
 
   WidgetTest() { SorvServices::install(&services); }

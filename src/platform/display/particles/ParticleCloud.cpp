@@ -3,8 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <numbers>
 
+#include "base/Angles.h"
 #include "platform/display/render/Painter.h"
 #include "platform/display/texture/Texture.h"
 #include "platform/host/Random.h"
@@ -12,7 +12,6 @@
 namespace vyx {
 namespace {
 
-constexpr double RADIANS_PER_DEGREE = std::numbers::pi / 180;
 constexpr double SHORTEST_LIFE = 1e-3;
 constexpr std::size_t CORNERS = 4;
 
@@ -189,6 +188,11 @@ void ParticleCloud::render(Painter& painter) {
 
 Rect ParticleCloud::getBounds(const DisplayObject* space) const {
   return getTransformationMatrix(space).apply(Rect());
+}
+
+void ParticleCloud::onDispose() {
+  if (std::exchange(running_, false)) dispatchEventWith(Event::COMPLETE);
+  DisplayObject::onDispose();
 }
 
 }  // namespace vyx

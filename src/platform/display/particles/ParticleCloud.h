@@ -12,7 +12,7 @@
 namespace vyx {
 
 /// Particles of one texture, drawn as one batch and never touched. It runs while it is on a clock, and sends
-/// `Event::COMPLETE` once it has stopped emitting and none is alive.
+/// `Event::COMPLETE` once it has stopped emitting and none is alive, or when it is disposed before that.
 class ParticleCloud : public DisplayObject, public Animatable {
 public:
   ParticleCloud(ParticleSettings settings, Ref<Texture> texture);
@@ -23,6 +23,7 @@ public:
   void start(double duration);
   void stop(bool clearParticles = false);
 
+  const Ref<Texture>& texture() const { return texture_; }
   bool isEmitting() const { return emitting_; }
   int numParticles() const { return static_cast<int>(motes_.size()); }
   /// Four corners for each particle, the oldest first; valid until the next call.
@@ -38,6 +39,9 @@ public:
   /// With both, particles are born at the origin of the first as seen in the second, whose child this cloud should be.
   Weak<DisplayObject> emitterObject;
   Weak<DisplayObject> targetSpace;
+
+protected:
+  void onDispose() override;
 
 private:
   /// A value at birth, and how much it changes over a whole life.
