@@ -239,4 +239,11 @@ local glyphs = {
     ui.plate('', box, 'input'),
     ui.element('TextInput', name, bounds(ui.inset(box, 14, 8)) { backgroundSkin: null } + params),
   ],
+  // An input under its caption, on parchment. The box is [x, y, width], and it is 114 high.
+  field(name, box, caption): [
+    ui.label('', [box[0] + 6, box[1], box[2] - 12, 30], caption, theme.size.small, theme.faded, 'left'),
+    ui.input(name, [box[0], box[1] + 34, box[2], 80]),
+  ],
+  // The line on parchment in which the code says what is wrong with an entry.
+  complaint(name, box): ui.heading(name, box, '', theme.size.small, theme.ruby[1]),
 }

@@ -1,0 +1,1 @@
+(import 'comic.libsonnet').skeletons(import 'prologue.libsonnet')

@@ -1,0 +1,1 @@
+(import 'comic.libsonnet').voices(import 'prologue.libsonnet')

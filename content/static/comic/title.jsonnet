@@ -1,0 +1,1 @@
+(import 'comic.libsonnet').script(import 'prologue.libsonnet')
