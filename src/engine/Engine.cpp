@@ -54,6 +54,7 @@ void Engine::startServices() {
   NativeExtensions::setup();
   AssetMediator::setFile(Folders::package() + "/rsrc/json/dummy.json");
   SorvServices::install(&runLong<ToolkitServices>());
+  // The first question settles the toolkit's mode and adds its easing curves.
   SorvGlobal::isBuilderMode();
   registerLayoutClasses();
   ControlStyles::install();

@@ -4,6 +4,7 @@
 #include "engine/ScreenFit.h"
 #include "platform/display/Image.h"
 #include "platform/display/texture/RenderTexture.h"
+#include "platform/host/FrameLoop.h"
 
 namespace vyx {
 namespace {
@@ -79,7 +80,8 @@ void SceneDisplay::showStill(const SceneList& stack, std::size_t first, std::siz
 }
 
 void SceneDisplay::announce(SceneEvents::Refresh cause) {
-  ScreenFit::getSceneContainer().broadcastEventWith(SceneEvents::REFRESHED_SCENE_CONTAINER, cause);
+  FrameLoop::guard(
+      [cause] { ScreenFit::getSceneContainer().broadcastEventWith(SceneEvents::REFRESHED_SCENE_CONTAINER, cause); });
   InputLocks::unlockTouchInputForce();
   InputLocks::hideLoadingForce();
 }

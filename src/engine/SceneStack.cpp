@@ -13,6 +13,7 @@
 #include "engine/ScreenFit.h"
 #include "engine/StageInput.h"
 #include "net/HttpConnector.h"
+#include "platform/host/FrameLoop.h"
 #include "runtime/Shell.h"
 
 namespace vyx {
@@ -23,6 +24,8 @@ struct Arrival : Object {
   explicit Arrival(Ref<BaseScene> scene) : scene(std::move(scene)) {}
 
   Ref<BaseScene> scene;
+  /// Kept here and not in the progress callback: it holds the scene, which may keep that callback.
+  Action onReady;
 };
 
 struct State {
@@ -52,23 +55,32 @@ void endArrival(Arrival& arrival) {
   if (state().arrivals.empty()) state().watch.stop();
 }
 
-/// Of one scene, or of all without one.
-void cancelArrivals(const Ref<BaseScene>& scene = nullptr) {
+/// Of one scene, or of all without one. False when there was none.
+bool cancelArrivals(const Ref<BaseScene>& scene = nullptr) {
+  bool cancelled = false;
   for (const auto& arrival : std::vector(state().arrivals)) {
     if (scene && arrival->scene != scene) continue;
     endArrival(*arrival);
     arrival->scene->cancelSetup();
+    cancelled = true;
   }
+  return cancelled;
 }
 
 /// `ready` follows the scene's first report of 1, unless the arrival has been cancelled.
 void runSetup(Arrival& arrival, const Action& ready) {
   if (arrival.isDisposed()) return;
-  arrival.scene->processSetupProgress(arrival.bind([&arrival, ready](double ratio) {
+  arrival.onReady = ready;
+  arrival.scene->processSetupProgress(arrival.bind([&arrival](double ratio) {
     if (ratio < 1) return;
     endArrival(arrival);
-    ready();
+    arrival.onReady();
   }));
+}
+
+/// No time-out follows a finished setup, so a scene's error here must not keep the screen covered.
+void announceAdded(BaseScene& scene) {
+  FrameLoop::guard([&scene] { scene.dispatchEventWith(SceneEvents::ADDED_SCENE_TO_CONTAINER); });
 }
 
 Action revealOf(const Ref<BaseScene>& scene) {
@@ -79,13 +91,17 @@ Action revealOf(const Ref<BaseScene>& scene) {
   });
 }
 
+bool holds(const SceneList& scenes, const Ref<BaseScene>& scene) {
+  return std::ranges::find(scenes, scene) != scenes.end();
+}
+
 bool isOnStack(const Ref<BaseScene>& scene) {
-  return std::ranges::find(state().stack, scene) != state().stack.end();
+  return holds(state().stack, scene);
 }
 
 void showSwitched(const Ref<BaseScene>& scene, const Action& reveal, double delay) {
   state().display.rebuild(state().stack, {scene.get(), false});
-  scene->dispatchEventWith(SceneEvents::ADDED_SCENE_TO_CONTAINER);
+  announceAdded(*scene);
   // A scene that switches on as soon as it is shown leaves the overlay and the reveal to that switch.
   if (!isOnStack(scene)) return;
   InputLocks::hideLoadingForce();
@@ -102,28 +118,29 @@ void onSwitchCovered(Arrival& arrival, double delay) {
   runSetup(arrival, bindStatic([scene, reveal = revealOf(scene), delay] { showSwitched(scene, reveal, delay); }));
 }
 
-void showPushed(const Ref<BaseScene>& scene) {
+void showPushed(const Ref<BaseScene>& scene, const Action& reveal) {
   if (scene->getType() == BaseScene::TYPE_FREE) {
     state().display.addOnTop(scene);
   } else {
     state().display.rebuild(state().stack, {scene.get(), false});
   }
-  scene->dispatchEventWith(SceneEvents::ADDED_SCENE_TO_CONTAINER);
+  announceAdded(*scene);
+  // One that has made way for another scene at once leaves the reveal to that.
+  if (isOnStack(scene) || state().arrivals.empty()) reveal();
 }
 
 void onPushCovered(Arrival& arrival) {
-  arrival.scene->dispatchEventWith(SceneEvents::FINISHED_TRANSITION_EFFECT_OPEN);
-  runSetup(arrival, bindStatic([scene = arrival.scene, reveal = revealOf(arrival.scene)] {
-             showPushed(scene);
-             reveal();
-           }));
+  const Ref<BaseScene> scene = arrival.scene;
+  scene->dispatchEventWith(SceneEvents::FINISHED_TRANSITION_EFFECT_OPEN);
+  runSetup(arrival, bindStatic([scene, reveal = revealOf(scene)] { showPushed(scene, reveal); }));
 }
 
 void onPopCovered(const Ref<BaseScene>& named, int transition) {
   const Ref<BaseScene> top = SceneStack::getTopScene();
   if (top) {
     state().stack.pop_back();
-    cancelArrivals(top);
+    // Nobody else would lift the cover of an arrival that is cancelled.
+    if (cancelArrivals(top) && state().arrivals.empty()) transition = ScreenCover::LAST_EFFECT;
   }
   state().display.rebuild(state().stack, {named.get(), true});
   if (top) top->removedFromStack();
@@ -135,8 +152,7 @@ void onPopCovered(const Ref<BaseScene>& named, int transition) {
 
 void interruptArrivals() {
   if (state().delayedReveal) std::exchange(state().delayedReveal, nullptr)->dispose();
-  if (state().arrivals.empty()) return;
-  cancelArrivals();
+  if (!cancelArrivals()) return;
   state().display.clearStill();
   ScreenFit::restoreFitMask();
 }
@@ -189,6 +205,7 @@ void SceneStack::pushScene(const Ref<BaseScene>& scene, int transition, bool use
 }
 
 void SceneStack::popScene(const Ref<BaseScene>& scene, int transition) {
+  if (holds(state().leaving, scene)) return;
   ScreenCover::closeTransition(bindStatic([scene, transition] { onPopCovered(scene, transition); }), transition);
 }
 

@@ -22,7 +22,8 @@ public:
                           double delay = 0.5);
   static void pushScene(const Ref<BaseScene>& scene, int transition = TransitionEffect::TYPE_NONE,
                         bool useLoading = true);
-  /// Takes away the top scene, whichever is named: `scene` is only told of it.
+  /// Takes away the top scene, whichever is named: `scene` is only told of it. Does nothing for a scene that a running
+  /// switch is taking away, since the top is then its successor.
   static void popScene(const Ref<BaseScene>& scene = nullptr, int transition = TransitionEffect::TYPE_NONE);
   /// Abandons whatever is going on and switches to a new recovery scene.
   static void recoverScene();

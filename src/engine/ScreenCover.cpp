@@ -37,10 +37,10 @@ void ScreenCover::closeTransition(const Action& callback, int type, bool priorit
   if (type == TransitionEffect::TYPE_NONE || state.refuses(priority)) return callback();
 
   const Ref<TransitionEffect> effect = at(state.effects, type);
-  const Ref<TransitionEffect> previous = std::exchange(state.last, effect);
+  // An abandoned fade calls back, and its callback may reveal or cover in turn: this cover must not count as up yet.
+  while (state.last && state.last != effect) abandon(std::exchange(state.last, nullptr));
   effect->priority = priority;
-  if (previous == effect) return callback();
-  if (previous) abandon(previous);
+  if (std::exchange(state.last, effect)) return callback();
   effect->close(ScreenFit::getRoot(), callback);
 }
 

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "base/Logger.h"
+#include "base/TypeName.h"
 #include "platform/display/animation/Tween.h"
 
 namespace vyx {
@@ -23,7 +24,7 @@ void JugglerEx::purgeWithComplete() {
     if (pass == MAX_PASSES) {
       const auto left = objects();
       const Animatable* first = left.empty() ? nullptr : left.front();
-      Logger::warn("JugglerEx purgeWithComplete", left.size(), first ? typeid(*first).name() : "null");
+      Logger::warn("JugglerEx purgeWithComplete", left.size(), first ? typeName(typeid(*first)) : "null");
       purge();
     }
   }

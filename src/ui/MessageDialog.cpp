@@ -109,6 +109,8 @@ bool MessageDialog::isAvailablePopup() {
 
 void MessageDialog::pushShowTask(Request request) {
   if (isAvailablePopup()) SoundManager::playEffect(SoundEffectConstants::BUTTON_OPEN);
+  // A loading overlay that has come over it since may be waiting for its answer.
+  if (PopUpManager::isPopUp(this)) Engine::addPopUp(this);
   waiting_.push_back(std::move(request));
   showNext();
 }

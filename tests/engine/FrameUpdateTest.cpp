@@ -1,6 +1,9 @@
 #include "base/Clock.h"
 #include "data/master/GameSetting.h"
+#include "net/ApplicationSettings.h"
+#include "resources/RsrcManager.h"
 #include "support/engine/EngineTest.h"
+#include "support/server/TestServer.h"
 
 namespace vyx {
 namespace {
@@ -31,6 +34,20 @@ TEST_F(Frames, AnErrorEndsOneUpdateAndIsReported) {
   EXPECT_FALSE(ran);
   step();
   EXPECT_TRUE(ran);
+}
+
+TEST_F(Frames, SequentialCallbacksStopAtTheFramesBudgetButOneAlwaysRuns) {
+  int runs = 0;
+  for (const int millis : {200, 50, 40, 0}) {
+    Engine::addSequentialCallback(bind([&runs, millis] {
+      ++runs;
+      Clock::step(millis);
+    }));
+  }
+  for (const int expected : {1, 3, 4}) {
+    step();
+    EXPECT_EQ(runs, expected);
+  }
 }
 
 TEST_F(Frames, ADesktopRunsOnWithoutTheFocus) {
@@ -90,6 +107,30 @@ TEST_F(OnAPhone, ASuspensionOfItsOwnOutlastsTheReturn) {
   Input::setActive(false);
   Input::setActive(true);
   EXPECT_TRUE(Engine::isSuspended());
+}
+
+TEST_F(OnAPhone, AReplayWaitsForLoadsAndTakesInASecondAbsence) {
+  TestServer server;
+  ApplicationSettings::setHostPattern(server->url());
+  server.staticDir.write("rsrc/late.bin", toBytes("late"));
+  server.paused = true;
+  RsrcManager::getInstance().loadByteArray("rsrc/late.bin", bind([] {}));
+
+  const auto before = Engine::now;
+  const auto left = Clock::millis();
+  for (int absence = 0; absence < 2; ++absence) {
+    Input::setActive(false);
+    wait(0.5);
+    Input::setActive(true);
+  }
+  const auto away = Clock::millis() - left;
+  wait(0.5);
+  EXPECT_THAT(battle->heard, ElementsAre("start"));
+
+  server.paused = false;
+  stepUntil([] { return !Engine::isSuspended(); });
+  EXPECT_EQ(Engine::now - before, away);
+  EXPECT_EQ(battle->heard.back(), "finish");
 }
 
 }  // namespace

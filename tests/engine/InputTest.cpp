@@ -1,5 +1,7 @@
+#include "data/master/GameSetting.h"
 #include "platform/display/Button.h"
 #include "platform/display/input/TouchEvent.h"
+#include "platform/display/text/TextField.h"
 #include "platform/display/texture/Texture.h"
 #include "support/engine/EngineTest.h"
 
@@ -48,6 +50,23 @@ TEST_F(EngineInput, TipsOutlastAPlainShowAndAForcedHide) {
   Engine::showLoadingWithoutLock();
   wait(5);
   EXPECT_FALSE(find("LoadingDialog/ColorTextField"));
+}
+
+TEST_F(EngineInput, TipsBeginWithASeriesAndGoOnInOrder) {
+  const auto& tips = GameSetting::def()->loadingTips;
+  const auto shownTip = [&] {
+    const std::string text = find("LoadingDialog/ColorTextField").as<TextField>()->text();
+    return std::ranges::find_if(tips, [&text](const auto& tip) { return tip->message == text; }) - tips.begin();
+  };
+  for (int showing = 0; showing < 8; ++showing) {
+    Engine::showLoadingTips();
+    wait(1.1);
+    const auto first = shownTip();
+    EXPECT_EQ(tips[first]->id % 10, 0);
+    wait(3.9);
+    EXPECT_EQ(shownTip(), (first + 1) % std::ssize(tips));
+    Engine::hideLoadingTips();
+  }
 }
 
 TEST_F(EngineInput, AThrowingHandlerIsLoggedAndTheNextTouchArrives) {

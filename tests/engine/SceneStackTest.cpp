@@ -21,6 +21,7 @@ struct Probe : PlainScene {
   bool slow = false;
   bool manual = false;
   bool tips = false;
+  Action onAdded;
 
   void setupProgress(const ProgressCallback& onProgress) override {
     heard.emplace_back("setup");
@@ -33,7 +34,10 @@ struct Probe : PlainScene {
   }
   void cancelSetup() override { heard.emplace_back("cancelled"); }
   void transitionCloseFinished() override { heard.emplace_back("covered"); }
-  void addedToContainer() override { heard.emplace_back("added"); }
+  void addedToContainer() override {
+    heard.emplace_back("added");
+    onAdded();
+  }
   void transitionOpenFinished() override { heard.emplace_back("revealed"); }
   bool needsManualTransition() const override { return manual; }
   bool needsLoadingTips() const override { return tips; }
@@ -163,6 +167,71 @@ TEST_F(SceneChange, EveryEffectCallsBackOnceWhenItIsInterrupted) {
       EXPECT_THAT(pixelAt(320, 200), isColor(0x231D52)) << first << " then " << second;
       EXPECT_EQ(calls, 4);
     }
+  }
+}
+
+TEST_F(SceneChange, ACoverThatTakesOverFromAPopsFadeCanBeLifted) {
+  Engine::pushScene(make<Probe>("a", BaseScene::TYPE_MODAL));
+  Engine::popScene(nullptr, TransitionEffect::TYPE_FADE);
+  step(3);
+  Engine::closeTransition({}, TransitionEffect::TYPE_WIPE);
+  wait(1);
+  EXPECT_EQ(displayed(), "boot");
+  EXPECT_EQ(pixelAt(320, 200), 0U);
+  Engine::openTransition();
+  wait(1);
+  EXPECT_THAT(pixelAt(320, 200), isColor(0x231D52));
+}
+
+TEST_F(SceneChange, PoppingASceneBeforeItIsReadyLiftsItsCover) {
+  const auto scene = slowScene("a");
+  Engine::pushScene(scene, TransitionEffect::TYPE_FADE);
+  wait(0.5);
+  Engine::popScene(scene);
+  waitFor("boot");
+  EXPECT_THAT(scene->heard, ElementsAre("covered", "setup", "cancelled"));
+}
+
+TEST_F(SceneChange, ADialogThatClosesLateDoesNotPopTheSceneThatReplacedIt) {
+  const auto dialog = make<Probe>("dialog", BaseScene::TYPE_MODAL);
+  Engine::pushScene(dialog);
+  Engine::switchScene(make<Probe>("next"));
+  step(3);
+  Engine::popScene(dialog);
+  waitFor("next");
+  EXPECT_TRUE(dialog->isDisposed());
+}
+
+TEST_F(SceneChange, AnErrorInASceneEventLeavesTheScreenNeitherCoveredNorLocked) {
+  expectWarning("in added");
+  expectWarning("in refreshed");
+  for (const bool pushes : {false, true}) {
+    const auto scene = make<Probe>(pushes ? "pushed" : "switched");
+    scene->onAdded = bind([] { throw Error("in added"); });
+    scene->addEventListener(Engine::REFRESHED_SCENE_CONTAINER, bind([] { throw Error("in refreshed"); }));
+    pushes ? Engine::pushScene(scene, TransitionEffect::TYPE_FADE) : Engine::switchScene(scene);
+    waitFor(scene->name());
+  }
+}
+
+TEST_F(SceneChange, APushedSceneThatSwitchesOnLeavesTheRevealToThatSwitch) {
+  const auto scene = make<Probe>("a");
+  scene->onAdded = bind([] { Engine::switchScene(slowScene("b")); });
+  Engine::pushScene(scene);
+  wait(1);
+  EXPECT_TRUE(Engine::isScreenCovered());
+  allowLock();
+}
+
+TEST_F(SceneChange, ASceneThatKeepsItsProgressCallbackIsFreedAllTheSame) {
+  for (const bool slow : {false, true}) {
+    auto scene = make<Probe>("a");
+    scene->slow = slow;
+    const Weak<Probe> watched = scene;
+    Engine::pushScene(std::exchange(scene, nullptr));
+    Engine::popScene();
+    step();
+    EXPECT_FALSE(watched);
   }
 }
 

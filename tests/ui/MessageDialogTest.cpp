@@ -113,6 +113,16 @@ TEST_F(MessageDialogTest, ACallbackMayThrowOrRecoverAndRecoveryDestroysWaitingCa
   EXPECT_THAT(answers, ElementsAre("after 0"));
 }
 
+TEST_F(MessageDialogTest, AnotherRequestBringsItBackAboveTheLoadingOverlay) {
+  ask(Dialog::TYPE_CONNECTION_ERROR, "download");
+  waitForText("download");
+  Engine::showLoading();
+  ask(Dialog::TYPE_CONNECTION_ERROR_DOWNLOAD, "time-out");
+  tap("btn0");
+  waitForText("time-out");
+  EXPECT_THAT(answers, ElementsAre("download 0"));
+}
+
 TEST_F(MessageDialogTest, ComesBackAfterBeingSweptOffThePopUpLayer) {
   ask(Dialog::TYPE_MESSAGE, "swept", "Title");
   waitForText("swept");

@@ -9,6 +9,8 @@ namespace vyx {
 
 enum class Axis { Horizontal, Vertical };
 
+inline constexpr Axis AXES[] = {Axis::Horizontal, Axis::Vertical};
+
 inline std::span<const std::string_view> enumNames(Axis /*type*/) {
   static constexpr std::string_view NAMES[] = {"horizontal", "vertical"};
   return NAMES;

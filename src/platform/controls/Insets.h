@@ -47,11 +47,9 @@ void setAllPadding(Padded& padded, double room) {
 }  // namespace vyx
 
 /// The entries of a property list for a class that has `padding()` and `setPadding(Insets)`.
-#define VYX_PADDING_PROPERTIES(Class)                                                               \
-  property<nullptr, &detail::setAllPadding<Class>>("padding"), VYX_PADDING_SIDE(Class, top, "Top"), \
-      VYX_PADDING_SIDE(Class, right, "Right"), VYX_PADDING_SIDE(Class, bottom, "Bottom"),           \
-      VYX_PADDING_SIDE(Class, left, "Left")
-#define VYX_PADDING_SIDE(Class, side, suffix)                                                          \
-  property<&detail::paddingSide<Class, &Insets::side>, &detail::setPaddingSide<Class, &Insets::side>>( \
-      "paddin"                                                                                         \
-      "g" suffix)
+#define VYX_PADDING_PROPERTIES(Class)                                                                      \
+  property<nullptr, &detail::setAllPadding<Class>>("padding"), VYX_PADDING_SIDE(Class, top, "paddingTop"), \
+      VYX_PADDING_SIDE(Class, right, "paddingRight"), VYX_PADDING_SIDE(Class, bottom, "paddingBottom"),    \
+      VYX_PADDING_SIDE(Class, left, "paddingLeft")
+#define VYX_PADDING_SIDE(Class, side, name) \
+  property<&detail::paddingSide<Class, &Insets::side>, &detail::setPaddingSide<Class, &Insets::side>>(name)

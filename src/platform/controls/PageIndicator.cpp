@@ -1,11 +1,15 @@
 #include "platform/controls/PageIndicator.h"
 
+#include <algorithm>
+
 #include "platform/controls/layout/LinearLayout.h"
 #include "platform/display/Quad.h"
 
 namespace vyx {
 namespace {
 
+/// The count may come from a layout file, and no screen has room for more.
+constexpr int MAX_DOTS = 100;
 constexpr double PLAIN_SIDE = 12;
 constexpr std::uint32_t PLAIN_COLOR = 0x808080;
 
@@ -29,7 +33,7 @@ Ref<DisplayObject> PageIndicator::makeSymbol(bool selected) const {
 
 void PageIndicator::draw() {
   removeChildren(0, -1, true);
-  for (int page = 0; page < pageCount_; ++page) addChild(makeSymbol(page == selectedIndex_));
+  for (int page = 0; page < std::min(pageCount_, MAX_DOTS); ++page) addChild(makeSymbol(page == selectedIndex_));
   const auto row = make<HorizontalLayout>();
   row->setGap(gap_);
   row->setHorizontalAlign(HAlign::Center);

@@ -202,6 +202,10 @@ TEST_F(Controls, AnIndicatorCentresItsDotsAndASliderFollowsTheFinger) {
   EXPECT_EQ(slider->value(), 7);
   EXPECT_THAT(pixelAt(150, 115), isColor(0x0000FF));
   EXPECT_THAT(pixelAt(100, 6), isColor(0xFF0000));
+
+  dots->setPageCount(100000);
+  dots->validate();
+  EXPECT_LT(dots->numChildren(), 1000);
 }
 
 }  // namespace

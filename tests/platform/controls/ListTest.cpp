@@ -88,6 +88,16 @@ TEST_F(Lists, EachItemMayHaveItsOwnFactoryAndRowsMayGetTheirSizeLate) {
   EXPECT_THAT(shownIndexes(*list), ElementsAre(0, 1));
 }
 
+TEST_F(Lists, ARowThatCannotBeFilledDoesNotSpoilTheOthers) {
+  const auto list = show(makeBoxList({300, 200}, 3, {300, 50}));
+  list->dataProvider()->setItemAt(nullptr, 1);
+  step();
+  EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("another type")));
+  ASSERT_THAT(shownIndexes(*list), ElementsAre(0, 1, 2));
+  EXPECT_GT(list->renderers().back()->y(), 50);
+  EXPECT_EQ(list->renderers().back()->height(), 50);
+}
+
 /// Dates over messages of all heights.
 class Thread : public DisplayTest {
 protected:

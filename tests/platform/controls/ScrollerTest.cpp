@@ -136,6 +136,15 @@ TEST_F(Scrolling, APullHoldsItsViewOpenUntilItIsClearedEvenWithRigidEdges) {
   EXPECT_EQ(position(), 0);
 }
 
+TEST_F(Scrolling, OneThatIsDisposedUnderAFingerIsFreed) {
+  const Weak<Scroller> watched = scroller;
+  press({100, 100});
+  std::exchange(scroller, nullptr)->removeFromParent(true);
+  lift({100, 100});
+  step();
+  EXPECT_FALSE(watched);
+}
+
 struct ListPage : ItemRenderer {
   ListPage() { addChild(list); }
   Ref<List> list = makeBoxList({300, 400}, 50, {300, 50});

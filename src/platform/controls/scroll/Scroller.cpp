@@ -11,7 +11,6 @@
 namespace vyx {
 namespace {
 
-constexpr Axis AXES[] = {Axis::Horizontal, Axis::Vertical};
 // A floating bar stays for a moment, the last part of which it fades.
 constexpr double BAR_SECONDS = 0.5;
 constexpr double BAR_FADE_SECONDS = 0.2;
@@ -228,6 +227,12 @@ void Scroller::finishMotion() {
   }
   barTime_ = 0;
   takeInMotion();
+}
+
+void Scroller::onDispose() {
+  // A touch holds its target's ancestors, and so the scroller.
+  touch_ = nullptr;
+  Control::onDispose();
 }
 
 void Scroller::render(Painter& painter) {

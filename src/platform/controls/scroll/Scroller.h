@@ -103,6 +103,7 @@ protected:
   /// The position has changed.
   virtual void onScrolled() {}
   void draw() override;
+  void onDispose() override;
 
   Control& content() const { return *content_; }
   /// The room inside the padding, open where the scroller has no given size.

@@ -11,7 +11,6 @@
 namespace vyx {
 namespace {
 
-constexpr Axis AXES[] = {Axis::Horizontal, Axis::Vertical};
 /// In points a second: a swipe this fast turns the page however short it was.
 constexpr double PAGE_TURN_SPEED = 300;
 constexpr double WHEEL_STEP = 90;
