@@ -63,13 +63,15 @@ local emitter(picture) = {
   },
   // Dust that drifts up through the light of a room.
   motes: emitter('spark') {
+    startColor: { red: 1, green: 0.85, blue: 0.35, alpha: 1 },
+    endColor: { red: 1, green: 0.85, blue: 0.2, alpha: 0 },
     capacity: 26,
     lifespan: vary(5, 1.5),
-    positionVariance: { x: 250, y: 230 },
+    positionVariance: { x: 310, y: 300 },
     angle: vary(-90, 30),
     speed: vary(18, 8),
     startSize: vary(2),
-    endSize: vary(30, 12),
+    endSize: vary(24, 10),
     endRotation: vary(0, 90),
   },
   // Spirals inward.

@@ -35,7 +35,7 @@ bool canDecide(Game& game) {
 TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
   Game game;
   game.waitFor("TitleScene");
-  game.wait(4);
+  game.wait(5.3);
   game.shot("title");
   game.tap("quad");
 
@@ -173,6 +173,7 @@ TEST(FirstRun, TheCardNeedsAGenderAndTwoToSixCharacters) {
   game.waitForText("Boy\nName: Alexan\n");
   game.tapText("Cancel");
   game.tap("playerName");
+  game.pressKey(Key::END);
   for (int i = 0; i < 6; ++i) game.pressKey(Key::BACKSPACE);
   EXPECT_TRUE(game.find("nameNG"));
   EXPECT_FALSE(canDecide(game));

@@ -11,7 +11,8 @@ function(name, box, icon, color, caption)
   local width = box[2], height = box[3], disc = 164;
   ui.pressable(name, box, skin='panel', sound='PUSH', children=[
     ui.group('', [0, 0], [
-      ui.plate('', [-4, -4, width + 8, height + 8], 'selected'),
+      ui.plate('', [-6, -6, width + 12, height + 12], 'selected'),
+      ui.plate('', [-3, -3, width + 6, height + 6], 'selected'),
       ui.glow('', [6, 0, width - 12, width - 12], color),
     ]) + ui.untouchable + ui.set({ alpha: 0 }) + lit({ alpha: 1 }, { alpha: 0 }),
     ui.medallion('', ui.centered(24, disc, disc, width), icon, color)

@@ -43,7 +43,10 @@ Fault Fault::status(int httpStatus) {
 }
 
 Fault Fault::body(Bytes literal) {
-  return changing([literal = std::move(literal)](server::HttpExchange& exchange) { exchange.answer = literal; });
+  return changing([literal = std::move(literal)](server::HttpExchange& exchange) {
+    exchange.status = 200;
+    exchange.answer = literal;
+  });
 }
 
 }  // namespace vyx

@@ -19,6 +19,7 @@ struct Fault {
   /// A response code alone; -8 with the message.
   static Fault code(int responseCode, const std::string& message = {});
   static Fault status(int httpStatus);
+  /// As a success, also for a file that is missing.
   static Fault body(Bytes literal);
 
   Callback<void(server::HttpExchange&, const Bytes& previousAnswer)> apply;

@@ -1,0 +1,83 @@
+#include <filesystem>
+
+#include "data/storage/DataStorage.h"
+#include "platform/display/render/Painter.h"
+#include "platform/host/Folders.h"
+#include "protocol/VyxServletConstants.h"
+#include "sound/SoundManager.h"
+#include "support/app/Game.h"
+
+namespace vyx {
+namespace {
+
+constexpr std::string_view UNREACHABLE = "cannot be reached";
+
+TEST(Boot, EndsOnATitleThatPlaysMusicAndIsCheapToDraw) {
+  Game game;
+  const auto title = game.waitFor("TitleScene");
+  game.wait(3);
+  game.screen();
+  EXPECT_EQ(game.find("TitleScene"), title);
+  EXPECT_LE(Display::painter().drawCount(), 10);
+  EXPECT_THAT(SoundManager::getplayingMusicName(), testing::HasSubstr("1"));
+  EXPECT_EQ(game.server.count("uiid"), 1);
+  EXPECT_EQ(game.server.count("entrance"), 0);
+}
+
+TEST(Boot, WithoutAServerItSaysSoAndTriesAgain) {
+  Game game;
+  game.expectWarning("IO_ERROR");
+  game.expectWarning("TYPE_CONNECTION_ERROR_ATLOGIN");
+  game.server.stop();
+  game.waitForText(UNREACHABLE);
+  game.shot("no-server");
+  game.tapText("Close");
+  game.waitUntilGone("MessageDialog");
+
+  game.tapText("Learn more");
+  game.waitFor("WebViewDialog");
+  game.server.start();
+  game.tap("WebViewDialog/close");
+  game.waitFor("TitleScene");
+}
+
+TEST(Boot, WithAStoreThatDoesNotOpenItSaysSoAndTriesAgain) {
+  Game game;
+  game.expectWarning("vyx_uiid");
+  const std::string store = Folders::storage() + "/vyx_uiid.store";
+  std::filesystem::create_directories(store);
+  game.waitForText(UNREACHABLE);
+  EXPECT_EQ(game.server.count("uiid"), 0);
+
+  std::filesystem::remove(store);
+  game.tapText("Close");
+  game.waitFor("TitleScene");
+}
+
+TEST(Boot, ARecoveryBeforeItsEndBootsAgain) {
+  Game game;
+  game.expectWarning("error response");
+  game.server.inject("uiid", Fault::code(VyxServletConstants::RESPONSE_MAINTENANCE));
+  game.waitForText("closed for maintenance");
+  game.tapText("Close");
+  game.tap("TitleScene/quad");
+  game.waitForText("terms of service");
+}
+
+TEST(Boot, SettingsOfAnotherDeviceIdGiveWayToDefaults) {
+  const World world;
+  playEarlier(world, [](Game& game) {
+    game.waitFor("TitleScene");
+    DataStorage::getLocalData()->playerName = "Robin";
+    DataStorage::saveLocalData();
+    ASSERT_TRUE(std::filesystem::remove(Folders::storage() + "/vyx_uiid.store"));
+  });
+
+  Game game(world);
+  game.expectWarning("data broken: ");
+  game.waitFor("TitleScene");
+  EXPECT_EQ(DataStorage::getLocalData()->playerName, "");
+}
+
+}  // namespace
+}  // namespace vyx
