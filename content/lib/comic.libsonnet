@@ -37,7 +37,7 @@ local idles = {
   turn: { rotate: [[0, 0], [loopTime, 15]] },
 };
 
-local widthOf(lines, size) = std.foldl(std.max, [std.length(line) for line in lines], 0) * size * 0.54;
+local widthOf(lines, size) = std.foldl(std.max, [std.length(line) for line in lines], 0) * size * 0.52;
 local writing(lines, x, y, size, color) =
   [art.text(lines[i], x, y + (i - (std.length(lines) - 1) / 2) * size * 1.3, size, color) for i in std.range(0, std.length(lines) - 1)];
 local nameOf(comic, page) = 'comic-%s%03d' % [comic.name, page + 1];
@@ -95,8 +95,12 @@ local skeleton(steps) =
       art.group(shapes) { clip: art.path(outline, white) },
       art.line(outline, ink, 5),
     ], -x, -y)) { at: 0, enter: 'fade' },
-  figure(icon, x, y, size, color, turn=0):
-    comic.piece(x, y, size * 1.3, size * 1.3, art.group(art.figure(icon, 0, 0, size, color), rotate=turn)),
+  // An inked icon, over the shapes `under`.
+  figure(icon, x, y, size, color, turn=0, under=[]): comic.piece(x, y, size * 1.3, size * 1.3, art.group([
+    under,
+    art.icon(icon, 0, 0, size, ink) + art.stroke(ink, 7 * 512 / size),
+    art.icon(icon, 0, 0, size, [theme.lighter(color, 0.55), color]),
+  ], rotate=turn)),
   sparkle(x, y, radius): comic.piece(x, y, radius * 2, radius * 2, art.sparkle(0, 0, radius)) { idle: 'twinkle' },
   dial(x, y, radius): comic.piece(x, y, radius * 2.24, radius * 2.24, art.dial(0, 0, radius)) { enter: 'fade', idle: 'turn' },
   // The narrator's words.

@@ -11,6 +11,7 @@ local strip(upper, lower) = [[left, upper[0]], [right, upper[1]], [right, lower[
 local sky(color) = [theme.darker(color, 0.72), theme.darker(color, 0.3)];
 local says(instrument, notes) = s.effect([s.track(instrument, notes)], level=0.26);
 local sparkles(places, at=0.7) = [comic.sparkle(p[0], p[1], p[2]) { at: at + p[2] % 5 * 0.06 } for p in places];
+local quill(x, y, size, turn) = comic.figure('owl', x, y, size, amber, turn, art.ellipse(0, 0, size * 0.72, size * 0.78, ['#9a6436', '#5c3820']));
 local blot(x, y, size, seed) = [
   art.circle(x, y, size, ink),
   [
@@ -41,11 +42,11 @@ local theLibrary = [
     comic.figure('open-book', 96, 390, 44, theme.pink, 12) { at: 0.55, enter: 'left', idle: 'sink' },
     comic.figure('open-book', 548, 410, 52, theme.teal, 20) { at: 0.7, enter: 'right', idle: 'float' },
   ] + sparkles([[180, 200, 13], [560, 170, 16], [150, 340, 9]]) + [
-    comic.caption(262, 100, ['At the edge of night stands Vyx,', 'the library of living books.']),
+    comic.caption(268, 96, ['At the edge of night stands Vyx,', 'the library of living books.']),
   ]),
   comic.step(voice=says(s.harp, 'C5:0.7 E5 G5 C6 E6:3'), pieces=[
     comic.panel([[left, 606], [350, 589.5], [320, bottom], [left, bottom]], sky(ember), [
-      art.rays(180, 930, 330, theme.accent + '70', 14),
+      art.rays(180, 930, 330, theme.accent, 14) { opacity: 0.6 },
       art.glow(180, 900, 190, '#ffc060', 0.7),
     ]) { enter: 'left' },
     comic.figure('open-book', 178, 955, 150, amber) { at: 0.2 },
@@ -60,7 +61,7 @@ local theLibrary = [
       art.glow(470, 820, 150, '#ffc060', 0.45),
       art.rect(330, 894, 280, 140, theme.darker(theme.blue, 0.8)),
     ]) { enter: 'right' },
-    comic.figure('owl', 474, 806, 170, amber, 7) { enter: 'fade', idle: 'breathe' },
+    quill(474, 806, 170, 7) { enter: 'fade', idle: 'breathe' },
     comic.noise('z', 520, 694, 34, theme.text) { at: 0.5, enter: 'rise', idle: 'sink' },
     comic.noise('Z', 556, 650, 50, theme.text) { at: 0.7, enter: 'rise', idle: 'float' },
     comic.caption(474, 964, ['...and old Quill', 'keeps watch.']) { at: 0.9 },
@@ -74,37 +75,37 @@ local theBlot = [
       art.rect(0, 216, 640, 80, ['#8a5a34', '#3f2616']),
       art.icon('candle-light', 110, 172, 92),
     ]),
-    comic.caption(170, 78, ['Until one night...']) { at: 0.2 },
+    comic.caption(186, 82, ['Until one night...']) { at: 0.2 },
     comic.piece(410, 234, 330, 80, art.group(blot(0, 0, 76, 2)) { transform: 'scale(1 0.22)' }) { at: 0.8 },
-    comic.figure('quill-ink', 290, 176, 110, theme.muted, 62) { at: 0.35, enter: 'topple' },
+    comic.figure('quill-ink', 268, 190, 120, theme.rim, 62) { at: 0.35, enter: 'topple' },
     comic.noise('SPLOT!', 470, 130, 54) { at: 0.8 },
   ]),
   comic.step(shake=0.6, voice=says(s.buzz, '-:4 D3:2 C#3 G2:6'), pieces=[
     comic.panel(strip([266, 302], [740, 706]), ['#3a0f2c', '#b8323c'], [
-      art.rays(220, 520, 520, '#ff9060a0', 18),
+      art.rays(220, 520, 560, '#ff9060', 18) { opacity: 0.7 },
       art.glow(220, 520, 240, '#ffb070', 0.9),
       blot(50, 730, 70, 5),
       blot(590, 700, 84, 9),
       blot(600, 310, 36, 14),
       blot(330, 740, 44, 21),
     ]),
-    comic.piece(214, 510, 380, 380, [
+    comic.piece(204, 520, 380, 380, [
       art.icon('spectre', 0, 0, 350, '#ffd0a0') { blur: 5 },
       art.icon('spectre', 0, 0, 350, ['#3a2466', theme.night]),
     ]) { enter: 'slam', idle: 'breathe' },
-    comic.balloon(470, 440, ['I am the Blot!', 'Let every answer', 'drown in ink!'], [-120, 84], 24, theme.night, '#ffd9cf', '#ff9c8c') { at: 0.9 },
+    comic.balloon(468, 394, ['I am the Blot!', 'Let every answer', 'drown in ink!'], [-92, 92], 24, theme.night, '#ffd9cf', '#ff9c8c') { at: 0.9 },
   ]),
   comic.step(voice=says(s.horn, 'A3:1 Bb3 A3 Eb4:3'), pieces=[
     comic.panel(strip([756, 722], [bottom, bottom]), sky(theme.purple), [
       art.shelf(1020, 640, theme.purple, 7),
       [art.glow(x, 850, 130, theme.red, 0.6) for x in [130, 320, 510]],
     ]) { enter: 'rise' },
-    comic.figure('minotaur', 126, 858, 140, theme.red, -10) { at: 0.3, idle: 'sway' },
+    comic.figure('evil-book', 126, 858, 140, theme.green, -10) { at: 0.3, idle: 'sway' },
     comic.figure('dragon-head', 320, 846, 160, ember) { at: 0.45, idle: 'breathe' },
-    comic.figure('kraken-tentacle', 514, 842, 140, theme.teal, 6) { at: 0.6, idle: 'sway' },
+    comic.figure('wolf-head', 514, 846, 140, theme.blue, 6) { at: 0.6, idle: 'sway' },
     comic.noise('?', 214, 800, 54, turn=-14) { at: 0.7, idle: 'sink' },
     comic.noise('?', 424, 784, 54, turn=14) { at: 0.8, idle: 'float' },
-    comic.caption(320, 984, ['The books lost their wits, and ran wild.']) { at: 0.9 },
+    comic.caption(320, 982, ['The books lost their wits, and ran wild.']) { at: 0.9 },
   ]),
 ];
 
@@ -116,10 +117,10 @@ local answer(text, x, chosen) = comic.piece(x, 622, 236, 72, [
 local theAnswer = [
   comic.step(voice=says(s.flute, 'G5:1 E5:2 -:1 C5:1 E5 A5:3'), pieces=[
     comic.panel(strip([top, top], [350, 322]), sky(theme.blue), [
-      art.rays(150, 200, 420, '#bfe2ff70', 20),
+      art.rays(150, 200, 520, '#bfe2ff', 20) { opacity: 0.45 },
       art.glow(150, 200, 170, '#bfe2ff', 0.5),
     ]) { enter: 'left' },
-    comic.figure('owl', 150, 204, 220, amber, -6) { enter: 'rise', idle: 'sway' },
+    quill(156, 196, 220, -6) { enter: 'rise', idle: 'sway' },
     comic.balloon(432, 170, ['Hoo! Only a true', 'answer can bring a', 'book to its senses!'], [-176, 24]),
   ]),
   comic.step(voice=says(s.bell, '-:11 E6:1 C6:4'), pieces=[
@@ -137,7 +138,7 @@ local theAnswer = [
   ] + sparkles([[566, 584, 21], [338, 660, 13], [584, 640, 10]], 1.25)),
   comic.step(voice=says(s.musicBox, 'C5:1 E5 G5 C6 E6:4'), pieces=[
     comic.panel(strip([696, 720], [bottom, bottom]), ['#c9743a', '#5b2a5e'], [
-      art.rays(460, 880, 460, '#fff0b0a0', 16),
+      art.rays(460, 880, 500, '#fff0b0', 16) { opacity: 0.6 },
       art.glow(460, 880, 200, '#fff0b0', 0.8),
     ]) { enter: 'rise' },
     comic.piece(466, 876, 240, 290, art.group([
@@ -148,14 +149,14 @@ local theAnswer = [
       art.icon('dragon-head', 2, -4, 124),
     ], rotate=7)) { idle: 'float' },
   ] + sparkles([[338, 770, 17], [580, 770, 13], [350, 990, 11]]) + [
-    comic.caption(190, 872, ['Answer well, and', 'the book will fight', 'at your side.']),
+    comic.caption(194, 872, ['Answer well, and', 'the book will fight', 'at your side.']),
   ]),
 ];
 
 local theReader = [
   comic.step(music=7, pieces=[
     comic.panel(strip([top, top], [bottom, bottom]), theme.ground, [
-      art.rays(320, 440, 620, theme.rim + '50', 18),
+      art.rays(320, 440, 620, theme.rim, 18) { opacity: 0.35 },
       art.glow(320, 440, 380),
       art.stars(130, 640, 900, 11),
       art.shelf(1020, 640, theme.violet, 2),

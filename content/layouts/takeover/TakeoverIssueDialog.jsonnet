@@ -13,7 +13,7 @@ ui.layout([
       ui.heading('password', [20, 90, 460, 60], color=theme.accent),
     ]),
     ui.paragraph('', [40, 378, 500, 112], '%takeover.issue.desc', color=theme.ink),
-    ui.button('sendmail', buttons[0], '%takeover.issue.mail', icon='envelope'),
-    ui.button('close', buttons[1], '%dialog.button.close', 'primary', 'CLOSE'),
+    ui.button('sendmail', buttons[0], '%takeover.issue.mail', 'primary', icon='envelope'),
+    ui.button('close', buttons[1], '%dialog.button.close', sound='CLOSE'),
   ]),
 ])

@@ -11,7 +11,7 @@ ui.layout([
     ui.field('passInput', [40, 280, 500], '%takeover.password'),
     ui.field('repassInput', [40, 406, 500], '%takeover.password.again'),
     ui.complaint('error', [40, 532, 500, 40]),
-    ui.button('btn_back', buttons[0], '%takeover.back', sound='CANCEL'),
-    ui.button('create', buttons[1], '%takeover.password.create', 'primary'),
+    ui.button('create', buttons[0], '%takeover.password.create', 'primary'),
+    ui.button('btn_back', buttons[1], '%takeover.back', sound='CANCEL'),
   ]),
 ])

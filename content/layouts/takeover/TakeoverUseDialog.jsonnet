@@ -11,7 +11,7 @@ ui.layout([
     ui.field('codeInput', [40, 280, 500], '%takeover.code'),
     ui.field('passInput', [40, 406, 500], '%takeover.password'),
     ui.complaint('error', [40, 532, 500, 40]) + ui.hidden,
-    ui.button('btn_back', buttons[0], '%takeover.back', sound='CANCEL'),
-    ui.button('ok', buttons[1], '%takeover.use.ok', 'primary'),
+    ui.button('ok', buttons[0], '%takeover.use.ok', 'primary'),
+    ui.button('btn_back', buttons[1], '%takeover.back', sound='CANCEL'),
   ]),
 ])

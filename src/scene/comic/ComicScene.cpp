@@ -18,7 +18,6 @@ namespace {
 
 constexpr double START_DELAY = 1.3;
 constexpr double HURRIED_TIME_SCALE = 10;
-constexpr std::int32_t ENDLESSLY = -1;
 
 /// Unlike the opening music, that of a step plays only once.
 void changeMusic(const ComicSentenceParam& sentence) {
@@ -102,7 +101,7 @@ std::string ComicScene::getVoicePath(std::int32_t voiceId) const {
 void ComicScene::start() {
   addChild(displaySprite);
   if (comicDef_->music > 0) {
-    SoundManager::playMusicId(comicDef_->music, ENDLESSLY);
+    SoundManager::playMusicId(comicDef_->music, SoundManager::ENDLESS);
   } else {
     SoundManager::stopMusic();
   }

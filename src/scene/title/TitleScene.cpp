@@ -2,6 +2,7 @@
 
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "extensions/NativeExtensions.h"
 #include "layout/tween/TweenAnimator.h"
@@ -16,6 +17,7 @@
 #include "sound/SoundEffectConstants.h"
 #include "sound/SoundManager.h"
 #include "ui/Hub.h"
+#include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
 #include "ui/WebViewDialog.h"
 
@@ -41,6 +43,7 @@ TitleScene::TitleScene() : BaseScene(TYPE_COVER_ALL) {
 }
 
 void TitleScene::setupProgress(const ProgressCallback& onProgress) {
+  Engine::setupLayoutForTask(queue, "_EnterRoomNum", bind(&TitleScene::onRoomPanelBuilt));
   Engine::setupLayoutForTask(queue, "TitleLayout", bind(&TitleScene::onBuilt));
   NativeExtensions::setKeepScreenFlag(true);
   queue->registerOnProgress(bind([this](double ratio) {
@@ -57,6 +60,8 @@ void TitleScene::onBuilt(const Ref<BuiltLayout>& layout) {
 
   layout->get("btn_manga")->addEventListener(Event::TRIGGERED, bind(&TitleScene::requestComic));
   layout->get("btn_info")->addEventListener(Event::TRIGGERED, bind(&showInformation));
+  layout->get("btn_migration")->addEventListener(Event::TRIGGERED, bind(&TitleScene::useTakeOverProcess));
+  layout->get("btn_trial")->addEventListener(Event::TRIGGERED, bind([this] { enterRoomNumberUI_->show(); }));
   layout->get("btn_trial")->setVisible(!GameSetting::hasScreeningFlag(ScreeningDef::FLAG_RENTAL_DISABLED));
 
   const auto touchField = layout->get("quad");
@@ -64,7 +69,13 @@ void TitleScene::onBuilt(const Ref<BuiltLayout>& layout) {
   touchField->addEventListener(TouchEvent::TOUCH, bind(&TitleScene::onStartTouch));
 }
 
+void TitleScene::onRoomPanelBuilt(const Ref<BuiltLayout>& layout) {
+  enterRoomNumberUI_ = make<EnterRoomNumberUI>(layout->root(), guestEntry_->bind(&GuestEntry::enterRoomNumberCallback));
+}
+
 void TitleScene::start() {
+  // Only now, so that it lies on top whichever layout was built first.
+  addChild(enterRoomNumberUI_->getDisplaySprite());
   UserDataWrapper::wrapper().setQuestRoomType(VyxConstants::TYPE_ROOM_PUBLIC);
   SoundManager::playMusicId(TITLE_MUSIC, SoundManager::ENDLESS);
 }
@@ -111,7 +122,34 @@ void TitleScene::requestComic() {
                                                   bind([this] { Engine::hideLoading(this); }));
 }
 
+void TitleScene::useTakeOverProcess() {
+  TakeOverCodeUseDialog::show(bind(&TitleScene::requestTakeOver));
+}
+
+void TitleScene::requestTakeOver(const std::string& code, const std::string& password,
+                                 const TakeOverCodeUseDialog::Report& report) {
+  Engine::showLoading(this);
+  HttpConnector::main().useTakeoverCode(code, password, DataStorage::getUiid(),
+                                        bind([this, report](const Value& answer) { onTakeOverAnswer(answer, report); }),
+                                        bind([this] { Engine::hideLoading(this); }));
+}
+
+void TitleScene::onTakeOverAnswer(const Value& answer, const TakeOverCodeUseDialog::Report& report) {
+  Engine::hideLoading(this);
+  const std::int32_t result = answer[0].integer();
+  if (result != VyxServletConstants::TAKEOVER_RESPONSE_SUCCESS) return report(result);
+
+  const std::string newUiid = answer.getOr(1).textOr();
+  if (!DataStorage::isValidUiid(newUiid))
+    throw ResponseMismatchError("useTakeoverCode invalid uiid: " + answer.getOr(1).toString());
+  DataStorage::changeUiidByTakeover(newUiid);
+  report(result);
+  MessageDialog::show(MessageDialog::TYPE_MESSAGE_CHECK, GameSetting::getUIText("takeover.pass.success.desc"),
+                      bind(&TitleScene::checkTutorialProgressAndLogin));
+}
+
 void TitleScene::onDispose() {
+  if (enterRoomNumberUI_) enterRoomNumberUI_->dispose();
   guestEntry_->dispose();
   login_->dispose();
   BaseScene::onDispose();

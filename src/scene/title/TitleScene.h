@@ -4,6 +4,8 @@
 #include "layout/BuiltLayout.h"
 #include "scene/title/GuestEntry.h"
 #include "scene/title/Login.h"
+#include "ui/EnterRoomNumberUI.h"
+#include "ui/takeover/TakeOverCodeUseDialog.h"
 
 namespace vyx {
 
@@ -18,6 +20,7 @@ protected:
 
 private:
   void onBuilt(const Ref<BuiltLayout>& layout);
+  void onRoomPanelBuilt(const Ref<BuiltLayout>& layout);
   void start();
   void onStartTouch(Event& event);
   void checkTutorialProgressAndLogin();
@@ -25,9 +28,14 @@ private:
   void inquireResumeQuestToServer();
   void routeByProgress();
   void requestComic();
+  void useTakeOverProcess();
+  void requestTakeOver(const std::string& code, const std::string& password,
+                       const TakeOverCodeUseDialog::Report& report);
+  void onTakeOverAnswer(const Value& answer, const TakeOverCodeUseDialog::Report& report);
 
   const Ref<Login> login_ = make<Login>();
   const Ref<GuestEntry> guestEntry_ = make<GuestEntry>(login_, juggler);
+  Ref<EnterRoomNumberUI> enterRoomNumberUI_;
 };
 
 }  // namespace vyx

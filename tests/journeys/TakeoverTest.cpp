@@ -1,0 +1,103 @@
+#include "data/player/UserDataWrapper.h"
+#include "data/storage/DataStorage.h"
+#include "engine/Engine.h"
+#include "net/HttpConnector.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxServletConstants.h"
+#include "support/app/Game.h"
+
+namespace vyx {
+namespace {
+
+using Requests = VyxServletConstants;
+
+constexpr const char* PASSWORD = "owl4ever";
+
+Value ask(Game& game, const Ref<Packet>& request) {
+  std::optional<Value> answer;
+  HttpConnector::main().sendRequest(request, game.bind([&answer](const Value& value) { answer = value; }));
+  game.waitUntil("an answer", [&answer] { return answer.has_value(); });
+  return *answer;
+}
+
+void fillIn(Game& game, const std::string& code, const std::string& password) {
+  game.tap("btn_migration");
+  game.tap("codeInput");
+  game.type(code);
+  game.tap("passInput");
+  game.type(password);
+}
+
+TEST(Takeover, MovesTheAccountToASecondDevice) {
+  const World world;
+  playEarlier(world, [](Game& game) {
+    game.tap("quad");
+    game.tapText("Agree");
+    game.tap("woman/btn");
+    game.tap("playerName");
+    game.type("Wren");
+    game.tap("btn_ok");
+    game.tapText("Confirm");
+    game.waitFor("JobSelectPhase");
+
+    const auto check = [&game] { return ask(game, PacketUtil::create(Requests::GENERAL_CHECK_TAKEOVER_CODE)); };
+    EXPECT_EQ(check()[0].integer(), 0);
+    const Value code = ask(game, PacketUtil::createWithObject(Requests::GENERAL_REQUEST_TAKEOVER_CODE, PASSWORD));
+    EXPECT_EQ(check().toString(), "2," + code.text());
+  });
+
+  Game game({}, &world.accounts);
+  const std::int32_t uid = game.server->accounts.all().at(0);
+  fillIn(game, game.server->takeoverCodes.codeOf(uid), "owl4eve");
+  const std::string ownId = DataStorage::getUiid();
+  game.tap("ok");
+  game.waitForText("The code or the password is wrong.");
+  game.shot("takeover");
+
+  game.tap("passInput");
+  game.pressKey(Key::END);
+  game.type("r");
+  game.tap("ok");
+  game.waitForText("Your account has arrived.");
+  EXPECT_FALSE(game.find("TakeOverCodeUseDialog"));
+  game.shot("takeover-done");
+  game.tap("MessageDialog/btn0");
+
+  game.waitFor("JobSelectPhase");
+  EXPECT_EQ(UserDataWrapper::wrapper().getPlayerName(), "Wren");
+  EXPECT_NE(DataStorage::getUiid(), ownId);
+  EXPECT_EQ(game.account()->uid, uid);
+  EXPECT_FALSE(game.log.has(PASSWORD));
+}
+
+TEST(Takeover, ALostRequestHoldsTheDialogAndThenFreesIt) {
+  Game game;
+  game.allowAnyWarning();
+  game.server.inject("takeover", Fault::drop());
+  fillIn(game, "ABCDEFGHJ", PASSWORD);
+  game.tap("ok");
+  EXPECT_TRUE(Engine::isTouchInputLocked());
+
+  game.tap("btn_back");
+  game.tap("quad");
+  game.waitFor("OpeningScene");
+}
+
+TEST(Takeover, AnInvalidDeviceIdIsNotKept) {
+  Game game;
+  game.expectWarning("useTakeoverCode invalid uiid");
+  game.server.rewrite("takeover", [](server::Answer& answer) {
+    answer.value = Value::array({Value::ofInt(Requests::TAKEOVER_RESPONSE_SUCCESS), "too short"});
+  });
+  fillIn(game, "ABCDEFGHJ", PASSWORD);
+  const std::string ownId = DataStorage::getUiid();
+  game.tap("ok");
+  game.waitForText("could not be read");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("TakeOverCodeUseDialog");
+  game.waitFor("TitleScene");
+  EXPECT_EQ(DataStorage::getUiid(), ownId);
+}
+
+}  // namespace
+}  // namespace vyx
