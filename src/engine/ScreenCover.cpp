@@ -37,8 +37,10 @@ void ScreenCover::closeTransition(const Action& callback, int type, bool priorit
   if (type == TransitionEffect::TYPE_NONE || state.refuses(priority)) return callback();
 
   const Ref<TransitionEffect> effect = at(state.effects, type);
-  // An abandoned fade calls back, and its callback may reveal or cover in turn: this cover must not count as up yet.
+  // An abandoned effect calls back, and its callback may reveal or cover in turn: this cover must not count as up yet.
   while (state.last && state.last != effect) abandon(std::exchange(state.last, nullptr));
+  // It may even have taken away whoever asked for this cover, and would have lifted it.
+  if (callback && !callback.isLive()) return;
   effect->priority = priority;
   if (std::exchange(state.last, effect)) return callback();
   effect->close(ScreenFit::getRoot(), callback);

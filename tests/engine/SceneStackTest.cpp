@@ -1,5 +1,6 @@
 #include "base/StringUtil.h"
 #include "base/TypeName.h"
+#include "platform/host/Random.h"
 #include "support/engine/EngineTest.h"
 
 namespace vyx {
@@ -250,6 +251,36 @@ TEST_F(SceneChange, ASlowSetupOffersToWaitOnOrToRecover) {
   shell.press(1);
   waitFor("recovery");
   EXPECT_EQ(Engine::getScenes().size(), 1U);
+}
+
+TEST_F(SceneChange, AnyRunOfOverlappingChangesEndsWithASceneInViewAndInReach) {
+  for (int round = 0; round < 150 && !HasFailure(); ++round) {
+    std::vector<Ref<Probe>> scenes;
+    std::string story;
+    for (int change = 0; change < 4; ++change) {
+      const int effect = Random::below(TransitionEffect::TYPE_WIPE + 1);
+      const int kind = Random::below(8);
+      const auto type = static_cast<BaseScene::Type>(Random::below(BaseScene::TYPE_FREE + 1));
+      const auto& scene = scenes.emplace_back(make<Probe>("scene", type));
+      scene->slow = Random::below(2) == 0;
+      if (kind == 0) Engine::recoverScene();
+      if (kind == 1 || kind == 2) Engine::switchScene(scene, effect);
+      if (kind >= 3 && kind <= 5) Engine::pushScene(scene, effect);
+      // Never the last scene, however many pops are still on their way.
+      if (kind > 5 && std::ssize(Engine::getScenes()) > 1 + change) Engine::popScene(Engine::getTopScene(), effect);
+      const int frames = Random::below(3) * Random::below(20);
+      step(frames);
+      story += StringUtil::format("kind %1 effect %2 slow %3 frames %4; ", kind, effect, scene->slow, frames);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const auto& scene : scenes) scene->report(1);
+      wait(0.8);
+    }
+    wait(0.6);
+    EXPECT_FALSE(Engine::isScreenCovered() || Engine::isTouchInputLocked() || Engine::isLoadingShown()) << story;
+    EXPECT_TRUE(Engine::containsSceneContainer(*Engine::getTopScene())) << story;
+    EXPECT_TRUE(Engine::getRoot().numChildren() == 2 && !Engine::getRoot().mask()) << story;
+  }
 }
 
 struct WideScreen : EngineTest {

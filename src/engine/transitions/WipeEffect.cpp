@@ -31,6 +31,8 @@ void WipeEffect::finish(Sprite& container) {
   container.setMask(nullptr);
   Display::setSkipUnchangedFrames(true);
   shape_->setTouchable(false);
+  // Now and not when its time is up, where its answer would lift the cover that has taken its place.
+  if (tween_) complete();
 }
 
 void WipeEffect::close(Sprite& container, const Action& callback) {
