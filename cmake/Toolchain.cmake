@@ -19,6 +19,11 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+if(CMAKE_CXX_FLAGS MATCHES -fsanitize=address)
+  add_library(sanitizer_settings OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerSettings.cpp)
+  link_libraries($<TARGET_OBJECTS:sanitizer_settings>)
+endif()
+
 # A target that only holds precompiled headers for others.
 function(vyx_precompiled target)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")

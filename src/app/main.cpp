@@ -35,13 +35,6 @@ void play(const Options& options) {
 
 }  // namespace
 
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps the GL driver loaded. Once it is unloaded, LeakSanitizer takes what it holds for leaks of an unknown module.
-extern "C" int dlclose(void* /*library*/) {
-  return 0;
-}
-#endif
-
 int main(int argc, char** argv) try {
   Options options;
   CLI::App app("Vyx, the library of living books.");

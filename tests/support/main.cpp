@@ -6,11 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-/// Keeps the GL driver loaded. Once it is unloaded, LeakSanitizer takes what it holds for leaks of an unknown module.
-extern "C" int dlclose(void* /*library*/) {
-  return 0;
-}
-
 namespace {
 
 /// The run-long services are never reset, so a program that is asked for several tests gives each its own process.

@@ -29,11 +29,6 @@ int runDump(const Path& file) {
 
 }  // namespace
 
-/// Fontconfig keeps a few hundred bytes of its configuration for good once a picture has text in it.
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-  return "leak:libfontconfig";
-}
-
 int main(int argc, char** argv) try {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (arguments.size() == 3 && arguments[0] == "build") return runBuild(arguments[1], arguments[2]);
