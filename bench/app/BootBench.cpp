@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -18,6 +19,8 @@ constexpr const char* BOOT_ONCE = "VYX_BOOT_ONCE";
 
 struct Figures {
   double seconds = 0;
+  /// Of the main thread, which says more on a busy machine.
+  double cpuMillis = 0;
   double residentMiB = 0;
   int drawCalls = 0;
 };
@@ -29,13 +32,20 @@ double residentMiB() {
   return resident * getpagesize() / (1 << 20);
 }
 
+double cpuMillis() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
 Figures boot() {
+  const double cpuBefore = cpuMillis();
   const auto start = std::chrono::steady_clock::now();
   Game game;
   game.waitFor("TitleScene");
   game.screen();
   const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
-  return {time.count(), residentMiB(), Display::painter().drawCount()};
+  return {time.count(), cpuMillis() - cpuBefore, residentMiB(), Display::painter().drawCount()};
 }
 
 std::optional<Figures> bootInNewProcess() {
@@ -59,6 +69,7 @@ void BootToTitle(benchmark::State& state) {
     const std::optional<Figures> figures = bootInNewProcess();
     if (!figures) return state.SkipWithError("the game did not reach its title");
     state.SetIterationTime(figures->seconds);
+    state.counters["cpuMillis"] = figures->cpuMillis;
     state.counters["residentMiB"] = figures->residentMiB;
     state.counters["drawCalls"] = figures->drawCalls;
   }

@@ -130,7 +130,8 @@ TEST(Login, WithoutAServerTheTitleWaitsForAnotherTouch) {
 TEST(Login, AnAnswerWithoutAPlayerEndsOnANewTitle) {
   Game game;
   game.expectWarning("handleComplete failed");
-  game.server.rewrite(Requests::GENERAL_INIT_AT_LOGIN, [](server::Answer& answer) { answer.value = Value::array({"?"}); });
+  game.server.rewrite(Requests::GENERAL_INIT_AT_LOGIN,
+                      [](server::Answer& answer) { answer.value = Value::array({"?"}); });
   logInTo(game, "could not be read");
   EXPECT_FALSE(UserDataWrapper::isInitialized());
 }
@@ -143,6 +144,15 @@ TEST(Title, ShowsTheNews) {
   game.tap("WebViewDialog/close");
   game.waitUntilGone("WebViewDialog");
   EXPECT_EQ(game.server.count("entrance"), 0);
+}
+
+TEST(Title, HidesTheGuestEntryWhenTheMasterDataForbidsIt) {
+  Game game;
+  game.waitFor("btn_trial");
+  GameSetting::def()->screening->flags[ScreeningDef::FLAG_RENTAL_DISABLED] = 1;
+  Engine::recoverScene();
+  game.waitFor("btn_info");
+  EXPECT_FALSE(game.find("btn_trial"));
 }
 
 }  // namespace

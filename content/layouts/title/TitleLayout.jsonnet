@@ -2,16 +2,12 @@ local fx = import 'fx.libsonnet';
 local ui = import 'ui.libsonnet';
 local art = ui.art, theme = ui.theme;
 
-// A picture that is drawn about its own origin, and turns and scales about it.
-local around(name, x, y, size, shapes) =
-  ui.drawing(name, [x - size / 2, y - size / 2, size, size], art.group(shapes, size / 2, size / 2))
-  + ui.pivot(size / 2, size / 2);
-
 local sparkle(x, y, radius, seconds) =
-  around('', x, y, 2 * radius, art.sparkle(0, 0, radius))
+  ui.drawing('', [x - radius, y - radius, 2 * radius, 2 * radius], art.sparkle(radius, radius, radius))
+  + ui.pivot(radius, radius)
   + ui.sways('start', seconds, { scaleX: 0.65, scaleY: 0.65 });
 
-local lettering(y, paint) = [art.text('VYX'[i], 66 + 94 * i, y, 106, paint, weight=800) for i in [0, 1, 2]];
+local lettering(y, paint) = [art.text('VYX'[i], 46 + 94 * i, y, 106, paint, weight=800) for i in [0, 1, 2]];
 
 local entry(name, box, icon, caption) = ui.imageButton(name, box, art.picture(box[2], box[3], [
   art.box(0, 0, box[2], box[3], theme.panel, 20),
@@ -19,7 +15,7 @@ local entry(name, box, icon, caption) = ui.imageButton(name, box, art.picture(bo
   art.text(caption, box[2] / 2, 92, theme.size.small, weight=500),
 ]));
 
-local entries = ui.grid([38, 980, 564, 118], columns=4, gap=14);
+local entries = ui.grid([39, 980, 562, 118], columns=4, gap=14);
 
 ui.layout([
   ui.background(),
@@ -27,17 +23,18 @@ ui.layout([
   ui.group('logo', [320, 378], [
     ui.image('light', [-300, -300, 600, 600], art.picture(128, 128, art.glow(64, 64, 64, '#b9a8ff')))
     + ui.set({ alpha: 0.3 }) + ui.sways('start', 1.5, { alpha: 0.1 }),
-    around('', 0, 0, 424, art.dial(0, 0, 190)) + ui.spins('start', 120),
+    // Four times one quarter, which keeps the atlas small.
+    ui.group('', [0, 0], [
+      ui.drawing('', [0, 0, 212, 212], art.dial(0, 0, 190)) + ui.set({ rotation: quarter * 1.5707963 })
+      for quarter in [0, 1, 2, 3]
+    ]) + ui.spins('start', 120),
     // The figure's own sparkles are cut off, for ones that move.
-    around('', 0, -12, 280, art.group(art.icon('spell-book', 0, 0, 280)) { clip: art.rect(-140, -17, 280, 160) }),
+    ui.drawing('', [-128, -29, 256, 150], art.icon('spell-book', 128, 17, 280)),
     sparkle(-26, -74, 38, 1.7),
     sparkle(48, -122, 25, 1.1),
     sparkle(-80, -116, 17, 1.3),
     sparkle(72, -60, 17, 0.9),
-    ui.drawing('', [-160, 222, 320, 108], [
-      lettering(58, theme.night),
-      lettering(54, theme.gold),
-    ]),
+    ui.drawing('', [-140, 228, 280, 96], [lettering(52, theme.night), lettering(48, theme.gold)]),
   ]) + ui.sways('start', 2, { y: 384 }),
   ui.label('', ui.centered(714, 560, 40), '%title.motto', color=theme.muted),
   ui.group('start', [0, 774], ui.label('', ui.centered(0, 560, 48), '%title.start', theme.size.title) + ui.set({ letterSpacing: 3 }))

@@ -61,7 +61,7 @@ public:
   void shot(const std::string& name);
 
   /// Warnings and errors that hold this part are no failure, and there has to be one.
-  void expectWarning(std::string part) { expected_.push_back(std::move(part)); }
+  void expectWarning(std::string_view part) { expected_.emplace_back(part); }
   /// For a test that provokes whatever it can.
   void allowAnyWarning() { anyWarning_ = true; }
   /// For a story that ends while the client waits.
