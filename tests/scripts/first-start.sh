@@ -45,6 +45,10 @@ await "the display" $! test -s "$work/display"
 DISPLAY=:$(<"$work/display")
 export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
+# The desktop's message bus, which the window library opens by itself, keeps a buffer past its shutdown.
+echo 'leak:libdbus-1.so' >"$work/leaks"
+export LSAN_OPTIONS=suppressions=$work/leaks
+
 "$2" --port 0 --data-dir "$work/server" >"$work/server.log" 2>&1 &
 server=$!
 await "the server" $server grep -qs 'listening on' "$work/server.log"
