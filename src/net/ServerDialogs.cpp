@@ -67,9 +67,10 @@ void ServerDialogs::showUpdateRequired() {
 
 void ServerDialogs::showLoginFailure(Action closed) {
   const auto onButton = [closed = std::move(closed)](int button) {
+    const bool readsOn = button == DialogTypes::RESULT_POSITIVE;
+    if (readsOn) Shell::get().showWebPage(MAINTENANCE_PAGE, bindStatic([closed] { closed(); }));
     Shell::get().hideLoadingForce(true);
-    if (button != DialogTypes::RESULT_POSITIVE) return closed();
-    Shell::get().showWebPage(MAINTENANCE_PAGE, bindStatic([closed] { closed(); }));
+    if (!readsOn) closed();
   };
   show(DialogTypes::TYPE_CONNECTION_ERROR_ATLOGIN, "message.connection.error.atlogin", bindStatic(onButton));
 }

@@ -54,7 +54,9 @@ void readAmounts(const Xml& config, S& settings) {
 }
 
 void narrow(double& value) {
-  value = static_cast<float>(value);
+  // Volatile, because GCC 12 drops the rounding when it vectorises two of these.
+  const volatile auto narrowed = static_cast<float>(value);
+  value = narrowed;
 }
 
 }  // namespace
