@@ -39,27 +39,27 @@ double cpuMillis() {
 }
 
 Figures boot() {
-  const double cpuBefore = cpuMillis();
-  const auto start = std::chrono::steady_clock::now();
   Game game;
   game.waitFor("TitleScene");
   game.screen();
-  const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
-  return {time.count(), cpuMillis() - cpuBefore, residentMiB(), Display::painter().drawCount()};
+  return {0, cpuMillis(), residentMiB(), Display::painter().drawCount()};
 }
 
 std::optional<Figures> bootInNewProcess() {
   const std::string program = std::filesystem::canonical("/proc/self/exe");
-  const std::string command = std::string(BOOT_ONCE) + "=1 '" + program + "' --benchmark_filter=BootToTitle";
+  const std::string command =
+      std::string(BOOT_ONCE) + "=1 '" + program + "' --benchmark_filter=BootToTitle 2>/dev/null";
+  const auto start = std::chrono::steady_clock::now();
   std::FILE* output = popen(command.c_str(), "r");
   if (!output) return std::nullopt;
   Figures figures;
   const bool read = std::fread(&figures, sizeof figures, 1, output) == 1;
+  figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return pclose(output) == 0 && read ? std::optional(figures) : std::nullopt;
 }
 
-/// A first start, from opening the window to the pixels of the revealed title. The stand-in server's start and memory
-/// are counted too. A process boots only once, so each iteration has its own.
+/// A first start, from the start of the process to the pixels of the revealed title. The stand-in server's start and
+/// memory are counted too. A process boots only once, so each iteration has its own.
 void BootToTitle(benchmark::State& state) {
   if (std::getenv(BOOT_ONCE)) {
     const Figures figures = boot();

@@ -23,7 +23,7 @@ PictureTrack::PictureTrack(const std::string& file) : decoder_(TrackDecoder::ope
 }
 
 PictureTrack::~PictureTrack() {
-  sws_freeContext(converter_);
+  FFMPEG(sws_freeContext)(converter_);
 }
 
 bool PictureTrack::advanceTo(double seconds) {
@@ -48,8 +48,9 @@ void PictureTrack::convert(const AVFrame& frame) {
   if (!picture_) picture_ = make<Bitmap>(frame.width, frame.height);
   const int width = picture_->width();
   const int height = picture_->height();
-  converter_ = sws_getCachedContext(converter_, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                    width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  converter_ =
+      FFMPEG(sws_getCachedContext)(converter_, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                                   width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!converter_) throwError("the movie's pixel format is not supported");
 
   const int rowBytes = width * static_cast<int>(sizeof(Pixel));
@@ -59,7 +60,8 @@ void PictureTrack::convert(const AVFrame& frame) {
   const std::array<std::uint8_t*, 4> planes{direct ? reinterpret_cast<std::uint8_t*>(picture_->row(0))
                                                    : padded_.data()};
   const std::array<int, 4> strides{stride};
-  checkDecoding(sws_scale(converter_, frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data()));
+  checkDecoding(
+      FFMPEG(sws_scale)(converter_, frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data()));
   for (int y = 0; !direct && y < height; ++y)
     std::memcpy(static_cast<void*>(picture_->row(y)), &padded_[static_cast<std::size_t>(y) * stride], rowBytes);
 }

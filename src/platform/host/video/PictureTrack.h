@@ -26,8 +26,8 @@ private:
   void convert(const AVFrame& frame);
 
   std::unique_ptr<TrackDecoder> decoder_;
-  FrameHandle due_{av_frame_alloc()};
-  FrameHandle coming_{av_frame_alloc()};
+  FrameHandle due_{FFMPEG(av_frame_alloc)()};
+  FrameHandle coming_{FFMPEG(av_frame_alloc)()};
   bool hasComing_ = false;
   SwsContext* converter_ = nullptr;
   Ref<Bitmap> picture_;

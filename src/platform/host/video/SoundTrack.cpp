@@ -17,7 +17,7 @@ void SoundTrack::start(double seconds) {
   ended_ = true;
   if (!decoder_) return;
   decoder_->seek(seconds);
-  resampler_.reset(swr_alloc());
+  resampler_.reset(FFMPEG(swr_alloc)());
   startTime_ = seconds;
   ended_ = false;
   channel_ = Mixer::play(queue_, {.volume = 0});
@@ -45,11 +45,11 @@ void SoundTrack::feed(double volume) {
 }
 
 std::span<const AudioFrame> SoundTrack::resample(const AVFrame& frame) {
-  av_frame_unref(converted_.get());
-  av_channel_layout_default(&converted_->ch_layout, 2);
+  FFMPEG(av_frame_unref)(converted_.get());
+  FFMPEG(av_channel_layout_default)(&converted_->ch_layout, 2);
   converted_->sample_rate = AUDIO_RATE;
   converted_->format = AV_SAMPLE_FMT_FLT;
-  checkDecoding(swr_convert_frame(resampler_.get(), converted_.get(), &frame));
+  checkDecoding(FFMPEG(swr_convert_frame)(resampler_.get(), converted_.get(), &frame));
   return {reinterpret_cast<const AudioFrame*>(converted_->data[0]), static_cast<std::size_t>(converted_->nb_samples)};
 }
 

@@ -4,10 +4,6 @@
 #include "platform/host/audio/SoundChannel.h"
 #include "platform/host/video/TrackDecoder.h"
 
-extern "C" {
-#include <libswresample/swresample.h>
-}
-
 namespace vyx {
 
 /// The sound of a movie, which holds a channel of the mixer only while it plays. Only this folder's sources include it.
@@ -27,9 +23,9 @@ private:
   std::span<const AudioFrame> resample(const AVFrame& frame);
 
   std::unique_ptr<TrackDecoder> decoder_;
-  FrameHandle frame_{av_frame_alloc()};
-  FrameHandle converted_{av_frame_alloc()};
-  std::unique_ptr<SwrContext, FreeWith<swr_free>> resampler_;
+  FrameHandle frame_{FFMPEG(av_frame_alloc)()};
+  FrameHandle converted_{FFMPEG(av_frame_alloc)()};
+  std::unique_ptr<SwrContext, FreeFFmpeg> resampler_;
   Ref<PcmQueue> queue_;
   Ref<SoundChannel> channel_;
   double startTime_ = 0;

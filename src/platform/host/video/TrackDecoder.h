@@ -3,27 +3,25 @@
 #include <memory>
 #include <string>
 
+#include "platform/host/video/FFmpeg.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
 }
 
 namespace vyx {
 
-/// Frees an object of the decoding libraries through its own function, which takes the pointer or its address.
-template <auto Free>
-struct FreeWith {
-  template <class T>
-  void operator()(T* object) const {
-    if constexpr (std::is_invocable_v<decltype(Free), T*>) {
-      Free(object);
-    } else {
-      Free(&object);
-    }
-  }
+struct FreeFFmpeg {
+  void operator()(AVCodecContext* codec) const { FFMPEG(avcodec_free_context)(&codec); }
+  void operator()(AVFormatContext* format) const { FFMPEG(avformat_close_input)(&format); }
+  void operator()(AVFrame* frame) const { FFMPEG(av_frame_free)(&frame); }
+  void operator()(AVPacket* packet) const { FFMPEG(av_packet_free)(&packet); }
+  void operator()(SwrContext* resampler) const { FFMPEG(swr_free)(&resampler); }
 };
 
-using FrameHandle = std::unique_ptr<AVFrame, FreeWith<av_frame_free>>;
+using FrameHandle = std::unique_ptr<AVFrame, FreeFFmpeg>;
 
 /// Throws for a negative result of those libraries.
 int checkDecoding(int result);
@@ -44,9 +42,9 @@ public:
   void seek(double seconds);
 
 private:
-  std::unique_ptr<AVFormatContext, FreeWith<avformat_close_input>> format_;
-  std::unique_ptr<AVCodecContext, FreeWith<avcodec_free_context>> codec_;
-  std::unique_ptr<AVPacket, FreeWith<av_packet_free>> packet_{av_packet_alloc()};
+  std::unique_ptr<AVFormatContext, FreeFFmpeg> format_;
+  std::unique_ptr<AVCodecContext, FreeFFmpeg> codec_;
+  std::unique_ptr<AVPacket, FreeFFmpeg> packet_{FFMPEG(av_packet_alloc)()};
   const AVStream* stream_ = nullptr;
 };
 
