@@ -4,8 +4,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
+#include "base/BuiltFolder.h"
 #include "server/Server.h"
 
 namespace {
@@ -15,10 +15,6 @@ using vyx::server::Server;
 constexpr int POLL_MILLIS = 20;
 
 volatile std::sig_atomic_t quitting = 0;
-
-std::string defaultStaticDir() {
-  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "static";
-}
 
 std::string defaultDataDir() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fmt::format("{}/vyx-server", data);
@@ -41,7 +37,7 @@ void serve(const Server::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  Server::Options options{.staticDir = defaultStaticDir(), .dataDir = defaultDataDir()};
+  Server::Options options{.staticDir = vyx::builtFolder("static"), .dataDir = defaultDataDir()};
   CLI::App app("A local stand-in for the Vyx game server. It listens on loopback only.");
   app.option_defaults()->always_capture_default();
   app.add_option("--port", options.port, "The HTTP and WebSocket port; 0 takes a free one")

@@ -1,9 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/VyxMain.h"
+#include "base/BuiltFolder.h"
 #include "net/ApplicationSettings.h"
 #include "platform/host/Folders.h"
 #include "platform/host/FrameLoop.h"
@@ -17,7 +17,7 @@ using namespace vyx;
 
 struct Options {
   std::string host{ApplicationSettings::DEFAULT_SERVLET_HOST};
-  std::string package = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "package";
+  std::string package = builtFolder("package");
   std::string dataDir;
   std::string platform = "other";
 };

@@ -9,21 +9,15 @@ void EventDispatcher::addEventListener(std::string_view type, EventListener list
   Channel* channel = findChannel(type);
   if (!channel) channel = &channels_.emplace_front(Channel{std::string(type), {}});
   channel->listeners.add(std::move(listener));
-  onListenersChanged(type);
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, const EventListener& listener) {
-  if (Channel* channel = findChannel(type)) {
-    channel->listeners.remove(listener);
-    onListenersChanged(type);
-  }
+  if (Channel* channel = findChannel(type)) channel->listeners.remove(listener);
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type) {
   for (Channel& channel : channels_) {
-    if (!type.empty() && channel.type != type) continue;
-    channel.listeners.clear();
-    onListenersChanged(channel.type);
+    if (type.empty() || channel.type == type) channel.listeners.clear();
   }
 }
 

@@ -28,8 +28,6 @@ public:
 protected:
   /// Where a bubbling event goes next.
   virtual EventDispatcher* eventParent() const { return nullptr; }
-  /// Listeners of `type` were added or removed.
-  virtual void onListenersChanged([[maybe_unused]] std::string_view type) {}
   void onDispose() override;
 
 private:

@@ -24,8 +24,7 @@ WebPageView::WebPageView(Point size) : webView_(make<WebView>(size * (1 / ZOOM))
   setHasElasticEdges(false);
   // Until there is a page, the ground of whatever holds the view shows.
   paper_->setAlpha(0);
-  paper_->addEventListener(TouchEvent::TOUCH,
-                           bind([this](Event& event) { onPaperTouch(static_cast<TouchEvent&>(event)); }));
+  paper_->addEventListener(TouchEvent::TOUCH, bind([this](Event& event) { onPaperTouch(event.as<TouchEvent>()); }));
   stripLayer_->setTouchable(false);
   addChild(paper_);
   addChild(stripLayer_);

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "base/BuiltFolder.h"
 #include "effects/movie/MoviePlayer.h"
 #include "effects/particle/Particle.h"
 #include "effects/player/EffectPlayerManager.h"
@@ -18,7 +19,7 @@ class EffectSamples : public EffectsFixture {
 protected:
   EffectSamples() {
     using Copy = std::filesystem::copy_options;
-    for (const char* area : {VYX_BUILT_CONTENT "/package/rsrc", VYX_BUILT_CONTENT "/static/rsrc"})
+    for (const std::string& area : {builtFolder("package/rsrc"), builtFolder("static/rsrc")})
       std::filesystem::copy(area, packageDir / "rsrc", Copy::recursive | Copy::skip_existing);
     show(make<Quad>(640, 1136, GROUND));
   }

@@ -1,11 +1,11 @@
 #include "ui/Hub.h"
 
+#include "data/VyxClientState.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "data/storage/DataStorage.h"
 #include "net/ApplicationSettings.h"
 #include "net/HttpConnector.h"
-#include "data/VyxClientState.h"
-#include "data/storage/DataStorage.h"
 #include "protocol/ResponseMismatchError.h"
 #include "support/engine/EngineTest.h"
 #include "support/server/TestServer.h"
@@ -95,8 +95,18 @@ TEST_F(HubTest, ExtrasRideOnAnyAnswer) {
   Chat::install(&chat);
   const auto mail = make<SystemMailData>();
   server.rewrite("main", [mail](server::Answer& answer) {
-    answer.extras = {"prs:3", "num_followers:7", "m_balloon:shop:a,home:b,shop:c:d", "m_balloon:home:e", "rm_dirty:", mail,
-                     "msg:9", "other", Value::ofInt(1), Value::array(), Value::array({"m_ud:"}), nullptr};
+    answer.extras = {"prs:3",
+                     "num_followers:7",
+                     "m_balloon:shop:a,home:b,shop:c:d",
+                     "m_balloon:home:e",
+                     "rm_dirty:",
+                     mail,
+                     "msg:9",
+                     "other",
+                     Value::ofInt(1),
+                     Value::array(),
+                     Value::array({"m_ud:"}),
+                     nullptr};
   });
   hub.setupExtraResponse();
   hub.sendChangeState(Hub::STATE_HOME, done);

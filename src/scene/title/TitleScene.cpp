@@ -81,7 +81,7 @@ void TitleScene::start() {
 }
 
 void TitleScene::onStartTouch(Event& event) {
-  if (!dynamic_cast<TouchEvent&>(event).getTouch(*this, TouchPhase::Began)) return;
+  if (!event.as<TouchEvent>().getTouch(*this, TouchPhase::Began)) return;
   checkTutorialProgressAndLogin();
   SoundManager::playEffect(SoundEffectConstants::BUTTON_OK);
 }

@@ -1,6 +1,5 @@
 #include "support/engine/TestPlayer.h"
 
-#include <filesystem>
 #include <regex>
 
 #include "base/Clock.h"
@@ -38,10 +37,6 @@ TestPlayer::~TestPlayer() {
   for (int frame = 0; frame < DEFAULT_FRAME_LIMIT && !anyLock_ && Engine::isTouchInputLocked(); ++frame) step();
   EXPECT_TRUE(anyLock_ || !Engine::isTouchInputLocked()) << "A touch lock was left behind.\n" << describe();
   checkLog();
-}
-
-std::string TestPlayer::builtFolder(std::string_view name) {
-  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / name;
 }
 
 void TestPlayer::tap(std::string_view path, SourcePlace at) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/BuiltFolder.h"
 #include "support/base/LogCapture.h"
 #include "support/platform/display/DisplayTest.h"
 
@@ -27,9 +28,6 @@ public:
 
   explicit TestPlayer(const Device& device = {});
   ~TestPlayer() override;
-
-  /// Where the build has put "package" and "static".
-  static std::string builtFolder(std::string_view name);
 
   LogCapture log;
 
