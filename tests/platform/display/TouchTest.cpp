@@ -63,17 +63,19 @@ TEST_F(Touching, ATouchStaysWithItsTargetAndItsFormerParents) {
   EXPECT_EQ(movement, Point(150, 10));
 }
 
-TEST_F(Touching, BatchesHoldOneChangeOfEachFinger) {
+TEST_F(Touching, BatchesHoldOneChangeOfEachFingerAndEndWithAPressOrRelease) {
   watch(show(make<Quad>(100, 100)), "quad");
   for (const PointerInput& input : {PointerInput{PointerInput::ENDED, {1, 1}, 7},
                                     {PointerInput::BEGAN, {1, 1}, 1},
                                     {PointerInput::BEGAN, {2, 2}, 2},
+                                    {PointerInput::MOVED, {3, 3}, 1},
+                                    {PointerInput::MOVED, {4, 4}, 1},
                                     {PointerInput::ENDED, {2, 2}, 2}}) {
     Input::sendPointer(input);
   }
   step();
   moveTo({5, 5}, 1);
-  EXPECT_THAT(heard, ElementsAre("quad:BB", "quad:SE", "quad:M"));
+  EXPECT_THAT(heard, ElementsAre("quad:B", "quad:SB", "quad:MS", "quad:ME", "quad:M"));
 }
 
 TEST_F(Touching, AButtonTriggersOnlyForAPressThatEndsNearIt) {
@@ -94,6 +96,14 @@ TEST_F(Touching, AButtonTriggersOnlyForAPressThatEndsNearIt) {
   lift({210, 210});
   button->setEnabled(false);
   tap(*button);
+  EXPECT_EQ(triggers, 1);
+}
+
+TEST_F(Touching, AFingerTriggersAButtonUnderTheRestingMouse) {
+  show(make<Button>(Texture::fromColor(100, 40), "OK"), {200, 200});
+  hover({210, 210});
+  press({250, 220}, 1);
+  lift({250, 220}, 1);
   EXPECT_EQ(triggers, 1);
 }
 

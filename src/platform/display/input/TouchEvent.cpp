@@ -12,10 +12,14 @@ bool matches(const Touch& touch, const DisplayObject& object, std::optional<Touc
 }  // namespace
 
 Touch* TouchEvent::getTouch(const DisplayObject& object, std::optional<TouchPhase> phase, std::optional<int> id) const {
+  // A mouse that rests on the object must not hide a finger from it.
+  Touch* hovering = nullptr;
   for (const auto& touch : touches_) {
-    if ((!id || touch->id == id) && matches(*touch, object, phase)) return touch.get();
+    if ((id && touch->id != id) || !matches(*touch, object, phase)) continue;
+    if (touch->phase != TouchPhase::Hover) return touch.get();
+    hovering = touch.get();
   }
-  return nullptr;
+  return hovering;
 }
 
 std::vector<Touch*> TouchEvent::getTouches(const DisplayObject& object, std::optional<TouchPhase> phase) const {

@@ -76,7 +76,11 @@ std::vector<Ref<Touch>> TouchProcessor::takeBatch() {
     const PointerInput input = queue_.front();
     if (std::ranges::any_of(batch, [&input](const auto& touch) { return touch->id == input.id; })) break;
     queue_.pop_front();
-    if (Ref<Touch> touch = apply(input)) batch.push_back(std::move(touch));
+    const Ref<Touch> touch = apply(input);
+    if (!touch) continue;
+    batch.push_back(touch);
+    // A press or a release may lock the input or open a dialog, and the next finger must not get past that.
+    if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended) break;
   }
   return batch;
 }
