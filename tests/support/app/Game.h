@@ -28,6 +28,7 @@ public:
   explicit Game(const Device& device = {}, const TempDir* accounts = nullptr);
   explicit Game(const World& world, std::string platform = "other");
   explicit Game(Save save, const Device& device = {});
+  ~Game() override { endStory(); }
 
   /// The server's record of this device's player.
   Ref<UserData> account() const;

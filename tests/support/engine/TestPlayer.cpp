@@ -33,7 +33,11 @@ TestPlayer::TestPlayer(const Device& device) : TestDisplay(device.width, device.
 }
 
 TestPlayer::~TestPlayer() {
-  if (testing::Test::HasFailure() || std::uncaught_exceptions() > 0) return;
+  endStory();
+}
+
+void TestPlayer::endStory() {
+  if (std::exchange(ended_, true) || testing::Test::HasFailure() || std::uncaught_exceptions() > 0) return;
   for (int frame = 0; frame < DEFAULT_FRAME_LIMIT && !anyLock_ && Engine::isTouchInputLocked(); ++frame) step();
   EXPECT_TRUE(anyLock_ || !Engine::isTouchInputLocked()) << "A touch lock was left behind.\n" << describe();
   checkLog();

@@ -67,6 +67,10 @@ public:
 
   std::string describe() const;
 
+protected:
+  /// The closing checks. A subclass runs them before it takes away what the client may still be waiting for.
+  void endStory();
+
 private:
   using Finder = std::function<std::vector<Ref<DisplayObject>>()>;
 
@@ -77,6 +81,7 @@ private:
   std::vector<std::string> expected_;
   bool anyWarning_ = false;
   bool anyLock_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace vyx

@@ -45,6 +45,7 @@ public:
   /// The requests to the target so far, without their answers.
   std::vector<server::HttpExchange> requests(const Target& target) const;
   int count(const Target& target) const { return static_cast<int>(requests(target).size()); }
+  void forgetRequests() { requests_.clear(); }
 
   /// Cuts every connection and refuses new ones, until `start`.
   void stop() { server_.reset(); }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "journeys/storm/Dice.h"
+#include "support/server/TestServer.h"
+
+namespace vyx {
+
+/// Makes the server misbehave at random, until it is disposed.
+class Saboteur : public Object {
+public:
+  Saboteur(TestServer& server, std::uint32_t seed);
+
+private:
+  void spoilContent(server::Answer& answer);
+  void spoilTransfer(server::HttpExchange& exchange, const Bytes& previous);
+  Fault anyFault();
+  Value anyExtra();
+  void garble(server::HttpExchange& exchange);
+
+  TestServer& server_;
+  Dice dice_;
+  /// One answer in so many goes wrong: some storms are mild enough to let the player get far.
+  const int odds_ = 2 << dice_.below(4);
+};
+
+}  // namespace vyx
