@@ -9,4 +9,13 @@
   'absent.world': 'The world map',
   'absent.matching': 'The hall of quests',
   'absent.quest': 'The battlefield',
+  'absent.here': '%1 is still being built.',
+  'absent.gacha': 'The book shop',
+  'absent.friend': 'The friends page',
+  'absent.guild': 'The guild hall',
+  'absent.formation': 'The deck editor',
+  'absent.archive': 'The archive',
+  'absent.items': 'The item list',
+  'absent.talk': 'This story',
+  'absent.profile': 'The reader profile',
 }

@@ -18,6 +18,14 @@ void showAbsent(const std::string& screen) {
   MessageDialog::show(MessageDialog::TYPE_MESSAGE, message, bindStatic(&Engine::recoverScene));
 }
 
+/// Leaves the player where they were.
+void showAbsentHere(const std::string& screen, const Action& onClose = {}) {
+  Engine::hideLoadingForce(true);
+  const std::string message =
+      StringUtil::format(GameSetting::getUIText("absent.here"), GameSetting::getUIText("absent." + screen));
+  MessageDialog::show(MessageDialog::TYPE_MESSAGE, message, bindStatic([onClose] { onClose(); }));
+}
+
 }  // namespace
 
 void VyxNavigator::toTitle() {
@@ -51,6 +59,49 @@ void VyxNavigator::toMatching(bool /*isStory*/, std::int32_t /*areaId*/, const R
 
 void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& /*result*/, bool /*resume*/) {
   showAbsent("quest");
+}
+
+void VyxNavigator::toGacha() {
+  showAbsentHere("gacha");
+}
+
+void VyxNavigator::toFriend() {
+  showAbsentHere("friend");
+}
+
+void VyxNavigator::toGuild() {
+  showAbsentHere("guild");
+}
+
+void VyxNavigator::toFormation() {
+  showAbsentHere("formation");
+}
+
+void VyxNavigator::toArchiveList() {
+  showAbsentHere("archive");
+}
+
+void VyxNavigator::toItemList() {
+  showAbsentHere("items");
+}
+
+// Until the talk player exists, a talk is said to be missing and its caller goes on with no scene to pop.
+void VyxNavigator::showTalk(const Ref<TalkDef>& /*talkDef*/, const SceneCallback& callback,
+                            const Action& /*pushCallback*/, bool /*disableStartEffect*/, std::int32_t /*transition*/,
+                            bool /*useLoading*/, bool /*result*/, const Ref<Object>& /*extra*/) {
+  showAbsentHere("talk", bindStatic([callback] { callback(Ref<BaseScene>()); }));
+}
+
+void VyxNavigator::showTutorialTalk(const Ref<TalkDef>& /*talkDef*/, const SceneCallback& callback,
+                                    std::int32_t /*transition*/) {
+  showAbsentHere("talk", bindStatic([callback] { callback(Ref<BaseScene>()); }));
+}
+
+Ref<BaseScene> VyxNavigator::showUserProfile(const Ref<UserProfileData>& /*profile*/,
+                                             const ProfileCallback& /*callback*/, const Ref<Texture>& /*icon*/,
+                                             std::int32_t /*friendAbility*/) {
+  showAbsentHere("profile");
+  return {};
 }
 
 }  // namespace vyx

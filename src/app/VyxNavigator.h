@@ -4,7 +4,8 @@
 
 namespace vyx {
 
-/// Knows every top-level screen. A route to one that the game does not have says so and ends on the title.
+/// Knows every top-level screen. A route to one that the game does not have says so; the first routes then end on the
+/// title, the others leave the player where they were.
 class VyxNavigator : public Navigator {
 public:
   void toTitle() override;
@@ -16,6 +17,20 @@ public:
   void toWorld() override;
   void toMatching(bool isStory, std::int32_t areaId, const Ref<MatchingRoomInfo>& info, const Action& onExit) override;
   void toQuest(const Ref<QuestMatchingResult>& result, bool resume) override;
+
+  void toGacha() override;
+  void toFriend() override;
+  void toGuild() override;
+  void toFormation() override;
+  void toArchiveList() override;
+  void toItemList() override;
+
+  void showTalk(const Ref<TalkDef>& talkDef, const SceneCallback& callback, const Action& pushCallback,
+                bool disableStartEffect, std::int32_t transition, bool useLoading, bool result,
+                const Ref<Object>& extra) override;
+  void showTutorialTalk(const Ref<TalkDef>& talkDef, const SceneCallback& callback, std::int32_t transition) override;
+  Ref<BaseScene> showUserProfile(const Ref<UserProfileData>& profile, const ProfileCallback& callback,
+                                 const Ref<Texture>& icon, std::int32_t friendAbility) override;
 };
 
 }  // namespace vyx
