@@ -7,6 +7,7 @@
 #include "protocol/VyxConstants.h"
 #include "protocol/records/GameDef.h"
 #include "server/Server.h"
+#include "server/features/BookUnlocks.h"
 
 namespace vyx::server {
 namespace {
@@ -62,7 +63,11 @@ Ref<JobData> starterDeck(UserData& player, std::int32_t job, const std::vector<R
 
 Ref<UserData> loadPlayer(Server& server, std::int32_t uid) {
   const auto saved = server.accounts.load(uid).as<UserData>();
-  return saved ? saved : newPlayer(uid);
+  if (!saved) return newPlayer(uid);
+  // Books given before their unlocks were known get their material set here.
+  const GameDef& master = *server.staticArea.masterData().record<GameDef>();
+  for (const auto& [key, book] : saved->bookMap) prepareForUnlocks(master, *book);
+  return saved;
 }
 
 Ref<BookData> giveBook(UserData& player, const BookDef& def) {

@@ -5,7 +5,9 @@ namespace vyx::server {
 class Server;
 
 // Each feature is one file of this folder, whose function sets its handlers.
+void addBooks(Server& server);
 void addComic(Server& server);
+void addDecks(Server& server);
 void addLogin(Server& server);
 void addOpening(Server& server);
 void addPing(Server& server);
@@ -15,7 +17,9 @@ void addTakeover(Server& server);
 void addZones(Server& server);
 
 inline void addFeatures(Server& server) {
+  addBooks(server);
   addComic(server);
+  addDecks(server);
   addLogin(server);
   addOpening(server);
   addPing(server);
