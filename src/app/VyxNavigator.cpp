@@ -4,6 +4,7 @@
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
 #include "scene/comic/ComicScene.h"
+#include "scene/formation/FormationScene.h"
 #include "scene/opening/OpeningScene.h"
 #include "scene/title/TitleScene.h"
 #include "ui/MessageDialog.h"
@@ -74,7 +75,7 @@ void VyxNavigator::toGuild() {
 }
 
 void VyxNavigator::toFormation() {
-  showAbsentHere("formation");
+  FormationScene::switchScene();
 }
 
 void VyxNavigator::toArchiveList() {

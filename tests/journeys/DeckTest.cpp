@@ -1,0 +1,119 @@
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "scene/formation/FormationScene.h"
+#include "support/app/Game.h"
+#include "protocol/VyxServletConstants.h"
+#include "support/engine/Shown.h"
+#include "ui/Navigator.h"
+
+namespace vyx {
+namespace {
+
+using Progress = NoticeFlagData;
+
+// The starter decks: keys 1 to 3 are the knight's books, 4 to 6 the healer's, 7 to 9 the mage's, 10 to 12 the rogue's.
+constexpr std::int32_t HEALER_BOOK = 4;
+
+/// Logs in, leaves the home screen's place, and opens the deck editor as home's deck button does.
+void openEditor(Game& game) {
+  game.tap("TitleScene/quad");
+  game.waitFor("MessageDialog/btn0");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("TitleScene");
+  Navigator::get().toFormation();
+  game.waitFor("FormationScene/sel0");
+}
+
+FormationScene& editor(Game& /*game*/) {
+  return *Engine::getSceneFromStack<FormationScene>();
+}
+
+/// Presses on one element, moves onto another in steps, and lets go there; `hover` runs while the finger rests.
+void dragOnto(Game& game, std::string_view from, std::string_view to, const std::function<void()>& hover = {}) {
+  const Point start = shown::reach(*game.waitFor(from)).value();
+  const Point end = shown::reach(*game.waitFor(to)).value();
+  game.press(start);
+  for (int step = 1; step <= 8; ++step) {
+    game.moveTo(start + (end - start) * (step / 8.0));
+    game.step();
+  }
+  if (hover) hover();
+  game.lift(end);
+  game.step(2);
+}
+
+/// The inventory entry that shows the book.
+std::string entryOf(Game& /*game*/, std::int32_t key) {
+  // The order is descending by level, then rarity, job and name: every starter book is at level 1 and rarity 0.
+  std::vector<std::int32_t> keys;
+  for (const auto& [each, book] : UserDataWrapper::wrapper().getBooks()) keys.push_back(each);
+  std::vector<Ref<BookData>> books;
+  for (std::int32_t each : keys) books.push_back(UserDataWrapper::wrapper().getBook(each));
+  BookSortUtil::processSort(books, true, BookSortUtil::FILTER_ALL, BookSortUtil::SORTTYPE_LEVEL);
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    if (books[i]->uniqueKey == key) return "FormationScene/sel" + std::to_string(i);
+  }
+  return {};
+}
+
+TEST(Deck, IsBuiltByDragAndDropAndSavedOnTheWayOut) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openEditor(game);
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+  game.shot("deck-editor");
+
+  // A healer's book does not fit the knight's main slots: they darken while it is dragged, and take no drop.
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/main0", [&game] {
+    for (const char* slot : {"main0", "main1", "main2"}) EXPECT_TRUE(game.find(std::string(slot) + "/filter"));
+  });
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub0");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, HEALER_BOOK, -1, -1, -1));
+
+  // The main book over the inventory previews the deck without it.
+  const auto shownLevel = [&game] { return editor(game).shownStatus()[1]; };
+  const std::int32_t allThree = shownLevel();
+  dragOnto(game, "FormationScene/main0", "FormationScene/selection", [&] { EXPECT_LT(shownLevel(), allThree); });
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(-1, 2, 3, HEALER_BOOK, -1, -1, -1));
+
+  // A main book dropped on a sub book of another job sends that book back and leaves the main slot empty.
+  dragOnto(game, "FormationScene/main1", "FormationScene/sub0");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(-1, -1, 3, 2, -1, -1, -1));
+  EXPECT_TRUE(editor(game).isEditableMyBook(HEALER_BOOK));
+  game.shot("deck-edited");
+
+  game.tap("FormationScene/btn_close");
+  game.waitFor("MessageDialog/btn2");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("still being built");
+  EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, IntList({-1, -1, 3, 2, -1, -1, -1}));
+  EXPECT_EQ(game.account()->jobDecks[0]->deckIconKey, 3);
+}
+
+TEST(Deck, WithoutAMainBookIsNeverSavedAndAJobTabAsksWithTwoButtons) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openEditor(game);
+  dragOnto(game, "FormationScene/main2", "FormationScene/sub3");
+  game.tap("FormationScene/btn_1");
+  game.waitFor("MessageDialog/btn1");
+  EXPECT_FALSE(game.find("MessageDialog/btn2"));
+  // The second button drops the edits and switches.
+  game.tap("MessageDialog/btn1");
+  game.waitUntilGone("MessageDialog");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(4, 5, 6, -1, -1, -1, -1));
+
+  for (const char* slot : {"main0", "main1", "main2"}) {
+    dragOnto(game, std::string("FormationScene/") + slot, "FormationScene/selection");
+  }
+  game.tap("FormationScene/btn_close");
+  game.waitFor("MessageDialog/btn1");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("still being built");
+  EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_SAVE_DECK), 0);
+  EXPECT_EQ(game.account()->currentDeckIndex, 1);
+  EXPECT_EQ(game.account()->jobDecks[1]->bookKeys, IntList({4, 5, 6, 0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace vyx
