@@ -81,3 +81,11 @@
   'quiz.difficulty3': 'Very hard',
   'quiz.difficulty4': 'Any',
 }
++ {
+  '%archive.title': 'Your books',
+  '%items.title': 'Your items',
+  '%items.tab.material': 'Materials',
+  '%items.tab.battle': 'Battle',
+  '%items.tab.trigger': 'Triggers',
+  '%items.tab.jacket': 'Jackets',
+}

@@ -3,6 +3,8 @@
 #include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
+#include "scene/archive/ArchiveListScene.h"
+#include "scene/archive/ItemListScene.h"
 #include "scene/comic/ComicScene.h"
 #include "scene/formation/FormationScene.h"
 #include "scene/opening/OpeningScene.h"
@@ -79,11 +81,11 @@ void VyxNavigator::toFormation() {
 }
 
 void VyxNavigator::toArchiveList() {
-  showAbsentHere("archive");
+  ArchiveListScene::show();
 }
 
 void VyxNavigator::toItemList() {
-  showAbsentHere("items");
+  ItemListScene::show();
 }
 
 // Until the talk player exists, a talk is said to be missing and its caller goes on with no scene to pop.

@@ -3,6 +3,7 @@
 #include "scene/formation/FormationScene.h"
 #include "support/app/Game.h"
 #include "protocol/VyxServletConstants.h"
+#include "server/Players.h"
 #include "support/engine/Shown.h"
 #include "ui/Navigator.h"
 
@@ -113,6 +114,83 @@ TEST(Deck, WithoutAMainBookIsNeverSavedAndAJobTabAsksWithTwoButtons) {
   EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_SAVE_DECK), 0);
   EXPECT_EQ(game.account()->currentDeckIndex, 1);
   EXPECT_EQ(game.account()->jobDecks[1]->bookKeys, IntList({4, 5, 6, 0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace vyx
+
+namespace vyx {
+namespace {
+
+/// The presentations of a grant go on at a touch anywhere.
+constexpr Point ANYWHERE(320, 600);
+
+/// Holds a finger on the element until its book opens.
+void longPress(Game& game, std::string_view path) {
+  const Point at = shown::reach(*game.waitFor(path)).value();
+  game.press(at);
+  game.wait(1.5);
+  game.lift(at);
+}
+
+TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->money = 5000;
+  player->materialItems = IntList(std::vector<std::int32_t>(40, 9));
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+
+  longPress(game, "FormationScene/main0");
+  game.waitFor("BookDetailDialog/btn_use");
+  game.shot("book-detail");
+  const Ref<BookData> book = UserDataWrapper::wrapper().getBook(1);
+  const std::int32_t before = book->unlockPoint;
+  const std::int32_t material = book->currentUnlockMaterial->materials[0]->materialId;
+  const std::int32_t held = UserDataWrapper::wrapper().getMaterial(material);
+
+  game.tap("BookDetailDialog/btn_use");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("MaterialExchangeUI/skit");
+  game.shot("material-exchange");
+  game.tap(ANYWHERE);
+  game.waitFor("MaterialExchangeUI/closeText");
+  game.shot("material-exchange-result");
+  game.tap(ANYWHERE);
+  game.waitUntilGone("MaterialExchangeUI");
+  EXPECT_GT(book->unlockPoint, before);
+  EXPECT_LT(UserDataWrapper::wrapper().getMaterial(material), held);
+  EXPECT_EQ(game.account()->bookMap.get(1)->unlockPoint, book->unlockPoint);
+
+  game.tap("BookDetailDialog/btn_unlocklist");
+  game.waitFor("UnlockDialog/list");
+  game.shot("unlock-list");
+  // Under the filter of what is ready: the first ability, then the first level-cap step.
+  game.tap("UnlockDialog/btn_possible/toggle_btn");
+  const auto rows = shown::at("UnlockDialog/list/button");
+  ASSERT_EQ(rows.size(), 2U);
+  game.tap(shown::reach(*rows.back()).value());
+  game.waitFor("UnlockConfirmDialog/btn_unlock");
+  game.shot("unlock-confirm");
+  game.tap("UnlockConfirmDialog/btn_unlock");
+  game.waitFor("UnlockResultUI/skit");
+  game.tap(ANYWHERE);
+  game.waitFor("UnlockResultUI/dialog/UnlockListItem");
+  EXPECT_FALSE(game.find("UnlockResultUI/dialog/modify"));
+  game.shot("unlock-result");
+  game.tap(ANYWHERE);
+  game.waitUntilGone("UnlockResultUI");
+  EXPECT_EQ(book->unlockedIndicesBits & 1, 1);
+  EXPECT_EQ(book->abilities.size(), 1);
+  EXPECT_EQ(game.account()->bookMap.get(1)->abilities.size(), 1);
+
+  game.tap("UnlockDialog/btn_back");
+  game.waitUntilGone("UnlockDialog");
+  game.tap("BookDetailDialog/tab_ability");
+  game.shot("book-abilities");
+  game.tap("BookDetailDialog/btn_back");
+  game.waitUntilGone("BookDetailDialog");
+  game.waitFor("FormationScene/main0");
 }
 
 }  // namespace

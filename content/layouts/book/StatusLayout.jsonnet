@@ -41,7 +41,7 @@ ui.layout([
   ui.background(),
   ui.quad('quad', ui.everywhere, '#ffffff', 0.3),
   ui.quad('swipearea', [0, 250, 640, 430], '#000000', 0) + ui.touchable,
-  ui.element('sorv.display.SkeletonModel', 'character', { x: 320, y: 640 }) + ui.tweens([
+  ui.element('sorv.display.SkeletonModel', 'character', { x: 320, y: 480 }) + ui.tweens([
     { twname: 'loop', time: 1.5, delta: { y: -10 }, properties: { transition: 'easeInOutSine', repeatCount: 0, reverse: true } },
     { twname: 'appear0', std: 'FADEIN_ALPHA' } + slide(-200),
     { twname: 'appear1', std: 'FADEIN_ALPHA' } + slide(840),
