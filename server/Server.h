@@ -15,6 +15,7 @@
 #include "server/world/Messages.h"
 #include "server/world/Presents.h"
 #include "server/world/Progress.h"
+#include "server/world/QuestionBank.h"
 #include "server/world/Random.h"
 #include "server/world/Scheduler.h"
 
@@ -88,6 +89,7 @@ public:
   Presents presents{database};
   Progress progress{database};
   Random random;
+  QuestionBank questions{staticArea};
   Scheduler scheduler{database};
   Cast cast;
   Sessions sessions;

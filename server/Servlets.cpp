@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "base/Crypto.h"
 #include "protocol/CompatibleDataIO.h"
 #include "protocol/VyxServletConstants.h"
@@ -14,6 +16,7 @@ namespace {
 using Servlet = VyxServletConstants;
 
 constexpr std::string_view STATIC_PATH = "/vyx/static/";
+constexpr std::string_view PRIVATE_FOLDER = "world/";
 
 Bytes prefixed(int first, Bytes rest) {
   rest.insert(rest.begin(), static_cast<std::uint8_t>(first));
@@ -48,6 +51,12 @@ Ref<Packet> decryptPacket(const std::string& payload, const Session& session) {
 
 }  // namespace
 
+std::optional<Bytes> Servlets::servedFile(std::string_view path) const {
+  // The world's own data, the answers of the questions among them, stays with the server.
+  if (std::filesystem::path(path).lexically_normal().generic_string().starts_with(PRIVATE_FOLDER)) return std::nullopt;
+  return server_.staticArea.read(path);
+}
+
 void Servlets::serve(HttpExchange& exchange) {
   try {
     route(exchange);
@@ -76,7 +85,7 @@ void Servlets::route(HttpExchange& exchange) {
     exchange.answer = bodyOf(exchange, [&] { return plain(Accounts::newDeviceId()); });
   } else if (path == "/vyx/report") {
     server_.hooks.report(exchange.field(Servlet::REQUEST_PARAM_LOG));
-  } else if (auto file = path.starts_with(STATIC_PATH) ? server_.staticArea.read(path.substr(STATIC_PATH.size()))
+  } else if (auto file = path.starts_with(STATIC_PATH) ? servedFile(path.substr(STATIC_PATH.size()))
                                                        : std::nullopt) {
     exchange.answer = std::move(*file);
   } else {
