@@ -18,6 +18,7 @@
 #include "server/world/QuestionBank.h"
 #include "server/world/Random.h"
 #include "server/world/Scheduler.h"
+#include "server/world/WorldData.h"
 
 namespace vyx::server {
 
@@ -90,6 +91,7 @@ public:
   Progress progress{database};
   Random random;
   QuestionBank questions{staticArea};
+  WorldData worldData{staticArea};
   Scheduler scheduler{database};
   Cast cast;
   Sessions sessions;
