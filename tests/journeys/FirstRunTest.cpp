@@ -55,6 +55,7 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
   game.tap("btn_ok");
   game.waitForText("Girl\nName: ひかり");
   game.shot("name-confirmation");
+  game.expectStill();
   game.tapText("Confirm");
 
   game.waitFor("JobSelectPhase");
@@ -71,6 +72,7 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
 
   game.waitForText(FIRST_STORY);
   game.shot("absent-screen");
+  game.expectStill();
   const UserDataWrapper& player = UserDataWrapper::wrapper();
   for (const auto& record : {UserDataWrapper::data(), game.account()}) {
     EXPECT_EQ(record->playerName, "ひかり");
