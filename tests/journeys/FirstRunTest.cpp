@@ -64,6 +64,7 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
   game.tapText("Mage");
   game.waitForText("Mages strike");
   game.shot("job-choice");
+  game.expectStill();
   game.tap("JobSelectPhase/btn_ok");
   game.tapText("Confirm");
   game.waitUntilGone("JobSelectPhase");
