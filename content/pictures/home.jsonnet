@@ -18,7 +18,7 @@ local room = art.picture(700, 1136, [
   art.rect(0, 760, 700, 376, [theme.darker(wall, 0.35), theme.night]),
   art.rect(0, 760, 700, 3, theme.brass + '60'),
   art.path('M170 763H530L690 1136H10Z', [theme.lighter(theme.violet) + '30', theme.violet + '00']),
-  art.ellipse(300, 940, 420, 70, theme.night + '90'),
+  art.ellipse(260, 905, 380, 60, theme.night + '90'),
   [[art.glow(x, 700, 110, '#ffc060', 0.45), art.icon('candle-light', x, 716, 80)] for x in [110, 590]],
 ]);
 

@@ -9,7 +9,7 @@ ui.layout([
   ui.element('sorv.display.MultidirectionalTileScroller', 'skyScroller', { x: -theme.margin, y: 0, textureWidth: 700, textureHeight: 1136 },
              [ui.texture('bg-home1')]),
   ui.image('bg', ui.everywhere, 'bg-home0'),
-  ui.element('sorv.display.SkeletonModel', 'skeletonModel', { x: 230, y: 640, resourceName: 'chara-1-character_skel' }),
+  ui.element('sorv.display.SkeletonModel', 'skeletonModel', { x: 230, y: 700, resourceName: 'chara-1-character_skel' }),
   ui.imageButton('btn0', buttons[0], 'home0@btn_deck', 'OK'),
   ui.imageButton('btn1', buttons[1], 'home0@btn_archive', 'OK'),
   ui.imageButton('btn4', buttons[2], 'home0@btn_item', 'OK'),

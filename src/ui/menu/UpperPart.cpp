@@ -55,10 +55,11 @@ void UpperPart::updateUserInfo() {
   const std::int32_t job = player.getCurrentDeckIndex();
   money_->setText(StringUtil::getNumStringCommas(player.getMoney()));
   metal_->setText(StringUtil::getNumStringCommas(player.getMetal()));
+  // Before the job is chosen there is no deck to tell of.
   const Ref<JobData> deck = player.getJobDeck(job);
   rank_->setText(std::to_string(deck ? deck->jobRank : 0));
-  gauge_->setPercent(UserDataWrapper::jobPart().getRankPointRate(job));
-  deckLevel_->setText(std::to_string(UserDataWrapper::jobPart().getAverageDeckLevel(job)));
+  gauge_->setPercent(deck ? UserDataWrapper::jobPart().getRankPointRate(job) : 0);
+  deckLevel_->setText(std::to_string(deck ? UserDataWrapper::jobPart().getAverageDeckLevel(job) : 0));
   showJob(job);
 }
 
@@ -68,7 +69,9 @@ void UpperPart::showJob(std::int32_t job) {
   TextureCollector::loadTexture(std::string(GAUGE_TEXTURE) + suffix, bind([this](const Ref<Texture>& texture) {
     if (!texture) return;
     gauge_->setTexture(texture);
-    gauge_->setPercent(UserDataWrapper::jobPart().getRankPointRate(shownJob_));
+    if (UserDataWrapper::wrapper().getJobDeck(shownJob_)) {
+      gauge_->setPercent(UserDataWrapper::jobPart().getRankPointRate(shownJob_));
+    }
   }), TextureCollector::CACHEMODE_GLOBAL);
   TextureCollector::loadTexture(std::string(CLASS_ICON) + suffix, bind([this](const Ref<Texture>& texture) {
     if (texture) classIcon_->setTexture(texture);
