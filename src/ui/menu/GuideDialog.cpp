@@ -121,10 +121,11 @@ void GuideDialog::onTouch(Event& event) {
 void GuideDialog::slide() {
   Engine::lockTouchInput(displaySprite.get());
   SoundManager::playEffect(SoundEffectConstants::BUTTON_OPEN);
+  // Out to the left, and in again from the right to where it stood.
   const double delta = -panel_->width() / 2;
   TweenAnimator::startTween(panel_, "FADEOUT_MOVE_X", {{"time", SLIDE_TIME}, {"deltaX", delta}},
                             bind([this, delta] {
-                              panel_->setX(panel_->x() - delta);
+                              panel_->setX(panel_->x() - 2 * delta);
                               ++page_;
                               --remaining_;
                               showPage();
