@@ -29,7 +29,7 @@ OwnedBook ownedBook(Request& request) {
   owned.book = owned.player->bookMap.get(request.packet.payloadInt.getOr(0, -1));
   owned.def = owned.book ? master(request).bookMap.get(owned.book->bookId) : nullptr;
   if (!owned.def) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
-  prepareForUnlocks(master(request), *owned.book);
+  prepareForUnlocks(request.server, *owned.book);
   return owned;
 }
 
@@ -76,9 +76,8 @@ Value exchangeMaterials(Request& request) {
   const std::int32_t gained = set.rewardUnlockPoint;
   book.unlockPoint += gained;
   book.unlockPointAccum += gained;
-  const std::int32_t exchanges = book.unlockPointAccum / std::max(1, gained);
-  book.currentUnlockMaterial = materialSet(master(request), *owned.def, exchanges);
-  book.unlockableCount = countUnlockable(unlockSteps(master(request), *owned.def), book, player.money);
+  book.currentUnlockMaterial = materialSet(request.server, owned.def->id, book.unlockPointAccum);
+  book.unlockableCount = countUnlockable(unlockSteps(request.server, owned.def->id), book, player.money);
   const std::int32_t rankPoints = gained / 2;
   if (const Ref<JobData> deck = player.jobDecks.getOr(owned.def->job)) addRankPoints(master(request), *deck, rankPoints);
   save(request, owned);
@@ -88,7 +87,7 @@ Value exchangeMaterials(Request& request) {
 Value getUnlockList(Request& request) {
   const OwnedBook owned = ownedBook(request);
   save(request, owned);
-  const UnlockSteps steps = unlockSteps(master(request), *owned.def);
+  const UnlockSteps steps = unlockSteps(request.server, owned.def->id);
   return Value::array({steps.abilities, steps.levels});
 }
 
@@ -99,7 +98,7 @@ Value unlock(Request& request) {
   UserData& player = *owned.player;
   const std::int32_t type = request.packet.payloadInt.getOr(1, -1);
   const std::int32_t index = request.packet.payloadInt.getOr(2, -1);
-  const UnlockSteps steps = unlockSteps(master(request), *owned.def);
+  const UnlockSteps steps = unlockSteps(request.server, owned.def->id);
   const bool isLevel = type == BookDef::UNLOCKTYPE_LEVEL;
   if (!isLevel && type != BookDef::UNLOCKTYPE_ABILITY) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
 

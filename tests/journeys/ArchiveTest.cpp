@@ -7,22 +7,16 @@
 #include "scene/archive/ItemListScene.h"
 #include "server/Players.h"
 #include "support/app/Game.h"
-#include "ui/Navigator.h"
 
 namespace vyx {
 namespace {
 
 using Progress = NoticeFlagData;
 
-/// Logs in and leaves the home screen's place for the title, as far as home goes now.
+/// Logs in and waits for home.
 void logIn(Game& game) {
   game.tap("TitleScene/quad");
-  game.waitFor("MessageDialog/btn0");
-  game.tap("MessageDialog/btn0");
-  // The return to the title ends with a switch, which would take a pushed screen away again.
-  game.waitUntil("a settled title", [] { return !Engine::isSceneTransitioning() && Engine::getScenes().size() == 1; });
-  game.wait(1);
-  game.waitFor("TitleScene");
+  game.waitFor("HomeScene/btn1");
 }
 
 /// An account of a player who has finished the tutorial, for this device.
@@ -42,7 +36,7 @@ TEST(Archive, KeepsThePlayersOrderAcrossARestart) {
   playEarlier(world, [](Game& game) {
     seedAccount(game);
     logIn(game);
-    Navigator::get().toArchiveList();
+    game.tap("HomeScene/btn1");
     game.waitFor("ArchiveListScene/list");
     game.shot("archive-list");
     game.tap("ArchiveListScene/btn_sort");
@@ -60,7 +54,7 @@ TEST(Archive, KeepsThePlayersOrderAcrossARestart) {
   logIn(game);
   EXPECT_FALSE(DataStorage::getLocalData()->isBookSortDescending());
   EXPECT_EQ(DataStorage::getLocalData()->getBookSortCategory(), BookSortUtil::SORTTYPE_NAME);
-  Navigator::get().toArchiveList();
+  game.tap("HomeScene/btn1");
   game.waitFor("ArchiveListScene/list");
   const auto& books = Engine::getSceneFromStack<ArchiveListScene>()->sortedBooks();
   ASSERT_EQ(books.size(), 6U);
@@ -83,7 +77,7 @@ TEST(Items, ShowsOneKindAtATime) {
   player->triggerItems = ByteList({0, 0, 0, 2});
   game.server->accounts.save(player->uid, player);
   logIn(game);
-  Navigator::get().toItemList();
+  game.tap("HomeScene/btn4");
   game.waitFor("ItemListScene/list");
   const auto items = Engine::getSceneFromStack<ItemListScene>();
   EXPECT_EQ(items->numShown(), 2);

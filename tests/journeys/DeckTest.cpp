@@ -5,7 +5,6 @@
 #include "protocol/VyxServletConstants.h"
 #include "server/Players.h"
 #include "support/engine/Shown.h"
-#include "ui/Navigator.h"
 
 namespace vyx {
 namespace {
@@ -15,13 +14,10 @@ using Progress = NoticeFlagData;
 // The starter decks: keys 1 to 3 are the knight's books, 4 to 6 the healer's, 7 to 9 the mage's, 10 to 12 the rogue's.
 constexpr std::int32_t HEALER_BOOK = 4;
 
-/// Logs in, leaves the home screen's place, and opens the deck editor as home's deck button does.
+/// Logs in and opens the deck editor by home's deck button.
 void openEditor(Game& game) {
   game.tap("TitleScene/quad");
-  game.waitFor("MessageDialog/btn0");
-  game.tap("MessageDialog/btn0");
-  game.waitFor("TitleScene");
-  Navigator::get().toFormation();
+  game.tap("HomeScene/btn0");
   game.waitFor("FormationScene/sel0");
 }
 
@@ -87,7 +83,7 @@ TEST(Deck, IsBuiltByDragAndDropAndSavedOnTheWayOut) {
   game.tap("FormationScene/btn_close");
   game.waitFor("MessageDialog/btn2");
   game.tap("MessageDialog/btn0");
-  game.waitForText("still being built");
+  game.waitFor("HomeScene");
   EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, IntList({-1, -1, 3, 2, -1, -1, -1}));
   EXPECT_EQ(game.account()->jobDecks[0]->deckIconKey, 3);
 }
@@ -110,7 +106,7 @@ TEST(Deck, WithoutAMainBookIsNeverSavedAndAJobTabAsksWithTwoButtons) {
   game.tap("FormationScene/btn_close");
   game.waitFor("MessageDialog/btn1");
   game.tap("MessageDialog/btn0");
-  game.waitForText("still being built");
+  game.waitFor("HomeScene");
   EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_SAVE_DECK), 0);
   EXPECT_EQ(game.account()->currentDeckIndex, 1);
   EXPECT_EQ(game.account()->jobDecks[1]->bookKeys, IntList({4, 5, 6, 0, 0, 0, 0}));
@@ -138,6 +134,9 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
   player->money = 5000;
   player->materialItems = IntList(std::vector<std::int32_t>(40, 9));
+  // Old enough for its first ability, and a trade away from affording it.
+  player->bookMap.get(1)->level = 30;
+  player->bookMap.get(1)->unlockPoint = 15;
   game.server->accounts.save(player->uid, player);
   openEditor(game);
 
@@ -181,8 +180,9 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
   game.tap(ANYWHERE);
   game.waitUntilGone("UnlockResultUI");
   EXPECT_EQ(book->unlockedIndicesBits & 1, 1);
-  EXPECT_EQ(book->abilities.size(), 1);
-  EXPECT_EQ(game.account()->bookMap.get(1)->abilities.size(), 1);
+  // Its innate ability, and the one unlocked.
+  EXPECT_EQ(book->abilities.size(), 2);
+  EXPECT_EQ(game.account()->bookMap.get(1)->abilities.size(), 2);
 
   game.tap("UnlockDialog/btn_back");
   game.waitUntilGone("UnlockDialog");
