@@ -89,3 +89,7 @@
   '%items.tab.trigger': 'Triggers',
   '%items.tab.jacket': 'Jackets',
 }
++ {
+  '%reveal.owned': 'Already on your shelf: unlock points',
+  '%reveal.skip': 'Skip',
+}

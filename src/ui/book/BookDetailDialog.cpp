@@ -155,7 +155,8 @@ void BookDetailDialog::bindLayout(const BuiltLayout& layout) {
   area->setTouchable(true);
   swipe_ = make<SwipeGesture>(*area);
   swipe_->addEventListener(Gesture::RECOGNIZED, bind([this] {
-                             if (keyList_.size() < 2 || zooming_) return;
+                             // A swipe is seen even under the loading overlay of a page change.
+                             if (keyList_.size() < 2 || zooming_ || paging_ || Engine::isTouchInputLocked() || Engine::isLoadingShown()) return;
                              processSlideBookEvent(swipe_->offsetX() > 0 ? PREV_BOOK_EVENT : NEXT_BOOK_EVENT);
                            }));
   root_->setVisible(false);
@@ -224,6 +225,7 @@ void BookDetailDialog::updateSkeletonResourceCache(const std::string& name) {
 
 void BookDetailDialog::addedToContainer() {
   closing_ = false;
+  paging_ = false;
   if (result_) setSimple();
   EngineCore::addSequentialCallback(bind([this] {
     root_->setVisible(true);
@@ -242,8 +244,10 @@ void BookDetailDialog::setSimple() {
   TweenAnimator::startItself(root_, "simple", true);
 }
 
+/// One page change at a time: the next begins when the book before has appeared.
 void BookDetailDialog::processSlideBookEvent(std::string_view direction) {
-  if (keyList_.size() < 2) return;
+  if (keyList_.size() < 2 || paging_ || closing_) return;
+  paging_ = true;
   stopVoice();
   Engine::showLoadingWithoutLock();
   const int count = static_cast<int>(keyList_.size());
@@ -261,6 +265,7 @@ void BookDetailDialog::processSlideBookEvent(std::string_view direction) {
                                                                                                       true);
                                                                          }));
                                               Engine::hideLoading();
+                                              paging_ = false;
                                               refreshPanels();
                                               tabs_->changeTab(BookInfoTabs::SKILL);
                                             }));
@@ -370,7 +375,7 @@ void BookDetailDialog::processOpenUnlockList() {
 
 void BookDetailDialog::close() {
   if (zooming_) return processZoomOutBook();
-  if (closing_) return;
+  if (closing_ || paging_) return;
   closing_ = true;
   stopVoice();
   abilityCallout_->close();

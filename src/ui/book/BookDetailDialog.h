@@ -85,6 +85,7 @@ private:
   const bool result_;
   bool zooming_ = false;
   bool closing_ = false;
+  bool paging_ = false;
   BookSkeleton skeleton_;
   std::vector<std::string> loadedSkeletonResourceNames_;
   std::string pendingSkeletonName_;
