@@ -79,7 +79,8 @@ Value exchangeMaterials(Request& request) {
   book.currentUnlockMaterial = materialSet(request.server, owned.def->id, book.unlockPointAccum);
   book.unlockableCount = countUnlockable(unlockSteps(request.server, owned.def->id), book, player.money);
   const std::int32_t rankPoints = gained / 2;
-  if (const Ref<JobData> deck = player.jobDecks.getOr(owned.def->job)) addRankPoints(master(request), *deck, rankPoints);
+  if (const Ref<JobData> deck = player.jobDecks.getOr(owned.def->job))
+    addRankPoints(master(request), *deck, rankPoints);
   save(request, owned);
   return Value::array({book.currentUnlockMaterial, Value::ofInts({gained, book.unlockableCount, rankPoints})});
 }

@@ -1,9 +1,9 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
-#include "scene/formation/FormationScene.h"
-#include "support/app/Game.h"
 #include "protocol/VyxServletConstants.h"
+#include "scene/formation/FormationScene.h"
 #include "server/Players.h"
+#include "support/app/Game.h"
 #include "support/engine/Shown.h"
 
 namespace vyx {

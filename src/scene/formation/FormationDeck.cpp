@@ -102,13 +102,15 @@ void FormationScene::backScene() {
   const auto stay = [this] { Engine::unlockTouchInput(this); };
   if (!isSetMainDeck()) {
     Engine::unlockTouchInput(this);
-    MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM, GameSetting::getUIText("%formation.confirm.not.mainDeck"),
-                        bind([this, stay](int button) { button == MessageDialog::RESULT_POSITIVE ? leave() : stay(); }));
+    MessageDialog::show(
+        MessageDialog::TYPE_MESSAGE_CONFIRM, GameSetting::getUIText("%formation.confirm.not.mainDeck"),
+        bind([this, stay](int button) { button == MessageDialog::RESULT_POSITIVE ? leave() : stay(); }));
   } else if (isEditedDeck()) {
     Engine::unlockTouchInput(this);
     MessageDialog::show(MessageDialog::TYPE_MESSAGE_THREE_CHOICES, GameSetting::getUIText("%formation.confirm.edited"),
                         bind([this, stay](int button) {
-                          if (button == MessageDialog::RESULT_POSITIVE) return sendSaveDack(bind(&FormationScene::leave));
+                          if (button == MessageDialog::RESULT_POSITIVE)
+                            return sendSaveDack(bind(&FormationScene::leave));
                           button == MessageDialog::RESULT_NEGATIVE ? leave() : stay();
                         }));
   } else {
@@ -211,7 +213,8 @@ void FormationScene::showSortDialog() {
     sortFilter_ = sortDialog_->sortFilter();
     sortCategory_ = sortDialog_->sortCategory();
   };
-  sortDialog_ = BookSortDialog::showAtDeckEdit(std::move(books), sortOrder_, sortFilter_, sortCategory_, bind(onSorted));
+  sortDialog_ =
+      BookSortDialog::showAtDeckEdit(std::move(books), sortOrder_, sortFilter_, sortCategory_, bind(onSorted));
 }
 
 void FormationScene::showDeckSkills() {

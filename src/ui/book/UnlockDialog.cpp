@@ -74,7 +74,8 @@ void UnlockDialog::setupProgress(const ProgressCallback& onProgress) {
   }));
   prepare_->registerOnProgress(bind([this, onProgress](double ratio) {
     if (ratio < 1) return;
-    Engine::setupLayoutForTask(queue, "UnlockLayout", bind([this](const Ref<BuiltLayout>& layout) { bindLayout(*layout); }));
+    Engine::setupLayoutForTask(queue, "UnlockLayout",
+                               bind([this](const Ref<BuiltLayout>& layout) { bindLayout(*layout); }));
     queue->registerOnProgress(bind([this](double done) {
       if (done >= 1) filters_->setSelectedIndex(currentFilter_ - 1);
     }));
@@ -119,7 +120,8 @@ void UnlockDialog::makeEntries() {
     const Ref<UnlockParam> step = unlockList_[i];
     if (!step) continue;
     UnlockEntry entry{step, book_, i, UnlockEntry::abilityFlags(*step, *book_, i, money)};
-    if (entry.has(UnlockEntry::FILTER_UNLOCKED_CONDITION)) entry.conditionUnlockedParam = unlockList_.getOr(step->conditionUnlockedIndex);
+    if (entry.has(UnlockEntry::FILTER_UNLOCKED_CONDITION))
+      entry.conditionUnlockedParam = unlockList_.getOr(step->conditionUnlockedIndex);
     entries_.push_back(entry);
   }
   for (int i = 0; i < levelUnlockList_.size(); ++i) {
@@ -255,7 +257,8 @@ void UnlockDialog::refreshAfterUnlock(std::size_t index) {
 void UnlockDialog::close() {
   if (closing_ || executingUnlock_) return;
   closing_ = true;
-  if (!TweenAnimator::startItself(root_, "hide", false, bind([this] { Engine::popScene(this); }))) Engine::popScene(this);
+  if (!TweenAnimator::startItself(root_, "hide", false, bind([this] { Engine::popScene(this); })))
+    Engine::popScene(this);
 }
 
 void UnlockDialog::onDispose() {
