@@ -4,6 +4,7 @@
 #include "sorv/display/ContainerButton.h"
 #include "support/app/Game.h"
 #include "ui/Hub.h"
+#include "ui/Navigator.h"
 
 namespace vyx {
 namespace {
@@ -89,7 +90,11 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
   EXPECT_EQ(game.server.count("bg-opening.png"), 1);
 
   game.tapText("Close");
-  game.waitFor("TitleScene");
+  game.waitFor("HomeScene");
+  game.waitFor("ResidentMenuUI/_LowerMenu");
+  game.wait(1);
+  game.shot("first-home");
+  EXPECT_EQ(Hub::get().currentState(), Hub::STATE_HOME);
 }
 
 class FirstRunOnAPhone : public testing::TestWithParam<std::string> {};
@@ -102,6 +107,8 @@ TEST_P(FirstRunOnAPhone, AlsoReportsThePushTokenOnce) {
   chooseMage(game);
   game.waitForText(FIRST_STORY);
   game.tapText("Close");
+  game.waitFor("HomeScene");
+  Navigator::get().toTitle();
   game.tap("TitleScene/quad");
   game.waitForText(FIRST_STORY);
 
