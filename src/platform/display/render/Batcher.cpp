@@ -296,7 +296,8 @@ void Batcher::clear(std::uint32_t color, double alpha) {
   if (keepsThis()) {
     Record& record = nextRecord(Record::CLEAR);
     record.clearColor = rgba;
-    record.cover = record.clip;
+    // While a mask is shaped, no colour is written.
+    if (record.stencilPass == StencilPass::None) record.cover = record.clip;
     return sealRecord(record);
   }
   if (!surface_.texture) drawnDirectly_ = true;
