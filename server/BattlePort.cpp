@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "protocol/CompatibleDataIO.h"
 #include "server/Log.h"
+#include "server/store/Database.h"
 
 namespace vyx::server {
 
@@ -43,7 +44,10 @@ void BattlePort::receive(BattleLink& link, ByteView bytes) {
       // Looked up without inserting: unknown types must cost nothing.
       const auto handler = handlers_.find(packet->type);
       if (handler != handlers_.end()) {
-        handler->second(link, *packet);
+        database_.transaction([&] {
+          handler->second(link, *packet);
+          return 0;
+        });
       } else {
         logProblem("no handler for battle packet " + std::to_string(packet->type));
       }

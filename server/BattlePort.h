@@ -21,7 +21,10 @@ struct BattleLink : RefCounted {
   void send(const Ref<Packet>& packet);
 };
 
-/// The battle port: framed packets, each handed to the handler of its type.
+class Database;
+
+/// The battle port: framed packets, each handed to the handler of its type in a transaction of its own, which a
+/// throwing handler undoes along with the connection.
 class BattlePort : public Object {
 public:
   using Handler = Callback<void(BattleLink&, const Packet&)>;
@@ -30,6 +33,8 @@ public:
   static constexpr std::size_t MAX_PENDING_BYTES = 1 << 20;
   /// How long, by `Clock`, the rest of a begun packet may take.
   static constexpr std::int64_t PART_MILLIS = 20'000;
+
+  explicit BattlePort(Database& database) : database_(database) {}
 
   void on(std::int32_t packetType, Handler handler) { handlers_[packetType] = std::move(handler); }
   void accept(const Ref<Peer>& peer);
@@ -43,6 +48,7 @@ private:
   void receive(BattleLink& link, ByteView bytes);
   void drop(const BattleLink& link);
 
+  Database& database_;
   std::map<std::int32_t, Handler> handlers_;
   std::vector<Ref<BattleLink>> links_;
 };

@@ -97,7 +97,7 @@ public:
   Cast cast;
   Sessions sessions;
   PushChannels channels{sessions};
-  BattlePort battle;
+  BattlePort battle{database};
 
 private:
   Transport::Handlers transportHandlers();

@@ -128,6 +128,16 @@ TEST_F(Hostile, TheBattlePortKeepsNothingForUnknownTypesClosedLinksOrHugeFrames)
   }
   EXPECT_TRUE(stepUntil([&] { return server->battle.links().empty(); }));
 
+  // A handler that fails is undone, and its connection dropped.
+  server->battle.on(7, bindStatic([&](server::BattleLink&, const Packet&) {
+    server->progress.clearStory(1, 3, 0);
+    throw Error("a broken handler");
+  }));
+  RawClient broken(port);
+  broken.send(asText(PacketFrames::frame(CompatibleDataIO::encode(PacketUtil::create(7)))));
+  EXPECT_TRUE(stepUntil([&] { return broken.read(); }));
+  EXPECT_FALSE(server->progress.hasCleared(1, 3));
+
   RawClient hoarder(port);
   hoarder.send(std::string("\x00\xF0\x00\x00", 4));
   const std::string chunk(256 << 10, 'x');
