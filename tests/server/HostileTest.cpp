@@ -12,6 +12,7 @@
 #include "protocol/PacketFrames.h"
 #include "protocol/PacketUtil.h"
 #include "server/Servlets.h"
+#include "server/world/Random.h"
 #include "support/base/LogCapture.h"
 #include "support/platform/host/HostTest.h"
 #include "support/server/TestServer.h"
@@ -38,6 +39,9 @@ public:
   ~RawClient() { ::close(socket_); }
 
   void send(std::string_view bytes) { ASSERT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes)); }
+
+  /// Says that nothing more comes.
+  void finish() { ::shutdown(socket_, SHUT_WR); }
 
   /// Reads what has come; true once the server has closed.
   bool read() {
@@ -172,6 +176,45 @@ TEST_F(Hostile, AcceptingBacksOffWhenOutOfDescriptors) {
   const auto again = std::chrono::steady_clock::now();
   while (!waiting.read() && std::chrono::steady_clock::now() - again < std::chrono::seconds(5)) server->poll(10);
   EXPECT_THAT(waiting.received, StartsWith("HTTP/1.1 404"));
+}
+
+/// One of many kinds of nonsense that a client might send, chosen by a seeded source.
+std::string hostileRequest(server::Random& random) {
+  static const std::vector<std::string> methods{"GET", "POST", "HEAD", "PUT", "BREW", "get", "", "POST POST"};
+  static const std::vector<std::string> paths{"/vyx/main", "/vyx/entrance", "/vyx/report", "/vyx/takeover",
+                                              "/vyx/direct", "/vyx/static/rsrc/a.txt", "/vyx/static/../../etc/passwd",
+                                              "/vyx/ws/match", "/%00%ff", "*", std::string(9000, 'p')};
+  static const std::vector<std::string> headers{"Content-Length: 5", "Content-Length: -1", "Content-Length: 99999999999",
+                                                "Transfer-Encoding: chunked", "Upgrade: websocket", "Connection: Upgrade",
+                                                "Host: \x01", ": no name", "X: " + std::string(20000, 'h')};
+  static const std::vector<std::string> bodies{"", "s=&e=", "s=x&e=AAAA", "u=" + std::string(36, 'd'),
+                                               "log=%1b%5b2J%0aforged", "zz\r\n0\r\n\r\n", "d=c"};
+  const auto pick = [&](const std::vector<std::string>& from) { return from[static_cast<std::size_t>(random.below(static_cast<int>(from.size())))]; };
+  if (random.chance(15)) {
+    std::string noise(static_cast<std::size_t>(random.between(1, 300)), '\0');
+    for (char& c : noise) c = static_cast<char>(random.below(256));
+    return noise;
+  }
+  std::string request = pick(methods) + " " + pick(paths) + (random.chance(90) ? " HTTP/1.1\r\n" : "\r\n");
+  for (int i = random.below(4); i > 0; --i) request += pick(headers) + "\r\n";
+  return request + (random.chance(85) ? "\r\n" : "") + pick(bodies);
+}
+
+TEST_F(Hostile, AThousandHostileRequestsLeaveItServing) {
+  server.staticDir.write("rsrc/a.txt", "twelve bytes");
+  server::Random random(2026);
+  for (int i = 0; i < 1000; ++i) {
+    RawClient client(server->port());
+    client.send(hostileRequest(random));
+    client.finish();
+    ASSERT_TRUE(stepUntil([&] { return client.read(); })) << "request " << i;
+    if (!client.received.empty()) {
+      EXPECT_THAT(client.received, StartsWith("HTTP/1.1 ")) << "request " << i;
+    }
+  }
+  EXPECT_THAT(exchange("GET /vyx/static/rsrc/a.txt HTTP/1.1\r\nConnection: close\r\n\r\n"), HasSubstr("twelve bytes"));
+  EXPECT_THAT(exchange("POST /vyx/uiid HTTP/1.1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"),
+              StartsWith("HTTP/1.1 200"));
 }
 
 TEST(ReportLine, ShowsControlsAsEscapesAndKeepsToItsBound) {
