@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "data/player/UserDataWrapper.h"
 #include "effects/skeleton/SkeletonModel.h"
 #include "engine/Engine.h"
@@ -130,6 +132,26 @@ TEST(Home, ABadgeFollowsTheExtrasAtTheNextRefresh) {
   ASSERT_TRUE(badge);
   EXPECT_EQ(badge->text(), "99+");
   game.shot("bars");
+}
+
+TEST(UpperBar, ThePresentButtonCountsThePresentsThatWait) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  for (int i = 0; i < 2; ++i) game.server->presents.give(game.account()->uid, make<SystemMailData>(), std::time(nullptr));
+  enterHome(game);
+  game.tap("ResidentMenuUI/btn_present");
+  game.waitForText("The present box");
+  EXPECT_EQ(UserDataWrapper::wrapper().getNumPresents(), 2);
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+  EXPECT_EQ(game.find("ResidentMenuUI/btn_present/num_text").as<ColorTextField>()->text(), "2");
+
+  // An answer without a list opens nothing, and frees the screen.
+  game.server.rewrite(Requests::PACKET_PRESENT_LIST, [](server::Answer& answer) { answer.value = Value(); });
+  game.tap("ResidentMenuUI/btn_present");
+  game.waitUntil("the answer", [&] { return game.server.count(Requests::PACKET_PRESENT_LIST) == 2; });
+  game.waitUntil("a free screen", [] { return !Engine::isLoadingShown() && !Engine::isTouchInputLocked(); });
+  EXPECT_FALSE(game.find("MessageDialog/btn0"));
 }
 
 TEST(Tutorial, TheDeckComesFirstAtHome) {

@@ -19,7 +19,7 @@ void showBeingBuilt(const std::string& feature) {
 
 }  // namespace
 
-void openPresentBox() {
+void openPresentBox(const RecordList<SystemMailData>& /*presents*/, const PresentCountCallback& /*onRemaining*/) {
   showBeingBuilt("presents");
 }
 
