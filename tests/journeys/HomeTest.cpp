@@ -154,6 +154,32 @@ TEST(UpperBar, ThePresentButtonCountsThePresentsThatWait) {
   EXPECT_FALSE(game.find("MessageDialog/btn0"));
 }
 
+TEST(Notice, ItsGuideShowsOnceAndThenCallsBack) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  const auto player = game.account();
+  player->noticeFlagData->noticeFlags[Progress::NOTICE_BOOK_DETAIL] = Progress::FLAG_SET;
+  game.server->accounts.save(player->uid, player);
+  enterHome(game);
+
+  bool done = false;
+  const Action finish = bindStatic([&done] { done = true; });
+  Hub::get().showNoticeDialog(Progress::NOTICE_BOOK_DETAIL, 0, finish);
+  game.waitForText("Something new");
+  game.shot("notice-guide");
+  game.tap(Point(320, 120));
+  game.waitForText("Lock a book you love");
+  EXPECT_FALSE(done);
+  game.tap(Point(320, 120));
+  game.waitUntil("the guide's end", [&done] { return done; });
+  EXPECT_EQ(game.server.count(Requests::GENERAL_SHOW_NOTICE), 1);
+
+  done = false;
+  Hub::get().showNoticeDialog(Progress::NOTICE_BOOK_DETAIL, 0, finish);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_SHOW_NOTICE), 1);
+}
+
 TEST(Tutorial, TheDeckComesFirstAtHome) {
   Game game{savedAt(Progress::PROGRESS_FIRST_DECK_EDIT)};
   const auto home = enterHome(game);

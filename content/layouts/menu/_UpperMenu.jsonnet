@@ -38,7 +38,7 @@ ui.layout([
   ui.imageButton('btn_menu', [556, 16, 72, 72], art.picture(72, 72, [
     art.box(0, 0, 72, 72, theme.panel, 18, theme.rim + '90'),
     ui.iconShape('menu', 36, 34, 40, theme.gold),
-  ])),
+  ])) + ui.set({ alphaWhenDisabled: 0.6 }),
 
   ui.row('_MissionListItem', [16, 116, 608, 72], [
     ui.icon('', [16, 10, 52, 52], 'scroll-unfurled'),
