@@ -81,8 +81,8 @@ TEST(LowerBar, APushedStateComesBackWithoutARequestWhenItIsTheSame) {
     SCOPED_TRACE(before);
     bool done = false;
     hub.sendChangeState(before, bindStatic([&hub, &done] {
-      hub.pushSendChangeState(Hub::STATE_HOME, bindStatic([&done] { done = true; }));
-    }));
+                          hub.pushSendChangeState(Hub::STATE_HOME, bindStatic([&done] { done = true; }));
+                        }));
     game.waitUntil("the push", [&done] { return done; });
     const int sent = game.server.count(before);
     done = false;
@@ -137,7 +137,8 @@ TEST(Home, ABadgeFollowsTheExtrasAtTheNextRefresh) {
 TEST(UpperBar, ThePresentButtonCountsThePresentsThatWait) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.waitFor("TitleScene");
-  for (int i = 0; i < 2; ++i) game.server->presents.give(game.account()->uid, make<SystemMailData>(), std::time(nullptr));
+  for (int i = 0; i < 2; ++i)
+    game.server->presents.give(game.account()->uid, make<SystemMailData>(), std::time(nullptr));
   enterHome(game);
   game.tap("ResidentMenuUI/btn_present");
   game.waitForText("The present box");

@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "layout/TextureCollector.h"
 #include "net/HttpConnector.h"
-#include "protocol/PacketUtil.h"
 #include "platform/display/Image.h"
+#include "protocol/PacketUtil.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/display/GeneralGauge.h"
@@ -29,9 +29,9 @@ UpperPart::UpperPart(Ref<Sprite> display) : UIBase(std::move(display)) {
   chatButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_chat"), bindStatic(&PendingFeatures::openChat));
   menuButton_ = DisplayTreeUtil::get<ImageButton>(bar, "btn_menu");
   menuButton_->addEventListener(Event::TRIGGERED, bind([] {
-    Engine::lockTouchInput(MENU_LOCK);
-    PendingFeatures::openOptionsMenu();
-  }));
+                                  Engine::lockTouchInput(MENU_LOCK);
+                                  PendingFeatures::openOptionsMenu();
+                                }));
   money_ = DisplayTreeUtil::get<ColorTextField>(bar, "gm");
   metal_ = DisplayTreeUtil::get<ColorTextField>(bar, "rm");
   rank_ = DisplayTreeUtil::get<ColorTextField>(bar, "mainRank");
@@ -69,15 +69,17 @@ void UpperPart::showJob(std::int32_t job) {
   if (std::exchange(shownJob_, job) == job) return;
   const std::string suffix = std::to_string(job);
   TextureCollector::loadTexture(std::string(GAUGE_TEXTURE) + suffix, bind([this](const Ref<Texture>& texture) {
-    if (!texture) return;
-    gauge_->setTexture(texture);
-    if (UserDataWrapper::wrapper().getJobDeck(shownJob_)) {
-      gauge_->setPercent(UserDataWrapper::jobPart().getRankPointRate(shownJob_));
-    }
-  }), TextureCollector::CACHEMODE_GLOBAL);
+                                  if (!texture) return;
+                                  gauge_->setTexture(texture);
+                                  if (UserDataWrapper::wrapper().getJobDeck(shownJob_)) {
+                                    gauge_->setPercent(UserDataWrapper::jobPart().getRankPointRate(shownJob_));
+                                  }
+                                }),
+                                TextureCollector::CACHEMODE_GLOBAL);
   TextureCollector::loadTexture(std::string(CLASS_ICON) + suffix, bind([this](const Ref<Texture>& texture) {
-    if (texture) classIcon_->setTexture(texture);
-  }), TextureCollector::CACHEMODE_GLOBAL);
+                                  if (texture) classIcon_->setTexture(texture);
+                                }),
+                                TextureCollector::CACHEMODE_GLOBAL);
 }
 
 void UpperPart::openPresentBox() {

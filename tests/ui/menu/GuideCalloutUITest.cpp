@@ -12,9 +12,8 @@ namespace {
 class GuideCalloutUITest : public UiTest {
 protected:
   GuideCalloutUITest() {
-    Engine::setupLayout("_GuideCallout", bind([this](const Ref<BuiltLayout>& built) {
-      callout = make<GuideCalloutUI>(built->root());
-    }));
+    Engine::setupLayout("_GuideCallout",
+                        bind([this](const Ref<BuiltLayout>& built) { callout = make<GuideCalloutUI>(built->root()); }));
     stepUntil([this] { return callout; });
   }
 
