@@ -56,6 +56,7 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
   game.tap("btn_ok");
   game.waitForText("Girl\nName: ひかり");
   game.shot("name-confirmation");
+  game.expectStill();
   game.tapText("Confirm");
 
   game.waitFor("JobSelectPhase");
@@ -64,6 +65,7 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
   game.tapText("Mage");
   game.waitForText("Mages strike");
   game.shot("job-choice");
+  game.expectStill();
   game.tap("JobSelectPhase/btn_ok");
   game.tapText("Confirm");
   game.waitUntilGone("JobSelectPhase");
@@ -72,6 +74,7 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
 
   game.waitForText(FIRST_STORY);
   game.shot("absent-screen");
+  game.expectStill();
   const UserDataWrapper& player = UserDataWrapper::wrapper();
   for (const auto& record : {UserDataWrapper::data(), game.account()}) {
     EXPECT_EQ(record->playerName, "ひかり");

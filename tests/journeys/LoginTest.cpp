@@ -162,6 +162,7 @@ TEST(Title, ShowsTheNews) {
   game.tap("btn_info");
   game.waitFor("WebViewDialog");
   game.shot("news");
+  game.expectStill();
   game.tap("WebViewDialog/close");
   game.waitUntilGone("WebViewDialog");
   EXPECT_EQ(game.server.count("entrance"), 0);
