@@ -125,12 +125,15 @@ TEST(Home, TheKeeperReactsToATouch) {
 
 TEST(Home, ABadgeFollowsTheExtrasAtTheNextRefresh) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
-  game.server.rewrite(Requests::GENERAL_ENTER_HOME,
-                      [](server::Answer& answer) { answer.extras.emplace_back(std::string("prs:150")); });
+  game.server.rewrite(Requests::GENERAL_ENTER_HOME, [](server::Answer& answer) {
+    answer.extras.emplace_back(std::string("prs:150"));
+    answer.extras.emplace_back(std::string("m_balloon:shop:New books!"));
+  });
   enterHome(game);
   const auto badge = game.find("ResidentMenuUI/btn_present/num_text").as<ColorTextField>();
   ASSERT_TRUE(badge);
   EXPECT_EQ(badge->text(), "99+");
+  EXPECT_TRUE(game.sees("New books!"));
   game.shot("bars");
 }
 
