@@ -195,3 +195,26 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
 
 }  // namespace
 }  // namespace vyx
+
+namespace vyx {
+namespace {
+
+TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
+  openEditor(game);
+  game.waitUntil("the guide", [] { return !Engine::isTouchInputLocked() && !Engine::isScreenCovered(); });
+  // The main slots neither give nor take, and of the sub slots only the first takes a book.
+  dragOnto(game, "FormationScene/main0", "FormationScene/sub1");
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub1");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub0");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, HEALER_BOOK, -1, -1, -1));
+  game.tap("FormationScene/btn_close");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("HomeScene");
+  EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, IntList({1, 2, 3, HEALER_BOOK, -1, -1, -1}));
+}
+
+}  // namespace
+}  // namespace vyx

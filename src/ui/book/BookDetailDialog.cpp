@@ -42,6 +42,7 @@ constexpr double BACK_ALPHA = 0.3;
 constexpr double ZOOMED_ALPHA = 0.7;
 constexpr const char* IDLE = "talk_idle_loop";
 constexpr int PROFILE_VOICES = 0;
+constexpr int NOTICE_BOOK_DETAIL = 2;
 
 }  // namespace
 
@@ -252,7 +253,7 @@ void BookDetailDialog::addedToContainer() {
 }
 
 void BookDetailDialog::transitionOpenFinished() {
-  // The notice of the book detail belongs to the resident menu, which shows it when its flag is set.
+  if (!result_) Hub::get().showNoticeDialog(NOTICE_BOOK_DETAIL, 0);
 }
 
 void BookDetailDialog::setSimple() {

@@ -18,6 +18,7 @@
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundEffectConstants.h"
 #include "sound/SoundManager.h"
+#include "ui/Hub.h"
 #include "ui/book/UnlockConfirmDialog.h"
 #include "ui/book/UnlockItemUI.h"
 #include "ui/book/UnlockResultUI.h"
@@ -31,6 +32,7 @@ constexpr std::uint32_t FILTER_OUTLINE = 0x8A9199;
 constexpr std::uint32_t CHOSEN_FILTER_OUTLINE = 0x8C994C;
 constexpr double SHOW_DELAY = 0.2;
 constexpr double ROW_GAP = 12;
+constexpr int NOTICE_UNLOCK_LIST = 3;
 constexpr std::array<const char*, 3> FILTER_BUTTONS{"btn_all", "btn_possible", "btn_unlocked"};
 
 int countBits(std::int32_t bits, int count) {
@@ -183,7 +185,7 @@ void UnlockDialog::addedToContainer() {
 }
 
 void UnlockDialog::transitionOpenFinished() {
-  // The notice of the unlock list is the resident menu's to show when its flag is set.
+  if (book_->unlockableCount > 0) Hub::get().showNoticeDialog(NOTICE_UNLOCK_LIST, 0);
 }
 
 void UnlockDialog::processUnlock(std::size_t index) {
