@@ -27,7 +27,6 @@ namespace {
 using Requests = VyxServletConstants;
 
 constexpr double SHOW_DELAY = 0.2;
-constexpr double PAGE_SECONDS = 0.5;
 constexpr double ROW_GAP = 4;
 constexpr int MAIN_SLOTS = 3;
 constexpr std::uint32_t DOT = 0x6C7680;
