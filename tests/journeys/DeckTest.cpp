@@ -218,3 +218,27 @@ TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
 
 }  // namespace
 }  // namespace vyx
+
+namespace vyx {
+namespace {
+
+TEST(Deck, LevelIsTheTruncatedMeanOfTheMainBooks) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  for (const auto& [key, level] : {std::pair(1, 10), std::pair(2, 10), std::pair(3, 11)}) {
+    player->bookMap.get(key)->level = level;
+  }
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+  EXPECT_EQ(editor(game).shownStatus()[0], 10);
+  // A sub book below the deck's level is marked as short of it.
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub0");
+  EXPECT_TRUE(game.find("FormationScene/sub0/mismatch/0"));
+  for (const char* slot : {"main0", "main1", "main2"}) {
+    dragOnto(game, std::string("FormationScene/") + slot, "FormationScene/selection");
+  }
+  EXPECT_EQ(editor(game).shownStatus()[0], 0);
+}
+
+}  // namespace
+}  // namespace vyx
