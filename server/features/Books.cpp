@@ -106,7 +106,9 @@ Value unlock(Request& request) {
   const Ref<UnlockParam> step = (isLevel ? steps.levels : steps.abilities).getOr(index);
   // An ability's index is its bit of the unlocked bits.
   if (!step || (!isLevel && index >= 31)) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
-  const auto unlocked = [&book](std::int32_t bit) { return bit >= 0 && bit < 31 && (book.unlockedIndicesBits >> bit & 1); };
+  const auto unlocked = [&book](std::int32_t bit) {
+    return bit >= 0 && bit < 31 && (book.unlockedIndicesBits >> bit & 1);
+  };
   const bool done = isLevel ? book.levelUnlockedCount > index : unlocked(index);
   const bool ready = isLevel ? book.levelUnlockedCount == index
                              : step->conditionUnlockedIndex < 0 || unlocked(step->conditionUnlockedIndex);
