@@ -249,7 +249,11 @@ struct Transport::Ports {
     const std::int64_t now = Clock::millis();
     for (const auto& known : clients) {
       const Client client = known.lock();
-      if (!client || client->waitingSince < 0 || now - client->waitingSince < Transport::REQUEST_MILLIS) continue;
+      if (!client || client->waitingSince < 0) continue;
+      ErrorCode unknown;
+      if (client->socket.available(unknown) > 0) continue;
+      const bool begun = client->inbox.size() > 0 || (client->parser && client->parser->is_header_done());
+      if (now - client->waitingSince < (begun ? Transport::HALF_SENT_MILLIS : Transport::IDLE_MILLIS)) continue;
       client->waitingSince = -1;
       ErrorCode ignored;
       client->socket.close(ignored);
@@ -289,9 +293,10 @@ struct Transport::Ports {
 
   void poll(int waitMillis) {
     while (!held.empty() && held.begin()->first <= Clock::millis()) answer(held.extract(held.begin()).mapped());
-    closeStalled();
     if (waitMillis > 0) io.run_one_for(std::chrono::milliseconds(waitMillis));
     io.poll();
+    // Only after what has come was read: a request that arrived with a jump of the clock is no stalled one.
+    closeStalled();
   }
 
   Handlers handlers;

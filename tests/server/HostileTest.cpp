@@ -112,9 +112,12 @@ TEST_F(Hostile, IdleAndHalfSentConnectionsAreClosed) {
   EXPECT_FALSE(halfFrame.read());
   EXPECT_EQ(server->battle.links().size(), 1);
 
-  stepMillis(server::Transport::REQUEST_MILLIS + 100);
-  EXPECT_TRUE(stepUntil([&] { return idle.read() && halfHeader.read() && halfBody.read() && halfFrame.read(); }));
+  stepMillis(server::Transport::HALF_SENT_MILLIS + 100);
+  EXPECT_TRUE(stepUntil([&] { return halfHeader.read() && halfBody.read() && halfFrame.read(); }));
   EXPECT_TRUE(server->battle.links().empty());
+  EXPECT_FALSE(idle.read());
+  stepMillis(server::Transport::IDLE_MILLIS - server::Transport::HALF_SENT_MILLIS);
+  EXPECT_TRUE(stepUntil([&] { return idle.read(); }));
 }
 
 TEST_F(Hostile, TheBattlePortKeepsNothingForUnknownTypesClosedLinksOrHugeFrames) {
