@@ -87,11 +87,16 @@ std::string reportLine(std::string_view text) {
         continue;
       }
     }
-    if (byte == '\\') line += "\\\\";
-    else if (byte == '\n') line += "\\n";
-    else if (byte == '\t') line += "\\t";
-    else if (byte < 0x20 || byte >= 0x7F) line += fmt::format("\\x{:02x}", byte);
-    else line += static_cast<char>(byte);
+    if (byte == '\\')
+      line += "\\\\";
+    else if (byte == '\n')
+      line += "\\n";
+    else if (byte == '\t')
+      line += "\\t";
+    else if (byte < 0x20 || byte >= 0x7F)
+      line += fmt::format("\\x{:02x}", byte);
+    else
+      line += static_cast<char>(byte);
   }
   if (at < text.size()) line += fmt::format(" ... ({} more bytes)", text.size() - at);
   return line;
@@ -142,8 +147,7 @@ void Servlets::route(HttpExchange& exchange) {
     exchange.answer = bodyOf(exchange, [&] { return plain(Accounts::newDeviceId()); });
   } else if (path == "/vyx/report") {
     server_.hooks.report(reportLine(exchange.field(Servlet::REQUEST_PARAM_LOG)));
-  } else if (auto file = path.starts_with(STATIC_PATH) ? servedFile(path.substr(STATIC_PATH.size()))
-                                                       : std::nullopt) {
+  } else if (auto file = path.starts_with(STATIC_PATH) ? servedFile(path.substr(STATIC_PATH.size())) : std::nullopt) {
     exchange.answer = std::move(*file);
   } else {
     exchange.status = HttpExchange::STATUS_NOT_FOUND;
