@@ -160,6 +160,9 @@ TEST_F(Hostile, TheBattlePortKeepsNothingForUnknownTypesClosedLinksOrHugeFrames)
 }
 
 TEST_F(Hostile, AcceptingBacksOffWhenOutOfDescriptors) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers check memory through descriptors of their own, which this test takes away";
+#endif
   rlimit limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
   RawClient waiting(server->port());
