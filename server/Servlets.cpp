@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "base/Crypto.h"
+#include "base/TimeZoneUtil.h"
 #include "protocol/CompatibleDataIO.h"
 #include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxServletConstants.h"
 #include "server/Log.h"
+#include "server/Players.h"
 #include "server/Server.h"
 
 namespace vyx::server {
@@ -218,6 +220,8 @@ Bytes Servlets::run(const HttpExchange& exchange, const Session& session) {
   if (handler == handlers.end()) throw invalid(fmt::format("no handler for request {}", packet.type));
 
   const AESEncryptor encryptor = session.encryptor;
+  // What other players see as the time of the player's last play.
+  setLastPlaySecs(server_, session.uid, TimeZoneUtil::epochMillisToOffsetSecs());
   Request request{server_, session.uid, packet};
   Value value = handler->second(request);
   Bytes message = prefixed(packet.sequence, encode(exchange, {std::move(value), std::move(request.extras)}));

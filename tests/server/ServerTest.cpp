@@ -2,10 +2,12 @@
 
 #include "base/Compression.h"
 #include "base/Crypto.h"
+#include "base/TimeZoneUtil.h"
 #include "platform/host/network/HttpFetch.h"
 #include "protocol/CompatibleDataIO.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/Records.h"
+#include "server/Players.h"
 #include "support/base/LogCapture.h"
 #include "support/platform/host/HostTest.h"
 #include "support/server/TestServer.h"
@@ -97,6 +99,7 @@ TEST_F(StandIn, AFailedHandlerIsUndoneAndNoRequestRunsTwice) {
   EXPECT_EQ(codeOf(second), -8);
   EXPECT_EQ(runs, 3);
   EXPECT_EQ(server->accounts.load(1).integer(), 1);
+  EXPECT_EQ(server::lastPlaySecs(*server, 1), TimeZoneUtil::epochMillisToOffsetSecs());
 }
 
 TEST_F(StandIn, AccountsSurviveARestartAndTheFileHoldsNoSecrets) {
