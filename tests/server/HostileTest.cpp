@@ -105,17 +105,24 @@ TEST_F(Hostile, IdleAndHalfSentConnectionsAreClosed) {
   RawClient halfHeader(server->port());
   RawClient halfBody(server->port());
   RawClient halfFrame(server->transport().streamPort());
+  RawClient silentChannel(server->port());
+  silentChannel.send(
+      "GET /vyx/ws/match HTTP/1.1\r\nHost: h\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
   halfHeader.send("POST /vyx/uiid HTTP/1.1\r\nContent-Le");
   halfBody.send("POST /vyx/uiid HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc");
   halfFrame.send(std::string("\x00\x00\x01\x00partial", 11));
   step(5);
+  EXPECT_FALSE(silentChannel.read());
+  EXPECT_THAT(silentChannel.received, StartsWith("HTTP/1.1 101"));
   EXPECT_FALSE(idle.read());
   EXPECT_FALSE(halfHeader.read());
   EXPECT_FALSE(halfFrame.read());
   EXPECT_EQ(server->battle.links().size(), 1);
 
   stepMillis(server::Transport::HALF_SENT_MILLIS + 100);
-  EXPECT_TRUE(stepUntil([&] { return halfHeader.read() && halfBody.read() && halfFrame.read(); }));
+  EXPECT_TRUE(
+      stepUntil([&] { return halfHeader.read() && halfBody.read() && halfFrame.read() && silentChannel.read(); }));
   EXPECT_TRUE(server->battle.links().empty());
   EXPECT_FALSE(idle.read());
   stepMillis(server::Transport::IDLE_MILLIS - server::Transport::HALF_SENT_MILLIS);
