@@ -164,15 +164,12 @@ Value Servlets::entrance(const HttpExchange& exchange) {
 
   const std::string deviceId = exchange.field(Servlet::REQUEST_PARAM_UIID);
   if (std::ssize(deviceId) != Servlet::UIID_LENGTH) throw invalid("a login without a device id");
-  std::optional<std::int32_t> uid = server_.accounts.find(deviceId);
-  if (!uid) {
-    uid = server_.database.transaction([&] {
-      const std::int32_t created = server_.accounts.findOrCreate(deviceId);
-      server_.cast.welcome(created);
-      return created;
-    });
-  }
-  const Session& session = server_.sessions.open(*uid);
+  const std::int32_t uid = server_.database.transaction([&] {
+    const std::int32_t found = server_.accounts.findOrCreate(deviceId);
+    server_.cast.welcome(found);
+    return found;
+  });
+  const Session& session = server_.sessions.open(uid);
   return Value::array({Value::ofInts({Servlet::ENTRANCE_RESPONSE_OK, server_.staticArea.masterVersion()}), session.id,
                        session.key, server_.url().append(STATIC_PATH)});
 }

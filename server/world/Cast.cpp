@@ -194,7 +194,8 @@ std::int32_t Cast::addMember(int seat, int role, Random& random) {
 
 void Cast::welcome(std::int32_t uid) {
   std::vector<std::int32_t> cast = members();
-  if (cast.empty() || contains(uid)) return;
+  if (cast.empty() || contains(uid) || !server_.accounts.load(uid, WELCOMED).isNull()) return;
+  server_.accounts.save(uid, Value::ofInt(1), WELCOMED);
   Random random(seed_ ^ static_cast<std::uint64_t>(uid) * 0x9E3779B97F4A7C15ULL);
   const std::int32_t now = TimeZoneUtil::epochMillisToOffsetSecs();
   for (int i = 0; i < FRIENDS_OF_A_NEWCOMER + FOLLOWERS_OF_A_NEWCOMER && !cast.empty(); ++i) {

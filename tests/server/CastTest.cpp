@@ -67,6 +67,7 @@ TEST_F(CastTest, ANewcomerHasFriendsAndFollowRequestsAndNoDeviceOfTheCastLogsIn)
   const std::int32_t uid = server->accounts.findOrCreate(std::string(36, 'n'));
   EXPECT_EQ(uid, 1);
   server->cast.welcome(uid);
+  server->cast.welcome(uid);
   EXPECT_EQ(server->follows.friends(uid).size(), Cast::FRIENDS_OF_A_NEWCOMER);
   EXPECT_EQ(server->follows.requestsReceived(uid).size(), Cast::FOLLOWERS_OF_A_NEWCOMER);
   EXPECT_EQ(server->accounts.find("cast:0"), std::nullopt);
