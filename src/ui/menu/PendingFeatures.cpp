@@ -35,6 +35,10 @@ void openMissionList() {
   showBeingBuilt("missions");
 }
 
+void showClearMissionSkit(const Action& callback) {
+  callback();
+}
+
 bool setupEventBanner(const Ref<ImageButton>& /*button*/, const Ref<TaskQueue>& /*queue*/) {
   return false;
 }

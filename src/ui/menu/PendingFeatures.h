@@ -27,6 +27,9 @@ void openOptionsMenu();
 /// A tap on the upper bar's mission banner.
 void openMissionList();
 
+/// The mission-clear sequence, which the hub screens ask for once they have opened; `callback` runs after it.
+void showClearMissionSkit(const Action& callback);
+
 /// Home's event banner: whether a banner is due, in which case the button shows it and the queue loads its picture.
 bool setupEventBanner(const Ref<ImageButton>& button, const Ref<TaskQueue>& queue);
 /// Home's login bonus, once today's present has been applied. `callback` runs when it has closed.

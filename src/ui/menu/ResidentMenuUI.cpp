@@ -237,6 +237,10 @@ void ResidentMenuUI::processShowNoticeTalk(int flag, int talkId, const Action& c
                                     bindStatic(onAnswer));
 }
 
+void ResidentMenuUI::showClearMissionSkit(const Action& callback) {
+  PendingFeatures::showClearMissionSkit(callback);
+}
+
 void ResidentMenuUI::showTutorialTalk(const Action& finishedCallback) {
   if (!tutorialTalkDef) return finishedCallback();
   Navigator::get().showTutorialTalk(tutorialTalkDef, bindStatic([finishedCallback](const Ref<BaseScene>& scene) {

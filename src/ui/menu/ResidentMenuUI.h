@@ -48,6 +48,7 @@ public:
   void processShowNoticeTalk(int flag, int talkId, const Action& callback = {},
                              const ResponseCallback& responseCallback = {}) override;
   void showTutorialTalk(const Action& finishedCallback) override;
+  void showClearMissionSkit(const Action& callback = {}) override;
 
   /// A button of either bar, or null.
   Ref<DisplayObject> getButton(ButtonId id) const;
