@@ -1,0 +1,214 @@
+#include <algorithm>
+
+#include "base/TimeZoneUtil.h"
+#include "protocol/VyxServletConstants.h"
+#include "protocol/records/HubRecords.h"
+#include "server/Server.h"
+#include "server/features/Features.h"
+
+namespace vyx::server {
+namespace {
+
+using Ids = VyxServletConstants;
+
+constexpr const char* ACTIVE = "missions";
+constexpr const char* PRIMAL = "missions.primal";
+constexpr const char* DONE = "missions.done";
+constexpr const char* DAILY_UNTIL = "missions.dailyUntil";
+constexpr std::int32_t DAY_SECS = 24 * 3600;
+/// The guide whose closing pages follow the first mission.
+constexpr std::int32_t FIRST_DECK_GUIDE = 900;
+
+struct Plan {
+  std::int32_t key;
+  std::int32_t category;
+  std::int32_t type;
+  std::int32_t goal;
+  MissionGoal counts;
+  const char* title;
+  const char* targetDesc;
+  /// Follows when this one is cleared; 0 for none.
+  std::int32_t next;
+  std::vector<ItemParam> rewards;
+  std::int32_t guide = -1;
+};
+
+const std::vector<Plan>& plans() {
+  static const std::vector<Plan> all = {
+      {1, MissionParam::CATEGORY_TUTORIAL, MissionParam::TYPE_ONETIME, 1, MissionGoal::BUILD_DECK,
+       "Build a deck of your own", "", 2, {ItemParam(ItemParam::KIND_MONEY, 500), ItemParam(ItemParam::KIND_FREE_METAL, 50)},
+       FIRST_DECK_GUIDE},
+      {2, MissionParam::CATEGORY_TUTORIAL, MissionParam::TYPE_ONETIME, 1, MissionGoal::WIN_QUEST, "Win a quest", "", 0,
+       {ItemParam(ItemParam::KIND_MONEY, 800), ItemParam(ItemParam::KIND_BATTLE, 0, 2)}},
+      {101, MissionParam::CATEGORY_DAILY, MissionParam::TYPE_COUNTER, 1, MissionGoal::WIN_QUEST, "Win a quest today",
+       "Won %1 of %2", 0, {ItemParam(ItemParam::KIND_MONEY, 300)}},
+      {102, MissionParam::CATEGORY_DAILY, MissionParam::TYPE_COUNTER, 20, MissionGoal::ANSWER_QUESTIONS,
+       "Answer 20 questions", "Answered %1 of %2", 0,
+       {ItemParam(ItemParam::KIND_FREE_METAL, 20), ItemParam(ItemParam::KIND_MATERIAL, 1, 3)}},
+      {201, MissionParam::CATEGORY_SPECIAL, MissionParam::TYPE_COUNTER, 100, MissionGoal::ANSWER_QUESTIONS,
+       "Answer 100 questions", "Answered %1 of %2", 0,
+       {ItemParam(ItemParam::KIND_FREE_METAL, 100), ItemParam(ItemParam::KIND_MONEY, 2000),
+        ItemParam(ItemParam::KIND_MATERIAL, 2, 2)}},
+  };
+  return all;
+}
+
+const Plan* planOf(std::int32_t key) {
+  const auto found = std::ranges::find(plans(), key, &Plan::key);
+  return found == plans().end() ? nullptr : &*found;
+}
+
+/// The end of the player's day in server seconds, at midnight of server time.
+std::int32_t endOfDay() {
+  return (TimeZoneUtil::epochMillisToOffsetSecs() / DAY_SECS + 1) * DAY_SECS;
+}
+
+Ref<MissionData> missionOf(const Plan& plan) {
+  const auto param = make<MissionParam>();
+  param->type = plan.type;
+  param->category = plan.category;
+  param->guide = plan.guide;
+  param->goalValue = plan.goal;
+  param->finishSecs = plan.category == MissionParam::CATEGORY_DAILY ? endOfDay() : 0;
+  param->targetDesc = plan.targetDesc;
+  param->title = plan.title;
+  if (const Plan* next = planOf(plan.next)) param->nextTitle = next->title;
+  for (const auto& reward : plan.rewards) param->rewards.push_back(make<ItemParam>(reward.kind, reward.id, reward.num));
+  const auto mission = make<MissionData>();
+  mission->key = plan.key;
+  mission->param = param;
+  return mission;
+}
+
+struct Book {
+  Request& request;
+  RecordList<MissionData> active;
+  std::int32_t primal;
+  IntList done;
+
+  explicit Book(Request& request)
+      : request(request),
+        active(request.server.accounts.load(request.uid, ACTIVE).records<MissionData>()),
+        primal(request.server.accounts.load(request.uid, PRIMAL).integerOr(-1)),
+        done(request.server.accounts.load(request.uid, DONE).ints()) {
+    std::erase_if(active.edit(), [](const Ref<MissionData>& mission) { return !mission || !mission->param; });
+  }
+
+  void save() {
+    auto& accounts = request.server.accounts;
+    accounts.save(request.uid, Value::array(std::vector<Value>(active.begin(), active.end())), ACTIVE);
+    accounts.save(request.uid, Value::ofInt(primal), PRIMAL);
+    accounts.save(request.uid, Value::ofInts(done), DONE);
+  }
+
+  Ref<MissionData> find(std::int32_t key) const {
+    const auto found = std::ranges::find(active, key, &MissionData::key);
+    return found == active.end() ? nullptr : *found;
+  }
+
+  /// Today's dailies anew once the day has turned; the first tutorial and the special mission once.
+  void supply() {
+    const std::int32_t now = TimeZoneUtil::epochMillisToOffsetSecs();
+    auto& accounts = request.server.accounts;
+    if (accounts.load(request.uid, DAILY_UNTIL).integerOr(0) <= now) {
+      std::erase_if(active.edit(), [](const auto& mission) { return mission->category() == MissionParam::CATEGORY_DAILY; });
+      for (const auto& plan : plans())
+        if (plan.category == MissionParam::CATEGORY_DAILY) active.push_back(missionOf(plan));
+      accounts.save(request.uid, Value::ofInt(endOfDay()), DAILY_UNTIL);
+    }
+    for (const std::int32_t key : {1, 201})
+      if (!done.contains(key) && !find(key) && !chainHolds(key)) active.push_back(missionOf(*planOf(key)));
+    if (!find(primal) && !active.empty()) primal = active[0]->key;
+  }
+
+  /// Whether a later mission of the same chain is running or done.
+  bool chainHolds(std::int32_t key) const {
+    for (const Plan* plan = planOf(key); plan && plan->next; plan = planOf(plan->next))
+      if (find(plan->next) || done.contains(plan->next)) return true;
+    return false;
+  }
+
+  RecordList<MissionData> inactive() const {
+    RecordList<MissionData> others = RecordList<MissionData>::makeEmpty();
+    for (const auto& mission : active)
+      if (mission->key != primal) others.push_back(mission);
+    return others;
+  }
+
+  void announce() {
+    auto& extras = request.extras;
+    extras.push_back(Value::array({Ids::RESPONSE_EXTRA_MODIFIED_MISSION,
+                                   Value::array(std::vector<Value>(active.begin(), active.end())),
+                                   Value::ofInt(endOfDay())}));
+    if (const auto mission = find(primal)) extras.push_back(Value::array({Ids::RESPONSE_EXTRA_PRIMAL_MISSION, mission}));
+    extras.push_back(Value::array({Ids::RESPONSE_EXTRA_INACTIVE_MISSION, toValue(inactive())}));
+  }
+
+  static Value toValue(const RecordList<MissionData>& missions) {
+    return Value::array(std::vector<Value>(missions.begin(), missions.end()));
+  }
+};
+
+Value changePrimal(Request& request) {
+  Book book(request);
+  const std::int32_t key = request.packet.payloadInt[0];
+  const auto chosen = book.find(key);
+  if (!chosen) return {};
+  book.primal = key;
+  book.save();
+  request.extras.push_back(Value::array({Ids::RESPONSE_EXTRA_PRIMAL_MISSION, chosen}));
+  return Book::toValue(book.inactive());
+}
+
+/// Only a mission that has reached its goal pays, and only once.
+Value missionReward(Request& request) {
+  Book book(request);
+  const std::int32_t key = request.packet.payloadInt[0];
+  const auto mission = book.find(key);
+  if (!mission || mission->currentValue < mission->goal()) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
+  std::erase(book.active.edit(), mission);
+  book.done.push_back(key);
+  for (const auto& reward : mission->rewards()) sendPresent(request, *reward, "Reward: " + mission->title());
+  if (const Plan* plan = planOf(key); plan && plan->next && !book.find(plan->next))
+    book.active.push_back(missionOf(*planOf(plan->next)));
+  book.primal = -1;
+  if (const Plan* plan = planOf(key); plan && book.find(plan->next)) book.primal = plan->next;
+  book.supply();
+  book.save();
+  book.announce();
+  request.extras.emplace_back(std::string(Ids::RESPONSE_EXTRA_NUM_PRESENTS) + std::to_string(countPresents(request)));
+  return Value::array({Value::array(std::vector<Value>(mission->rewards().begin(), mission->rewards().end()))});
+}
+
+}  // namespace
+
+void announceMissions(Request& request) {
+  Book book(request);
+  book.supply();
+  book.save();
+  book.announce();
+}
+
+void advanceMissions(Request& request, MissionGoal goal, std::int32_t amount) {
+  Book book(request);
+  book.supply();
+  auto changes = Value::array();
+  std::vector<Value> pairs;
+  for (const auto& mission : book.active) {
+    const Plan* plan = planOf(mission->key);
+    if (!plan || plan->counts != goal || mission->currentValue >= mission->goal()) continue;
+    mission->currentValue = std::min(mission->currentValue + amount, mission->goal());
+    pairs.push_back(Value::ofInts({mission->key, mission->currentValue}));
+  }
+  book.save();
+  if (pairs.empty()) return;
+  request.extras.push_back(
+      Value::array({Ids::RESPONSE_EXTRA_MODIFIED_MISSION, Value::array(std::move(pairs)), Value::ofInt(endOfDay())}));
+}
+
+void addMissions(Server& server) {
+  server.on(Ids::GENERAL_CHANGE_PRIMAL_MISSION, &changePrimal);
+  server.on(Ids::PACKET_GET_MISSION_REWARD, &missionReward);
+}
+
+}  // namespace vyx::server
