@@ -1,0 +1,79 @@
+#include "data/player/UserDataWrapper.h"
+#include "net/HttpConnector.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxServletConstants.h"
+#include "server/features/Features.h"
+#include "server/Request.h"
+#include "support/app/Game.h"
+#include "ui/present/PresentBoxDialog.h"
+#include "ui/present/ReceivedConfirmationDialog.h"
+
+namespace vyx {
+namespace {
+
+using Requests = VyxServletConstants;
+
+Value ask(Game& game, const Ref<Packet>& request) {
+  std::optional<Value> answer;
+  HttpConnector::main().sendRequest(request, game.bind([&answer](const Value& value) { answer = value; }));
+  game.waitUntil("an answer", [&answer] { return answer.has_value(); });
+  return *answer;
+}
+
+/// Logs in; the home screen that follows is not there yet, so the title stays.
+void logIn(Game& game) {
+  game.tap("TitleScene/quad");
+  game.waitForText("Your reading room");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+}
+
+void give(Game& game, const std::vector<ItemParam>& items) {
+  const Packet packet;
+  server::Request request{*game.server, game.server->accounts.all().at(0), packet};
+  for (const auto& item : items) server::sendPresent(request, item, "A gift\nfrom the librarians");
+}
+
+Ref<PresentBoxDialog> openBox(Game& game, int& reported) {
+  const Value list = ask(game, PacketUtil::create(Requests::PACKET_PRESENT_LIST));
+  return PresentBoxDialog::show(list.records<SystemMailData>(),
+                                game.bind([&reported](int count) { reported = count; }));
+}
+
+TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  give(game, {ItemParam(ItemParam::KIND_MONEY, 100), ItemParam(ItemParam::KIND_MONEY, 250),
+              ItemParam(ItemParam::KIND_FREE_METAL, 30), ItemParam(ItemParam::KIND_MATERIAL, 1, 2),
+              ItemParam(ItemParam::KIND_MONEY, 40)});
+  logIn(game);
+  int reported = -1;
+  openBox(game, reported);
+  game.waitForText("5 presents waiting");
+  game.waitForText("A giftfrom the librarians");
+  game.shot("present-box");
+
+  // One tile's button, whichever the tap finds first: here the ink's.
+  const std::int32_t money = UserDataWrapper::wrapper().getMoney();
+  game.tap("btn_receive");
+  game.waitForText("4 presents waiting");
+  EXPECT_EQ(reported, 4);
+  EXPECT_EQ(UserDataWrapper::wrapper().getMaterial(1), 2);
+  EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money);
+
+  game.tap("btn_all");
+  game.waitFor("ReceivedConfirmationDialog");
+  game.waitForText("Coins x390");
+  game.waitForText("Starstones x30");
+  game.shot("present-confirmation");
+  game.tap("ReceivedConfirmationDialog/btn0");
+  game.waitForText("0 presents waiting");
+  EXPECT_TRUE(game.find("message")->visible());
+  EXPECT_EQ(reported, 0);
+  EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money + 390);
+  EXPECT_EQ(UserDataWrapper::wrapper().getFreeMetal(), 30);
+  EXPECT_EQ(game.account()->money, money + 390);
+  EXPECT_EQ(ask(game, PacketUtil::create(Requests::PACKET_PRESENT_LIST)).size(), 0);
+}
+
+}  // namespace
+}  // namespace vyx
