@@ -38,7 +38,6 @@ local category = ['Daily', 'Tutorial', 'Special'];
 
   'loginpresent.message': 'Welcome back to the library!',
   '%loginpresent.title': 'Daily gift',
-  '%loginpresent.day': 'Day',
 
   'general.message.review.confirm': 'Are you enjoying your time in the library?',
   'general.message.review.message.os': 'Would you leave us a few words in %STORE%?\nThey help other readers find us.',

@@ -31,7 +31,7 @@ void logIn(Game& game) {
 void give(Game& game, const std::vector<ItemParam>& items) {
   const Packet packet;
   server::Request request{*game.server, game.server->accounts.all().at(0), packet};
-  for (const auto& item : items) server::sendPresent(request, item, "A gift\nfrom the librarians");
+  for (const auto& item : items) server::sendPresent(request, item, "A gift from\nthe librarians");
 }
 
 Ref<PresentBoxDialog> openBox(Game& game, int& reported) {
@@ -49,7 +49,7 @@ TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
   int reported = -1;
   openBox(game, reported);
   game.waitForText("5 presents waiting");
-  game.waitForText("A giftfrom the librarians");
+  game.waitForText("A gift fromthe librarians");
   game.shot("present-box");
 
   // One tile's button, whichever the tap finds first: here the ink's.

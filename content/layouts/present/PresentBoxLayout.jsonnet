@@ -7,7 +7,6 @@ ui.layout([
   ui.shade(),
   ui.dialog('sprite', 600, 910, '%presentbox.title', [
     ui.label('text', [30, 48, 540, 40], '', theme.size.body, theme.faded),
-    ui.plate('', [24, 96, 552, 676], 'well'),
     ui.list('present_list', [30, 102, 540, 664]),
     ui.paragraph('message', [50, 340, 500, 160], '%presentbox.empty', theme.size.body, theme.muted),
     ui.button('btn_all', buttons[0], '%presentbox.button.all', 'primary', icon='present'),

@@ -9,6 +9,6 @@ ui.layout([
     ]),
     ui.paragraph('info', [146, 10, 236, 90], '', theme.size.small, theme.text, 'left'),
     ui.label('day', [146, 104, 236, 34], '', theme.size.caption, theme.muted, 'left'),
-    ui.button('btn_receive', [392, 38, 136, 76], '%presentbox.button.receive', 'primary', sound='SILENT', size=theme.size.body),
+    ui.button('btn_receive', [392, 38, 136, 76], '%presentbox.button.receive', sound='SILENT', size=theme.size.body),
   ]),
 ])

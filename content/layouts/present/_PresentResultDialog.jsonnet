@@ -6,7 +6,6 @@ local buttons = ui.grid([30, 480, 540, 88], columns=2);
 ui.layout([
   ui.shade(),
   ui.dialog('sprite', 600, 600, '%presentbox.confirm.title', [
-    ui.plate('', [30, 60, 540, 396], 'well'),
     ui.list('list', [40, 70, 520, 376]),
     ui.button('btn0', buttons[0], '%presentbox.confirm.ok', 'primary'),
     ui.button('btn1', buttons[1], '%dialog.button.cancel', sound='CANCEL'),
