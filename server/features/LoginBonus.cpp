@@ -10,7 +10,6 @@ namespace {
 
 using Ids = VyxServletConstants;
 
-constexpr const char* LAST_DAY = "bonus.lastDay";
 constexpr const char* LAST_INDEX = "bonus.index";
 constexpr std::int32_t DAY_SECS = 24 * 3600;
 
@@ -56,7 +55,7 @@ Value dailyPresent(Request& request) {
   auto& accounts = request.server.accounts;
   const auto player = loadPlayer(request.server, request.uid);
   const std::int32_t day = today(request.server);
-  const std::int32_t lastDay = accounts.load(request.uid, LAST_DAY).integerOr(-1);
+  const std::int32_t lastDay = request.server.progress.lastLoginDay(request.uid);
   deliverMails(request);
   if (!player->noticeFlagData || player->noticeFlagData->tutorialProgress < NoticeFlagData::PROGRESS_FOURTH_STORY ||
       lastDay == day)
@@ -69,8 +68,8 @@ Value dailyPresent(Request& request) {
     reward->items.push_back(make<ItemParam>(item.kind, item.id, item.num));
     reward->param.push_back(grantItem(request.server, *player, item));
   }
-  accounts.save(request.uid, player);
-  accounts.save(request.uid, Value::ofInt(day), LAST_DAY);
+  savePlayer(request.server, player);
+  request.server.progress.addLoginDay(request.uid, day);
   accounts.save(request.uid, Value::ofInt(index), LAST_INDEX);
   return Value::array({reward, calendar()});
 }

@@ -11,11 +11,11 @@ namespace {
 
 using Ids = VyxServletConstants;
 
-constexpr const char* ACTIVE = "missions";
 constexpr const char* PRIMAL = "missions.primal";
-constexpr const char* DONE = "missions.done";
 constexpr const char* DAILY_UNTIL = "missions.dailyUntil";
 constexpr std::int32_t DAY_SECS = 24 * 3600;
+constexpr std::int32_t FIRST_TUTORIAL = 1;
+constexpr std::int32_t SPECIAL = 201;
 /// The guide whose closing pages follow the first mission.
 constexpr std::int32_t FIRST_DECK_GUIDE = 900;
 
@@ -80,56 +80,60 @@ Ref<MissionData> missionOf(const Plan& plan) {
   return mission;
 }
 
+/// Where a mission stands for the player.
+enum State : std::int32_t { NOT_OFFERED = 0, OPEN = 1, REWARDED = 2 };
+
+/// The player's missions: those open, with the primal one among them.
 struct Book {
   Request& request;
-  RecordList<MissionData> active;
+  std::vector<Ref<MissionData>> active;
   std::int32_t primal;
-  IntList done;
 
   explicit Book(Request& request)
-      : request(request),
-        active(request.server.accounts.load(request.uid, ACTIVE).records<MissionData>()),
-        primal(request.server.accounts.load(request.uid, PRIMAL).integerOr(-1)),
-        done(request.server.accounts.load(request.uid, DONE).ints()) {
-    std::erase_if(active.edit(), [](const Ref<MissionData>& mission) { return !mission || !mission->param; });
+      : request(request), primal(request.server.accounts.load(request.uid, PRIMAL).integerOr(-1)) {
+    read();
   }
 
-  void save() {
-    auto& accounts = request.server.accounts;
-    accounts.save(request.uid, Value::array(std::vector<Value>(active.begin(), active.end())), ACTIVE);
-    accounts.save(request.uid, Value::ofInt(primal), PRIMAL);
-    accounts.save(request.uid, Value::ofInts(done), DONE);
+  void read() {
+    active.clear();
+    for (const auto& plan : plans()) {
+      const auto state = request.server.progress.mission(request.uid, plan.key);
+      if (state.state != OPEN) continue;
+      auto mission = missionOf(plan);
+      mission->currentValue = std::min(state.progress, plan.goal);
+      active.push_back(mission);
+    }
   }
+
+  void set(std::int32_t key, std::int32_t progress, State state) {
+    request.server.progress.setMission(request.uid, {key, progress, state});
+  }
+
+  void savePrimal() { request.server.accounts.save(request.uid, Value::ofInt(primal), PRIMAL); }
 
   Ref<MissionData> find(std::int32_t key) const {
     const auto found = std::ranges::find(active, key, &MissionData::key);
     return found == active.end() ? nullptr : *found;
   }
 
-  /// Today's dailies anew once the day has turned; the first tutorial and the special mission once.
+  /// Today's dailies anew once the day has turned; the first tutorial mission and the special one once.
   void supply() {
     const std::int32_t now = TimeZoneUtil::epochMillisToOffsetSecs();
     auto& accounts = request.server.accounts;
     if (accounts.load(request.uid, DAILY_UNTIL).integerOr(0) <= now) {
-      std::erase_if(active.edit(), [](const auto& mission) { return mission->category() == MissionParam::CATEGORY_DAILY; });
       for (const auto& plan : plans())
-        if (plan.category == MissionParam::CATEGORY_DAILY) active.push_back(missionOf(plan));
+        if (plan.category == MissionParam::CATEGORY_DAILY) set(plan.key, 0, OPEN);
       accounts.save(request.uid, Value::ofInt(endOfDay()), DAILY_UNTIL);
     }
-    for (const std::int32_t key : {1, 201})
-      if (!done.contains(key) && !find(key) && !chainHolds(key)) active.push_back(missionOf(*planOf(key)));
-    if (!find(primal) && !active.empty()) primal = active[0]->key;
+    for (const std::int32_t key : {FIRST_TUTORIAL, SPECIAL})
+      if (request.server.progress.mission(request.uid, key).state == NOT_OFFERED) set(key, 0, OPEN);
+    read();
+    if (!find(primal) && !active.empty()) primal = active.front()->key;
+    savePrimal();
   }
 
-  /// Whether a later mission of the same chain is running or done.
-  bool chainHolds(std::int32_t key) const {
-    for (const Plan* plan = planOf(key); plan && plan->next; plan = planOf(plan->next))
-      if (find(plan->next) || done.contains(plan->next)) return true;
-    return false;
-  }
-
-  RecordList<MissionData> inactive() const {
-    RecordList<MissionData> others = RecordList<MissionData>::makeEmpty();
+  std::vector<Ref<MissionData>> inactive() const {
+    std::vector<Ref<MissionData>> others;
     for (const auto& mission : active)
       if (mission->key != primal) others.push_back(mission);
     return others;
@@ -137,14 +141,13 @@ struct Book {
 
   void announce() {
     auto& extras = request.extras;
-    extras.push_back(Value::array({Ids::RESPONSE_EXTRA_MODIFIED_MISSION,
-                                   Value::array(std::vector<Value>(active.begin(), active.end())),
-                                   Value::ofInt(endOfDay())}));
+    extras.push_back(
+        Value::array({Ids::RESPONSE_EXTRA_MODIFIED_MISSION, toValue(active), Value::ofInt(endOfDay())}));
     if (const auto mission = find(primal)) extras.push_back(Value::array({Ids::RESPONSE_EXTRA_PRIMAL_MISSION, mission}));
     extras.push_back(Value::array({Ids::RESPONSE_EXTRA_INACTIVE_MISSION, toValue(inactive())}));
   }
 
-  static Value toValue(const RecordList<MissionData>& missions) {
+  static Value toValue(const std::vector<Ref<MissionData>>& missions) {
     return Value::array(std::vector<Value>(missions.begin(), missions.end()));
   }
 };
@@ -155,26 +158,23 @@ Value changePrimal(Request& request) {
   const auto chosen = book.find(key);
   if (!chosen) return {};
   book.primal = key;
-  book.save();
+  book.savePrimal();
   request.extras.push_back(Value::array({Ids::RESPONSE_EXTRA_PRIMAL_MISSION, chosen}));
   return Book::toValue(book.inactive());
 }
 
-/// Only a mission that has reached its goal pays, and only once.
+/// Only a mission that has reached its goal pays, and only once. Its rewards go to the present box.
 Value missionReward(Request& request) {
   Book book(request);
   const std::int32_t key = request.packet.payloadInt[0];
   const auto mission = book.find(key);
   if (!mission || mission->currentValue < mission->goal()) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
-  std::erase(book.active.edit(), mission);
-  book.done.push_back(key);
+  book.set(key, mission->currentValue, REWARDED);
   for (const auto& reward : mission->rewards()) sendPresent(request, *reward, "Reward: " + mission->title());
-  if (const Plan* plan = planOf(key); plan && plan->next && !book.find(plan->next))
-    book.active.push_back(missionOf(*planOf(plan->next)));
-  book.primal = -1;
-  if (const Plan* plan = planOf(key); plan && book.find(plan->next)) book.primal = plan->next;
+  const Plan* next = planOf(planOf(key)->next);
+  if (next) book.set(next->key, 0, OPEN);
+  book.primal = next ? next->key : -1;
   book.supply();
-  book.save();
   book.announce();
   request.extras.emplace_back(std::string(Ids::RESPONSE_EXTRA_NUM_PRESENTS) + std::to_string(countPresents(request)));
   return Value::array({Value::array(std::vector<Value>(mission->rewards().begin(), mission->rewards().end()))});
@@ -185,22 +185,20 @@ Value missionReward(Request& request) {
 void announceMissions(Request& request) {
   Book book(request);
   book.supply();
-  book.save();
   book.announce();
 }
 
 void advanceMissions(Request& request, MissionGoal goal, std::int32_t amount) {
   Book book(request);
   book.supply();
-  auto changes = Value::array();
   std::vector<Value> pairs;
   for (const auto& mission : book.active) {
     const Plan* plan = planOf(mission->key);
     if (!plan || plan->counts != goal || mission->currentValue >= mission->goal()) continue;
     mission->currentValue = std::min(mission->currentValue + amount, mission->goal());
+    book.set(mission->key, mission->currentValue, OPEN);
     pairs.push_back(Value::ofInts({mission->key, mission->currentValue}));
   }
-  book.save();
   if (pairs.empty()) return;
   request.extras.push_back(
       Value::array({Ids::RESPONSE_EXTRA_MODIFIED_MISSION, Value::array(std::move(pairs)), Value::ofInt(endOfDay())}));

@@ -13,55 +13,38 @@ namespace {
 
 using Ids = VyxServletConstants;
 
-constexpr const char* BOX = "presents";
-constexpr const char* NEXT_KEY = "presents.nextKey";
 constexpr std::int32_t ALL = -1;
-constexpr std::int32_t KEEP_SECS = 30 * 24 * 3600;
 
-RecordList<SystemMailData> loadBox(Request& request) {
-  return request.server.accounts.load(request.uid, BOX).records<SystemMailData>();
+std::int32_t now() {
+  return TimeZoneUtil::epochMillisToOffsetSecs();
 }
 
-void saveBox(Request& request, const RecordList<SystemMailData>& box) {
-  std::vector<Value> items(box.begin(), box.end());
-  request.server.accounts.save(request.uid, Value::array(std::move(items)), BOX);
-}
-
-/// What has passed its 30 days goes.
-RecordList<SystemMailData> waiting(Request& request) {
-  auto box = loadBox(request);
-  const std::int32_t now = TimeZoneUtil::epochMillisToOffsetSecs();
-  std::erase_if(box.edit(), [now](const Ref<SystemMailData>& present) {
-    return !present || !present->item || std::int64_t{present->receivedSecs} + KEEP_SECS <= now;
-  });
-  return box;
+Value listOf(const std::vector<Ref<SystemMailData>>& presents) {
+  return Value::array(std::vector<Value>(presents.begin(), presents.end()));
 }
 
 Value presentList(Request& request) {
-  const auto box = waiting(request);
-  saveBox(request, box);
-  return Value::array(std::vector<Value>(box.begin(), box.end()));
+  return listOf(request.server.presents.waiting(request.uid, now()));
 }
 
+/// Takes one present, or all; each item goes to the player at once.
 Value getPresent(Request& request) {
+  auto& presents = request.server.presents;
   const std::int32_t key = request.packet.payloadInt[0];
-  const auto player = loadPlayer(request.server, request.uid);
-  RecordList<SystemMailData> remaining = RecordList<SystemMailData>::makeEmpty();
-  std::vector<Value> received;
-  std::vector<Value> params;
-  for (const auto& present : waiting(request)) {
-    if (key != ALL && present->uniqueKey != key) {
-      remaining.push_back(present);
-      continue;
-    }
-    received.emplace_back(present);
-    params.push_back(grantItem(request.server, *player, *present->item));
+  std::vector<Ref<SystemMailData>> taken;
+  if (key == ALL) {
+    for (const auto& present : presents.waiting(request.uid, now()))
+      if (const auto mail = presents.take(request.uid, present->uniqueKey, now())) taken.push_back(mail);
+  } else if (const auto mail = presents.take(request.uid, key, now())) {
+    taken.push_back(mail);
   }
-  saveBox(request, remaining);
-  request.server.accounts.save(request.uid, player);
+  const auto player = loadPlayer(request.server, request.uid);
+  std::vector<Value> params;
+  for (const auto& mail : taken) params.push_back(mail->item ? grantItem(request.server, *player, *mail->item) : Value());
+  savePlayer(request.server, player);
+  const auto remaining = presents.waiting(request.uid, now());
   request.extras.emplace_back(std::string(Ids::RESPONSE_EXTRA_NUM_PRESENTS) + std::to_string(remaining.size()));
-  return Value::array({Value::array(std::vector<Value>(remaining.begin(), remaining.end())),
-                       Value::array(std::move(received)), Value::array(std::move(params))});
+  return Value::array({listOf(remaining), listOf(taken), Value::array(std::move(params))});
 }
 
 Ref<ItemParam> granted(const ItemParam& item) {
@@ -99,20 +82,15 @@ Value grantItem(Server& server, UserData& player, const ItemParam& item) {
 }
 
 void sendPresent(Request& request, const ItemParam& item, const std::string& message) {
-  auto box = waiting(request);
   const auto present = make<SystemMailData>();
   present->type = SystemMailData::TYPE_PRESENT;
   present->item = make<ItemParam>(item.kind, item.id, item.num);
   present->message = message;
-  present->uniqueKey = std::max(request.server.accounts.load(request.uid, NEXT_KEY).integerOr(1), 1);
-  present->receivedSecs = TimeZoneUtil::epochMillisToOffsetSecs();
-  request.server.accounts.save(request.uid, Value::ofInt(present->uniqueKey + 1), NEXT_KEY);
-  box.push_back(present);
-  saveBox(request, box);
+  request.server.presents.give(request.uid, present, now());
 }
 
 std::int32_t countPresents(Request& request) {
-  return waiting(request).size();
+  return request.server.presents.count(request.uid, now());
 }
 
 void addPresents(Server& server) {

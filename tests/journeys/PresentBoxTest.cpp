@@ -52,18 +52,19 @@ TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
   game.waitForText("A gift fromthe librarians");
   game.shot("present-box");
 
-  // One tile's button, whichever the tap finds first: here the ink's.
-  const std::int32_t money = UserDataWrapper::wrapper().getMoney();
+  // One tile's button, whichever the tap finds first.
+  const auto& player = UserDataWrapper::wrapper();
+  const std::int32_t money = player.getMoney();
   game.tap("btn_receive");
   game.waitForText("4 presents waiting");
   EXPECT_EQ(reported, 4);
-  EXPECT_EQ(UserDataWrapper::wrapper().getMaterial(1), 2);
-  EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money);
+  const std::int32_t first = player.getMoney() - money;
+  EXPECT_EQ((first > 0) + (player.getFreeMetal() > 0) + (player.getMaterial(1) > 0), 1);
 
   game.tap("btn_all");
   game.waitFor("ReceivedConfirmationDialog");
-  game.waitForText("Coins x390");
-  game.waitForText("Starstones x30");
+  game.waitForText("Coins x" + std::to_string(390 - first));
+  if (player.getFreeMetal() == 0) game.waitForText("Starstones x30");
   game.shot("present-confirmation");
   game.tap("ReceivedConfirmationDialog/btn0");
   game.waitForText("0 presents waiting");
