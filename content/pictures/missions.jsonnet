@@ -33,5 +33,5 @@ local page(icon, color, caption) = art.picture(480, 360, [
   ], scale=2)),
 
   'guide-900_1': page('stack', theme.blue, 'Three main books lead'),
-  'guide-900_2': page('team-upgrade', theme.green, 'Four more lend support'),
+  'guide-900_2': page('team-upgrade', theme.green, 'The others lend support'),
 }

@@ -161,7 +161,8 @@ void MissionBannerUI::processChangedMission(int result, bool noSound) {
   if (!noSound) SoundManager::playEffect(SoundEffectConstants::BUTTON_OPEN);
   TweenAnimator::startTween(displaySprite, "FADEOUT_MOVE_X", {{"time", SLIDE_SECONDS}, {"deltaX", SLIDE_OUT_X}},
                             bind([this] {
-                              displaySprite->setX(HOME_X);
+                              // The slide in moves by its delta, so it starts that far from home.
+                              displaySprite->setX(HOME_X - SLIDE_IN_X);
                               changingMission_ = false;
                               updateRecommendMission();
                               TweenAnimator::startTween(displaySprite, "FADEIN_MOVE_X",

@@ -66,6 +66,8 @@ TEST_F(BannerManagerTest, TwoBannersTakeTurnsAndAThirdWaits) {
   EXPECT_EQ(afterInterval(*manager), "banner-nightowl");
   EXPECT_EQ(afterInterval(*manager), "banner-festival");
   EXPECT_EQ(afterInterval(*manager), "banner-nightowl");
+  EXPECT_EQ(button->x(), 0);
+  EXPECT_EQ(button->topImage().get(), manager->getBannerTexture("banner-nightowl").get());
   EXPECT_TRUE(manager->getBannerTexture("banner-newshelf"));
 }
 
