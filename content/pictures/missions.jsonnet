@@ -2,14 +2,15 @@
 local art = import 'art.libsonnet';
 local theme = art.theme;
 
-local banner(title, line, icon, color, seed) = art.picture(560, 160, [
-  art.rect(0, 0, 560, 160, [theme.darker(color, 0.2), theme.darker(color, 0.7)], 20),
-  art.stars(14, 560, 160, seed),
-  art.glow(470, 80, 90, color, 0.8),
-  art.icon(icon, 470, 80, 120, theme.gold),
-  art.text(title, 36, 58, 40, theme.text, anchor='start') + art.stroke(theme.night, 6),
-  art.text(line, 36, 112, 24, theme.accent, 500, anchor='start'),
-  art.rect(2, 2, 556, 156, 'none', 18) + art.stroke(theme.brass, 3),
+// The size of home's banner button.
+local banner(title, line, icon, color, seed) = art.picture(570, 110, [
+  art.rect(0, 0, 570, 110, [theme.darker(color, 0.2), theme.darker(color, 0.7)], 20),
+  art.stars(12, 570, 110, seed),
+  art.glow(490, 55, 70, color, 0.8),
+  art.icon(icon, 490, 55, 90, theme.gold),
+  art.text(title, 32, 38, 38, theme.text, anchor='start') + art.stroke(theme.night, 6),
+  art.text(line, 32, 82, 26, theme.accent, 500, anchor='start'),
+  art.rect(2, 2, 566, 106, 'none', 18) + art.stroke(theme.brass, 3),
 ]);
 
 local page(icon, color, caption) = art.picture(480, 360, [

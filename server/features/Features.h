@@ -18,6 +18,7 @@ void addComic(Server& server);
 void addLogin(Server& server);
 void addLoginBonus(Server& server);
 void addMissions(Server& server);
+void addNotices(Server& server);
 void addPresents(Server& server);
 void addOpening(Server& server);
 void addPing(Server& server);
@@ -53,6 +54,7 @@ inline void addFeatures(Server& server) {
   addLogin(server);
   addLoginBonus(server);
   addMissions(server);
+  addNotices(server);
   addPresents(server);
   addOpening(server);
   addPing(server);

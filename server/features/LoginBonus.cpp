@@ -50,6 +50,11 @@ std::int32_t today(Server& server) {
   return TimeZoneUtil::epochMillisToOffsetSecs() / DAY_SECS + shiftOf(server);
 }
 
+/// The reward or null, the calendar, and four places that the stand-in leaves empty (boost times, small talk).
+Value answerOf(const Ref<LoginPresentRewardData>& reward) {
+  return Value::array({reward ? Value(reward) : Value(), calendar(), Value(), Value(), Value(), Value()});
+}
+
 /// One present a day; a day missed starts the calendar again.
 Value dailyPresent(Request& request) {
   auto& accounts = request.server.accounts;
@@ -59,7 +64,7 @@ Value dailyPresent(Request& request) {
   deliverMails(request);
   if (!player->noticeFlagData || player->noticeFlagData->tutorialProgress < NoticeFlagData::PROGRESS_FOURTH_STORY ||
       lastDay == day)
-    return Value::array({nullptr, nullptr});
+    return answerOf(nullptr);
   const std::int32_t last = accounts.load(request.uid, LAST_INDEX).integerOr(-1);
   const std::int32_t index = lastDay == day - 1 ? (last + 1) % static_cast<std::int32_t>(calendarDays().size()) : 0;
   const auto reward = make<LoginPresentRewardData>();
@@ -71,7 +76,7 @@ Value dailyPresent(Request& request) {
   savePlayer(request.server, player);
   request.server.progress.addLoginDay(request.uid, day);
   accounts.save(request.uid, Value::ofInt(index), LAST_INDEX);
-  return Value::array({reward, calendar()});
+  return answerOf(reward);
 }
 
 }  // namespace

@@ -1,62 +1,61 @@
 #include "data/player/UserDataWrapper.h"
-#include "net/HttpConnector.h"
-#include "protocol/PacketUtil.h"
-#include "protocol/VyxServletConstants.h"
-#include "protocol/records/HubRecords.h"
 #include "server/features/Features.h"
 #include "support/app/Game.h"
-#include "ui/present/DailyBonusDialog.h"
+#include "journeys/AtHome.h"
 
 namespace vyx {
 namespace {
 
-using Requests = VyxServletConstants;
-
-Value ask(Game& game, const Ref<Packet>& request) {
-  std::optional<Value> answer;
-  HttpConnector::main().sendRequest(request, game.bind([&answer](const Value& value) { answer = value; }));
-  game.waitUntil("an answer", [&answer] { return answer.has_value(); });
-  return *answer;
-}
-
-/// What the home screen does as it opens: the day's gift, and its calendar. The index of the day, or -1 for none.
-int takeTheDaysGift(Game& game) {
-  const Value answer = ask(game, PacketUtil::create(Requests::PACKET_DAILY_PRESENT));
-  const auto reward = answer[0].as<LoginPresentRewardData>();
-  if (!reward) return -1;
-  for (int i = 0; i < reward->items.size(); ++i) UserDataWrapper::wrapper().addItem(*reward->items[i], reward->param.getOr(i));
-  bool closed = false;
-  DailyBonusDialog::show(answer[1].record<LoginPresentDef>(), reward->index, reward->sentMail,
-                         game.bind([&closed] { closed = true; }));
+/// Home's first dialog of the day: the calendar with today's stamp. Gives today's slot.
+int closeTheDaysGift(Game& game, const std::string& shot) {
   game.waitFor("DailyBonusDialog");
   game.wait(1.5);
-  game.shot("login-bonus-" + std::to_string(reward->index));
-  game.tap("btn_close");
-  game.waitUntil("the dialog to close", [&closed] { return closed; });
-  EXPECT_FALSE(game.find("DailyBonusDialog"));
-  return reward->index;
+  game.shot(shot);
+  int today = -1;
+  for (int day = 1; day <= 7; ++day)
+    if (game.find("DailyBonusDialog/" + std::to_string(day) + "/get")) today = day - 1;
+  game.tap("DailyBonusDialog/btn_close");
+  game.waitUntilGone("DailyBonusDialog");
+  return today;
 }
 
-TEST(LoginBonus, GivesTheNextDayOnANewDayAndStartsAgainAfterAMissedOne) {
+TEST(LoginBonus, ComesWithTheMailsAndGivesTheNextDayOnANewDay) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.tap("TitleScene/quad");
-  game.waitForText("Your reading room");
-  game.tap("MessageDialog/btn0");
-  game.waitUntilGone("MessageDialog");
-
-  const std::int32_t money = UserDataWrapper::wrapper().getMoney();
-  EXPECT_EQ(takeTheDaysGift(game), 0);
+  game.waitFor("HomeScene");
+  const std::int32_t money = game.account()->money - 500;
+  EXPECT_EQ(closeTheDaysGift(game, "login-bonus"), 0);
   EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money + 500);
   EXPECT_EQ(game.account()->money, money + 500);
-  EXPECT_EQ(takeTheDaysGift(game), -1);
+
+  // Then the mails, one after another: a message, a page behind a picture, and a link out, which ends them.
+  game.waitForText("Your library card is 10001.");
+  game.shot("mail-message");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("Library news");
+  game.shot("mail-picture");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("WebViewDialog");
+  game.wait(2);
+  game.shot("mail-page");
+  game.tap("WebViewDialog/close");
+  game.waitForText("The notice board");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+  EXPECT_EQ(game.openedUrls, std::vector<std::string>{"https://example.org/vyx"});
+
+  comeHomeAgain(game);
+  EXPECT_FALSE(game.find("DailyBonusDialog"));
 
   server::shiftLoginBonusDays(*game.server, 1);
-  EXPECT_EQ(takeTheDaysGift(game), 1);
+  comeHomeAgain(game);
+  EXPECT_EQ(closeTheDaysGift(game, "login-bonus-day2"), 1);
   EXPECT_EQ(UserDataWrapper::wrapper().getBattleItemNum(0), 2);
-  server::shiftLoginBonusDays(*game.server, 1);
-  EXPECT_EQ(takeTheDaysGift(game), 2);
+  EXPECT_FALSE(game.find("MessageDialog"));
+
   server::shiftLoginBonusDays(*game.server, 2);
-  EXPECT_EQ(takeTheDaysGift(game), 0);
+  comeHomeAgain(game);
+  EXPECT_EQ(closeTheDaysGift(game, "login-bonus-again"), 0);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "protocol/VyxServletConstants.h"
 #include "server/Request.h"
 #include "server/features/Features.h"
+#include "journeys/AtHome.h"
 #include "support/app/Game.h"
+#include "ui/menu/ResidentMenuUI.h"
 #include "ui/mission/MissionBannerUI.h"
 #include "ui/mission/MissionClearUI.h"
 #include "ui/present/PresentBoxDialog.h"
@@ -23,26 +25,6 @@ Value ask(Game& game, const Ref<Packet>& request) {
   return *answer;
 }
 
-/// The home screen is not there yet: the banner lies on the title, where the upper bar will put it.
-Ref<MissionBannerUI> logInWithABanner(Game& game) {
-  game.tap("TitleScene/quad");
-  game.waitForText("Your reading room");
-  game.tap("MessageDialog/btn0");
-  game.waitUntilGone("MessageDialog");
-  // The missing home screen leads back to a new title.
-  game.waitUntil("the new title", [] { return !Engine::isScreenCovered() && !Engine::isSceneTransitioning(); });
-  Ref<Sprite> sprite;
-  Engine::setupLayout("_MissionListItem", game.bind([&sprite](const Ref<BuiltLayout>& layout) { sprite = layout->root(); }),
-                      TextureCollector::CACHEMODE_GLOBAL);
-  game.waitUntil("the banner", [&sprite] { return static_cast<bool>(sprite); });
-  sprite->setPosition(MissionBannerUI::HOME_X, 105);
-  Engine::getTopScene()->addChild(sprite);
-  auto banner = make<MissionBannerUI>(sprite);
-  banner->show();
-  banner->updateRecommendMission();
-  return banner;
-}
-
 /// What a finished quest will do on the server: count towards the missions, in the extras of its answer.
 void playAndCount(Game& game, server::MissionGoal goal, std::int32_t amount) {
   const std::int32_t uid = game.account()->uid;
@@ -55,15 +37,10 @@ void playAndCount(Game& game, server::MissionGoal goal, std::int32_t amount) {
   ask(game, PacketUtil::create(Requests::GENERAL_PING));
 }
 
-/// What the resident menu does when the primal mission has reached its goal.
-void playTheClearSequence(Game& game, const Ref<MissionBannerUI>& banner, int pages) {
-  auto& missions = UserDataWrapper::missionPart();
-  ASSERT_TRUE(missions.isClearedPrimalMission());
-  bool closed = false;
-  MissionClearUI::show(missions.getPrimalMission(), game.bind([&closed, banner] {
-                         closed = true;
-                         banner->changeMission();
-                       }));
+/// The next opening of home plays the clear sequence; its touches go on through the guide's pages to the end.
+void playTheClearSequence(Game& game, int pages) {
+  ASSERT_TRUE(UserDataWrapper::missionPart().isClearedPrimalMission());
+  comeHomeAgain(game);
   game.waitForText("Mission cleared!");
   game.wait(1);
   game.shot(pages ? "mission-clear-guide" : "mission-clear");
@@ -72,17 +49,18 @@ void playTheClearSequence(Game& game, const Ref<MissionBannerUI>& banner, int pa
     game.wait(1);
     if (page == 1) game.shot("mission-guide-page");
   }
-  game.waitUntil("the sequence to close", [&closed] { return closed; });
+  game.waitUntilGone("MissionClearUI");
   game.wait(1);
 }
 
 TEST(Mission, AQuestClearsTheChosenMissionWhoseRewardsReachTheBox) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  const auto banner = logInWithABanner(game);
+  logInAtHome(game);
+  const auto banner = ResidentMenuUI::instance().missionBanner();
   game.waitForText("Build a deck of your own");
   game.shot("mission-banner");
 
-  game.tap("btn_change");
+  game.tap("ResidentMenuUI/btn_change");
   game.waitFor("MissionListDialog");
   game.waitForText("Answer 20 questions");
   game.shot("mission-list");
@@ -96,27 +74,24 @@ TEST(Mission, AQuestClearsTheChosenMissionWhoseRewardsReachTheBox) {
   EXPECT_EQ(banner->getDisplaySprite()->x(), MissionBannerUI::HOME_X);
 
   playAndCount(game, server::MissionGoal::WIN_QUEST, 1);
-  game.waitForText("Won 0 of 1");
-  banner->updateRecommendMission();
   game.waitForText("Won 1 of 1");
   const std::int32_t presents = UserDataWrapper::wrapper().getNumPresents();
-  playTheClearSequence(game, banner, 0);
+  playTheClearSequence(game, 0);
   EXPECT_EQ(UserDataWrapper::wrapper().getNumPresents(), presents + 1);
   game.waitForText("Build a deck of your own");
   EXPECT_FALSE(UserDataWrapper::missionPart().getInactiveMission().vector().empty());
 
-  const Value box = ask(game, PacketUtil::create(Requests::PACKET_PRESENT_LIST));
-  PresentBoxDialog::show(box.records<SystemMailData>(), {});
+  game.tap("ResidentMenuUI/btn_present");
   game.waitForText("Reward: Win a quest today");
   game.waitForText("1 presents waiting");
 }
 
 TEST(Mission, TheFirstDeckShowsItsClosingPagesAndLeadsToTheNext) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  const auto banner = logInWithABanner(game);
+  logInAtHome(game);
   game.waitForText("Build a deck of your own");
   playAndCount(game, server::MissionGoal::BUILD_DECK, 1);
-  playTheClearSequence(game, banner, 2);
+  playTheClearSequence(game, 2);
   game.waitForText("Win a quest");
   EXPECT_EQ(UserDataWrapper::missionPart().getPrimalMission()->key, 2);
   EXPECT_EQ(game.server->presents.count(game.account()->uid, TimeZoneUtil::epochMillisToOffsetSecs()), 2);

@@ -2,6 +2,7 @@
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "server/Players.h"
+#include "journeys/AtHome.h"
 #include "support/app/Game.h"
 #include "ui/options/MenuDialog.h"
 
@@ -9,13 +10,6 @@ namespace vyx {
 namespace {
 
 constexpr const char* PASSWORD = "quill2026";
-
-void logIn(Game& game) {
-  game.tap("TitleScene/quad");
-  game.waitForText("Your reading room");
-  game.tap("MessageDialog/btn0");
-  game.waitUntilGone("MessageDialog");
-}
 
 /// Before the first frame: the device's account is a reader's who has finished the tutorial.
 void startAsAReader(Game& game) {
@@ -30,7 +24,7 @@ void startAsAReader(Game& game) {
 }
 
 void openMenu(Game& game) {
-  MenuDialog::show();
+  game.tap("ResidentMenuUI/btn_menu");
   game.waitFor("MenuDialog");
 }
 
@@ -38,7 +32,7 @@ TEST(OptionsMenu, ItsTakeoverCodeBringsTheAccountToASecondDevice) {
   const World world;
   playEarlier(world, [](Game& game) {
     startAsAReader(game);
-    logIn(game);
+    logInAtHome(game);
     openMenu(game);
     game.shot("options-menu");
     game.tapText("Transfer account");
@@ -83,7 +77,7 @@ TEST(OptionsMenu, ItsTakeoverCodeBringsTheAccountToASecondDevice) {
 
 TEST(OptionsMenu, ListsItsEntriesAndShowsTheBalance) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  logIn(game);
+  logInAtHome(game);
   openMenu(game);
   for (const char* label : {"Back to title", "My profile", "News", "Help", "Contact us", "Starstones", "Clear downloads",
                             "Credits", "Transfer account", "Our page", "Our feed"})

@@ -4,6 +4,7 @@
 #include "protocol/VyxServletConstants.h"
 #include "server/features/Features.h"
 #include "server/Request.h"
+#include "journeys/AtHome.h"
 #include "support/app/Game.h"
 #include "ui/present/PresentBoxDialog.h"
 #include "ui/present/ReceivedConfirmationDialog.h"
@@ -20,24 +21,10 @@ Value ask(Game& game, const Ref<Packet>& request) {
   return *answer;
 }
 
-/// Logs in; the home screen that follows is not there yet, so the title stays.
-void logIn(Game& game) {
-  game.tap("TitleScene/quad");
-  game.waitForText("Your reading room");
-  game.tap("MessageDialog/btn0");
-  game.waitUntilGone("MessageDialog");
-}
-
 void give(Game& game, const std::vector<ItemParam>& items) {
   const Packet packet;
   server::Request request{*game.server, game.server->accounts.all().at(0), packet};
   for (const auto& item : items) server::sendPresent(request, item, "A gift from\nthe librarians");
-}
-
-Ref<PresentBoxDialog> openBox(Game& game, int& reported) {
-  const Value list = ask(game, PacketUtil::create(Requests::PACKET_PRESENT_LIST));
-  return PresentBoxDialog::show(list.records<SystemMailData>(),
-                                game.bind([&reported](int count) { reported = count; }));
 }
 
 TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
@@ -45,9 +32,9 @@ TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
   give(game, {ItemParam(ItemParam::KIND_MONEY, 100), ItemParam(ItemParam::KIND_MONEY, 250),
               ItemParam(ItemParam::KIND_FREE_METAL, 30), ItemParam(ItemParam::KIND_MATERIAL, 1, 2),
               ItemParam(ItemParam::KIND_MONEY, 40)});
-  logIn(game);
-  int reported = -1;
-  openBox(game, reported);
+  logInAtHome(game);
+  EXPECT_TRUE(game.find("ResidentMenuUI/btn_present/num_container"));
+  game.tap("ResidentMenuUI/btn_present");
   game.waitForText("5 presents waiting");
   game.waitForText("A gift fromthe librarians");
   game.shot("present-box");
@@ -57,7 +44,7 @@ TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
   const std::int32_t money = player.getMoney();
   game.tap("btn_receive");
   game.waitForText("4 presents waiting");
-  EXPECT_EQ(reported, 4);
+  EXPECT_EQ(player.getNumPresents(), 4);
   const std::int32_t first = player.getMoney() - money;
   EXPECT_EQ((first > 0) + (player.getFreeMetal() > 0) + (player.getMaterial(1) > 0), 1);
 
@@ -69,7 +56,11 @@ TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
   game.tap("ReceivedConfirmationDialog/btn0");
   game.waitForText("0 presents waiting");
   EXPECT_TRUE(game.find("message")->visible());
-  EXPECT_EQ(reported, 0);
+  EXPECT_EQ(player.getNumPresents(), 0);
+  game.tap("PresentBoxDialog/btn_back");
+  game.waitUntilGone("PresentBoxDialog");
+  settle(game);
+  EXPECT_FALSE(game.find("ResidentMenuUI/btn_present/num_container"));
   EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money + 390);
   EXPECT_EQ(UserDataWrapper::wrapper().getFreeMetal(), 30);
   EXPECT_EQ(game.account()->money, money + 390);

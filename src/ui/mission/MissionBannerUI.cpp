@@ -32,8 +32,9 @@ std::int32_t now() {
 }  // namespace
 
 MissionBannerUI::MissionBannerUI(const Ref<Sprite>& sprite) : MissionItem(sprite) {
-  missionButton()->setEnabled(false);
+  // Disabled only so that it takes no touch: it keeps its look.
   missionButton()->setAlphaWhenDisabled(1);
+  missionButton()->setEnabled(false);
   progress()->setVisible(false);
   timeLimit()->setVisible(false);
   mark()->setVisible(false);
