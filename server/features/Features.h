@@ -15,6 +15,7 @@ struct Request;
 
 // Each feature is one file of this folder, whose function sets its handlers.
 void addComic(Server& server);
+void addFullData(Server& server);
 void addLogin(Server& server);
 void addLoginBonus(Server& server);
 void addMissions(Server& server);
@@ -51,6 +52,7 @@ void shiftLoginBonusDays(Server& server, std::int32_t days);
 
 inline void addFeatures(Server& server) {
   addComic(server);
+  addFullData(server);
   addLogin(server);
   addLoginBonus(server);
   addMissions(server);

@@ -1,9 +1,12 @@
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "server/Players.h"
 #include "journeys/AtHome.h"
 #include "support/app/Game.h"
+#include "protocol/VyxServletConstants.h"
+#include "protocol/records/GameDef.h"
 #include "ui/options/MenuDialog.h"
 
 namespace vyx {
@@ -97,6 +100,32 @@ TEST(OptionsMenu, ListsItsEntriesAndShowsTheBalance) {
 
   game.tap("MenuDialog/btn_back");
   game.waitUntilGone("MenuDialog");
+}
+
+TEST(OptionsMenu, TheFullDataComesLastInFilmingAndAnEmptyAnswerOnlyLiftsTheOverlay) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  GameSetting::def()->screening->flags.edit().at(ScreeningDef::FLAG_FOR_TV_PLAY) = 1;
+  openMenu(game);
+  const auto& entries = Engine::getSceneFromStack<MenuDialog>()->entries();
+  EXPECT_EQ(entries.back()->text, MenuDialog::FULL_DATA_LABEL);
+
+  game.server.rewrite(VyxServletConstants::DEBUG_SET_USER_BOOKDATA, [](server::Answer& answer) { answer.value = {}; });
+  game.tapText("Full data for filming");
+  game.waitUntil("the answer", [&game] { return game.server.count(VyxServletConstants::DEBUG_SET_USER_BOOKDATA) == 1; });
+  game.wait(1);
+  EXPECT_FALSE(Engine::isLoadingShown());
+  EXPECT_TRUE(game.find("MenuDialog"));
+}
+
+TEST(OptionsMenu, TheFullDataInstallsAPlayerWithEveryBookAndGoesToTheTitle) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  GameSetting::def()->screening->flags.edit().at(ScreeningDef::FLAG_FOR_TV_PLAY) = 1;
+  openMenu(game);
+  game.tapText("Full data for filming");
+  game.waitFor("TitleScene");
+  EXPECT_EQ(UserDataWrapper::wrapper().getBooks().size(), GameSetting::def()->bookMap.size());
 }
 
 }  // namespace
