@@ -33,22 +33,43 @@ struct Plan {
   std::int32_t guide = -1;
 };
 
+ItemParam money(std::int32_t amount) {
+  return ItemParam(ItemParam::KIND_MONEY, amount);
+}
+
+ItemParam starstones(std::int32_t amount) {
+  return ItemParam(ItemParam::KIND_FREE_METAL, amount);
+}
+
+ItemParam ink(std::int32_t id, std::int32_t num) {
+  return ItemParam(ItemParam::KIND_MATERIAL, id, num);
+}
+
+/// A counter of a goal: "%1 of %2".
+Plan counter(std::int32_t key, std::int32_t category, std::int32_t goal, MissionGoal counts, const char* title,
+             const char* progress, std::vector<ItemParam> rewards) {
+  return {key, category, MissionParam::TYPE_COUNTER, goal, counts, title, progress, 0, std::move(rewards)};
+}
+
+/// A step of the tutorial, done once, and the step that follows it.
+Plan step(std::int32_t key, MissionGoal counts, const char* title, std::int32_t next, std::vector<ItemParam> rewards,
+          std::int32_t guide = -1) {
+  Plan plan{
+      key, MissionParam::CATEGORY_TUTORIAL, MissionParam::TYPE_ONETIME, 1, counts, title, "", next, std::move(rewards)};
+  plan.guide = guide;
+  return plan;
+}
+
 const std::vector<Plan>& plans() {
+  using enum MissionGoal;
   static const std::vector<Plan> all = {
-      {1, MissionParam::CATEGORY_TUTORIAL, MissionParam::TYPE_ONETIME, 1, MissionGoal::BUILD_DECK,
-       "Build a deck of your own", "", 2, {ItemParam(ItemParam::KIND_MONEY, 500), ItemParam(ItemParam::KIND_FREE_METAL, 50)},
-       FIRST_DECK_GUIDE},
-      {2, MissionParam::CATEGORY_TUTORIAL, MissionParam::TYPE_ONETIME, 1, MissionGoal::WIN_QUEST, "Win a quest", "", 0,
-       {ItemParam(ItemParam::KIND_MONEY, 800), ItemParam(ItemParam::KIND_BATTLE, 0, 2)}},
-      {101, MissionParam::CATEGORY_DAILY, MissionParam::TYPE_COUNTER, 1, MissionGoal::WIN_QUEST, "Win a quest today",
-       "Won %1 of %2", 0, {ItemParam(ItemParam::KIND_MONEY, 300)}},
-      {102, MissionParam::CATEGORY_DAILY, MissionParam::TYPE_COUNTER, 20, MissionGoal::ANSWER_QUESTIONS,
-       "Answer 20 questions", "Answered %1 of %2", 0,
-       {ItemParam(ItemParam::KIND_FREE_METAL, 20), ItemParam(ItemParam::KIND_MATERIAL, 1, 3)}},
-      {201, MissionParam::CATEGORY_SPECIAL, MissionParam::TYPE_COUNTER, 100, MissionGoal::ANSWER_QUESTIONS,
-       "Answer 100 questions", "Answered %1 of %2", 0,
-       {ItemParam(ItemParam::KIND_FREE_METAL, 100), ItemParam(ItemParam::KIND_MONEY, 2000),
-        ItemParam(ItemParam::KIND_MATERIAL, 2, 2)}},
+      step(FIRST_TUTORIAL, BUILD_DECK, "Build a deck of your own", 2, {money(500), starstones(50)}, FIRST_DECK_GUIDE),
+      step(2, WIN_QUEST, "Win a quest", 0, {money(800), ItemParam(ItemParam::KIND_BATTLE, 0, 2)}),
+      counter(101, MissionParam::CATEGORY_DAILY, 1, WIN_QUEST, "Win a quest today", "Won %1 of %2", {money(300)}),
+      counter(102, MissionParam::CATEGORY_DAILY, 20, ANSWER_QUESTIONS, "Answer 20 questions", "Answered %1 of %2",
+              {starstones(20), ink(1, 3)}),
+      counter(SPECIAL, MissionParam::CATEGORY_SPECIAL, 100, ANSWER_QUESTIONS, "Answer 100 questions",
+              "Answered %1 of %2", {starstones(100), money(2000), ink(2, 2)}),
   };
   return all;
 }
@@ -141,9 +162,9 @@ struct Book {
 
   void announce() {
     auto& extras = request.extras;
-    extras.push_back(
-        Value::array({Ids::RESPONSE_EXTRA_MODIFIED_MISSION, toValue(active), Value::ofInt(endOfDay())}));
-    if (const auto mission = find(primal)) extras.push_back(Value::array({Ids::RESPONSE_EXTRA_PRIMAL_MISSION, mission}));
+    extras.push_back(Value::array({Ids::RESPONSE_EXTRA_MODIFIED_MISSION, toValue(active), Value::ofInt(endOfDay())}));
+    if (const auto mission = find(primal))
+      extras.push_back(Value::array({Ids::RESPONSE_EXTRA_PRIMAL_MISSION, mission}));
     extras.push_back(Value::array({Ids::RESPONSE_EXTRA_INACTIVE_MISSION, toValue(inactive())}));
   }
 

@@ -40,7 +40,8 @@ Value getPresent(Request& request) {
   }
   const auto player = loadPlayer(request.server, request.uid);
   std::vector<Value> params;
-  for (const auto& mail : taken) params.push_back(mail->item ? grantItem(request.server, *player, *mail->item) : Value());
+  for (const auto& mail : taken)
+    params.push_back(mail->item ? grantItem(request.server, *player, *mail->item) : Value());
   savePlayer(request.server, player);
   const auto remaining = presents.waiting(request.uid, now());
   request.extras.emplace_back(std::string(Ids::RESPONSE_EXTRA_NUM_PRESENTS) + std::to_string(remaining.size()));

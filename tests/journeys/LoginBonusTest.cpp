@@ -1,7 +1,7 @@
 #include "data/player/UserDataWrapper.h"
+#include "journeys/AtHome.h"
 #include "server/features/Features.h"
 #include "support/app/Game.h"
-#include "journeys/AtHome.h"
 
 namespace vyx {
 namespace {

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/Engine.h"
+#include "journeys/AtHome.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/System.h"
-#include "engine/Engine.h"
 #include "protocol/VyxServletConstants.h"
-#include "journeys/AtHome.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 

@@ -2,11 +2,11 @@
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
-#include "server/Players.h"
 #include "journeys/AtHome.h"
-#include "support/app/Game.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/GameDef.h"
+#include "server/Players.h"
+#include "support/app/Game.h"
 #include "ui/options/MenuDialog.h"
 
 namespace vyx {
@@ -82,8 +82,8 @@ TEST(OptionsMenu, ListsItsEntriesAndShowsTheBalance) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   logInAtHome(game);
   openMenu(game);
-  for (const char* label : {"Back to title", "My profile", "News", "Help", "Contact us", "Starstones", "Clear downloads",
-                            "Credits", "Transfer account", "Our page", "Our feed"})
+  for (const char* label : {"Back to title", "My profile", "News", "Help", "Contact us", "Starstones",
+                            "Clear downloads", "Credits", "Transfer account", "Our page", "Our feed"})
     game.waitForText(label);
   EXPECT_FALSE(game.sees("Full data"));
 
@@ -112,7 +112,8 @@ TEST(OptionsMenu, TheFullDataComesLastInFilmingAndAnEmptyAnswerOnlyLiftsTheOverl
 
   game.server.rewrite(VyxServletConstants::DEBUG_SET_USER_BOOKDATA, [](server::Answer& answer) { answer.value = {}; });
   game.tapText("Full data for filming");
-  game.waitUntil("the answer", [&game] { return game.server.count(VyxServletConstants::DEBUG_SET_USER_BOOKDATA) == 1; });
+  game.waitUntil("the answer",
+                 [&game] { return game.server.count(VyxServletConstants::DEBUG_SET_USER_BOOKDATA) == 1; });
   game.wait(1);
   EXPECT_FALSE(Engine::isLoadingShown());
   EXPECT_TRUE(game.find("MenuDialog"));

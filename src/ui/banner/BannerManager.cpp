@@ -125,16 +125,14 @@ void BannerManager::changeBannerTexture(const std::optional<std::string>& banner
   shown_ = bannerName;
   Engine::lockTouchInput(button_.get());
   const double home = button_->x();
-  TweenAnimator::startTween(button_, "FADEOUT_MOVE_X", {{"time", SLIDE_SECONDS}, {"deltaX", SLIDE_X}},
-                            bind([this, bannerName, home] {
-                              // In from the right, to where it stood.
-                              button_->setX(home - SLIDE_X);
-                              if (const auto texture = bannerName ? getBannerTexture(*bannerName) : nullptr)
-                                button_->setTopImage(texture);
-                              TweenAnimator::startTween(button_, "FADEIN_MOVE_X",
-                                                        {{"time", SLIDE_SECONDS}, {"deltaX", SLIDE_X}},
-                                                        bind([this] { Engine::unlockTouchInput(button_.get()); }));
-                            }));
+  TweenAnimator::startTween(
+      button_, "FADEOUT_MOVE_X", {{"time", SLIDE_SECONDS}, {"deltaX", SLIDE_X}}, bind([this, bannerName, home] {
+        // In from the right, to where it stood.
+        button_->setX(home - SLIDE_X);
+        if (const auto texture = bannerName ? getBannerTexture(*bannerName) : nullptr) button_->setTopImage(texture);
+        TweenAnimator::startTween(button_, "FADEIN_MOVE_X", {{"time", SLIDE_SECONDS}, {"deltaX", SLIDE_X}},
+                                  bind([this] { Engine::unlockTouchInput(button_.get()); }));
+      }));
 }
 
 void BannerManager::onTouch() {

@@ -180,8 +180,7 @@ void DialogSystemMailChecker::show(const Resolved& mail, const Continuation& nex
                         mail.title, mail.bgType, picture);
   } else {
     MessageDialog::show(MessageDialog::TYPE_SYSTEMMAIL_MESSAGE, mail.message,
-                        bindStatic([next, finished](int) { goOn(next, finished); }), mail.title, mail.bgType,
-                        picture);
+                        bindStatic([next, finished](int) { goOn(next, finished); }), mail.title, mail.bgType, picture);
   }
 }
 
@@ -198,14 +197,13 @@ void DialogSystemMailChecker::review(const Resolved& mail, const Continuation& n
 }
 
 void DialogSystemMailChecker::opinion(const Resolved& mail, const Continuation& next, const Action& finished) {
-  MessageDialog::show(
-      MessageDialog::TYPE_SYSTEMMAIL_OPINION, GameSetting::getUIText("general.message.opinion.message"),
-      bindStatic([next, finished](int button) {
-        if (button != 0) return goOn(next, finished);
-        openPage(StringUtil::replaceFirst(GameSetting::getOtherText("url.contact"), "%1", friendKey()), next,
-                 finished);
-      }),
-      GameSetting::getUIText("general.message.opinion.title"), mail.bgType, pictureOf(mail));
+  MessageDialog::show(MessageDialog::TYPE_SYSTEMMAIL_OPINION, GameSetting::getUIText("general.message.opinion.message"),
+                      bindStatic([next, finished](int button) {
+                        if (button != 0) return goOn(next, finished);
+                        openPage(StringUtil::replaceFirst(GameSetting::getOtherText("url.contact"), "%1", friendKey()),
+                                 next, finished);
+                      }),
+                      GameSetting::getUIText("general.message.opinion.title"), mail.bgType, pictureOf(mail));
 }
 
 void DialogSystemMailChecker::openPage(const std::string& link, const Continuation& next, const Action& finished) {

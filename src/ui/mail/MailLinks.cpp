@@ -1,7 +1,7 @@
 #include "ui/mail/MailLinks.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "base/Logger.h"

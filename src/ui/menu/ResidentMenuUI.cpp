@@ -24,10 +24,11 @@ bool isSet(int flags, int bit) {
 void popTalk(const Ref<BaseScene>& talk, const Action& then) {
   if (!talk) return then();
   Engine::closeTransition(bindStatic([talk, then] {
-    Engine::popScene(talk);
-    Engine::openTransition({}, TransitionEffect::TYPE_FADE);
-    then();
-  }), TransitionEffect::TYPE_FADE);
+                            Engine::popScene(talk);
+                            Engine::openTransition({}, TransitionEffect::TYPE_FADE);
+                            then();
+                          }),
+                          TransitionEffect::TYPE_FADE);
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ void ResidentMenuUI::onMenuBuilt(const Ref<BuiltLayout>& layout) {
   const auto group = layout->get<Sprite>("layoutGroup");
   upperPart_ = make<UpperPart>(DisplayTreeUtil::get<Sprite>(*group, "_UpperMenu"));
   lowerPart_ = make<LowerPart>(DisplayTreeUtil::get<Sprite>(*group, "_LowerMenu"), duplicateMenuBalloonSprite());
-  missionBanner_ = make<MissionBannerUI>(DisplayTreeUtil::get<Sprite>(*upperPart_->getDisplaySprite(), "_MissionListItem"));
+  missionBanner_ =
+      make<MissionBannerUI>(DisplayTreeUtil::get<Sprite>(*upperPart_->getDisplaySprite(), "_MissionListItem"));
   missionBanner_->setGuideOpener(
       bindStatic([](const Ref<GuideDef>& guide, int page) { GuideDialog::show(guide, page, {}); }));
   addChild(displaySprite);
@@ -227,14 +229,16 @@ void ResidentMenuUI::showNoticeDialog(int flag, int guideProgress, const Action&
   if (!UserDataWrapper::wrapper().checkNoticeFlag(flag)) return callback();
   const auto onAnswer = [guideProgress, callback](const Value& answer) {
     const std::int32_t guideId = answer[0][0].integer();
-    const auto showGuide = [guideId, guideProgress, callback] { GuideDialog::showNotice(guideId, guideProgress, callback); };
+    const auto showGuide = [guideId, guideProgress, callback] {
+      GuideDialog::showNotice(guideId, guideProgress, callback);
+    };
     const auto talk = answer.getOr(1).as<TalkDef>();
     if (!talk) return showGuide();
-    Navigator::get().showTalk(talk, bindStatic([showGuide](const Ref<BaseScene>& scene) {
-      popTalk(scene, bindStatic(showGuide));
-    }));
+    Navigator::get().showTalk(
+        talk, bindStatic([showGuide](const Ref<BaseScene>& scene) { popTalk(scene, bindStatic(showGuide)); }));
   };
-  HttpConnector::main().sendRequest(PacketUtil::createWithInt(Requests::GENERAL_SHOW_NOTICE, {flag}), bindStatic(onAnswer));
+  HttpConnector::main().sendRequest(PacketUtil::createWithInt(Requests::GENERAL_SHOW_NOTICE, {flag}),
+                                    bindStatic(onAnswer));
 }
 
 void ResidentMenuUI::processShowNoticeTalk(int flag, int talkId, const Action& callback,
@@ -255,8 +259,9 @@ void ResidentMenuUI::processShowNoticeTalk(int flag, int talkId, const Action& c
 void ResidentMenuUI::showTutorialTalk(const Action& finishedCallback) {
   if (!tutorialTalkDef) return finishedCallback();
   Navigator::get().showTutorialTalk(tutorialTalkDef, bindStatic([finishedCallback](const Ref<BaseScene>& scene) {
-    popTalk(scene, finishedCallback);
-  }), TransitionEffect::TYPE_WIPE);
+                                      popTalk(scene, finishedCallback);
+                                    }),
+                                    TransitionEffect::TYPE_WIPE);
 }
 
 }  // namespace vyx

@@ -145,8 +145,7 @@ void MissionBannerUI::processInfoButton() {
 
 void MissionBannerUI::openList() {
   changingMission_ = true;
-  MissionListDialog::show(missions().getInactiveMission(),
-                          bind([this](int result) { processChangedMission(result); }));
+  MissionListDialog::show(missions().getInactiveMission(), bind([this](int result) { processChangedMission(result); }));
 }
 
 void MissionBannerUI::changeMission() {
@@ -160,15 +159,14 @@ void MissionBannerUI::processChangedMission(int result, bool noSound) {
     return;
   }
   if (!noSound) SoundManager::playEffect(SoundEffectConstants::BUTTON_OPEN);
-  TweenAnimator::startTween(displaySprite, "FADEOUT_MOVE_X", {{"time", SLIDE_SECONDS}, {"deltaX", SLIDE_OUT_X}},
-                            bind([this] {
-                              // The slide in moves by its delta, so it starts that far from home.
-                              displaySprite->setX(HOME_X - SLIDE_IN_X);
-                              changingMission_ = false;
-                              updateRecommendMission();
-                              TweenAnimator::startTween(displaySprite, "FADEIN_MOVE_X",
-                                                        {{"time", SLIDE_SECONDS}, {"deltaX", SLIDE_IN_X}});
-                            }));
+  TweenAnimator::startTween(
+      displaySprite, "FADEOUT_MOVE_X", {{"time", SLIDE_SECONDS}, {"deltaX", SLIDE_OUT_X}}, bind([this] {
+        // The slide in moves by its delta, so it starts that far from home.
+        displaySprite->setX(HOME_X - SLIDE_IN_X);
+        changingMission_ = false;
+        updateRecommendMission();
+        TweenAnimator::startTween(displaySprite, "FADEIN_MOVE_X", {{"time", SLIDE_SECONDS}, {"deltaX", SLIDE_IN_X}});
+      }));
 }
 
 void MissionBannerUI::onDispose() {

@@ -171,17 +171,16 @@ void MissionClearUI::onPageTouch(const Touch& touch) {
   SoundManager::playEffect(SoundEffectConstants::BUTTON_OPEN);
   const double d = -guideSprite_->width() / 2;
   const double home = guideSprite_->x();
-  TweenAnimator::startTween(guideSprite_, "FADEOUT_MOVE_X", {{"time", PAGE_SECONDS}, {"deltaX", d}},
-                            bind([this, d, home] {
-                              // The next page comes in from the other side and stops where the first stood.
-                              guideSprite_->setX(home - d);
-                              putPage(page_ + 1);
-                              TweenAnimator::startTween(guideSprite_, "FADEIN_MOVE_X",
-                                                        {{"time", PAGE_SECONDS}, {"deltaX", d}}, bind([this] {
-                                                          turning_ = false;
-                                                          Engine::unlockTouchInput(guideLayout_.get());
-                                                        }));
-                            }));
+  TweenAnimator::startTween(
+      guideSprite_, "FADEOUT_MOVE_X", {{"time", PAGE_SECONDS}, {"deltaX", d}}, bind([this, d, home] {
+        // The next page comes in from the other side and stops where the first stood.
+        guideSprite_->setX(home - d);
+        putPage(page_ + 1);
+        TweenAnimator::startTween(guideSprite_, "FADEIN_MOVE_X", {{"time", PAGE_SECONDS}, {"deltaX", d}}, bind([this] {
+                                    turning_ = false;
+                                    Engine::unlockTouchInput(guideLayout_.get());
+                                  }));
+      }));
 }
 
 void MissionClearUI::close() {

@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/input/Touch.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "sound/SoundEffectConstants.h"
 #include "sound/SoundManager.h"
-#include "sorv/core/DisplayTreeUtil.h"
 #include "ui/MissionRewardItemUI.h"
 
 namespace vyx {
@@ -18,15 +18,15 @@ MissionConfirmRewardDialog::MissionConfirmRewardDialog(RecordList<ItemParam> rew
     : BaseScene(TYPE_CAPTURED_COVER), rewards_(std::move(rewards)) {}
 
 void MissionConfirmRewardDialog::setupProgress(const ProgressCallback& onProgress) {
-  Engine::setupLayoutForTask(queue, "_MissionRewardConfirmDialog", bind([this](const Ref<BuiltLayout>& layout) {
-                               displaySprite = layout->root();
-                               displaySprite->setVisible(false);
-                               const auto dialog = layout->get<Sprite>("dialogSprite");
-                               for (int i = 0; i < SLOTS; ++i)
-                                 slots_[i] = make<MissionRewardItemUI>(
-                                     DisplayTreeUtil::get<Sprite>(*dialog, std::to_string(i)));
-                               addChild(displaySprite);
-                             }));
+  Engine::setupLayoutForTask(
+      queue, "_MissionRewardConfirmDialog", bind([this](const Ref<BuiltLayout>& layout) {
+        displaySprite = layout->root();
+        displaySprite->setVisible(false);
+        const auto dialog = layout->get<Sprite>("dialogSprite");
+        for (int i = 0; i < SLOTS; ++i)
+          slots_[i] = make<MissionRewardItemUI>(DisplayTreeUtil::get<Sprite>(*dialog, std::to_string(i)));
+        addChild(displaySprite);
+      }));
   queue->startTask(onProgress);
 }
 
@@ -34,8 +34,9 @@ void MissionConfirmRewardDialog::addedToContainer() {
   const int count = rewards_.size();
   for (int i = 0; i < SLOTS; ++i) slots_[i]->setReward(rewards_.getOr(i).get(), count - 1);
   displaySprite->setVisible(true);
-  TweenAnimator::startItself(displaySprite, "show", false,
-                             bind([this] { Engine::addTouchStageCallback(bind(&MissionConfirmRewardDialog::onTouch)); }));
+  TweenAnimator::startItself(displaySprite, "show", false, bind([this] {
+                               Engine::addTouchStageCallback(bind(&MissionConfirmRewardDialog::onTouch));
+                             }));
 }
 
 void MissionConfirmRewardDialog::onTouch(const Touch& touch) {

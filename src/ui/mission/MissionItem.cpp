@@ -32,7 +32,8 @@ std::optional<std::string> MissionItem::progressText(const MissionData& mission)
   if (mission.targetDesc().empty())
     pattern = GameSetting::getUIText("%mission.defaultTargetDesc.type" + std::to_string(type));
   pattern = StringUtil::replaceAll(pattern, "%1", std::to_string(mission.currentValue));
-  if (type == MissionParam::TYPE_COUNTER) pattern = StringUtil::replaceAll(pattern, "%2", std::to_string(mission.goal()));
+  if (type == MissionParam::TYPE_COUNTER)
+    pattern = StringUtil::replaceAll(pattern, "%2", std::to_string(mission.goal()));
   return pattern;
 }
 
@@ -53,8 +54,8 @@ void MissionItem::showProgress(const MissionData& mission) {
 void MissionItem::setPlate(std::int32_t category) {
   plateLoad_ = make<Object>();
   TextureCollector::loadTexture(plateName(category), plateLoad_->bind([this](const Ref<Texture>& texture) {
-                                  if (texture) missionButton_->setBackground(texture);
-                                }),
+    if (texture) missionButton_->setBackground(texture);
+  }),
                                 TextureCollector::CACHEMODE_GLOBAL);
 }
 
@@ -66,8 +67,8 @@ void MissionItem::updateData(const Ref<MissionData>& mission) {
   const bool ends = mission->finishSecs() > 0;
   timeLimit_->setVisible(ends);
   if (ends)
-    timeLimit_->setText(RemainTime::text(
-        std::int64_t{mission->finishSecs()} - TimeZoneUtil::epochMillisToOffsetSecs(), RemainTime::MISSION));
+    timeLimit_->setText(RemainTime::text(std::int64_t{mission->finishSecs()} - TimeZoneUtil::epochMillisToOffsetSecs(),
+                                         RemainTime::MISSION));
   setPlate(mission->category());
 }
 

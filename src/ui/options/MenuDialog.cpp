@@ -132,9 +132,8 @@ void MenuDialog::makeData(std::string text, Action callback) {
 void MenuDialog::init() {
   const bool review = flag(ScreeningDef::FLAG_FOR_APPLE_REVIEW);
   makeData("option.menu.to.title", bindStatic([] { Navigator::get().toTitle(); }));
-  makeData("option.player", bindStatic([] {
-             Navigator::get().showUserProfile(UserDataWrapper::wrapper().getMyUserProfileData());
-           }));
+  makeData("option.player",
+           bindStatic([] { Navigator::get().showUserProfile(UserDataWrapper::wrapper().getMyUserProfileData()); }));
   if (const auto info = linkOf("url.info"); !review && info)
     makeData("option.menu.info", bindStatic([link = *info] { WebViewDialog::show(link); }));
   if (!review) {
@@ -147,7 +146,8 @@ void MenuDialog::init() {
   makeData("option.menu.metal", bind(&MenuDialog::showBalance));
   if (!review) makeData("option.menu.cache", bind(&MenuDialog::clearCache));
   makeData("option.menu.credit", bindStatic([] {
-             MessageDialog::show(MessageDialog::TYPE_MESSAGE, GameSetting::getUIText("option.menu.credit.brennaut"), {});
+             MessageDialog::show(MessageDialog::TYPE_MESSAGE, GameSetting::getUIText("option.menu.credit.brennaut"),
+                                 {});
            }));
   makeData("%takeover.btn.desc", bind(&MenuDialog::processTakeOver));
   for (const auto& [label, key] : {std::pair{"option.menu.option.facebook", "url.facebook"},
@@ -205,8 +205,8 @@ void MenuDialog::processTakeOver() {
         if (result == CODE_NONE || result == CODE_EXPIRED) return askPassword();
         if (result != CODE_ISSUED) return;
         MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM2,
-                            StringUtil::replaceFirst(GameSetting::getUIText("takeover.pass.code.alreadyissuance"),
-                                                     "%1", answer.getOr(1).textOr()),
+                            StringUtil::replaceFirst(GameSetting::getUIText("takeover.pass.code.alreadyissuance"), "%1",
+                                                     answer.getOr(1).textOr()),
                             bind([this](int button) {
                               if (button == 0) askPassword();
                             }));
@@ -218,23 +218,22 @@ void MenuDialog::askPassword() {
 }
 
 void MenuDialog::issueCode(const std::string& password) {
-  HttpConnector::main().sendRequest(
-      PacketUtil::createWithObject(Ids::GENERAL_REQUEST_TAKEOVER_CODE, password),
-      bindStatic([password](const Value& answer) {
-        if (answer.isText()) TakeOverCodeIssueDialog::show(answer.text(), password);
-      }));
+  HttpConnector::main().sendRequest(PacketUtil::createWithObject(Ids::GENERAL_REQUEST_TAKEOVER_CODE, password),
+                                    bindStatic([password](const Value& answer) {
+                                      if (answer.isText()) TakeOverCodeIssueDialog::show(answer.text(), password);
+                                    }));
 }
 
 void MenuDialog::loadFullData() {
   Engine::showLoading();
-  HttpConnector::main().sendRequest(
-      PacketUtil::createWithInt(Ids::DEBUG_SET_USER_BOOKDATA, FULL_DATA_SET), bindStatic([](const Value& answer) {
-        // Without data the overlay goes, and nothing else happens.
-        const auto player = answer.isNull() ? nullptr : answer.getOr(0).as<UserData>();
-        if (!player) return Engine::hideLoading();
-        UserDataWrapper::init(player);
-        Navigator::get().toTitle();
-      }));
+  HttpConnector::main().sendRequest(PacketUtil::createWithInt(Ids::DEBUG_SET_USER_BOOKDATA, FULL_DATA_SET),
+                                    bindStatic([](const Value& answer) {
+                                      // Without data the overlay goes, and nothing else happens.
+                                      const auto player = answer.isNull() ? nullptr : answer.getOr(0).as<UserData>();
+                                      if (!player) return Engine::hideLoading();
+                                      UserDataWrapper::init(player);
+                                      Navigator::get().toTitle();
+                                    }));
 }
 
 void MenuDialog::close() {

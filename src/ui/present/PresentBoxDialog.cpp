@@ -111,8 +111,7 @@ void PresentBoxDialog::openFromMenu() {
 }
 
 std::string PresentBoxDialog::remainText(std::int32_t receivedSecs) {
-  const std::int64_t remain =
-      std::int64_t{receivedSecs} + EXPIRY_SECS - TimeZoneUtil::epochMillisToOffsetSecs();
+  const std::int64_t remain = std::int64_t{receivedSecs} + EXPIRY_SECS - TimeZoneUtil::epochMillisToOffsetSecs();
   return RemainTime::text(remain, RemainTime::PRESENT);
 }
 
@@ -156,19 +155,19 @@ void PresentBoxDialog::onBuilt(const Ref<BuiltLayout>& layout) {
 
 void PresentBoxDialog::addedToContainer() {
   addChild(displaySprite);
-  TweenAnimator::startItself(displaySprite, "show", false, bind([this] {
-                               std::vector<ListItem> items(entries_.begin(), entries_.end());
-                               collection_ = make<ListCollection>(items);
-                               collection_->setFilterFunction(
-                                   bind([](const ListItem& item) { return !item.as<Entry>().received; }));
-                               list_->setDataProvider(collection_);
-                             }));
+  TweenAnimator::startItself(
+      displaySprite, "show", false, bind([this] {
+        std::vector<ListItem> items(entries_.begin(), entries_.end());
+        collection_ = make<ListCollection>(items);
+        collection_->setFilterFunction(bind([](const ListItem& item) { return !item.as<Entry>().received; }));
+        list_->setDataProvider(collection_);
+      }));
 }
 
 void PresentBoxDialog::showCount() {
   const int count = presents_.size();
-  count_->setText(StringUtil::replaceFirst(GameSetting::getUIText("%presentbox.present.num"), "%1",
-                                           std::to_string(count)));
+  count_->setText(
+      StringUtil::replaceFirst(GameSetting::getUIText("%presentbox.present.num"), "%1", std::to_string(count)));
   message_->setVisible(count == 0);
   allButton_->setEnableWithDrawCache(count > 0);
 }

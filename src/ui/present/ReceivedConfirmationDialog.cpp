@@ -82,22 +82,22 @@ ReceivedConfirmationDialog::ReceivedConfirmationDialog(RecordList<SystemMailData
     : BaseScene(TYPE_CAPTURED_COVER), items_(std::move(items)), callback_(std::move(callback)) {}
 
 void ReceivedConfirmationDialog::setupProgress(const ProgressCallback& onProgress) {
-  Engine::setupLayoutForTask(queue, "_PresentResultDialog", bind([this](const Ref<BuiltLayout>& layout) {
-                               displaySprite = layout->root();
-                               const auto list = layout->get<List>("list");
-                               auto tiles = make<TiledRowsLayout>();
-                               tiles->setHorizontalAlign(HAlign::Center);
-                               tiles->setVerticalAlign(VAlign::Center);
-                               tiles->setRequestedColumnCount(1);
-                               list->setLayout(tiles);
-                               list->setItemRendererFactory(
-                                   bind([]() -> Ref<ItemRenderer> { return make<ReceivedItemRenderer>(); }));
-                               std::vector<ListItem> lines;
-                               for (auto& line : aggregate(items_)) lines.emplace_back(std::move(line));
-                               list->setDataProvider(make<ListCollection>(lines));
-                               layout->get("btn0")->addEventListener(Event::TRIGGERED, bind([this] { close(1); }));
-                               layout->get("btn1")->addEventListener(Event::TRIGGERED, bind([this] { close(0); }));
-                             }));
+  Engine::setupLayoutForTask(
+      queue, "_PresentResultDialog", bind([this](const Ref<BuiltLayout>& layout) {
+        displaySprite = layout->root();
+        const auto list = layout->get<List>("list");
+        auto tiles = make<TiledRowsLayout>();
+        tiles->setHorizontalAlign(HAlign::Center);
+        tiles->setVerticalAlign(VAlign::Center);
+        tiles->setRequestedColumnCount(1);
+        list->setLayout(tiles);
+        list->setItemRendererFactory(bind([]() -> Ref<ItemRenderer> { return make<ReceivedItemRenderer>(); }));
+        std::vector<ListItem> lines;
+        for (auto& line : aggregate(items_)) lines.emplace_back(std::move(line));
+        list->setDataProvider(make<ListCollection>(lines));
+        layout->get("btn0")->addEventListener(Event::TRIGGERED, bind([this] { close(1); }));
+        layout->get("btn1")->addEventListener(Event::TRIGGERED, bind([this] { close(0); }));
+      }));
   queue->startTask(onProgress);
 }
 

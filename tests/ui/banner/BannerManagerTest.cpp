@@ -59,8 +59,8 @@ TEST_F(BannerManagerTest, AnEmptyTableKeepsThePictureAndShowsNothing) {
 }
 
 TEST_F(BannerManagerTest, TwoBannersTakeTurnsAndAThirdWaits) {
-  const auto manager = manage({banner(1, "banner-festival"), banner(2, "banner-nightowl"),
-                               banner(3, "banner-newshelf")});
+  const auto manager =
+      manage({banner(1, "banner-festival"), banner(2, "banner-nightowl"), banner(3, "banner-newshelf")});
   EXPECT_EQ(manager->shownBanner(), "banner-festival");
   EXPECT_EQ(button->topImage().get(), manager->getBannerTexture("banner-festival").get());
   EXPECT_EQ(afterInterval(*manager), "banner-nightowl");

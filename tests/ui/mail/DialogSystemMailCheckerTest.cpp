@@ -58,11 +58,12 @@ TEST_F(DialogSystemMailCheckerTest, ResolvesDirectivesAndObjects) {
            {"Hi", "color#red!page.html", "page.html", 5, false, false, 0, std::nullopt},
            {"Hi", "nothing!page.html", "nothing!page.html", 5, false, false, 0, std::nullopt},
            {"Hi", "twitter:Hello world", post, 8, true, false, 0, std::nullopt},
-           {R"({"message": "Share?", "title": "T", "tweet": "Hello world"})", "", post, 5, true, false, 0, std::nullopt},
+           {R"({"message": "Share?", "title": "T", "tweet": "Hello world"})", "", post, 5, true, false, 0,
+            std::nullopt},
            {R"({"title": "T", "tweet": "Hello world"})", "", post, 5, true, true, 0, std::nullopt},
            {R"({"url": "rsrc/html/help.html"})", "", "rsrc/html/help.html", 5, false, true, 0, std::nullopt},
-           {R"({"message": "M", "url": "x.html", "browser": "navigate", "image": "p"})", "", "x.html", 5, true, false, 0,
-            "p"},
+           {R"({"message": "M", "url": "x.html", "browser": "navigate", "image": "p"})", "", "x.html", 5, true, false,
+            0, "p"},
            {"{not an object", "", std::nullopt, 0, false, false, 0, std::nullopt},
        }) {
     SCOPED_TRACE(c.message + " " + c.url);
