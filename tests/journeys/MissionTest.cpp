@@ -73,6 +73,15 @@ TEST(Mission, AQuestClearsTheChosenMissionWhoseRewardsReachTheBox) {
   game.wait(0.5);
   EXPECT_EQ(banner->getDisplaySprite()->x(), MissionBannerUI::HOME_X);
 
+  // The info button previews the rewards until the next touch.
+  game.tap("ResidentMenuUI/btn_info");
+  game.waitFor("MissionConfirmRewardDialog");
+  game.waitForText("Coins");
+  game.wait(1);
+  game.shot("mission-rewards");
+  game.tap(Point(320, 1000));
+  game.waitUntilGone("MissionConfirmRewardDialog");
+
   playAndCount(game, server::MissionGoal::WIN_QUEST, 1);
   game.waitForText("Won 1 of 1");
   const std::int32_t presents = UserDataWrapper::wrapper().getNumPresents();
@@ -90,6 +99,14 @@ TEST(Mission, TheFirstDeckShowsItsClosingPagesAndLeadsToTheNext) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   logInAtHome(game);
   game.waitForText("Build a deck of your own");
+  // A tutorial mission's info button opens its guide.
+  game.tap("ResidentMenuUI/btn_info");
+  game.waitFor("GuideDialog");
+  game.waitForText("Your deck is your own now.");
+  while (game.find("GuideDialog")) {
+    game.tap(Point(320, 1000));
+    game.wait(1);
+  }
   playAndCount(game, server::MissionGoal::BUILD_DECK, 1);
   playTheClearSequence(game, 2);
   game.waitForText("Win a quest");
