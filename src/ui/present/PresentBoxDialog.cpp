@@ -20,7 +20,6 @@
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundEffectConstants.h"
 #include "sound/SoundManager.h"
-#include "ui/Hub.h"
 #include "ui/ItemIcon.h"
 #include "ui/MessageDialog.h"
 #include "ui/MissionRewardItemUI.h"
@@ -80,12 +79,6 @@ private:
 
 namespace {
 
-/// The player model's count, and the badge that shows it.
-void setCount(int count) {
-  UserDataWrapper::wrapper().setNumPresents(count);
-  Hub::get().refresh();
-}
-
 std::string balloonText(const ItemParam& item) {
   if (item.kind == ItemParam::KIND_MATERIAL) return PopupBalloon::createPopupBalloonMaterialText(item.id);
   return MissionRewardItemUI::nameOf(item);
@@ -97,17 +90,6 @@ Ref<PresentBoxDialog> PresentBoxDialog::show(const RecordList<SystemMailData>& r
   auto box = make<PresentBoxDialog>(responseData, std::move(callback));
   Engine::pushScene(box);
   return box;
-}
-
-void PresentBoxDialog::openFromMenu() {
-  Engine::showLoading();
-  HttpConnector::main().sendRequest(PacketUtil::create(VyxServletConstants::PACKET_PRESENT_LIST),
-                                    bindStatic([](const Value& answer) {
-                                      if (answer.isNull()) return Engine::hideLoading();
-                                      const auto presents = answer.records<SystemMailData>();
-                                      setCount(presents.size());
-                                      show(presents, bindStatic(&setCount));
-                                    }));
 }
 
 std::string PresentBoxDialog::remainText(std::int32_t receivedSecs) {

@@ -29,8 +29,6 @@ public:
   };
 
   static Ref<PresentBoxDialog> show(const RecordList<SystemMailData>& responseData, CountCallback callback);
-  /// What the upper bar's present button does: asks for the list, and keeps the badge at the count that remains.
-  static void openFromMenu();
   /// The time left of a present that arrived then, as its tile shows it.
   static std::string remainText(std::int32_t receivedSecs);
 
