@@ -23,7 +23,6 @@ void addNotices(Server& server);
 void addPresents(Server& server);
 void addOpening(Server& server);
 void addPing(Server& server);
-void addPresentList(Server& server);
 void addRooms(Server& server);
 void addSceneStates(Server& server);
 void addTakeover(Server& server);
@@ -61,7 +60,6 @@ inline void addFeatures(Server& server) {
   addPresents(server);
   addOpening(server);
   addPing(server);
-  addPresentList(server);
   addRooms(server);
   addSceneStates(server);
   addTakeover(server);
