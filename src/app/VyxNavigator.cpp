@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "scene/comic/ComicScene.h"
 #include "scene/opening/OpeningScene.h"
+#include "scene/quest/QuestScene.h"
 #include "scene/title/TitleScene.h"
 #include "ui/MessageDialog.h"
 
@@ -57,8 +58,8 @@ void VyxNavigator::toMatching(bool /*isStory*/, std::int32_t /*areaId*/, const R
   showAbsent("matching");
 }
 
-void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& /*result*/, bool /*resume*/) {
-  showAbsent("quest");
+void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& result, bool resume) {
+  Engine::switchScene(make<QuestScene>(result, resume));
 }
 
 void VyxNavigator::toGacha() {
