@@ -34,7 +34,8 @@ void BattlePort::receive(BattleLink& link, ByteView bytes) {
   try {
     link.frames.append(bytes);
     while (const Ref<Packet> packet = link.frames.next()) {
-      const Handler handler = handlers_[packet->type];
+      const auto found = handlers_.find(packet->type);
+      const Handler handler = found != handlers_.end() ? found->second : any_;
       handler ? handler(link, *packet) : logProblem("no handler for battle packet " + std::to_string(packet->type));
     }
   } catch (const std::exception& error) {

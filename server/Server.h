@@ -6,6 +6,7 @@
 #include "server/PushChannels.h"
 #include "server/Servlets.h"
 #include "server/StaticArea.h"
+#include "server/battle/Battles.h"
 #include "server/store/Accounts.h"
 #include "server/store/TakeoverCodes.h"
 #include "server/transport/Transport.h"
@@ -44,7 +45,10 @@ public:
   explicit Server(const Options& options);
 
   /// Waits up to that long, in real time, for something to do.
-  void poll(int waitMillis = 0) { transport_.poll(waitMillis); }
+  void poll(int waitMillis = 0) {
+    transport_.poll(waitMillis);
+    battle.tick();
+  }
 
   int port() const { return transport_.httpPort(); }
   /// The host as a client names it: "http://127.0.0.1:PORT".
@@ -73,6 +77,7 @@ public:
   Sessions sessions;
   PushChannels channels{sessions};
   BattlePort battle;
+  Battles battles{*this};
 
 private:
   Transport::Handlers transportHandlers();

@@ -5,6 +5,7 @@ namespace vyx::server {
 class Server;
 
 // Each feature is one file of this folder, whose function sets its handlers.
+void addBattle(Server& server);
 void addComic(Server& server);
 void addLogin(Server& server);
 void addOpening(Server& server);
@@ -15,6 +16,7 @@ void addTakeover(Server& server);
 void addZones(Server& server);
 
 inline void addFeatures(Server& server) {
+  addBattle(server);
   addComic(server);
   addLogin(server);
   addOpening(server);
