@@ -45,7 +45,8 @@ QuestScene::QuestScene(Ref<QuestMatchingResult> result, bool resume, Ref<SocketC
     processingChainBattle = true;
     socketConnector = std::move(connector);
   } else {
-    socketConnector = make<SocketConnector>(matchingResult->hostGlobal, SocketConnector::DEFAULT_PORT);
+    // On the battle port, unless the host names its own.
+    socketConnector = make<SocketConnector>(matchingResult->hostGlobal);
   }
   registerPacketHandlers();
   buildPhases();

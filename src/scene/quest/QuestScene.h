@@ -156,6 +156,11 @@ protected:
   void setupProgress(const ProgressCallback& onProgress) override;
   void onDispose() override;
 
+  /// Puts a phase into its slot, as the phases are built.
+  void installPhase(std::int32_t phaseId, Ref<Phase> phase) {
+    phaseList.at(static_cast<std::size_t>(phaseId)) = std::move(phase);
+  }
+
   /// The scene's own table; the phase's runs first.
   std::map<std::int32_t, PacketHandler> packetHandlers;
 

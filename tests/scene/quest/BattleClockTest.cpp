@@ -73,7 +73,8 @@ TEST_F(BattleClock, SendsAnotherExchangeOnlyAfterAFasterOneAndThreeAtMost) {
     control->sent.clear();
     at(1000);
     const auto manager = ServerTimeManager::create(*control);
-    for (const std::int32_t length : series.lengths) exchange(1000 + length - ServerTimeManager::ANSWER_ALLOWANCE, 10000);
+    for (const std::int32_t length : series.lengths)
+      exchange(1000 + length - ServerTimeManager::ANSWER_ALLOWANCE, 10000);
     EXPECT_EQ(control->sent.size(), series.sent) << series.lengths.size();
     EXPECT_EQ(manager->getServerTime(2000), series.serverTimeAt2000);
   }
@@ -145,8 +146,8 @@ TEST_F(BattleClock, TheWatchGradesAnUnansweredRequestAndEndsTheQuestOnce) {
   EXPECT_EQ(watch->getConnectionState(), -1);
 
   watch->setEnabled(true);
-  const std::vector<std::pair<std::uint32_t, std::int32_t>> looks = {
-      {100, 0}, {900, 0}, {3100, 1}, {3500, 1}, {8100, 2}, {20100, 2}, {21000, 10}, {30000, 10}};
+  const std::vector<std::pair<std::uint32_t, std::int32_t>> looks = {{100, 0},  {900, 0},   {3100, 1},   {3500, 1},
+                                                                     {8100, 2}, {20100, 2}, {21000, 10}, {30000, 10}};
   for (const auto& [now, state] : looks) {
     EngineCore::now = now;
     watch->update();

@@ -157,7 +157,8 @@ TEST_F(BattleModels, AnAbilityChargesItsBookAndAChanceSkillOfAnotherJobNarrows) 
   EXPECT_TRUE(player.getSkillBook(1)->getHalfTargetNumChanceQuiz());
   EXPECT_TRUE(player.isSkillJobMismatch(1));
   EXPECT_FALSE(player.isSkillJobMismatch(2));
-  EXPECT_EQ(player.getPassiveAbility(AbilityParam::TYPE_STATUS_SKILL_CHARGED), IntList({AbilityParam::TYPE_STATUS_SKILL_CHARGED, 4}));
+  EXPECT_EQ(player.getPassiveAbility(AbilityParam::TYPE_STATUS_SKILL_CHARGED),
+            IntList({AbilityParam::TYPE_STATUS_SKILL_CHARGED, 4}));
   EXPECT_TRUE(player.getPassiveAbility(AbilityParam::TYPE_CORRECT_HP_HEAL).isNull());
 }
 

@@ -105,7 +105,9 @@ public:
   void clientDisconnected() override { exits.push_back("clientDisconnected"); }
   void sendFinishResult() override { exits.push_back("sendFinishResult"); }
   void sendFinishResultWithQuestLeave() override { exits.push_back("sendFinishResultWithQuestLeave"); }
-  void moveMatchingRoom(bool, std::int32_t, const Ref<MatchingRoomInfo>&) override { exits.push_back("moveMatchingRoom"); }
+  void moveMatchingRoom(bool, std::int32_t, const Ref<MatchingRoomInfo>&) override {
+    exits.push_back("moveMatchingRoom");
+  }
   void leaveQuest() override { exits.push_back("leaveQuest"); }
   void forceExitWithoutLeaveQuest(const std::string& message = {}) override { exits.push_back(message); }
   void reenterQuest(bool) override { exits.push_back("reenterQuest"); }
