@@ -81,7 +81,8 @@ TEST_F(TutorialHook, PointsAskedDuringAParagraphPlayTheLatestFirstAndTheBattleSt
   for (const std::int32_t type : {1, 2, 3, 4}) pool(type);
   expected = 3;
   std::vector<std::int32_t> continued;
-  for (const std::int32_t type : {1, 2, 3}) proxy->delegate(type, bind([&continued, type] { continued.push_back(type); }));
+  for (const std::int32_t type : {1, 2, 3})
+    proxy->delegate(type, bind([&continued, type] { continued.push_back(type); }));
   play(0.5);
   EXPECT_EQ(acknowledged(), (std::vector<std::int32_t>{1, 3, 2}));
   EXPECT_EQ(continued, (std::vector<std::int32_t>{1, 3, 2}));

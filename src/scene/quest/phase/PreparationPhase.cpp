@@ -18,6 +18,8 @@ void PreparationPhase::setupForTask(const Ref<TaskQueue>& queue) {
                                background_ = DisplayTreeUtil::get<Image>(*layout->object, "background");
                                control->getUILayer().getBackgroundContainer()->addChild(layout->object);
                              }));
+  // Without a background of its own or its zone's, the battle keeps the plain one.
+  if (control->getBackground() <= 0) return;
   queue->addTask(bind([this, queue] {
     TextureCollector::loadTexture(backgroundName(control->getBackground()),
                                   bind([this, queue](const Ref<Texture>& texture) {

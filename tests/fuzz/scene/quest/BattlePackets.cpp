@@ -19,12 +19,23 @@ namespace {
 using P = VyxPacketConstants;
 
 // The packets whose handlers change the models. Each input byte of a type picks one of them.
-constexpr std::array TYPES = {
-    P::QUEST_N_DUMMY, P::QUEST_S_QUIZ_CHOSEN, P::QUEST_S_QUIZ_SUPPLIED, P::QUEST_S_QUIZ_ANSWERED,
-    P::QUEST_S_ENEMY_ATTACK, P::QUEST_S_PLAYER_ATTACK, P::QUEST_S_SELF_ATTACK, P::QUEST_S_PLAYER_DEAD,
-    P::QUEST_S_PLAYER_REVIVAL, P::QUEST_S_PLAYER_ADD_STATUS_EFFECT, P::QUEST_S_PLAYER_REMOVE_STATUS_EFFECT,
-    P::QUEST_S_ENEMY_ADD_STATUS_EFFECT, P::QUEST_S_ENEMY_REMOVE_STATUS_EFFECT, P::QUEST_S_HURRYUP,
-    P::QUEST_S_ENEMY_ROTATION, P::QUEST_S_PROXY, P::QUEST_S_START_TIMEATTACK};
+constexpr std::array TYPES = {P::QUEST_N_DUMMY,
+                              P::QUEST_S_QUIZ_CHOSEN,
+                              P::QUEST_S_QUIZ_SUPPLIED,
+                              P::QUEST_S_QUIZ_ANSWERED,
+                              P::QUEST_S_ENEMY_ATTACK,
+                              P::QUEST_S_PLAYER_ATTACK,
+                              P::QUEST_S_SELF_ATTACK,
+                              P::QUEST_S_PLAYER_DEAD,
+                              P::QUEST_S_PLAYER_REVIVAL,
+                              P::QUEST_S_PLAYER_ADD_STATUS_EFFECT,
+                              P::QUEST_S_PLAYER_REMOVE_STATUS_EFFECT,
+                              P::QUEST_S_ENEMY_ADD_STATUS_EFFECT,
+                              P::QUEST_S_ENEMY_REMOVE_STATUS_EFFECT,
+                              P::QUEST_S_HURRYUP,
+                              P::QUEST_S_ENEMY_ROTATION,
+                              P::QUEST_S_PROXY,
+                              P::QUEST_S_START_TIMEATTACK};
 
 void installMasterData() {
   auto def = masterDataOf();
@@ -73,9 +84,7 @@ Ref<Packet> nextPacket(const std::uint8_t*& at, const std::uint8_t* end) {
     packet->payloadInt.push_back(static_cast<std::int16_t>(at[0] | at[1] << 8));
   }
   switch (at < end ? *at++ % 5 : 0) {
-    case 1:
-      packet->payloadObj0 = packet->payloadInt;
-      break;
+    case 1: packet->payloadObj0 = packet->payloadInt; break;
     case 2: {
       auto quiz = make<QuizData>();
       quiz->options = {"a", "b"};
@@ -88,11 +97,8 @@ Ref<Packet> nextPacket(const std::uint8_t*& at, const std::uint8_t* end) {
       packet->payloadObj0 = paragraph;
       break;
     }
-    case 4:
-      packet->payloadObj0 = std::string("not a record");
-      break;
-    default:
-      break;
+    case 4: packet->payloadObj0 = std::string("not a record"); break;
+    default: break;
   }
   return packet;
 }
