@@ -7,7 +7,9 @@ class Server;
 // Each feature is one file of this folder, whose function sets its handlers.
 void addBattle(Server& server);
 void addComic(Server& server);
+void addDailyPresent(Server& server);
 void addLogin(Server& server);
+void addNotices(Server& server);
 void addOpening(Server& server);
 void addPing(Server& server);
 void addRooms(Server& server);
@@ -18,7 +20,9 @@ void addZones(Server& server);
 inline void addFeatures(Server& server) {
   addBattle(server);
   addComic(server);
+  addDailyPresent(server);
   addLogin(server);
+  addNotices(server);
   addOpening(server);
   addPing(server);
   addRooms(server);

@@ -13,14 +13,11 @@ namespace {
 
 using Progress = NoticeFlagData;
 
-/// Logs in, and comes back to the title from the screen that the player would go to.
+/// Logs in, which leads home.
 void logIn(Game& game) {
   game.waitFor("TitleScene");
   game.tap("TitleScene/quad");
-  game.waitForText("Your reading room");
-  game.tap("MessageDialog/btn0");
-  game.waitUntilGone("MessageDialog");
-  game.waitFor("TitleScene");
+  game.waitFor("HomeScene");
 }
 
 TEST(Quest, ASoloBattlePlaysToItsEndAgainstTheStandIn) {
