@@ -85,8 +85,7 @@ void Servlets::route(HttpExchange& exchange) {
     exchange.answer = bodyOf(exchange, [&] { return plain(Accounts::newDeviceId()); });
   } else if (path == "/vyx/report") {
     server_.hooks.report(exchange.field(Servlet::REQUEST_PARAM_LOG));
-  } else if (auto file = path.starts_with(STATIC_PATH) ? servedFile(path.substr(STATIC_PATH.size()))
-                                                       : std::nullopt) {
+  } else if (auto file = path.starts_with(STATIC_PATH) ? servedFile(path.substr(STATIC_PATH.size())) : std::nullopt) {
     exchange.answer = std::move(*file);
   } else {
     exchange.status = HttpExchange::STATUS_NOT_FOUND;

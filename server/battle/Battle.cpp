@@ -6,6 +6,7 @@
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/PlayerRecords.h"
+#include "server/Server.h"
 #include "server/battle/BattleQuestions.h"
 
 namespace vyx::server {
@@ -27,6 +28,7 @@ constexpr std::int32_t HURRY_UP_DAMAGE_PERCENT = 50;
 constexpr std::int32_t REVIVAL_COUNT = 3;
 constexpr std::int32_t ENEMY_ATTACK_INTERVAL = 9000;
 constexpr std::int32_t ENEMY_SKILL_INTERVAL = 21000;
+constexpr std::int32_t FILLER_HP = 600;
 
 const char* const BOT_NAMES[] = {"Ada", "Basil", "Corin", "Dara", "Emrys", "Fen"};
 
@@ -48,87 +50,124 @@ std::vector<Ref<BookDef>> booksOf(const GameDef& def, std::int32_t job) {
 
 }  // namespace
 
-Battle::Battle(Ref<GameDef> def, std::int32_t sessionId, std::int32_t zoneId, Ref<UserData> player, std::uint64_t seed)
-    : def_(std::move(def)),
+Battle::Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std::int32_t uid, std::uint64_t seed)
+    : def_(server.staticArea.masterData().as<GameDef>()),
       sessionId_(sessionId),
       zoneId_(zoneId),
-      player_(std::move(player)),
+      uid_(uid),
       random_(seed),
+      deck_(server.questions, random_),
       bank_(battleQuestions(seed)) {
+  if (!def_) def_ = make<GameDef>();
   setup_ = make<BattleSetupInfo>();
-  humanIndex_ = static_cast<std::int32_t>(random_() % NUM_SEATS);
-  const std::int32_t job = std::clamp(player_->currentDeckIndex, 0, 3);
-  for (std::int32_t index = 0; index < NUM_SEATS; ++index) {
-    auto info = make<BattlePlayerInfo>();
-    info->index = index;
-    info->visible = true;
-    info->correctCountDifficulty = IntList(std::vector<std::int32_t>(5, 0));
-    info->abilities = WireList<IntList>::makeEmpty();
-    if (index == humanIndex_) {
-      seats_[static_cast<std::size_t>(index)].human = true;
-      info->encodedUid = player_->encodedUid;
-      info->playerName = player_->playerName;
-      info->deckJob = job;
-      if (const Ref<JobData> deck = player_->jobDecks.getOr(job)) {
-        for (const std::int32_t key : deck->bookKeys) {
-          if (const Ref<BookData> book = player_->bookMap.get(key); book && def_->bookMap.get(book->bookId)) {
-            info->skillBookIds.push_back(book->bookId);
-          }
-        }
-      }
-      info->battleItems = player_->battleItems;
-    } else {
-      info->pseudoPlayer = true;
-      info->encodedUid = -1 - index;
-      info->playerName = BOT_NAMES[(seed + static_cast<std::uint64_t>(index)) % std::size(BOT_NAMES)];
-      info->deckJob = static_cast<std::int32_t>((job + index) % 4);
-    }
+  seatPlayers(server);
+  const Json& waves = server.worldData.zone(zoneId_)["waves"];
+  addEnemies(waves.isArray() && !waves.items().empty() ? waves.items().front() : Json());
+  for (std::int32_t slot = 0; slot < NUM_QUIZ_SLOTS; ++slot) slots_[static_cast<std::size_t>(slot)] = nextQuestion();
+}
+
+void Battle::seatPlayers(Server& server) {
+  const auto human = battlePlayerOf(server, uid_, humanIndex_);
+  human->pseudoPlayer = false;
+  setup_->players.push_back(human);
+  seats_[static_cast<std::size_t>(humanIndex_)].human = true;
+  const std::int32_t taken[] = {uid_};
+  const int rank = std::max(1, human->status ? human->status->level : 1);
+  for (BotSeat& bot : fillSeats(server, taken, rank, random_)) {
+    bot.info->pseudoPlayer = true;
+    seats_[static_cast<std::size_t>(bot.info->index)].bot = bot;
+    setup_->players.push_back(bot.info);
+  }
+  // Seats that the cast cannot fill are played all the same.
+  while (setup_->players.size() < NUM_SEATS) addFiller(setup_->players.size());
+  for (const auto& info : setup_->players) {
     if (info->skillBookIds.empty()) {
       const auto books = booksOf(*def_, info->deckJob);
-      for (std::size_t i = 0; i < books.size() && i < 3; ++i)
-        info->skillBookIds.push_back(books[(i + random_() % books.size()) % books.size()]->id);
+      for (std::size_t i = 0; i < books.size() && i < 3; ++i) info->skillBookIds.push_back(books[i]->id);
+      info->skillBookLevels = info->skillBookPowerPercents = info->usedSkillBooks = IntList::makeEmpty();
+      for (int i = 0; i < info->skillBookIds.size(); ++i) {
+        info->skillBookLevels.push_back(1);
+        info->skillBookPowerPercents.push_back(100);
+        info->usedSkillBooks.push_back(0);
+      }
+      info->leaderBookId = info->skillBookIds.getOr(0);
     }
-    info->leaderBookId = info->skillBookIds.getOr(0);
-    for (int i = 0; i < info->skillBookIds.size(); ++i) {
-      info->skillBookLevels.push_back(1);
-      info->skillBookPowerPercents.push_back(100);
-      info->usedSkillBooks.push_back(0);
-    }
-    info->status = status(1, 600);
+    if (!info->status) info->status = status(1, 0);
+    if (info->status->maxHp <= 0) info->status->maxHp = FILLER_HP;
     info->hp = info->status->maxHp;
-    setup_->players.push_back(info);
+    if (info->abilities.isNull()) info->abilities = WireList<IntList>::makeEmpty();
+    if (info->correctCountDifficulty.size() < BotPolicy::DIFFICULTIES) {
+      info->correctCountDifficulty = std::vector<std::int32_t>(BotPolicy::DIFFICULTIES, 0);
+    }
   }
+}
 
-  // One to three enemies, the books of the zone's own lot.
-  std::vector<Ref<BookDef>> all;
-  for (const auto& [id, book] : def_->bookMap) {
-    if (book) all.push_back(book);
+void Battle::addFiller(std::int32_t index) {
+  auto info = make<BattlePlayerInfo>();
+  info->index = index;
+  info->visible = true;
+  info->pseudoPlayer = true;
+  info->encodedUid = -1 - index;
+  info->playerName = BOT_NAMES[static_cast<std::size_t>(sessionId_ + index) % std::size(BOT_NAMES)];
+  info->deckJob = index % 4;
+  info->status = status(1, FILLER_HP);
+  seats_[static_cast<std::size_t>(index)].bot.info = info;
+  setup_->players.push_back(info);
+}
+
+void Battle::addEnemies(const Json& wave) {
+  std::vector<Json> members;
+  if (wave.isArray()) members = wave.items();
+  if (members.size() > 3) members.resize(3);
+  if (members.empty()) {
+    // A zone that the world does not know fights books of the master data.
+    std::vector<Ref<BookDef>> all;
+    for (const auto& [id, book] : def_->bookMap) {
+      if (book) all.push_back(book);
+    }
+    std::ranges::sort(all, {}, [](const Ref<BookDef>& book) { return book->id; });
+    const int count = all.empty() ? 0 : 1 + random_.below(3);
+    for (int i = 0; i < count; ++i) {
+      const Ref<BookDef>& book = all[static_cast<std::size_t>(random_.below(static_cast<int>(all.size())))];
+      const Ref<SkillDef> skill = def_->skillMap.get(book->skill);
+      members.push_back(Json::object({{"bookId", book->id},
+                                      {"skillId", skill && !skill->statusEffects.empty() ? skill->id : 0},
+                                      {"level", 1},
+                                      {"maxHp", 500 + 150 * i},
+                                      {"atk", 50},
+                                      {"attackInterval", ENEMY_ATTACK_INTERVAL + 1500 * i},
+                                      {"skillInterval", ENEMY_SKILL_INTERVAL}}));
+    }
   }
-  std::ranges::sort(all, {}, [](const Ref<BookDef>& book) { return book->id; });
-  const std::size_t count = all.empty() ? 0 : 1 + random_() % 3;
-  for (std::size_t i = 0; i < count; ++i) {
-    const Ref<BookDef>& book = all[(static_cast<std::size_t>(zoneId_) * 7 + i * 3 + random_()) % all.size()];
+  for (const Json& member : members) {
     auto enemy = make<BattleEnemyInfo>();
-    enemy->bookId = book->id;
-    const Ref<SkillDef> skill = def_->skillMap.get(book->skill);
-    enemy->skillId = skill && !skill->statusEffects.empty() ? skill->id : 0;
-    enemy->status = status(1, 500 + 150 * static_cast<std::int32_t>(i));
+    enemy->bookId = static_cast<std::int32_t>(member["bookId"].numberOr(0));
+    enemy->skillId = static_cast<std::int32_t>(member["skillId"].numberOr(0));
+    if (!def_->skillMap.get(enemy->skillId)) enemy->skillId = 0;
+    enemy->status = status(static_cast<std::int32_t>(member["level"].numberOr(1)),
+                           std::max(1, static_cast<std::int32_t>(member["maxHp"].numberOr(500))));
+    enemy->status->atk = static_cast<std::int32_t>(member["atk"].numberOr(50));
     enemy->hp = enemy->status->maxHp;
     enemy->attackTargetIndex = -1;
-    enemy->attackInterval = ENEMY_ATTACK_INTERVAL + 1500 * static_cast<std::int32_t>(i);
+    enemy->attackInterval =
+        std::max(1000, static_cast<std::int32_t>(member["attackInterval"].numberOr(ENEMY_ATTACK_INTERVAL)));
     enemy->attackRestTime = enemy->attackInterval;
-    enemy->skillInterval = enemy->skillId > 0 ? ENEMY_SKILL_INTERVAL : 0;
+    enemy->skillInterval =
+        enemy->skillId > 0
+            ? std::max(1000, static_cast<std::int32_t>(member["skillInterval"].numberOr(ENEMY_SKILL_INTERVAL)))
+            : 0;
     enemy->skillRestTime = enemy->skillInterval;
     enemy->statusEffectTypes = IntList::makeEmpty();
     setup_->enemies.push_back(enemy);
     enemies_.push_back({});
   }
-  for (std::int32_t slot = 0; slot < NUM_QUIZ_SLOTS; ++slot) slots_[static_cast<std::size_t>(slot)] = nextQuestion();
 }
 
 Battle::Question Battle::nextQuestion() {
+  if (const auto drawn = deck_.draw(random_.below(4))) return {drawn->quiz, drawn->correctIndex, drawn->difficulty};
+  // Without the world's bank, a small one of the battle's own.
   if (nextQuestion_ >= bank_.size()) {
-    bank_ = battleQuestions(random_());
+    bank_ = battleQuestions(random_.next());
     nextQuestion_ = 0;
   }
   return bank_[nextQuestion_++];
@@ -214,7 +253,8 @@ void Battle::start(std::int64_t now) {
                                               enemyInfo(static_cast<std::int32_t>(i)).attackRestTime});
   }
   for (std::int32_t seat = 0; seat < NUM_SEATS; ++seat) {
-    seats_[static_cast<std::size_t>(seat)].nextAct = from + BOT_IDLE_MIN + static_cast<std::int64_t>(random_() % 3000);
+    seats_[static_cast<std::size_t>(seat)].nextAct =
+        from + BOT_IDLE_MIN + static_cast<std::int64_t>(random_.next() % 3000);
   }
 }
 
@@ -259,9 +299,9 @@ void Battle::onAnswerQuiz(BattleLink& link, const Packet& packet) {
 
 void Battle::judge(std::int32_t seatIndex, bool correct, std::int64_t now) {
   Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
-  const std::int32_t difficulty = difficultyOf(*seat.question->quiz);
+  const std::int32_t difficulty = seat.question->difficulty;
   seat.question.reset();
-  seat.nextAct = now + BOT_IDLE_MIN + static_cast<std::int64_t>(random_() % 2000);
+  seat.nextAct = now + BOT_IDLE_MIN + policy_.choiceDelayMillis(seat.bot);
   BattlePlayerInfo& info = playerInfo(seatIndex);
   if (!correct) {
     sendInts(P::QUEST_S_QUIZ_ANSWERED, {seatIndex, 0});
@@ -288,8 +328,9 @@ void Battle::judge(std::int32_t seatIndex, bool correct, std::int64_t now) {
 void Battle::attackEnemy(std::int32_t seatIndex, std::int32_t difficulty) {
   const std::int32_t front = frontEnemy();
   if (front < 0) return;
-  const bool critical = random_() % 8 == 0;
-  const std::int32_t damage = (60 + 25 * difficulty) * (critical ? 2 : 1) + static_cast<std::int32_t>(random_() % 20);
+  const bool critical = random_.next() % 8 == 0;
+  const std::int32_t damage =
+      (60 + 25 * difficulty) * (critical ? 2 : 1) + static_cast<std::int32_t>(random_.next() % 20);
   BattleEnemyInfo& enemy = enemyInfo(front);
   enemy.hp = std::max(0, enemy.hp - damage);
   sendInts(P::QUEST_S_PLAYER_ATTACK, {seatIndex, front, damage, critical ? 1 : 0});
@@ -310,7 +351,7 @@ void Battle::enemyAttack(std::int32_t index, std::int64_t now) {
   std::int32_t target = enemy.target;
   if (target < 0 || playerInfo(target).hp <= 0) target = randomAlivePlayer();
   if (target < 0) return;
-  std::int32_t damage = 45 + static_cast<std::int32_t>(random_() % 30);
+  std::int32_t damage = 45 + static_cast<std::int32_t>(random_.next() % 30);
   damage += damage * HURRY_UP_DAMAGE_PERCENT * hurryUpCount_ / 100;
   sendInts(P::QUEST_S_ENEMY_ATTACK, {index, target, damage, 0, interval, 0});
   hurt(target, damage);
@@ -367,14 +408,21 @@ void Battle::tickSeat(std::int32_t seatIndex, std::int64_t now) {
   if (seat.human || now < seat.nextAct) return;
   if (!seat.question) {
     std::vector<std::int32_t> open;
+    std::vector<int> difficulties;
     for (std::int32_t slot = 0; slot < NUM_QUIZ_SLOTS; ++slot) {
-      if (slots_[static_cast<std::size_t>(slot)]) open.push_back(slot);
+      if (!slots_[static_cast<std::size_t>(slot)]) continue;
+      open.push_back(slot);
+      difficulties.push_back(slots_[static_cast<std::size_t>(slot)]->difficulty);
     }
     if (open.empty()) return;
-    choose(seatIndex, open[random_() % open.size()], now);
-    seat.nextAct = now + BOT_THINK_MIN + static_cast<std::int64_t>(random_() % 5000);
+    const int chosen = std::clamp(policy_.chooseQuiz(seat.bot, difficulties), 0, static_cast<int>(open.size()) - 1);
+    choose(seatIndex, open[static_cast<std::size_t>(chosen)], now);
+    seat.nextAct = now + policy_.answerDelayMillis(seat.bot, seat.question->difficulty);
   } else {
-    judge(seatIndex, random_() % 100 < 70, now);
+    const Question& question = *seat.question;
+    const int option = policy_.chooseOption(seat.bot, question.difficulty, question.correct,
+                                            std::max(1, question.quiz->options.size()));
+    judge(seatIndex, option == question.correct, now);
   }
 }
 
@@ -433,15 +481,7 @@ std::int32_t Battle::randomAlivePlayer() {
   for (std::int32_t seat = 0; seat < NUM_SEATS; ++seat) {
     if (playerInfo(seat).hp > 0) alive.push_back(seat);
   }
-  return alive.empty() ? -1 : alive[random_() % alive.size()];
-}
-
-std::int32_t Battle::difficultyOf(const QuizData& quiz) const {
-  const IntList& borders = def_->rule ? def_->rule->difficultyBorders : IntList();
-  for (int i = 0; i < borders.size(); ++i) {
-    if (quiz.correctPercent >= borders[i]) return i;
-  }
-  return std::max(0, borders.size() - 1);
+  return alive.empty() ? -1 : alive[random_.next() % alive.size()];
 }
 
 std::int32_t Battle::attackInterval(std::int32_t enemy) const {

@@ -1,19 +1,24 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
-#include <random>
 #include <vector>
 
+#include "base/Json.h"
 #include "protocol/records/BattleRecords.h"
 #include "protocol/records/GameDef.h"
 #include "server/BattlePort.h"
+#include "server/world/BotSeat.h"
+#include "server/world/QuestionBank.h"
+#include "server/world/Random.h"
 
 namespace vyx::server {
 
-/// One solo battle of the stand-in: the player's seat, three seats that the stand-in plays, one to three enemies,
-/// and the battle's rules, run on the server's clock. Whatever a request brings, it answers once, in its own type.
+class Server;
+
+/// One solo battle of the stand-in: the player's seat, three seats that the cast plays (or fillers when the cast is
+/// short), the zone's first wave of enemies, and the battle's rules, run on the server's clock. Whatever a request
+/// brings, it answers once, in its own type.
 class Battle : public Object {
 public:
   static constexpr int NUM_SEATS = 4;
@@ -24,12 +29,14 @@ public:
   struct Question {
     Ref<QuizData> quiz;
     std::int32_t correct = 0;
+    /// 0, the easiest, to 4.
+    std::int32_t difficulty = 0;
   };
 
-  Battle(Ref<GameDef> def, std::int32_t sessionId, std::int32_t zoneId, Ref<UserData> player, std::uint64_t seed);
+  Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std::int32_t uid, std::uint64_t seed);
 
   std::int32_t sessionId() const { return sessionId_; }
-  std::int32_t uid() const { return player_->uid; }
+  std::int32_t uid() const { return uid_; }
   bool isOver() const { return finished_.has_value(); }
   /// `BATTLERESULT_` of `VyxConstants`, once over.
   std::int32_t result() const { return victory_ ? 1 : 0; }
@@ -45,6 +52,8 @@ public:
 private:
   struct Seat {
     bool human = false;
+    /// Who plays a seat of the stand-in, and how well.
+    BotSeat bot;
     /// The stand-in's plan for its seats: when it next chooses, or answers.
     std::int64_t nextAct = 0;
     std::int32_t slot = -1;
@@ -73,6 +82,9 @@ private:
   void onTimeAttack(BattleLink& link, const Packet& packet);
   void onSetupInfo(BattleLink& link, const Packet& packet);
 
+  void seatPlayers(Server& server);
+  void addFiller(std::int32_t index);
+  void addEnemies(const Json& wave);
   void start(std::int64_t now);
   void supply(std::int32_t slot);
   void choose(std::int32_t seat, std::int32_t slot, std::int64_t now);
@@ -86,7 +98,6 @@ private:
   void finish(bool victory, std::int64_t now);
   std::int32_t frontEnemy() const;
   std::int32_t randomAlivePlayer();
-  std::int32_t difficultyOf(const QuizData& quiz) const;
   std::int32_t attackInterval(std::int32_t enemy) const;
   Question nextQuestion();
   BattlePlayerInfo& playerInfo(std::int32_t seat) { return *setup_->players[seat]; }
@@ -95,8 +106,10 @@ private:
   Ref<GameDef> def_;
   std::int32_t sessionId_;
   std::int32_t zoneId_;
-  Ref<UserData> player_;
-  std::mt19937_64 random_;
+  std::int32_t uid_;
+  Random random_;
+  BotPolicy policy_{random_};
+  QuizDeck deck_;
   Ref<BattleSetupInfo> setup_;
   std::int32_t humanIndex_ = 0;
   std::array<Seat, NUM_SEATS> seats_;

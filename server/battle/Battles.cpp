@@ -3,8 +3,6 @@
 #include "base/Clock.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
-#include "protocol/records/GameDef.h"
-#include "server/Players.h"
 #include "server/Server.h"
 
 namespace vyx::server {
@@ -16,10 +14,8 @@ constexpr std::size_t KEPT_BATTLES = 16;
 }  // namespace
 
 Ref<QuestMatchingResult> Battles::open(std::int32_t uid, std::int32_t zoneId) {
-  const Ref<GameDef> def = server_.staticArea.masterData().record<GameDef>();
   const std::int32_t sessionId = ++lastSessionId_;
-  const auto seed = static_cast<std::uint64_t>(sessionId) * 7919 + static_cast<std::uint64_t>(zoneId);
-  battles_[sessionId] = make<Battle>(def, sessionId, zoneId, loadPlayer(server_, uid), seed);
+  battles_[sessionId] = make<Battle>(server_, sessionId, zoneId, uid, server_.random.next());
   while (battles_.size() > KEPT_BATTLES) battles_.erase(battles_.begin());
 
   auto result = make<QuestMatchingResult>();

@@ -98,8 +98,7 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
   }
   const int logins = game.server.count(Requests::GENERAL_INIT_AT_LOGIN);
   game.tap("TitleScene/quad");
-  game.waitUntil("the screen after the login",
-                 [&] {
+  game.waitUntil("the screen after the login", [&] {
     return Engine::containsSceneStack<OpeningScene>() || Engine::containsSceneStack<HomeScene>() ||
            game.sees("still being built");
   });

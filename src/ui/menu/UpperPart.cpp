@@ -23,13 +23,14 @@ constexpr const char* MENU_LOCK = "ResidentMenuUI";
 
 UpperPart::UpperPart(Ref<Sprite> display) : UIBase(std::move(display)) {
   const Sprite& bar = *displaySprite;
-  presentButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_present"), bindStatic(&PendingFeatures::openPresentBox));
+  presentButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_present"),
+                       bindStatic(&PendingFeatures::openPresentBox));
   chatButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_chat"), bindStatic(&PendingFeatures::openChat));
   menuButton_ = DisplayTreeUtil::get<ImageButton>(bar, "btn_menu");
   menuButton_->addEventListener(Event::TRIGGERED, bind([] {
-    Engine::lockTouchInput(MENU_LOCK);
-    PendingFeatures::openOptionsMenu();
-  }));
+                                  Engine::lockTouchInput(MENU_LOCK);
+                                  PendingFeatures::openOptionsMenu();
+                                }));
   money_ = DisplayTreeUtil::get<ColorTextField>(bar, "gm");
   metal_ = DisplayTreeUtil::get<ColorTextField>(bar, "rm");
   rank_ = DisplayTreeUtil::get<ColorTextField>(bar, "mainRank");
@@ -67,15 +68,17 @@ void UpperPart::showJob(std::int32_t job) {
   if (std::exchange(shownJob_, job) == job) return;
   const std::string suffix = std::to_string(job);
   TextureCollector::loadTexture(std::string(GAUGE_TEXTURE) + suffix, bind([this](const Ref<Texture>& texture) {
-    if (!texture) return;
-    gauge_->setTexture(texture);
-    if (UserDataWrapper::wrapper().getJobDeck(shownJob_)) {
-      gauge_->setPercent(UserDataWrapper::jobPart().getRankPointRate(shownJob_));
-    }
-  }), TextureCollector::CACHEMODE_GLOBAL);
+                                  if (!texture) return;
+                                  gauge_->setTexture(texture);
+                                  if (UserDataWrapper::wrapper().getJobDeck(shownJob_)) {
+                                    gauge_->setPercent(UserDataWrapper::jobPart().getRankPointRate(shownJob_));
+                                  }
+                                }),
+                                TextureCollector::CACHEMODE_GLOBAL);
   TextureCollector::loadTexture(std::string(CLASS_ICON) + suffix, bind([this](const Ref<Texture>& texture) {
-    if (texture) classIcon_->setTexture(texture);
-  }), TextureCollector::CACHEMODE_GLOBAL);
+                                  if (texture) classIcon_->setTexture(texture);
+                                }),
+                                TextureCollector::CACHEMODE_GLOBAL);
 }
 
 Ref<DisplayObject> UpperPart::getButton(Hub::ButtonId id) const {
