@@ -36,7 +36,16 @@ void BattlePort::receive(BattleLink& link, ByteView bytes) {
     while (const Ref<Packet> packet = link.frames.next()) {
       const auto found = handlers_.find(packet->type);
       const Handler handler = found != handlers_.end() ? found->second : any_;
-      handler ? handler(link, *packet) : logProblem("no handler for battle packet " + std::to_string(packet->type));
+      if (!handler) {
+        logProblem("no handler for battle packet " + std::to_string(packet->type));
+        continue;
+      }
+      // A request that a handler cannot take is its fault, not the connection's: the client stays.
+      try {
+        handler(link, *packet);
+      } catch (const std::exception& error) {
+        logProblem("battle packet " + std::to_string(packet->type) + " failed: " + stackTrace(error));
+      }
     }
   } catch (const std::exception& error) {
     logProblem("battle connection dropped: " + stackTrace(error));

@@ -29,6 +29,8 @@ constexpr std::int32_t REVIVAL_COUNT = 3;
 constexpr std::int32_t ENEMY_ATTACK_INTERVAL = 9000;
 constexpr std::int32_t ENEMY_SKILL_INTERVAL = 21000;
 constexpr std::int32_t FILLER_HP = 600;
+constexpr std::int64_t DAMAGE_OVER_TIME_EVERY = 3000;
+constexpr int ABILITY_PERCENT = 30;
 
 const char* const BOT_NAMES[] = {"Ada", "Basil", "Corin", "Dara", "Emrys", "Fen"};
 
@@ -318,6 +320,7 @@ void Battle::judge(std::int32_t seatIndex, bool correct, std::int64_t now) {
   sendInts(P::QUEST_S_QUIZ_ANSWERED, {seatIndex, 1, difficulty, 0});
   ++info.correctCount;
   if (info.hp > 0) {
+    performAbilities(seatIndex);
     attackEnemy(seatIndex, difficulty);
   } else if (--seat.revival <= 0) {
     info.hp = info.status->maxHp / 2;
@@ -373,7 +376,10 @@ void Battle::enemySkill(std::int32_t index, std::int64_t now) {
   }
   if (types.empty()) return;
   for (const std::int32_t type : types) playerInfo(target).statusEffectTypes.push_back(type);
-  seats_[static_cast<std::size_t>(target)].statusEnds = now + STATUS_TIME;
+  Seat& seat = seats_[static_cast<std::size_t>(target)];
+  seat.statusEnds = now + STATUS_TIME;
+  seat.statusBy = index;
+  seat.nextDamageOverTime = now + DAMAGE_OVER_TIME_EVERY;
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_PLAYER_ADD_STATUS_EFFECT, {target, 0});
   packet->payloadObj0 = types;
   send(packet);
@@ -391,14 +397,47 @@ void Battle::hurt(std::int32_t seatIndex, std::int32_t damage) {
   if (randomAlivePlayer() < 0) finish(false, Clock::millis());
 }
 
-void Battle::tickSeat(std::int32_t seatIndex, std::int64_t now) {
+void Battle::performAbilities(std::int32_t seatIndex) {
+  BattlePlayerInfo& info = playerInfo(seatIndex);
+  WireList<IntList> performed = WireList<IntList>::makeEmpty();
+  for (const IntList& ability : info.abilities) {
+    const std::int32_t type = ability.getOr(0, -1);
+    const std::int32_t value = std::max(1, ability.getOr(1));
+    if (type == AbilityParam::TYPE_CORRECT_HP_HEAL && info.hp < info.status->maxHp && random_.chance(ABILITY_PERCENT)) {
+      info.hp = std::min(info.status->maxHp, info.hp + value);
+      performed.push_back({type, value});
+    } else if (type == AbilityParam::TYPE_CORRECT_SP_BONUS && random_.chance(ABILITY_PERCENT)) {
+      performed.push_back({type, value});
+    }
+  }
+  if (performed.empty()) return;
+  const auto packet = PacketUtil::createWithInt(P::QUEST_S_ABILITY_PERFORMED, seatIndex);
+  packet->payloadObj0 = Value(performed);
+  send(packet);
+}
+
+void Battle::tickStatus(std::int32_t seatIndex, std::int64_t now) {
   Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
   BattlePlayerInfo& info = playerInfo(seatIndex);
-  if (seat.statusEnds != 0 && now >= seat.statusEnds) {
+  if (seat.statusEnds == 0) return;
+  if (now >= seat.statusEnds) {
     seat.statusEnds = 0;
     info.statusEffectTypes = IntList::makeEmpty();
     sendInts(P::QUEST_S_PLAYER_REMOVE_STATUS_EFFECT, {seatIndex, -1});
+    return;
   }
+  const bool poisoned = info.statusEffectTypes.contains(StatusEffectParam::TYPE_DAMAGE_OVER_TIME);
+  if (!poisoned || info.hp <= 0 || now < seat.nextDamageOverTime) return;
+  seat.nextDamageOverTime = now + DAMAGE_OVER_TIME_EVERY;
+  const std::int32_t damage = std::max(1, info.status->maxHp / 50);
+  sendInts(P::QUEST_S_DAMAGE_OVER_TIME, {0, seat.statusBy, seatIndex, damage});
+  hurt(seatIndex, damage);
+}
+
+void Battle::tickSeat(std::int32_t seatIndex, std::int64_t now) {
+  Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
+  tickStatus(seatIndex, now);
+  if (finished_) return;
   if (seat.question && now >= seat.answerDeadline) {
     // The server owns the time of an answer.
     if (seat.human) sendInts(P::QUEST_S_QUIZ_TIMEOVER, {});

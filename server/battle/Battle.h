@@ -61,6 +61,9 @@ private:
     std::int64_t answerDeadline = 0;
     std::int32_t revival = 0;
     std::int64_t statusEnds = 0;
+    std::int64_t nextDamageOverTime = 0;
+    /// The enemy whose skill put the status on.
+    std::int32_t statusBy = 0;
   };
   struct Enemy {
     std::int64_t nextAttack = 0;
@@ -93,6 +96,8 @@ private:
   void enemyAttack(std::int32_t enemy, std::int64_t now);
   void enemySkill(std::int32_t enemy, std::int64_t now);
   void hurt(std::int32_t seat, std::int32_t damage);
+  void performAbilities(std::int32_t seat);
+  void tickStatus(std::int32_t seat, std::int64_t now);
   void tickSeat(std::int32_t seat, std::int64_t now);
   void hurryUp(std::int64_t now);
   void finish(bool victory, std::int64_t now);

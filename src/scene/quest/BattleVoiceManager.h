@@ -95,6 +95,8 @@ public:
 
   void advanceTime(double seconds) override;
   std::size_t playingCount() const { return nowPlayList_.size(); }
+  /// Whether the manager plays the battle of that scene.
+  bool belongsTo(const SceneControl& control) const { return control_ == &control; }
 
 protected:
   void onDispose() override;

@@ -343,7 +343,9 @@ void QuestScene::onDispose() {
        {Ref<Object>(serverTimeManager), Ref<Object>(delayedPacketObserver), Ref<Object>(connectionObserver)}) {
     if (watcher) watcher->dispose();
   }
-  if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) voices->dispose();
+  if (BattleVoiceManager* voices = BattleVoiceManager::getInstance(); voices && voices->belongsTo(*this)) {
+    voices->dispose();
+  }
   proxy->dispose();
   uiLayer->dispose();
   packetHandlers.clear();

@@ -113,6 +113,31 @@ void QuestScene::registerPacketHandlers() {
       getEnemyModel(intAt(*packet, 1))->decreaseHp(intAt(*packet, 2));
     }
   });
+  packetHandlers[P::QUEST_S_DAMAGE_OVER_TIME] = bind([this](const Ref<Packet>& packet) {
+    const std::int32_t target = intAt(*packet, 2);
+    const std::int32_t amount = intAt(*packet, 3);
+    if (intAt(*packet, 0) == 0) {
+      getPlayerModel(target)->decreaseHp(amount);
+      uiLayer->notifyLossHpToPlayer(target, amount);
+    } else {
+      getEnemyModel(target)->decreaseHp(amount);
+      uiLayer->notifyLossHpToEnemy(target, intAt(*packet, 1), amount);
+    }
+  });
+  packetHandlers[P::QUEST_S_HEALING_OVER_TIME] = bind([this](const Ref<Packet>& packet) {
+    const std::int32_t target = intAt(*packet, 2);
+    const std::int32_t amount = intAt(*packet, 3);
+    if (intAt(*packet, 0) == 0) {
+      getPlayerModel(target)->increaseHp(amount);
+      uiLayer->notifyGainHpToPlayer(intAt(*packet, 1), target, amount);
+    } else {
+      getEnemyModel(target)->increaseHp(amount);
+      uiLayer->notifyGainHpToEnemy(target, amount);
+    }
+  });
+  packetHandlers[P::QUEST_S_ABILITY_PERFORMED] = bind([this](const Ref<Packet>& packet) {
+    uiLayer->notifyPerformAbility(intAt(*packet, 0), packet->payloadObj0.to<WireList<IntList>>());
+  });
   packetHandlers[P::QUEST_S_PLAYER_DEAD] =
       bind([this](const Ref<Packet>& packet) { getPlayerModel(intAt(*packet, 0))->processDead(intAt(*packet, 1)); });
   packetHandlers[P::QUEST_S_PLAYER_REVIVAL] = bind([this](const Ref<Packet>& packet) {

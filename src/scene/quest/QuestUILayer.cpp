@@ -1,5 +1,6 @@
 #include "scene/quest/QuestUILayer.h"
 
+#include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/TutorialUI.h"
 
 namespace vyx {
@@ -104,7 +105,20 @@ void QuestUILayer::notifyGiveChanceQuizToPlayer(std::int32_t, std::int32_t) {}
 void QuestUILayer::notifyPerformChanceQuizToPlayer(const Ref<ChanceQuizParam>&, std::int32_t, std::int32_t,
                                                    std::int32_t) {}
 void QuestUILayer::notifyPerformAbilityAtStart(std::int32_t, const WireList<IntList>&) {}
-void QuestUILayer::notifyPerformAbility(std::int32_t, const WireList<IntList>&) {}
+void QuestUILayer::notifyPerformAbility(std::int32_t playerIndex, const WireList<IntList>& abilities) {
+  if (!control) return;
+  const Ref<PlayerModel> player = control->getPlayerModel(playerIndex);
+  for (const IntList& ability : abilities) {
+    const std::int32_t type = ability.getOr(0, -1);
+    const std::int32_t value = ability.getOr(1);
+    if (type == AbilityParam::TYPE_CORRECT_HP_HEAL) {
+      player->increaseHp(value);
+    } else if (type == AbilityParam::TYPE_CORRECT_SP_BONUS || type == AbilityParam::TYPE_CORRECT_CHAIN_SP_BONUS) {
+      player->addSkillPoint(value);
+      if (playerIndex == control->getMyPlayerIndex()) updateSkillConditions();
+    }
+  }
+}
 void QuestUILayer::pushBattleLog(std::int32_t, const std::vector<std::string>&) {}
 void QuestUILayer::rotateEnemies(std::int32_t, std::int32_t) {}
 void QuestUILayer::stopEnemyRotation() {}
