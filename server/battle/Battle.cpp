@@ -19,7 +19,6 @@ constexpr std::int64_t START_PERFORMANCE = 2250;
 constexpr std::int64_t SUPPLY_DELAY = 1500;
 constexpr std::int64_t ANSWER_LIMIT = 20000;
 constexpr std::int64_t BOT_IDLE_MIN = 2500;
-constexpr std::int64_t BOT_THINK_MIN = 3000;
 constexpr std::int64_t STATUS_TIME = 15000;
 constexpr std::int64_t HURRY_UP_AFTER = 120000;
 constexpr std::int64_t HURRY_UP_STEP = 60000;
@@ -244,6 +243,10 @@ void Battle::onBattleReady(BattleLink& /*link*/, const Packet& /*packet*/) {
 void Battle::start(std::int64_t now) {
   started_ = now;
   sendInts(P::QUEST_S_START_BATTLE, {0});
+  // The time attack counts from this packet's time.
+  if (const Ref<ZoneDef> zone = def_->zoneMap.get(zoneId_); zone && zone->timeAttack) {
+    send(PacketUtil::create(P::QUEST_S_START_TIMEATTACK));
+  }
   const std::int64_t from = now + START_PERFORMANCE;
   for (std::size_t i = 0; i < enemies_.size(); ++i) {
     enemies_[i].nextAttack = from + enemyInfo(static_cast<std::int32_t>(i)).attackRestTime;
