@@ -97,7 +97,7 @@ bool SkillBookVoice::isPlayCompleted() {
 void BattleVoiceManager::createAndSetup(const std::vector<Ref<PlayerModel>>& players,
                                         const std::vector<Ref<EnemyModel>>& enemies, SceneControl& control) {
   if (instance()) return;
-  Ref<BattleVoiceManager> manager(new BattleVoiceManager(control));
+  const auto manager = make<BattleVoiceManager>(control);
   for (const Ref<PlayerModel>& player : players) {
     const Ref<BattlePlayerInfo>& info = player->getPlayerInfo();
     if (const Ref<BookDef> leader = GameSetting::getBook(info->leaderBookId)) {

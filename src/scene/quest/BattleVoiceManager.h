@@ -78,6 +78,9 @@ class BattleVoiceManager : public Object, public Animatable {
 public:
   static constexpr std::int32_t CHECK_INTERVAL = 250;
 
+  /// Through `createAndSetup`.
+  explicit BattleVoiceManager(SceneControl& control) : control_(&control) {}
+
   /// Nothing when one exists already.
   static void createAndSetup(const std::vector<Ref<PlayerModel>>& players, const std::vector<Ref<EnemyModel>>& enemies,
                              SceneControl& control);
@@ -102,7 +105,6 @@ protected:
   void onDispose() override;
 
 private:
-  explicit BattleVoiceManager(SceneControl& control) : control_(&control) {}
   void played(const Ref<IVoice>& voice, bool started);
 
   std::map<std::int32_t, Ref<BookVoice>> leaderVoiceMap_;
