@@ -2,6 +2,7 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
+#include "protocol/records/SocialRecords.h"
 
 namespace vyx {
 
@@ -14,8 +15,11 @@ struct LoginPresentDef;
 /// is still being built, and a step of a sequence goes on as if there were nothing to show.
 namespace PendingFeatures {
 
-/// The upper bar's present button.
-void openPresentBox();
+/// Reports how many presents still wait, after each one taken.
+using PresentCountCallback = Callback<void(std::int32_t)>;
+
+/// The present box, over the list of waiting presents that the upper bar's present button has fetched.
+void openPresentBox(const RecordList<SystemMailData>& presents, const PresentCountCallback& onRemaining);
 /// The upper bar's chat button.
 void openChat();
 /// The upper bar's options-menu button.

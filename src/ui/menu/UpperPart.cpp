@@ -4,7 +4,9 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "layout/TextureCollector.h"
+#include "net/HttpConnector.h"
 #include "platform/display/Image.h"
+#include "protocol/PacketUtil.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/display/GeneralGauge.h"
@@ -23,8 +25,7 @@ constexpr const char* MENU_LOCK = "ResidentMenuUI";
 
 UpperPart::UpperPart(Ref<Sprite> display) : UIBase(std::move(display)) {
   const Sprite& bar = *displaySprite;
-  presentButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_present"),
-                       bindStatic(&PendingFeatures::openPresentBox));
+  presentButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_present"), bind(&UpperPart::openPresentBox));
   chatButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_chat"), bindStatic(&PendingFeatures::openChat));
   menuButton_ = DisplayTreeUtil::get<ImageButton>(bar, "btn_menu");
   menuButton_->addEventListener(Event::TRIGGERED, bind([] {
@@ -79,6 +80,23 @@ void UpperPart::showJob(std::int32_t job) {
                                   if (texture) classIcon_->setTexture(texture);
                                 }),
                                 TextureCollector::CACHEMODE_GLOBAL);
+}
+
+void UpperPart::openPresentBox() {
+  Engine::showLoading();
+  const auto onList = [this](const Value& answer) {
+    // Nothing to open; the overlay would otherwise wait for a scene change.
+    if (answer.isNull()) return Engine::hideLoading();
+    const RecordList<SystemMailData> presents = answer.records<SystemMailData>();
+    setPresentCount(presents.size());
+    PendingFeatures::openPresentBox(presents, bind(&UpperPart::setPresentCount));
+  };
+  HttpConnector::main().sendRequest(PacketUtil::create(VyxServletConstants::PACKET_PRESENT_LIST), bind(onList));
+}
+
+void UpperPart::setPresentCount(std::int32_t count) {
+  presentButton->refresh(count);
+  UserDataWrapper::wrapper().setNumPresents(count);
 }
 
 Ref<DisplayObject> UpperPart::getButton(Hub::ButtonId id) const {

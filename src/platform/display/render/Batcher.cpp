@@ -451,8 +451,8 @@ void Batcher::noteCover(std::span<const Vertex> vertices, std::span<const Vertex
 
 /// Pairs the pieces of this frame with the same ones of the last; a record with a piece left over has changed.
 void Batcher::match() {
-  std::vector<std::pair<std::uint64_t, std::size_t>> last;
-  last.reserve(lastPieces_.size());
+  auto& last = sortedPieces_;
+  last.clear();
   for (std::size_t i = 0; i < lastPieces_.size(); ++i) {
     lastPieces_[i].matched = false;
     last.emplace_back(lastPieces_[i].hash, i);
@@ -477,8 +477,9 @@ void Batcher::match() {
   mark(lastRecords_, lastCount_, lastPieces_);
 }
 
-std::vector<Rect> Batcher::changedAreas() const {
-  std::vector<Rect> areas;
+const std::vector<Rect>& Batcher::changedAreas() {
+  auto& areas = areas_;
+  areas.clear();
   if (!lastValid_) {
     gather(areas, Rect(0, 0, surface_.width, surface_.height));
     return areas;
