@@ -131,9 +131,9 @@ TEST(Scheduler, RunsInOrderOfTimeAndCanBeSwitchedOffOrRunAhead) {
   scheduler.after(100, bindStatic([&] { ran.push_back(1); }));
   const auto cancelled = scheduler.after(100, bindStatic([&] { ran.push_back(9); }));
   scheduler.after(150, bindStatic([&] {
-                    server->progress.clearStory(1, 7, 0);
-                    throw Error("a broken task");
-                  }));
+    server->progress.clearStory(1, 7, 0);
+    throw Error("a broken task");
+  }));
   scheduler.cancel(cancelled);
   scheduler.enabled = false;
   Clock::step(500);
