@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
+#include "server/Log.h"
 #include "server/Server.h"
 
 namespace vyx::server {
@@ -58,6 +59,8 @@ void Battles::receive(BattleLink& link, const Packet& packet) {
   } else if ((packet.type >> 22 & 3) == 3) {
     // A request outside any battle is still answered, in its own type.
     link.send(PacketUtil::createWithInt(packet.type, P::RESPONSE_FAILURE));
+  } else {
+    logProblem("no handler for battle packet " + std::to_string(packet.type));
   }
 }
 
