@@ -55,8 +55,10 @@ void BattlePort::receive(BattleLink& link, ByteView bytes) {
     }
     const std::size_t pending = link.frames.pending();
     if (pending > MAX_PENDING_BYTES) throw Error(std::to_string(pending) + " bytes of an unfinished packet");
-    if (pending == 0) link.partSince = -1;
-    else if (link.partSince < 0) link.partSince = Clock::millis();
+    if (pending == 0)
+      link.partSince = -1;
+    else if (link.partSince < 0)
+      link.partSince = Clock::millis();
   } catch (const std::exception& error) {
     logProblem("battle connection dropped: " + std::string(error.what()));
     link.peer->close();
