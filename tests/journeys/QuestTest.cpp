@@ -52,5 +52,24 @@ TEST(Quest, ASoloBattlePlaysToItsEndAgainstTheStandIn) {
   EXPECT_EQ(scene->getConnectionState(), 0);
 }
 
+TEST(Quest, AServerThatStopsAnsweringEndsTheQuestAtTheTitle) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  logIn(game);
+  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  Navigator::get().toQuest(result, false);
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+
+  game.server.paused = true;
+  scene->syncServerTime();
+  game.wait(10);
+  EXPECT_EQ(scene->getConnectionState(), 2);
+  game.waitForText("stopped answering");
+  game.server.paused = false;
+  game.tap("MessageDialog/btn0");
+  game.waitFor("TitleScene");
+}
+
 }  // namespace
 }  // namespace vyx
