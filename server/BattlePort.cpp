@@ -42,10 +42,11 @@ void BattlePort::receive(BattleLink& link, ByteView bytes) {
     link.frames.append(bytes);
     while (const Ref<Packet> packet = link.frames.next()) {
       // Looked up without inserting: unknown types must cost nothing.
-      const auto handler = handlers_.find(packet->type);
-      if (handler != handlers_.end()) {
+      const auto found = handlers_.find(packet->type);
+      const Handler& handler = found != handlers_.end() ? found->second : any_;
+      if (handler) {
         database_.transaction([&] {
-          handler->second(link, *packet);
+          handler(link, *packet);
           return 0;
         });
       } else {

@@ -33,6 +33,7 @@ void Server::poll(int waitMillis) {
   battle.closeStalled();
   channels.closeStalled();
   scheduler.runDue();
+  battle.tick();
 }
 
 std::string Server::url() const {

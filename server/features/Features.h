@@ -14,6 +14,7 @@ class Server;
 struct Request;
 
 // Each feature is one file of this folder, whose function sets its handlers.
+void addBattle(Server& server);
 void addComic(Server& server);
 void addFullData(Server& server);
 void addLogin(Server& server);
@@ -51,6 +52,7 @@ void queueMail(Request& request, const Ref<SystemMailData>& mail);
 void shiftLoginBonusDays(Server& server, std::int32_t days);
 
 inline void addFeatures(Server& server) {
+  addBattle(server);
   addComic(server);
   addFullData(server);
   addLogin(server);

@@ -6,6 +6,7 @@
 #include "scene/comic/ComicScene.h"
 #include "scene/home/HomeScene.h"
 #include "scene/opening/OpeningScene.h"
+#include "scene/quest/QuestScene.h"
 #include "scene/title/TitleScene.h"
 #include "ui/Hub.h"
 #include "ui/MessageDialog.h"
@@ -62,8 +63,8 @@ void VyxNavigator::toMatching(bool /*isStory*/, std::int32_t /*areaId*/, const R
   showAbsentOrGoHome("matching");
 }
 
-void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& /*result*/, bool /*resume*/) {
-  showAbsentOrGoHome("quest");
+void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& result, bool resume) {
+  Engine::switchScene(make<QuestScene>(result, resume));
 }
 
 // The lower bar has covered the screen.
