@@ -18,9 +18,11 @@ using social::Member;
 constexpr std::int32_t GUILD_OK = 0;
 constexpr std::int32_t GUILD_REMOVED = 1;
 constexpr std::int32_t GUILD_GONE = 2;
-constexpr std::int32_t JOIN_FULL = 3;
-constexpr std::int32_t JOIN_WRONG_KEYWORD = 4;
-constexpr std::int32_t JOIN_ALREADY_MEMBER = 5;
+// A refused join names its reason; the client shows the text of that number.
+constexpr std::int32_t JOIN_FULL = 1;
+constexpr std::int32_t JOIN_WRONG_KEYWORD = 2;
+constexpr std::int32_t JOIN_NO_GUILD = 3;
+constexpr std::int32_t JOIN_ALREADY_MEMBER = 4;
 constexpr std::int32_t CREATE_REFUSED = 0;
 constexpr std::size_t MEMBERS_MAX = 30;
 constexpr int LIST_SIZE = 10;
@@ -123,7 +125,7 @@ Value joinGuild(Request& request) {
   const std::int32_t id = me(request);
   const std::int32_t gid = request.packet.payloadInt.getOr(0);
   if (social::memberOf(request.server, id)) return Value::array({Value::ofInt(JOIN_ALREADY_MEMBER)});
-  if (!social::guildOf(request.server, gid)) return Value::array({Value::ofInt(GUILD_GONE)});
+  if (!social::guildOf(request.server, gid)) return Value::array({Value::ofInt(JOIN_NO_GUILD)});
   if (social::membersOf(request.server, gid).size() >= MEMBERS_MAX) return Value::array({Value::ofInt(JOIN_FULL)});
   const std::string keyword = social::keywordOf(request.server, gid);
   if (!keyword.empty() && request.packet.payloadObj0.textOr() != keyword) {

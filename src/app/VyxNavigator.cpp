@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "scene/comic/ComicScene.h"
 #include "scene/friend/FriendScene.h"
+#include "scene/guild/GuildScene.h"
 #include "scene/opening/OpeningScene.h"
 #include "scene/title/TitleScene.h"
 #include "sound/SoundManager.h"
@@ -74,7 +75,8 @@ void VyxNavigator::toFriend() {
 }
 
 void VyxNavigator::toGuild() {
-  showAbsentHere("guild");
+  SoundManager::playEffect("change_scene");
+  Engine::switchScene(make<GuildScene>());
 }
 
 void VyxNavigator::toFormation() {

@@ -5,12 +5,13 @@ local art = ui.art, theme = ui.theme;
 
 {
   // The window over the board and its layers; the code turns and fills them.
-  board(box): ui.element('sorv.display.ScalableScrollContainer', 'scalableScrollContainer', { x: box[0], y: box[1], width: box[2], height: box[3] })
+  // An empty layer would count as a point at the origin, so the guild's board, which has no markers, leaves it out.
+  board(box, markers=true): ui.element('sorv.display.ScalableScrollContainer', 'scalableScrollContainer', { x: box[0], y: box[1], width: box[2], height: box[3] })
               + ui.holding([
                 ui.group('base_container', [0, 0], [
                   ui.group('grid_container', [0, 0]),
                   ui.group('icon_container', [0, 0]),
-                  ui.group('over_container', [0, 0]),
+                  if markers then ui.group('over_container', [0, 0]),
                 ]),
               ]),
 

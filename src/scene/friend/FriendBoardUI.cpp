@@ -310,7 +310,6 @@ void FriendBoardUI::sendFriendAbilityMap(Action callback) {
 
 void FriendBoardUI::onDispose() {
   sendFriendAbilityMap();
-  releaseGrid();
   AbilityBoard::onDispose();
 }
 

@@ -128,13 +128,15 @@ void AbilityBoard::drawGrid(const Ref<Texture>& line) {
 }
 
 void AbilityBoard::setupScroll() {
+  // Hidden layers would leave the board's bounds out of the set-up.
+  icons_->setVisible(true);
+  grid_->setVisible(true);
   scroll_->setUseSwipe(false);
+  base_->setScale(1);
   scroll_->setup(base_);
   scroll_->setTargetPadding(PADDING_W, PADDING_W, PADDING_TOP, PADDING_BOTTOM);
   defaultView_ = scroll_->viewPort().position();
   applyScale(viewScale_);
-  icons_->setVisible(true);
-  grid_->setVisible(true);
 }
 
 void AbilityBoard::applyScale(double scale) {
@@ -142,7 +144,7 @@ void AbilityBoard::applyScale(double scale) {
   scroll_->manualScalable(scale);
 }
 
-void AbilityBoard::moveToSlot(int slot) {
+void AbilityBoard::moveToSlot(int slot, Action onEnd) {
   scroll_->finishTouch();
   const double s = viewScale_;
   const Point d = turned(slotPosition(slot) - slotPosition(0), TURN);
@@ -152,12 +154,20 @@ void AbilityBoard::moveToSlot(int slot) {
   TweenAnimator::startTween(port, "MOVE_POS_LINEAR",
                             {{"deltaX", e.x - s * d.x},
                              {"deltaY", e.y - s * d.y - CENTRING_LIFT * s - CENTRING_LIFT},
-                             {"time", CENTRING_SECONDS}});
+                             {"time", CENTRING_SECONDS}},
+                            bind([onEnd] {
+                              if (onEnd) onEnd();
+                            }));
 }
 
 void AbilityBoard::standAt(DisplayObject& item, int slot) {
   item.setPosition(slotPosition(slot));
   item.setRotation(-TURN);
+}
+
+void AbilityBoard::onDispose() {
+  releaseGrid();
+  Object::onDispose();
 }
 
 void AbilityBoard::releaseGrid() {

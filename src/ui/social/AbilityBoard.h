@@ -56,12 +56,13 @@ protected:
   /// Once the last slot stands: the window's margins, the default view and the scale; the layers show.
   void setupScroll();
   void applyScale(double scale);
-  /// Brings the slot's item to where slot 0 stood in the default view, a little higher.
-  void moveToSlot(int slot);
+  /// Brings the slot's item to where slot 0 stood in the default view, a little higher; then `onEnd`.
+  void moveToSlot(int slot, Action onEnd = {});
   bool isScrolling() const { return scroll_ && scroll_->isScrolling(); }
   /// Puts a slot's item in place, upright on the turned layer.
   static void standAt(DisplayObject& item, int slot);
   void releaseGrid();
+  void onDispose() override;
 
   Ref<ScalableScrollContainer> scroll_;
   Ref<Sprite> base_;

@@ -1,0 +1,72 @@
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "scene/guild/GuildBoardUI.h"
+#include "scene/guild/GuildScene.h"
+#include "server/features/Features.h"
+#include "support/app/Game.h"
+#include "ui/MessageDialog.h"
+#include "ui/Navigator.h"
+
+namespace vyx {
+namespace {
+
+/// Logs in and opens the guild hall by its route, as the lower bar does.
+void enterGuild(Game& game) {
+  game.tap("quad");
+  game.waitUntil("the first screen after the login", [&game] {
+    return UserDataWrapper::isInitialized() && (game.find("MessageDialog") || !game.find("TitleScene"));
+  });
+  if (game.find("MessageDialog")) MessageDialog::hide();
+  Navigator::get().toGuild();
+}
+
+Ref<GuildScene> guildScene() {
+  return Engine::getSceneFromStack<GuildScene>();
+}
+
+TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  game.shot("guild-recommended");
+  game.tap("GuildListDialog/btn_back");
+  game.waitUntilGone("GuildListDialog");
+
+  game.tap("btn_create");
+  game.tap("nameInput");
+  game.type("Lamplight");
+  game.tap("commentInput");
+  game.type("We read by night.");
+  game.shot("guild-create");
+  game.tap("GuildCreateDialog/create");
+  game.waitUntilGone("GuildCreateDialog");
+  game.waitFor("GuildScene/btn_dropout");
+  ASSERT_TRUE(UserDataWrapper::guildPart().isGuildLeader(UserDataWrapper::data()->encodedUid));
+
+  // A reader of the cast answers the new guild's call.
+  server::stirGuildOf(*game.server, game.account()->uid);
+  game.waitUntil("the new member", [] { return UserDataWrapper::guildPart().getGuildMembers().size() == 2; });
+  const Ref<UserProfileData> newcomer = UserDataWrapper::guildPart().getGuildMembers()[1];
+
+  const Ref<GuildBoardUI> board = guildScene()->board();
+  // The slot left of the middle, which the window shows whole.
+  constexpr int SLOT = 2;
+  game.waitUntil("the new board", [&board] { return static_cast<bool>(board->buttonAt(SLOT)); });
+  game.tap(*board->buttonAt(SLOT));
+  game.waitFor("GuildMemberListDialog/list");
+  game.shot("guild-waiting");
+  game.tapText(newcomer->playerName);
+  game.tapText("Confirm");
+  game.waitUntilGone("GuildMemberListDialog");
+  ASSERT_TRUE(board->memberAt(SLOT));
+  EXPECT_EQ(board->memberAt(SLOT)->encodedUid, newcomer->encodedUid);
+  game.shot("guild-board");
+
+  game.tap("btn_dropout");
+  game.tapText("Confirm");
+  game.waitFor("GuildListDialog/list");
+  EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+}
+
+}  // namespace
+}  // namespace vyx
