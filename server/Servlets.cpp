@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "base/Crypto.h"
 #include "protocol/CompatibleDataIO.h"
 #include "protocol/VyxServletConstants.h"
@@ -14,6 +16,7 @@ namespace {
 using Servlet = VyxServletConstants;
 
 constexpr std::string_view STATIC_PATH = "/vyx/static/";
+constexpr std::string_view PRIVATE_FOLDER = "world/";
 
 Bytes prefixed(int first, Bytes rest) {
   rest.insert(rest.begin(), static_cast<std::uint8_t>(first));
@@ -48,6 +51,12 @@ Ref<Packet> decryptPacket(const std::string& payload, const Session& session) {
 
 }  // namespace
 
+std::optional<Bytes> Servlets::servedFile(std::string_view path) const {
+  // The world's own data, the answers of the questions among them, stays with the server.
+  if (std::filesystem::path(path).lexically_normal().generic_string().starts_with(PRIVATE_FOLDER)) return std::nullopt;
+  return server_.staticArea.read(path);
+}
+
 void Servlets::serve(HttpExchange& exchange) {
   try {
     route(exchange);
@@ -76,7 +85,7 @@ void Servlets::route(HttpExchange& exchange) {
     exchange.answer = bodyOf(exchange, [&] { return plain(Accounts::newDeviceId()); });
   } else if (path == "/vyx/report") {
     server_.hooks.report(exchange.field(Servlet::REQUEST_PARAM_LOG));
-  } else if (auto file = path.starts_with(STATIC_PATH) ? server_.staticArea.read(path.substr(STATIC_PATH.size()))
+  } else if (auto file = path.starts_with(STATIC_PATH) ? servedFile(path.substr(STATIC_PATH.size()))
                                                        : std::nullopt) {
     exchange.answer = std::move(*file);
   } else {
@@ -92,7 +101,15 @@ Value Servlets::entrance(const HttpExchange& exchange) {
 
   const std::string deviceId = exchange.field(Servlet::REQUEST_PARAM_UIID);
   if (std::ssize(deviceId) != Servlet::UIID_LENGTH) throw invalid("a login without a device id");
-  const Session& session = server_.sessions.open(server_.accounts.findOrCreate(deviceId));
+  std::optional<std::int32_t> uid = server_.accounts.find(deviceId);
+  if (!uid) {
+    uid = server_.database.transaction([&] {
+      const std::int32_t created = server_.accounts.findOrCreate(deviceId);
+      server_.cast.welcome(created);
+      return created;
+    });
+  }
+  const Session& session = server_.sessions.open(*uid);
   return Value::array({Value::ofInts({Servlet::ENTRANCE_RESPONSE_OK, server_.staticArea.masterVersion()}), session.id,
                        session.key, server_.url().append(STATIC_PATH)});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "server/Request.h"
 #include "server/Sessions.h"
@@ -23,6 +24,7 @@ public:
 
 private:
   void route(HttpExchange& exchange);
+  std::optional<Bytes> servedFile(std::string_view path) const;
   Value entrance(const HttpExchange& exchange);
   Value takeover(const HttpExchange& exchange);
   Value direct(const HttpExchange& exchange);

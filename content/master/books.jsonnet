@@ -35,7 +35,24 @@ local charaDef(character) = {
   homeVoices: [cheer, greeting],
 };
 
+// An enemy wears the art and the voices of a readers' book, and never joins a deck.
+local enemyDef(enemy) = {
+  id: enemy.id,
+  name: enemy.name,
+  job: enemy.job,
+  jobBits: 1 << enemy.job,
+  rarity: enemy.rarity,
+  rsrc: enemy.looks,
+  skill: enemy.id,
+  attackEffect: attackEffects[enemy.job][enemy.id % 2],
+  expTableType: 1,
+  battleVoices: battleVoices,
+  skillMovieType: 0,
+  organizeDisabled: true,
+  enemyParam: { layerFrontest: enemy.boss },
+};
+
 {
-  bookMap: byId(std.map(bookDef, import 'books.libsonnet')),
+  bookMap: byId(std.map(bookDef, import 'books.libsonnet') + std.map(enemyDef, import 'enemies.libsonnet')),
   charaMap: byId(std.map(charaDef, import 'characters.libsonnet')),
 }

@@ -8,9 +8,11 @@ class Server;
 
 // Each feature is one file of this folder, whose function sets its handlers.
 void addComic(Server& server);
+void addDailyPresent(Server& server);
 void addFriends(Server& server);
 void addGuilds(Server& server);
 void addLogin(Server& server);
+void addNotices(Server& server);
 void addOpening(Server& server);
 void addPing(Server& server);
 void addRooms(Server& server);
@@ -23,9 +25,11 @@ void stirGuildOf(Server& server, std::int32_t uid);
 
 inline void addFeatures(Server& server) {
   addComic(server);
+  addDailyPresent(server);
   addFriends(server);
   addGuilds(server);
   addLogin(server);
+  addNotices(server);
   addOpening(server);
   addPing(server);
   addRooms(server);

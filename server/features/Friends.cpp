@@ -4,14 +4,13 @@
 #include "base/Json.h"
 #include "base/Number.h"
 #include "base/StringUtil.h"
+#include "base/TimeZoneUtil.h"
 #include "base/Utf.h"
 #include "protocol/VyxServletConstants.h"
-#include "protocol/records/RuleDef.h"
 #include "protocol/records/GameDef.h"
 #include "server/Players.h"
 #include "server/Server.h"
 #include "server/features/Features.h"
-#include "server/features/SocialCast.h"
 
 namespace vyx::server {
 namespace {
@@ -23,214 +22,180 @@ constexpr int SEARCH_COUNT = 20;
 constexpr std::size_t FOLLOWERS_MAX = 30;
 constexpr int COMMENT_ACCEPTED = 0;
 constexpr int COMMENT_REJECTED = 1;
-/// What a new player finds: a few requests from the cast, and two friends.
-constexpr auto FIRST_FOLLOWERS = std::to_array({20, 21, 22});
-constexpr auto FIRST_FRIENDS = std::to_array({23, 24});
+/// A player of the cast whose seat is a multiple of this says yes to a request at once.
+constexpr int EAGER_EVERY = 3;
 constexpr auto BAD_WORDS = std::to_array<std::string_view>({"idiot", "stupid", "cheat"});
 
-void prepareFriends(Server& server) {
-  social::prepare(server);
-  server.database.run(
-      "CREATE TABLE IF NOT EXISTS social_cell (owner INTEGER, friend INTEGER, slot INTEGER, level INTEGER, "
-      "plays INTEGER, PRIMARY KEY (owner, friend))");
-  server.database.run("CREATE TABLE IF NOT EXISTS social_board (owner INTEGER PRIMARY KEY, level INTEGER, cells TEXT)");
+std::int32_t now() {
+  return TimeZoneUtil::epochMillisToOffsetSecs();
 }
 
-/// The player's public id, with the cast's first relations on the first visit.
-std::int32_t me(Request& request) {
-  Server& server = request.server;
-  prepareFriends(server);
-  const std::int32_t id = social::publicIdOf(server, request.uid);
-  if (server.database.run("SELECT 1 FROM social_board WHERE owner = ?", {id}).empty()) {
-    server.database.run("INSERT INTO social_board (owner, level, cells) VALUES (?, 0, 'null')", {id});
-    for (const int index : FIRST_FOLLOWERS) social::addFollow(server, social::FIRST_ID + index, id);
-    for (const int index : FIRST_FRIENDS) {
-      social::addFollow(server, social::FIRST_ID + index, id);
-      social::addFollow(server, id, social::FIRST_ID + index);
-    }
+/// The cast, then the other accounts, each once: whom a player can meet.
+std::vector<std::int32_t> everyone(Server& server) {
+  std::vector<std::int32_t> uids = server.cast.members();
+  for (const std::int32_t uid : server.accounts.all()) {
+    if (!server.cast.contains(uid)) uids.push_back(uid);
   }
-  return id;
+  return uids;
 }
 
-std::int32_t stateOf(Server& server, std::int32_t viewer, std::int32_t other) {
-  const bool mine = social::follows(server, viewer, other), theirs = social::follows(server, other, viewer);
-  if (mine && theirs) return UserProfileData::FOLLOWSTATE_FOLLOW_MUTUAL;
-  if (mine) return UserProfileData::FOLLOWSTATE_FOLLOW;
-  if (theirs) return UserProfileData::FOLLOWSTATE_FOLLOWER;
-  return UserProfileData::FOLLOWSTATE_NONE;
-}
-
-Ref<UserProfileData> seenBy(Server& server, std::int32_t viewer, std::int32_t other) {
-  const auto profile = social::profileOf(server, other);
-  if (!profile) return nullptr;
-  profile->followState = stateOf(server, viewer, other);
-  if (profile->followState == UserProfileData::FOLLOWSTATE_FOLLOW) {
-    profile->followRequestSecs = social::followSecs(server, viewer, other);
-  } else if (profile->followState == UserProfileData::FOLLOWSTATE_FOLLOWER) {
-    profile->followRequestSecs = social::followSecs(server, other, viewer);
-  }
-  return profile;
-}
-
-std::vector<std::int32_t> friendsOf(Server& server, std::int32_t id) {
-  std::vector<std::int32_t> friends;
-  for (const std::int32_t other : social::followsOf(server, id)) {
-    if (social::follows(server, other, id)) friends.push_back(other);
-  }
-  return friends;
+bool isPlayer(Server& server, std::int32_t uid) {
+  return !loadPlayer(server, uid)->playerName.empty();
 }
 
 /// "num_followers:" with the requests received and the friends, so that the client knows when its lists are stale.
-void countFollowers(Request& request, std::int32_t id) {
-  const auto friends = friendsOf(request.server, id);
-  const std::size_t followers = social::followersOf(request.server, id).size() - friends.size();
+void countFollowers(Request& request) {
+  const std::size_t followers = request.server.follows.requestsReceived(request.uid).size();
+  const std::size_t friends = request.server.follows.friends(request.uid).size();
   request.extras.emplace_back(std::string(Ids::RESPONSE_EXTRA_NUM_FOLLOWERS) + std::to_string(followers) + "," +
-                              std::to_string(friends.size()));
+                              std::to_string(friends));
 }
 
 Value followerList(Request& request) {
-  const std::int32_t id = me(request);
-  std::vector<std::int32_t> related = social::followsOf(request.server, id);
-  for (const std::int32_t other : social::followersOf(request.server, id)) {
-    if (std::ranges::find(related, other) == related.end()) related.push_back(other);
-  }
+  Follows& follows = request.server.follows;
   ValueList profiles;
-  for (const std::int32_t other : related) {
-    if (const auto profile = seenBy(request.server, id, other)) profiles.push_back(Value(profile));
+  for (const auto& group : {follows.requestsSent(request.uid), follows.requestsReceived(request.uid),
+                            follows.friends(request.uid)}) {
+    for (const std::int32_t other : group) profiles.push_back(Value(profileOf(request.server, other, request.uid)));
   }
-  countFollowers(request, id);
+  countFollowers(request);
   return profiles;
 }
 
-Ref<BoardData> cellFor(Server& server, std::int32_t owner, std::int32_t other) {
-  const auto rows =
-      server.database.run("SELECT slot, level, plays FROM social_cell WHERE owner = ? AND friend = ?", {owner, other});
-  const auto cell = make<BoardData>();
-  cell->encodedUid = other;
-  if (const auto profile = social::profileOf(server, other)) cell->lastPlaySecs = profile->lastPlaySecs;
-  if (rows.empty()) {
-    // A bond begins at a level that the cast's numbers spread.
-    cell->boardLevel = social::isCast(other) ? 1 + (other - social::FIRST_ID) % 4 : 1;
-    cell->playCount = social::isCast(other) ? (other * 13) % 50 : 0;
-    server.database.run("INSERT INTO social_cell (owner, friend, slot, level, plays) VALUES (?, ?, 0, ?, ?)",
-                        {owner, other, cell->boardLevel, cell->playCount});
-    return cell;
+RecordList<BoardData> storedBoard(Server& server, std::int32_t uid) {
+  const Value saved = server.accounts.load(uid, Cast::FRIEND_BOARD);
+  return saved.isObjectArray() ? saved.records<BoardData>() : RecordList<BoardData>::makeEmpty();
+}
+
+/// A friend's cell, made when the bond is new: it starts at a level that the cast's seats spread.
+Ref<BoardData> cellFor(Server& server, RecordList<BoardData>& board, std::int32_t other) {
+  const std::int32_t publicId = publicIdOf(other);
+  for (const Ref<BoardData>& cell : board) {
+    if (cell && cell->encodedUid == publicId) return cell;
   }
-  cell->boardIndex = rows[0].integer(0);
-  cell->boardLevel = rows[0].integer(1);
-  cell->playCount = rows[0].integer(2);
+  const auto cell = make<BoardData>();
+  cell->encodedUid = publicId;
+  cell->boardLevel = server.cast.contains(other) ? 1 + other % 4 : 1;
+  cell->playCount = server.cast.contains(other) ? (other * 13) % 50 : 0;
+  board.push_back(cell);
   return cell;
 }
 
+/// The cells of the player's friends, and the friend board level.
 Value friendData(Request& request) {
-  const std::int32_t id = me(request);
-  ValueList cells;
-  for (const std::int32_t other : friendsOf(request.server, id)) cells.push_back(Value(cellFor(request.server, id, other)));
-  const auto level = request.server.database.run("SELECT level FROM social_board WHERE owner = ?", {id});
-  return Value::array({Value(std::move(cells)), Value::ofInts({level.at(0).integer(0)})});
+  RecordList<BoardData> stored = storedBoard(request.server, request.uid);
+  auto cells = RecordList<BoardData>::makeEmpty();
+  for (const std::int32_t other : request.server.follows.friends(request.uid)) {
+    const Ref<BoardData> cell = cellFor(request.server, stored, other);
+    cell->lastPlaySecs = lastPlaySecs(request.server, other);
+    cells.push_back(cell);
+  }
+  request.server.accounts.save(request.uid, cells, Cast::FRIEND_BOARD);
+  const auto player = loadPlayer(request.server, request.uid);
+  return Value::array({Value(cells), Value::ofInts({player->friendBoardLevel})});
 }
 
 std::int32_t lastBoardLevel(Server& server) {
-  const Value& master = server.staticArea.masterData();
-  if (!master.is<GameDef>()) return 0;
-  return std::max(0, master.record<GameDef>()->rule->friendsBoardElementNumMap.size() - 1);
+  const Ref<GameDef> game = server.staticArea.masterData().as<GameDef>();
+  return game ? std::max(0, game->rule->friendsBoardElementNumMap.size() - 1) : 0;
 }
 
-/// The cells as JSON text and the level as decimal text. Only the slots of friends are kept, one friend to a slot.
+/// The cells as JSON text and the level as decimal text. Only friends' slots are taken, one friend to a slot, and
+/// the levels stay the server's.
 Value saveBoard(Request& request) {
-  const std::int32_t id = me(request);
-  const std::string text = request.packet.payloadObj0.textOr("null");
-  const Json cells = Json::parse(text);
-  const auto friends = friendsOf(request.server, id);
+  const Json cells = Json::parse(request.packet.payloadObj0.textOr("null"));
+  RecordList<BoardData> stored = storedBoard(request.server, request.uid);
+  const std::vector<std::int32_t> friends = request.server.follows.friends(request.uid);
   std::vector<std::int32_t> taken;
-  if (cells.isArray()) {
-    for (const Json& cell : cells.items()) {
-      const std::int32_t other = toInt32(cell["encodedUid"].numberOr(0));
-      const std::int32_t slot = toInt32(cell["boardIndex"].numberOr(0));
-      if (std::ranges::find(friends, other) == friends.end()) continue;
-      if (slot > 0 && std::ranges::find(taken, slot) != taken.end()) continue;
-      cellFor(request.server, id, other);
-      request.server.database.run("UPDATE social_cell SET slot = ? WHERE owner = ? AND friend = ?",
-                                  {std::max(slot, 0), id, other});
-      if (slot > 0) taken.push_back(slot);
-    }
+  for (const Json& entry : cells.items()) {
+    const std::int32_t publicId = toInt32(entry["encodedUid"].numberOr(0));
+    const std::int32_t slot = std::max(0, toInt32(entry["boardIndex"].numberOr(0)));
+    const auto other = uidOfPublicId(request.server, publicId);
+    if (!other || std::ranges::find(friends, *other) == friends.end()) continue;
+    if (slot > 0 && std::ranges::find(taken, slot) != taken.end()) continue;
+    cellFor(request.server, stored, *other)->boardIndex = slot;
+    if (slot > 0) taken.push_back(slot);
   }
-  const std::int32_t level =
-      std::clamp<std::int32_t>(toInt32(parseNumber(request.packet.payloadObj1.textOr("0")).value_or(0)), 0,
-                               lastBoardLevel(request.server));
-  request.server.database.run("UPDATE social_board SET level = ?, cells = ? WHERE owner = ?", {level, text, id});
+  request.server.accounts.save(request.uid, stored, Cast::FRIEND_BOARD);
+  const auto player = loadPlayer(request.server, request.uid);
+  const double level = parseNumber(request.packet.payloadObj1.textOr("0")).value_or(0);
+  player->friendBoardLevel = std::clamp(toInt32(level), 0, lastBoardLevel(request.server));
+  savePlayer(request.server, player);
   return Value::ofInt(Ids::SUCCESS);
 }
 
-bool isRelated(Server& server, std::int32_t id, std::int32_t other) {
-  return social::follows(server, id, other) || social::follows(server, other, id);
-}
-
+/// Those the player has no relation with, in the server's order.
 Value recommendList(Request& request) {
-  const std::int32_t id = me(request);
   ValueList profiles;
-  for (const std::int32_t other : social::everyone(request.server)) {
-    if (other == id || isRelated(request.server, id, other)) continue;
-    if (const auto profile = seenBy(request.server, id, other)) profiles.push_back(Value(profile));
+  for (const std::int32_t other : everyone(request.server)) {
+    if (other == request.uid || !isPlayer(request.server, other)) continue;
+    if (request.server.follows.state(request.uid, other) != UserProfileData::FOLLOWSTATE_NONE) continue;
+    profiles.push_back(Value(profileOf(request.server, other, request.uid)));
     if (profiles.size() == RECOMMEND_COUNT) break;
   }
   const auto count = static_cast<std::int32_t>(profiles.size());
   return Value::array({Value::ofInts({count}), Value(std::move(profiles))});
 }
 
-bool matches(const UserProfileData& profile, std::int32_t mode, const std::string& text) {
-  if (mode == 1) return !text.empty() && StringUtil::searchIgnoreCase(profile.playerName, text) >= 0;
-  const std::optional<double> number = parseNumber(text);
-  return number && *number == profile.encodedUid;
-}
-
-/// By a part of the name (mode 1), or else by the whole public id.
+/// By a part of the name (mode 1), or else by the whole public id; null when nobody is found.
 Value searchPlayer(Request& request) {
-  const std::int32_t id = me(request);
   const std::int32_t mode = request.packet.payloadInt.getOr(0);
   const std::string text = request.packet.payloadObj0.textOr();
   ValueList found;
-  for (const std::int32_t other : social::everyone(request.server)) {
-    if (other == id) continue;
-    const auto profile = seenBy(request.server, id, other);
-    if (profile && matches(*profile, mode, text)) found.push_back(Value(profile));
-    if (found.size() == SEARCH_COUNT) break;
+  if (mode == 1) {
+    for (const std::int32_t other : everyone(request.server)) {
+      if (other == request.uid || text.empty()) continue;
+      const auto profile = profileOf(request.server, other, request.uid);
+      if (!profile->playerName.empty() && StringUtil::searchIgnoreCase(profile->playerName, text) >= 0) {
+        found.push_back(Value(profile));
+      }
+      if (found.size() == SEARCH_COUNT) break;
+    }
+  } else if (const auto number = parseNumber(text)) {
+    const auto other = uidOfPublicId(request.server, toInt32(*number));
+    if (other && *other != request.uid && isPlayer(request.server, *other)) {
+      found.push_back(Value(profileOf(request.server, *other, request.uid)));
+    }
   }
   if (found.empty()) return nullptr;
   return found;
 }
 
-std::int32_t follow(Server& server, std::int32_t id, std::int32_t other) {
-  if (social::follows(server, id, other)) return Ids::FAIL_ALREADY_FOLLOW;
-  if (social::follows(server, other, id)) {
-    social::addFollow(server, id, other);
-    return Ids::SUCCESS_MUTUAL;
-  }
-  if (social::followersOf(server, other).size() >= FOLLOWERS_MAX) return Ids::FAIL_OVER_FOLLOWERS;
-  social::addFollow(server, id, other);
-  // Some of the cast say yes at once.
-  if (social::isCast(other) && (other - social::FIRST_ID) % social::EAGER_EVERY == 0) {
-    social::addFollow(server, other, id);
-    return Ids::SUCCESS_MUTUAL;
-  }
-  return Ids::SUCCESS;
+bool isEager(Server& server, std::int32_t uid) {
+  if (!server.cast.contains(uid)) return false;
+  const auto seats = server.database.integers("SELECT seat FROM cast_members WHERE uid = ?", {uid});
+  return !seats.empty() && seats[0] % EAGER_EVERY == 0;
 }
 
-/// 1 follows or approves; 0 cancels, rejects or removes, both ways.
+std::int32_t follow(Server& server, std::int32_t uid, std::int32_t other) {
+  Follows& follows = server.follows;
+  if (follows.follows(uid, other)) return Ids::FAIL_ALREADY_FOLLOW;
+  if (follows.follows(other, uid)) {
+    follows.follow(uid, other, now());
+    return Ids::SUCCESS_MUTUAL;
+  }
+  const std::size_t followers = follows.requestsReceived(other).size() + follows.friends(other).size();
+  if (followers >= FOLLOWERS_MAX) return Ids::FAIL_OVER_FOLLOWERS;
+  follows.follow(uid, other, now());
+  if (!isEager(server, other)) return Ids::SUCCESS;
+  follows.follow(other, uid, now());
+  return Ids::SUCCESS_MUTUAL;
+}
+
+/// 1 follows or approves; 0 cancels, rejects or removes, both ways at once.
 Value requestFollow(Request& request) {
-  const std::int32_t id = me(request);
   const std::optional<double> number = parseNumber(request.packet.payloadObj0.textOr());
-  const std::int32_t other = number ? toInt32(*number) : 0;
-  if (other == id || !social::profileOf(request.server, other)) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
+  const auto other = number ? uidOfPublicId(request.server, toInt32(*number)) : std::nullopt;
+  if (!other || *other == request.uid || !isPlayer(request.server, *other)) {
+    throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
+  }
   std::int32_t result = Ids::SUCCESS;
   if (request.packet.payloadInt.getOr(0) == 1) {
-    result = follow(request.server, id, other);
+    result = follow(request.server, request.uid, *other);
   } else {
-    social::removeFollows(request.server, id, other);
-    request.server.database.run("DELETE FROM social_cell WHERE (owner = ? AND friend = ?) OR (owner = ? AND friend = ?)",
-                                {id, other, other, id});
+    request.server.follows.cut(request.uid, *other);
   }
-  countFollowers(request, id);
+  countFollowers(request);
   return Value::ofInt(result);
 }
 
@@ -247,7 +212,7 @@ Value inputComment(Request& request) {
   }
   const auto player = loadPlayer(request.server, request.uid);
   player->profileComment = comment;
-  request.server.accounts.save(request.uid, player);
+  savePlayer(request.server, player);
   return Value::ofInts({COMMENT_ACCEPTED});
 }
 

@@ -3,7 +3,7 @@
 #include <openssl/sha.h>
 
 #include "base/Crypto.h"
-#include "protocol/CompatibleDataIO.h"
+#include "server/store/StoredValue.h"
 
 namespace vyx::server {
 namespace {
@@ -16,11 +16,7 @@ std::string digest(const std::string& deviceId) {
 
 }  // namespace
 
-Accounts::Accounts(Database& database) : database_(database) {
-  database_.run("CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY, device BLOB NOT NULL UNIQUE)");
-  database_.run(
-      "CREATE TABLE IF NOT EXISTS account_values (uid INTEGER, key BLOB, value BLOB, PRIMARY KEY (uid, key))");
-}
+Accounts::Accounts(Database& database) : database_(database) {}
 
 std::string Accounts::newDeviceId() {
   std::string id = crypto::toHex(crypto::randomBytes(16));
@@ -35,7 +31,15 @@ std::optional<std::int32_t> Accounts::find(const std::string& deviceId) {
 
 std::int32_t Accounts::findOrCreate(const std::string& deviceId) {
   if (const auto uid = find(deviceId)) return *uid;
-  return database_.run("INSERT INTO accounts (device) VALUES (?) RETURNING uid", {digest(deviceId)}).at(0).integer(0);
+  return database_
+      .run("INSERT INTO accounts SELECT coalesce(max(uid), 0) + 1, ? FROM accounts WHERE uid < ? RETURNING uid",
+           {digest(deviceId), FIRST_CAST_UID})
+      .at(0)
+      .integer(0);
+}
+
+void Accounts::createAt(std::int32_t uid, const std::string& name) {
+  database_.run("INSERT INTO accounts VALUES (?, ?)", {uid, name});
 }
 
 std::vector<std::int32_t> Accounts::all() {
@@ -53,12 +57,11 @@ std::string Accounts::moveToNewDevice(std::int32_t uid) {
 
 Value Accounts::load(std::int32_t uid, const std::string& key) {
   const auto rows = database_.run("SELECT value FROM account_values WHERE uid = ? AND key = ?", {uid, key});
-  return rows.empty() ? nullptr : CompatibleDataIO::decode(asBytes(rows[0].text(0)));
+  return rows.empty() ? nullptr : readStoredValue(rows[0].text(0));
 }
 
 void Accounts::save(std::int32_t uid, const Value& value, const std::string& key) {
-  const std::string blob(asText(CompatibleDataIO::encodeAsServer(value)));
-  database_.run("REPLACE INTO account_values VALUES (?, ?, ?)", {uid, key, blob});
+  database_.run("REPLACE INTO account_values VALUES (?, ?, ?)", {uid, key, storedValue(value)});
 }
 
 }  // namespace vyx::server

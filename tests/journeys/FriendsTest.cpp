@@ -29,12 +29,16 @@ TEST(Friends, FollowARecommendedPlayerAndPlaceThemOnTheBoard) {
   enterFriends(game);
   game.shot("friend-board");
 
+  const FriendPart& friends = UserDataWrapper::friendPart();
+  const int related = friends.getFriendNum() + friends.getNumFollows();
   game.tap("btn_friendsearch");
   game.waitFor("FriendListDialog/list");
   game.shot("friend-recommended");
   game.tap("FriendListDialog/btn_request");
   game.tapText("Confirm");
-  game.waitUntil("the new friend", [] { return UserDataWrapper::friendPart().getFriendNum() == 3; });
+  // Some readers say yes at once, the others later.
+  game.waitUntil("the request", [&] { return friends.getFriendNum() + friends.getNumFollows() == related + 1; });
+  ASSERT_GT(friends.getNewFriendList().size(), 0);
   game.tap("FriendListDialog/btn_back");
   game.waitUntilGone("FriendListDialog");
 

@@ -107,8 +107,11 @@ TEST_F(StandIn, TheStaticAreaServesNothingOutsideItsFolder) {
   const std::string sibling = std::filesystem::path(outside.path()).filename();
 
   EXPECT_EQ(asText(post("static/rsrc/a%20b?v=1").body), "content");
+  server.staticDir.write("world/questions.json", "[]");
   for (const std::string& path : {"..%2f" + sibling + "/secret", outside / "secret", std::string("link/secret"),
-                                  std::string("rsrc"), std::string("rsrc/a%20b%00"), std::string()})
+                                  std::string("rsrc"), std::string("rsrc/a%20b%00"), std::string(),
+                                  std::string("world/questions.json"), std::string("rsrc/..%2fworld/questions.json"),
+                                  std::string(".//world/questions.json")})
     EXPECT_EQ(post("static/" + path).error, "HTTP status 404") << path;
 }
 

@@ -54,6 +54,10 @@ bool Files::isFolder(const std::string& path) {
   return fs::is_directory(settledStatus(path));
 }
 
+bool Files::canRead(const std::string& path) {
+  return fs::is_regular_file(settledStatus(path)) && access(path.c_str(), R_OK) == 0;
+}
+
 std::vector<std::string> Files::list(const std::string& folder) {
   std::vector<std::string> names;
   if (!isFolder(folder)) return names;

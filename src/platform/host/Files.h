@@ -24,6 +24,8 @@ public:
 
   static bool exists(const std::string& path);
   static bool isFolder(const std::string& path);
+  /// A file, no folder, that this process may read.
+  static bool canRead(const std::string& path);
   /// The names in a folder, sorted; none when there is no such folder.
   static std::vector<std::string> list(const std::string& folder);
   /// The bytes that can still be written to the folder's volume.

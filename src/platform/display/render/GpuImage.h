@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/host/Bitmap.h"
 
 namespace vyx {
@@ -23,6 +25,8 @@ public:
   void bindAsTarget();
   /// Only a target that meets a shaped mask gets a stencil buffer. It must be bound.
   void ensureStencil();
+  /// Changes whenever the pixels may have changed, and is never the same for two images.
+  std::uint64_t version() const { return version_; }
 
 private:
   /// New memory holds anything. It is only cleared when an upload has not filled it first.
@@ -33,6 +37,7 @@ private:
   unsigned texture_ = 0;
   unsigned framebuffer_ = 0;
   unsigned stencil_ = 0;
+  std::uint64_t version_;
   bool defined_ = false;
   bool smoothing_ = false;
   bool repeat_ = true;

@@ -1,0 +1,50 @@
+#include "ui/menu/PendingFeatures.h"
+
+#include "base/StringUtil.h"
+#include "data/master/GameSetting.h"
+#include "engine/Engine.h"
+#include "ui/MessageDialog.h"
+
+namespace vyx::PendingFeatures {
+namespace {
+
+/// Leaves the player where they were.
+void showBeingBuilt(const std::string& feature) {
+  Engine::hideLoadingForce(true);
+  const std::string message =
+      StringUtil::format(GameSetting::getUIText("absent.here"), GameSetting::getUIText("absent." + feature));
+  MessageDialog::show(MessageDialog::TYPE_MESSAGE, message, bindStatic([] {}));
+}
+
+}  // namespace
+
+void openPresentBox() {
+  showBeingBuilt("presents");
+}
+
+void openChat() {
+  showBeingBuilt("chat");
+}
+
+void openOptionsMenu() {
+  showBeingBuilt("options");
+}
+
+void openMissionList() {
+  showBeingBuilt("missions");
+}
+
+bool setupEventBanner(const Ref<ImageButton>& /*button*/, const Ref<TaskQueue>& /*queue*/) {
+  return false;
+}
+
+void showLoginBonus(const Ref<LoginPresentDef>& /*def*/, std::int32_t /*index*/, bool /*sentMail*/,
+                    const Action& callback) {
+  callback();
+}
+
+void checkDialogMails(const Action& callback) {
+  callback();
+}
+
+}  // namespace vyx::PendingFeatures
