@@ -243,8 +243,12 @@ void FriendBoardUI::addFriend(const Ref<UserProfileData>& profile) {
 void FriendBoardUI::processLvup(std::int32_t level) {
   MessageDialog::showWithoutCallback(MessageDialog::TYPE_MESSAGE, GameSetting::getUIText("friend.list.lvup"));
   friendPart_->friendBoardLevel = level;
+  rebuild();
+}
+
+void FriendBoardUI::rebuild(Action finishCallback) {
   initData(*friendPart_, owner_);
-  setup(display_);
+  setup(display_, std::move(finishCallback));
 }
 
 bool FriendBoardUI::removeFriend(std::int32_t encodedUid) {

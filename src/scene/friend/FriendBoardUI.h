@@ -35,6 +35,8 @@ public:
   bool syncFriendData();
   void sendFriendAbilityMap(Action callback = {});
   void processLvup(std::int32_t level);
+  /// Builds the board again at the part's level, as a level-up does, in the sprite of the last build.
+  void rebuild(Action finishCallback = {});
   /// The cells as the server keeps them: a JSON array, or "null" without a list.
   static std::string boardJson(const RecordList<BoardData>& cells);
 

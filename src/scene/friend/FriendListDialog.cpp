@@ -185,6 +185,8 @@ void FriendListDialog::setupList() {
 }
 
 void FriendListDialog::selectTab(int tab) {
+  // A second tap before the search has come up would open another.
+  if (closing_ || Engine::getTopScene().get() != this) return;
   SoundManager::playEffect("btn_push");
   if (tab == SELECT_RECOMMEND) {
     dataList_ = copyOf(prefriendlist_);
@@ -199,6 +201,7 @@ void FriendListDialog::selectTab(int tab) {
 }
 
 void FriendListDialog::processItemEventHandler(const std::string& type, const Ref<UserProfileData>& profile) {
+  if (closing_) return;
   if (type == EVENT_STATUS_INFO) {
     parent_.userProfileDialog = UserProfileDialog2::show(
         profile, nullptr,
@@ -216,7 +219,8 @@ void FriendListDialog::processCloseDialog() {
   info_->setVisible(false);
   TweenAnimator::startItself(DisplayTreeUtil::get(*root_, "bg"), "hide");
   TweenAnimator::startItself(DisplayTreeUtil::get(*root_, "sprite"), "hide", false, bind([this] {
-                               Engine::popScene(this);
+                               // A pop takes the top scene, which has to be this one.
+                               if (Engine::getTopScene().get() == this) Engine::popScene(this);
                                FriendDataManager::pushFriendList();
                              }));
 }

@@ -29,6 +29,7 @@ constexpr auto INFO_TEXTS = std::to_array<std::string_view>({"friendname", "abil
                                                              "playnum", "lastplayTime", "rankLevel0", "rankLevel1",
                                                              "rankLevel2", "rankLevel3"});
 constexpr const char* NONE = "-";
+constexpr int NOTICE_FRIEND = 4;
 
 std::vector<std::int32_t> leaderBooks(const RecordList<UserProfileData>& profiles) {
   std::vector<std::int32_t> ids;
@@ -107,10 +108,14 @@ void FriendScene::bindLayout(const Ref<BuiltLayout>& layout) {
   queue->addTask(bind([this] { friendBoard_->setup(displaySprite, bind([this] { queue->taskDone(); })); }));
 
   applying_->setButtonCallback(bind([this] {
-    friendListDialog = FriendListDialog::showApplyings(*this, friendPart_.getFollowList());
+    if (!Engine::containsSceneStack<FriendListDialog>()) {
+      friendListDialog = FriendListDialog::showApplyings(*this, friendPart_.getFollowList());
+    }
   }));
   pending_->setButtonCallback(bind([this] {
-    friendListDialog = FriendListDialog::showPenddings(*this, friendPart_.getFollowerList());
+    if (!Engine::containsSceneStack<FriendListDialog>()) {
+      friendListDialog = FriendListDialog::showPenddings(*this, friendPart_.getFollowerList());
+    }
   }));
   search_->setButtonCallback(bind(&FriendScene::openSearch));
 
@@ -128,7 +133,7 @@ void FriendScene::bindLayout(const Ref<BuiltLayout>& layout) {
 }
 
 void FriendScene::openSearch() {
-  if (searching_) return;
+  if (searching_ || Engine::containsSceneStack<FriendListDialog>()) return;
   searching_ = true;
   Engine::showLoading();
   Engine::lockTouchInput(this);
@@ -143,10 +148,15 @@ void FriendScene::openSearch() {
 }
 
 void FriendScene::addedToContainer() {
-  Hub::get().refresh();
+  Hub& hub = Hub::get();
+  hub.show(Hub::VISIBLE_ON_FRIEND_GUILD);
+  if (!UserDataWrapper::wrapper().isCompletedTutorial()) hub.setDisableButtonsForTutorial();
+  hub.showNoticeDialog(NOTICE_FRIEND, 0);
 }
 
-void FriendScene::transitionOpenFinished() {}
+void FriendScene::transitionOpenFinished() {
+  Hub::get().showClearMissionSkit();
+}
 
 void FriendScene::refresh() {
   if (!displaySprite) return;

@@ -36,6 +36,7 @@ constexpr auto INFO_TEXTS = std::to_array<std::string_view>({"friendname", "abil
                                                              "playnum", "lastplayTime", "rankLevel0", "rankLevel1",
                                                              "rankLevel2", "rankLevel3"});
 constexpr const char* NONE = "-";
+constexpr int NOTICE_GUILD = 5;
 
 /// Stores an own-guild or join answer of code 0 in the model.
 void storeGuild(const Value& answer) {
@@ -230,11 +231,13 @@ void GuildScene::reflash() {
 }
 
 void GuildScene::addedToContainer() {
-  Hub::get().refresh();
+  Hub::get().show(Hub::VISIBLE_ON_FRIEND_GUILD);
   if (guildListDialog && !isAffiliation) Engine::pushScene(guildListDialog, TransitionEffect::TYPE_NONE, false);
+  Hub::get().showNoticeDialog(NOTICE_GUILD, 0);
 }
 
 void GuildScene::transitionOpenFinished() {
+  Hub::get().showClearMissionSkit();
   const Ref<LocalData>& local = DataStorage::getLocalData();
   const std::int32_t saved = local ? local->guildRank : 0;
   const std::int32_t rank = UserDataWrapper::guildPart().guildRank;

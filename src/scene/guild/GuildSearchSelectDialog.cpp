@@ -27,7 +27,9 @@ void GuildSearchSelectDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   displaySprite = layout->root();
   layout->get("button_recommend")->addEventListener(Event::TRIGGERED, bind([this] { recommend_(); }));
   layout->get("button_search")->addEventListener(Event::TRIGGERED, bind([this] { GuildSearchDialog::show(search_); }));
-  layout->get("btn_back")->addEventListener(Event::TRIGGERED, bind([this] { Engine::popScene(this); }));
+  layout->get("btn_back")->addEventListener(Event::TRIGGERED, bind([this] {
+    if (Engine::getTopScene().get() == this) Engine::popScene(this);
+  }));
   displaySprite->setVisible(false);
   addChild(displaySprite);
 }

@@ -12,20 +12,28 @@ void LeaderIconAtlas::addLoadTask(const Ref<TaskQueue>& queue, const std::vector
     if (id > 0 && requested_.insert(id).second) fresh.push_back(id);
   }
   queue->addTask(bind([this, queue, fresh] {
-    if (fresh.empty()) return queue->taskDone();
-    atlas_->recreateLoadTask();
+    // Each load counts on a queue of its own, so that loads which overlap cannot finish each other's.
+    const auto pictures = make<TaskQueue>();
     for (const std::int32_t id : fresh) {
       const Ref<BookDef> def = GameSetting::getBook(id);
       if (!def) continue;
-      atlas_->addLoadTask(bind([this, def, name = VyxUtil::getBookSmallIconName(id)] {
-        BookImageCreator::createIconBitmapData(def, bind([this, name](const Ref<Bitmap>& picture) {
-                                                 if (picture) atlas_->addSubTexBitmapData(name, picture);
-                                                 atlas_->completeLoadTask();
+      pictures->addTask(pictures->bind([this, def, name = VyxUtil::getBookSmallIconName(id), done = pictures->doneCallback()] {
+        BookImageCreator::createIconBitmapData(def, bindStatic([self = Weak<LeaderIconAtlas>(this), name, done](const Ref<Bitmap>& picture) {
+                                                 if (const auto atlas = self.lock(); atlas && picture) {
+                                                   atlas->atlas_->addSubTexBitmapData(name, picture);
+                                                 }
+                                                 done();
                                                }));
       }));
     }
-    ++packs_;
-    atlas_->createTextureAtlas(queue);
+    pictures->startTask(bindStatic([self = Weak<LeaderIconAtlas>(this), done = queue->doneCallback(), pictures](double ratio) {
+      if (ratio < 1) return;
+      if (const auto atlas = self.lock(); atlas && !atlas->isDisposed() && !atlas->atlas_->isCreatedAtlas()) {
+        ++atlas->packs_;
+        atlas->atlas_->recreateAtlas();
+      }
+      done();
+    }));
   }));
 }
 

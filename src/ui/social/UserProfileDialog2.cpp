@@ -163,6 +163,7 @@ void UserProfileDialog2::bindActions(const BuiltLayout& layout) {
 }
 
 void UserProfileDialog2::act(std::string_view action, bool close) {
+  if (closing_) return;
   if (callback_) callback_(std::string(action), profile_);
   if (close) processCloseDialog();
 }
@@ -264,13 +265,18 @@ void UserProfileDialog2::setButtonEnabled(bool enabled) {
 }
 
 void UserProfileDialog2::processCloseDialog() {
-  if (!root_) return;
+  if (!root_ || closing_) return;
+  closing_ = true;
   TweenAnimator::startItself(DisplayTreeUtil::get(*root_, "quad"), "hide");
   TweenAnimator::startItself(DisplayTreeUtil::get(*root_, "dialogSprite"), "hide", false,
-                             bind([this] { Engine::popScene(this); }));
+                             bind([this] {
+                               // A pop takes the top scene, which has to be this one.
+                               if (Engine::getTopScene().get() == this) Engine::popScene(this);
+                             }));
 }
 
 void UserProfileDialog2::setupProgressForPermanent(const ProgressCallback& onProgress) {
+  closing_ = false;
   root_->setVisible(false);
   composeIcon("setupProgressForPermanent", bind([this, onProgress](const Ref<Texture>& texture) {
                 iconTexture_ = texture;

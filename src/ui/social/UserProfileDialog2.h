@@ -67,6 +67,7 @@ private:
   Ref<Texture> iconTexture_;
   std::int32_t friendAbility_;
   int profileType_ = TYPE_OTHER;
+  bool closing_ = false;
 
   Ref<Sprite> root_;
   Ref<EnterCommentUI> editor_;
