@@ -68,5 +68,45 @@ TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
 }
 
+TEST(Guild, JoiningAGuildWithAKeywordNeedsTheRightOne) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const std::int32_t gid = game.server->cast.guild().value();
+  const Ref<GuildData> guild = game.server->guilds.load(gid);
+  guild->keyWord = "quill";
+  game.server->guilds.save(guild);
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  game.tapText(guild->guildName);
+  game.waitFor("passwdInput");
+  game.tap("passwdInput");
+  game.type("quil");
+  game.shot("guild-join");
+  game.tap("dialogSprite/btn0");
+  game.waitForText("That keyword is not right.");
+  game.tap("MessageDialog/btn0");
+  EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+
+  // The list closed with the answer to the join; the search brings the guilds back.
+  game.tap("btn_guildsearch");
+  game.tap("button_recommend");
+  game.waitFor("GuildListDialog/list");
+  game.tapText(guild->guildName);
+  game.waitFor("passwdInput");
+  game.tap("passwdInput");
+  game.pressKey(Key::END);
+  game.type("l");
+  game.tap("dialogSprite/btn0");
+  game.waitFor("GuildScene/btn_dropout");
+  const GuildPart& part = UserDataWrapper::guildPart();
+  ASSERT_TRUE(part.isAffiliationGuild());
+  EXPECT_EQ(part.getGuildID(), gid);
+  EXPECT_TRUE(part.guildData()->useKeyWord);
+  EXPECT_EQ(part.guildData()->keyWord, "");
+  // The newcomer waits for a slot; the guild's regulars stand on the board.
+  EXPECT_EQ(part.getGuildBoardData(UserDataWrapper::data()->encodedUid)->boardIndex, -1);
+  EXPECT_TRUE(guildScene()->board()->memberAt(0));
+  game.shot("guild-member");
+}
+
 }  // namespace
 }  // namespace vyx
