@@ -48,7 +48,7 @@ void BoardBuild(benchmark::State& state) {
   const Ref<FriendBoardUI> board = Engine::getSceneFromStack<FriendScene>()->board();
   for ([[maybe_unused]] const auto& iteration : state) {
     bool built = false;
-    board->rebuild([&built] { built = true; });
+    board->rebuild(bindStatic([&built] { built = true; }));
     while (!built) player.step();
   }
   state.counters["slots"] = board->boardSize();
