@@ -17,7 +17,7 @@
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
 #include "ui/MessageDialog.h"
-#include "ui/social/ElapsedTime.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

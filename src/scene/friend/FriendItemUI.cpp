@@ -5,6 +5,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "ui/social/ElapsedTime.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

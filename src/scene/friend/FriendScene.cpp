@@ -19,6 +19,7 @@
 #include "ui/Hub.h"
 #include "ui/MessageDialog.h"
 #include "ui/social/ElapsedTime.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

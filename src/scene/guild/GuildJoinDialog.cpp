@@ -5,7 +5,7 @@
 #include "layout/tween/TweenAnimator.h"
 #include "scene/guild/GuildScene.h"
 #include "sorv/core/DisplayTreeUtil.h"
-#include "ui/social/ElapsedTime.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

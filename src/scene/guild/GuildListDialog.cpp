@@ -11,7 +11,7 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
-#include "ui/social/ElapsedTime.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

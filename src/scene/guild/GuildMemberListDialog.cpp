@@ -15,6 +15,7 @@
 #include "sorv/text/ColorTextField.h"
 #include "ui/MessageDialog.h"
 #include "ui/social/ElapsedTime.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

@@ -23,6 +23,7 @@
 #include "ui/Navigator.h"
 #include "ui/social/AbilityBoard.h"
 #include "ui/social/ElapsedTime.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

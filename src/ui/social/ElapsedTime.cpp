@@ -42,8 +42,4 @@ std::string ElapsedTime::convertGuildTimeText(std::int32_t now, std::int32_t tar
   return withNumber("friend.follow.rounding.pastday", limit);
 }
 
-std::string plainText(std::string_view typed) {
-  return StringUtil::replaceAll(typed, "@[", "@ [");
-}
-
 }  // namespace vyx

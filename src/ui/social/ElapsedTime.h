@@ -17,7 +17,4 @@ public:
   static std::string convertGuildTimeText(std::int32_t now, std::int32_t target);
 };
 
-/// A text that a player typed, as a screen shows it: every "@[" is broken, so that no markup is read in it.
-std::string plainText(std::string_view typed);
-
 }  // namespace vyx

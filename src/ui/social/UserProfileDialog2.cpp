@@ -14,6 +14,7 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "ui/social/ElapsedTime.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

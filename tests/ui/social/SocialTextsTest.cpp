@@ -2,6 +2,7 @@
 #include "support/platform/host/HostTest.h"
 #include "ui/social/AbilityBoard.h"
 #include "ui/social/ElapsedTime.h"
+#include "ui/social/PlainText.h"
 #include "ui/social/EnterCommentUI.h"
 
 namespace vyx {
