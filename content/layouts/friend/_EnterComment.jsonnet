@@ -14,4 +14,4 @@ ui.layout([
     ui.button('btn0', buttons[0], '%profile.comment.save', 'primary'),
     ui.button('btn1', buttons[1], '%friendList.back', sound='CANCEL'),
   ]),
-]) + { layout+: { tweenData: [{ twname: 'show', std: 'FADE_IN' }, { twname: 'hide', std: 'FADE_OUT' }] } }
+]) + { layout+: { tweenData: [{ twname: 'show', std: 'FADE_IN', alpha: 1 }, { twname: 'hide', std: 'FADE_OUT' }] } }
