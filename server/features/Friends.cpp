@@ -54,8 +54,8 @@ void countFollowers(Request& request) {
 Value followerList(Request& request) {
   Follows& follows = request.server.follows;
   ValueList profiles;
-  for (const auto& group : {follows.requestsSent(request.uid), follows.requestsReceived(request.uid),
-                            follows.friends(request.uid)}) {
+  for (const auto& group :
+       {follows.requestsSent(request.uid), follows.requestsReceived(request.uid), follows.friends(request.uid)}) {
     for (const std::int32_t other : group) profiles.push_back(Value(profileOf(request.server, other, request.uid)));
   }
   countFollowers(request);

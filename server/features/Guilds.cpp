@@ -100,7 +100,8 @@ Ref<GuildData> guildFor(Server& server, std::int32_t gid, std::int32_t viewer) {
 Value guildAnswer(Server& server, std::int32_t gid, std::int32_t viewer) {
   const auto guild = guildFor(server, gid, viewer);
   if (!guild) return Value::array({Value::ofInt(GUILD_GONE)});
-  return Value::array({Value::ofInt(GUILD_OK), Value(guild), Value(boardOf(server, gid)), Value::ofInt(guild->guildRank)});
+  return Value::array(
+      {Value::ofInt(GUILD_OK), Value(guild), Value(boardOf(server, gid)), Value::ofInt(guild->guildRank)});
 }
 
 /// Tells the guild's members who listen, and `alsoTell`: `event`, with a record or a second number.
@@ -297,9 +298,10 @@ Value changeBoard(Request& request) {
   const std::int32_t uid = memberOf(request, gid, sent->encodedUid);
   const std::int32_t side = sideOf(request.server, request.server.guilds.load(gid)->guildRank);
   const bool taken = !request.server.database
-                          .run("SELECT 1 FROM guild_board JOIN guild_members USING (uid) WHERE gid = ? AND slot = ? "
-                               "AND uid != ?",
-                               {gid, sent->boardIndex, uid})
+                          .run(
+                              "SELECT 1 FROM guild_board JOIN guild_members USING (uid) WHERE gid = ? AND slot = ? "
+                              "AND uid != ?",
+                              {gid, sent->boardIndex, uid})
                           .empty();
   if (sent->boardIndex < 0 || sent->boardIndex >= side * side || taken) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
   Cell cell = cellOf(request.server, uid, FIRST_RING);

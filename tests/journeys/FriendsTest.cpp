@@ -54,7 +54,8 @@ std::vector<std::int32_t> strangers(Game& game, int count) {
 
 /// Makes the player's friends exactly `count` of the cast.
 void befriend(Game& game, int count) {
-  for (const std::int32_t other : game.server->follows.friends(uidOf(game))) game.server->follows.cut(uidOf(game), other);
+  for (const std::int32_t other : game.server->follows.friends(uidOf(game)))
+    game.server->follows.cut(uidOf(game), other);
   for (const std::int32_t other : strangers(game, count)) {
     game.server->follows.follow(uidOf(game), other, 0);
     game.server->follows.follow(other, uidOf(game), 0);

@@ -62,9 +62,9 @@ void FriendBoardUI::setup(const Ref<Sprite>& display, Action finishCallback) {
     over_ = DisplayTreeUtil::get<Sprite>(*base_, "over_container");
     over_->setTouchable(false);
     DisplayTreeUtil::get(*display_, "btn_change")->addEventListener(Event::TRIGGERED, bind([this] {
-      SoundManager::playEffect("btn_open");
-      setFriendItemScale(toggledScale(viewScale_));
-    }));
+                                                                      SoundManager::playEffect("btn_open");
+                                                                      setFriendItemScale(toggledScale(viewScale_));
+                                                                    }));
   }
   if (!listening_) {
     listening_ = true;
@@ -217,10 +217,9 @@ void FriendBoardUI::refresh() {
       {{"twname", "show"},
        {"time", MARKER_SECONDS},
        {"from", Json::object({{"y", y}})},
-       {"properties", Json::object({{"y", y + MARKER_BOB},
-                                    {"transition", "easeInOutSine"},
-                                    {"repeatCount", 0},
-                                    {"reverse", true}})}});
+       {"properties",
+        Json::object(
+            {{"y", y + MARKER_BOB}, {"transition", "easeInOutSine"}, {"repeatCount", 0}, {"reverse", true}})}});
   TweenAnimator::startPrimevally(over_, over_, bob);
 }
 

@@ -29,17 +29,17 @@ FriendItemUI::FriendItemUI(Ref<DisplayObject> rowSprite, EventCallback callback)
   if (!button_) button_ = DisplayTreeUtil::get<ContainerButton>(*row_, "row");
   button_->setTouchMovedCancel(true);
   button_->addEventListener(Event::TRIGGERED, bind([this](Event& event) {
-    if (event.target() != button_.get()) return;
-    event.stopPropagation();
-    callback_(listMode_ == LIST_MODE_FRIEND ? "add_board" : "status_info");
-  }));
+                              if (event.target() != button_.get()) return;
+                              event.stopPropagation();
+                              callback_(listMode_ == LIST_MODE_FRIEND ? "add_board" : "status_info");
+                            }));
   for (const auto& [name, type] : ACTIONS) {
     const auto action = DisplayTreeUtil::get<ContainerButton>(*button_, name);
     action->setStopPropagation(true);
     action->addEventListener(Event::TRIGGERED, bind([this, type = std::string(type)](Event& event) {
-      event.stopPropagation();
-      callback_(type);
-    }));
+                               event.stopPropagation();
+                               callback_(type);
+                             }));
   }
 }
 
@@ -89,7 +89,8 @@ void FriendItemUI::updateData(const FriendListItem* item) {
   const auto friendIcon = DisplayTreeUtil::get<Image>(*info, "friendicon");
   friendIcon->setVisible(static_cast<bool>(item->leaderBookIcon));
   if (item->leaderBookIcon) friendIcon->setTexture(item->leaderBookIcon);
-  DisplayTreeUtil::get<ColorTextField>(*info, "friendLevel")->setText(std::to_string(cell ? VyxUtil::getFriendLevel(cell) : 0));
+  DisplayTreeUtil::get<ColorTextField>(*info, "friendLevel")
+      ->setText(std::to_string(cell ? VyxUtil::getFriendLevel(cell) : 0));
   DisplayTreeUtil::get<ColorTextField>(*info, "playnum")->setText(std::to_string(cell ? cell->playCount : 0));
   for (int job = 0; job < 4; ++job) {
     DisplayTreeUtil::get<ColorTextField>(*info, "rankLevel" + std::to_string(job))

@@ -110,7 +110,8 @@ void FriendListDialog::setupProgress(const ProgressCallback& onProgress) {
 void FriendListDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   root_ = layout->root();
   const auto panel = layout->get<Sprite>("sprite");
-  DisplayTreeUtil::get(*panel, "btn_back")->addEventListener(Event::TRIGGERED, bind(&FriendListDialog::processCloseDialog));
+  DisplayTreeUtil::get(*panel, "btn_back")
+      ->addEventListener(Event::TRIGGERED, bind(&FriendListDialog::processCloseDialog));
   list_ = DisplayTreeUtil::get<List>(*panel, "list");
   auto tiles = make<TiledRowsLayout>();
   tiles->setRequestedColumnCount(LIST_COLUMNS);
@@ -204,9 +205,7 @@ void FriendListDialog::processItemEventHandler(const std::string& type, const Re
   if (closing_) return;
   if (type == EVENT_STATUS_INFO) {
     parent_.userProfileDialog = UserProfileDialog2::show(
-        profile, nullptr,
-        parent_.itemHandler(),
-        parent_.getIcon(VyxUtil::getBookSmallIconName(profile->leaderBookId)));
+        profile, nullptr, parent_.itemHandler(), parent_.getIcon(VyxUtil::getBookSmallIconName(profile->leaderBookId)));
     return;
   }
   parent_.processItemEventHandler(type, profile);

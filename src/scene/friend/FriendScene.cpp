@@ -26,9 +26,9 @@ namespace {
 
 using Servlet = VyxServletConstants;
 
-constexpr auto INFO_TEXTS = std::to_array<std::string_view>({"friendname", "ability", "abilityinfo", "friendLevel",
-                                                             "playnum", "lastplayTime", "rankLevel0", "rankLevel1",
-                                                             "rankLevel2", "rankLevel3"});
+constexpr auto INFO_TEXTS =
+    std::to_array<std::string_view>({"friendname", "ability", "abilityinfo", "friendLevel", "playnum", "lastplayTime",
+                                     "rankLevel0", "rankLevel1", "rankLevel2", "rankLevel3"});
 constexpr const char* NONE = "-";
 constexpr int NOTICE_FRIEND = 4;
 
@@ -87,7 +87,8 @@ void FriendScene::loadBoard(const Action& next) {
 void FriendScene::loadBookIcons(const Ref<TaskQueue>& target) {
   std::vector<std::int32_t> ids;
   if (const Ref<BookData> leader = UserDataWrapper::wrapper().getCurrentLeaderBook()) ids.push_back(leader->bookId);
-  for (const auto* list : {&friendPart_.getFriendList(), &friendPart_.getFollowList(), &friendPart_.getFollowerList()}) {
+  for (const auto* list :
+       {&friendPart_.getFriendList(), &friendPart_.getFollowList(), &friendPart_.getFollowerList()}) {
     for (const std::int32_t id : leaderBooks(*list)) ids.push_back(id);
   }
   icons_->addLoadTask(target, ids);
@@ -121,7 +122,8 @@ void FriendScene::bindLayout(const Ref<BuiltLayout>& layout) {
   search_->setButtonCallback(bind(&FriendScene::openSearch));
 
   info_ = layout->get<Sprite>("infoSprite");
-  for (const std::string_view name : INFO_TEXTS) infoTexts_.emplace(name, DisplayTreeUtil::get<ColorTextField>(*info_, name));
+  for (const std::string_view name : INFO_TEXTS)
+    infoTexts_.emplace(name, DisplayTreeUtil::get<ColorTextField>(*info_, name));
   infoIcon_ = DisplayTreeUtil::get<Image>(*info_, "friendicon");
   profileButton_ = DisplayTreeUtil::get(*info_, "btn_profile");
   checkButton_ = DisplayTreeUtil::get(*info_, "btn_friendbord_check");
@@ -164,7 +166,8 @@ void FriendScene::refresh() {
   applying_->refresh(friendPart_.getNumFollows());
   pending_->refresh(friendPart_.getNumFollowers());
   Hub::get().refresh();
-  DisplayTreeUtil::get<ColorTextField>(*displaySprite, "friendnum")->setText(std::to_string(friendPart_.getFriendNum()));
+  DisplayTreeUtil::get<ColorTextField>(*displaySprite, "friendnum")
+      ->setText(std::to_string(friendPart_.getFriendNum()));
   DisplayTreeUtil::get<ColorTextField>(*displaySprite, "unplaced")
       ->setText(std::to_string(friendPart_.getNewFriendList().size()));
   if (friendBoard_) friendBoard_->refresh();
@@ -188,7 +191,8 @@ void FriendScene::changeFriendInfo(const Ref<UserProfileData>& profile, int slot
     setText("abilityinfo", VyxUtil::getFriendAbilityDesc(def, cell));
     setText("friendLevel", std::to_string(cell ? VyxUtil::getFriendLevel(cell) : 0));
     setText("playnum", std::to_string(cell ? cell->playCount : 0));
-    setText("lastplayTime", ElapsedTime::convertTimeText(TimeZoneUtil::epochMillisToOffsetSecs(), profile->lastPlaySecs));
+    setText("lastplayTime",
+            ElapsedTime::convertTimeText(TimeZoneUtil::epochMillisToOffsetSecs(), profile->lastPlaySecs));
     for (int job = 0; job < 4; ++job) {
       setText("rankLevel" + std::to_string(job), std::to_string(VyxUtil::getJobRank(*profile, job)));
     }
@@ -222,7 +226,8 @@ void FriendScene::showProfile() {
     profile->followState = UserProfileData::FOLLOWSTATE_NONE;
   }
   const bool own = profile->encodedUid == UserDataWrapper::data()->encodedUid;
-  userProfileDialog = UserProfileDialog2::show(profile, nullptr, itemHandler(), icons_->getIconOf(profile->leaderBookId), own ? -1 : abilityID_);
+  userProfileDialog = UserProfileDialog2::show(profile, nullptr, itemHandler(),
+                                               icons_->getIconOf(profile->leaderBookId), own ? -1 : abilityID_);
 }
 
 UserProfileDialog2::ActionCallback FriendScene::itemHandler() {

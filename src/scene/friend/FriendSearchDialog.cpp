@@ -46,8 +46,8 @@ void FriendSearchDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   input_->setBackgroundSkin(nullptr);
   DisplayTreeUtil::get(*panel, "btn_search")->addEventListener(Event::TRIGGERED, bind(&FriendSearchDialog::search));
   DisplayTreeUtil::get(*panel, "btn_back")->addEventListener(Event::TRIGGERED, bind([this] {
-    if (!searching_) close();
-  }));
+                                                               if (!searching_) close();
+                                                             }));
   displaySprite->setVisible(false);
   addChild(displaySprite);
 }
@@ -56,7 +56,8 @@ void FriendSearchDialog::search() {
   if (searching_) return;
   searching_ = true;
   input_->clearFocus();
-  const auto packet = PacketUtil::createWithIntAndObject(VyxServletConstants::PACKET_SEARCH_PLAYER, mode_, input_->text());
+  const auto packet =
+      PacketUtil::createWithIntAndObject(VyxServletConstants::PACKET_SEARCH_PLAYER, mode_, input_->text());
   HttpConnector::main().sendRequest(packet, bind(&FriendSearchDialog::onFound));
 }
 

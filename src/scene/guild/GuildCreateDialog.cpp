@@ -57,15 +57,16 @@ void GuildCreateDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   for (const auto& input : {name_, comment_, keyword_}) input->setBackgroundSkin(nullptr);
   checkImage_ = DisplayTreeUtil::get(*panel, "checkImg");
   DisplayTreeUtil::get(*panel, "check")->addEventListener(Event::TRIGGERED, bind([this] {
-    upload_ = !upload_;
-    checkImage_->setVisible(upload_);
-  }));
+                                                            upload_ = !upload_;
+                                                            checkImage_->setVisible(upload_);
+                                                          }));
   const auto createButton = DisplayTreeUtil::get<ContainerButton>(*panel, "create");
   createButton->enableDrawCache();
   createButton->addEventListener(Event::TRIGGERED, bind(&GuildCreateDialog::create));
   DisplayTreeUtil::get(*panel, "btn_back")->addEventListener(Event::TRIGGERED, bind([this] {
-    if (!sending_ && Engine::getTopScene().get() == this) Engine::popScene(this);
-  }));
+                                                               if (!sending_ && Engine::getTopScene().get() == this)
+                                                                 Engine::popScene(this);
+                                                             }));
   displaySprite->setVisible(false);
   addChild(displaySprite);
 }

@@ -60,7 +60,8 @@ void GuildJoinDialog::show(GuildScene& scene, const Ref<GuildData>& guild, const
   dialog.open(scene, guild, message, std::move(callback));
 }
 
-void GuildJoinDialog::open(GuildScene& scene, const Ref<GuildData>& guild, const std::string& message, Answer callback) {
+void GuildJoinDialog::open(GuildScene& scene, const Ref<GuildData>& guild, const std::string& message,
+                           Answer callback) {
   showing_ = true;
   closing_ = false;
   callback_ = std::move(callback);

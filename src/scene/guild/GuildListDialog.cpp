@@ -43,11 +43,13 @@ protected:
     const auto copy = extractor_->duplicateAll<Sprite>();
     button_ = copy->getChildAt(0).as<ContainerButton>();
     button_->setTouchMovedCancel(true);
-    button_->addEventListener(Event::TRIGGERED, bind([this] {
-      if (const GuildListItem* item = data().get<GuildListItem>()) {
-        onTap_(item->listMode == GuildListDialog::LIST_MODE_RECOMMEND ? "join_guild" : "status_info", item->guildData);
-      }
-    }));
+    button_->addEventListener(
+        Event::TRIGGERED, bind([this] {
+          if (const GuildListItem* item = data().get<GuildListItem>()) {
+            onTap_(item->listMode == GuildListDialog::LIST_MODE_RECOMMEND ? "join_guild" : "status_info",
+                   item->guildData);
+          }
+        }));
     addChild(copy);
   }
   void commitData() override {
@@ -115,9 +117,9 @@ void GuildListDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   displaySprite = layout->root();
   const auto panel = layout->get<Sprite>("sprite");
   DisplayTreeUtil::get(*panel, "btn_back")->addEventListener(Event::TRIGGERED, bind([this] {
-    if (cancel_) cancel_();
-    close();
-  }));
+                                                               if (cancel_) cancel_();
+                                                               close();
+                                                             }));
   const auto title = DisplayTreeUtil::get<ColorTextField>(*panel, "title");
   if (mode_ == LIST_MODE_RECOMMEND || mode_ == LIST_MODE_SEARCH) {
     title->setText(GameSetting::getUIText(mode_ == LIST_MODE_RECOMMEND ? "guild.list.recommend.title"

@@ -46,12 +46,13 @@ protected:
       action->setTouchable(false);
     }
     DisplayTreeUtil::get(*button_, "infoSprite")->setVisible(false);
-    button_->addEventListener(Event::TRIGGERED, bind([this] {
-      if (const MemberItem* item = data().get<MemberItem>()) {
-        onTap_(item->listMode == GuildMemberListDialog::LIST_MODE_QUEUING ? "add_board" : "status_info",
-               item->profileData);
-      }
-    }));
+    button_->addEventListener(
+        Event::TRIGGERED, bind([this] {
+          if (const MemberItem* item = data().get<MemberItem>()) {
+            onTap_(item->listMode == GuildMemberListDialog::LIST_MODE_QUEUING ? "add_board" : "status_info",
+                   item->profileData);
+          }
+        }));
     addChild(copy);
   }
   void commitData() override {
@@ -111,9 +112,9 @@ void GuildMemberListDialog::setupProgress(const ProgressCallback& onProgress) {
 void GuildMemberListDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   displaySprite = layout->root();
   layout->get("btn_back")->addEventListener(Event::TRIGGERED, bind([this] {
-    if (cancalCallback_) cancalCallback_();
-    close();
-  }));
+                                              if (cancalCallback_) cancalCallback_();
+                                              close();
+                                            }));
   layout->get("message")->setVisible(false);
   const auto info = layout->get("infoSprite");
   const Ref<GuildAbilityDef> def = GameSetting::def()->guildAbilityMap.get(slotIndex_);
@@ -163,10 +164,9 @@ int GuildMemberListDialog::rowCount() const {
 void GuildMemberListDialog::processItemEventHandler(const std::string& type, const Ref<UserProfileData>& profile) {
   if (type != EVENT_ADD_BOARD || !profile) return;
   const bool own = profile->encodedUid == UserDataWrapper::data()->encodedUid;
-  const std::string message =
-      own ? GameSetting::getUIText("guild.list.addboard.self")
-          : StringUtil::replaceFirst(GameSetting::getUIText("guild.list.addboard.member"), "%1",
-                                     plainText(profile->playerName));
+  const std::string message = own ? GameSetting::getUIText("guild.list.addboard.self")
+                                  : StringUtil::replaceFirst(GameSetting::getUIText("guild.list.addboard.member"), "%1",
+                                                             plainText(profile->playerName));
   MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM, message, bind([this, profile](int button) {
                         if (button != MessageDialog::RESULT_POSITIVE) return;
                         scene_.setMemberToGuildboard(profile, slotIndex_);

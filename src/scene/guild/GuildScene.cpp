@@ -14,8 +14,8 @@
 #include "protocol/VyxServletConstants.h"
 #include "scene/guild/GuildCreateDialog.h"
 #include "scene/guild/GuildJoinDialog.h"
-#include "scene/guild/GuildSearchSelectDialog.h"
 #include "scene/guild/GuildListDialog.h"
+#include "scene/guild/GuildSearchSelectDialog.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sound/SoundManager.h"
 #include "ui/Hub.h"
@@ -33,9 +33,9 @@ using Servlet = VyxServletConstants;
 constexpr std::int32_t CODE_OK = 0;
 constexpr std::int32_t CODE_REMOVED = 1;
 constexpr std::int32_t CODE_GONE = 2;
-constexpr auto INFO_TEXTS = std::to_array<std::string_view>({"friendname", "ability", "abilityinfo", "friendLevel",
-                                                             "playnum", "lastplayTime", "rankLevel0", "rankLevel1",
-                                                             "rankLevel2", "rankLevel3"});
+constexpr auto INFO_TEXTS =
+    std::to_array<std::string_view>({"friendname", "ability", "abilityinfo", "friendLevel", "playnum", "lastplayTime",
+                                     "rankLevel0", "rankLevel1", "rankLevel2", "rankLevel3"});
 constexpr const char* NONE = "-";
 constexpr int NOTICE_GUILD = 5;
 
@@ -142,7 +142,8 @@ void GuildScene::createRecommendList(std::int32_t page, Callback<void(const Reco
     }
     callback(guilds);
   };
-  HttpConnector::main().sendRequest(PacketUtil::createWithInt(Servlet::PACKET_GET_GUILD_INFO_LIST, page), bind(onAnswer));
+  HttpConnector::main().sendRequest(PacketUtil::createWithInt(Servlet::PACKET_GET_GUILD_INFO_LIST, page),
+                                    bind(onAnswer));
 }
 
 void GuildScene::setupLayout() {
@@ -159,7 +160,8 @@ void GuildScene::setupLayout() {
 void GuildScene::bindLayout(const Ref<BuiltLayout>& layout) {
   displaySprite = layout->root();
   info_ = layout->get<Sprite>("infoSprite");
-  for (const std::string_view name : INFO_TEXTS) infoTexts_.emplace(name, DisplayTreeUtil::get<ColorTextField>(*info_, name));
+  for (const std::string_view name : INFO_TEXTS)
+    infoTexts_.emplace(name, DisplayTreeUtil::get<ColorTextField>(*info_, name));
   friendIcon_ = DisplayTreeUtil::get<Image>(*info_, "friendicon");
   classIcon_ = DisplayTreeUtil::get<Image>(*info_, "classicon");
   kick_ = DisplayTreeUtil::get(*info_, "btn_guildmember_kick");
@@ -167,31 +169,33 @@ void GuildScene::bindLayout(const Ref<BuiltLayout>& layout) {
   create_ = layout->get("btn_create");
   search_ = layout->get("btn_guildsearch");
   dropout_ = layout->get("btn_dropout");
-  scale_->addEventListener(Event::TRIGGERED, bind([this] {
-    guildBoard_->setGuildMemberItemScale(AbilityBoard::toggledScale(guildBoard_->currentViewScale()));
-  }));
+  scale_->addEventListener(
+      Event::TRIGGERED, bind([this] {
+        guildBoard_->setGuildMemberItemScale(AbilityBoard::toggledScale(guildBoard_->currentViewScale()));
+      }));
   kick_->addEventListener(Event::TRIGGERED, bind([this] {
-    if (!selectedUserProfileData_) return;
-    const std::string question = StringUtil::replaceFirst(GameSetting::getUIText("guild.board.kick"), "%1",
-                                                          plainText(selectedUserProfileData_->playerName));
-    MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM, question, bind([this](int button) {
-                          if (button == MessageDialog::RESULT_POSITIVE) kickGuildMember();
-                        }));
-  }));
+                            if (!selectedUserProfileData_) return;
+                            const std::string question =
+                                StringUtil::replaceFirst(GameSetting::getUIText("guild.board.kick"), "%1",
+                                                         plainText(selectedUserProfileData_->playerName));
+                            MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM, question, bind([this](int button) {
+                                                  if (button == MessageDialog::RESULT_POSITIVE) kickGuildMember();
+                                                }));
+                          }));
   create_->addEventListener(Event::TRIGGERED, bind([this] {
-    GuildCreateDialog::show(bind([this](int result) {
-      isAffiliation = result == GuildCreateDialog::RESULT_CREATED;
-      if (!isAffiliation) return;
-      reloadGuildBoard();
-      reflash();
-    }));
-  }));
+                              GuildCreateDialog::show(bind([this](int result) {
+                                isAffiliation = result == GuildCreateDialog::RESULT_CREATED;
+                                if (!isAffiliation) return;
+                                reloadGuildBoard();
+                                reflash();
+                              }));
+                            }));
   search_->addEventListener(Event::TRIGGERED, bind([this] {
-    GuildSearchSelectDialog::show(bind([this] { showRecommendList(); }),
-                                  bind([this](int mode, const RecordList<GuildData>& list) {
-                                    prepareGuildListDialog(mode, list);
-                                  }));
-  }));
+                              GuildSearchSelectDialog::show(bind([this] { showRecommendList(); }),
+                                                            bind([this](int mode, const RecordList<GuildData>& list) {
+                                                              prepareGuildListDialog(mode, list);
+                                                            }));
+                            }));
   dropout_->addEventListener(Event::TRIGGERED, bind(&GuildScene::dropaoutGuild));
   scale_->setVisible(isAffiliation);
   kick_->setVisible(isGuildLeader_);
@@ -327,8 +331,8 @@ void GuildScene::joinGuild(std::int32_t guildId, const Value& keyword) {
     storeGuild(answer);
     Hub::get().sendChangeState(Hub::STATE_GUILD, bindStatic(&GuildScene::reenter));
   };
-  HttpConnector::main().sendRequest(
-      PacketUtil::createWithIntAndObject(Servlet::PACKET_JOIN_GUILD, guildId, keyword), bindStatic(onAnswer));
+  HttpConnector::main().sendRequest(PacketUtil::createWithIntAndObject(Servlet::PACKET_JOIN_GUILD, guildId, keyword),
+                                    bindStatic(onAnswer));
 }
 
 void GuildScene::dropaoutGuild() {

@@ -34,8 +34,9 @@ void GuildSearchDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   input_->setBackgroundSkin(nullptr);
   layout->get("btn_search")->addEventListener(Event::TRIGGERED, bind(&GuildSearchDialog::search));
   layout->get("btn_back")->addEventListener(Event::TRIGGERED, bind([this] {
-    if (!searching_ && Engine::getTopScene().get() == this) Engine::popScene(this);
-  }));
+                                              if (!searching_ && Engine::getTopScene().get() == this)
+                                                Engine::popScene(this);
+                                            }));
   displaySprite->setVisible(false);
   addChild(displaySprite);
 }
@@ -49,8 +50,8 @@ void GuildSearchDialog::search() {
   searching_ = true;
   input_->clearFocus();
   Engine::showLoading();
-  const auto packet = PacketUtil::createWithIntAndObject(VyxServletConstants::PACKET_SEARCH_GUILD, LIST_MODE_SEARCH,
-                                                         input_->text());
+  const auto packet =
+      PacketUtil::createWithIntAndObject(VyxServletConstants::PACKET_SEARCH_GUILD, LIST_MODE_SEARCH, input_->text());
   HttpConnector::main().sendRequest(packet, bind([this](const Value& answer) {
                                       searching_ = false;
                                       Engine::hideLoading();

@@ -91,9 +91,9 @@ void AbilityBoard::resetLayers(int side) {
 
 void AbilityBoard::buildGrid(Action onGrid) {
   TextureCollector::loadTexture(LINE_TEXTURE, bind([this, onGrid](const Ref<Texture>& line) {
-    if (line) drawGrid(line);
-    onGrid();
-  }));
+                                  if (line) drawGrid(line);
+                                  onGrid();
+                                }));
 }
 
 void AbilityBoard::drawGrid(const Ref<Texture>& line) {

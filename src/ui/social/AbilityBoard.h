@@ -12,9 +12,9 @@ namespace vyx {
 
 class RenderTexture;
 
-/// What the friend board and the guild board share: a square of slots turned into a diamond around slot 0, its grid, the
-/// window that pans over it, its two scales and the move that brings a tapped slot to the middle. Slots are numbered in
-/// a spiral from the centre, so that the first n² of them fill the n × n square around it for every odd n.
+/// What the friend board and the guild board share: a square of slots turned into a diamond around slot 0, its grid,
+/// the window that pans over it, its two scales and the move that brings a tapped slot to the middle. Slots are
+/// numbered in a spiral from the centre, so that the first n² of them fill the n × n square around it for every odd n.
 class AbilityBoard : public Object {
 public:
   static constexpr int GRID_SIDE = 13;

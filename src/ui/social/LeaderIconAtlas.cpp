@@ -17,23 +17,26 @@ void LeaderIconAtlas::addLoadTask(const Ref<TaskQueue>& queue, const std::vector
     for (const std::int32_t id : fresh) {
       const Ref<BookDef> def = GameSetting::getBook(id);
       if (!def) continue;
-      pictures->addTask(pictures->bind([this, def, name = VyxUtil::getBookSmallIconName(id), done = pictures->doneCallback()] {
-        BookImageCreator::createIconBitmapData(def, bindStatic([self = Weak<LeaderIconAtlas>(this), name, done](const Ref<Bitmap>& picture) {
-                                                 if (const auto atlas = self.lock(); atlas && picture) {
-                                                   atlas->atlas_->addSubTexBitmapData(name, picture);
-                                                 }
-                                                 done();
-                                               }));
-      }));
+      pictures->addTask(
+          pictures->bind([this, def, name = VyxUtil::getBookSmallIconName(id), done = pictures->doneCallback()] {
+            BookImageCreator::createIconBitmapData(
+                def, bindStatic([self = Weak<LeaderIconAtlas>(this), name, done](const Ref<Bitmap>& picture) {
+                  if (const auto atlas = self.lock(); atlas && picture) {
+                    atlas->atlas_->addSubTexBitmapData(name, picture);
+                  }
+                  done();
+                }));
+          }));
     }
-    pictures->startTask(bindStatic([self = Weak<LeaderIconAtlas>(this), done = queue->doneCallback(), pictures](double ratio) {
-      if (ratio < 1) return;
-      if (const auto atlas = self.lock(); atlas && !atlas->isDisposed() && !atlas->atlas_->isCreatedAtlas()) {
-        ++atlas->packs_;
-        atlas->atlas_->recreateAtlas();
-      }
-      done();
-    }));
+    pictures->startTask(
+        bindStatic([self = Weak<LeaderIconAtlas>(this), done = queue->doneCallback(), pictures](double ratio) {
+          if (ratio < 1) return;
+          if (const auto atlas = self.lock(); atlas && !atlas->isDisposed() && !atlas->atlas_->isCreatedAtlas()) {
+            ++atlas->packs_;
+            atlas->atlas_->recreateAtlas();
+          }
+          done();
+        }));
   }));
 }
 

@@ -19,9 +19,9 @@
 namespace vyx {
 namespace {
 
-constexpr auto COMMON_TEXTS = std::to_array<std::string_view>(
-    {"player_name", "comment", "rankLevel0", "rankLevel1", "rankLevel2", "rankLevel3", "my_friend_id_text", "quizRate",
-     "genle", "union"});
+constexpr auto COMMON_TEXTS =
+    std::to_array<std::string_view>({"player_name", "comment", "rankLevel0", "rankLevel1", "rankLevel2", "rankLevel3",
+                                     "my_friend_id_text", "quizRate", "genle", "union"});
 constexpr auto FRIEND_TEXTS =
     std::to_array<std::string_view>({"friendLevel", "ability", "abilityinfo", "playnum", "lastplay_value"});
 constexpr auto OTHER_TEXTS = std::to_array<std::string_view>({"lastplay_value", "request_time_value"});
@@ -65,8 +65,8 @@ Ref<UserProfileDialog2> UserProfileDialog2::show(const Ref<UserProfileData>& pro
   return dialog;
 }
 
-UserProfileDialog2::UserProfileDialog2(const Ref<UserProfileData>& profile, ActionCallback callback,
-                                       Ref<Texture> icon, std::int32_t friendAbility)
+UserProfileDialog2::UserProfileDialog2(const Ref<UserProfileData>& profile, ActionCallback callback, Ref<Texture> icon,
+                                       std::int32_t friendAbility)
     : BaseScene(TYPE_MODAL),
       callback_(std::move(callback)),
       iconTexture_(std::move(icon)),
@@ -105,8 +105,7 @@ void UserProfileDialog2::setupProgress(const ProgressCallback& onProgress) {
     }));
   }
   Engine::setupLayoutForTask(queue, "_EnterComment", bind([this](const Ref<BuiltLayout>& layout) {
-                               editor_ = make<EnterCommentUI>(layout->root(),
-                                                              bind(&UserProfileDialog2::saveComment));
+                               editor_ = make<EnterCommentUI>(layout->root(), bind(&UserProfileDialog2::saveComment));
                              }));
   Engine::setupLayoutForTask(queue, "UserProfileDialog" + std::to_string(profileType_),
                              bind(&UserProfileDialog2::bindLayout));
@@ -138,8 +137,8 @@ void UserProfileDialog2::bindLayout(const Ref<BuiltLayout>& layout) {
   if (profileType_ == TYPE_OWN) buildRatings(*layout);
   refresh();
   setButtonEnabled(true);
-  DisplayTreeUtil::get(*panel, "btn_close")->addEventListener(Event::TRIGGERED,
-                                                              bind(&UserProfileDialog2::processCloseDialog));
+  DisplayTreeUtil::get(*panel, "btn_close")
+      ->addEventListener(Event::TRIGGERED, bind(&UserProfileDialog2::processCloseDialog));
   root_->setVisible(false);
   addChild(root_);
 }
@@ -227,9 +226,10 @@ void UserProfileDialog2::refresh() {
   texts_.at("my_friend_id_text")->setText(std::to_string(profile.encodedUid));
   const std::string genre = VyxUtil::getGenreText(profile.highestRatingGenreIndex);
   texts_.at("genle")->setText(genre.empty() ? NONE : genre);
-  texts_.at("quizRate")->setText(
-      genre.empty() ? NONE
-                    : std::to_string(UserDataWrapper::wrapper().getConvertedQuizGenreRating(profile.highestRatingGenreIndex)));
+  texts_.at("quizRate")
+      ->setText(genre.empty() ? NONE
+                              : std::to_string(UserDataWrapper::wrapper().getConvertedQuizGenreRating(
+                                    profile.highestRatingGenreIndex)));
   texts_.at("union")->setText(profile.guildID <= 0 ? NONE : std::to_string(profile.guildID));
   if (profileType_ == TYPE_FRIEND) refreshFriend(now);
   if (profileType_ == TYPE_OTHER) refreshOther(now);
@@ -269,8 +269,7 @@ void UserProfileDialog2::processCloseDialog() {
   if (!root_ || closing_) return;
   closing_ = true;
   TweenAnimator::startItself(DisplayTreeUtil::get(*root_, "quad"), "hide");
-  TweenAnimator::startItself(DisplayTreeUtil::get(*root_, "dialogSprite"), "hide", false,
-                             bind([this] {
+  TweenAnimator::startItself(DisplayTreeUtil::get(*root_, "dialogSprite"), "hide", false, bind([this] {
                                // A pop takes the top scene, which has to be this one.
                                if (Engine::getTopScene().get() == this) Engine::popScene(this);
                              }));

@@ -26,8 +26,9 @@ public:
   static constexpr int TYPE_OTHER = 2;
 
   /// A permanent `cachedScene` is shown again with the profile and keeps the rest; else a new dialog is pushed.
-  static Ref<UserProfileDialog2> show(const Ref<UserProfileData>& profile, const Ref<UserProfileDialog2>& cachedScene = {},
-                                      ActionCallback callback = {}, Ref<Texture> icon = {}, std::int32_t friendAbility = -1);
+  static Ref<UserProfileDialog2> show(const Ref<UserProfileData>& profile,
+                                      const Ref<UserProfileDialog2>& cachedScene = {}, ActionCallback callback = {},
+                                      Ref<Texture> icon = {}, std::int32_t friendAbility = -1);
 
   UserProfileDialog2(const Ref<UserProfileData>& profile, ActionCallback callback, Ref<Texture> icon,
                      std::int32_t friendAbility);

@@ -2,8 +2,8 @@
 #include "support/platform/host/HostTest.h"
 #include "ui/social/AbilityBoard.h"
 #include "ui/social/ElapsedTime.h"
-#include "ui/social/PlainText.h"
 #include "ui/social/EnterCommentUI.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
@@ -22,9 +22,10 @@ TEST_F(Texts, ElapsedTimesRoundToHoursThenDaysThenTheLimit) {
     const char* friends;
     const char* guild;
   };
-  for (const Case& c : {Case{0, "now", "now"}, Case{HOUR - 1, "now", "now"}, Case{HOUR, "1h %1", "1h %1"},
-                        Case{DAY - 1, "23h %1", "23h %1"}, Case{DAY, "1d", "1 days"}, Case{30 * DAY - 1, "29d", "29 days"},
-                        Case{30 * DAY, "over 30", "over 30"}, Case{-1, "-", "-"}}) {
+  for (const Case& c :
+       {Case{0, "now", "now"}, Case{HOUR - 1, "now", "now"}, Case{HOUR, "1h %1", "1h %1"},
+        Case{DAY - 1, "23h %1", "23h %1"}, Case{DAY, "1d", "1 days"}, Case{30 * DAY - 1, "29d", "29 days"},
+        Case{30 * DAY, "over 30", "over 30"}, Case{-1, "-", "-"}}) {
     EXPECT_EQ(ElapsedTime::convertTimeText(now, now - c.ago), c.friends) << c.ago;
     EXPECT_EQ(ElapsedTime::convertGuildTimeText(now, now - c.ago), c.guild) << c.ago;
   }
@@ -42,9 +43,19 @@ TEST_F(Texts, TypedTextsLoseTheirMarkupAndCommentsTheirBreaks) {
 TEST(BoardGeometry, TheSpiralFillsEachOddSquareAroundTheMiddle) {
   const auto& cells = AbilityBoard::elementMap();
   const auto at = [&](int slot) { return std::pair(cells[slot].column, cells[slot].row); };
-  for (const auto& [slot, column, row] : std::vector<std::tuple<int, int, int>>{
-           {0, 6, 6}, {1, 5, 5}, {4, 6, 7}, {8, 6, 5}, {9, 4, 4}, {13, 4, 8}, {17, 8, 8}, {21, 8, 4}, {24, 5, 4},
-           {25, 3, 3}, {31, 3, 9}, {121, 0, 0}, {168, 1, 0}}) {
+  for (const auto& [slot, column, row] : std::vector<std::tuple<int, int, int>>{{0, 6, 6},
+                                                                                {1, 5, 5},
+                                                                                {4, 6, 7},
+                                                                                {8, 6, 5},
+                                                                                {9, 4, 4},
+                                                                                {13, 4, 8},
+                                                                                {17, 8, 8},
+                                                                                {21, 8, 4},
+                                                                                {24, 5, 4},
+                                                                                {25, 3, 3},
+                                                                                {31, 3, 9},
+                                                                                {121, 0, 0},
+                                                                                {168, 1, 0}}) {
     EXPECT_EQ(at(slot), std::pair(column, row)) << slot;
   }
   for (int side = 1; side <= AbilityBoard::GRID_SIDE; side += 2) {

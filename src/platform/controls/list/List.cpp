@@ -12,7 +12,8 @@ void setJsonItems(List& list, const Json& items) {
 }  // namespace
 
 const PropertyList& List::classProperties() {
-  static const PropertyList list(VirtualList::classProperties(), {property<nullptr, &setJsonItems>("dataProvider"),
+  static const PropertyList list(VirtualList::classProperties(),
+                                 {property<nullptr, &setJsonItems>("dataProvider"),
                                   property<&List::selectedIndex, &List::setSelectedIndex>("selectedIndex")});
   return list;
 }
