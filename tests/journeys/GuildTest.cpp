@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "scene/guild/GuildBoardUI.h"
 #include "scene/guild/GuildScene.h"
+#include "server/Players.h"
 #include "server/features/Features.h"
 #include "support/app/Game.h"
 #include "ui/MessageDialog.h"
@@ -61,6 +62,19 @@ TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   ASSERT_TRUE(board->memberAt(SLOT));
   EXPECT_EQ(board->memberAt(SLOT)->encodedUid, newcomer->encodedUid);
   game.shot("guild-board");
+
+  // The leader sees the member in the panel, and expels them; the slot empties at once.
+  game.tap(*board->buttonAt(SLOT));
+  game.waitFor("infoSprite/btn_guildmember_kick");
+  EXPECT_EQ(guildScene()->selectedMember()->encodedUid, newcomer->encodedUid);
+  game.shot("guild-panel");
+  game.tap("btn_guildmember_kick");
+  game.tapText("Confirm");
+  game.waitUntil("the empty slot", [&] { return !board->memberAt(SLOT); });
+  game.waitUntil("the server's guild", [&] {
+    return !game.server->guilds.of(*server::uidOfPublicId(*game.server, newcomer->encodedUid));
+  });
+  EXPECT_FALSE(UserDataWrapper::guildPart().isGuildMember(newcomer->encodedUid));
 
   game.tap("btn_dropout");
   game.tapText("Confirm");

@@ -20,7 +20,7 @@ ui.layout([
     ui.plate('', [0, 0, panel[2], panel[3]], 'panel') + ui.touchable,
     ui.plate('', [20, 20, 124, 124], 'well'),
     ui.slot('friendicon', [22, 22, 120, 120]),
-    ui.image('classicon', [112, 112], 'guildMember0@classicon0'),
+    ui.image('classicon', [100, 100, 48, 48], 'guildMember0@classicon0'),
     ui.heading('friendname', [160, 16, 412, 40], '-', theme.size.title, theme.text, 'left'),
     ui.heading('ability', [160, 60, 412, 32], '-', theme.size.body, theme.accent, 'left'),
     ui.paragraph('abilityinfo', [160, 94, 412, 56], '-', theme.size.caption, theme.muted, 'left'),
