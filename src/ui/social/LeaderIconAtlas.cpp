@@ -17,8 +17,10 @@ void LeaderIconAtlas::addLoadTask(const Ref<TaskQueue>& queue, const std::vector
     for (const std::int32_t id : fresh) {
       const Ref<BookDef> def = GameSetting::getBook(id);
       if (!def) continue;
+      // The count is taken as the task runs: a task that held it would keep its own queue for good.
       pictures->addTask(
-          pictures->bind([this, def, name = VyxUtil::getBookSmallIconName(id), done = pictures->doneCallback()] {
+          pictures->bind([this, def, name = VyxUtil::getBookSmallIconName(id), count = pictures.get()] {
+            const Action done = count->doneCallback();
             BookImageCreator::createIconBitmapData(
                 def, bindStatic([self = Weak<LeaderIconAtlas>(this), name, done](const Ref<Bitmap>& picture) {
                   if (const auto atlas = self.lock(); atlas && picture) {
@@ -29,7 +31,7 @@ void LeaderIconAtlas::addLoadTask(const Ref<TaskQueue>& queue, const std::vector
           }));
     }
     pictures->startTask(
-        bindStatic([self = Weak<LeaderIconAtlas>(this), done = queue->doneCallback(), pictures](double ratio) {
+        bindStatic([self = Weak<LeaderIconAtlas>(this), done = queue->doneCallback()](double ratio) {
           if (ratio < 1) return;
           if (const auto atlas = self.lock(); atlas && !atlas->isDisposed() && !atlas->atlas_->isCreatedAtlas()) {
             ++atlas->packs_;
