@@ -22,8 +22,6 @@ constexpr int SEARCH_COUNT = 20;
 constexpr std::size_t FOLLOWERS_MAX = 30;
 constexpr int COMMENT_ACCEPTED = 0;
 constexpr int COMMENT_REJECTED = 1;
-/// A player of the cast whose seat is a multiple of this says yes to a request at once.
-constexpr int EAGER_EVERY = 3;
 constexpr auto BAD_WORDS = std::to_array<std::string_view>({"idiot", "stupid", "cheat"});
 
 std::int32_t now() {
@@ -161,12 +159,6 @@ Value searchPlayer(Request& request) {
   return found;
 }
 
-bool isEager(Server& server, std::int32_t uid) {
-  if (!server.cast.contains(uid)) return false;
-  const auto seats = server.database.integers("SELECT seat FROM cast_members WHERE uid = ?", {uid});
-  return !seats.empty() && seats[0] % EAGER_EVERY == 0;
-}
-
 std::int32_t follow(Server& server, std::int32_t uid, std::int32_t other) {
   Follows& follows = server.follows;
   if (follows.follows(uid, other)) return Ids::FAIL_ALREADY_FOLLOW;
@@ -177,9 +169,9 @@ std::int32_t follow(Server& server, std::int32_t uid, std::int32_t other) {
   const std::size_t followers = follows.requestsReceived(other).size() + follows.friends(other).size();
   if (followers >= FOLLOWERS_MAX) return Ids::FAIL_OVER_FOLLOWERS;
   follows.follow(uid, other, now());
-  if (!isEager(server, other)) return Ids::SUCCESS;
-  follows.follow(other, uid, now());
-  return Ids::SUCCESS_MUTUAL;
+  // A reader of the cast mostly follows back a little later; the client learns of it from the follower counts.
+  server.cast.answerFollow(other, uid);
+  return Ids::SUCCESS;
 }
 
 /// 1 follows or approves; 0 cancels, rejects or removes, both ways at once.
