@@ -126,7 +126,7 @@ void UserProfileDialog2::bindLayout(const Ref<BuiltLayout>& layout) {
   const Ref<Sprite> panel = panelOf(*layout);
   icon_ = DisplayTreeUtil::get<Image>(*panel, "icon");
   gender_ = DisplayTreeUtil::get<Image>(*panel, "gender");
-  setIcon(iconTexture_, true);
+  setIcon(iconTexture_);
   const auto take = [&](const auto& names) {
     for (const std::string_view name : names) texts_.emplace(name, DisplayTreeUtil::get<ColorTextField>(*panel, name));
   };
@@ -201,17 +201,14 @@ void UserProfileDialog2::buildRatings(const BuiltLayout& layout) {
   }
 }
 
-void UserProfileDialog2::setIcon(const Ref<Texture>& texture, bool resize) {
+void UserProfileDialog2::setIcon(const Ref<Texture>& texture) {
   icon_->setVisible(static_cast<bool>(texture));
   if (!texture) return;
+  // The layout's box holds the icon at any of the composer's sizes.
   const double width = icon_->width(), height = icon_->height();
   icon_->setTexture(texture);
-  if (resize) {
-    icon_->readjustSize();
-  } else {
-    icon_->setWidth(width);
-    icon_->setHeight(height);
-  }
+  icon_->setWidth(width);
+  icon_->setHeight(height);
 }
 
 void UserProfileDialog2::refresh() {
@@ -280,7 +277,7 @@ void UserProfileDialog2::setupProgressForPermanent(const ProgressCallback& onPro
   root_->setVisible(false);
   composeIcon("setupProgressForPermanent", bind([this, onProgress](const Ref<Texture>& texture) {
                 iconTexture_ = texture;
-                setIcon(texture, false);
+                setIcon(texture);
                 refresh();
                 setButtonEnabled(true);
                 onProgress(1);

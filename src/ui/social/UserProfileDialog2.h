@@ -57,7 +57,7 @@ private:
   void bindLayout(const Ref<BuiltLayout>& layout);
   void bindActions(const BuiltLayout& layout);
   void buildRatings(const BuiltLayout& layout);
-  void setIcon(const Ref<Texture>& texture, bool resize);
+  void setIcon(const Ref<Texture>& texture);
   void refreshFriend(std::int32_t now);
   void refreshOther(std::int32_t now);
   void saveComment(const std::string& comment);
