@@ -18,27 +18,25 @@ void LeaderIconAtlas::addLoadTask(const Ref<TaskQueue>& queue, const std::vector
       const Ref<BookDef> def = GameSetting::getBook(id);
       if (!def) continue;
       // The count is taken as the task runs: a task that held it would keep its own queue for good.
-      pictures->addTask(
-          pictures->bind([this, def, name = VyxUtil::getBookSmallIconName(id), count = pictures.get()] {
-            const Action done = count->doneCallback();
-            BookImageCreator::createIconBitmapData(
-                def, bindStatic([self = Weak<LeaderIconAtlas>(this), name, done](const Ref<Bitmap>& picture) {
-                  if (const auto atlas = self.lock(); atlas && picture) {
-                    atlas->atlas_->addSubTexBitmapData(name, picture);
-                  }
-                  done();
-                }));
-          }));
+      pictures->addTask(pictures->bind([this, def, name = VyxUtil::getBookSmallIconName(id), count = pictures.get()] {
+        const Action done = count->doneCallback();
+        BookImageCreator::createIconBitmapData(
+            def, bindStatic([self = Weak<LeaderIconAtlas>(this), name, done](const Ref<Bitmap>& picture) {
+              if (const auto atlas = self.lock(); atlas && picture) {
+                atlas->atlas_->addSubTexBitmapData(name, picture);
+              }
+              done();
+            }));
+      }));
     }
-    pictures->startTask(
-        bindStatic([self = Weak<LeaderIconAtlas>(this), done = queue->doneCallback()](double ratio) {
-          if (ratio < 1) return;
-          if (const auto atlas = self.lock(); atlas && !atlas->isDisposed() && !atlas->atlas_->isCreatedAtlas()) {
-            ++atlas->packs_;
-            atlas->atlas_->recreateAtlas();
-          }
-          done();
-        }));
+    pictures->startTask(bindStatic([self = Weak<LeaderIconAtlas>(this), done = queue->doneCallback()](double ratio) {
+      if (ratio < 1) return;
+      if (const auto atlas = self.lock(); atlas && !atlas->isDisposed() && !atlas->atlas_->isCreatedAtlas()) {
+        ++atlas->packs_;
+        atlas->atlas_->recreateAtlas();
+      }
+      done();
+    }));
   }));
 }
 
