@@ -1,5 +1,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
+#include "protocol/Packet.h"
+#include "protocol/VyxServletConstants.h"
 #include "scene/guild/GuildBoardUI.h"
 #include "scene/guild/GuildScene.h"
 #include "server/Players.h"
@@ -71,9 +73,8 @@ TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   game.tap("btn_guildmember_kick");
   game.tapText("Confirm");
   game.waitUntil("the empty slot", [&] { return !board->memberAt(SLOT); });
-  game.waitUntil("the server's guild", [&] {
-    return !game.server->guilds.of(*server::uidOfPublicId(*game.server, newcomer->encodedUid));
-  });
+  game.waitUntil("the server's guild",
+                 [&] { return !game.server->guilds.of(*server::uidOfPublicId(*game.server, newcomer->encodedUid)); });
   EXPECT_FALSE(UserDataWrapper::guildPart().isGuildMember(newcomer->encodedUid));
 
   game.tap("btn_dropout");
@@ -120,6 +121,30 @@ TEST(Guild, JoiningAGuildWithAKeywordNeedsTheRightOne) {
   EXPECT_EQ(part.getGuildBoardData(UserDataWrapper::data()->encodedUid)->boardIndex, -1);
   EXPECT_TRUE(guildScene()->board()->memberAt(0));
   game.shot("guild-member");
+}
+
+TEST(Guild, PushesThatComeWithoutAGuildChangeNothing) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  const std::int32_t uid = game.account()->uid;
+  game.waitUntil("the guild's channel", [&] { return !game.server->channels.peers(uid, "ws/guild").empty(); });
+  const auto push = [&](const Value& record, IntList numbers) {
+    const auto packet = make<Packet>();
+    packet->type = VyxServletConstants::GENERAL_PUSH_PACKET;
+    packet->payloadInt = std::move(numbers);
+    packet->payloadObj0 = record;
+    game.server->channels.push(uid, "ws/guild", Value(packet));
+  };
+  const std::int32_t member = game.server->cast.members().front();
+  push(Value(server::profileOf(*game.server, member, uid)), {VyxServletConstants::PACKET_SEND_JOIN_MEMBER});
+  push(nullptr, {VyxServletConstants::PACKET_SEND_REMOVE_GUILDMEMBER, server::publicIdOf(uid)});
+  push(Value("not a map"), {VyxServletConstants::PACKET_SEND_GUILD_BOARDINFO});
+  game.wait(1);
+  EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+  EXPECT_FALSE(game.find("MessageDialog"));
+  game.tap("GuildListDialog/btn_back");
+  game.waitFor("GuildScene/btn_create");
 }
 
 }  // namespace
