@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "protocol/Value.h"
 
 namespace vyx {
@@ -17,6 +19,8 @@ struct Request;
 void addBattle(Server& server);
 void addComic(Server& server);
 void addFullData(Server& server);
+void addFriends(Server& server);
+void addGuilds(Server& server);
 void addLogin(Server& server);
 void addLoginBonus(Server& server);
 void addMissions(Server& server);
@@ -51,10 +55,15 @@ void queueMail(Request& request, const Ref<SystemMailData>& mail);
 /// Moves the login bonus's calendar by whole days, as if that many had passed.
 void shiftLoginBonusDays(Server& server, std::int32_t days);
 
+/// What the cast does now and then in the player's guild: one joins, or a placed one grows.
+void stirGuildOf(Server& server, std::int32_t uid);
+
 inline void addFeatures(Server& server) {
   addBattle(server);
   addComic(server);
   addFullData(server);
+  addFriends(server);
+  addGuilds(server);
   addLogin(server);
   addLoginBonus(server);
   addMissions(server);

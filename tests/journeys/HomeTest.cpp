@@ -53,10 +53,8 @@ TEST(LowerBar, EachButtonSendsItsStateOnceAndOpensItsScreen) {
   const auto home = enterHome(game);
   game.wait(1);
   game.shot("home");
-  for (const Case& it : {Case{"btn_world", Hub::STATE_QUEST, "The world map"},
-                         {"btn_shop", Hub::STATE_SHOP, "The book shop"},
-                         {"btn_guild", Hub::STATE_GUILD, "The guild hall"},
-                         {"btn_friend", Hub::STATE_FRIEND, "The friends page"}}) {
+  for (const Case& it :
+       {Case{"btn_world", Hub::STATE_QUEST, "The world map"}, {"btn_shop", Hub::STATE_SHOP, "The book shop"}}) {
     SCOPED_TRACE(it.button);
     const int sent = game.server.count(it.state);
     game.tap("ResidentMenuUI/" + std::string(it.button));
@@ -67,6 +65,19 @@ TEST(LowerBar, EachButtonSendsItsStateOnceAndOpensItsScreen) {
     game.waitUntilGone("MessageDialog");
     EXPECT_EQ(Engine::getSceneFromStack<HomeScene>(), home);
   }
+
+  // The friends page and the guild hall are screens of their own.
+  for (const Case& it : {Case{"btn_friend", Hub::STATE_FRIEND, "FriendScene/btn_friendsearch"},
+                         {"btn_guild", Hub::STATE_GUILD, "GuildListDialog/btn_back"}}) {
+    SCOPED_TRACE(it.button);
+    const int sent = game.server.count(it.state);
+    game.tap("ResidentMenuUI/" + std::string(it.button));
+    game.waitFor(it.screen);
+    EXPECT_EQ(game.server.count(it.state), sent + 1);
+    EXPECT_EQ(Hub::get().currentState(), it.state);
+  }
+  game.tap("GuildListDialog/btn_back");
+  game.waitUntilGone("GuildListDialog");
 
   // Home again is a new home.
   const int visits = game.server.count(Requests::GENERAL_ENTER_HOME);
