@@ -1,5 +1,6 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
+#include "journeys/AtHome.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/formation/FormationScene.h"
 #include "server/Players.h"
@@ -17,8 +18,19 @@ constexpr std::int32_t HEALER_BOOK = 4;
 /// Logs in and opens the deck editor by home's deck button.
 void openEditor(Game& game) {
   game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  closeTheWelcome(game);
   game.tap("HomeScene/btn0");
   game.waitFor("FormationScene/sel0");
+}
+
+/// Turns the guide's pages to its end.
+void readTheGuide(Game& game) {
+  settle(game);
+  for (int page = 0; page < 10 && game.find("GuideDialog/bg"); ++page) {
+    game.tap(Point(320, 1090));
+    settle(game);
+  }
 }
 
 FormationScene& editor(Game& /*game*/) {
@@ -202,7 +214,7 @@ namespace {
 TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
   Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
   openEditor(game);
-  game.waitUntil("the guide", [] { return !Engine::isTouchInputLocked() && !Engine::isScreenCovered(); });
+  readTheGuide(game);
   // The main slots neither give nor take, and of the sub slots only the first takes a book.
   dragOnto(game, "FormationScene/main0", "FormationScene/sub1");
   dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub1");
