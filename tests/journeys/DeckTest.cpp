@@ -2,10 +2,14 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "protocol/VyxServletConstants.h"
+#include "protocol/records/QuestRecords.h"
 #include "scene/formation/FormationScene.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/model/PlayerModel.h"
 #include "server/Players.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
+#include "ui/Navigator.h"
 
 namespace vyx {
 namespace {
@@ -98,6 +102,19 @@ TEST(Deck, IsBuiltByDragAndDropAndSavedOnTheWayOut) {
   game.waitFor("HomeScene");
   EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, IntList({-1, -1, 3, 2, -1, -1, -1}));
   EXPECT_EQ(game.account()->jobDecks[0]->deckIconKey, 3);
+
+  // A quest is played with the deck as it was saved.
+  closeTheWelcome(game);
+  const Ref<QuestMatchingResult> quest = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  Navigator::get().toQuest(quest, false);
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  const auto& mine = *scene->getMyPlayerModel()->getPlayerInfo();
+  EXPECT_EQ(mine.leaderBookId, game.account()->bookMap.get(3)->bookId);
+  EXPECT_TRUE(mine.skillBookIds.contains(game.account()->bookMap.get(3)->bookId));
+  EXPECT_FALSE(mine.skillBookIds.contains(game.account()->bookMap.get(1)->bookId));
+  game.shot("quest-with-deck");
 }
 
 TEST(Deck, WithoutAMainBookIsNeverSavedAndAJobTabAsksWithTwoButtons) {
