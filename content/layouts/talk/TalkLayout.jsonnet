@@ -13,8 +13,8 @@ local opponent(name, x) = ui.group(name, [x - 320, 0]) + ui.pivot(320, 568) + fa
 local window = [16, 872, 608, 236];
 local words(name) = ui.paragraph(name, [44, 908, 540, 168], '', theme.size.body, theme.ink, 'left', 'top')
                     + ui.as('sorv.text.TypingTextField') + ui.untouchable;
-local answer(name, x, skin) = ui.pressable('button_' + name, [x, 744, 280, 104], skin=skin, sound='OK', children=[
-  ui.heading('text_' + name, [16, 0, 248, 99], '', theme.size.button, if skin == 'primary' then theme.ink else theme.text),
+local answer(name, x, skin) = ui.pressable('button_' + name, [x, 690, 280, 100], skin=skin, sound='OK', children=[
+  ui.heading('text_' + name, [16, 0, 248, 95], '', theme.size.button, if skin == 'primary' then theme.ink else theme.text),
 ]) + ui.set({ visible: false });
 
 ui.layout([

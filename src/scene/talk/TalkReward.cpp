@@ -16,6 +16,7 @@ void TalkReward::show(DisplayObjectContainer& parent, const ItemParam& item, Act
   Engine::setupLayout("_TalkReward", bind([this, above, item](const Ref<BuiltLayout>& layout) {
     if (!above) return;
     sprite_ = layout->root();
+    sprite_->setName("TalkReward");
     const Ref<BookDef> book = item.kind == ItemParam::KIND_BOOK ? GameSetting::getBook(item.id) : nullptr;
     layout->get<ColorTextField>("name")->setText(book ? book->name : std::string());
     const Ref<Sprite> slot = layout->get<Sprite>("item");

@@ -325,7 +325,7 @@ Ref<GachaResult> TalkScene::extraResult() const {
 
 std::int32_t TalkScene::getExtraRewardId() const {
   if (const Ref<GachaResult> result = extraResult(); result && result->items[0]->id != 0) return result->items[0]->id;
-  const std::int32_t job = UserDataWrapper::wrapper().getCurrentDeckIndex();
+  const std::int32_t job = UserDataWrapper::data() ? UserDataWrapper::wrapper().getCurrentDeckIndex() : 0;
   const auto& books = TalkDef::TUTORIAL_PRESENT_ARCHIVE;
   return books[static_cast<std::size_t>(std::clamp<std::int32_t>(job, 0, books.size() - 1))];
 }
