@@ -33,7 +33,7 @@ TEST_F(AnimationSearchTest, TriesTheVariantsWithAndWithoutTalkAndLoopInTheirOrde
   const std::vector<Case> cases{
       {{"idle", "talk_idle_loop"}, "idle", "idle"},
       {{"talk_idle_loop"}, "idle", "talk_idle_loop"},
-      {{"idle_loop", "talk_idle_loop"}, "idle", "talk_idle_loop"},
+      {{"idle_loop", "talk_idle_loop"}, "idle", "idle_loop"},
       {{"idle_loop", "talk_idle"}, "idle", "talk_idle"},
       {{"idle", "idle_loop"}, "talk_idle_loop", "idle_loop"},
       {{"talk_idle", "idle"}, "talk_idle_loop", "talk_idle"},
