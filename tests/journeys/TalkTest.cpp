@@ -3,9 +3,9 @@
 #include "platform/host/Files.h"
 #include "protocol/ValueJson.h"
 #include "scene/talk/TalkScene.h"
+#include "server/features/Talks.h"
 #include "sorv/text/TypingTextField.h"
 #include "sound/SoundManager.h"
-#include "server/features/Talks.h"
 #include "support/app/Game.h"
 
 namespace vyx {
@@ -15,8 +15,8 @@ constexpr Point ON_THE_STAGE(320, 500);
 
 /// A talk of a single paragraph; its sentences take the defaults of a line without voice or event.
 Ref<TalkDef> talkOf(const std::string& cast, const std::string& sentences) {
-  const Ref<TalkDef> talk = recordFromJson<TalkDef>(Json::parse("{" + cast + R"(, "paragraph": {"sentences": [)" +
-                                                                sentences + "]}}"));
+  const Ref<TalkDef> talk =
+      recordFromJson<TalkDef>(Json::parse("{" + cast + R"(, "paragraph": {"sentences": [)" + sentences + "]}}"));
   const std::function<void(TalkParagraphParam*)> plain = [&plain](TalkParagraphParam* paragraph) {
     if (!paragraph) return;
     for (const Ref<TalkSentenceParam>& sentence : paragraph->sentences) {
@@ -44,9 +44,9 @@ struct TalkJourney {
     game.waitFor("TitleScene");
     talk->cannotSkip = talk->cannotSkip || cannotSkip;
     TalkScene::show(talk, bindStatic([this](const Ref<BaseScene>& scene) {
-      ++ends;
-      Engine::popScene(scene);
-    }));
+                      ++ends;
+                      Engine::popScene(scene);
+                    }));
     game.waitUntil("the first sentence", [this] { return scene() && scene()->currentSentence(); });
   }
 
@@ -149,24 +149,25 @@ TEST_P(TalkBranches, EachChapterTakesTheBranchesChosenAndANestedChoiceContinuesT
 
 INSTANTIATE_TEST_SUITE_P(
     Talk, TalkBranches,
-    testing::Values(
-        Branches{"story-chapter1",
-                 {"yes", "no"},
-                 {"Brave. The moths live there.", "Whichever way you go, the footprints lead deeper in.",
-                  "Somewhere ahead, a page turns by itself."},
-                 "Warm paper under my paws. Lovely."},
-        Branches{"story-chapter1",
-                 {"no"},
-                 {"Suit yourself. Cats can wait all day.", "Somewhere ahead, a page turns by itself."},
-                 "Whichever way you go, the footprints lead deeper in."},
-        Branches{"story-chapter2",
-                 {"yes", "yes"},
-                 {"Ha! Both weigh one book. But you thought about it. Pass.", "The way is open. Hoo, it is warm in here."},
-                 "Sent? Then whoever sent you had better be right about you."},
-        Branches{"story-chapter3",
-                 {"yes", "no"},
-                 {"Then I will keep drinking.", "The lighthouse lamp flares, and the sea of ink draws back."},
-                 "Later, then. First, the Blot."}));
+    testing::Values(Branches{"story-chapter1",
+                             {"yes", "no"},
+                             {"Brave. The moths live there.", "Whichever way you go, the footprints lead deeper in.",
+                              "Somewhere ahead, a page turns by itself."},
+                             "Warm paper under my paws. Lovely."},
+                    Branches{"story-chapter1",
+                             {"no"},
+                             {"Suit yourself. Cats can wait all day.", "Somewhere ahead, a page turns by itself."},
+                             "Whichever way you go, the footprints lead deeper in."},
+                    Branches{"story-chapter2",
+                             {"yes", "yes"},
+                             {"Ha! Both weigh one book. But you thought about it. Pass.",
+                              "The way is open. Hoo, it is warm in here."},
+                             "Sent? Then whoever sent you had better be right about you."},
+                    Branches{
+                        "story-chapter3",
+                        {"yes", "no"},
+                        {"Then I will keep drinking.", "The lighthouse lamp flares, and the sea of ink draws back."},
+                        "Later, then. First, the Blot."}));
 
 TEST(Talk, TheRewardStoryPlaysItsMovieAndHandsOutThePresentBookOfTheJob) {
   TalkJourney journey;
@@ -271,8 +272,8 @@ TEST(Talk, IsSkippedOnlyWhenThatIsConfirmed) {
 
 TEST(Talk, ASkipConfirmedAfterTheEndDoesNothing) {
   TalkJourney journey;
-  journey.open(talkOf(QUILL_IN_FRONT,
-                      R"({"speaker": 0, "voiceId": -1, "event": -1, "words": "Soon over.", "forceTime": 1})"));
+  journey.open(
+      talkOf(QUILL_IN_FRONT, R"({"speaker": 0, "voiceId": -1, "event": -1, "words": "Soon over.", "forceTime": 1})"));
   journey.game.tap("btn_skip");
   journey.game.waitForText("Skip the rest");
   journey.game.waitUntil("the talk gone", [&] { return journey.ends == 1; });

@@ -75,11 +75,10 @@ void PictureSprite::showPicture(const std::string& tweenName, std::int32_t pos) 
   } else if (tweenName == "FADE_SLIDE") {
     setAlpha(0);
     const double width = contentBounds().width * scaleX();
-    TweenAnimator::startTween(self, "FADEIN_MOVE_X", {{"deltaX", -width / 2}, {"time", 0.15}},
-                              bind([this] {
-                                TweenAnimator::startTween(Ref<DisplayObject>(this), "SHAKE",
-                                                          {{"repeatCount", 6}, {"deltaX", 30}, {"deltaY", -10},
-                                                           {"time", 0.04}});
+    TweenAnimator::startTween(self, "FADEIN_MOVE_X", {{"deltaX", -width / 2}, {"time", 0.15}}, bind([this] {
+                                TweenAnimator::startTween(
+                                    Ref<DisplayObject>(this), "SHAKE",
+                                    {{"repeatCount", 6}, {"deltaX", 30}, {"deltaY", -10}, {"time", 0.04}});
                               }));
   } else if (tweenName == "HIDE") {
     setAlpha(0);

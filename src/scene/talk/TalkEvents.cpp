@@ -33,59 +33,36 @@ void TalkScene::setupSentence(const Ref<TalkSentenceParam>& sentence, const Load
     case TalkDef::EVENT_CHANGE:
       if (param.skeleton || param.skit) changeCharacter(s, param, tasks);
       break;
-    case TalkDef::EVENT_ANIMATION:
-      changeAnimation(getTargetSprite(s), s.paramStr, &s);
-      break;
-    case TalkDef::EVENT_CHOICES:
-      choicesPhase_ = CHOICES_PHASE_WAITING;
-      break;
+    case TalkDef::EVENT_ANIMATION: changeAnimation(getTargetSprite(s), s.paramStr, &s); break;
+    case TalkDef::EVENT_CHOICES: choicesPhase_ = CHOICES_PHASE_WAITING; break;
     case TalkDef::EVENT_BACKGROUND:
       if (param.texture) changeBackGround(s, param.texture);
       break;
-    case TalkDef::EVENT_DISAPPEAR:
-      disappear(s, tasks);
-      break;
-    case TalkDef::EVENT_TWEEN:
-      tween(s);
-      break;
-    case TalkDef::EVENT_MUSIC:
-      music(s);
-      break;
-    case TalkDef::EVENT_EMOTION:
-      startEmotion(s);
-      break;
+    case TalkDef::EVENT_DISAPPEAR: disappear(s, tasks); break;
+    case TalkDef::EVENT_TWEEN: tween(s); break;
+    case TalkDef::EVENT_MUSIC: music(s); break;
+    case TalkDef::EVENT_EMOTION: startEmotion(s); break;
     case TalkDef::EVENT_PICTURE_IMAGE:
       if (param.texture || param.effect) controlPicture(s, &param);
       break;
-    case TalkDef::EVENT_OPPONENT_POS:
-      moveOpponent(s);
-      break;
-    case TalkDef::EVENT_BACKGROUND_POS:
-      moveBackgroundPos(s);
-      break;
-    case TalkDef::EVENT_SOUND:
-      soundEffect(s.paramStr);
-      break;
+    case TalkDef::EVENT_OPPONENT_POS: moveOpponent(s); break;
+    case TalkDef::EVENT_BACKGROUND_POS: moveBackgroundPos(s); break;
+    case TalkDef::EVENT_SOUND: soundEffect(s.paramStr); break;
     case TalkDef::EVENT_FOCUS_CHARACTER:
       arrowIcon_->setVisible(false);
       typingTextField_->setText("");
       typingTextFieldFront_->setText("");
       setForcusCharacter(s);
       break;
-    case TalkDef::EVENT_MOVIE:
-      playMovie(param.movie);
-      break;
+    case TalkDef::EVENT_MOVIE: playMovie(param.movie); break;
     case TalkDef::EVENT_BACKGROUND_SKELETON:
       if (param.skeleton) changeBackGroundSkeleton(s, *param.skeleton, tasks);
       break;
-    case TalkDef::EVENT_SCREEN_EFFECT:
-      screenEffect(s);
-      break;
+    case TalkDef::EVENT_SCREEN_EFFECT: screenEffect(s); break;
     case TalkDef::EVENT_EXTRA:
       if (s.paramInt == 1) showGachaSkit();
       break;
-    default:
-      break;
+    default: break;
   }
   if (!s.anime.empty() && s.event != TalkDef::EVENT_CHANGE) changeAnimation(getTargetSprite(s), s.anime, &s);
   tasks->addTask(tasks->doneCallback());
@@ -102,33 +79,31 @@ void TalkScene::changeBackGround(const TalkSentenceParam& sentence, const Ref<Te
     return relocation(params);
   }
   if (!params.has("shutter")) {
-    TweenAnimator::startTween(backgroundImage_, "FADEOUT_VARIABLE_ALPHA", {{"time", BACKGROUND_FADE}},
-                              bind([this, params, texture] {
-                                changeBackGroundImage(params, texture);
-                                TweenAnimator::startTween(backgroundImage_, "FADEIN_VARIABLE_ALPHA",
-                                                          {{"time", BACKGROUND_FADE}});
-                              }));
+    TweenAnimator::startTween(
+        backgroundImage_, "FADEOUT_VARIABLE_ALPHA", {{"time", BACKGROUND_FADE}}, bind([this, params, texture] {
+          changeBackGroundImage(params, texture);
+          TweenAnimator::startTween(backgroundImage_, "FADEIN_VARIABLE_ALPHA", {{"time", BACKGROUND_FADE}});
+        }));
     return setSentenceTime(FADE_HOLD);
   }
   const double sweep = params.has("quick") ? QUICK_SHUTTER_SWEEP : SHUTTER_SWEEP;
   const bool half = params.get("shutter") == "half";
-  TweenAnimator::startTween(
-      shutterImage_, "ALPHA_AND_MOVE_POS",
-      {{"alpha", 1}, {"x", -500}, {"fromX", 740}, {"y", 0}, {"fromY", 0}, {"time", sweep}},
-      bind([this, params, texture, sweep, half] {
-        changeBackGroundImage(params, texture);
-        if (half) return;
-        const double delay = sweep + 0.2;
-        TweenAnimator::startTween(shutterImage_, "MOVE_POS_AND_ALPHA",
-                                  {{"alpha", 0},
-                                   {"delay", delay},
-                                   {"alphaDelay", delay + sweep},
-                                   {"x", 740},
-                                   {"fromX", -500},
-                                   {"y", 0},
-                                   {"fromY", 0},
-                                   {"time", sweep}});
-      }));
+  TweenAnimator::startTween(shutterImage_, "ALPHA_AND_MOVE_POS",
+                            {{"alpha", 1}, {"x", -500}, {"fromX", 740}, {"y", 0}, {"fromY", 0}, {"time", sweep}},
+                            bind([this, params, texture, sweep, half] {
+                              changeBackGroundImage(params, texture);
+                              if (half) return;
+                              const double delay = sweep + 0.2;
+                              TweenAnimator::startTween(shutterImage_, "MOVE_POS_AND_ALPHA",
+                                                        {{"alpha", 0},
+                                                         {"delay", delay},
+                                                         {"alphaDelay", delay + sweep},
+                                                         {"x", 740},
+                                                         {"fromX", -500},
+                                                         {"y", 0},
+                                                         {"fromY", 0},
+                                                         {"time", sweep}});
+                            }));
   setSentenceTime(half ? HALF_SHUTTER_HOLD : SHUTTER_HOLD);
 }
 
@@ -164,8 +139,7 @@ void TalkScene::changeBackGroundSkeleton(const TalkSentenceParam& sentence, cons
 
 void TalkScene::changeCharacter(const TalkSentenceParam& sentence, const Loaded& param, const Ref<TaskQueue>& queue) {
   const std::int32_t id = sentence.paramInt == TalkDef::EXTRA ? getExtraRewardId() : sentence.paramInt;
-  const std::string animation =
-      sentence.anime.empty() ? charaOrBookAnimation(id, "idle", &sentence) : sentence.anime;
+  const std::string animation = sentence.anime.empty() ? charaOrBookAnimation(id, "idle", &sentence) : sentence.anime;
   const TalkParams params(sentence.paramStr);
 
   if (sentence.speaker == TalkDef::FRONT) {

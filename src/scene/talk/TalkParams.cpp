@@ -17,7 +17,8 @@ TalkParams::TalkParams(std::string_view paramStr) {
       continue;
     }
     const std::size_t end = item.find(':', colon + 1);
-    items_.emplace_back(item.substr(0, colon), item.substr(colon + 1, end == std::string::npos ? end : end - colon - 1));
+    items_.emplace_back(item.substr(0, colon),
+                        item.substr(colon + 1, end == std::string::npos ? end : end - colon - 1));
   }
 }
 

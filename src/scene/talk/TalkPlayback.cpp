@@ -293,14 +293,13 @@ bool TalkScene::isPlayingMovie() const {
 void TalkScene::checkRoomEntry() {
   if (isDisposed()) return;
   const Action poll = bind([this] {
-    HttpConnector::main().sendRequest(
-        PacketUtil::createWithInt(VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM, {0}),
-        bind([this](const Value& answer) {
-          const bool inRoom = answer.isArray() && !answer.getOr(1).isNull();
-          if (inRoom || !checkMatchingCall_) return;
-          Juggler::global().remove(checkMatchingCall_);
-          checkMatchingCall_ = nullptr;
-        }));
+    HttpConnector::main().sendRequest(PacketUtil::createWithInt(VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM, {0}),
+                                      bind([this](const Value& answer) {
+                                        const bool inRoom = answer.isArray() && !answer.getOr(1).isNull();
+                                        if (inRoom || !checkMatchingCall_) return;
+                                        Juggler::global().remove(checkMatchingCall_);
+                                        checkMatchingCall_ = nullptr;
+                                      }));
   });
   checkMatchingCall_ = Juggler::global().repeatCall(poll, ROOM_POLL_INTERVAL);
   checkMatchingCall_->advanceTime(ROOM_POLL_INTERVAL);

@@ -14,21 +14,22 @@ void TalkReward::show(DisplayObjectContainer& parent, const ItemParam& item, Act
   dismissed_ = std::move(dismissed);
   const Weak<DisplayObjectContainer> above(&parent);
   Engine::setupLayout("_TalkReward", bind([this, above, item](const Ref<BuiltLayout>& layout) {
-    if (!above) return;
-    sprite_ = layout->root();
-    sprite_->setName("TalkReward");
-    const Ref<BookDef> book = item.kind == ItemParam::KIND_BOOK ? GameSetting::getBook(item.id) : nullptr;
-    layout->get<ColorTextField>("name")->setText(book ? book->name : std::string());
-    const Ref<Sprite> slot = layout->get<Sprite>("item");
-    layout->get("ok")->addEventListener(Event::TRIGGERED, bind(&TalkReward::close));
-    above.get()->addChild(sprite_);
-    TweenAnimator::startItself(sprite_, "show");
-    Engine::setupLayout("_Item", bind([this, slot, item](const Ref<BuiltLayout>& itemLayout) {
-      icon_ = make<ItemIcon>(itemLayout->root());
-      icon_->updateIconByItemParam(item);
-      slot->addChild(itemLayout->root());
-    }));
-  }));
+                        if (!above) return;
+                        sprite_ = layout->root();
+                        sprite_->setName("TalkReward");
+                        const Ref<BookDef> book =
+                            item.kind == ItemParam::KIND_BOOK ? GameSetting::getBook(item.id) : nullptr;
+                        layout->get<ColorTextField>("name")->setText(book ? book->name : std::string());
+                        const Ref<Sprite> slot = layout->get<Sprite>("item");
+                        layout->get("ok")->addEventListener(Event::TRIGGERED, bind(&TalkReward::close));
+                        above.get()->addChild(sprite_);
+                        TweenAnimator::startItself(sprite_, "show");
+                        Engine::setupLayout("_Item", bind([this, slot, item](const Ref<BuiltLayout>& itemLayout) {
+                                              icon_ = make<ItemIcon>(itemLayout->root());
+                                              icon_->updateIconByItemParam(item);
+                                              slot->addChild(itemLayout->root());
+                                            }));
+                      }));
 }
 
 void TalkReward::close() {

@@ -72,8 +72,8 @@ std::optional<std::string> TalkScene::searchSpeakAnimation(const SkeletonModel& 
   return vyx::searchSpeakAnimation(model, animation);
 }
 
-TalkScene::TalkScene(Ref<TalkDef> talkDef, EndCallback callback, bool isPushScene, int transition,
-                     bool /*useLoading*/, bool result, Ref<Object> extra)
+TalkScene::TalkScene(Ref<TalkDef> talkDef, EndCallback callback, bool isPushScene, int transition, bool /*useLoading*/,
+                     bool result, Ref<Object> extra)
     : BaseScene(TYPE_COVER_ALL),
       talkDef_(talkDef ? std::move(talkDef) : make<TalkDef>()),
       callback_(std::move(callback)),
@@ -93,9 +93,9 @@ std::int32_t TalkScene::currentId(std::int32_t slot) const {
 void TalkScene::setupProgress(const ProgressCallback& onProgress) {
   ignoreLipSyncWords_ = GameSetting::getUIText("talk.ignore.lipsync.words");
   Engine::setupLayoutForTask(queue, "TalkLayout", bind(&TalkScene::bindLayout));
-  loadParagraph(sentenceMap_, talkDef_->paragraph,
-                {0, talkDef_->speakerFrontId, talkDef_->speakerLeftId, talkDef_->speakerRightId,
-                 talkDef_->speakerCenterId});
+  loadParagraph(
+      sentenceMap_, talkDef_->paragraph,
+      {0, talkDef_->speakerFrontId, talkDef_->speakerLeftId, talkDef_->speakerRightId, talkDef_->speakerCenterId});
   queue->registerOnProgress(bind([this](double ratio) {
     if (ratio >= 1) start();
   }));
@@ -177,14 +177,14 @@ void TalkScene::loadInitialOccupants(const Ref<TaskQueue>& inner) {
     inner->addTask(bind([this, inner, frontId] {
       const std::string name = VyxUtil::getCharaOrBookBustupSkeletonName(frontId);
       SkeletonModel::preload(name, bind([this, inner, frontId, name](const SkeletonResource& data) {
-        if (data.skeleton) {
-          frontIcon_->setup(name, data);
-          frontIcon_->show();
-          frontIcon_->changeAnimation("idle", true);
-          currentFrontId_ = frontId;
-        }
-        inner->taskDone();
-      }));
+                               if (data.skeleton) {
+                                 frontIcon_->setup(name, data);
+                                 frontIcon_->show();
+                                 frontIcon_->changeAnimation("idle", true);
+                                 currentFrontId_ = frontId;
+                               }
+                               inner->taskDone();
+                             }));
     }));
   }
   loadOpponent(inner, left_, talkDef_->speakerLeftId);
@@ -200,17 +200,17 @@ void TalkScene::loadOpponent(const Ref<TaskQueue>& inner, Slot& slot, std::int32
   inner->addTask(bind([this, inner, &slot, skit, id] {
     const std::string name = VyxUtil::getCharaOrBookSkeletonName(id);
     SkeletonModel::preload(name, bind([this, inner, &slot, skit, id, name](const SkeletonResource& data) {
-      if (!data.skeleton) return inner->taskDone();
-      slot.model->setup(name, data);
-      waitForSkit(skit, bind([this, inner, &slot, skit, id] {
-        skit->setState("def");
-        skit->show();
-        skit->changeAnimation(charaOrBookAnimation(id, "idle"));
-        slot.group->addChild(skit);
-        slot.id = id;
-        inner->taskDone();
-      }));
-    }));
+                             if (!data.skeleton) return inner->taskDone();
+                             slot.model->setup(name, data);
+                             waitForSkit(skit, bind([this, inner, &slot, skit, id] {
+                                           skit->setState("def");
+                                           skit->show();
+                                           skit->changeAnimation(charaOrBookAnimation(id, "idle"));
+                                           slot.group->addChild(skit);
+                                           slot.id = id;
+                                           inner->taskDone();
+                                         }));
+                           }));
   }));
 }
 
@@ -259,11 +259,8 @@ void TalkScene::loadParagraph(TalkSentenceLevel& level, const Ref<TalkParagraphP
           loadParagraph(*entry.mapNo, sentence->paragraphNo, ids);
         }
         break;
-      case TalkDef::EVENT_MOVIE:
-        preloadMovie(entry);
-        break;
-      default:
-        break;
+      case TalkDef::EVENT_MOVIE: preloadMovie(entry); break;
+      default: break;
     }
     if (sentence->voiceId >= 0 && character) preloadVoice(ids[slot], sentence->voiceId);
   }
@@ -273,9 +270,9 @@ void TalkScene::preloadEmotion(const std::string& name) {
   queue->addTask(bind([this, name = scriptResourceName(name)] {
     if (name.empty()) return queue->taskDone();
     SkeletonModel::preload(name, bind([this, name](const SkeletonResource& data) {
-      if (data.skeleton) skeletonDataMap_[name] = data;
-      queue->taskDone();
-    }));
+                             if (data.skeleton) skeletonDataMap_[name] = data;
+                             queue->taskDone();
+                           }));
   }));
 }
 
@@ -399,9 +396,9 @@ void TalkScene::loadSentence(TalkSentenceEntry* entry) {
       loading->addTask(bind([this, loaded, loading, name = scriptResourceName(image)] {
         if (name.empty()) return loading->taskDone();
         TextureCollector::loadTextureRsrc(name, bind([loaded, loading](const Ref<Texture>& texture) {
-          loaded->texture = texture;
-          loading->taskDone();
-        }));
+                                            loaded->texture = texture;
+                                            loading->taskDone();
+                                          }));
       }));
       break;
     }
@@ -425,13 +422,13 @@ void TalkScene::loadSentence(TalkSentenceEntry* entry) {
         const std::string name = VyxUtil::getCharaOrBookSkeletonName(id);
         const Ref<SkeletonSkitModel> model = opponent.model;
         SkeletonModel::preload(name, bind([this, loaded, loading, skit, model, name](const SkeletonResource& data) {
-          if (!data.skeleton) return loading->taskDone();
-          model->setup(name, data);
-          waitForSkit(skit, bind([loaded, loading, skit] {
-            loaded->skit = skit;
-            loading->taskDone();
-          }));
-        }));
+                                 if (!data.skeleton) return loading->taskDone();
+                                 model->setup(name, data);
+                                 waitForSkit(skit, bind([loaded, loading, skit] {
+                                               loaded->skit = skit;
+                                               loading->taskDone();
+                                             }));
+                               }));
       }));
       break;
     }
@@ -456,9 +453,7 @@ void TalkScene::loadSentence(TalkSentenceEntry* entry) {
       }
       break;
     }
-    case TalkDef::EVENT_MOVIE:
-      loaded->movie = entry->movie;
-      break;
+    case TalkDef::EVENT_MOVIE: loaded->movie = entry->movie; break;
     case TalkDef::EVENT_BACKGROUND_SKELETON:
       loading->addTask(bind([loaded, loading, name = scriptResourceName(sentence->paramStr)] {
         if (name.empty()) return loading->taskDone();
@@ -468,8 +463,7 @@ void TalkScene::loadSentence(TalkSentenceEntry* entry) {
                                }));
       }));
       break;
-    default:
-      break;
+    default: break;
   }
   loading->addTask(loading->doneCallback());
   loading->registerOnProgress(bind([this, sentence, loaded](double ratio) {

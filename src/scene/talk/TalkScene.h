@@ -106,7 +106,8 @@ private:
   void loadInitialOccupants(const Ref<TaskQueue>& inner);
   void loadOpponent(const Ref<TaskQueue>& inner, Slot& slot, std::int32_t id);
   void waitForSkit(const Ref<SkeletonSkitSprite>& skit, Action ready);
-  void loadParagraph(TalkSentenceLevel& level, const Ref<TalkParagraphParam>& paragraph, std::array<std::int32_t, 5> ids);
+  void loadParagraph(TalkSentenceLevel& level, const Ref<TalkParagraphParam>& paragraph,
+                     std::array<std::int32_t, 5> ids);
   void preloadMovie(TalkSentenceEntry& entry);
   void start();
   void initTalk();

@@ -194,9 +194,9 @@ TweenCallback TalkScene::completionOf(const TalkSentenceParam& sentence, const s
   if (name == "QUIVER") {
     return bindStatic([repeat = numberIn(data, "repeatCount"), deltaX = numberIn(data, "deltaX"),
                        deltaY = numberIn(data, "deltaY"), time = numberIn(data, "time")](DisplayObject& target) {
-      TweenAnimator::startTween(Ref<DisplayObject>(&target), "SHAKE",
-                                {{"repeatCount", repeat / 2}, {"deltaX", deltaX / 2}, {"deltaY", deltaY / 2},
-                                 {"time", time}});
+      TweenAnimator::startTween(
+          Ref<DisplayObject>(&target), "SHAKE",
+          {{"repeatCount", repeat / 2}, {"deltaX", deltaX / 2}, {"deltaY", deltaY / 2}, {"time", time}});
     });
   }
   if (name == "FADEOUT_SCALE") {
@@ -226,31 +226,21 @@ TalkScene::Slot* TalkScene::slotOf(std::int32_t speaker) {
 
 const TalkScene::Slot* TalkScene::slotOf(std::int32_t speaker) const {
   switch (speaker) {
-    case TalkDef::LEFT:
-      return &left_;
-    case TalkDef::RIGHT:
-      return &right_;
-    case TalkDef::CENTER:
-      return &center_;
-    default:
-      return nullptr;
+    case TalkDef::LEFT: return &left_;
+    case TalkDef::RIGHT: return &right_;
+    case TalkDef::CENTER: return &center_;
+    default: return nullptr;
   }
 }
 
 Ref<DisplayObject> TalkScene::getTarget(const TalkSentenceParam& sentence) const {
   switch (sentence.speaker) {
-    case TalkDef::NONE:
-      return root_;
-    case TalkDef::FRONT:
-      return playerGroup_;
-    case TalkDef::WINDOW:
-      return windowGroup_;
-    case TalkDef::BACKGROUND:
-      return backgroundImage_;
-    case TalkDef::FILL:
-      return fillQuad_;
-    case TalkDef::SHUTTER:
-      return shutterImage_;
+    case TalkDef::NONE: return root_;
+    case TalkDef::FRONT: return playerGroup_;
+    case TalkDef::WINDOW: return windowGroup_;
+    case TalkDef::BACKGROUND: return backgroundImage_;
+    case TalkDef::FILL: return fillQuad_;
+    case TalkDef::SHUTTER: return shutterImage_;
     case TalkDef::PICTURE_IMAGE:
       return pictureGroup_->numChildren() > 0 ? pictureGroup_->getChildAt(0) : Ref<DisplayObject>(pictureGroup_);
     default: {
@@ -262,22 +252,17 @@ Ref<DisplayObject> TalkScene::getTarget(const TalkSentenceParam& sentence) const
 
 Ref<DisplayObjectContainer> TalkScene::getParent(const TalkSentenceParam& sentence) const {
   switch (sentence.speaker) {
-    case TalkDef::FRONT:
-      return playerGroup_;
-    case TalkDef::WINDOW:
-      return windowGroup_;
+    case TalkDef::FRONT: return playerGroup_;
+    case TalkDef::WINDOW: return windowGroup_;
     case TalkDef::LEFT:
     case TalkDef::RIGHT:
-    case TalkDef::CENTER:
-      return slotOf(sentence.speaker)->group;
+    case TalkDef::CENTER: return slotOf(sentence.speaker)->group;
     case TalkDef::NONE:
     case TalkDef::BACKGROUND:
     case TalkDef::FILL:
     case TalkDef::SHUTTER:
-    case TalkDef::PICTURE_IMAGE:
-      return root_;
-    default:
-      return nullptr;
+    case TalkDef::PICTURE_IMAGE: return root_;
+    default: return nullptr;
   }
 }
 
@@ -327,11 +312,11 @@ void TalkScene::controlPicture(const TalkSentenceParam& sentence, const Loaded* 
   const Ref<EffectPlayer> effect = content->effect;
   const std::int32_t pos = sentence.paramInt;
   hidePicture(params, bind([this, params, texture, effect, pos] {
-    auto picture = make<PictureSprite>(texture, effect, *pictureGroup_);
-    picture->start(Point(0, 0), params);
-    if (picture->isTopView()) setPictureForefront();
-    picture->showPicture(params.get("tweenName"), pos);
-  }));
+                auto picture = make<PictureSprite>(texture, effect, *pictureGroup_);
+                picture->start(Point(0, 0), params);
+                if (picture->isTopView()) setPictureForefront();
+                picture->showPicture(params.get("tweenName"), pos);
+              }));
 }
 
 void TalkScene::hidePicture(const TalkParams& params, const Action& callback) {
@@ -454,12 +439,12 @@ void TalkScene::moveBackgroundPos(const TalkSentenceParam& sentence) {
   const std::int32_t p = sentence.paramInt;
   if (p == backgroundPosition_) return;
   const int direction = backgroundPosition_ - p;
-  const double distance =
-      (backgroundImage_->width() - (Engine::designWidth + 2 * Engine::designWidthMargin)) / 2 * 0.9;
+  const double distance = (backgroundImage_->width() - (Engine::designWidth + 2 * Engine::designWidthMargin)) / 2 * 0.9;
   const double delta = distance * direction;
   const TalkParams params(sentence.paramStr);
   const double moveTime = params.has("time") ? params.number("time", BACKGROUND_PAN_TIME) : BACKGROUND_PAN_TIME;
-  TweenAnimator::startTween(backgroundImage_, "MOVE_POS_LINEAR", {{"deltaX", delta}, {"deltaY", 0}, {"time", moveTime}});
+  TweenAnimator::startTween(backgroundImage_, "MOVE_POS_LINEAR",
+                            {{"deltaX", delta}, {"deltaY", 0}, {"time", moveTime}});
   backgroundPosition_ = p;
 
   const auto groupsFor = [this](const std::string& key, bool visible) {
@@ -468,8 +453,8 @@ void TalkScene::moveBackgroundPos(const TalkSentenceParam& sentence) {
       const bool named = (key == "LEFT" && slot == &left_) || (key == "RIGHT" && slot == &right_) ||
                          (key == "CENTER" && slot == &center_);
       const bool any = key != "LEFT" && key != "RIGHT" && key != "CENTER";
-      const bool shown = slot->model && slot->model->isShown() &&
-                         (visible ? slot->group->alpha() > 0 : slot->group->alpha() <= 0);
+      const bool shown =
+          slot->model && slot->model->isShown() && (visible ? slot->group->alpha() > 0 : slot->group->alpha() <= 0);
       if (named || (any && shown)) groups.push_back(slot);
     }
     return groups;

@@ -47,10 +47,10 @@ std::string choice(const std::string& words, const std::string& yes, const std::
 }
 
 TEST(TalkSentenceMap, WalksIntoTheChosenBranchesAndBackOut) {
-  const std::string nested = "[" + line("a") + "," +
-                             choice("Q1", line("y1") + "," + choice("Q2", line("yy"), line("yn")) + "," + line("y2"),
-                                    line("n1")) +
-                             "," + line("z") + "]";
+  const std::string nested =
+      "[" + line("a") + "," +
+      choice("Q1", line("y1") + "," + choice("Q2", line("yy"), line("yn")) + "," + line("y2"), line("n1")) + "," +
+      line("z") + "]";
   EXPECT_EQ(walk(nested, {"yes", "no"}), "a Q1 y1 Q2 yn y2 z ");
   EXPECT_EQ(walk(nested, {"yes", "yes"}), "a Q1 y1 Q2 yy y2 z ");
   EXPECT_EQ(walk(nested, {"no"}), "a Q1 n1 z ");

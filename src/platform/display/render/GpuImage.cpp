@@ -49,6 +49,7 @@ GpuImage::~GpuImage() {
 }
 
 void GpuImage::upload(const Bitmap& bitmap) {
+  ++uploads_;
   if (bitmap.width() < width_ || bitmap.height() < height_) ensureDefined();
   defined_ = true;
   glBindTexture(GL_TEXTURE_2D, texture_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/host/Bitmap.h"
 
 namespace vyx {
@@ -18,6 +20,8 @@ public:
 
   void upload(const Bitmap& bitmap);
   Ref<Bitmap> read();
+  /// Uploads of the run so far, for benchmarks.
+  static std::uint64_t uploadCount() { return uploads_; }
 
   void bindAsSource(bool smoothing, bool repeat);
   void bindAsTarget();
@@ -25,6 +29,8 @@ public:
   void ensureStencil();
 
 private:
+  static inline std::uint64_t uploads_ = 0;
+
   /// New memory holds anything. It is only cleared when an upload has not filled it first.
   void ensureDefined();
 
