@@ -24,10 +24,12 @@ std::int32_t localOffsetMillis() {
   return static_cast<std::int32_t>(local.tm_gmtoff * 1000);
 }
 
+constexpr const char* LAST_PLAY = "lastPlay";
+
 Ref<UserData> newPlayer(std::int32_t uid) {
   const auto player = make<UserData>();
   player->uid = uid;
-  player->encodedUid = FIRST_PUBLIC_ID + uid;
+  player->encodedUid = publicIdOf(uid);
   player->money = STARTING_MONEY;
   player->timeZoneOffset = localOffsetMillis();
   player->noticeFlagData = make<NoticeFlagData>();
@@ -58,11 +60,82 @@ Ref<JobData> starterDeck(UserData& player, std::int32_t job, const std::vector<R
   return deck;
 }
 
+std::int32_t bestGenre(const UserData& player) {
+  const auto& ratings = player.quizGenreRatings;
+  if (ratings.empty()) return 0;
+  return static_cast<std::int32_t>(std::ranges::max_element(ratings) - ratings.begin());
+}
+
+/// The deck's main books, with the sums of their stats.
+void describeDeck(const UserData& player, UserProfileData& profile) {
+  const Ref<JobData> deck = player.jobDecks.getOr(player.currentDeckIndex);
+  if (!deck) return;
+  const Ref<BookData> leader = player.bookMap.get(deck->deckIconKey);
+  profile.leaderBookId = leader ? leader->bookId : 0;
+  profile.leaderBookLevel = leader ? leader->level : 0;
+  for (int slot = 0; slot < MAIN_DECK_SIZE; ++slot) {
+    const Ref<BookData> book = player.bookMap.get(deck->bookKeys.getOr(slot));
+    profile.deckBookIds.push_back(book ? book->bookId : 0);
+    if (!book || !book->status) continue;
+    profile.deckLevel += book->level;
+    profile.deckHp += book->status->maxHp;
+    profile.deckAtk += book->status->atk;
+    profile.deckDef += book->status->def;
+    profile.deckMnd += book->status->mnd;
+  }
+}
+
 }  // namespace
 
 Ref<UserData> loadPlayer(Server& server, std::int32_t uid) {
   const auto saved = server.accounts.load(uid).as<UserData>();
   return saved ? saved : newPlayer(uid);
+}
+
+void savePlayer(Server& server, const Ref<UserData>& player) {
+  server.accounts.save(player->uid, player);
+}
+
+std::int32_t publicIdOf(std::int32_t uid) {
+  return FIRST_PUBLIC_ID + uid;
+}
+
+std::optional<std::int32_t> uidOfPublicId(Server& server, std::int32_t publicId) {
+  const std::int64_t uid = std::int64_t{publicId} - FIRST_PUBLIC_ID;
+  const auto found = server.database.integers("SELECT uid FROM accounts WHERE uid = ?", {uid});
+  return found.empty() ? std::nullopt : std::optional(found[0]);
+}
+
+Ref<UserProfileData> profileOf(Server& server, std::int32_t uid, std::int32_t viewer) {
+  const Ref<UserData> player = loadPlayer(server, uid);
+  const auto profile = make<UserProfileData>();
+  profile->encodedUid = player->encodedUid;
+  profile->playerName = player->playerName;
+  profile->job = player->currentDeckIndex;
+  profile->comment = player->profileComment;
+  profile->lastPlaySecs = lastPlaySecs(server, uid);
+  profile->followRequestSecs = server.follows.since(viewer, uid);
+  profile->followState = server.follows.state(viewer, uid);
+  profile->highestRatingGenreIndex = bestGenre(*player);
+  for (const auto& deck : player->jobDecks) profile->playerRanks.push_back(deck ? deck->jobRank : 0);
+  describeDeck(*player, *profile);
+  const auto guild = server.guilds.of(uid);
+  profile->guildID = guild.value_or(0);
+  profile->guildPosition = GuildData::TYPE_GUILD_MEMBER_NORMAL;
+  for (const auto& member : guild ? server.guilds.members(*guild) : std::vector<Guilds::Member>()) {
+    if (member.uid == uid) profile->guildPosition = member.position;
+  }
+  profile->guildDropoutSecs = -1;
+  return profile;
+}
+
+std::int32_t lastPlaySecs(Server& server, std::int32_t uid) {
+  const Value saved = server.accounts.load(uid, LAST_PLAY);
+  return saved.isNull() ? 0 : saved.integer();
+}
+
+void setLastPlaySecs(Server& server, std::int32_t uid, std::int32_t secs) {
+  server.accounts.save(uid, Value::ofInt(secs), LAST_PLAY);
 }
 
 Ref<BookData> giveBook(UserData& player, const BookDef& def) {

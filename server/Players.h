@@ -1,13 +1,28 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/records/PlayerRecords.h"
 
 namespace vyx::server {
 
 class Server;
 
-/// The account's record, or that of a new player when it has none. Save it after a change.
+/// The account's record, or that of a new player when it has none: any player's, the cast's too. Save it after a
+/// change; the request's transaction keeps the two together.
 Ref<UserData> loadPlayer(Server& server, std::int32_t uid);
+void savePlayer(Server& server, const Ref<UserData>& player);
+
+/// The id that other players see and type.
+std::int32_t publicIdOf(std::int32_t uid);
+/// The account of a public id; none for an id that no account has.
+std::optional<std::int32_t> uidOfPublicId(Server& server, std::int32_t publicId);
+
+/// The player's public profile as `viewer` sees it: the follow state and request time are the viewer's.
+Ref<UserProfileData> profileOf(Server& server, std::int32_t uid, std::int32_t viewer);
+/// The server time of the player's last request; 0 before the first.
+std::int32_t lastPlaySecs(Server& server, std::int32_t uid);
+void setLastPlaySecs(Server& server, std::int32_t uid, std::int32_t secs);
 
 /// A new copy at level 1, which joins the player's books.
 Ref<BookData> giveBook(UserData& player, const BookDef& def);

@@ -9,6 +9,11 @@
 #include "server/store/Accounts.h"
 #include "server/store/TakeoverCodes.h"
 #include "server/transport/Transport.h"
+#include "server/world/Follows.h"
+#include "server/world/Guilds.h"
+#include "server/world/Messages.h"
+#include "server/world/Presents.h"
+#include "server/world/Progress.h"
 
 namespace vyx::server {
 
@@ -70,6 +75,12 @@ public:
   Database database;
   Accounts accounts{database};
   TakeoverCodes takeoverCodes{database};
+  // The world that players share; each player's own record is reached through `loadPlayer` and `savePlayer`.
+  Follows follows{database};
+  Guilds guilds{database};
+  Messages messages{database};
+  Presents presents{database};
+  Progress progress{database};
   Sessions sessions;
   PushChannels channels{sessions};
   BattlePort battle;

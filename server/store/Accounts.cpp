@@ -3,7 +3,7 @@
 #include <openssl/sha.h>
 
 #include "base/Crypto.h"
-#include "protocol/CompatibleDataIO.h"
+#include "server/store/StoredValue.h"
 
 namespace vyx::server {
 namespace {
@@ -16,11 +16,7 @@ std::string digest(const std::string& deviceId) {
 
 }  // namespace
 
-Accounts::Accounts(Database& database) : database_(database) {
-  database_.run("CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY, device BLOB NOT NULL UNIQUE)");
-  database_.run(
-      "CREATE TABLE IF NOT EXISTS account_values (uid INTEGER, key BLOB, value BLOB, PRIMARY KEY (uid, key))");
-}
+Accounts::Accounts(Database& database) : database_(database) {}
 
 std::string Accounts::newDeviceId() {
   std::string id = crypto::toHex(crypto::randomBytes(16));
@@ -53,12 +49,11 @@ std::string Accounts::moveToNewDevice(std::int32_t uid) {
 
 Value Accounts::load(std::int32_t uid, const std::string& key) {
   const auto rows = database_.run("SELECT value FROM account_values WHERE uid = ? AND key = ?", {uid, key});
-  return rows.empty() ? nullptr : CompatibleDataIO::decode(asBytes(rows[0].text(0)));
+  return rows.empty() ? nullptr : readStoredValue(rows[0].text(0));
 }
 
 void Accounts::save(std::int32_t uid, const Value& value, const std::string& key) {
-  const std::string blob(asText(CompatibleDataIO::encodeAsServer(value)));
-  database_.run("REPLACE INTO account_values VALUES (?, ?, ?)", {uid, key, blob});
+  database_.run("REPLACE INTO account_values VALUES (?, ?, ?)", {uid, key, storedValue(value)});
 }
 
 }  // namespace vyx::server

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "base/Error.h"
+#include "server/store/Schema.h"
 
 namespace vyx::server {
 namespace {
@@ -28,14 +31,22 @@ std::int32_t Database::Row::integer(std::size_t column) const {
 }
 
 Database::Database(const std::string& folder) : handle_(nullptr, &sqlite3_close) {
-  std::error_code seenWhenOpening;
-  std::filesystem::create_directories(folder, seenWhenOpening);
+  namespace fs = std::filesystem;
+  // Takeover codes and device digests are in there: only the server's own user may read them.
+  std::error_code error;
+  if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+  const std::string path = folder + "/" + FILE_NAME;
+  const mode_t mask = ::umask(S_IRWXG | S_IRWXO);
   sqlite3* handle = nullptr;
-  const int status = sqlite3_open((folder + "/server.sqlite").c_str(), &handle);
+  const int status = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  ::umask(mask);
   handle_.reset(handle);
-  if (status != SQLITE_OK) throw Error("cannot keep the accounts in " + folder + ": " + sqlite3_errstr(status));
+  if (status != SQLITE_OK) throw Error("cannot keep the accounts in " + path + ": " + sqlite3_errstr(status));
+  if (sqlite3_db_readonly(handle, "main") != 0) throw Error("cannot write the accounts in " + path);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
   run("PRAGMA synchronous = NORMAL");
   run("PRAGMA journal_mode = WAL");
+  applySchema(*this);
 }
 
 std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<Cell> values) {
@@ -53,6 +64,12 @@ std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<
   }
   check(status);
   return rows;
+}
+
+std::vector<std::int32_t> Database::integers(const char* sql, std::initializer_list<Cell> values) {
+  std::vector<std::int32_t> found;
+  for (const Row& row : run(sql, values)) found.push_back(row.integer(0));
+  return found;
 }
 
 void Database::check(int status) const {

@@ -23,11 +23,17 @@ public:
     const std::string& text(std::size_t column) const { return std::get<std::string>(cells.at(column)); }
   };
 
-  /// Makes the folder and the file when they are missing.
+  static constexpr const char* FILE_NAME = "server.sqlite";
+
+  /// Makes the folder (0700) and the file (0600) when they are missing, and the tables of the schema. Throws, naming
+  /// the path, when the file cannot be written.
   explicit Database(const std::string& folder);
 
   /// Runs one statement. Values go in only through its "?" marks.
   std::vector<Row> run(const char* sql, std::initializer_list<Cell> values = {});
+
+  /// The first column of each row.
+  std::vector<std::int32_t> integers(const char* sql, std::initializer_list<Cell> values = {});
 
   /// Runs `work`, and undoes its changes when it throws.
   template <class Work>

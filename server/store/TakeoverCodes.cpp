@@ -34,10 +34,7 @@ std::string newCode() {
 
 }  // namespace
 
-TakeoverCodes::TakeoverCodes(Database& database) : database_(database) {
-  database_.run(
-      "CREATE TABLE IF NOT EXISTS takeovers (uid INTEGER PRIMARY KEY, code BLOB UNIQUE, salt BLOB, hash BLOB)");
-}
+TakeoverCodes::TakeoverCodes(Database& database) : database_(database) {}
 
 std::string TakeoverCodes::issue(std::int32_t uid, const std::string& password) {
   std::string code = newCode();

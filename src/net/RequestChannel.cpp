@@ -39,6 +39,7 @@ bool RequestChannel::post(std::string url, FormFields form, AnswerCallback onAns
 void RequestChannel::send(std::string url, std::string sessionId, const Ref<Packet>& packet, AnswerCallback onAnswer,
                           bool forwardTitle) {
   packet->sequence = ++sequenceNumber_;
+  answeredNumbers_[sequenceNumber_] = false;
   Logger::debug("sendRequest {}, type={}, payloadInt={}", packet->sequence, packet->type, Value(packet->payloadInt));
   Bytes body = CompatibleDataIO::encode(packet);
 
@@ -54,6 +55,7 @@ void RequestChannel::send(std::string url, std::string sessionId, const Ref<Pack
 }
 
 bool RequestChannel::cancel() {
+  answeredNumbers_[sequenceNumber_] = true;
   ++sequenceNumber_;
   std::exchange(owner_, make<Object>())->dispose();
   for (const Ref<HttpFetch>& fetch : std::exchange(fetches_, {})) fetch->dispose();
@@ -154,12 +156,15 @@ void RequestChannel::onAnswer(Request& request, ByteView body, bool isResend) {
 }
 
 void RequestChannel::deliver(Request& request, const ServletAnswer& answer) {
-  if (answer.sequence()) {
-    const bool isStale = answer.sequence() != request.sequence;
-    // Without a resend nothing else would end the caller's wait.
-    if (isStale && !request.persistent) throw ResponseMismatchError("the answer to another request");
-    if (isStale || request.answered) return;
-    request.answered = true;
+  if (const std::optional<std::uint8_t> number = answer.sequence()) {
+    if (answeredNumbers_[*number]) {
+      // Dropping it would leave a caller without a resend waiting for good.
+      if (number != request.sequence && !request.persistent)
+        throw ResponseMismatchError("the answer to another request");
+      return;
+    }
+    answeredNumbers_[*number] = true;
+    if (number == request.sequence) request.answered = true;
   }
   const ServletAnswer::Content content = answer.decode();
   std::exchange(request.onAnswer, nullptr)(content.value);

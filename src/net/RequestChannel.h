@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <deque>
 #include <optional>
 #include <string>
@@ -64,6 +65,8 @@ private:
   AESEncryptor encryptor_;
   AnswerCallback onExtra_;
   std::uint8_t sequenceNumber_ = 180;
+  /// The numbers whose answer has come, or whose request was cancelled, since they were last issued.
+  std::bitset<256> answeredNumbers_;
   /// Owns the callbacks of all requests since the last `cancel`, which cuts them by replacing it.
   Ref<Object> owner_ = make<Object>();
   Ref<Request> inFlight_;

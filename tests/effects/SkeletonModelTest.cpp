@@ -71,6 +71,21 @@ TEST_F(SkeletonModelTest, LoopsCompleteAtEveryPassAndReplacedAnimationsNever) {
   EXPECT_EQ(Display::framesDrawn(), drawn) << "an animation that has ended asks for no more frames";
 }
 
+TEST_F(SkeletonModelTest, AMissingAnimationIsLoggedAndItsCallerWaitsNoLonger) {
+  const LogCapture log;
+  const auto model = shown();
+  int played = 0;
+  int queued = 0;
+  model->changeAnimation("absent", false, counting(played));
+  model->appendAnimation("absent_loop", 0, 0, counting(queued));
+  EXPECT_EQ(std::tuple(played, queued), std::tuple(0, 0)) << "not from inside the call";
+  step(2);
+  EXPECT_EQ(std::tuple(played, queued), std::tuple(1, 1));
+  EXPECT_EQ(model->state(), "absent_loop");
+  EXPECT_EQ(log.problems.size(), 2U);
+  EXPECT_TRUE(log.has("no animation absent"));
+}
+
 TEST_F(SkeletonModelTest, AListenerMayDisposeItsModelAndADroppedModelLeavesTheClock) {
   Ref<SkeletonModel> model = shown();
   int calls = 0;

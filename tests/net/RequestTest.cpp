@@ -156,6 +156,32 @@ TEST_F(GameRequest, AStaleAnswerIsAMismatchWhenNoResendIsDue) {
   EXPECT_THAT(shell.events, ElementsAre("dialog 10 <message.error.response_mismatch>"));
 }
 
+TEST_F(GameRequest, AnAnswerUnderAnotherNumberIsTakenOnceThatNumberIsUnanswered) {
+  const Bytes key = server->sessions.find(session().getSessionId())->key;
+  // An answer numbered 16, which no request has used yet, with the text "z".
+  const auto numbered16 = [&key] {
+    const Bytes iv(16, 3);
+    ByteWriter answer;
+    answer.writeI8(64);
+    answer.writeBytes(crypto::aesEncrypt(key, iv, crypto::fromHex("10 0006 0001 7A")));
+    answer.writeBytes(iv);
+    return answer.take();
+  };
+  answers.clear();
+  session().sendRequest(PacketUtil::createWithObject(ECHO_REQUEST, std::string("a")),
+                        bind([this](const Value& answer) { answers.push_back(answer.toString()); }), true);
+  server.inject("main", Fault::body(numbered16()));
+  settle();
+  EXPECT_THAT(answers, ElementsAre("z"));
+  EXPECT_THAT(shell.events, IsEmpty());
+
+  server.inject("main", Fault::body(numbered16()));
+  send("b", true);
+  settle();
+  EXPECT_THAT(answers, ElementsAre("z"));
+  EXPECT_THAT(shell.events, ElementsAre(MISMATCH)) << "16 is answered now, and no resend would end the wait";
+}
+
 TEST_F(GameRequest, AnswersWaitOutASuspensionWithTheirOwnCallbacks) {
   Suspension::set(true);
   send("a");

@@ -157,7 +157,7 @@ void SkeletonModel::changeSkeleton(const Ref<SkeletonAnimation>& skeleton) {
 void SkeletonModel::changeAnimation(std::string_view state, bool setup, Action completeCallback) {
   if (state.empty() || !current_) return;
   const Ref<TrackEntry> entry = current_->state().setAnimation(0, state, loops(state));
-  if (!entry) return;
+  if (!entry) return lacks(state, std::move(completeCallback));
   if (setup) current_->editSkeleton().setToSetupPose();
   announce(*entry, std::move(completeCallback));
   // Last, because the events at 0 may already hide or release the model.
@@ -167,7 +167,15 @@ void SkeletonModel::changeAnimation(std::string_view state, bool setup, Action c
 void SkeletonModel::appendAnimation(std::string_view state, int trackIndex, double delay, Action completeCallback) {
   if (state.empty() || !current_) return;
   const Ref<TrackEntry> entry = current_->state().addAnimation(trackIndex, state, loops(state), delay);
-  if (entry) announce(*entry, std::move(completeCallback));
+  if (!entry) return lacks(state, std::move(completeCallback));
+  announce(*entry, std::move(completeCallback));
+}
+
+// The runtime has logged the missing animation. The name is still recorded, and nobody may wait for an animation that
+// cannot complete: its callback runs on the next frame, as the end of an empty animation would.
+void SkeletonModel::lacks(std::string_view state, Action completeCallback) {
+  state_ = state;
+  if (completeCallback) Juggler::global().delayCall(std::move(completeCallback), 0);
 }
 
 void SkeletonModel::announce(TrackEntry& entry, Action completeCallback) {

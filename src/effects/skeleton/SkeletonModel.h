@@ -86,6 +86,7 @@ private:
   void release();
   void dropSubstitute();
   void announce(TrackEntry& entry, Action completeCallback);
+  void lacks(std::string_view state, Action completeCallback);
   void onTouch(Event& event);
 
   Ref<SkeletonAnimation> own_;

@@ -155,16 +155,11 @@ void ColorTextField::layOut(CharLocations& records, double width, double height,
 
   TextLayout::Settings settings(width, height, *format(), options());
   settings.typingSpeed = typingSpeed;
-  Ref<PartialBitmapFont> font = checkBitmapFont(marked.plainText());
-  for (;;) {
-    font->setOnelineMode(onelineMode_);
-    font->setLetterSpacing(letterSpacing_);
-    settings.size = font->layoutText(records, marked, settings);
-    // Scaled glyphs are blurred, so a text that came out at another size is set again in a font of that size.
-    const double size = toInt32(settings.size);
-    if (records.empty() || size < 1 || size == font->size()) break;
-    font = resizedFont(*font, size, marked.plainText());
-  }
+  // A text that has to shrink keeps its font and is drawn scaled: one font build at most per change.
+  const Ref<PartialBitmapFont> font = checkBitmapFont(marked.plainText());
+  font->setOnelineMode(onelineMode_);
+  font->setLetterSpacing(letterSpacing_);
+  settings.size = font->layoutText(records, marked, settings);
   shownFont_ = font;
   shownScale_ = Display::contentScaleFactor();
   fittedSize_ = settings.size;
@@ -174,7 +169,6 @@ void ColorTextField::layOut(CharLocations& records, double width, double height,
 Ref<PartialBitmapFont> ColorTextField::checkBitmapFont(std::string_view plainText) {
   Ref<PartialBitmapFont> font = PartialBitmapFont::find(fontName());
   const bool isOutdated = needsUpdateFont_ || (needsArrange_ && font == privateFont_);
-  if (needsArrange_) drop(resizedFont_);
   if (!font || isOutdated || !font->holds(plainText)) font = preparePartialBitmapFont(plainText);
   needsUpdateFont_ = needsArrange_ = false;
   return font;
@@ -192,20 +186,9 @@ Ref<PartialBitmapFont> ColorTextField::preparePartialBitmapFont(std::string_view
   return font;
 }
 
-Ref<PartialBitmapFont> ColorTextField::resizedFont(const PartialBitmapFont& font, double size,
-                                                   std::string_view plainText) {
-  if (resizedFont_ && resizedFont_->size() == size && resizedFont_->holds(plainText)) return resizedFont_;
-  FontStyle style = font.style();
-  style.size = size;
-  drop(resizedFont_);
-  if (isAsciiText(plainText)) return sharedAsciiFont(std::move(style));
-  return resizedFont_ = make<PartialBitmapFont>(std::move(style), plainText);
-}
-
 void ColorTextField::dropPrivateFont() {
   PartialBitmapFont::unregisterBitmapFont(privateFont_);
   drop(privateFont_);
-  drop(resizedFont_);
 }
 
 void ColorTextField::onDispose() {

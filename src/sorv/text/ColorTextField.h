@@ -12,6 +12,8 @@ namespace vyx {
 /// that all ASCII texts of a style share, or a private one for just its characters. It takes no touches.
 class ColorTextField : public TextField {
 public:
+  /// The size at which the text was last set: less than the font size where it had to shrink.
+  double fittedSize() const { return fittedSize_; }
   VYX_PROPERTIES;
 
   /// This text is never looked up.
@@ -81,8 +83,6 @@ protected:
   void requestQuads() { TextField::setRequiresRecomposition(); }
   /// The text is as it was, but its glyphs are gone or no longer as fine as the screen.
   virtual void onGlyphsOutdated() { setRequiresRecomposition(); }
-  /// The size at which the text was last set: less than the font size where it had to shrink.
-  double fittedSize() const { return fittedSize_; }
 
 private:
   template <class T>
@@ -101,14 +101,12 @@ private:
   Ref<PartialBitmapFont> checkBitmapFont(std::string_view plainText);
   Ref<PartialBitmapFont> preparePartialBitmapFont(std::string_view plainText);
   /// The font's like at another size.
-  Ref<PartialBitmapFont> resizedFont(const PartialBitmapFont& font, double size, std::string_view plainText);
   void dropPrivateFont();
 
   /// Its size and weight are unused: the format holds them.
   FontStyle style_{.outlineStrength = 1};
   Ref<PartialBitmapFont> privateFont_;
   /// Private too, for a text that is not set at its font's size.
-  Ref<PartialBitmapFont> resizedFont_;
   /// What the last layout was made with, and for which content scale factor.
   Ref<PartialBitmapFont> shownFont_;
   double shownScale_ = 0;

@@ -117,6 +117,16 @@ TEST_F(ColorTextFieldTest, ShrinksForOneTextOnlyAndGrowsWithAutoSize) {
   field->setText("Short");
   EXPECT_EQ(field->textBounds().height, label("Short", 30)->textBounds().height);
 
+  // A text that shrinks keeps the one font that it has, drawn smaller.
+  const auto japanese = show(label("この見出しは一行に収まらないので小さく表示されます", 30, 200));
+  japanese->setAutoScale(true);
+  japanese->setOnelineMode(true);
+  const Ref<Font> font = fontOf(japanese);
+  step();
+  EXPECT_LT(japanese->fittedSize(), 30);
+  EXPECT_EQ(font->size(), 30);
+  EXPECT_EQ(japanese->getChildAt(0).as<MeshBatch>()->texture(), font->texture());
+
   const auto tall = label("one\ntwo\nthree");
   tall->setAutoSize(TextAutoSize::Vertical);
   EXPECT_NEAR(tall->height(), 60, 4);
@@ -199,7 +209,10 @@ TEST_P(TypeSpecimen, EveryGlyphMeetsTheScreenPixelForPixel) {
 
   mixed->removeFromParent(true);
   for (int i = 0; i < stage().numChildren(); ++i) {
-    const auto batch = stage().getChildAt(i).as<TextField>()->getChildAt(0).as<MeshBatch>();
+    const auto field = stage().getChildAt(i).as<ColorTextField>();
+    // A shrunk text is drawn scaled.
+    if (field->fittedSize() < field->fontSize()) continue;
+    const auto batch = field->getChildAt(0).as<MeshBatch>();
     const std::vector<Vertex>& corners = batch->data().vertices;
     for (std::size_t k = 0; k < corners.size(); k += 4) {
       const Point pixel = corners[k].position() * GetParam();
