@@ -13,8 +13,8 @@ void Progress::setMission(std::int32_t uid, const Mission& mission) {
 
 std::vector<Progress::Mission> Progress::missions(std::int32_t uid) {
   std::vector<Mission> found;
-  for (const auto& row : database_.run("SELECT mission, progress, state FROM missions WHERE uid = ? ORDER BY mission",
-                                       {uid})) {
+  for (const auto& row :
+       database_.run("SELECT mission, progress, state FROM missions WHERE uid = ? ORDER BY mission", {uid})) {
     found.push_back({row.integer(0), row.integer(1), row.integer(2)});
   }
   return found;

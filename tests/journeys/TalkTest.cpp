@@ -1,3 +1,5 @@
+#include <map>
+
 #include "base/BuiltFolder.h"
 #include "engine/Engine.h"
 #include "platform/host/Files.h"
@@ -325,6 +327,46 @@ TEST(Talk, ATalkWhoseResourcesAreMissingStillEnds) {
     {"speaker": 3, "voiceId": 2, "event": 0, "paramInt": 12345, "words": "Still nobody."})"));
   journey.readToTheEnd();
   EXPECT_EQ(journey.ends, 1);
+}
+
+TEST(Talk, AScriptOfEveryEventOnEverySlotPlaysToItsEnd) {
+  TalkJourney journey;
+  journey.game.allowAnyWarning();
+  // Names that load stand only where they name what there is: a missing resource ends in the download dialog.
+  const std::vector<std::string> params{"",
+                                        "name:FADEOUT_SCALE",
+                                        "name:ZOOM, scale:0.5",
+                                        "name:CHANGE_COLOR, color:0x808080, blink:1",
+                                        "hide:1, float:1, shutter:half, quick:1, change:1",
+                                        "in:ANY, out:LEFT, time:0.1",
+                                        "x:abc, scale:-1, top:1, finish:x, tweenName:SCALE2",
+                                        "name:QUIVER, repeatCount:3, deltaX:4, deltaY:2, time:0.02"};
+  const std::map<int, std::string> named{{TalkDef::EVENT_EMOTION, "name:emotion-heart_skel"},
+                                         {TalkDef::EVENT_PICTURE_IMAGE, "name:letter"},
+                                         {TalkDef::EVENT_SCREEN_EFFECT, "name:efx-sample"}};
+  const auto paramInt = [](int event, int speaker) {
+    if (event == TalkDef::EVENT_CHANGE) return 1000 + speaker;
+    if (event == TalkDef::EVENT_BACKGROUND) return speaker < 1 ? -3 : 1 + speaker % 4;
+    return speaker - 2;
+  };
+  std::string sentences;
+  int count = 0;
+  for (int event = -2; event <= 17; ++event) {
+    if (event == TalkDef::EVENT_CHOICES || event == TalkDef::EVENT_MOVIE) continue;
+    for (int speaker = -1; speaker <= 10; speaker += 1) {
+      std::string param = params[static_cast<std::size_t>(count++) % params.size()];
+      if (named.contains(event)) param += ", " + named.at(event);
+      if (event == TalkDef::EVENT_SOUND) param = "talk_shake";
+      if (event == TalkDef::EVENT_BACKGROUND_SKELETON) param = "emotion-anger_skel";
+      sentences += std::string(sentences.empty() ? "" : ",") + R"({"speaker": )" + std::to_string(speaker) +
+                   R"(, "voiceId": )" + std::to_string(speaker < 0 ? -1 : 1 + speaker % 3) + R"(, "event": )" +
+                   std::to_string(event) + R"(, "paramInt": )" + std::to_string(paramInt(event, speaker)) +
+                   R"(, "paramStr": ")" + param + R"(", "anime": "happy", "forceTime": 0.05})";
+    }
+  }
+  journey.open(talkOf(QUILL_IN_FRONT, sentences));
+  journey.game.waitUntil("the end", [&] { return journey.ends == 1; });
+  journey.game.waitFor("TitleScene");
 }
 
 }  // namespace

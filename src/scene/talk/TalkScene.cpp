@@ -42,8 +42,11 @@ Ref<T> childOf(const DisplayObjectContainer& parent, std::string_view name) {
   return child;
 }
 
+/// Empty, with a warning, for a number that cannot name one.
 std::string backgroundName(std::int32_t number) {
-  return "bg-background" + StringUtil::decimalFormat("000", number);
+  if (number >= 0) return "bg-background" + StringUtil::decimalFormat("000", number);
+  Logger::warn("A talk names the background {}", number);
+  return {};
 }
 
 }  // namespace
@@ -160,18 +163,19 @@ void TalkScene::bindLayout(const Ref<BuiltLayout>& layout) {
 }
 
 void TalkScene::loadInitialOccupants(const Ref<TaskQueue>& inner) {
-  inner->addTask(bind([this, inner] {
-    TextureCollector::loadTextureRsrc(backgroundName(talkDef_->background),
-                                      bind([this, inner](const Ref<Texture>& texture) {
-                                        if (texture) {
-                                          backgroundImage_->setTexture(texture);
-                                          backgroundImage_->readjustSize();
-                                        }
-                                        backgroundImage_->setScale(DEFAULT_BACK_GROUND_SCALING);
-                                        resetBackGroundPosition();
-                                        inner->taskDone();
-                                      }));
-  }));
+  const std::string background = backgroundName(talkDef_->background);
+  if (!background.empty())
+    inner->addTask(bind([this, inner, background] {
+      TextureCollector::loadTextureRsrc(background, bind([this, inner](const Ref<Texture>& texture) {
+                                          if (texture) {
+                                            backgroundImage_->setTexture(texture);
+                                            backgroundImage_->readjustSize();
+                                          }
+                                          backgroundImage_->setScale(DEFAULT_BACK_GROUND_SCALING);
+                                          resetBackGroundPosition();
+                                          inner->taskDone();
+                                        }));
+    }));
   const std::int32_t frontId = talkDef_->speakerFrontId;
   if (GameSetting::existsCharaOrBook(frontId)) {
     inner->addTask(bind([this, inner, frontId] {
