@@ -1,6 +1,7 @@
 #include <map>
 
 #include "base/BuiltFolder.h"
+#include "effects/skeleton/SkeletonModel.h"
 #include "engine/Engine.h"
 #include "platform/host/Files.h"
 #include "protocol/ValueJson.h"
@@ -213,8 +214,13 @@ TEST(Talk, ATapInTheFocusHoldDoesNothingAndATapWhileTypingOnlyCompletesTheText) 
 
   journey.game.waitUntil("the words typing", [&] { return talk->textField().getTyping(); });
   EXPECT_GE(Engine::now - began, TalkScene::FOCUS_HOLD);
+  const auto quill = journey.game.find("playerGroup/player").as<SkeletonModel>();
+  ASSERT_TRUE(quill);
+  journey.game.waitUntil("the mouth moving", [&] { return quill->state() == "idle_speak_loop"; });
   journey.game.tap(ON_THE_STAGE);
   EXPECT_FALSE(talk->textField().getTyping());
+  journey.game.wait(0.05);
+  EXPECT_EQ(quill->state(), "idle");
   EXPECT_EQ(talk->currentSentence()->speaker, TalkDef::FRONT);
   journey.waitForLine();
   journey.game.tap(ON_THE_STAGE);
