@@ -251,7 +251,7 @@ void TalkScene::disappear(const TalkSentenceParam& sentence, const Ref<TaskQueue
   Slot* slot = slotOf(speaker);
   if (!slot || slot->id == 0) return;
   queue->addTask(bind([this, queue, slot] {
-    TweenAnimator::startItself(slot->group, "hide", false, bind([this, queue, slot] {
+    TweenAnimator::startItself(slot->group, "hide", false, bind([queue, slot] {
                                  slot->skit->finish(true);
                                  slot->skit = nullptr;
                                  slot->id = 0;

@@ -297,7 +297,7 @@ void TalkScene::preloadMovie(TalkSentenceEntry& entry) {
   if (name.empty()) return;
   queue->addTask(bind([this, movie, name] {
     const Action prepare = bind([this, movie, name] {
-      movie->setFinishedCallback(bind([this, movie] { movie->removeFromParent(true); }));
+      movie->setFinishedCallback(bind([movie] { movie->removeFromParent(true); }));
       movie->setup(name);
       queue->taskDone();
     });
