@@ -245,6 +245,25 @@ TEST(Talk, AForceTimeHandsAChoiceOutAgainOverItsButtonsAndAnAnswerThenCounts) {
   EXPECT_EQ(journey.ends, 1);
 }
 
+TEST(Talk, ABackgroundBehindAShutterHoldsItsLineUntilTheShutterHasOpened) {
+  TalkJourney journey;
+  journey.open(talkOf(QUILL_IN_FRONT, R"(
+    {"speaker": 0, "voiceId": -1, "event": 3, "paramInt": 4, "paramStr": "shutter:1", "words": "Elsewhere."},
+    {"speaker": 0, "voiceId": -1, "event": -1, "words": "Later."})"));
+  const std::uint32_t began = Engine::now;
+  journey.game.waitUntil("the words typed", [&] { return !journey.scene()->textField().getTyping(); });
+  EXPECT_LT(Engine::now - began, 1700u);
+  journey.game.tap(ON_THE_STAGE);
+  journey.game.wait(0.1);
+  EXPECT_EQ(journey.words(), "Elsewhere.");
+  EXPECT_FALSE(journey.arrowShows());
+
+  journey.waitForLine();
+  EXPECT_GE(Engine::now - began, 1700u);
+  journey.game.tap(ON_THE_STAGE);
+  journey.game.waitUntil("the next line", [&] { return journey.words() == "Later."; });
+}
+
 TEST(Talk, AReverseGivenTwiceRestoresItsTarget) {
   TalkJourney journey;
   const std::string reverse = R"({"speaker": 2, "voiceId": -1, "event": 5, "paramStr": "name:REVERSE, deltaX:-2"})";
