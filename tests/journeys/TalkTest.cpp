@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "platform/host/Files.h"
 #include "protocol/ValueJson.h"
+#include "protocol/VyxServletConstants.h"
+#include "protocol/records/QuestRecords.h"
 #include "scene/talk/TalkScene.h"
 #include "server/features/Talks.h"
 #include "sorv/text/TypingTextField.h"
@@ -392,6 +394,25 @@ TEST(Talk, AScriptOfEveryEventOnEverySlotPlaysToItsEnd) {
   journey.open(talkOf(QUILL_IN_FRONT, sentences));
   journey.game.waitUntil("the end", [&] { return journey.ends == 1; });
   journey.game.waitFor("TitleScene");
+}
+
+TEST(Talk, AResultTalkKeepsThePartyRoomAliveUntilTheServerKnowsOfNoRoom) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.tap("TitleScene/quad");
+  game.waitForText("Your reading room");
+  constexpr std::int32_t ROOM = VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM;
+  int answered = 0;
+  game.server.rewrite(ROOM, [&answered](server::Answer& answer) {
+    // In a room for the first two polls, and then in none.
+    if (++answered <= 2) answer.value = Value::array({Value::ofInts({0}), Value(make<MatchingRoomInfo>())});
+  });
+  TalkScene::show(talkOf(QUILL_IN_FRONT, R"({"speaker": 0, "voiceId": -1, "event": -1, "words": "Well played."})"),
+                  bindStatic([](const Ref<BaseScene>&) {}), {}, true, TransitionEffect::TYPE_FADE, false, true);
+  game.waitUntil("the first poll", [&] { return game.server.count(ROOM) == 1; });
+  game.wait(35);
+  EXPECT_EQ(game.server.count(ROOM), 3);
+  game.tap("MessageDialog/btn0");
+  game.waitFor("TitleScene");
 }
 
 }  // namespace
