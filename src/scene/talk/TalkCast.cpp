@@ -1,5 +1,7 @@
 #include "scene/talk/TalkCast.h"
 
+#include "base/Logger.h"
+#include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "protocol/records/BookRecords.h"
 
@@ -18,6 +20,12 @@ std::int32_t talkCastResource(const Ref<Record>& def) {
 std::string talkCastName(const Ref<Record>& def) {
   if (const auto chara = def.as<CharaDef>()) return chara->name;
   if (const auto book = def.as<BookDef>()) return book->name;
+  return {};
+}
+
+std::string talkBackgroundName(std::int32_t number) {
+  if (number >= 0) return "bg-background" + StringUtil::decimalFormat("000", number);
+  Logger::warn("A talk names the background {}", number);
   return {};
 }
 

@@ -13,5 +13,7 @@ std::int32_t talkCastResource(std::int32_t id);
 std::int32_t talkCastResource(const Ref<Record>& def);
 /// Its name, empty for none.
 std::string talkCastName(const Ref<Record>& def);
+/// "bg-background" and the number in three digits; empty, with a warning, for a number that cannot name one.
+std::string talkBackgroundName(std::int32_t number);
 
 }  // namespace vyx

@@ -325,6 +325,8 @@ void TalkScene::showGachaSkit() {
 }
 
 void TalkScene::onDispose() {
+  // A skip that was confirmed as the scene went leaves no loading key behind.
+  if (requestSkip_ && !finished_) Engine::hideLoading(this);
   if (checkMatchingCall_) Juggler::global().remove(checkMatchingCall_);
   checkMatchingCall_ = nullptr;
   if (root_) detachFrameStep();
