@@ -16,7 +16,8 @@
 namespace vyx {
 namespace {
 
-constexpr Point ON_THE_STAGE(320, 500);
+// Where players tap: on the words.
+constexpr Point ON_THE_STAGE(320, 1000);
 
 /// A talk of a single paragraph; its sentences take the defaults of a line without voice or event.
 Ref<TalkDef> talkOf(const std::string& cast, const std::string& sentences) {
