@@ -1,5 +1,8 @@
 #include "server/Server.h"
 
+#include <algorithm>
+
+#include "base/Clock.h"
 #include "server/features/Features.h"
 
 namespace vyx::server {
@@ -14,8 +17,21 @@ std::string channelName(const std::string& path) {
 }  // namespace
 
 Server::Server(const Options& options)
-    : staticArea(options.staticDir), database(options.dataDir), transport_(options.port, transportHandlers()) {
+    : staticArea(options.staticDir),
+      database(options.dataDir),
+      random(options.seed),
+      cast(*this, options.seed),
+      transport_(options.port, transportHandlers()) {
   addFeatures(*this);
+  cast.populate();
+}
+
+void Server::poll(int waitMillis) {
+  const std::int64_t due = scheduler.enabled ? scheduler.nextDue() : -1;
+  if (due >= 0) waitMillis = static_cast<int>(std::clamp<std::int64_t>(due - Clock::millis(), 0, waitMillis));
+  transport_.poll(waitMillis);
+  battle.closeStalled();
+  scheduler.runDue();
 }
 
 std::string Server::url() const {

@@ -9,11 +9,16 @@
 #include "server/store/Accounts.h"
 #include "server/store/TakeoverCodes.h"
 #include "server/transport/Transport.h"
+#include "server/world/Cast.h"
 #include "server/world/Follows.h"
 #include "server/world/Guilds.h"
 #include "server/world/Messages.h"
 #include "server/world/Presents.h"
 #include "server/world/Progress.h"
+#include "server/world/QuestionBank.h"
+#include "server/world/Random.h"
+#include "server/world/Scheduler.h"
+#include "server/world/WorldData.h"
 
 namespace vyx::server {
 
@@ -21,12 +26,15 @@ namespace vyx::server {
 class Server : public Object {
 public:
   static constexpr int DEFAULT_PORT = 18300;
+  static constexpr std::uint64_t DEFAULT_SEED = 20261228;
 
   struct Options {
     /// 0 takes a free one.
     int port = DEFAULT_PORT;
     std::string staticDir;
     std::string dataDir;
+    /// Makes the cast at the first start, and then the choices of the world's random source.
+    std::uint64_t seed = DEFAULT_SEED;
   };
 
   struct Switches {
@@ -48,10 +56,11 @@ public:
   /// Listens, with every feature installed. Throws when the port or a folder cannot be used.
   explicit Server(const Options& options);
 
-  /// Waits up to that long, in real time, for something to do.
-  void poll(int waitMillis = 0) { transport_.poll(waitMillis); }
+  /// Waits up to that long, in real time, for something to do, and runs the scheduled tasks that are due.
+  void poll(int waitMillis = 0);
 
   int port() const { return transport_.httpPort(); }
+  const Transport& transport() const { return transport_; }
   /// The host as a client names it: "http://127.0.0.1:PORT".
   std::string url() const;
   /// The host of a matching result: "127.0.0.1:PORT".
@@ -81,9 +90,14 @@ public:
   Messages messages{database};
   Presents presents{database};
   Progress progress{database};
+  Random random;
+  QuestionBank questions{staticArea};
+  WorldData worldData{staticArea};
+  Scheduler scheduler{database};
+  Cast cast;
   Sessions sessions;
   PushChannels channels{sessions};
-  BattlePort battle;
+  BattlePort battle{database};
 
 private:
   Transport::Handlers transportHandlers();

@@ -61,4 +61,4 @@ local skillDef(index, book) = {
   appendixes: [],
 } + patterns[book.skill.pattern];
 
-{ skillMap: byId(std.mapWithIndex(skillDef, import 'books.libsonnet')) }
+{ skillMap: byId(std.mapWithIndex(skillDef, (import 'books.libsonnet') + (import 'enemies.libsonnet'))) }

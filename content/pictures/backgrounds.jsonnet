@@ -44,8 +44,6 @@ local land(color, landmark, plant, seed) =
   'bg-night': art.backdrop(theme.violet, shelves(theme.violet)),
   'bg-sky': art.backdrop(theme.violet),
   'bg-opening': hall('#6a50b8') { remote: true },
-  'bg-home0': hall(theme.violet),
-  'bg-home1': hall('#b0608a'),
 
   // The places of quests and talks. The later ones are downloaded.
   'bg-background001': hall('#4a62c8'),

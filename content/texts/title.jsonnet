@@ -4,7 +4,6 @@
   'error.desc.matching.failed': 'That room could not be entered.\nPlease check the number\nand try again.',
 
   // For the screens that the game does not have yet.
-  'absent.message': '%1 is still being built.\nYou will return to the title.',
   'absent.home': 'Your reading room',
   'absent.world': 'The world map',
   'absent.matching': 'The hall of quests',

@@ -6,9 +6,12 @@ class Server;
 
 // Each feature is one file of this folder, whose function sets its handlers.
 void addComic(Server& server);
+void addDailyPresent(Server& server);
 void addLogin(Server& server);
+void addNotices(Server& server);
 void addOpening(Server& server);
 void addPing(Server& server);
+void addPresentList(Server& server);
 void addRooms(Server& server);
 void addSceneStates(Server& server);
 void addTakeover(Server& server);
@@ -16,9 +19,12 @@ void addZones(Server& server);
 
 inline void addFeatures(Server& server) {
   addComic(server);
+  addDailyPresent(server);
   addLogin(server);
+  addNotices(server);
   addOpening(server);
   addPing(server);
+  addPresentList(server);
   addRooms(server);
   addSceneStates(server);
   addTakeover(server);

@@ -31,7 +31,15 @@ std::optional<std::int32_t> Accounts::find(const std::string& deviceId) {
 
 std::int32_t Accounts::findOrCreate(const std::string& deviceId) {
   if (const auto uid = find(deviceId)) return *uid;
-  return database_.run("INSERT INTO accounts (device) VALUES (?) RETURNING uid", {digest(deviceId)}).at(0).integer(0);
+  return database_
+      .run("INSERT INTO accounts SELECT coalesce(max(uid), 0) + 1, ? FROM accounts WHERE uid < ? RETURNING uid",
+           {digest(deviceId), FIRST_CAST_UID})
+      .at(0)
+      .integer(0);
+}
+
+void Accounts::createAt(std::int32_t uid, const std::string& name) {
+  database_.run("INSERT INTO accounts VALUES (?, ?)", {uid, name});
 }
 
 std::vector<std::int32_t> Accounts::all() {

@@ -15,6 +15,9 @@ public:
   /// The key of the `UserData` record.
   static constexpr const char* USER_DATA = "user";
 
+  /// The players of the cast have uids from here on, so that a device's players count from 1.
+  static constexpr std::int32_t FIRST_CAST_UID = 900'000;
+
   explicit Accounts(Database& database);
 
   static std::string newDeviceId();
@@ -22,6 +25,8 @@ public:
   std::optional<std::int32_t> find(const std::string& deviceId);
   /// An unknown device gets a new account that holds nothing.
   std::int32_t findOrCreate(const std::string& deviceId);
+  /// An account of the cast, whose name is no device id's digest.
+  void createAt(std::int32_t uid, const std::string& name);
   std::vector<std::int32_t> all();
   /// Gives the id of the new device; the old one no longer leads to the account.
   std::string moveToNewDevice(std::int32_t uid);

@@ -8,6 +8,7 @@
 #include "scene/initial/InitialScene.h"
 #include "scene/title/TitleScene.h"
 #include "ui/UiShell.h"
+#include "ui/menu/ResidentMenuUI.h"
 
 namespace vyx {
 namespace {
@@ -30,7 +31,8 @@ Ref<BaseScene> recoveryScene() {
 void VyxMain::start() {
   Shell::install(&runLong<UiShell>());
   ClientState::install(&runLong<VyxClientState>());
-  // The game has no menu bars and no chat so far: `Hub` and `Chat` stand for themselves, and show nothing.
+  // The game has no chat so far: `Chat` stands for itself, and shows nothing.
+  Hub::install(&ResidentMenuUI::instance());
   Navigator::install(&runLong<VyxNavigator>());
   Logger::setReportSink(bindStatic(&HttpConnector::sendTraceLog));
   Engine::init(bindStatic(&bootScene), bindStatic(&recoveryScene), DESIGN_WIDTH, DESIGN_HEIGHT, DESIGN_MARGIN);

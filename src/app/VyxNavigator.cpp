@@ -4,20 +4,15 @@
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
 #include "scene/comic/ComicScene.h"
+#include "scene/home/HomeScene.h"
 #include "scene/opening/OpeningScene.h"
 #include "scene/talk/TalkScene.h"
 #include "scene/title/TitleScene.h"
+#include "ui/Hub.h"
 #include "ui/MessageDialog.h"
 
 namespace vyx {
 namespace {
-
-void showAbsent(const std::string& screen) {
-  Engine::hideLoadingForce(true);
-  const std::string message =
-      StringUtil::format(GameSetting::getUIText("absent.message"), GameSetting::getUIText("absent." + screen));
-  MessageDialog::show(MessageDialog::TYPE_MESSAGE, message, bindStatic(&Engine::recoverScene));
-}
 
 /// Leaves the player where they were.
 void showAbsentHere(const std::string& screen, const Action& onClose = {}) {
@@ -25,6 +20,14 @@ void showAbsentHere(const std::string& screen, const Action& onClose = {}) {
   const std::string message =
       StringUtil::format(GameSetting::getUIText("absent.here"), GameSetting::getUIText("absent." + screen));
   MessageDialog::show(MessageDialog::TYPE_MESSAGE, message, bindStatic([onClose] { onClose(); }));
+}
+
+/// Leaves a player who came from the hub there, and takes one who came from the title or the opening home.
+void showAbsentOrGoHome(const std::string& screen) {
+  showAbsentHere(screen, bindStatic([] {
+                   if (Engine::containsSceneStack<HomeScene>()) return;
+                   Hub::get().sendChangeState(Hub::STATE_HOME, bindStatic([] { Navigator::get().toHome(); }));
+                 }));
 }
 
 }  // namespace
@@ -46,23 +49,27 @@ void VyxNavigator::toFirstStoryQuest() {
 }
 
 void VyxNavigator::toHome() {
-  showAbsent("home");
+  Engine::switchScene(make<HomeScene>());
 }
 
 void VyxNavigator::toWorld() {
-  showAbsent("world");
+  showAbsentOrGoHome("world");
 }
 
-void VyxNavigator::toMatching(bool /*isStory*/, std::int32_t /*areaId*/, const Ref<MatchingRoomInfo>& /*info*/,
+// A guest who has found a room stays at the title.
+void VyxNavigator::toMatching(bool /*isStory*/, std::int32_t /*areaId*/, const Ref<MatchingRoomInfo>& info,
                               const Action& /*onExit*/) {
-  showAbsent("matching");
+  if (info) return showAbsentHere("matching");
+  showAbsentOrGoHome("matching");
 }
 
 void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& /*result*/, bool /*resume*/) {
-  showAbsent("quest");
+  showAbsentOrGoHome("quest");
 }
 
+// The lower bar has covered the screen.
 void VyxNavigator::toGacha() {
+  Engine::openTransition();
   showAbsentHere("gacha");
 }
 

@@ -4,8 +4,8 @@
 
 namespace vyx {
 
-/// Knows every top-level screen. A route to one that the game does not have says so; the first routes then end on the
-/// title, the others leave the player where they were.
+/// Knows every top-level screen. A route to one that the game does not have says so, and leaves the player where they
+/// were; one who was not yet in the hub goes home.
 class VyxNavigator : public Navigator {
 public:
   void toTitle() override;

@@ -42,6 +42,7 @@ public:
   virtual void toQuest(const Ref<QuestMatchingResult>& /*result*/, bool /*resume*/) {}
 
   // The lower bar's other screens, entered after their scene states.
+  /// Entered under the lower bar's cover, so without a transition of its own.
   virtual void toGacha() {}
   virtual void toFriend() {}
   virtual void toGuild() {}

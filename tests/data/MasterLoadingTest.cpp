@@ -1,3 +1,4 @@
+#include "base/BuiltFolder.h"
 #include "base/Compression.h"
 #include "platform/host/Files.h"
 #include "protocol/CompatibleDataIO.h"
@@ -86,10 +87,30 @@ TEST_F(MasterLoading, FallsBackFromABadCachedCopyButNotFromABadPackagedOne) {
   }
   EXPECT_TRUE(log.has("setup failed: "));
 
+  // A folder in its place cannot be read at all.
+  GameSetting::install(version(0));
+  Files::write(cached(CACHED) + "/inside", asBytes("x"));
+  await(GameSetting::setup);
+  EXPECT_EQ(GameSetting::def()->version, 1);
+  EXPECT_FALSE(Files::exists(cached(CACHED)));
+  EXPECT_TRUE(log.has("cached master data cannot be read"));
+
   packageDir.write(PACKAGED, cut);
   GameSetting::setup(bind([] { ADD_FAILURE(); }));
   step(10);
   EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("master data of the application package cannot be read")));
+}
+
+TEST_F(MasterLoading, BeforeAnyMasterDataTheDialogsHaveThePackagesOwnWords) {
+  packageDir.write(GameSetting::BUILT_IN_TEXTS,
+                   Files::read(builtFolder("package") + "/" + std::string(GameSetting::BUILT_IN_TEXTS)));
+  for (const char* key : {"message.connection.error.download", "%dialog.button.retry", "%dialog.button.totitle"}) {
+    EXPECT_THAT(GameSetting::getUIText(key), testing::Not(testing::StartsWith("?"))) << key;
+  }
+  EXPECT_EQ(GameSetting::getUIText("%dialog.button.none"), "?%dialog.button.none");
+  packageDir.write(PACKAGED, fileOf(version(1)));
+  await(GameSetting::setup);
+  EXPECT_EQ(GameSetting::getUIText("%dialog.button.retry"), "?%dialog.button.retry");
 }
 
 TEST_F(MasterLoading, ADownloadThatDoesNotParseLeavesTheOldDataAndAsksThePlayer) {

@@ -4,6 +4,7 @@
 #include "sorv/display/ContainerButton.h"
 #include "support/app/Game.h"
 #include "ui/Hub.h"
+#include "ui/Navigator.h"
 
 namespace vyx {
 namespace {
@@ -55,6 +56,7 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
   game.tap("btn_ok");
   game.waitForText("Girl\nName: ひかり");
   game.shot("name-confirmation");
+  game.expectStill();
   game.tapText("Confirm");
 
   game.waitFor("JobSelectPhase");
@@ -63,6 +65,7 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
   game.tapText("Mage");
   game.waitForText("Mages strike");
   game.shot("job-choice");
+  game.expectStill();
   game.tap("JobSelectPhase/btn_ok");
   game.tapText("Confirm");
   game.waitUntilGone("JobSelectPhase");
@@ -71,6 +74,7 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
 
   game.waitForText(FIRST_STORY);
   game.shot("absent-screen");
+  game.expectStill();
   const UserDataWrapper& player = UserDataWrapper::wrapper();
   for (const auto& record : {UserDataWrapper::data(), game.account()}) {
     EXPECT_EQ(record->playerName, "ひかり");
@@ -86,7 +90,11 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
   EXPECT_EQ(game.server.count("bg-opening.png"), 1);
 
   game.tapText("Close");
-  game.waitFor("TitleScene");
+  game.waitFor("HomeScene");
+  game.waitFor("ResidentMenuUI/_LowerMenu");
+  game.wait(1);
+  game.shot("first-home");
+  EXPECT_EQ(Hub::get().currentState(), Hub::STATE_HOME);
 }
 
 class FirstRunOnAPhone : public testing::TestWithParam<std::string> {};
@@ -99,6 +107,8 @@ TEST_P(FirstRunOnAPhone, AlsoReportsThePushTokenOnce) {
   chooseMage(game);
   game.waitForText(FIRST_STORY);
   game.tapText("Close");
+  game.waitFor("HomeScene");
+  Navigator::get().toTitle();
   game.tap("TitleScene/quad");
   game.waitForText(FIRST_STORY);
 

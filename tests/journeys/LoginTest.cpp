@@ -9,6 +9,7 @@
 #include "protocol/records/QuestRecords.h"
 #include "support/app/Game.h"
 #include "ui/Hub.h"
+#include "ui/Navigator.h"
 
 namespace vyx {
 namespace {
@@ -20,12 +21,24 @@ constexpr std::string_view HOME = "Your reading room";
 constexpr std::string_view WORLD = "The world map";
 constexpr std::string_view FIRST_STORY = "The hall of quests";
 
-/// Touches the title, and comes back to a new one from the screen that it leads to.
-void logInTo(Game& game, std::string_view destination) {
+/// Touches the title and closes the dialog that follows.
+void touchTitleUntil(Game& game, std::string_view text) {
   game.tap("TitleScene/quad");
-  game.waitForText(destination);
+  game.waitForText(text);
   game.tap("MessageDialog/btn0");
   game.waitUntilGone("MessageDialog");
+}
+
+/// Touches the title and waits for the screen that it leads to, which a dialog stands for while it is being built:
+/// the player then goes home. A new title follows.
+void logInTo(Game& game, std::string_view destination) {
+  if (destination == HOME) {
+    game.tap("TitleScene/quad");
+  } else {
+    touchTitleUntil(game, destination);
+  }
+  game.waitFor("HomeScene");
+  Navigator::get().toTitle();
   game.waitFor("TitleScene");
 }
 
@@ -50,8 +63,16 @@ TEST(Login, SendsThePlayerOnByTutorialProgress) {
     player->noticeFlagData->tutorialProgress = route.progress;
     player->doneFirstLogin = route.doneFirstLogin;
     game.server->accounts.save(player->uid, player);
-    logInTo(game, route.destination);
-    EXPECT_EQ(Hub::get().currentState(), route.state);
+    game.tap("TitleScene/quad");
+    if (route.destination != HOME) {
+      game.waitForText(route.destination);
+      EXPECT_EQ(Hub::get().currentState(), route.state);
+      game.tap("MessageDialog/btn0");
+    }
+    game.waitFor("HomeScene");
+    EXPECT_EQ(Hub::get().currentState(), Hub::STATE_HOME);
+    Navigator::get().toTitle();
+    game.waitFor("TitleScene");
   }
   EXPECT_EQ(DataStorage::getLocalData()->playerName, "Robin");
   EXPECT_EQ(DataStorage::getLocalData()->friendKey, "10001");
@@ -61,7 +82,7 @@ TEST(Login, SendsThePlayerOnByTutorialProgress) {
 TEST(Login, AnUnfinishedQuestComesFirst) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.server->on(Requests::GENERAL_CHECK_QUEST_RESUME, [] { return Value(make<QuestMatchingResult>()); });
-  logInTo(game, "The battlefield");
+  touchTitleUntil(game, "The battlefield");
   EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_HOME), 0);
 }
 
@@ -110,7 +131,7 @@ TEST(Login, AfterMaintenanceTheTitleWorksAgain) {
 TEST(Login, ARequiredUpdateLeadsToTheStore) {
   Game game({.platform = "ios"});
   game.server->switches.updateRequired = true;
-  logInTo(game, "the App Store");
+  touchTitleUntil(game, "the App Store");
   EXPECT_THAT(game.openedUrls, testing::ElementsAre("https://store.example/ios/vyx"));
   EXPECT_FALSE(Engine::isLoadingShown());
 }
@@ -132,7 +153,7 @@ TEST(Login, AnAnswerWithoutAPlayerEndsOnANewTitle) {
   game.expectWarning("handleComplete failed");
   game.server.rewrite(Requests::GENERAL_INIT_AT_LOGIN,
                       [](server::Answer& answer) { answer.value = Value::array({"?"}); });
-  logInTo(game, "could not be read");
+  touchTitleUntil(game, "could not be read");
   EXPECT_FALSE(UserDataWrapper::isInitialized());
 }
 
@@ -141,6 +162,7 @@ TEST(Title, ShowsTheNews) {
   game.tap("btn_info");
   game.waitFor("WebViewDialog");
   game.shot("news");
+  game.expectStill();
   game.tap("WebViewDialog/close");
   game.waitUntilGone("WebViewDialog");
   EXPECT_EQ(game.server.count("entrance"), 0);

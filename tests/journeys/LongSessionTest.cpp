@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/Engine.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/System.h"
+#include "protocol/VyxServletConstants.h"
 #include "support/app/Game.h"
+#include "ui/Navigator.h"
 
 /// The sanitizers' allocator, where it takes the place of the C library's.
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT
@@ -54,10 +57,20 @@ void readComic(Game& game) {
   while (!game.find("TitleScene")) game.tap(Point(320, 500));
 }
 
+/// Home, a screen that is still being built, and home again.
 void logIn(Game& game) {
   game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  game.tap("ResidentMenuUI/btn_world");
   game.tap("MessageDialog/btn0");
   game.waitUntilGone("MessageDialog");
+  const int visits = game.server.count(VyxServletConstants::GENERAL_ENTER_HOME);
+  game.tap("ResidentMenuUI/btn_home");
+  game.waitUntil("a new home", [&] {
+    return game.server.count(VyxServletConstants::GENERAL_ENTER_HOME) > visits && !Engine::isSceneTransitioning() &&
+           !Engine::isScreenCovered();
+  });
+  Navigator::get().toTitle();
 }
 
 Usage playRound(Game& game) {

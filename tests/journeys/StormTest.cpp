@@ -7,7 +7,9 @@
 #include "net/HttpConnector.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
+#include "scene/home/HomeScene.h"
 #include "scene/opening/OpeningScene.h"
+#include "sorv/display/ContainerButton.h"
 #include "server/Players.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
@@ -52,10 +54,19 @@ void openRoom(server::Server& server) {
   });
 }
 
+bool isSettled() {
+  return !Engine::isTouchInputLocked() && !Engine::isScreenCovered() && !HttpConnector::main().isResponseWaiting();
+}
+
 bool isAtTheTitle(const Game& game) {
   const auto field = game.find("TitleScene/quad");
-  return field && shown::reach(*field) && !Engine::isTouchInputLocked() && !Engine::isScreenCovered() &&
-         !HttpConnector::main().isResponseWaiting();
+  return field && shown::reach(*field) && isSettled();
+}
+
+bool isAtHome(const Game& game) {
+  const auto button = game.find("ResidentMenuUI/btn_home");
+  return button && shown::reach(*button) && Engine::containsSceneStack<HomeScene>() && !game.find("MessageDialog") &&
+         isSettled();
 }
 
 class Storm : public testing::TestWithParam<std::uint32_t> {};
@@ -75,14 +86,25 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
   player.calmDown();
   player.idle(AFTERMATH);
 
-  for (int taps = 0; !isAtTheTitle(game); ++taps) {
-    ASSERT_LT(taps, PATIENT_TAPS) << "There is no way back to the title.\n" << game.describe();
+  for (int taps = 0; !isAtTheTitle(game) && !isAtHome(game); ++taps) {
+    ASSERT_LT(taps, PATIENT_TAPS) << "There is no way back to the title or home.\n" << game.describe();
     player.actPatiently();
+  }
+  if (isAtHome(game)) {
+    // A guided step of the tutorial may hold the home button: home is then where the player belongs.
+    if (!game.find("ResidentMenuUI/btn_home").as<ContainerButton>()->enabled()) return;
+    const int visits = game.server.count(Requests::GENERAL_ENTER_HOME);
+    game.tap("ResidentMenuUI/btn_home");
+    game.waitUntil("a new home", [&] { return game.server.count(Requests::GENERAL_ENTER_HOME) == visits + 1; });
+    game.waitFor("HomeScene");
+    return;
   }
   const int logins = game.server.count(Requests::GENERAL_INIT_AT_LOGIN);
   game.tap("TitleScene/quad");
-  game.waitUntil("the screen after the login",
-                 [&] { return Engine::containsSceneStack<OpeningScene>() || game.sees("still being built"); });
+  game.waitUntil("the screen after the login", [&] {
+    return Engine::containsSceneStack<OpeningScene>() || Engine::containsSceneStack<HomeScene>() ||
+           game.sees("still being built");
+  });
   EXPECT_EQ(game.server.count(Requests::GENERAL_INIT_AT_LOGIN), logins + 1);
 }
 

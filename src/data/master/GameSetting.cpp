@@ -1,8 +1,13 @@
 #include "data/master/GameSetting.h"
 
+#include "base/Json.h"
+#include "base/Logger.h"
+#include "base/StringMap.h"
 #include "base/TextForm.h"
 #include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
+#include "platform/host/Files.h"
+#include "platform/host/Folders.h"
 
 namespace vyx {
 namespace {
@@ -16,9 +21,31 @@ std::string orMissing(const std::string* text, std::string_view key) {
   return text ? *text : "?" + std::string(key);
 }
 
+/// The texts of the package's own, for a dialog that shows before any master data has been read.
+const StringMap<std::string>& builtInTexts() {
+  static const StringMap<std::string> texts = [] {
+    StringMap<std::string> table;
+    try {
+      const Json file =
+          Json::parse(asText(Files::read(Folders::package() + "/" + std::string(GameSetting::BUILT_IN_TEXTS))));
+      for (const auto& [key, value] : file.members()) {
+        if (value.isText()) table.emplace(key, value.text());
+      }
+    } catch (const std::exception& error) {
+      Logger::warn("The package's own texts cannot be read: {}", error);
+    }
+    return table;
+  }();
+  return texts;
+}
+
 }  // namespace
 
 std::string GameSetting::getUIText(std::string_view key) {
+  if (!def()) {
+    const auto found = builtInTexts().find(key);
+    if (found != builtInTexts().end()) return found->second;
+  }
   return orMissing(findText(&DictDef::uitext, key), key);
 }
 

@@ -30,7 +30,10 @@ public:
   /// Puts the data in use, and hands its file list to the resource manager and its texts to the toolkit.
   static void install(const Ref<GameDef>& data);
 
-  // A missing text is "?" and its key.
+  /// In the package: the dialogs' texts that serve until the master data has been read.
+  static constexpr std::string_view BUILT_IN_TEXTS = "embedded/texts.json";
+
+  // A missing text is "?" and its key. Before the master data, the package's own texts serve.
   static std::string getUIText(std::string_view key);
   static std::string getOtherText(std::string_view key);
   static std::optional<std::string> getOtherTextWithOutKey(std::string_view key);

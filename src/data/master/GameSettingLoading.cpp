@@ -2,7 +2,10 @@
 #include "data/master/CachePurge.h"
 #include "data/master/GameSetting.h"
 #include "platform/display/texture/TextureRegistry.h"
+#include "platform/host/Files.h"
 #include "protocol/CompatibleDataIO.h"
+#include "resources/LoadContext.h"
+#include "resources/ResourceStore.h"
 #include "resources/RsrcManager.h"
 #include "runtime/Shell.h"
 #include "sorv/core/SorvGlobal.h"
@@ -70,6 +73,12 @@ const Ref<GameDef>& GameSetting::def() {
 
 void GameSetting::setup(Action completed) {
   RsrcManager::getInstance().finishLoading();
+  // One that cannot be read is set aside like a damaged one, and the packaged copy serves.
+  const std::string cached = ResourceStore::cacheFile(LoadContext::LOCAL_SETTING_PATH);
+  if (Files::exists(cached) && (Files::isFolder(cached) || !Files::canRead(cached))) {
+    Logger::warn("setup failed: the cached master data cannot be read: {}", cached);
+    RsrcManager::getInstance().clearGameSettingCache();
+  }
   RsrcManager::getInstance().loadLocalGameSetting(bindStatic([completed = std::move(completed)](const Bytes& file) {
     const Ref<GameDef> data = parseOrDiscard(file, "setup");
     if (!data) return loadPackaged(completed);

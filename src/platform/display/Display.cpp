@@ -35,6 +35,7 @@ struct State {
   bool suspended = false;
   bool skipUnchangedFrames = true;
   bool paintsFrames = true;
+  bool drawing = false;
 };
 
 State& state() {
@@ -51,14 +52,20 @@ Matrix nativeToStage() {
   return Matrix::scaling(stageSize().x / Window::stageWidth(), stageSize().y / Window::stageHeight());
 }
 
-void drawStage(bool paints) {
+/// False when the picture has not changed.
+bool drawStage(bool paints) {
   State& display = state();
   const double scale = Display::contentScaleFactor();
   if (std::exchange(display.drawnScale, scale) != scale) FrameLoop::guard(RenderTexture::restoreAll);
+  const struct Drawing {
+    Drawing() { state().drawing = true; }
+    Drawing(const Drawing&) = delete;
+    ~Drawing() { state().drawing = false; }
+  } drawing;
   display.painter.beginFrame(Window::stageArea(), stageSize(), display.stage->color(), paints);
   display.painter.drawChild(*display.stage);
   if (display.stats) display.painter.drawChild(*display.stats);
-  display.painter.endFrame();
+  return display.painter.endFrame();
 }
 
 void listenToInput() {
@@ -101,8 +108,11 @@ void Display::nextFrame() {
   if (!Window::isOpen() || !Window::isVisible() || (display.skipUnchangedFrames && !requiresRedraw_)) return;
   requiresRedraw_ = false;
   ++display.framesDrawn;
-  drawStage(display.paintsFrames);
-  if (display.paintsFrames) Window::present();
+  if (drawStage(display.paintsFrames)) Window::present();
+}
+
+void Display::setTextureChanged() {
+  if (!state().drawing) setRequiresRedraw();
 }
 
 Stage& Display::stage() {

@@ -48,6 +48,9 @@ public:
 
   static bool requiresRedraw() { return requiresRedraw_; }
   static void setRequiresRedraw() { requiresRedraw_ = true; }
+  /// For a texture that changes: one drawn or filled while the stage is being drawn is shown in that frame, and asks
+  /// for no other.
+  static void setTextureChanged();
   /// On at first.
   static bool skipUnchangedFrames();
   static void setSkipUnchangedFrames(bool skip);

@@ -227,6 +227,41 @@ TEST_F(Render, MasksHoldAcrossAndInsideAnOffscreenPass) {
   expectPixels({{50, 5, BLACK}, {50, 20, RED}, {50, 40, BLACK}, {50, 80, GREEN}, {5, 95, BLACK}});
 }
 
+TEST_F(Render, KeepsThePictureAndDrawsAgainOnlyWhereItChanged) {
+  stage().setColor(0x202020);
+  const auto mover = show(make<Quad>(20, 20, RED), {10, 10});
+  const auto masked = show(make<Quad>(60, 60, GREEN), {120, 20});
+  masked->setMask(disc({30, 30}, 25));
+  const auto star = show(make<Image>(Texture::fromBitmap(*quarters())), {20, 150});
+  const auto cover = show(make<Quad>(80, 80, BLUE), {110, 110});
+  const auto hidden = make<Quad>(10, 10, WHITE);
+  hidden->setPosition(130, 130);
+  stage().addChildAt(hidden, 0);
+  screen();
+
+  const auto picture = [&] {
+    const auto partial = screen();
+    const double redrawn = Display::painter().redrawnArea();
+    Display::painter().redrawWhole();
+    const auto whole = screen();
+    EXPECT_TRUE(std::ranges::equal(whole->pixels(), partial->pixels(), [](Pixel a, Pixel b) {
+      return a.r == b.r && a.g == b.g && a.b == b.b;
+    })) << "the kept picture differs from a whole one";
+    return redrawn;
+  };
+  EXPECT_EQ(picture(), 0) << "nothing changed";
+  mover->setX(40);
+  EXPECT_THAT(picture(), testing::AllOf(testing::Gt(0), testing::Lt(200 * 200 / 10)));
+  masked->mask()->setX(10);
+  star->setScale(1.5);
+  mover->removeFromParent();
+  EXPECT_LT(picture(), 200 * 200 / 2);
+  hidden->setX(140);
+  EXPECT_EQ(picture(), 0) << "what the opaque cover hides";
+  cover->setAlpha(0.5);
+  EXPECT_GT(picture(), 0);
+}
+
 TEST_F(Render, RenderTexturesAndCapturesAreUprightCopies) {
   const auto source = make<Image>(Texture::fromBitmap(*quarters()));
   source->setPosition(10, 0);

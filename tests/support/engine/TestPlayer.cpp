@@ -5,7 +5,9 @@
 #include "base/Clock.h"
 #include "base/TypeName.h"
 #include "engine/Engine.h"
+#include "platform/display/render/Painter.h"
 #include "platform/host/Folders.h"
+#include "platform/host/FrameLoop.h"
 #include "platform/host/PhoneServices.h"
 #include "platform/host/System.h"
 #include "support/engine/Shown.h"
@@ -124,6 +126,28 @@ void TestPlayer::shot(const std::string& name) {
   wait(SETTLING_TIME);
   checkTexts(SourcePlace::current());
   saveShot(name);
+}
+
+void TestPlayer::expectStill(SourcePlace at) {
+  wait(SETTLING_TIME);
+  Display::setPaintsFrames(true);
+  step();
+  int draws = 0;
+  double area = 0;
+  for (int frame = 0; frame < FrameLoop::FRAME_RATE; ++frame) {
+    const std::int64_t before = Display::framesDrawn();
+    step();
+    // A frame with nothing to draw leaves the painter's figures as they were.
+    if (Display::framesDrawn() == before) continue;
+    draws += Display::painter().drawCount();
+    area += Display::painter().redrawnArea();
+  }
+  Display::setPaintsFrames(false);
+  if (draws == 0) return;
+  ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+      << "A still screen went on drawing: " << draws << " draw calls, " << std::llround(area / FrameLoop::FRAME_RATE)
+      << " pixels a frame.\n"
+      << describe();
 }
 
 std::string TestPlayer::describe() const {

@@ -57,6 +57,8 @@ public:
   bool sees(std::string_view part) const;
   /// Lets the screen settle for a moment and saves its picture for `./run shots`.
   void shot(const std::string& name);
+  /// Lets the screen settle, then paints a second of frames: a screen on which nothing moves draws none of them.
+  void expectStill(SourcePlace at = SourcePlace::current());
 
   /// Warnings and errors that hold this part are no failure, and there has to be one.
   void expectWarning(std::string_view part) { expected_.emplace_back(part); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/display/render/GpuImage.h"
 
@@ -72,6 +73,83 @@ struct FloatMatrix {
   float a, b, c, d, tx, ty;
 };
 
+/// Changed areas are gathered into so many rectangles at most.
+constexpr std::size_t MOST_AREAS = 8;
+
+constexpr std::uint64_t HASH_START = 0xCBF29CE484222325ULL;
+
+std::uint64_t mix(std::uint64_t hash, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  std::size_t i = 0;
+  for (; i + 4 <= size; i += 4) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes + i, 4);
+    hash = (hash ^ word) * 0x100000001B3ULL;
+  }
+  for (; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ULL;
+  return hash;
+}
+
+template <class T>
+std::uint64_t mixValue(std::uint64_t hash, const T& value) {
+  return mix(hash, &value, sizeof value);
+}
+
+template <class T>
+std::uint64_t mixAll(std::uint64_t hash, const std::vector<T>& items) {
+  return mix(mixValue(hash, items.size()), items.data(), items.size() * sizeof(T));
+}
+
+/// The rectangle of whole pixels around it.
+Rect outward(const Rect& area) {
+  const double left = std::floor(area.x);
+  const double top = std::floor(area.y);
+  return {left, top, std::ceil(area.right()) - left, std::ceil(area.bottom()) - top};
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+  return !outer.isEmpty() && inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+         inner.bottom() <= outer.bottom();
+}
+
+bool meets(const Rect& one, const Rect& other) {
+  return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
+}
+
+Rect joined(const Rect& one, const Rect& other) {
+  const double left = std::min(one.x, other.x);
+  const double top = std::min(one.y, other.y);
+  return {left, top, std::max(one.right(), other.right()) - left, std::max(one.bottom(), other.bottom()) - top};
+}
+
+double areaOf(const Rect& area) {
+  return area.width * area.height;
+}
+
+/// Adds the area to the list, joining it with those it meets.
+void gather(std::vector<Rect>& areas, Rect area) {
+  if (area.isEmpty()) return;
+  for (bool joinedOne = true; joinedOne;) {
+    joinedOne = false;
+    for (auto it = areas.begin(); it != areas.end(); ++it) {
+      if (!meets(*it, area)) continue;
+      area = joined(*it, area);
+      areas.erase(it);
+      joinedOne = true;
+      break;
+    }
+  }
+  if (areas.size() < MOST_AREAS) return areas.push_back(area);
+  // Into the one that grows least.
+  auto best = areas.begin();
+  for (auto it = areas.begin(); it != areas.end(); ++it) {
+    if (areaOf(joined(*it, area)) - areaOf(*it) < areaOf(joined(*best, area)) - areaOf(*best)) best = it;
+  }
+  const Rect grown = joined(*best, area);
+  areas.erase(best);
+  gather(areas, grown);
+}
+
 }  // namespace
 
 void Batcher::add(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Material& material,
@@ -89,6 +167,10 @@ void Batcher::add(std::span<const Vertex> vertices, std::span<const VertexIndex>
     programs_.prepare(key.shader, root != nullptr);
     key_ = key;
     source_ = root;
+  }
+  if (keepsThis()) {
+    notePiece(indices, vertices.size(), material, key);
+    noteCover(vertices, indices, material, key);
   }
   appendIndices(indices, vertices.size());
   vertexCount_ += vertices.size();
@@ -134,6 +216,21 @@ void Batcher::flush() {
 
 void Batcher::draw(std::span<const float> uniforms) {
   const Ref<Texture> source = std::exchange(source_, nullptr);
+  if (keepsThis()) {
+    Record& record = nextRecord(Record::DRAW);
+    record.key = key_;
+    record.source = source;
+    record.vertices.assign(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(vertexCount_));
+    record.extras.assign(extras_.begin(), extras_.end());
+    record.indices.assign(indices_.begin(), indices_.end());
+    record.uniforms.assign(uniforms.begin(), uniforms.end());
+    record.cover = std::exchange(pendingCover_, {});
+    sealRecord(record);
+    vertexCount_ = 0;
+    extras_.clear();
+    indices_.clear();
+    return;
+  }
   const bool hasTarget = !surface_.texture || surface_.texture->gpuImage();
   if (hasTarget && (!source || source->gpuImage())) {
     bindSurface();
@@ -193,15 +290,23 @@ void Batcher::bindSurface() {
 void Batcher::clear(std::uint32_t color, double alpha) {
   if (!surface_.paints) return;
   flush();
-  bindSurface();
   const auto channel = [=](int shift) { return static_cast<float>((color >> shift & 0xFF) / 255.0 * alpha); };
-  glClearColor(channel(16), channel(8), channel(0), static_cast<float>(alpha));
+  const std::array<float, 4> rgba{channel(16), channel(8), channel(0), static_cast<float>(alpha)};
+  if (keepsThis()) {
+    Record& record = nextRecord(Record::CLEAR);
+    record.clearColor = rgba;
+    record.cover = record.clip;
+    return sealRecord(record);
+  }
+  bindSurface();
+  glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Batcher::clearStencil() {
   if (!surface_.paints) return;
   flush();
+  if (keepsThis()) return sealRecord(nextRecord(Record::CLEAR_STENCIL));
   bindSurface();
   glClear(GL_STENCIL_BUFFER_BIT);
 }
@@ -209,13 +314,286 @@ void Batcher::clearStencil() {
 Ref<Bitmap> Batcher::readBackBuffer(const Rect& area, int bufferHeight) {
   editSurface();
   auto bitmap = make<Bitmap>(static_cast<int>(area.width), static_cast<int>(area.height));
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (keptFrame_) {
+    keptFrame_->bindAsTarget();
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   glReadPixels(static_cast<GLint>(area.x), static_cast<GLint>(bufferHeight - area.bottom()), bitmap->width(),
                bitmap->height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap->row(0));
   bitmap->flipVertically();
   // The screen is opaque, whatever blending has left in its alpha.
   for (Pixel& pixel : bitmap->pixels()) pixel.a = 0xFF;
   return bitmap;
+}
+
+void Batcher::beginFrame() {
+  flush();
+  keeping_ = true;
+  count_ = 0;
+  pieces_.clear();
+  batchPieces_ = 0;
+  pendingCover_ = {};
+}
+
+Batcher::Record& Batcher::nextRecord(Record::Kind kind) {
+  if (count_ == records_.size()) records_.emplace_back();
+  Record& record = records_[count_++];
+  record.kind = kind;
+  record.key = {};
+  record.source = nullptr;
+  record.vertices.clear();
+  record.extras.clear();
+  record.indices.clear();
+  record.uniforms.clear();
+  record.clearColor = {};
+  record.clip = surface_.clip;
+  record.maskDepth = surface_.maskDepth;
+  record.stencilPass = surface_.stencilPass;
+  record.cover = {};
+  record.changed = false;
+  record.firstPiece = kind == Record::DRAW ? batchPieces_ : pieces_.size();
+  return record;
+}
+
+void Batcher::sealRecord(Record& record) {
+  if (record.kind != Record::DRAW) {
+    std::uint64_t hash = mixValue(HASH_START, record.kind);
+    hash = mixValue(hash, record.clip);
+    hash = mixValue(hash, record.maskDepth);
+    hash = mixValue(hash, record.stencilPass);
+    pieces_.push_back({mixValue(hash, record.clearColor), record.clip, false});
+  }
+  record.pieceCount = pieces_.size() - record.firstPiece;
+  batchPieces_ = pieces_.size();
+  record.hash = HASH_START;
+  record.bounds = {};
+  for (std::size_t i = record.firstPiece; i < pieces_.size(); ++i) {
+    record.hash = mixValue(record.hash, pieces_[i].hash);
+    if (pieces_[i].bounds.isEmpty()) continue;
+    record.bounds = record.bounds.isEmpty() ? pieces_[i].bounds : joined(record.bounds, pieces_[i].bounds);
+  }
+}
+
+void Batcher::notePiece(std::span<const VertexIndex> indices, std::size_t count, const Material& material,
+                        const Key& key) {
+  const GpuVertex* first = vertices_.data() + vertexCount_;
+  std::uint64_t hash = mixValue(HASH_START, surface_.clip);
+  hash = mixValue(hash, surface_.maskDepth);
+  hash = mixValue(hash, surface_.stencilPass);
+  hash = mixValue(hash, key.root);
+  hash = mixValue(hash, key.shader);
+  hash = mixValue(hash, key.blending);
+  hash = mixValue(hash, key.smoothing);
+  hash = mixValue(hash, key.repeat);
+  const GpuImage* image = key.root ? key.root->gpuImage() : nullptr;
+  hash = mixValue(hash, image ? image->version() : 0);
+  if (key.shader) hash = mixValue(hash, material.extra);
+  hash = mix(hash, material.uniforms.data(), material.uniforms.size_bytes());
+  hash = mix(hash, indices.data(), indices.size_bytes());
+  hash = mix(hash, first, count * sizeof(GpuVertex));
+  float left = HUGE_VALF;
+  float top = HUGE_VALF;
+  float right = -HUGE_VALF;
+  float bottom = -HUGE_VALF;
+  for (const GpuVertex* vertex = first; vertex != first + count; ++vertex) {
+    left = std::min(left, vertex->x);
+    top = std::min(top, vertex->y);
+    right = std::max(right, vertex->x);
+    bottom = std::max(bottom, vertex->y);
+  }
+  // A pixel beyond, for smoothed edges.
+  const Rect around = outward(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2));
+  pieces_.push_back({hash, around.intersection(surface_.clip), false});
+}
+
+void Batcher::noteCover(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+                        const Material& material, const Key& key) {
+  const bool blendsPlainly = key.blending == REPLACE || key.blending == factorsOf(BlendMode::Normal);
+  if (vertices.size() != 4 || indices.size() != 6 || key.root || key.shader || !blendsPlainly ||
+      !material.uniforms.empty() || surface_.maskDepth != 0 || surface_.stencilPass != StencilPass::None) {
+    return;
+  }
+  const GpuVertex* corners = vertices_.data() + vertexCount_;
+  float left = HUGE_VALF;
+  float top = HUGE_VALF;
+  float right = -HUGE_VALF;
+  float bottom = -HUGE_VALF;
+  for (int i = 0; i < 4; ++i) {
+    if ((corners[i].argb >> 24) != 0xFF) return;
+    left = std::min(left, corners[i].x);
+    top = std::min(top, corners[i].y);
+    right = std::max(right, corners[i].x);
+    bottom = std::max(bottom, corners[i].y);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const bool onSide =
+        (corners[i].x == left || corners[i].x == right) && (corners[i].y == top || corners[i].y == bottom);
+    if (!onSide) return;
+  }
+  // Two triangles that together fill the rectangle.
+  double filled = 0;
+  for (int i = 0; i < 6; i += 3) {
+    const GpuVertex& a = corners[indices[i]];
+    const GpuVertex& b = corners[indices[i + 1]];
+    const GpuVertex& c = corners[indices[i + 2]];
+    filled += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.0;
+  }
+  const double whole = static_cast<double>(right - left) * (bottom - top);
+  if (whole <= 0 || std::abs(filled - whole) > whole * 1e-6) return;
+  // The pixels that it fills wholly.
+  const double inLeft = std::ceil(left);
+  const double inTop = std::ceil(top);
+  const Rect inner(inLeft, inTop, std::floor(right) - inLeft, std::floor(bottom) - inTop);
+  const Rect cover = inner.intersection(surface_.clip);
+  if (areaOf(cover) > areaOf(pendingCover_)) pendingCover_ = cover;
+}
+
+/// Pairs the pieces of this frame with the same ones of the last; a record with a piece left over has changed.
+void Batcher::match() {
+  auto& last = sortedPieces_;
+  last.clear();
+  for (std::size_t i = 0; i < lastPieces_.size(); ++i) {
+    lastPieces_[i].matched = false;
+    last.emplace_back(lastPieces_[i].hash, i);
+  }
+  std::ranges::sort(last);
+  for (Piece& piece : pieces_) {
+    auto found = std::ranges::lower_bound(last, std::pair(piece.hash, std::size_t{0}));
+    while (found != last.end() && found->first == piece.hash && lastPieces_[found->second].matched) ++found;
+    if (found == last.end() || found->first != piece.hash) continue;
+    piece.matched = lastPieces_[found->second].matched = true;
+  }
+  const auto mark = [](std::vector<Record>& records, std::size_t count, const std::vector<Piece>& pieces) {
+    for (std::size_t i = 0; i < count; ++i) {
+      Record& record = records[i];
+      record.changed = false;
+      for (std::size_t p = record.firstPiece; p < record.firstPiece + record.pieceCount; ++p) {
+        record.changed = record.changed || !pieces[p].matched;
+      }
+    }
+  };
+  mark(records_, count_, pieces_);
+  mark(lastRecords_, lastCount_, lastPieces_);
+}
+
+const std::vector<Rect>& Batcher::changedAreas() {
+  auto& areas = areas_;
+  areas.clear();
+  if (!lastValid_) {
+    gather(areas, Rect(0, 0, surface_.width, surface_.height));
+    return areas;
+  }
+  for (const Piece& piece : pieces_) {
+    if (!piece.matched) gather(areas, piece.bounds);
+  }
+  for (const Piece& piece : lastPieces_) {
+    if (!piece.matched) gather(areas, piece.bounds);
+  }
+  return areas;
+}
+
+/// True when, in this frame and the last, the same opaque record lies over the whole area and nothing above it there
+/// has changed. `start` is then, and otherwise too, the record from which the area has to be drawn.
+bool Batcher::isHidden(const Rect& area, std::size_t& start) const {
+  const auto coverIn = [&area](const std::vector<Record>& records, std::size_t count, std::size_t& at) {
+    bool changed = false;
+    for (std::size_t i = count; i-- > 0;) {
+      const Record& record = records[i];
+      if (!meets(record.bounds, area)) continue;
+      changed = changed || record.changed;
+      if (contains(record.cover, area)) {
+        at = i;
+        return !changed;
+      }
+    }
+    at = 0;
+    return false;
+  };
+  std::size_t before = 0;
+  const bool now = coverIn(records_, count_, start);
+  return now && lastValid_ && coverIn(lastRecords_, lastCount_, before) &&
+         lastRecords_[before].hash == records_[start].hash;
+}
+
+void Batcher::ensureKeptFrame() {
+  if (keptFrame_ && keptFrame_->width() == surface_.width && keptFrame_->height() == surface_.height) return;
+  keptFrame_ = std::make_unique<GpuImage>(surface_.width, surface_.height);
+  keptFrame_->bindAsTarget();
+  keptFrame_->ensureStencil();
+  lastValid_ = false;
+}
+
+void Batcher::replay(const Record& record, const Rect& area) {
+  const Rect clip = record.clip.intersection(area);
+  if (clip.isEmpty() || !meets(record.bounds, area)) return;
+  glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(surface_.height - clip.bottom()),
+            static_cast<GLsizei>(clip.width), static_cast<GLsizei>(clip.height));
+  setStencil(record.stencilPass, record.maskDepth);
+  if (record.kind == Record::CLEAR) {
+    glClearColor(record.clearColor[0], record.clearColor[1], record.clearColor[2], record.clearColor[3]);
+    return glClear(GL_COLOR_BUFFER_BIT);
+  }
+  if (record.kind == Record::CLEAR_STENCIL) return glClear(GL_STENCIL_BUFFER_BIT);
+  if (record.source && !record.source->gpuImage()) return;
+  if (record.source) record.source->gpuImage()->bindAsSource(record.key.smoothing, record.key.repeat);
+  programs_.use(record.key.shader, record.key.root != nullptr, Point(2.0 / surface_.width, -2.0 / surface_.height),
+                record.uniforms);
+  setBlending(record.key.blending);
+  if (buffers_[VERTEX_BUFFER] == 0) glGenBuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
+  stream(GL_ARRAY_BUFFER, buffers_[VERTEX_BUFFER], record.vertices.data(), record.vertices.size());
+  describeAttribute(Programs::CORNER, 4, GL_FLOAT, sizeof(GpuVertex), 0);
+  describeAttribute(Programs::COLOR, 4, GL_UNSIGNED_BYTE, sizeof(GpuVertex), offsetof(GpuVertex, argb));
+  glEnableVertexAttribArray(Programs::CORNER);
+  glEnableVertexAttribArray(Programs::COLOR);
+  if (record.extras.empty()) {
+    glDisableVertexAttribArray(Programs::EXTRA);
+  } else {
+    stream(GL_ARRAY_BUFFER, buffers_[EXTRA_BUFFER], record.extras.data(), record.extras.size());
+    describeAttribute(Programs::EXTRA, 4, GL_FLOAT, 0, 0);
+    glEnableVertexAttribArray(Programs::EXTRA);
+  }
+  stream(GL_ELEMENT_ARRAY_BUFFER, buffers_[INDEX_BUFFER], record.indices.data(), record.indices.size());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(record.indices.size()), GL_UNSIGNED_SHORT, nullptr);
+  ++drawCount_;
+}
+
+bool Batcher::endFrame() {
+  flush();
+  if (!std::exchange(keeping_, false)) return false;
+  surfaceChanged_ = true;
+  redrawnArea_ = 0;
+  ensureKeptFrame();
+  match();
+  bool drawn = false;
+  for (const Rect& area : changedAreas()) {
+    std::size_t start = 0;
+    if (isHidden(area, start)) continue;
+    if (!std::exchange(drawn, true)) {
+      keptFrame_->bindAsTarget();
+      glViewport(0, 0, surface_.width, surface_.height);
+      glEnable(GL_SCISSOR_TEST);
+    }
+    redrawnArea_ += areaOf(area);
+    // Masks drawn below the start are not drawn again, so none may be left in the stencil.
+    glScissor(static_cast<GLint>(area.x), static_cast<GLint>(surface_.height - area.bottom()),
+              static_cast<GLsizei>(area.width), static_cast<GLsizei>(area.height));
+    setStencil(StencilPass::None, 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    for (std::size_t i = start; i < count_; ++i) replay(records_[i], area);
+  }
+  for (std::size_t i = 0; i < count_; ++i) records_[i].source = nullptr;
+  std::swap(records_, lastRecords_);
+  std::swap(pieces_, lastPieces_);
+  lastCount_ = std::exchange(count_, 0);
+  lastValid_ = true;
+  if (!drawn) return false;
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, surface_.width, surface_.height, 0, 0, surface_.width, surface_.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
 }
 
 }  // namespace vyx

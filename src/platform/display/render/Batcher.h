@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/display/render/GpuImage.h"
 #include "platform/display/render/Painter.h"
 #include "platform/display/render/Programs.h"
 #include "platform/display/texture/Texture.h"
@@ -51,6 +54,20 @@ public:
   int drawCount() const { return drawCount_; }
   void resetDrawCount() { drawCount_ = 0; }
 
+  /// From here to `endFrame`, what goes to the back buffer is kept and not yet drawn.
+  void beginFrame();
+  /// Draws the kept frame again where this frame differs from the last one, and copies it to the back buffer. False
+  /// when nothing differed, and the back buffer was left alone.
+  bool endFrame();
+  /// The next frame is drawn whole.
+  void forgetFrame() {
+    lastCount_ = 0;
+    lastPieces_.clear();
+    lastValid_ = false;
+  }
+  /// The pixels that the last frame drew again.
+  double redrawnArea() const { return redrawnArea_; }
+
 private:
   struct GpuVertex {
     float x;
@@ -71,6 +88,50 @@ private:
     bool operator==(const Key&) const = default;
   };
 
+  /// One draw call or clearing of the back buffer, as it was asked for.
+  struct Record {
+    enum Kind { DRAW, CLEAR, CLEAR_STENCIL };
+    Kind kind = DRAW;
+    Key key;
+    Ref<Texture> source;
+    std::vector<GpuVertex> vertices;
+    std::vector<std::array<float, 4>> extras;
+    std::vector<VertexIndex> indices;
+    std::vector<float> uniforms;
+    std::array<float, 4> clearColor{};
+    Rect clip;
+    int maskDepth = 0;
+    StencilPass stencilPass = StencilPass::None;
+    /// In pixels of the back buffer, within the clip.
+    Rect bounds;
+    /// Where it leaves nothing of what lies below showing; empty for most.
+    Rect cover;
+    std::uint64_t hash = 0;
+    /// Its pieces in the frame's list.
+    std::size_t firstPiece = 0;
+    std::size_t pieceCount = 0;
+    bool changed = false;
+  };
+
+  /// What one call of `add`, or one clearing, gave.
+  struct Piece {
+    std::uint64_t hash;
+    Rect bounds;
+    bool matched;
+  };
+
+  bool keepsThis() const { return keeping_ && !surface_.texture; }
+  Record& nextRecord(Record::Kind kind);
+  void sealRecord(Record& record);
+  void notePiece(std::span<const VertexIndex> indices, std::size_t count, const Material& material, const Key& key);
+  void noteCover(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Material& material,
+                 const Key& key);
+  void match();
+  const std::vector<Rect>& changedAreas();
+  bool isHidden(const Rect& area, std::size_t& start) const;
+  void replay(const Record& record, const Rect& area);
+  void ensureKeptFrame();
+
   bool appendVertices(std::span<const Vertex> vertices, const Material& material, const Painter::State& state);
   void appendIndices(std::span<const VertexIndex> indices, std::size_t vertexCount);
   void draw(std::span<const float> uniforms);
@@ -89,6 +150,25 @@ private:
   Programs programs_;
   std::array<unsigned, 3> buffers_{};
   int drawCount_ = 0;
+
+  bool keeping_ = false;
+  /// This frame's records, then the last one's.
+  std::vector<Record> records_;
+  std::vector<Record> lastRecords_;
+  std::size_t count_ = 0;
+  std::size_t lastCount_ = 0;
+  std::vector<Piece> pieces_;
+  std::vector<Piece> lastPieces_;
+  /// Where the pieces of the gathered triangles begin.
+  std::size_t batchPieces_ = 0;
+  // Kept for their room.
+  std::vector<std::pair<std::uint64_t, std::size_t>> sortedPieces_;
+  std::vector<Rect> areas_;
+  bool lastValid_ = false;
+  /// The largest opaque rectangle among the gathered triangles.
+  Rect pendingCover_;
+  std::unique_ptr<GpuImage> keptFrame_;
+  double redrawnArea_ = 0;
 };
 
 }  // namespace vyx

@@ -26,9 +26,14 @@ void write(int width, int height, int rowLength, const Pixel* pixels) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+std::uint64_t nextVersion() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
 
-GpuImage::GpuImage(int width, int height) : width_(width), height_(height) {
+GpuImage::GpuImage(int width, int height) : width_(width), height_(height), version_(nextVersion()) {
   if (!Window::isOpen()) throwError("a texture needs the window");
   if (std::max(width, height) <= Bitmap::MAX_SIDE) {
     glGenTextures(1, &texture_);
@@ -52,6 +57,7 @@ void GpuImage::upload(const Bitmap& bitmap) {
   ++uploads_;
   if (bitmap.width() < width_ || bitmap.height() < height_) ensureDefined();
   defined_ = true;
+  version_ = nextVersion();
   glBindTexture(GL_TEXTURE_2D, texture_);
   write(std::min(width_, bitmap.width()), std::min(height_, bitmap.height()), bitmap.width(), bitmap.row(0));
 }
@@ -77,6 +83,7 @@ void GpuImage::bindAsSource(bool smoothing, bool repeat) {
 
 void GpuImage::bindAsTarget() {
   ensureDefined();
+  version_ = nextVersion();
   if (framebuffer_ != 0) return glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -27,6 +27,8 @@ public:
   void bindAsTarget();
   /// Only a target that meets a shaped mask gets a stencil buffer. It must be bound.
   void ensureStencil();
+  /// Changes whenever the pixels may have changed, and is never the same for two images.
+  std::uint64_t version() const { return version_; }
 
 private:
   static inline std::uint64_t uploads_ = 0;
@@ -39,6 +41,7 @@ private:
   unsigned texture_ = 0;
   unsigned framebuffer_ = 0;
   unsigned stencil_ = 0;
+  std::uint64_t version_;
   bool defined_ = false;
   bool smoothing_ = false;
   bool repeat_ = true;

@@ -179,15 +179,29 @@ void Painter::beginFrame(const Rect& area, Point stageSize, std::uint32_t color,
   batcher_->editSurface() = wholeSurface(nullptr, Window::bufferWidth(), Window::bufferHeight());
   batcher_->editSurface().paints = paints;
   batcher_->resetDrawCount();
+  if (paints) {
+    batcher_->beginFrame();
+  } else {
+    batcher_->forgetFrame();
+  }
   if (area != clipArea()) clear(0, 1);
   batcher_->editSurface().clip = clipArea().intersection(area);
   clear(color, 1);
   state_ = {{area.width / stageSize.x, 0, 0, area.height / stageSize.y, area.x, area.y}};
 }
 
-void Painter::endFrame() {
-  finishBatch();
+bool Painter::endFrame() {
+  const bool drawn = batcher_->endFrame();
   texturePool_->trim();
+  return drawn;
+}
+
+void Painter::redrawWhole() {
+  batcher_->forgetFrame();
+}
+
+double Painter::redrawnArea() const {
+  return batcher_->redrawnArea();
 }
 
 Ref<Bitmap> Painter::readBackBuffer(const Rect& area) {

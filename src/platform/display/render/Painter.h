@@ -104,8 +104,16 @@ public:
 
   /// Clears the back buffer and shows `stageSize` points in `area` of its pixels. Unless it `paints`, the frame is a
   /// dry run that leaves the back buffer alone.
+  ///
+  /// The picture is kept from frame to frame: what a frame asks to draw is compared with what the last one asked, and
+  /// only the pixels where the two differ, and that nothing unchanged and opaque hides, are drawn again.
   void beginFrame(const Rect& area, Point stageSize, std::uint32_t color, bool paints);
-  void endFrame();
+  /// False when the frame looks as the last one did, and the back buffer was left alone.
+  bool endFrame();
+  /// The next frame is drawn whole.
+  void redrawWhole();
+  /// In pixels: what the last frame drew again.
+  double redrawnArea() const;
   /// `area` of the back buffer; it waits for the GPU.
   Ref<Bitmap> readBackBuffer(const Rect& area);
   /// The draw calls since the last frame began.

@@ -29,14 +29,14 @@ void RenderTexture::draw(DisplayObject& object, const Matrix& matrix, double alp
   Painter& painter = Display::painter();
   const Painter::Offscreen pass(painter, *this, {0, 0, width(), height()});
   painter.drawObject(object, matrix, object.alpha() * alpha);
-  Display::setRequiresRedraw();
+  Display::setTextureChanged();
 }
 
 void RenderTexture::clear(std::uint32_t color, double alpha) {
   if (isDisposed()) return;
   const Painter::Offscreen pass(Display::painter(), *this, {0, 0, width(), height()});
   Display::painter().clear(color, alpha);
-  Display::setRequiresRedraw();
+  Display::setTextureChanged();
 }
 
 void RenderTexture::restoreAll() {

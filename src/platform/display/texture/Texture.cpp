@@ -87,7 +87,7 @@ void Texture::upload(const Bitmap& bitmap) {
   if (!gpuImage()) return;
   Display::painter().finishBatch();
   gpuImage()->upload(bitmap);
-  Display::setRequiresRedraw();
+  Display::setTextureChanged();
 }
 
 Ref<Bitmap> Texture::readBitmap() const {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/Hub.h"
+#include "ui/UIBase.h"
+#include "ui/menu/MenuBalloon.h"
+#include "ui/menu/NotificateContainerButtonUI.h"
+
+namespace vyx {
+
+class ContainerButton;
+
+/// The lower bar, which leads to home, the world map, the shop, the guild and the friends; and the shop's balloon.
+class LowerPart : public UIBase {
+public:
+  /// `balloon` is a fresh copy of the balloon layout's root.
+  LowerPart(Ref<Sprite> display, Ref<Sprite> balloon);
+
+  /// The friend badge from the followers; the guild button stays hidden where guilds are off.
+  void refresh();
+  Ref<DisplayObject> getButton(Hub::ButtonId id) const;
+
+  // Only the shop has a balloon.
+  void updateBalloon(Hub::ButtonId id, const std::string& text);
+  void showBalloon(Hub::ButtonId id);
+  void hideBalloon(Hub::ButtonId id);
+
+  const Ref<NotificateContainerButtonUI> friendButton = make<NotificateContainerButtonUI>(false, "notice");
+
+private:
+  void enterHome();
+  void enterWorld();
+  void enterShop();
+  void enterGuild();
+  void enterFriend();
+  void hideGuildIfDisabled();
+
+  Ref<ContainerButton> homeButton_;
+  Ref<ContainerButton> questButton_;
+  Ref<ContainerButton> shopButton_;
+  Ref<ContainerButton> guildButton_;
+  Ref<MenuBalloon> shopBalloon_;
+};
+
+}  // namespace vyx

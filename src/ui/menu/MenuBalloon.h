@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "base/Geometry.h"
+#include "ui/UIBase.h"
+
+namespace vyx {
+
+class ColorTextField;
+
+/// The text balloon over a button of the lower bar, grown around its text. It stays hidden while it has no text.
+class MenuBalloon : public UIBase {
+public:
+  /// `root` is a fresh copy of the balloon layout's root, `anchor` the button that it stands over.
+  MenuBalloon(Ref<Sprite> root, Ref<DisplayObject> anchor);
+
+  /// An empty text changes nothing.
+  void update(const std::string& text);
+  void show();
+  void hide();
+
+  const std::string& text() const { return text_; }
+  bool isShown() const { return shown_; }
+
+private:
+  /// Both as the first balloon was laid out.
+  struct Boxes {
+    Rect background;
+    Rect textField;
+  };
+  static std::optional<Boxes>& boxes();
+
+  Ref<Sprite> sprite_;
+  Ref<DisplayObject> background_;
+  Ref<ColorTextField> textField_;
+  Ref<DisplayObject> anchor_;
+  std::string text_;
+  bool shown_ = true;
+};
+
+}  // namespace vyx

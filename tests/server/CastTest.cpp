@@ -1,0 +1,156 @@
+#include "base/Clock.h"
+#include "protocol/CompatibleDataIO.h"
+#include "protocol/Records.h"
+#include "server/Players.h"
+#include "server/world/BotSeat.h"
+#include "support/server/TestServer.h"
+
+namespace vyx {
+namespace {
+
+using server::BotPolicy;
+using server::Cast;
+
+/// Master data of two books for each job, so that the cast gets decks.
+std::string staticWithBooks(const TempDir& folder) {
+  const auto game = make<GameDef>();
+  for (std::int32_t job = 0; job < 4; ++job) {
+    for (std::int32_t n = 1; n <= 4; ++n) {
+      const auto book = make<BookDef>();
+      book->id = 1000 * (job + 1) + n;
+      book->job = job;
+      book->rarity = n - 1;
+      game->bookMap.set(book->id, book);
+    }
+  }
+  game->quizGenreIdMax = 3;
+  folder.write("setting/setting.dat.1.0", CompatibleDataIO::encodeAsServer(game));
+  return folder.path();
+}
+
+class CastTest : public testing::Test {
+protected:
+  TempDir staticDir;
+  TestServer server{staticWithBooks(staticDir)};
+};
+
+TEST_F(CastTest, IsMadeOnceFromTheSeedWithAGuildAndAGameMaster) {
+  const std::vector<std::int32_t> members = server->cast.members();
+  ASSERT_EQ(members.size(), Cast::SIZE);
+  const auto first = server::loadPlayer(*server, members[3]);
+  EXPECT_FALSE(first->playerName.empty());
+  EXPECT_EQ(first->jobDecks.size(), 4);
+  EXPECT_GE(first->bookMap.size(), 4);
+  EXPECT_EQ(first->quizGenreRatings.size(), 4);
+  EXPECT_TRUE(server->cast.gameMaster().has_value());
+  EXPECT_FALSE(server->follows.friends(members[0]).empty());
+
+  const auto guild = server->cast.guild();
+  ASSERT_TRUE(guild.has_value());
+  const auto guildMembers = server->guilds.members(*guild);
+  EXPECT_EQ(guildMembers.size(), Cast::GUILD_SIZE);
+  EXPECT_EQ(guildMembers[0].position, GuildData::TYPE_GUILD_MEMBER_LEADER);
+
+  // The same seed in another file makes the same readers; a restart makes none anew.
+  TestServer twin{staticDir.path()};
+  const auto again = server::loadPlayer(*twin, twin->cast.members()[3]);
+  EXPECT_EQ(again->playerName, first->playerName);
+  EXPECT_EQ(again->profileComment, first->profileComment);
+  EXPECT_EQ(again->jobDecks[1]->jobRank, first->jobDecks[1]->jobRank);
+  server.stop();
+  server.start();
+  EXPECT_EQ(server->cast.members(), members);
+  EXPECT_EQ(server->guilds.all().size(), 1);
+}
+
+TEST_F(CastTest, ANewcomerHasFriendsAndFollowRequestsAndNoDeviceOfTheCastLogsIn) {
+  const std::int32_t uid = server->accounts.findOrCreate(std::string(36, 'n'));
+  EXPECT_EQ(uid, 1);
+  server->cast.welcome(uid);
+  EXPECT_EQ(server->follows.friends(uid).size(), Cast::FRIENDS_OF_A_NEWCOMER);
+  EXPECT_EQ(server->follows.requestsReceived(uid).size(), Cast::FOLLOWERS_OF_A_NEWCOMER);
+  EXPECT_EQ(server->accounts.find("cast:0"), std::nullopt);
+  const std::int32_t publicId = server::publicIdOf(uid);
+  EXPECT_EQ(server->messages.after(MessageData::TYPE_SOMEONE, publicId, 0).size(), 2);
+  const auto guildLines = server->messages.after(MessageData::TYPE_GUILD_MEMBERS, *server->cast.guild(), 0);
+  ASSERT_EQ(guildLines.size(), Cast::GUILD_LINES);
+  EXPECT_FALSE(guildLines[0]->senderName.empty());
+
+  // Members whom the newcomer follows mostly follow back, a few seconds later.
+  int answered = 0;
+  for (const std::int32_t member : server->cast.members()) {
+    if (server->follows.follows(member, uid)) continue;
+    server->follows.follow(uid, member, 0);
+    const bool willAnswer = server->cast.answerFollow(member, uid);
+    answered += willAnswer;
+    EXPECT_FALSE(server->follows.follows(member, uid));
+    server->scheduler.runWithin(8000);
+    EXPECT_EQ(server->follows.follows(member, uid), willAnswer);
+  }
+  EXPECT_GT(answered, 20);
+  EXPECT_FALSE(server->cast.answerFollow(uid, uid));
+  EXPECT_EQ(server::uidOfPublicId(*server, server::publicIdOf(server->cast.members()[0])), server->cast.members()[0]);
+}
+
+TEST_F(CastTest, BotsFillTheFreeSeatsAndPlayByTheirRank) {
+  const std::int32_t human = server->accounts.findOrCreate(std::string(36, 'h'));
+  const std::vector<std::int32_t> taken{human};
+  const auto seats = server::fillSeats(*server, taken, 20, server->random);
+  ASSERT_EQ(seats.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(seats[i].info->index, i + 1);
+    EXPECT_TRUE(seats[i].info->pseudoPlayer);
+    EXPECT_GT(seats[i].info->hp, 0);
+    EXPECT_EQ(seats[i].info->skillBookIds.size(), 3);
+  }
+  EXPECT_FALSE(server::battlePlayerOf(*server, human, 0)->pseudoPlayer);
+
+  EXPECT_GT(BotPolicy::rightPercent(50, 0), BotPolicy::rightPercent(5, 0));
+  EXPECT_GT(BotPolicy::rightPercent(20, 0), BotPolicy::rightPercent(20, 4));
+  BotPolicy policy(server->random);
+  const server::BotSeat strong{0, 50, nullptr}, weak{0, 2, nullptr};
+  int strongRight = 0, weakRight = 0;
+  for (int turn = 0; turn < 2000; ++turn) {
+    strongRight += policy.chooseOption(strong, 1, 2, 4) == 2;
+    const int option = policy.chooseOption(weak, 1, 2, 4);
+    ASSERT_TRUE(option >= 0 && option < 4);
+    weakRight += option == 2;
+    const int delay = policy.answerDelayMillis(weak, 4);
+    ASSERT_TRUE(delay >= 1000 && delay <= 8000) << delay;
+  }
+  EXPECT_NEAR(strongRight / 20.0, BotPolicy::rightPercent(50, 1), 4);
+  EXPECT_NEAR(weakRight / 20.0, BotPolicy::rightPercent(2, 1), 4);
+}
+
+TEST(Scheduler, RunsInOrderOfTimeAndCanBeSwitchedOffOrRunAhead) {
+  Clock::useStepped(0);
+  TestServer server;
+  auto& scheduler = server->scheduler;
+  std::vector<int> ran;
+  scheduler.after(200, bindStatic([&] { ran.push_back(2); }));
+  scheduler.after(100, bindStatic([&] { ran.push_back(1); }));
+  const auto cancelled = scheduler.after(100, bindStatic([&] { ran.push_back(9); }));
+  scheduler.after(150, bindStatic([&] {
+    server->progress.clearStory(1, 7, 0);
+    throw Error("a broken task");
+  }));
+  scheduler.cancel(cancelled);
+  scheduler.enabled = false;
+  Clock::step(500);
+  server->poll();
+  EXPECT_TRUE(ran.empty());
+  scheduler.enabled = true;
+  server->poll();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+  EXPECT_FALSE(server->progress.hasCleared(1, 7));
+
+  scheduler.after(1000, bindStatic([&] { scheduler.after(0, bindStatic([&] { ran.push_back(3); })); }));
+  scheduler.runWithin(999);
+  EXPECT_EQ(scheduler.pending(), 1);
+  scheduler.runWithin(1000);
+  EXPECT_EQ(ran.back(), 3);
+  EXPECT_EQ(scheduler.pending(), 0);
+}
+
+}  // namespace
+}  // namespace vyx

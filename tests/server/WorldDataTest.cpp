@@ -1,0 +1,66 @@
+#include <set>
+
+#include "base/BuiltFolder.h"
+#include "protocol/records/GameDef.h"
+#include "server/StaticArea.h"
+#include "server/world/WorldData.h"
+
+namespace vyx {
+namespace {
+
+class SampleWorld : public testing::Test {
+protected:
+  server::StaticArea area{builtFolder("static")};
+  server::WorldData world{area};
+  Ref<GameDef> game = area.masterData().record<GameDef>();
+};
+
+TEST_F(SampleWorld, EveryQuestFightsKnownEnemiesAndOpensInAChain) {
+  int mapZones = 0, storyZones = 0;
+  for (const auto& [id, zone] : game->zoneMap) {
+    (zone->isStory() ? storyZones : mapZones) += 1;
+    const Json& quest = world.zone(id);
+    ASSERT_FALSE(quest.items().empty() && quest["waves"].items().empty()) << zone->name;
+    for (const Json& wave : quest["waves"].items()) {
+      for (const Json& enemy : wave.items()) {
+        const auto bookId = static_cast<std::int32_t>(enemy["bookId"].number());
+        const Ref<BookDef> book = game->bookMap.get(bookId);
+        ASSERT_TRUE(book && book->enemyParam && book->organizeDisabled) << zone->name << " " << bookId;
+        EXPECT_TRUE(game->skillMap.contains(book->skill)) << book->name;
+        EXPECT_TRUE(game->bookMap.contains(book->rsrc)) << book->name << " has no art";
+        EXPECT_GT(enemy["attackInterval"].number(), 0);
+      }
+    }
+    EXPECT_EQ(quest["timeAttackRewards"].items().size(), zone->timeAttackParams.size()) << zone->name;
+    if (!zone->condition.empty()) {
+      const int after = std::stoi(zone->condition.substr(zone->condition.find('(') + 1));
+      EXPECT_TRUE(game->zoneMap.contains(after)) << zone->condition;
+    }
+  }
+  EXPECT_EQ(mapZones, 10);
+  EXPECT_EQ(storyZones, 5);
+  EXPECT_EQ(game->zoneGroupMap.size(), 3);
+  EXPECT_EQ(game->storyMap.size(), 5);
+}
+
+TEST_F(SampleWorld, EveryReadersBookHasAnAbilityAndUnlockStepsThatMaterialsBuy) {
+  for (const auto& [id, book] : game->bookMap) {
+    if (book->organizeDisabled) continue;
+    const Json& data = world.book(id);
+    ASSERT_TRUE(data.isObject()) << book->name;
+    EXPECT_TRUE(data["ability"].isObject()) << book->name;
+    const auto& steps = data["steps"].items();
+    ASSERT_GE(steps.size(), 4) << book->name;
+    for (const Json& step : steps) {
+      for (const Json& material : step["exchange"]["materials"].items())
+        EXPECT_TRUE(game->materialMap.contains(static_cast<std::int32_t>(material["materialId"].number())));
+    }
+  }
+  std::set<std::int32_t> dropped;
+  for (const auto& [id, material] : game->materialMap)
+    for (const std::int32_t zone : material->dropZones) dropped.insert(zone);
+  EXPECT_TRUE(dropped.contains(1));
+}
+
+}  // namespace
+}  // namespace vyx
