@@ -10,6 +10,8 @@ local sheet(icon, lines) = art.picture(360, 300, [
 ]);
 
 {
+  // The background of a talk that names none.
+  'bg-background000': art.backdrop(theme.violet),
   'image-letter': sheet('quill-ink', 2),
   'image-map': sheet('treasure-map', 1),
 }

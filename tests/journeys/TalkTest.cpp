@@ -400,7 +400,7 @@ TEST(Talk, AScriptOfEveryEventOnEverySlotPlaysToItsEnd) {
 TEST(Talk, AResultTalkKeepsThePartyRoomAliveUntilTheServerKnowsOfNoRoom) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.tap("TitleScene/quad");
-  game.waitForText("Your reading room");
+  game.waitFor("HomeScene");
   constexpr std::int32_t ROOM = VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM;
   int answered = 0;
   game.server.rewrite(ROOM, [&answered](server::Answer& answer) {
@@ -408,12 +408,14 @@ TEST(Talk, AResultTalkKeepsThePartyRoomAliveUntilTheServerKnowsOfNoRoom) {
     if (++answered <= 2) answer.value = Value::array({Value::ofInts({0}), Value(make<MatchingRoomInfo>())});
   });
   TalkScene::show(talkOf(QUILL_IN_FRONT, R"({"speaker": 0, "voiceId": -1, "event": -1, "words": "Well played."})"),
-                  bindStatic([](const Ref<BaseScene>&) {}), {}, true, TransitionEffect::TYPE_FADE, false, true);
+                  bindStatic([](const Ref<BaseScene>& scene) { Engine::popScene(scene); }), {}, false,
+                  TransitionEffect::TYPE_FADE, false, true);
   game.waitUntil("the first poll", [&] { return game.server.count(ROOM) == 1; });
   game.wait(35);
   EXPECT_EQ(game.server.count(ROOM), 3);
-  game.tap("MessageDialog/btn0");
-  game.waitFor("TitleScene");
+  game.tap(ON_THE_STAGE);
+  game.waitUntilGone("TalkScene");
+  game.waitFor("HomeScene");
 }
 
 }  // namespace
