@@ -126,7 +126,7 @@ void TalkScene::loadSentence(TalkSentenceEntry* entry) {
         break;
       }
       Slot& opponent = *slotOf(slot);
-      const Ref<SkeletonSkitSprite> skit = makeSkit(opponent, id, loading);
+      const Ref<SkeletonSkitSprite> skit = makeSkit(opponent);
       loading->addTask(bind([this, loaded, loading, skit, &opponent, id] {
         const std::string name = VyxUtil::getCharaOrBookSkeletonName(id);
         const Ref<SkeletonSkitModel> model = opponent.model;

@@ -181,7 +181,7 @@ void TalkScene::loadInitialOccupants(const Ref<TaskQueue>& inner) {
 }
 
 void TalkScene::loadOpponent(const Ref<TaskQueue>& inner, Slot& slot, std::int32_t id) {
-  const Ref<SkeletonSkitSprite> skit = makeSkit(slot, id, nullptr);
+  const Ref<SkeletonSkitSprite> skit = makeSkit(slot);
   slot.skit = skit;
   if (!GameSetting::existsCharaOrBook(id)) return;
   inner->addTask(bind([this, inner, &slot, skit, id] {
@@ -201,7 +201,7 @@ void TalkScene::loadOpponent(const Ref<TaskQueue>& inner, Slot& slot, std::int32
   }));
 }
 
-Ref<SkeletonSkitSprite> TalkScene::makeSkit(Slot& slot, std::int32_t /*id*/, const Ref<TaskQueue>& /*queue*/) {
+Ref<SkeletonSkitSprite> TalkScene::makeSkit(Slot& slot) {
   slot.model = make<SkeletonSkitModel>();
   auto skit = make<SkeletonSkitSprite>();
   skit->setPosition(SKIT_POSITION);

@@ -116,7 +116,8 @@ private:
   void loadSentence(TalkSentenceEntry* entry);
   void preloadEmotion(const std::string& name);
   void preloadVoice(std::int32_t id, std::int32_t voiceId);
-  Ref<SkeletonSkitSprite> makeSkit(Slot& slot, std::int32_t id, const Ref<TaskQueue>& queue);
+  /// A new model for the slot, in a new skit that stands on the slot's pivot.
+  Ref<SkeletonSkitSprite> makeSkit(Slot& slot);
   std::string charaOrBookAnimation(std::int32_t id, std::string_view animation,
                                    const TalkSentenceParam* sentence = nullptr) const;
   std::int32_t getExtraRewardId() const;
