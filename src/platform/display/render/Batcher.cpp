@@ -231,6 +231,7 @@ void Batcher::draw(std::span<const float> uniforms) {
     indices_.clear();
     return;
   }
+  if (!surface_.texture) drawnDirectly_ = true;
   const bool hasTarget = !surface_.texture || surface_.texture->gpuImage();
   if (hasTarget && (!source || source->gpuImage())) {
     bindSurface();
@@ -295,9 +296,11 @@ void Batcher::clear(std::uint32_t color, double alpha) {
   if (keepsThis()) {
     Record& record = nextRecord(Record::CLEAR);
     record.clearColor = rgba;
-    record.cover = record.clip;
+    // While a mask is shaped, no colour is written.
+    if (record.stencilPass == StencilPass::None) record.cover = record.clip;
     return sealRecord(record);
   }
+  if (!surface_.texture) drawnDirectly_ = true;
   bindSurface();
   glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -307,6 +310,7 @@ void Batcher::clearStencil() {
   if (!surface_.paints) return;
   flush();
   if (keepsThis()) return sealRecord(nextRecord(Record::CLEAR_STENCIL));
+  if (!surface_.texture) drawnDirectly_ = true;
   bindSurface();
   glClear(GL_STENCIL_BUFFER_BIT);
 }
@@ -314,7 +318,7 @@ void Batcher::clearStencil() {
 Ref<Bitmap> Batcher::readBackBuffer(const Rect& area, int bufferHeight) {
   editSurface();
   auto bitmap = make<Bitmap>(static_cast<int>(area.width), static_cast<int>(area.height));
-  if (keptFrame_) {
+  if (keptFrame_ && !drawnDirectly_) {
     keptFrame_->bindAsTarget();
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -561,6 +565,7 @@ void Batcher::replay(const Record& record, const Rect& area) {
 bool Batcher::endFrame() {
   flush();
   if (!std::exchange(keeping_, false)) return false;
+  drawnDirectly_ = false;
   surfaceChanged_ = true;
   redrawnArea_ = 0;
   ensureKeptFrame();

@@ -168,6 +168,8 @@ private:
   /// The largest opaque rectangle among the gathered triangles.
   Rect pendingCover_;
   std::unique_ptr<GpuImage> keptFrame_;
+  /// Something went to the back buffer outside a frame, which the kept frame does not hold.
+  bool drawnDirectly_ = false;
   double redrawnArea_ = 0;
 };
 
