@@ -20,6 +20,12 @@ std::vector<Progress::Mission> Progress::missions(std::int32_t uid) {
   return found;
 }
 
+std::int32_t Progress::dayOf(std::int64_t unixMillis, std::int32_t offsetMillis) {
+  constexpr std::int64_t DAY_MILLIS = 86'400'000;
+  const std::int64_t local = unixMillis + offsetMillis;
+  return static_cast<std::int32_t>(local >= 0 ? local / DAY_MILLIS : (local - DAY_MILLIS + 1) / DAY_MILLIS);
+}
+
 bool Progress::addLoginDay(std::int32_t uid, std::int32_t day) {
   return !database_.run("INSERT OR IGNORE INTO login_days VALUES (?, ?) RETURNING day", {uid, day}).empty();
 }

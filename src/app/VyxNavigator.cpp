@@ -4,12 +4,17 @@
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
 #include "scene/comic/ComicScene.h"
+#include "scene/friend/FriendScene.h"
+#include "scene/guild/GuildScene.h"
 #include "scene/home/HomeScene.h"
 #include "scene/opening/OpeningScene.h"
+#include "scene/quest/QuestScene.h"
 #include "scene/talk/TalkScene.h"
 #include "scene/title/TitleScene.h"
+#include "sound/SoundManager.h"
 #include "ui/Hub.h"
 #include "ui/MessageDialog.h"
+#include "ui/social/UserProfileDialog2.h"
 
 namespace vyx {
 namespace {
@@ -63,8 +68,8 @@ void VyxNavigator::toMatching(bool /*isStory*/, std::int32_t /*areaId*/, const R
   showAbsentOrGoHome("matching");
 }
 
-void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& /*result*/, bool /*resume*/) {
-  showAbsentOrGoHome("quest");
+void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& result, bool resume) {
+  Engine::switchScene(make<QuestScene>(result, resume));
 }
 
 // The lower bar has covered the screen.
@@ -74,11 +79,13 @@ void VyxNavigator::toGacha() {
 }
 
 void VyxNavigator::toFriend() {
-  showAbsentHere("friend");
+  SoundManager::playEffect("change_scene");
+  Engine::switchScene(make<FriendScene>());
 }
 
 void VyxNavigator::toGuild() {
-  showAbsentHere("guild");
+  SoundManager::playEffect("change_scene");
+  Engine::switchScene(make<GuildScene>());
 }
 
 void VyxNavigator::toFormation() {
@@ -104,11 +111,10 @@ void VyxNavigator::showTutorialTalk(const Ref<TalkDef>& talkDef, const SceneCall
   TalkScene::showTutorial(talkDef, callback, transition);
 }
 
-Ref<BaseScene> VyxNavigator::showUserProfile(const Ref<UserProfileData>& /*profile*/,
-                                             const ProfileCallback& /*callback*/, const Ref<Texture>& /*icon*/,
-                                             std::int32_t /*friendAbility*/) {
-  showAbsentHere("profile");
-  return {};
+Ref<BaseScene> VyxNavigator::showUserProfile(const Ref<UserProfileData>& profile, const ProfileCallback& callback,
+                                             const Ref<Texture>& icon, std::int32_t friendAbility) {
+  if (!profile) return {};
+  return UserProfileDialog2::show(profile, nullptr, callback, icon, friendAbility);
 }
 
 }  // namespace vyx
