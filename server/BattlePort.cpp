@@ -1,8 +1,10 @@
 #include "server/BattlePort.h"
 
 #include "base/Clock.h"
+#include "base/Error.h"
 #include "protocol/CompatibleDataIO.h"
 #include "server/Log.h"
+#include "server/store/Database.h"
 
 namespace vyx::server {
 
@@ -16,17 +18,22 @@ void BattlePort::accept(const Ref<Peer>& peer) {
   const auto link = make<BattleLink>();
   link->peer = peer;
   peer->onReceived = bind([this, link = link.get()](ByteView bytes) { receive(*link, bytes); });
-  dropClosed();
+  peer->onClosed = bind([this, link = link.get()] { drop(*link); });
   links_.push_back(link);
 }
 
-const std::vector<Ref<BattleLink>>& BattlePort::links() {
-  dropClosed();
-  return links_;
+void BattlePort::closeStalled() {
+  const std::int64_t now = Clock::millis();
+  for (const Ref<BattleLink>& link : std::vector(links_)) {
+    if (link->partSince < 0 || now - link->partSince < PART_MILLIS) continue;
+    logProblem("battle connection dropped: a packet stayed unfinished");
+    link->peer->close();
+    drop(*link);
+  }
 }
 
-void BattlePort::dropClosed() {
-  std::erase_if(links_, [](const Ref<BattleLink>& link) { return !link->peer->isOpen(); });
+void BattlePort::drop(const BattleLink& link) {
+  std::erase_if(links_, [&](const Ref<BattleLink>& known) { return known.get() == &link; });
 }
 
 void BattlePort::receive(BattleLink& link, ByteView bytes) {
@@ -34,12 +41,25 @@ void BattlePort::receive(BattleLink& link, ByteView bytes) {
   try {
     link.frames.append(bytes);
     while (const Ref<Packet> packet = link.frames.next()) {
-      const Handler handler = handlers_[packet->type];
-      handler ? handler(link, *packet) : logProblem("no handler for battle packet " + std::to_string(packet->type));
+      // Looked up without inserting: unknown types must cost nothing.
+      const auto handler = handlers_.find(packet->type);
+      if (handler != handlers_.end()) {
+        database_.transaction([&] {
+          handler->second(link, *packet);
+          return 0;
+        });
+      } else {
+        logProblem("no handler for battle packet " + std::to_string(packet->type));
+      }
     }
+    const std::size_t pending = link.frames.pending();
+    if (pending > MAX_PENDING_BYTES) throw Error(std::to_string(pending) + " bytes of an unfinished packet");
+    if (pending == 0) link.partSince = -1;
+    else if (link.partSince < 0) link.partSince = Clock::millis();
   } catch (const std::exception& error) {
-    logProblem("battle connection dropped: " + stackTrace(error));
+    logProblem("battle connection dropped: " + std::string(error.what()));
     link.peer->close();
+    drop(link);
   }
 }
 

@@ -12,6 +12,8 @@ namespace vyx::server {
 struct BattleLink : RefCounted {
   Ref<Peer> peer;
   PacketFrames frames;
+  /// Since when, by `Clock`, part of a packet has waited for the rest; -1 with none.
+  std::int64_t partSince = -1;
   /// The number of the last packet sent.
   std::int32_t sequence = 0;
 
@@ -19,20 +21,34 @@ struct BattleLink : RefCounted {
   void send(const Ref<Packet>& packet);
 };
 
-/// The battle port: framed packets, each handed to the handler of its type.
+class Database;
+
+/// The battle port: framed packets, each handed to the handler of its type in a transaction of its own, which a
+/// throwing handler undoes along with the connection.
 class BattlePort : public Object {
 public:
   using Handler = Callback<void(BattleLink&, const Packet&)>;
 
+  /// What one connection may hold of packets that have not fully come; no client packet comes near it.
+  static constexpr std::size_t MAX_PENDING_BYTES = 1 << 20;
+  /// How long, by `Clock`, the rest of a begun packet may take.
+  static constexpr std::int64_t PART_MILLIS = 20'000;
+
+  explicit BattlePort(Database& database) : database_(database) {}
+
   void on(std::int32_t packetType, Handler handler) { handlers_[packetType] = std::move(handler); }
   void accept(const Ref<Peer>& peer);
-  /// The open connections, oldest first.
-  const std::vector<Ref<BattleLink>>& links();
+  /// The open connections, oldest first. A closed one leaves at once.
+  const std::vector<Ref<BattleLink>>& links() const { return links_; }
+  std::size_t handlerCount() const { return handlers_.size(); }
+  /// Closes the connections whose begun packet has waited too long.
+  void closeStalled();
 
 private:
-  void dropClosed();
   void receive(BattleLink& link, ByteView bytes);
+  void drop(const BattleLink& link);
 
+  Database& database_;
   std::map<std::int32_t, Handler> handlers_;
   std::vector<Ref<BattleLink>> links_;
 };

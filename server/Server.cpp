@@ -30,6 +30,7 @@ void Server::poll(int waitMillis) {
   const std::int64_t due = scheduler.enabled ? scheduler.nextDue() : -1;
   if (due >= 0) waitMillis = static_cast<int>(std::clamp<std::int64_t>(due - Clock::millis(), 0, waitMillis));
   transport_.poll(waitMillis);
+  battle.closeStalled();
   scheduler.runDue();
 }
 

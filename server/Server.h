@@ -60,6 +60,7 @@ public:
   void poll(int waitMillis = 0);
 
   int port() const { return transport_.httpPort(); }
+  const Transport& transport() const { return transport_; }
   /// The host as a client names it: "http://127.0.0.1:PORT".
   std::string url() const;
   /// The host of a matching result: "127.0.0.1:PORT".
@@ -96,7 +97,7 @@ public:
   Cast cast;
   Sessions sessions;
   PushChannels channels{sessions};
-  BattlePort battle;
+  BattlePort battle{database};
 
 private:
   Transport::Handlers transportHandlers();

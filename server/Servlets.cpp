@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/Crypto.h"
 #include "protocol/CompatibleDataIO.h"
+#include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxServletConstants.h"
 #include "server/Log.h"
 #include "server/Server.h"
@@ -35,6 +37,9 @@ Bytes bodyOf(const HttpExchange& exchange, Work work) {
     return work();
   } catch (const Refusal& refusal) {
     return refusal.body();
+  } catch (const ResponseMismatchError& error) {
+    logProblem(fmt::format("{}: a request of the wrong shape: {}", exchange.path, error.what()));
+    return Refusal(Servlet::RESPONSE_INVALID_REQUEST).body();
   } catch (const std::exception& error) {
     logProblem(fmt::format("{} failed: {}", exchange.path, stackTrace(error)));
     return Refusal(Servlet::RESPONSE_ERROR_OTHERS).body();
@@ -49,7 +54,58 @@ Ref<Packet> decryptPacket(const std::string& payload, const Session& session) {
   }
 }
 
+constexpr std::string_view SERVLETS[] = {"main", "entrance", "takeover", "direct", "uiid", "report"};
+
+bool isServlet(std::string_view path) {
+  return path.starts_with("/vyx/") && std::ranges::find(SERVLETS, path.substr(5)) != std::end(SERVLETS);
+}
+
+/// The length of the well-formed UTF-8 sequence at the start of `text`, other than a C1 control; 0 for none.
+std::size_t printableSequence(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+  const bool c1 = lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0;
+  return c1 ? 0 : length;
+}
+
 }  // namespace
+
+std::string reportLine(std::string_view text) {
+  // Control characters would forge lines or steer the terminal; a line shows them, and broken UTF-8, as escapes.
+  std::string line;
+  std::size_t at = 0;
+  for (; at < text.size() && line.size() < MAX_REPORT_SIZE; ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= 0x80) {
+      const std::size_t length = printableSequence(text.substr(at));
+      if (length > 0) {
+        line += text.substr(at, length);
+        at += length - 1;
+        continue;
+      }
+    }
+    if (byte == '\\') line += "\\\\";
+    else if (byte == '\n') line += "\\n";
+    else if (byte == '\t') line += "\\t";
+    else if (byte < 0x20 || byte >= 0x7F) line += fmt::format("\\x{:02x}", byte);
+    else line += static_cast<char>(byte);
+  }
+  if (at < text.size()) line += fmt::format(" ... ({} more bytes)", text.size() - at);
+  return line;
+}
+
+bool Servlets::takesMethod(HttpExchange& exchange) const {
+  const bool servlet = isServlet(exchange.path);
+  const bool fits = servlet ? exchange.method == "POST" : exchange.method == "GET" || exchange.method == "HEAD";
+  if (fits) return true;
+  logProblem(fmt::format("refused {} {}: the path takes another method", exchange.method, exchange.path));
+  exchange.status = HttpExchange::STATUS_METHOD_NOT_ALLOWED;
+  exchange.allowed = servlet ? "POST" : "GET, HEAD";
+  return false;
+}
 
 std::optional<Bytes> Servlets::servedFile(std::string_view path) const {
   // The world's own data, the answers of the questions among them, stays with the server.
@@ -76,6 +132,7 @@ void Servlets::route(HttpExchange& exchange) {
   };
 
   const std::string& path = exchange.path;
+  if (!takesMethod(exchange)) return;
   if (path == "/vyx/main") return servlet([&] { return main(exchange); });
   if (path == "/vyx/entrance") return servlet([&] { return plain(entrance(exchange)); });
   if (path == "/vyx/takeover") return servlet([&] { return plain(takeover(exchange)); });
@@ -84,7 +141,7 @@ void Servlets::route(HttpExchange& exchange) {
     // Also during maintenance: without a device id the client cannot reach the title, which shows the notice.
     exchange.answer = bodyOf(exchange, [&] { return plain(Accounts::newDeviceId()); });
   } else if (path == "/vyx/report") {
-    server_.hooks.report(exchange.field(Servlet::REQUEST_PARAM_LOG));
+    server_.hooks.report(reportLine(exchange.field(Servlet::REQUEST_PARAM_LOG)));
   } else if (auto file = path.starts_with(STATIC_PATH) ? servedFile(path.substr(STATIC_PATH.size()))
                                                        : std::nullopt) {
     exchange.answer = std::move(*file);

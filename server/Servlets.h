@@ -9,6 +9,11 @@
 
 namespace vyx::server {
 
+/// A posted log line as the server prints it: on one line, without control characters, at most about
+/// `MAX_REPORT_SIZE` bytes.
+inline constexpr std::size_t MAX_REPORT_SIZE = 4096;
+std::string reportLine(std::string_view text);
+
 /// Everything under "/vyx/" that is spoken over HTTP, with the tables of handlers.
 class Servlets {
 public:
@@ -25,6 +30,8 @@ public:
 private:
   void route(HttpExchange& exchange);
   std::optional<Bytes> servedFile(std::string_view path) const;
+  /// Sets the answer of a method that the path does not take.
+  bool takesMethod(HttpExchange& exchange) const;
   Value entrance(const HttpExchange& exchange);
   Value takeover(const HttpExchange& exchange);
   Value direct(const HttpExchange& exchange);

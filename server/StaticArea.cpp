@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "base/Compression.h"
@@ -18,6 +20,11 @@ StaticArea::StaticArea(const std::string& folder) {
   std::error_code missing;
   root_ = fs::canonical(folder, missing);
   if (!fs::is_directory(root_, missing)) throw Error("there is no static folder " + folder);
+  // Else every file would be missing, and the server would look well while serving nothing.
+  std::error_code unreadable;
+  fs::directory_iterator listing(root_, unreadable);
+  if (unreadable || ::access(root_.c_str(), R_OK | X_OK) != 0)
+    throw Error("cannot read the static folder " + folder + ": " + unreadable.message());
 }
 
 std::optional<Bytes> StaticArea::read(std::string_view path) const {

@@ -11,7 +11,7 @@ namespace vyx::server {
 /// The folder of files that the server hands out, the master data among them.
 class StaticArea {
 public:
-  /// Throws when the folder is missing.
+  /// Throws, naming it, when the folder is missing or cannot be read.
   explicit StaticArea(const std::string& folder);
 
   /// None for whatever is not a file inside the folder, also by way of a link.

@@ -5,7 +5,6 @@ local page(icon, text) = { icon: icon, text: text };
 [
   {
     id: 1,
-    title: 'Your deck',
     pages: [
       page('card-pick', 'A deck holds three main books,\nwhose skills you use in battle.'),
       page('stack', 'Four more books in support\nlend their abilities to the three.'),
@@ -15,19 +14,16 @@ local page(icon, text) = { icon: icon, text: text };
   },
   {
     id: 2,
-    title: 'The world',
     pages: [page('treasure-map', 'Stories wait in every land\nof the world map.')],
     callouts: ['Set out into the world', 'Read the next story'],
   },
   {
     id: 3,
-    title: 'The book shop',
     pages: [page('shop', 'New books come from the shop.')],
     callouts: ['Visit the book shop', 'Draw your first book'],
   },
   {
     id: 12,
-    title: 'A book up close',
     pages: [
       page('open-book', 'Every book has its skill,\nits abilities and its story.'),
       page('padlock', 'Lock a book you love,\nso that it is never traded away.'),
@@ -35,17 +31,14 @@ local page(icon, text) = { icon: icon, text: text };
   },
   {
     id: 13,
-    title: 'Unlocking',
     pages: [page('key', 'Inks and seals unlock\nwhat a book can do.')],
   },
   {
     id: 14,
-    title: 'Friends',
     pages: [page('three-friends', 'Friends lend you the abilities\non their board.')],
   },
   {
     id: 15,
-    title: 'Guilds',
     pages: [page('crossed-swords', 'A guild shares one board\namong all its readers.')],
   },
 ]

@@ -52,7 +52,22 @@ local enemyDef(enemy) = {
   enemyParam: { layerFrontest: enemy.boss },
 };
 
+// What a supporting character says after a wrong answer: first when the right option stays hidden, then when it is
+// the first, second, third or fourth.
+local ordinals = ['first', 'second', 'third', 'fourth'];
+local charaMessage(id, hidden, shown) = {
+  id: id,
+  message: [hidden] + [shown % ordinal for ordinal in ordinals],
+  voice: [voices.sigh.id] + [voices.cheer.id for ordinal in ordinals],
+  animation: ['talk'] + ['happy' for ordinal in ordinals],
+};
+
 {
+  charaMessageMap: byId([
+    charaMessage(1, 'Hoo... not that one. Look again next time!', 'Hoo! It was the %s one. Remember it!'),
+    charaMessage(5, 'A fine guess, but a guess all the same.', 'The %s answer, my young reader. Note it well.'),
+    charaMessage(6, 'Mrrow. Even cats miss sometimes.', 'Psst, it was the %s one. Mrrow.'),
+  ]),
   bookMap: byId(std.map(bookDef, import 'books.libsonnet') + std.map(enemyDef, import 'enemies.libsonnet')),
   charaMap: byId(std.map(charaDef, import 'characters.libsonnet')),
 }

@@ -13,6 +13,7 @@ void addLogin(Server& server);
 void addNotices(Server& server);
 void addOpening(Server& server);
 void addPing(Server& server);
+void addPresentList(Server& server);
 void addRooms(Server& server);
 void addSceneStates(Server& server);
 void addTakeover(Server& server);
@@ -27,6 +28,7 @@ inline void addFeatures(Server& server) {
   addNotices(server);
   addOpening(server);
   addPing(server);
+  addPresentList(server);
   addRooms(server);
   addSceneStates(server);
   addTakeover(server);

@@ -3,9 +3,11 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include "base/Clock.h"
 #include "base/Crypto.h"
 #include "base/Error.h"
 #include "protocol/VyxServletConstants.h"
+#include "server/Log.h"
 
 namespace vyx::server {
 namespace {
@@ -52,14 +54,28 @@ std::string TakeoverCodes::codeOf(std::int32_t uid) {
 std::optional<std::int32_t> TakeoverCodes::check(const std::string& code, const std::string& password) {
   const auto rows = database_.run("SELECT uid, salt, hash FROM takeovers WHERE code = ?", {code});
   if (rows.empty()) return std::nullopt;
+  const std::int64_t now = Clock::unixMillis() / 1000;
+  const auto tries = database_.run("SELECT failures, first_secs FROM takeover_tries WHERE code = ?", {code});
+  const bool counting = !tries.empty() && now - std::get<std::int64_t>(tries[0].cells.at(1)) < TRY_WINDOW_SECS;
+  const int failures = counting ? tries[0].integer(0) : 0;
+  if (failures >= MAX_WRONG_TRIES) {
+    logProblem("a takeover code is locked after too many wrong passwords");
+    return std::nullopt;
+  }
+
   const std::string given = hash(password, rows[0].text(1));
   const std::string& stored = rows[0].text(2);
-  if (stored.size() != given.size() || CRYPTO_memcmp(given.data(), stored.data(), given.size()) != 0)
+  if (stored.size() != given.size() || CRYPTO_memcmp(given.data(), stored.data(), given.size()) != 0) {
+    database_.run("REPLACE INTO takeover_tries VALUES (?, ?, ?)",
+                  {code, failures + 1, counting ? std::get<std::int64_t>(tries[0].cells.at(1)) : now});
     return std::nullopt;
+  }
+  database_.run("DELETE FROM takeover_tries WHERE code = ?", {code});
   return rows[0].integer(0);
 }
 
 void TakeoverCodes::revoke(std::int32_t uid) {
+  database_.run("DELETE FROM takeover_tries WHERE code IN (SELECT code FROM takeovers WHERE uid = ?)", {uid});
   database_.run("DELETE FROM takeovers WHERE uid = ?", {uid});
 }
 

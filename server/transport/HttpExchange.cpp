@@ -18,8 +18,8 @@ std::string unescape(std::string_view text) {
 
 }  // namespace
 
-HttpExchange HttpExchange::from(std::string_view target, std::string_view body) {
-  HttpExchange exchange{.path = unescape(target.substr(0, target.find('?')))};
+HttpExchange HttpExchange::from(std::string_view method, std::string_view target, std::string_view body) {
+  HttpExchange exchange{.method = std::string(method), .path = unescape(target.substr(0, target.find('?')))};
   for (const std::string& pair : StringUtil::split(StringUtil::replaceAll(body, "+", " "), "&")) {
     const std::size_t equals = pair.find('=');
     if (equals != std::string::npos)

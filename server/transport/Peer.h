@@ -12,6 +12,8 @@ class Peer : public Object {
 public:
   /// A whole message of a WebSocket; whatever has arrived on a TCP connection.
   Callback<void(ByteView)> onReceived;
+  /// Once, when the connection has closed, from either end.
+  Callback<void()> onClosed;
 
   virtual bool isOpen() const = 0;
   /// Does nothing once closed. `asText` chooses the kind of a WebSocket frame.

@@ -5,6 +5,7 @@
 #include <array>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
@@ -12,9 +13,12 @@
 #include <boost/beast/websocket/stream.hpp>
 #include <deque>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "base/Clock.h"
 #include "base/Error.h"
+#include "server/Log.h"
 
 namespace vyx::server {
 namespace {
@@ -26,6 +30,11 @@ using Tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 using Channel = beast::websocket::stream<Tcp::socket, false>;
 using HttpRequest = http::request<http::string_body>;
+
+constexpr auto ACCEPT_BACK_OFF = std::chrono::milliseconds(100);
+constexpr int LOG_EVERY_FAILURES = 100;
+constexpr std::uint32_t MAX_HEADER_SIZE = 16 << 10;
+
 
 /// Keeps itself alive through its pending read.
 template <class Stream>
@@ -50,7 +59,7 @@ public:
 
   void close() {
     closing_ = true;
-    if (outbox_.empty()) beast::close_socket(beast::get_lowest_layer(stream));
+    if (outbox_.empty()) shut();
   }
 
   Stream stream;
@@ -64,8 +73,13 @@ private:
     return [this, next, self = this->shared_from_this()](ErrorCode error, std::size_t size) {
       if (!error) return (this->*next)(size);
       closing_ = true;
-      beast::close_socket(beast::get_lowest_layer(stream));
+      shut();
     };
+  }
+
+  void shut() {
+    beast::close_socket(beast::get_lowest_layer(stream));
+    if (!std::exchange(closed_, true) && peer) peer->onClosed();
   }
 
   void received(std::size_t size) {
@@ -94,6 +108,7 @@ private:
   beast::flat_buffer inbox_;
   std::deque<std::pair<Bytes, bool>> outbox_;
   bool closing_ = false;
+  bool closed_ = false;
 };
 
 /// May outlive its connection, and the transport too.
@@ -118,18 +133,29 @@ private:
 
 template <class Stream>
 Ref<Peer> startPeer(const std::shared_ptr<Connection<Stream>>& connection) {
+  if constexpr (std::same_as<Stream, Channel>) connection->stream.read_message_max(Transport::MAX_MESSAGE_SIZE);
   connection->peer = make<PeerOf<Stream>>(connection);
   connection->read();
   return connection->peer;
 }
 
 struct HttpClient {
+  explicit HttpClient(Tcp::socket given) : socket(std::move(given)) {}
+
   Tcp::socket socket;
   beast::flat_buffer inbox;
+  std::optional<http::request_parser<http::string_body>> parser;
   HttpRequest request;
   std::string head;
   HttpExchange exchange;
+  /// When it began to wait for the next request, by `Clock`; -1 while one is being answered.
+  std::int64_t waitingSince = -1;
 };
+
+/// The only methods that the server knows. Anything else is not even read on.
+bool isKnownMethod(http::verb method) {
+  return method == http::verb::get || method == http::verb::head || method == http::verb::post;
+}
 
 Tcp::acceptor listen(asio::io_context& io, int port) {
   try {
@@ -151,9 +177,21 @@ struct Transport::Ports {
 
   void accept(Tcp::acceptor& acceptor, void (Ports::*open)(Tcp::socket)) {
     acceptor.async_accept([this, &acceptor, open](ErrorCode error, Tcp::socket socket) {
+      if (error && acceptor.is_open()) return backOff(acceptor, open, error);
       if (!error) socket.set_option(Tcp::no_delay(true), error);
       if (!error) (this->*open)(std::move(socket));
       accept(acceptor, open);
+    });
+  }
+
+  /// Out of descriptors, the connection waits in the backlog: accepting again at once would fail again at once.
+  void backOff(Tcp::acceptor& acceptor, void (Ports::*open)(Tcp::socket), const ErrorCode& error) {
+    ++acceptFailures;
+    if (acceptFailures == 1 || acceptFailures % LOG_EVERY_FAILURES == 0)
+      logProblem(fmt::format("cannot accept a connection ({} so far): {}", acceptFailures, error.message()));
+    const auto timer = std::make_shared<asio::steady_timer>(io, ACCEPT_BACK_OFF);
+    timer->async_wait([this, &acceptor, open, timer](ErrorCode cancelled) {
+      if (!cancelled) accept(acceptor, open);
     });
   }
 
@@ -161,17 +199,66 @@ struct Transport::Ports {
     handlers.streamOpened(startPeer(std::make_shared<Connection<Tcp::socket>>(std::move(socket))));
   }
 
-  void openHttp(Tcp::socket socket) { read(std::make_shared<HttpClient>(HttpClient{std::move(socket)})); }
+  void openHttp(Tcp::socket socket) {
+    const auto client = std::make_shared<HttpClient>(std::move(socket));
+    std::erase_if(clients, [](const std::weak_ptr<HttpClient>& known) { return known.expired(); });
+    clients.push_back(client);
+    read(client);
+  }
 
   void read(const Client& client) {
-    client->request = {};
-    http::async_read(client->socket, client->inbox, client->request, [this, client](ErrorCode error, std::size_t) {
-      if (!error) serve(client);
+    client->waitingSince = Clock::millis();
+    client->parser.emplace();
+    client->parser->header_limit(MAX_HEADER_SIZE);
+    client->parser->body_limit(Transport::MAX_BODY_SIZE);
+    http::async_read_header(client->socket, client->inbox, *client->parser, [this, client](ErrorCode error, std::size_t) {
+      if (error) return refuse(client, error);
+      if (!isKnownMethod(client->parser->get().method())) return reject(client, 501, "Not Implemented");
+      http::async_read(client->socket, client->inbox, *client->parser, [this, client](ErrorCode bodyError, std::size_t) {
+        if (bodyError) return refuse(client, bodyError);
+        client->request = client->parser->release();
+        client->waitingSince = -1;
+        serve(client);
+      });
     });
   }
 
+  /// A request that cannot be read is answered with 400, unless the client simply went away.
+  void refuse(const Client& client, const ErrorCode& error) {
+    const bool gone = error == http::error::end_of_stream || error == asio::error::eof ||
+                      error == asio::error::operation_aborted || error == asio::error::connection_reset ||
+                      error == http::error::partial_message;
+    if (!gone && client->socket.is_open()) return reject(client, HttpExchange::STATUS_BAD_REQUEST, "Bad Request");
+    ErrorCode ignored;
+    client->socket.close(ignored);
+  }
+
+  void reject(const Client& client, int status, std::string_view reason) {
+    logProblem(fmt::format("refused a request: {} {}", status, reason));
+    client->waitingSince = -1;
+    client->head = fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, reason);
+    asio::async_write(client->socket, asio::buffer(client->head), [client](ErrorCode, std::size_t) {
+      ErrorCode ignored;
+      client->socket.shutdown(Tcp::socket::shutdown_both, ignored);
+      client->socket.close(ignored);
+    });
+  }
+
+  /// Closes what has waited too long for a whole request: an idle connection or one that stopped in the middle.
+  void closeStalled() {
+    const std::int64_t now = Clock::millis();
+    for (const auto& known : clients) {
+      const Client client = known.lock();
+      if (!client || client->waitingSince < 0 || now - client->waitingSince < Transport::REQUEST_MILLIS) continue;
+      client->waitingSince = -1;
+      ErrorCode ignored;
+      client->socket.close(ignored);
+    }
+  }
+
   void serve(const Client& client) {
-    HttpExchange& exchange = client->exchange = HttpExchange::from(client->request.target(), client->request.body());
+    HttpExchange& exchange = client->exchange = HttpExchange::from(
+        client->request.method_string(), client->request.target(), client->request.body());
     if (beast::websocket::is_upgrade(client->request) && handlers.isChannel(exchange.path)) return upgrade(client);
     handlers.http(exchange);
     if (exchange.delay <= 0) return answer(client);
@@ -187,10 +274,14 @@ struct Transport::Ports {
 
   void answer(const Client& client) {
     const HttpExchange& exchange = client->exchange;
-    // A cut answer promises a byte that never comes.
-    client->head = fmt::format("HTTP/1.1 {} \r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\n\r\n",
-                               exchange.status, exchange.answer.size() + (exchange.cut ? 1 : 0));
-    const std::array<asio::const_buffer, 2> parts{asio::buffer(client->head), asio::buffer(exchange.answer)};
+    // A cut answer promises a byte that never comes. HEAD gets the length of what GET would have got, and no body.
+    const std::string allow = exchange.allowed.empty() ? "" : "Allow: " + exchange.allowed + "\r\n";
+    client->head = fmt::format(
+        "HTTP/1.1 {} \r\nContent-Type: application/octet-stream\r\n{}Content-Length: {}\r\n\r\n", exchange.status,
+        allow, exchange.answer.size() + (exchange.cut ? 1 : 0));
+    const bool headOnly = client->request.method() == http::verb::head;
+    const std::array<asio::const_buffer, 2> parts{asio::buffer(client->head),
+                                                  asio::buffer(exchange.answer.data(), headOnly ? 0 : exchange.answer.size())};
     asio::async_write(client->socket, parts, [this, client](ErrorCode error, std::size_t) {
       if (!error && !client->exchange.cut && client->request.keep_alive()) read(client);
     });
@@ -198,6 +289,7 @@ struct Transport::Ports {
 
   void poll(int waitMillis) {
     while (!held.empty() && held.begin()->first <= Clock::millis()) answer(held.extract(held.begin()).mapped());
+    closeStalled();
     if (waitMillis > 0) io.run_one_for(std::chrono::milliseconds(waitMillis));
     io.poll();
   }
@@ -207,6 +299,8 @@ struct Transport::Ports {
   Tcp::acceptor web;
   Tcp::acceptor stream;
   std::multimap<std::int64_t, Client> held;
+  std::vector<std::weak_ptr<HttpClient>> clients;
+  int acceptFailures = 0;
 };
 
 Transport::Transport(int port, Handlers handlers) : ports_(std::make_unique<Ports>(port, std::move(handlers))) {}
@@ -215,6 +309,10 @@ Transport::~Transport() = default;
 
 int Transport::httpPort() const {
   return ports_->web.local_endpoint().port();
+}
+
+int Transport::acceptFailures() const {
+  return ports_->acceptFailures;
 }
 
 int Transport::streamPort() const {

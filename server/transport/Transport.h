@@ -12,6 +12,12 @@ namespace vyx::server {
 /// Destroying it cuts every connection.
 class Transport {
 public:
+  /// A connection that has not brought a whole request within this time, by `Clock`, is closed.
+  static constexpr std::int64_t REQUEST_MILLIS = 20'000;
+  /// Larger HTTP bodies are answered with 400, larger WebSocket messages close their channel.
+  static constexpr std::uint64_t MAX_BODY_SIZE = 1 << 20;
+  static constexpr std::uint64_t MAX_MESSAGE_SIZE = 1 << 20;
+
   /// None of them may throw.
   struct Handlers {
     Callback<void(HttpExchange&)> http;
@@ -27,6 +33,8 @@ public:
 
   int httpPort() const;
   int streamPort() const;
+  /// How often a connection could not be accepted, as when the process is out of file descriptors.
+  int acceptFailures() const;
 
   /// Does all that is ready, after waiting up to that long, in real time, for something to do.
   void poll(int waitMillis = 0);

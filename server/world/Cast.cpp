@@ -60,6 +60,19 @@ Ref<JobData> deckOf(UserData& player, std::int32_t job, int rank, const std::vec
   return deck;
 }
 
+/// A message of a member, as the chat keeps it.
+Ref<MessageData> lineOf(Server& server, std::int32_t uid, std::int32_t type, const std::string& text, std::int32_t secs) {
+  const Ref<UserProfileData> sender = profileOf(server, uid, uid);
+  const auto message = make<MessageData>();
+  message->type = type;
+  message->sender = sender->encodedUid;
+  message->senderName = sender->playerName;
+  message->bookId = sender->leaderBookId;
+  message->message = text;
+  message->receivedSecs = secs;
+  return message;
+}
+
 }  // namespace
 
 void Cast::populate() {
@@ -110,6 +123,40 @@ void Cast::makeCast() {
     const int position = seat == 1 ? GuildData::TYPE_GUILD_MEMBER_SUBLEADER : GuildData::TYPE_GUILD_MEMBER_NORMAL;
     server_.guilds.join(gid, {uids[seat], position, now - (90 - seat) * DAY_SECS});
   }
+  seedGuildChat(gid, std::vector(uids.begin(), uids.begin() + GUILD_SIZE), random);
+}
+
+void Cast::seedGuildChat(std::int32_t gid, const std::vector<std::int32_t>& members, Random& random) {
+  const std::int32_t now = TimeZoneUtil::epochMillisToOffsetSecs();
+  for (int line = 0; line < GUILD_LINES; ++line) {
+    const std::int32_t speaker = members[static_cast<std::size_t>(random.below(static_cast<int>(members.size())))];
+    const auto message = lineOf(server_, speaker, MessageData::TYPE_GUILD_MEMBERS,
+                                std::string(GUILD_CHAT[static_cast<std::size_t>(line) % GUILD_CHAT.size()]),
+                                now - (GUILD_LINES - line) * 600);
+    message->groupId = gid;
+    server_.messages.post(message, gid);
+  }
+}
+
+void Cast::greet(std::int32_t newcomer, std::int32_t member, const std::string& text, std::int32_t secs) {
+  const auto message = lineOf(server_, member, MessageData::TYPE_SOMEONE, text, secs);
+  const Ref<UserData> player = loadPlayer(server_, newcomer);
+  message->receivers.push_back(player->encodedUid);
+  message->receiverNames.push_back(player->playerName);
+  server_.messages.post(message, player->encodedUid);
+}
+
+std::int64_t Cast::actLater(int fromMillis, int toMillis, Scheduler::Task act) {
+  return server_.scheduler.after(server_.random.between(fromMillis, toMillis), std::move(act));
+}
+
+bool Cast::answerFollow(std::int32_t member, std::int32_t player, Scheduler::Task then) {
+  if (!contains(member) || !server_.random.chance(FOLLOW_BACK_PERCENT)) return false;
+  actLater(2000, 8000, bindStatic([&server = server_, member, player, then = std::move(then)] {
+    server.follows.follow(member, player, TimeZoneUtil::epochMillisToOffsetSecs());
+    then();
+  }));
+  return true;
 }
 
 std::int32_t Cast::addMember(int seat, int role, Random& random) {
@@ -155,6 +202,7 @@ void Cast::welcome(std::int32_t uid) {
     cast.erase(cast.begin() + index);
     server_.follows.follow(other, uid, now - random.below(DAY_SECS));
     if (i < FRIENDS_OF_A_NEWCOMER) server_.follows.follow(uid, other, now);
+    if (i < static_cast<int>(GREETINGS.size())) greet(uid, other, std::string(GREETINGS[static_cast<std::size_t>(i)]), now);
   }
 }
 

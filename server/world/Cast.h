@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/world/Random.h"
+#include "server/world/Scheduler.h"
 
 namespace vyx::server {
 
@@ -18,6 +19,9 @@ public:
   static constexpr int GUILD_SIZE = 12;
   static constexpr int FRIENDS_OF_A_NEWCOMER = 5;
   static constexpr int FOLLOWERS_OF_A_NEWCOMER = 3;
+  static constexpr int FOLLOW_BACK_PERCENT = 85;
+  /// Lines of the guild's chat made with the cast.
+  static constexpr int GUILD_LINES = 8;
 
   static constexpr int ROLE_PLAYER = 0;
   static constexpr int ROLE_GAME_MASTER = 1;
@@ -32,6 +36,12 @@ public:
   /// Relates a new player to the cast: some become friends, some ask to be followed.
   void welcome(std::int32_t uid);
 
+  /// Runs `act` on the world's scheduler after a delay that looks human, from the world's random source.
+  std::int64_t actLater(int fromMillis, int toMillis, Scheduler::Task act);
+  /// When a player follows a member of the cast, the member mostly follows back a few seconds later, and then `then`
+  /// runs. Gives whether it will.
+  bool answerFollow(std::int32_t member, std::int32_t player, Scheduler::Task then = {});
+
   /// The cast's players in the order of their making, without the game master.
   std::vector<std::int32_t> members();
   std::optional<std::int32_t> gameMaster();
@@ -41,6 +51,8 @@ public:
 
 private:
   void makeCast();
+  void seedGuildChat(std::int32_t gid, const std::vector<std::int32_t>& members, Random& random);
+  void greet(std::int32_t newcomer, std::int32_t member, const std::string& text, std::int32_t secs);
   std::int32_t addMember(int seat, int role, Random& random);
 
   Server& server_;

@@ -42,6 +42,22 @@ inline constexpr std::array<std::string_view, 16> CAST_COMMENTS{{
     "",
 }};
 
+inline constexpr std::array<std::string_view, 8> GUILD_CHAT{{
+    "Anyone up for the Night Desk?",
+    "I'm in! Give me a minute.",
+    "Who has a healer in their deck?",
+    "My Sea Letters can heal everyone.",
+    "今日もよろしく！",
+    "The Lantern Gallery is hard without a shield.",
+    "Thanks for the party, everyone.",
+    "おつかれさまでした",
+}};
+
+inline constexpr std::array<std::string_view, 2> GREETINGS{{
+    "Welcome to the library! Shall we take on a quest together?",
+    "Hi! Thanks for being friends. Good luck with the first chapter!",
+}};
+
 inline constexpr std::string_view GAME_MASTER_NAME = "Librarian";
 inline constexpr std::string_view CAST_GUILD_NAME = "The Night Owls";
 inline constexpr std::string_view CAST_GUILD_COMMENT = "We read after dark. Everyone welcome, beginners too.";

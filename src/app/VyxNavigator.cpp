@@ -27,9 +27,9 @@ void showAbsentHere(const std::string& screen, const Action& onClose = {}) {
 /// Leaves a player who came from the hub there, and takes one who came from the title or the opening home.
 void showAbsentOrGoHome(const std::string& screen) {
   showAbsentHere(screen, bindStatic([] {
-    if (Engine::containsSceneStack<HomeScene>()) return;
-    Hub::get().sendChangeState(Hub::STATE_HOME, bindStatic([] { Navigator::get().toHome(); }));
-  }));
+                   if (Engine::containsSceneStack<HomeScene>()) return;
+                   Hub::get().sendChangeState(Hub::STATE_HOME, bindStatic([] { Navigator::get().toHome(); }));
+                 }));
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ void RsrcManager::validateFile(std::string_view path, ByteView data) const {
 }
 
 void RsrcManager::loadLocalGameSetting(BytesCallback callback) {
-  const bool hasCopy = Files::canRead(ResourceStore::cacheFile(LoadContext::LOCAL_SETTING_PATH));
+  const std::string cached = ResourceStore::cacheFile(LoadContext::LOCAL_SETTING_PATH);
+  const bool hasCopy = Files::canRead(cached) && !Files::isFolder(cached);
   loads().loadAnew({.path = std::string(hasCopy ? LoadContext::LOCAL_SETTING_PATH : APP_SETTINGDAT_PATH),
                     .type = LoadType::BYTEARRAY,
                     .loadFrom = hasCopy ? LoadContext::LOADFROM_CACHEFILE : LoadContext::LOADFROM_APPFILE,

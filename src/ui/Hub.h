@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "base/Seam.h"
-#include "protocol/Value.h"
 #include "base/TaskQueue.h"
 #include "platform/display/DisplayObject.h"
+#include "protocol/Value.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/ScriptRecords.h"
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/Engine.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/System.h"
-#include "engine/Engine.h"
 #include "protocol/VyxServletConstants.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"

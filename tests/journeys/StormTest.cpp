@@ -9,6 +9,7 @@
 #include "protocol/records/QuestRecords.h"
 #include "scene/home/HomeScene.h"
 #include "scene/opening/OpeningScene.h"
+#include "sorv/display/ContainerButton.h"
 #include "server/Players.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
@@ -90,6 +91,8 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
     player.actPatiently();
   }
   if (isAtHome(game)) {
+    // A guided step of the tutorial may hold the home button: home is then where the player belongs.
+    if (!game.find("ResidentMenuUI/btn_home").as<ContainerButton>()->enabled()) return;
     const int visits = game.server.count(Requests::GENERAL_ENTER_HOME);
     game.tap("ResidentMenuUI/btn_home");
     game.waitUntil("a new home", [&] { return game.server.count(Requests::GENERAL_ENTER_HOME) == visits + 1; });
@@ -98,8 +101,7 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
   }
   const int logins = game.server.count(Requests::GENERAL_INIT_AT_LOGIN);
   game.tap("TitleScene/quad");
-  game.waitUntil("the screen after the login",
-                 [&] {
+  game.waitUntil("the screen after the login", [&] {
     return Engine::containsSceneStack<OpeningScene>() || Engine::containsSceneStack<HomeScene>() ||
            game.sees("still being built");
   });

@@ -65,6 +65,19 @@ TEST_F(SharedObjectWrapperTest, ADamagedFileIsSetAside) {
   EXPECT_THAT(log.problems, SizeIs(1));
 }
 
+TEST_F(SharedObjectWrapperTest, DraftsOfEndedProcessesGoWhenTheStoreOpens) {
+  const std::string ended = std::string(FILE_NAME) + ".999999999.part";
+  const std::string running = std::string(FILE_NAME) + ".1.part";
+  for (const std::string& draft :
+       {ended, running, std::string(FILE_NAME) + ".x.part", std::string("storage/other.store.999999999.part")}) {
+    dataDir.write(draft, "device id");
+  }
+  ASSERT_TRUE(wrapper.bind("slot"));
+  EXPECT_FALSE(dataDir.has(ended));
+  EXPECT_TRUE(dataDir.has(running) && dataDir.has(std::string(FILE_NAME) + ".x.part") &&
+              dataDir.has("storage/other.store.999999999.part"));
+}
+
 TEST_F(SharedObjectWrapperTest, APendingWriteIsReportedAgainUnlessTheWrapperClosed) {
   ASSERT_TRUE(wrapper.bind("slot"));
   EXPECT_FALSE(wrapper.flush(MORE_THAN_ANY_DISK, report));

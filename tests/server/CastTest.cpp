@@ -70,6 +70,25 @@ TEST_F(CastTest, ANewcomerHasFriendsAndFollowRequestsAndNoDeviceOfTheCastLogsIn)
   EXPECT_EQ(server->follows.friends(uid).size(), Cast::FRIENDS_OF_A_NEWCOMER);
   EXPECT_EQ(server->follows.requestsReceived(uid).size(), Cast::FOLLOWERS_OF_A_NEWCOMER);
   EXPECT_EQ(server->accounts.find("cast:0"), std::nullopt);
+  const std::int32_t publicId = server::publicIdOf(uid);
+  EXPECT_EQ(server->messages.after(MessageData::TYPE_SOMEONE, publicId, 0).size(), 2);
+  const auto guildLines = server->messages.after(MessageData::TYPE_GUILD_MEMBERS, *server->cast.guild(), 0);
+  ASSERT_EQ(guildLines.size(), Cast::GUILD_LINES);
+  EXPECT_FALSE(guildLines[0]->senderName.empty());
+
+  // Members whom the newcomer follows mostly follow back, a few seconds later.
+  int answered = 0;
+  for (const std::int32_t member : server->cast.members()) {
+    if (server->follows.follows(member, uid)) continue;
+    server->follows.follow(uid, member, 0);
+    const bool willAnswer = server->cast.answerFollow(member, uid);
+    answered += willAnswer;
+    EXPECT_FALSE(server->follows.follows(member, uid));
+    server->scheduler.runWithin(8000);
+    EXPECT_EQ(server->follows.follows(member, uid), willAnswer);
+  }
+  EXPECT_GT(answered, 20);
+  EXPECT_FALSE(server->cast.answerFollow(uid, uid));
   EXPECT_EQ(server::uidOfPublicId(*server, server::publicIdOf(server->cast.members()[0])), server->cast.members()[0]);
 }
 

@@ -27,6 +27,13 @@ protected:
     return result.value();
   }
 
+  HttpResult get(const std::string& path) {
+    std::optional<HttpResult> result;
+    const auto fetch = HttpFetch::get(server->url() + "/vyx/" + path, bind([&](HttpResult& r) { result = r; }));
+    stepUntil([&] { return result.has_value(); });
+    return result.value();
+  }
+
   void logIn() {
     const Value answer = CompatibleDataIO::decode(ByteView(post("entrance", {{"u", DEVICE}}).body).subspan(1));
     sessionId = answer[1].text();
@@ -59,6 +66,17 @@ TEST_F(StandIn, AnswersWhatItCannotServeWithACode) {
   EXPECT_EQ(codeOf(earlier), -2);
   server->switches.maintenance = true;
   EXPECT_EQ(codeOf(request(59)), -3);
+}
+
+TEST_F(StandIn, ARequestOfTheWrongShapeIsRefusedAndChangesNothing) {
+  server->on(9998, [](server::Request& asked) -> Value {
+    asked.server.accounts.save(asked.uid, Value::ofInt(1), "touched");
+    return asked.packet.payloadObj0.record<UserData>()->playerName;
+  });
+  logIn();
+  EXPECT_EQ(codeOf(request(9998)), -6);
+  EXPECT_TRUE(server->accounts.load(1, "touched").isNull());
+  EXPECT_TRUE(log.has("a request of the wrong shape"));
 }
 
 TEST_F(StandIn, AFailedHandlerIsUndoneAndNoRequestRunsTwice) {
@@ -106,13 +124,13 @@ TEST_F(StandIn, TheStaticAreaServesNothingOutsideItsFolder) {
   std::filesystem::create_directory_symlink(outside.path(), server.staticDir / "link");
   const std::string sibling = std::filesystem::path(outside.path()).filename();
 
-  EXPECT_EQ(asText(post("static/rsrc/a%20b?v=1").body), "content");
+  EXPECT_EQ(asText(get("static/rsrc/a%20b?v=1").body), "content");
   server.staticDir.write("world/questions.json", "[]");
   for (const std::string& path : {"..%2f" + sibling + "/secret", outside / "secret", std::string("link/secret"),
                                   std::string("rsrc"), std::string("rsrc/a%20b%00"), std::string(),
                                   std::string("world/questions.json"), std::string("rsrc/..%2fworld/questions.json"),
                                   std::string(".//world/questions.json")})
-    EXPECT_EQ(post("static/" + path).error, "HTTP status 404") << path;
+    EXPECT_EQ(get("static/" + path).error, "HTTP status 404") << path;
 }
 
 TEST_F(StandIn, TheMasterDataIsTheNewestFile) {

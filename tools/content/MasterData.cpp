@@ -1,5 +1,8 @@
 #include "tools/content/MasterData.h"
 
+#include <fmt/core.h>
+
+#include "base/ByteReader.h"
 #include "base/Compression.h"
 #include "base/FileHash.h"
 #include "protocol/CompatibleDataIO.h"
@@ -28,7 +31,14 @@ Bytes encodeMasterData(const Json& fields, const Path& staticArea) {
 }
 
 Json dump(ByteView file) {
-  return valueToJson(isCompressed(file) ? CompatibleDataIO::decode(uncompress(file)) : CompatibleDataIO::decode(file));
+  const Bytes inflated = isCompressed(file) ? uncompress(file) : toBytes(file);
+  ByteReader reader(inflated);
+  const Value value = CompatibleDataIO::read(reader);
+  // Random bytes often read as a short value: a file is one value and nothing after it.
+  if (reader.available() > 0) {
+    throw Error(fmt::format("{} bytes are left after the value, at {}", reader.available(), reader.position()));
+  }
+  return valueToJson(value);
 }
 
 }  // namespace vyx::content

@@ -13,7 +13,8 @@ ui.layout([
   ]),
   ui.group('pageGroup', [320, 532]) + ui.tweens([alpha('hide', 0), alpha('show', 1)]),
   ui.group('touchableFieldGroup', [0, 0], ui.quad('touchableField', ui.everywhere, theme.night, 0)),
-  ui.plate('mat_lower', [-theme.margin, 1064, ui.everywhere[2], 72], 'bar'),
-  ui.label('', [32, 1080, 420, 40], '%comic.hint', theme.size.small, theme.muted, 'left') + ui.untouchable,
-  ui.button('btn_skip', [490, 1069, 142, 64], '%comic.skip', sound='SILENT', size=theme.size.body),
+  ui.plate('mat_lower', [-theme.margin, 1056, ui.everywhere[2], 80], 'bar'),
+  ui.label('', [32, 1076, 420, 40], '%comic.hint', theme.size.small, theme.muted, 'left') + ui.untouchable,
+  // Its face, without the shadow below it, is still larger than the 64 points that a finger needs.
+  ui.button('btn_skip', [474, 1061, 158, 70], '%comic.skip', sound='SILENT', size=theme.size.body),
 ])

@@ -18,9 +18,9 @@ ui.layout([
   tab('btn_shop', 2, 'shop', 'Shop'),
   tab('btn_guild', 3, 'crossed-swords', 'Guild'),
   tab('btn_friend', 4, 'three-friends', 'Friends', [
-    ui.group('notice', [80, -4], [
-      ui.drawing('', [0, 0, 40, 32], art.box(0, 0, 40, 32, theme.ruby, 16, '#fff3d0', 2)),
-      ui.label('num_text', [2, 0, 36, 30], '0', theme.size.caption, bold=true),
+    ui.group('notice', [66, -8], [
+      ui.drawing('', [0, 0, 54, 32], art.box(0, 0, 54, 32, theme.ruby, 16, '#fff3d0', 2)),
+      ui.label('num_text', [4, 0, 46, 30], '0', theme.size.caption, bold=true),
     ]),
   ]),
 ])

@@ -3,9 +3,10 @@
 local ui = import 'ui.libsonnet';
 local art = ui.art, theme = ui.theme;
 
-local badge = ui.group('num_container', [52, -6], [
-  ui.drawing('', [0, 0, 40, 32], art.box(0, 0, 40, 32, theme.ruby, 16, '#fff3d0', 2)),
-  ui.label('num_text', [2, 0, 36, 30], '0', theme.size.caption, bold=true),
+// Wide enough for "99+", and within its button.
+local badge = ui.group('num_container', [22, -8], [
+  ui.drawing('', [0, 0, 52, 32], art.box(0, 0, 52, 32, theme.ruby, 16, '#fff3d0', 2)),
+  ui.label('num_text', [4, 0, 44, 30], '0', theme.size.caption, bold=true),
 ]);
 
 local barButton(name, box, icon) = ui.pressable(name, box, texture=art.picture(box[2], box[3], [
@@ -38,7 +39,7 @@ ui.layout([
   ui.imageButton('btn_menu', [556, 16, 72, 72], art.picture(72, 72, [
     art.box(0, 0, 72, 72, theme.panel, 18, theme.rim + '90'),
     ui.iconShape('menu', 36, 34, 40, theme.gold),
-  ])),
+  ])) + ui.set({ alphaWhenDisabled: 0.6 }),
 
   ui.row('_MissionListItem', [16, 116, 608, 72], [
     ui.icon('', [16, 10, 52, 52], 'scroll-unfurled'),

@@ -75,7 +75,7 @@ void GameSetting::setup(Action completed) {
   RsrcManager::getInstance().finishLoading();
   // One that cannot be read is set aside like a damaged one, and the packaged copy serves.
   const std::string cached = ResourceStore::cacheFile(LoadContext::LOCAL_SETTING_PATH);
-  if (Files::exists(cached) && !Files::canRead(cached)) {
+  if (Files::exists(cached) && (Files::isFolder(cached) || !Files::canRead(cached))) {
     Logger::warn("setup failed: the cached master data cannot be read: {}", cached);
     RsrcManager::getInstance().clearGameSettingCache();
   }

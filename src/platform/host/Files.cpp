@@ -1,7 +1,12 @@
 #include "platform/host/Files.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,9 +33,27 @@ Bytes readWhole(const std::string& path) {
   return NativeFile(path, NativeFile::Mode::READ).read();
 }
 
+std::string draftOf(const std::string& path, long process) {
+  return fmt::format("{}.{}.part", path, process);
+}
+
+/// So that the new name outlasts a power cut too.
+void syncFolderOf(const std::string& path) {
+  const std::string folder = fs::path(path).parent_path().string();
+  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) throw IOError(fmt::format("cannot open the folder of {}", path));
+  const bool synced = fsync(descriptor) == 0;
+  close(descriptor);
+  if (!synced) throw IOError(fmt::format("cannot write the folder of {}", path));
+}
+
+bool isRunning(long process) {
+  return process > 0 && (kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM);
+}
+
 void replaceWhole(const std::string& path, ByteView content, Files::Durability durability) {
   // Named after the process, since two clients may share a folder.
-  const std::string draft = fmt::format("{}.{}.part", path, getpid());
+  const std::string draft = draftOf(path, getpid());
   std::error_code error;
   try {
     const NativeFile file(draft, NativeFile::Mode::REPLACE);
@@ -38,6 +61,7 @@ void replaceWhole(const std::string& path, ByteView content, Files::Durability d
     if (durability == Files::Durability::ON_DISK) file.sync();
     fs::rename(draft, path, error);
     check(error, "replace", path);
+    if (durability == Files::Durability::ON_DISK) syncFolderOf(path);
   } catch (const IOError&) {
     fs::remove(draft, error);
     throw;
@@ -54,8 +78,25 @@ bool Files::isFolder(const std::string& path) {
   return fs::is_directory(settledStatus(path));
 }
 
+void Files::removeStaleDrafts(const std::string& path) {
+  const fs::path file(path);
+  const std::string prefix = file.filename().string() + ".";
+  for (const std::string& name : list(file.parent_path().string())) {
+    if (!name.starts_with(prefix) || !name.ends_with(".part")) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 5);
+    long process = 0;
+    const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), process);
+    if (digits.empty() || problem != std::errc() || end != digits.data() + digits.size() || isRunning(process))
+      continue;
+    std::error_code error;
+    fs::remove(file.parent_path() / name, error);
+  }
+}
+
 bool Files::canRead(const std::string& path) {
-  return fs::is_regular_file(settledStatus(path)) && access(path.c_str(), R_OK) == 0;
+  const fs::file_status status = settledStatus(path);
+  if (fs::is_directory(status)) return access(path.c_str(), R_OK | X_OK) == 0;
+  return fs::is_regular_file(status) && access(path.c_str(), R_OK) == 0;
 }
 
 std::vector<std::string> Files::list(const std::string& folder) {

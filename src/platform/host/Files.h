@@ -24,7 +24,7 @@ public:
 
   static bool exists(const std::string& path);
   static bool isFolder(const std::string& path);
-  /// A file, no folder, that this process may read.
+  /// A file that this process may read, or a folder whose names it may list and whose files it may open.
   static bool canRead(const std::string& path);
   /// The names in a folder, sorted; none when there is no such folder.
   static std::vector<std::string> list(const std::string& folder);
@@ -36,6 +36,8 @@ public:
   /// it.
   static void write(const std::string& path, ByteView content, Durability durability = Durability::CACHED);
   static void copy(const std::string& from, const std::string& to) { write(to, read(from)); }
+  /// The drafts of `write` that a process which has ended left beside the file.
+  static void removeStaleDrafts(const std::string& path);
   /// A file, or a folder with all that it holds. False when there was none.
   static bool remove(const std::string& path);
 

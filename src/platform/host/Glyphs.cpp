@@ -41,10 +41,12 @@ constexpr std::array<Family, 7> EMBEDDED_FAMILIES = {{
 }};
 
 /// In the order in which they are searched. Any may be missing.
-constexpr std::array<std::string_view, 3> SYSTEM_FONTS = {
+constexpr std::array<std::string_view, 4> SYSTEM_FONTS = {
     "/usr/share/fonts/opentype/mplus/Mplus1-Medium.otf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    // Emoji, in one colour like the rest of the text.
+    "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
 };
 
 /// A drawn character: how much of each pixel its ink covers, and where that lies from the em box's corner.

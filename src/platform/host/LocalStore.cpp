@@ -36,6 +36,8 @@ Ref<LocalStore> LocalStore::open(const std::string& name) {
 LocalStore::LocalStore(std::string path) : path_(std::move(path)) {}
 
 void LocalStore::load() {
+  // A write that was cut short between its draft and the rename leaves the draft, which may hold a device id.
+  Files::removeStaleDrafts(path_);
   if (!Files::exists(path_)) return;
   onDisk_ = Files::read(path_);
   try {

@@ -82,11 +82,13 @@ void HomeScene::onBuilt(const Ref<BuiltLayout>& layout) {
   itemConfirmBtn_ = layout->get<ImageButton>("btn4");
   formationBtn_->addEventListener(Event::TRIGGERED, bindStatic([] { Navigator::get().toFormation(); }));
   archiveBtn_->addEventListener(Event::TRIGGERED, bindStatic([] {
-    Hub::get().sendChangeState(Hub::STATE_OTHER, bindStatic([] { Navigator::get().toArchiveList(); }));
-  }));
+                                  Hub::get().sendChangeState(Hub::STATE_OTHER,
+                                                             bindStatic([] { Navigator::get().toArchiveList(); }));
+                                }));
   itemConfirmBtn_->addEventListener(Event::TRIGGERED, bindStatic([] {
-    Hub::get().sendChangeState(Hub::STATE_OTHER, bindStatic([] { Navigator::get().toItemList(); }));
-  }));
+                                      Hub::get().sendChangeState(Hub::STATE_OTHER,
+                                                                 bindStatic([] { Navigator::get().toItemList(); }));
+                                    }));
   appraisalBtn_->setVisible(!GameSetting::hasScreeningFlag(ScreeningDef::FLAG_APPRAISAL_DISABLED));
   quizMakeBtn_->setVisible(!GameSetting::hasScreeningFlag(ScreeningDef::FLAG_QUIZ_POST_DISABLED));
 

@@ -63,10 +63,11 @@ void GuideDialog::setupProgress(const ProgressCallback& onProgress) {
   const auto loads = make<TaskQueue>();
   for (int i = 0; i < def_->rsrcIds.size(); ++i) {
     loads->addTask(bind([this, loads, i] {
-      TextureCollector::loadTextureRsrc(pageName(*def_, def_->rsrcIds[i]), bind([this, loads, i](const Ref<Texture>& texture) {
-        if (texture) pages_[i] = texture;
-        loads->taskDone();
-      }));
+      TextureCollector::loadTextureRsrc(pageName(*def_, def_->rsrcIds[i]),
+                                        bind([this, loads, i](const Ref<Texture>& texture) {
+                                          if (texture) pages_[i] = texture;
+                                          loads->taskDone();
+                                        }));
     }));
   }
   loads->startTask(bind([this, onProgress](double ratio) {
@@ -123,14 +124,14 @@ void GuideDialog::slide() {
   SoundManager::playEffect(SoundEffectConstants::BUTTON_OPEN);
   // Out to the left, and in again from the right to where it stood.
   const double delta = -panel_->width() / 2;
-  TweenAnimator::startTween(panel_, "FADEOUT_MOVE_X", {{"time", SLIDE_TIME}, {"deltaX", delta}},
-                            bind([this, delta] {
+  TweenAnimator::startTween(panel_, "FADEOUT_MOVE_X", {{"time", SLIDE_TIME}, {"deltaX", delta}}, bind([this, delta] {
                               panel_->setX(panel_->x() - 2 * delta);
                               ++page_;
                               --remaining_;
                               showPage();
-                              TweenAnimator::startTween(panel_, "FADEIN_MOVE_X", {{"time", SLIDE_TIME}, {"deltaX", delta}},
-                                                        bind([this] { Engine::unlockTouchInput(displaySprite.get()); }));
+                              TweenAnimator::startTween(
+                                  panel_, "FADEIN_MOVE_X", {{"time", SLIDE_TIME}, {"deltaX", delta}},
+                                  bind([this] { Engine::unlockTouchInput(displaySprite.get()); }));
                             }));
 }
 

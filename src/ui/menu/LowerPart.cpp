@@ -1,9 +1,9 @@
 #include "ui/menu/LowerPart.h"
 
+#include "base/Checked.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
-#include "base/Checked.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "sound/SoundEffectConstants.h"
@@ -85,46 +85,48 @@ void LowerPart::hideBalloon(Hub::ButtonId id) {
 
 void LowerPart::enterHome() {
   Hub::get().sendChangeState(Hub::STATE_HOME, bindStatic([] {
-    Hub::get().processShowNoticeTalk(NoticeFlagData::NOTICE_CLASS_AND_RANK, NOTICE_TALK_ID, bindStatic([] {
-      Navigator::get().toHome();
-      playSceneChange();
-    }));
-  }));
+                               Hub::get().processShowNoticeTalk(NoticeFlagData::NOTICE_CLASS_AND_RANK, NOTICE_TALK_ID,
+                                                                bindStatic([] {
+                                                                  Navigator::get().toHome();
+                                                                  playSceneChange();
+                                                                }));
+                             }));
 }
 
 void LowerPart::enterWorld() {
   Hub::get().sendChangeState(Hub::STATE_QUEST, bindStatic([] {
-    Navigator::get().toWorld();
-    playSceneChange();
-  }));
+                               Navigator::get().toWorld();
+                               playSceneChange();
+                             }));
 }
 
 void LowerPart::enterShop() {
   const auto enter = [] {
     Engine::closeTransition(bindStatic([] {
-      Hub::get().refresh();
-      Navigator::get().toGacha();
-    }), TransitionEffect::TYPE_FADE);
+                              Hub::get().refresh();
+                              Navigator::get().toGacha();
+                            }),
+                            TransitionEffect::TYPE_FADE);
     playSceneChange();
   };
   Hub::get().sendChangeState(Hub::STATE_SHOP, bindStatic([enter] {
-    Hub::get().processShowNoticeTalk(NoticeFlagData::NOTICE_FIRST_GACHA_PLAY, NOTICE_TALK_ID, bindStatic(enter),
-                                     bindStatic(&addDrawnItems));
-  }));
+                               Hub::get().processShowNoticeTalk(NoticeFlagData::NOTICE_FIRST_GACHA_PLAY, NOTICE_TALK_ID,
+                                                                bindStatic(enter), bindStatic(&addDrawnItems));
+                             }));
 }
 
 void LowerPart::enterGuild() {
   Hub::get().sendChangeState(Hub::STATE_GUILD, bindStatic([] {
-    Navigator::get().toGuild();
-    playSceneChange();
-  }));
+                               Navigator::get().toGuild();
+                               playSceneChange();
+                             }));
 }
 
 void LowerPart::enterFriend() {
   Hub::get().sendChangeState(Hub::STATE_FRIEND, bindStatic([] {
-    Navigator::get().toFriend();
-    playSceneChange();
-  }));
+                               Navigator::get().toFriend();
+                               playSceneChange();
+                             }));
 }
 
 }  // namespace vyx

@@ -3,6 +3,7 @@
 #include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
+#include "ui/Hub.h"
 #include "ui/MessageDialog.h"
 
 namespace vyx::PendingFeatures {
@@ -18,7 +19,7 @@ void showBeingBuilt(const std::string& feature) {
 
 }  // namespace
 
-void openPresentBox() {
+void openPresentBox(const RecordList<SystemMailData>& /*presents*/, const PresentCountCallback& /*onRemaining*/) {
   showBeingBuilt("presents");
 }
 
@@ -38,8 +39,10 @@ bool setupEventBanner(const Ref<ImageButton>& /*button*/, const Ref<TaskQueue>& 
   return false;
 }
 
+// The bonus dialog shows the new figures in the bars; until it is built, the bars do so at once.
 void showLoginBonus(const Ref<LoginPresentDef>& /*def*/, std::int32_t /*index*/, bool /*sentMail*/,
                     const Action& callback) {
+  Hub::get().refresh();
   callback();
 }
 

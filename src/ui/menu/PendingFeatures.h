@@ -2,6 +2,7 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
+#include "protocol/records/SocialRecords.h"
 
 namespace vyx {
 
@@ -10,12 +11,15 @@ class TaskQueue;
 struct LoginPresentDef;
 
 /// Where the hub hands over to the features of its bars and of home that are still being built. Each of them is one
-/// function here, to be replaced by the feature's own entry once it exists; until then a button says that its feature is
-/// still being built, and a step of a sequence goes on as if there were nothing to show.
+/// function here, to be replaced by the feature's own entry once it exists; until then a button says that its feature
+/// is still being built, and a step of a sequence goes on as if there were nothing to show.
 namespace PendingFeatures {
 
-/// The upper bar's present button.
-void openPresentBox();
+/// Reports how many presents still wait, after each one taken.
+using PresentCountCallback = Callback<void(std::int32_t)>;
+
+/// The present box, over the list of waiting presents that the upper bar's present button has fetched.
+void openPresentBox(const RecordList<SystemMailData>& presents, const PresentCountCallback& onRemaining);
 /// The upper bar's chat button.
 void openChat();
 /// The upper bar's options-menu button.

@@ -25,10 +25,11 @@ bool isSet(int flags, int bit) {
 void popTalk(const Ref<BaseScene>& talk, const Action& then) {
   if (!talk) return then();
   Engine::closeTransition(bindStatic([talk, then] {
-    Engine::popScene(talk);
-    Engine::openTransition({}, TransitionEffect::TYPE_FADE);
-    then();
-  }), TransitionEffect::TYPE_FADE);
+                            Engine::popScene(talk);
+                            Engine::openTransition({}, TransitionEffect::TYPE_FADE);
+                            then();
+                          }),
+                          TransitionEffect::TYPE_FADE);
 }
 
 }  // namespace
@@ -154,9 +155,11 @@ void ResidentMenuUI::setDisableButtonsForTutorial(int option) {
     case NoticeFlagData::PROGRESS_FIRST_DECK_EDIT:
       return Engine::setDisabledExceptSpecificButton(*displaySprite, false, {menu, missionBanner_});
     case NoticeFlagData::PROGRESS_SECOND_STORY:
-      return Engine::setDisabledExceptSpecificButton(*displaySprite, false, {getButton(BTN_QUEST), menu, missionBanner_});
+      return Engine::setDisabledExceptSpecificButton(*displaySprite, false,
+                                                     {getButton(BTN_QUEST), menu, missionBanner_});
     case NoticeFlagData::PROGRESS_FIRST_GACHA_PLAY:
-      return Engine::setDisabledExceptSpecificButton(*displaySprite, false, {getButton(BTN_SHOP), menu, missionBanner_});
+      return Engine::setDisabledExceptSpecificButton(*displaySprite, false,
+                                                     {getButton(BTN_SHOP), menu, missionBanner_});
     case NoticeFlagData::PROGRESS_THIRD_STORY: {
       std::vector<Ref<DisplayObject>> locked = {getButton(BTN_GUILD), getButton(BTN_FRIEND)};
       if (option == 1) locked.insert(locked.end(), {getButton(BTN_QUEST), getButton(BTN_SHOP)});
@@ -207,14 +210,16 @@ void ResidentMenuUI::showNoticeDialog(int flag, int guideProgress, const Action&
   if (!UserDataWrapper::wrapper().checkNoticeFlag(flag)) return callback();
   const auto onAnswer = [guideProgress, callback](const Value& answer) {
     const std::int32_t guideId = answer[0][0].integer();
-    const auto showGuide = [guideId, guideProgress, callback] { GuideDialog::showNotice(guideId, guideProgress, callback); };
+    const auto showGuide = [guideId, guideProgress, callback] {
+      GuideDialog::showNotice(guideId, guideProgress, callback);
+    };
     const auto talk = answer.getOr(1).as<TalkDef>();
     if (!talk) return showGuide();
-    Navigator::get().showTalk(talk, bindStatic([showGuide](const Ref<BaseScene>& scene) {
-      popTalk(scene, bindStatic(showGuide));
-    }));
+    Navigator::get().showTalk(
+        talk, bindStatic([showGuide](const Ref<BaseScene>& scene) { popTalk(scene, bindStatic(showGuide)); }));
   };
-  HttpConnector::main().sendRequest(PacketUtil::createWithInt(Requests::GENERAL_SHOW_NOTICE, {flag}), bindStatic(onAnswer));
+  HttpConnector::main().sendRequest(PacketUtil::createWithInt(Requests::GENERAL_SHOW_NOTICE, {flag}),
+                                    bindStatic(onAnswer));
 }
 
 void ResidentMenuUI::processShowNoticeTalk(int flag, int talkId, const Action& callback,
@@ -235,8 +240,9 @@ void ResidentMenuUI::processShowNoticeTalk(int flag, int talkId, const Action& c
 void ResidentMenuUI::showTutorialTalk(const Action& finishedCallback) {
   if (!tutorialTalkDef) return finishedCallback();
   Navigator::get().showTutorialTalk(tutorialTalkDef, bindStatic([finishedCallback](const Ref<BaseScene>& scene) {
-    popTalk(scene, finishedCallback);
-  }), TransitionEffect::TYPE_WIPE);
+                                      popTalk(scene, finishedCallback);
+                                    }),
+                                    TransitionEffect::TYPE_WIPE);
 }
 
 }  // namespace vyx

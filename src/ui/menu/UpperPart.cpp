@@ -4,7 +4,9 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "layout/TextureCollector.h"
+#include "net/HttpConnector.h"
 #include "platform/display/Image.h"
+#include "protocol/PacketUtil.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/display/GeneralGauge.h"
@@ -23,13 +25,13 @@ constexpr const char* MENU_LOCK = "ResidentMenuUI";
 
 UpperPart::UpperPart(Ref<Sprite> display) : UIBase(std::move(display)) {
   const Sprite& bar = *displaySprite;
-  presentButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_present"), bindStatic(&PendingFeatures::openPresentBox));
+  presentButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_present"), bind(&UpperPart::openPresentBox));
   chatButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_chat"), bindStatic(&PendingFeatures::openChat));
   menuButton_ = DisplayTreeUtil::get<ImageButton>(bar, "btn_menu");
   menuButton_->addEventListener(Event::TRIGGERED, bind([] {
-    Engine::lockTouchInput(MENU_LOCK);
-    PendingFeatures::openOptionsMenu();
-  }));
+                                  Engine::lockTouchInput(MENU_LOCK);
+                                  PendingFeatures::openOptionsMenu();
+                                }));
   money_ = DisplayTreeUtil::get<ColorTextField>(bar, "gm");
   metal_ = DisplayTreeUtil::get<ColorTextField>(bar, "rm");
   rank_ = DisplayTreeUtil::get<ColorTextField>(bar, "mainRank");
@@ -67,15 +69,34 @@ void UpperPart::showJob(std::int32_t job) {
   if (std::exchange(shownJob_, job) == job) return;
   const std::string suffix = std::to_string(job);
   TextureCollector::loadTexture(std::string(GAUGE_TEXTURE) + suffix, bind([this](const Ref<Texture>& texture) {
-    if (!texture) return;
-    gauge_->setTexture(texture);
-    if (UserDataWrapper::wrapper().getJobDeck(shownJob_)) {
-      gauge_->setPercent(UserDataWrapper::jobPart().getRankPointRate(shownJob_));
-    }
-  }), TextureCollector::CACHEMODE_GLOBAL);
+                                  if (!texture) return;
+                                  gauge_->setTexture(texture);
+                                  if (UserDataWrapper::wrapper().getJobDeck(shownJob_)) {
+                                    gauge_->setPercent(UserDataWrapper::jobPart().getRankPointRate(shownJob_));
+                                  }
+                                }),
+                                TextureCollector::CACHEMODE_GLOBAL);
   TextureCollector::loadTexture(std::string(CLASS_ICON) + suffix, bind([this](const Ref<Texture>& texture) {
-    if (texture) classIcon_->setTexture(texture);
-  }), TextureCollector::CACHEMODE_GLOBAL);
+                                  if (texture) classIcon_->setTexture(texture);
+                                }),
+                                TextureCollector::CACHEMODE_GLOBAL);
+}
+
+void UpperPart::openPresentBox() {
+  Engine::showLoading();
+  const auto onList = [this](const Value& answer) {
+    // Nothing to open; the overlay would otherwise wait for a scene change.
+    if (answer.isNull()) return Engine::hideLoading();
+    const RecordList<SystemMailData> presents = answer.records<SystemMailData>();
+    setPresentCount(presents.size());
+    PendingFeatures::openPresentBox(presents, bind(&UpperPart::setPresentCount));
+  };
+  HttpConnector::main().sendRequest(PacketUtil::create(VyxServletConstants::PACKET_PRESENT_LIST), bind(onList));
+}
+
+void UpperPart::setPresentCount(std::int32_t count) {
+  presentButton->refresh(count);
+  UserDataWrapper::wrapper().setNumPresents(count);
 }
 
 Ref<DisplayObject> UpperPart::getButton(Hub::ButtonId id) const {

@@ -27,8 +27,12 @@ public:
   const Ref<NotificateContainerButtonUI> chatButton = make<NotificateContainerButtonUI>();
   const Ref<NotificateContainerButtonUI> presentButton = make<NotificateContainerButtonUI>();
 
+  /// Fetches the waiting presents and opens the present box over them.
+  void openPresentBox();
+
 private:
   void showJob(std::int32_t job);
+  void setPresentCount(std::int32_t count);
 
   Ref<ImageButton> menuButton_;
   Ref<ColorTextField> money_;

@@ -260,6 +260,12 @@ TEST_F(Render, KeepsThePictureAndDrawsAgainOnlyWhereItChanged) {
   EXPECT_EQ(picture(), 0) << "what the opaque cover hides";
   cover->setAlpha(0.5);
   EXPECT_GT(picture(), 0);
+
+  // What is drawn outside a frame is read back as it was drawn.
+  Painter& painter = Display::painter();
+  painter.state() = {};
+  painter.drawRectangle({0, 0, 10, 10}, {});
+  EXPECT_THAT(painter.readBackBuffer(Window::stageArea())->getPixel32(5, 5) & 0xFFFFFF, isColor(WHITE));
 }
 
 TEST_F(Render, RenderTexturesAndCapturesAreUprightCopies) {

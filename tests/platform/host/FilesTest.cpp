@@ -37,6 +37,13 @@ TEST_F(FilesTest, WritesReplaceWholeFilesForTheirOwnerOnly) {
   EXPECT_THROW(Files::read(dataDir / "a/b"), IOError);
   EXPECT_THAT(Files::list(dataDir / "a"), ElementsAre("b"));
   EXPECT_THAT(Files::list(dataDir / "a/b"), ElementsAre("copy", "file"));
+  for (const auto& [where, readable] : {std::pair(path, true),
+                                        {dataDir / "a/b", true},
+                                        {path + "/inside", false},
+                                        {dataDir / "missing", false},
+                                        {std::string("/dev/null"), false}}) {
+    EXPECT_EQ(Files::canRead(where), readable) << where;
+  }
 
   EXPECT_TRUE(Files::remove(dataDir / "a"));
   EXPECT_FALSE(Files::remove(dataDir / "a"));

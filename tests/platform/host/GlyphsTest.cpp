@@ -46,6 +46,14 @@ TEST(Glyphs, WhatTheEmbeddedFontsLackMeasuresZeroAndComesFromTheSystem) {
     EXPECT_EQ(Glyphs::measure({"std", 24}, character).width, 0);
     EXPECT_FALSE(drawn(system, character).nonZeroBounds().isEmpty());
   }
+  // Emoji have a font of their own, and are no empty boxes.
+  const Bitmap box = drawn(system, U'\U0010FFFD');
+  for (const char32_t emoji : {U'😀', U'🐱', U'❤', U'🎉'}) {
+    const Bitmap bitmap = drawn(system, emoji);
+    EXPECT_FALSE(bitmap.nonZeroBounds().isEmpty());
+    EXPECT_FALSE(std::ranges::equal(bitmap.pixels(), box.pixels(), [](Pixel a, Pixel b) { return a.a == b.a; }))
+        << static_cast<int>(emoji);
+  }
   EXPECT_EQ(Glyphs::measure({"unknown", 24}, U'あ').height, 0);
   EXPECT_EQ(Glyphs::measure(system, U'あ').width, 24);
   EXPECT_EQ(Glyphs::measure(system, U'\n').width, 0);

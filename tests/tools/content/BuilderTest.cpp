@@ -1,3 +1,4 @@
+#include "base/Compression.h"
 #include "tools/content/Builder.h"
 
 #include <gmock/gmock.h>
@@ -152,6 +153,11 @@ TEST_F(ContentBuild, UnitesTheMasterDataAndListsWhatOnlyTheServerHolds) {
   const Json info = Json::object(
       {{"$class", "FileInfoDef"}, {"path", "rsrc/bg/bg-far.png"}, {"size", far.size()}, {"hash", hashValueExt(far)}});
   EXPECT_EQ(def["fileInfos"], Json::array({info}));
+
+  Bytes longer = isCompressed(file) ? uncompress(file) : file;
+  longer.push_back(0);
+  EXPECT_THROW(dump(longer), Error);
+  EXPECT_THROW(dump(Bytes{0, 1, 2, 3, 4, 5, 6, 7}), Error);
 }
 
 TEST_F(ContentBuild, NamesTheFileAndTheFault) {

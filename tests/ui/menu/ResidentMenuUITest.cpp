@@ -77,11 +77,12 @@ TEST_F(ResidentMenuUITest, EachFlagShowsItsParts) {
     bool chat, present, banner, upper, lower;
   };
   build(menu);
-  for (const Case& it : {Case{Hub::VISIBLE_NONE, false, false, false, false, false},
-                         {Hub::VISIBLE_ON_FRIEND_GUILD, true, false, false, true, true},
-                         {Hub::VISIBLE_ON_WITHOUT_MISSIONBANNER, true, true, false, true, true},
-                         {Hub::VISIBLE_ON_ALL, true, true, true, true, true},
-                         {Hub::VISIBLE_ON_MISSIONBANNER | Hub::VISIBLE_ON_LOWER_SPRITE, false, false, false, false, true}}) {
+  for (const Case& it :
+       {Case{Hub::VISIBLE_NONE, false, false, false, false, false},
+        {Hub::VISIBLE_ON_FRIEND_GUILD, true, false, false, true, true},
+        {Hub::VISIBLE_ON_WITHOUT_MISSIONBANNER, true, true, false, true, true},
+        {Hub::VISIBLE_ON_ALL, true, true, true, true, true},
+        {Hub::VISIBLE_ON_MISSIONBANNER | Hub::VISIBLE_ON_LOWER_SPRITE, false, false, false, false, true}}) {
     SCOPED_TRACE(it.flags);
     menu->setVisibleState(it.flags);
     EXPECT_EQ(seen(part("btn_chat")), it.chat);
@@ -140,14 +141,15 @@ TEST_F(ResidentMenuUITest, TheTutorialLocksTheButtonsThatItsProgressDoesNotAllow
   const std::vector<std::string_view> all = {"btn_present", "btn_chat", "btn_menu",  "btn_home",
                                              "btn_world",   "btn_shop", "btn_guild", "btn_friend"};
   build(menu);
-  for (const Case& it :
-       {Case{Progress::PROGRESS_FIRST_DECK_EDIT, 0, {"btn_menu"}},
-        {Progress::PROGRESS_SECOND_STORY, 0, {"btn_menu", "btn_world"}},
-        {Progress::PROGRESS_FIRST_GACHA_PLAY, 1, {"btn_menu", "btn_shop"}},
-        {Progress::PROGRESS_THIRD_STORY, 0, {"btn_present", "btn_chat", "btn_menu", "btn_home", "btn_world", "btn_shop"}},
-        {Progress::PROGRESS_THIRD_STORY, 1, {"btn_present", "btn_chat", "btn_menu", "btn_home"}},
-        {Progress::PROGRESS_RANK_UP4, 0, all},
-        {Progress::PROGRESS_FIRST_STORY, 0, all}}) {
+  for (const Case& it : {Case{Progress::PROGRESS_FIRST_DECK_EDIT, 0, {"btn_menu"}},
+                         {Progress::PROGRESS_SECOND_STORY, 0, {"btn_menu", "btn_world"}},
+                         {Progress::PROGRESS_FIRST_GACHA_PLAY, 1, {"btn_menu", "btn_shop"}},
+                         {Progress::PROGRESS_THIRD_STORY,
+                          0,
+                          {"btn_present", "btn_chat", "btn_menu", "btn_home", "btn_world", "btn_shop"}},
+                         {Progress::PROGRESS_THIRD_STORY, 1, {"btn_present", "btn_chat", "btn_menu", "btn_home"}},
+                         {Progress::PROGRESS_RANK_UP4, 0, all},
+                         {Progress::PROGRESS_FIRST_STORY, 0, all}}) {
     SCOPED_TRACE(testing::Message() << it.progress << " " << it.option);
     UserDataWrapper::data()->noticeFlagData->tutorialProgress = it.progress;
     menu->setDisableButtonsForTutorial(it.option);

@@ -231,6 +231,7 @@ void Batcher::draw(std::span<const float> uniforms) {
     indices_.clear();
     return;
   }
+  if (!surface_.texture) drawnDirectly_ = true;
   const bool hasTarget = !surface_.texture || surface_.texture->gpuImage();
   if (hasTarget && (!source || source->gpuImage())) {
     bindSurface();
@@ -295,9 +296,11 @@ void Batcher::clear(std::uint32_t color, double alpha) {
   if (keepsThis()) {
     Record& record = nextRecord(Record::CLEAR);
     record.clearColor = rgba;
-    record.cover = record.clip;
+    // While a mask is shaped, no colour is written.
+    if (record.stencilPass == StencilPass::None) record.cover = record.clip;
     return sealRecord(record);
   }
+  if (!surface_.texture) drawnDirectly_ = true;
   bindSurface();
   glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -307,6 +310,7 @@ void Batcher::clearStencil() {
   if (!surface_.paints) return;
   flush();
   if (keepsThis()) return sealRecord(nextRecord(Record::CLEAR_STENCIL));
+  if (!surface_.texture) drawnDirectly_ = true;
   bindSurface();
   glClear(GL_STENCIL_BUFFER_BIT);
 }
@@ -314,7 +318,7 @@ void Batcher::clearStencil() {
 Ref<Bitmap> Batcher::readBackBuffer(const Rect& area, int bufferHeight) {
   editSurface();
   auto bitmap = make<Bitmap>(static_cast<int>(area.width), static_cast<int>(area.height));
-  if (keptFrame_) {
+  if (keptFrame_ && !drawnDirectly_) {
     keptFrame_->bindAsTarget();
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -451,8 +455,8 @@ void Batcher::noteCover(std::span<const Vertex> vertices, std::span<const Vertex
 
 /// Pairs the pieces of this frame with the same ones of the last; a record with a piece left over has changed.
 void Batcher::match() {
-  std::vector<std::pair<std::uint64_t, std::size_t>> last;
-  last.reserve(lastPieces_.size());
+  auto& last = sortedPieces_;
+  last.clear();
   for (std::size_t i = 0; i < lastPieces_.size(); ++i) {
     lastPieces_[i].matched = false;
     last.emplace_back(lastPieces_[i].hash, i);
@@ -477,8 +481,9 @@ void Batcher::match() {
   mark(lastRecords_, lastCount_, lastPieces_);
 }
 
-std::vector<Rect> Batcher::changedAreas() const {
-  std::vector<Rect> areas;
+const std::vector<Rect>& Batcher::changedAreas() {
+  auto& areas = areas_;
+  areas.clear();
   if (!lastValid_) {
     gather(areas, Rect(0, 0, surface_.width, surface_.height));
     return areas;
@@ -560,6 +565,7 @@ void Batcher::replay(const Record& record, const Rect& area) {
 bool Batcher::endFrame() {
   flush();
   if (!std::exchange(keeping_, false)) return false;
+  drawnDirectly_ = false;
   surfaceChanged_ = true;
   redrawnArea_ = 0;
   ensureKeptFrame();

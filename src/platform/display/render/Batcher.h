@@ -127,7 +127,7 @@ private:
   void noteCover(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Material& material,
                  const Key& key);
   void match();
-  std::vector<Rect> changedAreas() const;
+  const std::vector<Rect>& changedAreas();
   bool isHidden(const Rect& area, std::size_t& start) const;
   void replay(const Record& record, const Rect& area);
   void ensureKeptFrame();
@@ -161,10 +161,15 @@ private:
   std::vector<Piece> lastPieces_;
   /// Where the pieces of the gathered triangles begin.
   std::size_t batchPieces_ = 0;
+  // Kept for their room.
+  std::vector<std::pair<std::uint64_t, std::size_t>> sortedPieces_;
+  std::vector<Rect> areas_;
   bool lastValid_ = false;
   /// The largest opaque rectangle among the gathered triangles.
   Rect pendingCover_;
   std::unique_ptr<GpuImage> keptFrame_;
+  /// Something went to the back buffer outside a frame, which the kept frame does not hold.
+  bool drawnDirectly_ = false;
   double redrawnArea_ = 0;
 };
 

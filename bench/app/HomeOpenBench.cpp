@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/Engine.h"
+#include "net/HttpConnector.h"
+#include "platform/display/render/Painter.h"
+#include "platform/host/FrameLoop.h"
+#include "scene/home/HomeScene.h"
+#include "support/app/Game.h"
+
+namespace vyx {
+namespace {
+
+bool settledAt(const Ref<HomeScene>& home) {
+  return home && !Engine::isSceneTransitioning() && !Engine::isScreenCovered() && !Engine::isTouchInputLocked() &&
+         !HttpConnector::main().isResponseWaiting();
+}
+
+/// From the tap on the lower bar's home button to a new home that has settled, with its day's present checked. The
+/// stepped clock runs through the transitions, so what is measured is the work of the frames.
+void HomeOpen(benchmark::State& state) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.tap("TitleScene/quad");
+  game.waitFor("ResidentMenuUI/btn_home");
+  game.wait(1);
+  std::int64_t frames = 0;
+  int draws = 0;
+  for ([[maybe_unused]] const auto& iteration : state) {
+    const auto old = Engine::getSceneFromStack<HomeScene>();
+    const std::int64_t firstFrame = FrameLoop::frameCount();
+    const auto start = std::chrono::steady_clock::now();
+    game.tap("ResidentMenuUI/btn_home");
+    game.waitUntil("a new home", [&old] {
+      const auto home = Engine::getSceneFromStack<HomeScene>();
+      return home != old && settledAt(home);
+    });
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    frames += FrameLoop::frameCount() - firstFrame;
+    game.screen();
+    draws = Display::painter().drawCount();
+  }
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["drawCalls"] = draws;
+}
+BENCHMARK(HomeOpen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vyx

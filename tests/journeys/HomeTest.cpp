@@ -1,0 +1,252 @@
+#include <ctime>
+
+#include "data/player/UserDataWrapper.h"
+#include "effects/skeleton/SkeletonModel.h"
+#include "engine/Engine.h"
+#include "protocol/VyxServletConstants.h"
+#include "scene/home/HomeScene.h"
+#include "server/Players.h"
+#include "sorv/display/ContainerButton.h"
+#include "sorv/display/ImageButton.h"
+#include "sorv/text/ColorTextField.h"
+#include "support/app/Game.h"
+#include "ui/Hub.h"
+#include "ui/menu/ResidentMenuUI.h"
+
+namespace vyx {
+namespace {
+
+using Requests = VyxServletConstants;
+using Progress = NoticeFlagData;
+
+Ref<HomeScene> enterHome(Game& game) {
+  game.tap("TitleScene/quad");
+  game.waitFor("ResidentMenuUI/btn_home");
+  return Engine::getSceneFromStack<HomeScene>();
+}
+
+/// A home that has replaced `old` and has settled.
+void waitForNewHome(Game& game, const Ref<HomeScene>& old) {
+  game.waitUntil("a new home", [&] {
+    const auto home = Engine::getSceneFromStack<HomeScene>();
+    return home && home != old && !Engine::isSceneTransitioning() && !Engine::isScreenCovered();
+  });
+  game.waitFor("ResidentMenuUI/btn_home");
+}
+
+bool usable(const Game& game, std::string_view path) {
+  const auto element = game.find(path);
+  if (const auto button = element.as<ContainerButton>()) return button->enabled();
+  return element.as<ImageButton>()->enabled();
+}
+
+TEST(LowerBar, EachButtonSendsItsStateOnceAndOpensItsScreen) {
+  struct Case {
+    std::string_view button;
+    std::int32_t state;
+    std::string_view screen;
+  };
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto home = enterHome(game);
+  game.wait(1);
+  game.shot("home");
+  for (const Case& it : {Case{"btn_world", Hub::STATE_QUEST, "The world map"},
+                         {"btn_shop", Hub::STATE_SHOP, "The book shop"},
+                         {"btn_guild", Hub::STATE_GUILD, "The guild hall"},
+                         {"btn_friend", Hub::STATE_FRIEND, "The friends page"}}) {
+    SCOPED_TRACE(it.button);
+    const int sent = game.server.count(it.state);
+    game.tap("ResidentMenuUI/" + std::string(it.button));
+    game.waitForText(it.screen);
+    EXPECT_EQ(game.server.count(it.state), sent + 1);
+    EXPECT_EQ(Hub::get().currentState(), it.state);
+    game.tap("MessageDialog/btn0");
+    game.waitUntilGone("MessageDialog");
+    EXPECT_EQ(Engine::getSceneFromStack<HomeScene>(), home);
+  }
+
+  // Home again is a new home.
+  const int visits = game.server.count(Requests::GENERAL_ENTER_HOME);
+  game.tap("ResidentMenuUI/btn_home");
+  waitForNewHome(game, home);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_HOME), visits + 1);
+  EXPECT_EQ(Hub::get().currentState(), Hub::STATE_HOME);
+}
+
+TEST(LowerBar, APushedStateComesBackWithoutARequestWhenItIsTheSame) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  enterHome(game);
+  Hub& hub = Hub::get();
+  for (const auto& [before, sentOnPop] : {std::pair{Hub::STATE_HOME, 0}, {Hub::STATE_QUEST, 1}}) {
+    SCOPED_TRACE(before);
+    bool done = false;
+    hub.sendChangeState(before, bindStatic([&hub, &done] {
+                          hub.pushSendChangeState(Hub::STATE_HOME, bindStatic([&done] { done = true; }));
+                        }));
+    game.waitUntil("the push", [&done] { return done; });
+    const int sent = game.server.count(before);
+    done = false;
+    hub.popSendChangeState(bindStatic([&done] { done = true; }));
+    game.waitUntil("the pop", [&done] { return done; });
+    EXPECT_EQ(game.server.count(before), sent + sentOnPop);
+    EXPECT_EQ(hub.currentState(), before);
+    Engine::hideLoading();
+  }
+}
+
+TEST(Home, TheDaysPresentComesOnceADay) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  const std::int32_t money = game.account()->money;
+  const auto home = enterHome(game);
+  game.waitUntil("the present", [&] { return UserDataWrapper::wrapper().getMoney() == money + 500; });
+  EXPECT_EQ(game.account()->money, money + 500);
+  EXPECT_TRUE(game.sees("1,500"));
+
+  game.tap("ResidentMenuUI/btn_home");
+  waitForNewHome(game, home);
+  game.waitUntil("the second check", [&] { return game.server.count(Requests::PACKET_DAILY_PRESENT) == 2; });
+  game.wait(1);
+  EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money + 500);
+}
+
+TEST(Home, TheKeeperReactsToATouch) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  enterHome(game);
+  const auto keeper = game.find("HomeScene/skeletonModel").as<SkeletonModel>();
+  ASSERT_TRUE(keeper);
+  EXPECT_EQ(keeper->state(), "idle_loop");
+  game.tap("HomeScene/skeletonModel");
+  game.wait(0.1);
+  EXPECT_NE(keeper->state(), "idle_loop");
+  game.tap("HomeScene/skeletonModel");
+  game.wait(2);
+}
+
+TEST(Home, ABadgeFollowsTheExtrasAtTheNextRefresh) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.server.rewrite(Requests::GENERAL_ENTER_HOME, [](server::Answer& answer) {
+    answer.extras.emplace_back(std::string("prs:150"));
+    answer.extras.emplace_back(std::string("m_balloon:shop:New books!"));
+  });
+  enterHome(game);
+  const auto badge = game.find("ResidentMenuUI/btn_present/num_text").as<ColorTextField>();
+  ASSERT_TRUE(badge);
+  EXPECT_EQ(badge->text(), "99+");
+  EXPECT_TRUE(game.sees("New books!"));
+  game.shot("bars");
+}
+
+TEST(UpperBar, ThePresentButtonCountsThePresentsThatWait) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  for (int i = 0; i < 2; ++i)
+    game.server->presents.give(game.account()->uid, make<SystemMailData>(), std::time(nullptr));
+  enterHome(game);
+  game.tap("ResidentMenuUI/btn_present");
+  game.waitForText("The present box");
+  EXPECT_EQ(UserDataWrapper::wrapper().getNumPresents(), 2);
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+  EXPECT_EQ(game.find("ResidentMenuUI/btn_present/num_text").as<ColorTextField>()->text(), "2");
+
+  // An answer without a list opens nothing, and frees the screen.
+  game.server.rewrite(Requests::PACKET_PRESENT_LIST, [](server::Answer& answer) { answer.value = Value(); });
+  game.tap("ResidentMenuUI/btn_present");
+  game.waitUntil("the answer", [&] { return game.server.count(Requests::PACKET_PRESENT_LIST) == 2; });
+  game.waitUntil("a free screen", [] { return !Engine::isLoadingShown() && !Engine::isTouchInputLocked(); });
+  EXPECT_FALSE(game.find("MessageDialog/btn0"));
+}
+
+TEST(Notice, ItsGuideShowsOnceAndThenCallsBack) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  const auto player = game.account();
+  player->noticeFlagData->noticeFlags[Progress::NOTICE_BOOK_DETAIL] = Progress::FLAG_SET;
+  game.server->accounts.save(player->uid, player);
+  enterHome(game);
+
+  bool done = false;
+  const Action finish = bindStatic([&done] { done = true; });
+  Hub::get().showNoticeDialog(Progress::NOTICE_BOOK_DETAIL, 0, finish);
+  game.waitForText("Something new");
+  game.shot("notice-guide");
+  game.tap(Point(320, 120));
+  game.waitForText("Lock a book you love");
+  EXPECT_FALSE(done);
+  game.tap(Point(320, 120));
+  game.waitUntil("the guide's end", [&done] { return done; });
+  EXPECT_EQ(game.server.count(Requests::GENERAL_SHOW_NOTICE), 1);
+
+  done = false;
+  Hub::get().showNoticeDialog(Progress::NOTICE_BOOK_DETAIL, 0, finish);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_SHOW_NOTICE), 1);
+}
+
+TEST(Tutorial, TheDeckComesFirstAtHome) {
+  Game game{savedAt(Progress::PROGRESS_FIRST_DECK_EDIT)};
+  const auto home = enterHome(game);
+  const auto callout = ResidentMenuUI::instance().guideCallout();
+  game.waitUntil("the callout", [&] { return callout->isShowing() && !Engine::isTouchInputLocked(); });
+  game.wait(1);
+  game.shot("guide");
+  EXPECT_EQ(callout->control(), home->formationButton());
+  EXPECT_EQ(callout->side(), "left");
+  EXPECT_FALSE(usable(game, "HomeScene/btn1"));
+  EXPECT_FALSE(usable(game, "ResidentMenuUI/btn_world"));
+  EXPECT_TRUE(usable(game, "ResidentMenuUI/btn_menu"));
+  EXPECT_EQ(game.server.count(Requests::PACKET_DAILY_PRESENT), 0);
+
+  game.tap("HomeScene/btn0");
+  game.waitForText("The deck editor");
+  EXPECT_FALSE(callout->isShowing());
+}
+
+TEST(Tutorial, TheWorldComesNextThroughTheLowerBar) {
+  Game game{savedAt(Progress::PROGRESS_SECOND_STORY)};
+  // The title leads to the world map, which is still being built; home stands in for it.
+  game.tap("TitleScene/quad");
+  game.waitForText("The world map");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("ResidentMenuUI/btn_home");
+  const auto home = Engine::getSceneFromStack<HomeScene>();
+  const int worlds = game.server.count(Requests::GENERAL_ENTER_QUEST);
+  const auto callout = ResidentMenuUI::instance().guideCallout();
+  game.waitUntil("the callout", [&] { return callout->isShowing() && !Engine::isTouchInputLocked(); });
+  EXPECT_EQ(callout->control(), ResidentMenuUI::instance().getButton(Hub::BTN_QUEST));
+  EXPECT_EQ(callout->side(), "top");
+  EXPECT_FALSE(usable(game, "HomeScene/btn0"));
+  EXPECT_FALSE(usable(game, "ResidentMenuUI/btn_shop"));
+  game.wait(1);
+  game.shot("guide-world");
+
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitForText("The world map");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_QUEST), worlds + 1);
+  EXPECT_FALSE(callout->isShowing());
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+  EXPECT_EQ(Engine::getSceneFromStack<HomeScene>(), home);
+}
+
+TEST(Tutorial, ANoticeTalkComesBeforeHomeOnce) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  const auto player = game.account();
+  player->noticeFlagData->noticeFlags[Progress::NOTICE_CLASS_AND_RANK] = Progress::FLAG_SET;
+  game.server->accounts.save(player->uid, player);
+  const auto home = enterHome(game);
+
+  game.tap("ResidentMenuUI/btn_home");
+  // The talk, for as long as its player is being built.
+  game.waitForText("This story");
+  game.tap("MessageDialog/btn0");
+  waitForNewHome(game, home);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_GET_NOTICETALK), 1);
+  EXPECT_FALSE(UserDataWrapper::wrapper().checkNoticeFlag(Progress::NOTICE_CLASS_AND_RANK));
+  EXPECT_FALSE(game.account()->noticeFlagData->isPending(Progress::NOTICE_CLASS_AND_RANK));
+}
+
+}  // namespace
+}  // namespace vyx
