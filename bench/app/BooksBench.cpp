@@ -77,11 +77,13 @@ Figures scrollArchive(int books) {
   game.tap("HomeScene/btn1");
   const auto list = game.waitFor("ArchiveListScene/list").as<List>();
   game.wait(1);
-  // Down and up again over the first rows, as a finger that keeps scrolling would.
-  return measureFrames(game, [&list](int frame) {
-    const double reach = std::min(list->maxVerticalScrollPosition(), 600.0);
-    const int phase = frame % 120;
-    list->setVerticalScrollPosition(reach * (phase < 60 ? phase : 120 - phase) / 60.0);
+  // A finger that drags the grid down and up again, as one that keeps scrolling would; a short list gives at its edge.
+  const Rect area = list->getBounds(nullptr);
+  const Point middle(area.x + area.width / 2, area.y + area.height / 2);
+  game.press(middle);
+  return measureFrames(game, [&game, middle](int frame) {
+    const int phase = frame % 80;
+    game.moveTo(middle + Point(0, 6.0 * (phase < 40 ? -phase : phase - 80)));
   });
 }
 
@@ -108,7 +110,7 @@ Figures dragOverSlots() {
 std::optional<Figures> measureInNewProcess(const std::string& name) {
   const std::string program = std::filesystem::canonical("/proc/self/exe");
   const std::string command = std::string(MEASURE) + "='" + name + "' '" + program + "' --benchmark_filter='^" + name +
-                              "$' 2>/dev/null";
+                              "/' 2>/dev/null";
   std::FILE* output = popen(command.c_str(), "r");
   if (!output) return std::nullopt;
   Figures figures;

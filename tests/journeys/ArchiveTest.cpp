@@ -6,6 +6,7 @@
 #include "scene/archive/ArchiveListScene.h"
 #include "scene/archive/ItemListScene.h"
 #include "server/Players.h"
+#include "ui/book/BookDetailDialog.h"
 #include "support/app/Game.h"
 
 namespace vyx {
@@ -64,6 +65,15 @@ TEST(Archive, KeepsThePlayersOrderAcrossARestart) {
   // A tap opens the detail, which pages through the books as they are listed.
   game.tap("ArchiveListScene/list/book");
   game.waitFor("BookDetailDialog/btn_arrowRight");
+  const auto detail = Engine::getSceneFromStack<BookDetailDialog>();
+  const std::int32_t first = detail->shownKey();
+  const auto at = std::ranges::find(books, first, &BookData::uniqueKey) - books.begin();
+  game.tap("BookDetailDialog/btn_arrowRight");
+  game.waitFor("BookDetailDialog/btn_back");
+  EXPECT_EQ(detail->shownKey(), books[(at + 1) % books.size()]->uniqueKey);
+  game.tap("BookDetailDialog/btn_arrowLeft");
+  game.waitFor("BookDetailDialog/btn_back");
+  EXPECT_EQ(detail->shownKey(), first);
   game.tap("BookDetailDialog/btn_back");
   game.waitUntilGone("BookDetailDialog");
   game.tap("ArchiveListScene/btn_back");

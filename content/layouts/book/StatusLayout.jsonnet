@@ -117,10 +117,11 @@ ui.layout([
         ]),
       ]),
     ]),
-    ui.iconButton('btn_back', [16, 1056, 96, 72], 'back', sound='CANCEL'),
     ui.button('btn_voice', [344, 1056, 136, 72], '%status.voice', icon='quill-ink', size=theme.size.body),
     ui.button('btn_zoom', [488, 1056, 136, 72], '%status.zoom', icon='search', size=theme.size.body),
   ]) + fadeTweens,
+  // Outside the lower half, which a zoom hides: while zoomed it zooms out.
+  ui.iconButton('btn_back', [16, 1056, 96, 72], 'back', sound='CANCEL'),
 ]) + {
   layout+: ui.tweens([
     { twname: 'appear', time: 0.2, properties: { alpha: 1 } },

@@ -102,7 +102,8 @@ void ArchiveListScene::processShowSortDialog() {
 void ArchiveListScene::processPressItemEvent(Event& event) {
   const auto* renderer = dynamic_cast<ArchiveItemRenderer*>(event.target());
   const ArchiveEntry* entry = renderer ? renderer->data().get<ArchiveEntry>() : nullptr;
-  if (!entry || !entry->book) return;
+  if (!entry || !entry->book || closing_) return;
+  if (bookDetailDialog_ && bookDetailDialog_->isBusy()) return;
   std::vector<std::int32_t> keys;
   for (const auto& book : sortedBooks_) {
     if (book->uniqueKey >= 0) keys.push_back(book->uniqueKey);

@@ -234,7 +234,8 @@ void FormationScene::showBookDetail(std::int32_t key, int type, const Ref<DragSo
   }
   const auto found = std::ranges::find(keys, key);
   const int index = found == keys.end() ? 0 : static_cast<int>(found - keys.begin());
-  if (keys.empty()) return;
+  const auto kept = bookDetail_.as<BookDetailDialog>();
+  if (keys.empty() || (kept && kept->isBusy())) return;
   if (DragDropManager::isDragging()) DragDropManager::cancelDrag();
   dragSource->setEnabled(false);
   const Weak<DragSourceComponent> pressed = dragSource;

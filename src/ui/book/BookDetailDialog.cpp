@@ -48,6 +48,8 @@ constexpr int PROFILE_VOICES = 0;
 Ref<BookDetailDialog> BookDetailDialog::show(std::int32_t uKey, int currentIndex, std::vector<std::int32_t> keyList,
                                              const Ref<BookDetailDialog>& cachedScene, bool result) {
   Ref<BookDetailDialog> dialog = cachedScene;
+  // A second tap while the dialog is on its way, or on show, opens nothing more.
+  if (dialog && dialog->isBusy()) return dialog;
   const bool reused = dialog && dialog->isPermanentScene();
   if (reused) {
     const std::int32_t key = keyList.empty() ? uKey : keyList.at(std::clamp<int>(currentIndex, 0, keyList.size() - 1));
@@ -55,7 +57,9 @@ Ref<BookDetailDialog> BookDetailDialog::show(std::int32_t uKey, int currentIndex
   } else {
     dialog = make<BookDetailDialog>(uKey, currentIndex, std::move(keyList), result);
   }
+  dialog->opening_ = true;
   Hub::get().pushSendChangeState(Hub::STATE_HOME, bindStatic([dialog, reused] {
+                                   dialog->opening_ = false;
                                    Engine::pushScene(dialog, TransitionEffect::TYPE_NONE, !reused);
                                  }));
   return dialog;
@@ -64,6 +68,11 @@ Ref<BookDetailDialog> BookDetailDialog::show(std::int32_t uKey, int currentIndex
 BookDetailDialog::BookDetailDialog(std::int32_t uKey, int currentIndex, std::vector<std::int32_t> keyList, bool result)
     : BaseScene(TYPE_COVER_ALL), result_(result) {
   setBookListData(uKey, currentIndex, std::move(keyList));
+}
+
+bool BookDetailDialog::isBusy() const {
+  const auto scenes = Engine::getScenes();
+  return opening_ || std::ranges::any_of(scenes, [this](const Ref<BaseScene>& scene) { return scene.get() == this; });
 }
 
 void BookDetailDialog::setBookListData(std::int32_t uKey, int currentIndex, std::vector<std::int32_t> keyList) {
@@ -258,7 +267,7 @@ void BookDetailDialog::processSlideBookEvent(std::string_view direction) {
     TweenAnimator::startItselfWithoutFinish(root_, "disappear", true, bind([this, next] {
                                               showFurtherSkeleton();
                                               character_->show();
-                                              TweenAnimator::startItselfWithoutFinish(root_, "appear", true);
+                                              TweenAnimator::startItself(root_, "appear", true);
                                               TweenAnimator::startItself(character_, next ? "appear1" : "appear0", true,
                                                                          bind([this] {
                                                                            TweenAnimator::startItself(character_, "loop",
@@ -375,7 +384,8 @@ void BookDetailDialog::processOpenUnlockList() {
 
 void BookDetailDialog::close() {
   if (zooming_) return processZoomOutBook();
-  if (closing_ || paging_) return;
+  // The change of state shows the loading overlay, which takes every further tap until the dialog has left.
+  if (paging_) return;
   closing_ = true;
   stopVoice();
   abilityCallout_->close();

@@ -47,6 +47,8 @@ public:
   BookDetailDialog(std::int32_t uKey, int currentIndex, std::vector<std::int32_t> keyList, bool result);
 
   void setBookListData(std::int32_t uKey, int currentIndex, std::vector<std::int32_t> keyList);
+  /// On its way to the screen, or on the stack.
+  bool isBusy() const;
   std::int32_t shownKey() const { return book_ ? book_->uniqueKey : -1; }
   const std::vector<std::string>& loadedSkeletonNames() const { return loadedSkeletonResourceNames_; }
 
@@ -86,6 +88,7 @@ private:
   bool zooming_ = false;
   bool closing_ = false;
   bool paging_ = false;
+  bool opening_ = false;
   BookSkeleton skeleton_;
   std::vector<std::string> loadedSkeletonResourceNames_;
   std::string pendingSkeletonName_;

@@ -110,10 +110,11 @@ void GrantPresentation::closeResult() {
   Engine::popScene(this);
 }
 
+/// A presentation taken away before its end still lets its caller go on.
 void GrantPresentation::onDispose() {
   stopWaiting();
   if (further_) further_->dispose();
-  callback_ = nullptr;
+  if (const Action callback = std::exchange(callback_, nullptr)) callback();
   BaseScene::onDispose();
 }
 

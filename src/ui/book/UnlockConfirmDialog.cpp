@@ -70,8 +70,9 @@ void UnlockConfirmDialog::closeWith(bool result) {
   if (!TweenAnimator::startItself(root_, "hide", false, bind(done))) done();
 }
 
+/// A confirmation taken away unanswered counts as a refusal, so that the list does not wait for it.
 void UnlockConfirmDialog::onDispose() {
-  callback_ = nullptr;
+  if (const Answer callback = std::exchange(callback_, nullptr)) callback(false);
   if (item_) item_->dispose();
   BaseScene::onDispose();
 }
