@@ -9,6 +9,7 @@ void addBooks(Server& server);
 void addComic(Server& server);
 void addDecks(Server& server);
 void addDailyPresent(Server& server);
+void addGacha(Server& server);
 void addLogin(Server& server);
 void addNotices(Server& server);
 void addOpening(Server& server);
@@ -24,6 +25,7 @@ inline void addFeatures(Server& server) {
   addComic(server);
   addDecks(server);
   addDailyPresent(server);
+  addGacha(server);
   addLogin(server);
   addNotices(server);
   addOpening(server);

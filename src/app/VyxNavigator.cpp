@@ -7,6 +7,7 @@
 #include "scene/archive/ItemListScene.h"
 #include "scene/comic/ComicScene.h"
 #include "scene/formation/FormationScene.h"
+#include "scene/gacha/GachaScene.h"
 #include "scene/home/HomeScene.h"
 #include "scene/opening/OpeningScene.h"
 #include "scene/title/TitleScene.h"
@@ -69,10 +70,9 @@ void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& /*result*/, bool /*re
   showAbsentOrGoHome("quest");
 }
 
-// The lower bar has covered the screen.
+// The lower bar has covered the screen, and the shop loads behind the cover.
 void VyxNavigator::toGacha() {
-  Engine::openTransition();
-  showAbsentHere("gacha");
+  Engine::switchScene(make<GachaScene>(), TransitionEffect::TYPE_NONE);
 }
 
 void VyxNavigator::toFriend() {

@@ -50,8 +50,8 @@ TEST(LowerBar, EachButtonSendsItsStateOnceAndOpensItsScreen) {
   const auto home = enterHome(game);
   game.wait(1);
   game.shot("home");
+  // The shop is a screen of its own, and has journeys of its own.
   for (const Case& it : {Case{"btn_world", Hub::STATE_QUEST, "The world map"},
-                         {"btn_shop", Hub::STATE_SHOP, "The book shop"},
                          {"btn_guild", Hub::STATE_GUILD, "The guild hall"},
                          {"btn_friend", Hub::STATE_FRIEND, "The friends page"}}) {
     SCOPED_TRACE(it.button);
