@@ -215,11 +215,13 @@ void GachaScene::onPlayAnswer(std::int32_t gachaId, int priceIndex, const Value&
   for (int i = 0; i < reward->items.size(); ++i) {
     const Ref<ItemParam> item = at(reward->items, i);
     if (!item || item->kind != ItemParam::KIND_BOOK) throw ResponseMismatchError("a drawn item is no book");
-    const Ref<BookData> book = player.addItem(*item, reward->param[i]);
-    if (!book) throw ResponseMismatchError("a drawn book without its record");
+    // The drawn record replaces that of a book already owned.
+    const Ref<BookData> book = reward->param[i][0].record<BookData>();
+    player.addItem(*item, reward->param[i]);
     books.push_back(book);
   }
-  player.useItem(*reward->payItem);
+  // A free draw costs nothing to take away.
+  if (GameSetting::getItemNum(*reward->payItem) > 0) player.useItem(*reward->payItem);
   UserDataWrapper::gachaPart().increasePlayCount(gachaId);
   UserDataWrapper::gachaPart().increasePayCount(gachaId, priceIndex, reward->payIndex);
   updateGachaView(reward, answer.getOr(PLAY_LIST), books);
