@@ -7,7 +7,8 @@ local banner(title, icon, color) = {
   pictures: {
     board: art.picture(560, 360, [
       art.box(0, 0, 560, 360, theme.lit(color), 28, theme.brass, 5),
-      art.rays(280, 150, 260, '#ffffff30', 14),
+      art.glow(280, 150, 220, '#ffffff', 0.45),
+      art.rays(280, 150, 240, theme.lighter(color, 0.5), 14),
       art.text(title, 280, 330, 40, '#ffffff') + art.stroke(theme.night, 7),
     ]),
     figure: art.picture(240, 240, [art.glow(120, 120, 120, '#ffffff', 0.5), art.icon(icon, 120, 120, 190, '#ffffff')]),
