@@ -199,7 +199,7 @@ TEST(Tutorial, TheDeckComesFirstAtHome) {
   EXPECT_EQ(game.server.count(Requests::PACKET_DAILY_PRESENT), 0);
 
   game.tap("HomeScene/btn0");
-  game.waitForText("The deck editor");
+  game.waitFor("FormationScene");
   EXPECT_FALSE(callout->isShowing());
 }
 
