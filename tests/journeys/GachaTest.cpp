@@ -155,15 +155,27 @@ TEST(Gacha, ADrawThatTheServerRefusesReturnsToAFreshShop) {
   EXPECT_EQ(game.server.count(Requests::PACKET_GET_GACHALIST), lists + 1);
 }
 
-TEST(Gacha, AtItsLimitAButtonIsGreyButStillAnswersWithTheLimitDialog) {
+TEST(Gacha, ATicketIsSpentBeforeVeltraAndAtTheLimitTheButtonIsGreyButAnswers) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto shop = enterShop(game);
+  giveVeltra(game, 50, 50);
   pageTo(game, *shop, FESTIVAL);
-  // The welcome tickets are held, and the ticket is chosen over veltra.
+  // The welcome tickets are held, and a ticket is chosen over the veltra listed before it, on both sides.
   EXPECT_EQ(UserDataWrapper::gachaPart().getTicketNum(FESTIVAL), 3);
   EXPECT_EQ(shop->view()->playButton(0)->state(), PlayButton::STATE_ENABLED);
   game.shot("gacha-festival");
-  for (int i = 0; i < 5; ++i) UserDataWrapper::gachaPart().increasePlayCount(FESTIVAL);
+  game.tap("GachaScene/btn_gacha0/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  revealAll<GachaSingleResultDialog>(game);
+  game.tap("GachaSingleResultDialog/btn_close");
+  game.waitUntilGone("GachaSingleResultDialog");
+  EXPECT_EQ(UserDataWrapper::gachaPart().getTicketNum(FESTIVAL), 2);
+  EXPECT_EQ(UserDataWrapper::wrapper().getMetal(), 50);
+  EXPECT_EQ(game.account()->gachaMap.get(FESTIVAL)->numTicket, 2);
+  EXPECT_EQ(game.account()->freeMetal, 50);
+  EXPECT_EQ(shop->currentGachaId(), FESTIVAL);
+
+  for (int i = 0; i < 4; ++i) UserDataWrapper::gachaPart().increasePlayCount(FESTIVAL);
   game.tap("GachaScene/btn_list");
   game.waitFor("GachaListDialog/btn_close");
   game.shot("gacha-list");
