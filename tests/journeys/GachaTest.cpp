@@ -199,7 +199,10 @@ TEST(Gacha, TheListPicksAnotherShelfAndSwipesWrapAround) {
   game.waitFor("GachaListDialog/btn_close");
   const auto list = Engine::getSceneFromStack<GachaListDialog>();
   EXPECT_EQ(list->selectedGachaId(), FESTIVAL);
-  list->select(PREMIUM);
+  // The second row, whose tap picks it.
+  game.tap(Point(320, 470));
+  EXPECT_EQ(list->selectedGachaId(), PREMIUM);
+  EXPECT_EQ(shop->currentGachaId(), FESTIVAL);
   game.tap("GachaListDialog/btn_close");
   game.waitUntilGone("GachaListDialog");
   EXPECT_EQ(shop->currentGachaId(), PREMIUM);
