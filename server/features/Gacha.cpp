@@ -85,8 +85,8 @@ const std::vector<Offer>& offers() {
     auto festival = gacha(FESTIVAL, 2, 3, "The lantern festival: five draws for each reader, tickets welcome.");
     festival->abbreviation = "Lantern";
     festival->playLimit = FESTIVAL_PLAY_LIMIT;
-    festival->prices.push_back(
-        price({alternative(ItemParam::KIND_FREE_METAL, 50, 1, 1), alternative(ItemParam::KIND_GACHA_TICKET, FESTIVAL, 1, 1)}));
+    festival->prices.push_back(price({alternative(ItemParam::KIND_FREE_METAL, 50, 1, 1),
+                                      alternative(ItemParam::KIND_GACHA_TICKET, FESTIVAL, 1, 1)}));
     list.push_back({festival, {0, 30, 40, 25, 5}});
     return list;
   }();

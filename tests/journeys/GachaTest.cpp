@@ -6,8 +6,8 @@
 #include "server/Players.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
-#include "ui/book/ArchiveGetSkitUI.h"
 #include "support/app/Game.h"
+#include "ui/book/ArchiveGetSkitUI.h"
 #include "ui/book/BookDetailDialog.h"
 #include "ui/menu/GuideCalloutUI.h"
 #include "ui/menu/ResidentMenuUI.h"
@@ -26,7 +26,8 @@ Ref<GachaScene> openShop(Game& game) {
   game.tap("ResidentMenuUI/btn_shop");
   game.waitFor("GachaScene/btn_gacha0/button");
   const auto shop = Engine::getSceneFromStack<GachaScene>();
-  game.waitUntil("the shop at rest", [&shop] { return shop && !Engine::isSceneTransitioning() && !Engine::isTouchInputLocked(); });
+  game.waitUntil("the shop at rest",
+                 [&shop] { return shop && !Engine::isSceneTransitioning() && !Engine::isTouchInputLocked(); });
   return shop;
 }
 
@@ -62,8 +63,9 @@ Ref<Dialog> revealAll(Game& game) {
     game.tap(Point(320, 600));
     game.wait(0.3);
   }
-  game.waitFor(std::string(typeid(Dialog) == typeid(GachaResultDialog) ? "GachaResultDialog" : "GachaSingleResultDialog") +
-               "/btn_close");
+  game.waitFor(
+      std::string(typeid(Dialog) == typeid(GachaResultDialog) ? "GachaResultDialog" : "GachaSingleResultDialog") +
+      "/btn_close");
   return Engine::getSceneFromStack<Dialog>();
 }
 

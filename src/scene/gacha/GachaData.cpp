@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
-#include "base/StringUtil.h"
 #include "engine/Engine.h"
 
 namespace vyx {
@@ -52,7 +52,8 @@ GachaData::List GachaData::createGachaDataList(const Value& records) {
   std::ranges::stable_sort(list, [mixed](const Ref<GachaData>& a, const Ref<GachaData>& b) {
     const ShopGachaDef& x = *a->record()->def;
     const ShopGachaDef& y = *b->record()->def;
-    if (mixed && signGroup(x.sortIndex) != signGroup(y.sortIndex)) return signGroup(x.sortIndex) < signGroup(y.sortIndex);
+    if (mixed && signGroup(x.sortIndex) != signGroup(y.sortIndex))
+      return signGroup(x.sortIndex) < signGroup(y.sortIndex);
     if (!mixed && x.sortIndex > 0 && y.sortIndex < 0) return true;
     if (!mixed && x.sortIndex < 0 && y.sortIndex > 0) return false;
     if (x.sortIndex != y.sortIndex) return x.sortIndex < y.sortIndex;

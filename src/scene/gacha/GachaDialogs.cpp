@@ -1,7 +1,7 @@
 #include "scene/gacha/GachaDialogs.h"
 
-#include "base/StringUtil.h"
 #include "base/Checked.h"
+#include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
@@ -58,7 +58,8 @@ Ref<BookDef> drawnBook(const GachaResult& reward, int index) {
 
 // The confirmation.
 
-Ref<GachaConfirmDialog> GachaConfirmDialog::show(std::int32_t playNum, const ItemParam& payItem, const Action& callback) {
+Ref<GachaConfirmDialog> GachaConfirmDialog::show(std::int32_t playNum, const ItemParam& payItem,
+                                                 const Action& callback) {
   auto dialog = make<GachaConfirmDialog>(playNum, payItem, callback);
   Engine::pushScene(dialog, TransitionEffect::TYPE_NONE, true);
   return dialog;
@@ -68,16 +69,17 @@ GachaConfirmDialog::GachaConfirmDialog(std::int32_t playNum, ItemParam payItem, 
     : BaseScene(TYPE_MODAL), playNum_(playNum), payItem_(std::move(payItem)), callback_(std::move(callback)) {}
 
 void GachaConfirmDialog::setupProgress(const ProgressCallback& onProgress) {
-  Engine::setupLayoutForTask(queue, "GachaConfirmDialogLayout", bind([this](const Ref<BuiltLayout>& layout) {
-                               layout_ = layout;
-                               root_ = layout->root();
-                               layout->get("btn_start")->addEventListener(Event::TRIGGERED, bind(&GachaConfirmDialog::start));
-                               layout->get("btn_close")->addEventListener(Event::TRIGGERED, bind(&GachaConfirmDialog::close));
-                               const char* look = Engine::platform == Engine::PLATFORM_IOS ? "ios" : "android";
-                               TweenAnimator::startItself(layout->get("btn_start"), look);
-                               TweenAnimator::startItself(layout->get("btn_close"), look);
-                               root_->setVisible(false);
-                             }));
+  Engine::setupLayoutForTask(
+      queue, "GachaConfirmDialogLayout", bind([this](const Ref<BuiltLayout>& layout) {
+        layout_ = layout;
+        root_ = layout->root();
+        layout->get("btn_start")->addEventListener(Event::TRIGGERED, bind(&GachaConfirmDialog::start));
+        layout->get("btn_close")->addEventListener(Event::TRIGGERED, bind(&GachaConfirmDialog::close));
+        const char* look = Engine::platform == Engine::PLATFORM_IOS ? "ios" : "android";
+        TweenAnimator::startItself(layout->get("btn_start"), look);
+        TweenAnimator::startItself(layout->get("btn_close"), look);
+        root_->setVisible(false);
+      }));
   queue->startTask(onProgress);
 }
 
@@ -88,8 +90,9 @@ void GachaConfirmDialog::addedToContainer() {
   const std::int64_t cost = GameSetting::getItemNum(payItem_);
   layout_->get<ColorTextField>("before")->setText(StringUtil::getNumStringCommas(static_cast<double>(held)));
   layout_->get<ColorTextField>("after")->setText(StringUtil::getNumStringCommas(static_cast<double>(held - cost)));
-  layout_->get<ColorTextField>("desc")->setText(playNum_ > 1 ? uiText("gacha.confirm.desc.multi", std::to_string(playNum_))
-                                                             : GameSetting::getUIText("gacha.confirm.desc.single"));
+  layout_->get<ColorTextField>("desc")->setText(playNum_ > 1
+                                                    ? uiText("gacha.confirm.desc.multi", std::to_string(playNum_))
+                                                    : GameSetting::getUIText("gacha.confirm.desc.single"));
   if (atTutorial(Progress::PROGRESS_FIRST_GACHA_PLAY)) {
     Engine::setDisabledExceptSpecificButton(*root_, false, {layout_->get("btn_start")});
   }
@@ -113,9 +116,9 @@ void GachaConfirmDialog::start() {
   Engine::lockTouchInput(HIDE_LOCK);
   const Ref<GachaConfirmDialog> self(this);
   if (!TweenAnimator::startItself(root_, "hide", false, bindStatic([self] {
-        Engine::unlockTouchInput(HIDE_LOCK);
-        Engine::popScene(self);
-      }))) {
+                                    Engine::unlockTouchInput(HIDE_LOCK);
+                                    Engine::popScene(self);
+                                  }))) {
     Engine::unlockTouchInput(HIDE_LOCK);
     Engine::popScene(this);
   }
@@ -125,7 +128,8 @@ void GachaConfirmDialog::start() {
 void GachaConfirmDialog::close() {
   if (closing_) return;
   closing_ = true;
-  if (!TweenAnimator::startItself(root_, "hide", false, bind([this] { Engine::popScene(this); }))) Engine::popScene(this);
+  if (!TweenAnimator::startItself(root_, "hide", false, bind([this] { Engine::popScene(this); })))
+    Engine::popScene(this);
 }
 
 // A drawn book.
@@ -140,7 +144,8 @@ GachaResultBookSprite::GachaResultBookSprite(Ref<Sprite> sprite, PressFunc press
 void GachaResultBookSprite::setup(const Ref<TaskQueue>& queue, int index, const Ref<BookDef>& book, std::int32_t ulp) {
   index_ = index;
   DisplayTreeUtil::get(*displaySprite, "ulpGet")->setVisible(ulp > 0);
-  DisplayTreeUtil::get<ColorTextField>(*displaySprite, "point")->setText(uiText("gacha.result.ulp", std::to_string(ulp)));
+  DisplayTreeUtil::get<ColorTextField>(*displaySprite, "point")
+      ->setText(uiText("gacha.result.ulp", std::to_string(ulp)));
   DisplayTreeUtil::get(*displaySprite, "new")->setVisible(ulp <= 0);
   queue->addTask(bind([this, book, done = queue->doneCallback()] {
     BookImageCreator::createIconTexture(book, bind([this, done](const Ref<Texture>& texture) {
@@ -173,9 +178,8 @@ void GachaDialogUIBase::setupProgress(const ProgressCallback& onProgress) {
   Engine::setupLayoutForTask(queue, layoutName_, bind([this](const Ref<BuiltLayout>& layout) {
                                root = layout->root();
                                closeButton = layout->get<ContainerButton>("btn_close");
-                               closeButton->addEventListener(Event::TRIGGERED, bind([this] {
-                                 hide(bind([this] { onClosed(); }));
-                               }));
+                               closeButton->addEventListener(Event::TRIGGERED,
+                                                             bind([this] { hide(bind([this] { onClosed(); })); }));
                                bindLayout(*layout);
                                root->setVisible(false);
                              }));
@@ -382,12 +386,13 @@ void GachaListDialog::setupProgress(const ProgressCallback& onProgress) {
   Engine::setupLayoutForTask(queue, "_GachaListItem", bind([this](const Ref<BuiltLayout>& layout) {
                                rows_ = SpriteExtractor::forGross(layout->object, layout);
                              }));
-  Engine::setupLayoutForTask(queue, "GachaListDialogLayout", bind([this](const Ref<BuiltLayout>& layout) {
-                               root_ = layout->root();
-                               list_ = layout->get<List>("list");
-                               layout->get("btn_close")->addEventListener(Event::TRIGGERED, bind(&GachaListDialog::close));
-                               root_->setVisible(false);
-                             }));
+  Engine::setupLayoutForTask(
+      queue, "GachaListDialogLayout", bind([this](const Ref<BuiltLayout>& layout) {
+        root_ = layout->root();
+        list_ = layout->get<List>("list");
+        layout->get("btn_close")->addEventListener(Event::TRIGGERED, bind(&GachaListDialog::close));
+        root_->setVisible(false);
+      }));
   queue->startTask(onProgress);
 }
 
@@ -432,7 +437,8 @@ void GachaListDialog::close() {
 }
 
 void GachaListDialog::hideAndPop() {
-  if (!TweenAnimator::startItself(root_, "hide", false, bind([this] { Engine::popScene(this); }))) Engine::popScene(this);
+  if (!TweenAnimator::startItself(root_, "hide", false, bind([this] { Engine::popScene(this); })))
+    Engine::popScene(this);
 }
 
 }  // namespace vyx

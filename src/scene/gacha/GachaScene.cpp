@@ -178,29 +178,28 @@ void GachaScene::playGacha(std::int32_t gachaId, int priceIndex) {
   const Ref<GachaData> entry = getGachaDataById(gachaId);
   const auto payItem = entry ? entry->getPayItemResult(priceIndex) : std::nullopt;
   if (!payItem) return;
-  GachaConfirmDialog::show(payItem->num, payItem->item, bind([this, gachaId, priceIndex] {
-                             sendRequestGacha(gachaId, priceIndex);
-                           }));
+  GachaConfirmDialog::show(payItem->num, payItem->item,
+                           bind([this, gachaId, priceIndex] { sendRequestGacha(gachaId, priceIndex); }));
 }
 
 void GachaScene::sendRequestGacha(std::int32_t gachaId, int priceIndex) {
-  Engine::closeTransition(bind([this, gachaId, priceIndex] {
-                            Hub::get().setVisibleState(Hub::VISIBLE_NONE);
-                            view_->setVisible(false);
-                            HttpConnector::main().sendRequest(
-                                PacketUtil::createWithInt(Ids::PACKET_PLAY_GACHA, {gachaId, priceIndex}),
-                                bind([this, gachaId, priceIndex](const Value& answer) {
-                                  onPlayAnswer(gachaId, priceIndex, answer);
-                                }));
-                          }),
-                          TransitionEffect::TYPE_FADE);
+  Engine::closeTransition(
+      bind([this, gachaId, priceIndex] {
+        Hub::get().setVisibleState(Hub::VISIBLE_NONE);
+        view_->setVisible(false);
+        HttpConnector::main().sendRequest(
+            PacketUtil::createWithInt(Ids::PACKET_PLAY_GACHA, {gachaId, priceIndex}),
+            bind([this, gachaId, priceIndex](const Value& answer) { onPlayAnswer(gachaId, priceIndex, answer); }));
+      }),
+      TransitionEffect::TYPE_FADE);
 }
 
 void GachaScene::onPlayAnswer(std::int32_t gachaId, int priceIndex, const Value& answer) {
   const Value first = answer.getOr(PLAY_RESULT);
   const auto reward = first.as<GachaResult>();
   if (!reward) {
-    const std::string code = first.isInteger() ? std::to_string(first.integer()) : std::to_string(Ids::ERROR_GACHA_NOT_PLAYABLE);
+    const std::string code =
+        first.isInteger() ? std::to_string(first.integer()) : std::to_string(Ids::ERROR_GACHA_NOT_PLAYABLE);
     MessageDialog::show(MessageDialog::TYPE_ERROR, GameSetting::getUIText("error.gacha." + code), bindStatic([](int) {
                           Engine::switchScene(make<GachaScene>(), TransitionEffect::TYPE_FADE, 0.5);
                         }));

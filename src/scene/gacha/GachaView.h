@@ -150,8 +150,9 @@ public:
   using PlayFunc = PlayButton::PlayFunc;
   using SwipeFunc = ArrowButton::SwipeFunc;
 
-  GachaView(const Ref<TaskQueue>& queue, Ref<Sprite> topSprite, Ref<Sprite> buttonGroup, Ref<ContainerButton> listButton,
-            PlayFunc playGachaFunc, Action showGachaListFunc, SwipeFunc swipeGachaViewFunc);
+  GachaView(const Ref<TaskQueue>& queue, Ref<Sprite> topSprite, Ref<Sprite> buttonGroup,
+            Ref<ContainerButton> listButton, PlayFunc playGachaFunc, Action showGachaListFunc,
+            SwipeFunc swipeGachaViewFunc);
 
   void setup(const Ref<TaskQueue>& queue, const Ref<GachaData>& gachaData) override;
   void setupForTutorial() override;

@@ -18,10 +18,10 @@ Value offers(const std::vector<std::string>& records) {
 
 std::string offer(std::int32_t id, std::int32_t sortIndex, std::string_view prices = "[]", std::int32_t rest = -1,
                   std::int32_t restTicket = -1, std::int32_t playLimit = 0) {
-  return R"({"$class": "ShopGachaData", "restEndTime": )" + std::to_string(rest) +
-         R"(, "restTicketEndTime": )" + std::to_string(restTicket) + R"(, "bonusRate": 1, "def": {"id": )" +
-         std::to_string(id) + R"(, "sortIndex": )" + std::to_string(sortIndex) + R"(, "playLimit": )" +
-         std::to_string(playLimit) + R"(, "prices": )" + std::string(prices) + "}}";
+  return R"({"$class": "ShopGachaData", "restEndTime": )" + std::to_string(rest) + R"(, "restTicketEndTime": )" +
+         std::to_string(restTicket) + R"(, "bonusRate": 1, "def": {"id": )" + std::to_string(id) +
+         R"(, "sortIndex": )" + std::to_string(sortIndex) + R"(, "playLimit": )" + std::to_string(playLimit) +
+         R"(, "prices": )" + std::string(prices) + "}}";
 }
 
 std::vector<std::int32_t> sortIndexesOf(const GachaData::List& list) {
@@ -134,7 +134,8 @@ TEST_F(GachaDataTest, APlayLimitCountsWhateverItsSign) {
 
 TEST_F(GachaDataTest, ABonusAboveOneIsShownWithTwoDecimals) {
   useMasterData(R"({"dict": {"uitext": {"gacha.bonus.rate": "x%1"}}})");
-  for (const auto& [rate, text] : std::vector<std::pair<double, std::string>>{{1, ""}, {1.004, "x1.00"}, {2, "x2.00"}, {1.5, "x1.50"}}) {
+  for (const auto& [rate, text] :
+       std::vector<std::pair<double, std::string>>{{1, ""}, {1.004, "x1.00"}, {2, "x2.00"}, {1.5, "x1.50"}}) {
     auto record = only(offer(1, 1));
     record->record()->bonusRate = rate;
     EXPECT_EQ(record->bonusRateText(), text) << rate;
