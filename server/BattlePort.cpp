@@ -42,10 +42,11 @@ void BattlePort::receive(BattleLink& link, ByteView bytes) {
     link.frames.append(bytes);
     while (const Ref<Packet> packet = link.frames.next()) {
       // Looked up without inserting: unknown types must cost nothing.
-      const auto handler = handlers_.find(packet->type);
-      if (handler != handlers_.end()) {
+      const auto found = handlers_.find(packet->type);
+      const Handler& handler = found != handlers_.end() ? found->second : any_;
+      if (handler) {
         database_.transaction([&] {
-          handler->second(link, *packet);
+          handler(link, *packet);
           return 0;
         });
       } else {
@@ -54,8 +55,10 @@ void BattlePort::receive(BattleLink& link, ByteView bytes) {
     }
     const std::size_t pending = link.frames.pending();
     if (pending > MAX_PENDING_BYTES) throw Error(std::to_string(pending) + " bytes of an unfinished packet");
-    if (pending == 0) link.partSince = -1;
-    else if (link.partSince < 0) link.partSince = Clock::millis();
+    if (pending == 0)
+      link.partSince = -1;
+    else if (link.partSince < 0)
+      link.partSince = Clock::millis();
   } catch (const std::exception& error) {
     logProblem("battle connection dropped: " + std::string(error.what()));
     link.peer->close();

@@ -37,6 +37,11 @@ public:
   explicit BattlePort(Database& database) : database_(database) {}
 
   void on(std::int32_t packetType, Handler handler) { handlers_[packetType] = std::move(handler); }
+  /// Takes every packet whose type has no handler of its own.
+  void onAny(Handler handler) { any_ = std::move(handler); }
+  /// Called at each poll of the server, for what is due on its clock.
+  void onTick(Action tick) { tick_ = std::move(tick); }
+  void tick() { tick_(); }
   void accept(const Ref<Peer>& peer);
   /// The open connections, oldest first. A closed one leaves at once.
   const std::vector<Ref<BattleLink>>& links() const { return links_; }
@@ -50,6 +55,8 @@ private:
 
   Database& database_;
   std::map<std::int32_t, Handler> handlers_;
+  Handler any_;
+  Action tick_;
   std::vector<Ref<BattleLink>> links_;
 };
 

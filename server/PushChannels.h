@@ -18,8 +18,13 @@ public:
 
   explicit PushChannels(Sessions& sessions) : sessions_(sessions) {}
 
+  /// By `Clock`, how long a new connection may take to name its session.
+  static constexpr std::int64_t IDENTIFY_MILLIS = 20'000;
+
   static bool exists(std::string_view channel) { return channel == MATCH || channel == GUILD || channel == MESSENGER; }
   void accept(std::string channel, const Ref<Peer>& peer);
+  /// Closes the connections that have not named a session in time.
+  void closeStalled();
 
   /// Lost when the player has not opened that channel.
   void push(std::int32_t uid, std::string_view channel, const Value& value);
@@ -36,8 +41,14 @@ private:
 
   void identify(const std::string& channel, Peer& peer, std::string_view sessionId);
 
+  struct Newcomer {
+    std::int64_t since;
+    Ref<Peer> peer;
+  };
+
   Sessions& sessions_;
   std::vector<Listener> listeners_;
+  std::vector<Newcomer> newcomers_;
 };
 
 }  // namespace vyx::server

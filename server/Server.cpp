@@ -31,7 +31,9 @@ void Server::poll(int waitMillis) {
   if (due >= 0) waitMillis = static_cast<int>(std::clamp<std::int64_t>(due - Clock::millis(), 0, waitMillis));
   transport_.poll(waitMillis);
   battle.closeStalled();
+  channels.closeStalled();
   scheduler.runDue();
+  battle.tick();
 }
 
 std::string Server::url() const {

@@ -6,6 +6,7 @@
 #include "server/PushChannels.h"
 #include "server/Servlets.h"
 #include "server/StaticArea.h"
+#include "server/battle/Battles.h"
 #include "server/store/Accounts.h"
 #include "server/store/TakeoverCodes.h"
 #include "server/transport/Transport.h"
@@ -98,6 +99,7 @@ public:
   Sessions sessions;
   PushChannels channels{sessions};
   BattlePort battle{database};
+  Battles battles{*this};
 
 private:
   Transport::Handlers transportHandlers();

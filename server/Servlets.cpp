@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "base/Crypto.h"
+#include "base/TimeZoneUtil.h"
 #include "protocol/CompatibleDataIO.h"
 #include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxServletConstants.h"
 #include "server/Log.h"
+#include "server/Players.h"
 #include "server/Server.h"
 
 namespace vyx::server {
@@ -87,11 +89,16 @@ std::string reportLine(std::string_view text) {
         continue;
       }
     }
-    if (byte == '\\') line += "\\\\";
-    else if (byte == '\n') line += "\\n";
-    else if (byte == '\t') line += "\\t";
-    else if (byte < 0x20 || byte >= 0x7F) line += fmt::format("\\x{:02x}", byte);
-    else line += static_cast<char>(byte);
+    if (byte == '\\')
+      line += "\\\\";
+    else if (byte == '\n')
+      line += "\\n";
+    else if (byte == '\t')
+      line += "\\t";
+    else if (byte < 0x20 || byte >= 0x7F)
+      line += fmt::format("\\x{:02x}", byte);
+    else
+      line += static_cast<char>(byte);
   }
   if (at < text.size()) line += fmt::format(" ... ({} more bytes)", text.size() - at);
   return line;
@@ -142,8 +149,7 @@ void Servlets::route(HttpExchange& exchange) {
     exchange.answer = bodyOf(exchange, [&] { return plain(Accounts::newDeviceId()); });
   } else if (path == "/vyx/report") {
     server_.hooks.report(reportLine(exchange.field(Servlet::REQUEST_PARAM_LOG)));
-  } else if (auto file = path.starts_with(STATIC_PATH) ? servedFile(path.substr(STATIC_PATH.size()))
-                                                       : std::nullopt) {
+  } else if (auto file = path.starts_with(STATIC_PATH) ? servedFile(path.substr(STATIC_PATH.size())) : std::nullopt) {
     exchange.answer = std::move(*file);
   } else {
     exchange.status = HttpExchange::STATUS_NOT_FOUND;
@@ -158,15 +164,12 @@ Value Servlets::entrance(const HttpExchange& exchange) {
 
   const std::string deviceId = exchange.field(Servlet::REQUEST_PARAM_UIID);
   if (std::ssize(deviceId) != Servlet::UIID_LENGTH) throw invalid("a login without a device id");
-  std::optional<std::int32_t> uid = server_.accounts.find(deviceId);
-  if (!uid) {
-    uid = server_.database.transaction([&] {
-      const std::int32_t created = server_.accounts.findOrCreate(deviceId);
-      server_.cast.welcome(created);
-      return created;
-    });
-  }
-  const Session& session = server_.sessions.open(*uid);
+  const std::int32_t uid = server_.database.transaction([&] {
+    const std::int32_t found = server_.accounts.findOrCreate(deviceId);
+    server_.cast.welcome(found);
+    return found;
+  });
+  const Session& session = server_.sessions.open(uid);
   return Value::array({Value::ofInts({Servlet::ENTRANCE_RESPONSE_OK, server_.staticArea.masterVersion()}), session.id,
                        session.key, server_.url().append(STATIC_PATH)});
 }
@@ -214,6 +217,8 @@ Bytes Servlets::run(const HttpExchange& exchange, const Session& session) {
   if (handler == handlers.end()) throw invalid(fmt::format("no handler for request {}", packet.type));
 
   const AESEncryptor encryptor = session.encryptor;
+  // What other players see as the time of the player's last play.
+  setLastPlaySecs(server_, session.uid, TimeZoneUtil::epochMillisToOffsetSecs());
   Request request{server_, session.uid, packet};
   Value value = handler->second(request);
   Bytes message = prefixed(packet.sequence, encode(exchange, {std::move(value), std::move(request.extras)}));

@@ -44,6 +44,8 @@ int main(int argc, char** argv) try {
       ->check(CLI::Range(0, 65535));
   app.add_option("--static", options.staticDir, "The folder of master data and downloads")->type_name("DIR");
   app.add_option("--data-dir", options.dataDir, "The folder that keeps the accounts")->type_name("DIR");
+  app.add_option("--seed", options.seed, "Makes the other players at the first start, and their choices")
+      ->type_name("N");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& help) {

@@ -20,5 +20,5 @@ local rankGauge(job) = art.picture(136, 12, art.rect(0, 0, 136, 12, theme.lit(jo
   } + {
     ['rankgauge' + job]: rankGauge(theme.jobs[job])
     for job in std.range(0, 3)
-  },
+  } + (import '../layouts/mission/menuArt.libsonnet'),
 }

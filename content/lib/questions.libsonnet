@@ -1,4 +1,4 @@
-// Helpers of the question bank. A question is a row [genre, difficulty, question, answer, wrong, wrong, wrong]: the
+// The makings of the question bank. A question is a row [genre, difficulty, question, answer, wrong, wrong, wrong]: the
 // answer first, so that the server shuffles the options itself.
 {
   // One question for each row [subject, answer, difficulty] of a table; the wrong options are other rows' answers.

@@ -1,36 +1,82 @@
 #pragma once
 
+#include <cstdint>
+
+#include "protocol/Value.h"
+
+namespace vyx {
+struct ItemParam;
+struct SystemMailData;
+struct UserData;
+}  // namespace vyx
+
 namespace vyx::server {
 
 class Server;
+struct Request;
 
 // Each feature is one file of this folder, whose function sets its handlers.
+void addBattle(Server& server);
 void addBooks(Server& server);
 void addComic(Server& server);
 void addDecks(Server& server);
-void addDailyPresent(Server& server);
+void addFullData(Server& server);
+void addFriends(Server& server);
 void addGacha(Server& server);
+void addGuilds(Server& server);
 void addLogin(Server& server);
+void addLoginBonus(Server& server);
+void addMissions(Server& server);
 void addNotices(Server& server);
+void addPresents(Server& server);
 void addOpening(Server& server);
 void addPing(Server& server);
-void addPresentList(Server& server);
 void addRooms(Server& server);
 void addSceneStates(Server& server);
 void addTakeover(Server& server);
 void addZones(Server& server);
 
+// What the features offer each other. Each adds its news to the answer's extras.
+
+/// What a player's play counts towards.
+enum class MissionGoal { WIN_QUEST, ANSWER_QUESTIONS, BUILD_DECK };
+/// Counts towards every running mission of that goal.
+void advanceMissions(Request& request, MissionGoal goal, std::int32_t amount = 1);
+/// The player's missions: supplies the day's ones and sends them all.
+void announceMissions(Request& request);
+
+/// Gives an item at once, and returns the parameter that the client applies with it; null for a kind it cannot give.
+Value grantItem(Server& server, UserData& player, const ItemParam& item);
+/// Puts an item into the present box, where it waits 30 days.
+void sendPresent(Request& request, const ItemParam& item, const std::string& message);
+std::int32_t countPresents(Request& request);
+
+/// The system mails that wait, as extras, and then none.
+void deliverMails(Request& request);
+void queueMail(Request& request, const Ref<SystemMailData>& mail);
+
+/// Moves the login bonus's calendar by whole days, as if that many had passed.
+void shiftLoginBonusDays(Server& server, std::int32_t days);
+
+/// What the cast does now and then in the player's guild: one joins, or a placed one grows.
+void stirGuildOf(Server& server, std::int32_t uid);
+
 inline void addFeatures(Server& server) {
+  addBattle(server);
   addBooks(server);
   addComic(server);
   addDecks(server);
-  addDailyPresent(server);
+  addFullData(server);
+  addFriends(server);
   addGacha(server);
+  addGuilds(server);
   addLogin(server);
+  addLoginBonus(server);
+  addMissions(server);
   addNotices(server);
+  addPresents(server);
   addOpening(server);
   addPing(server);
-  addPresentList(server);
   addRooms(server);
   addSceneStates(server);
   addTakeover(server);

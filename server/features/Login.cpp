@@ -8,6 +8,9 @@ namespace {
 
 /// The player; profiles; unused; followers and friends; the friend board; the guild; unread by room and by person.
 Value initAtLogin(Request& request) {
+  announceMissions(request);
+  request.extras.emplace_back(std::string(VyxServletConstants::RESPONSE_EXTRA_NUM_PRESENTS) +
+                              std::to_string(countPresents(request)));
   return Value::array({loadPlayer(request.server, request.uid), Value::array(), nullptr, Value::ofInts({0, 0}),
                        Value::array(), nullptr, nullptr, nullptr});
 }

@@ -35,7 +35,6 @@ constexpr auto ACCEPT_BACK_OFF = std::chrono::milliseconds(100);
 constexpr int LOG_EVERY_FAILURES = 100;
 constexpr std::uint32_t MAX_HEADER_SIZE = 16 << 10;
 
-
 /// Keeps itself alive through its pending read.
 template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
@@ -211,16 +210,19 @@ struct Transport::Ports {
     client->parser.emplace();
     client->parser->header_limit(MAX_HEADER_SIZE);
     client->parser->body_limit(Transport::MAX_BODY_SIZE);
-    http::async_read_header(client->socket, client->inbox, *client->parser, [this, client](ErrorCode error, std::size_t) {
-      if (error) return refuse(client, error);
-      if (!isKnownMethod(client->parser->get().method())) return reject(client, 501, "Not Implemented");
-      http::async_read(client->socket, client->inbox, *client->parser, [this, client](ErrorCode bodyError, std::size_t) {
-        if (bodyError) return refuse(client, bodyError);
-        client->request = client->parser->release();
-        client->waitingSince = -1;
-        serve(client);
-      });
-    });
+    http::async_read_header(client->socket, client->inbox, *client->parser,
+                            [this, client](ErrorCode error, std::size_t) {
+                              if (error) return refuse(client, error);
+                              if (!isKnownMethod(client->parser->get().method()))
+                                return reject(client, 501, "Not Implemented");
+                              http::async_read(client->socket, client->inbox, *client->parser,
+                                               [this, client](ErrorCode bodyError, std::size_t) {
+                                                 if (bodyError) return refuse(client, bodyError);
+                                                 client->request = client->parser->release();
+                                                 client->waitingSince = -1;
+                                                 serve(client);
+                                               });
+                            });
   }
 
   /// A request that cannot be read is answered with 400, unless the client simply went away.
@@ -249,7 +251,11 @@ struct Transport::Ports {
     const std::int64_t now = Clock::millis();
     for (const auto& known : clients) {
       const Client client = known.lock();
-      if (!client || client->waitingSince < 0 || now - client->waitingSince < Transport::REQUEST_MILLIS) continue;
+      if (!client || client->waitingSince < 0) continue;
+      ErrorCode unknown;
+      if (client->socket.available(unknown) > 0) continue;
+      const bool begun = client->inbox.size() > 0 || (client->parser && client->parser->is_header_done());
+      if (now - client->waitingSince < (begun ? Transport::HALF_SENT_MILLIS : Transport::IDLE_MILLIS)) continue;
       client->waitingSince = -1;
       ErrorCode ignored;
       client->socket.close(ignored);
@@ -257,8 +263,8 @@ struct Transport::Ports {
   }
 
   void serve(const Client& client) {
-    HttpExchange& exchange = client->exchange = HttpExchange::from(
-        client->request.method_string(), client->request.target(), client->request.body());
+    HttpExchange& exchange = client->exchange =
+        HttpExchange::from(client->request.method_string(), client->request.target(), client->request.body());
     if (beast::websocket::is_upgrade(client->request) && handlers.isChannel(exchange.path)) return upgrade(client);
     handlers.http(exchange);
     if (exchange.delay <= 0) return answer(client);
@@ -276,12 +282,11 @@ struct Transport::Ports {
     const HttpExchange& exchange = client->exchange;
     // A cut answer promises a byte that never comes. HEAD gets the length of what GET would have got, and no body.
     const std::string allow = exchange.allowed.empty() ? "" : "Allow: " + exchange.allowed + "\r\n";
-    client->head = fmt::format(
-        "HTTP/1.1 {} \r\nContent-Type: application/octet-stream\r\n{}Content-Length: {}\r\n\r\n", exchange.status,
-        allow, exchange.answer.size() + (exchange.cut ? 1 : 0));
+    client->head = fmt::format("HTTP/1.1 {} \r\nContent-Type: application/octet-stream\r\n{}Content-Length: {}\r\n\r\n",
+                               exchange.status, allow, exchange.answer.size() + (exchange.cut ? 1 : 0));
     const bool headOnly = client->request.method() == http::verb::head;
-    const std::array<asio::const_buffer, 2> parts{asio::buffer(client->head),
-                                                  asio::buffer(exchange.answer.data(), headOnly ? 0 : exchange.answer.size())};
+    const std::array<asio::const_buffer, 2> parts{
+        asio::buffer(client->head), asio::buffer(exchange.answer.data(), headOnly ? 0 : exchange.answer.size())};
     asio::async_write(client->socket, parts, [this, client](ErrorCode error, std::size_t) {
       if (!error && !client->exchange.cut && client->request.keep_alive()) read(client);
     });
@@ -289,9 +294,10 @@ struct Transport::Ports {
 
   void poll(int waitMillis) {
     while (!held.empty() && held.begin()->first <= Clock::millis()) answer(held.extract(held.begin()).mapped());
-    closeStalled();
     if (waitMillis > 0) io.run_one_for(std::chrono::milliseconds(waitMillis));
     io.poll();
+    // Only after what has come was read: a request that arrived with a jump of the clock is no stalled one.
+    closeStalled();
   }
 
   Handlers handlers;

@@ -12,8 +12,10 @@ namespace vyx::server {
 /// Destroying it cuts every connection.
 class Transport {
 public:
-  /// A connection that has not brought a whole request within this time, by `Clock`, is closed.
-  static constexpr std::int64_t REQUEST_MILLIS = 20'000;
+  /// By `Clock`: a connection that has sent part of a request and not the rest within the first time, or nothing
+  /// within the second, is closed.
+  static constexpr std::int64_t HALF_SENT_MILLIS = 20'000;
+  static constexpr std::int64_t IDLE_MILLIS = 75'000;
   /// Larger HTTP bodies are answered with 400, larger WebSocket messages close their channel.
   static constexpr std::uint64_t MAX_BODY_SIZE = 1 << 20;
   static constexpr std::uint64_t MAX_MESSAGE_SIZE = 1 << 20;

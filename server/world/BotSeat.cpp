@@ -101,8 +101,7 @@ int BotPolicy::chooseOption(const BotSeat& seat, int difficulty, int correctInde
 }
 
 int BotPolicy::answerDelayMillis(const BotSeat& seat, int difficulty) {
-  return random_.between(1500, 4500) + 600 * std::clamp(difficulty, 0, DIFFICULTIES - 1) -
-         std::min(seat.rank, 50) * 15;
+  return random_.between(1500, 4500) + 600 * std::clamp(difficulty, 0, DIFFICULTIES - 1) - std::min(seat.rank, 50) * 15;
 }
 
 bool BotPolicy::usesReadySkill(const BotSeat& seat) {

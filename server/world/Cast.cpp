@@ -61,7 +61,8 @@ Ref<JobData> deckOf(UserData& player, std::int32_t job, int rank, const std::vec
 }
 
 /// A message of a member, as the chat keeps it.
-Ref<MessageData> lineOf(Server& server, std::int32_t uid, std::int32_t type, const std::string& text, std::int32_t secs) {
+Ref<MessageData> lineOf(Server& server, std::int32_t uid, std::int32_t type, const std::string& text,
+                        std::int32_t secs) {
   const Ref<UserProfileData> sender = profileOf(server, uid, uid);
   const auto message = make<MessageData>();
   message->type = type;
@@ -153,9 +154,9 @@ std::int64_t Cast::actLater(int fromMillis, int toMillis, Scheduler::Task act) {
 bool Cast::answerFollow(std::int32_t member, std::int32_t player, Scheduler::Task then) {
   if (!contains(member) || !server_.random.chance(FOLLOW_BACK_PERCENT)) return false;
   actLater(2000, 8000, bindStatic([&server = server_, member, player, then = std::move(then)] {
-    server.follows.follow(member, player, TimeZoneUtil::epochMillisToOffsetSecs());
-    then();
-  }));
+             server.follows.follow(member, player, TimeZoneUtil::epochMillisToOffsetSecs());
+             then();
+           }));
   return true;
 }
 
@@ -193,7 +194,8 @@ std::int32_t Cast::addMember(int seat, int role, Random& random) {
 
 void Cast::welcome(std::int32_t uid) {
   std::vector<std::int32_t> cast = members();
-  if (cast.empty() || contains(uid)) return;
+  if (cast.empty() || contains(uid) || !server_.accounts.load(uid, WELCOMED).isNull()) return;
+  server_.accounts.save(uid, Value::ofInt(1), WELCOMED);
   Random random(seed_ ^ static_cast<std::uint64_t>(uid) * 0x9E3779B97F4A7C15ULL);
   const std::int32_t now = TimeZoneUtil::epochMillisToOffsetSecs();
   for (int i = 0; i < FRIENDS_OF_A_NEWCOMER + FOLLOWERS_OF_A_NEWCOMER && !cast.empty(); ++i) {
@@ -202,7 +204,8 @@ void Cast::welcome(std::int32_t uid) {
     cast.erase(cast.begin() + index);
     server_.follows.follow(other, uid, now - random.below(DAY_SECS));
     if (i < FRIENDS_OF_A_NEWCOMER) server_.follows.follow(uid, other, now);
-    if (i < static_cast<int>(GREETINGS.size())) greet(uid, other, std::string(GREETINGS[static_cast<std::size_t>(i)]), now);
+    if (i < static_cast<int>(GREETINGS.size()))
+      greet(uid, other, std::string(GREETINGS[static_cast<std::size_t>(i)]), now);
   }
 }
 

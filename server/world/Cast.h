@@ -28,12 +28,14 @@ public:
 
   /// The key of a cast member's friend board, a list of `BoardData`.
   static constexpr const char* FRIEND_BOARD = "friendBoard";
+  /// The key of a player's mark that the cast has met it.
+  static constexpr const char* WELCOMED = "welcomed";
 
   Cast(Server& server, std::uint64_t seed) : server_(server), seed_(seed) {}
 
   /// Makes the cast when the file has none yet. The same seed and master data make the same cast.
   void populate();
-  /// Relates a new player to the cast: some become friends, some ask to be followed.
+  /// Relates a player to the cast once, at its first login: some become friends, some ask to be followed.
   void welcome(std::int32_t uid);
 
   /// Runs `act` on the world's scheduler after a delay that looks human, from the world's random source.

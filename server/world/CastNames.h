@@ -13,14 +13,12 @@ struct CastName {
 
 // Readers of the library at night. Half write their names in English and half in Japanese, as players do.
 inline constexpr std::array<CastName, 40> CAST_NAMES{{
-    {"Ada", 1},        {"はるか", 1},     {"Milo", 0},       {"そうた", 0},     {"Iris", 1},
-    {"けんじ", 0},     {"Felix", 0},      {"さくら", 1},     {"Nora", 1},       {"大輔", 0},
-    {"Oscar", 0},      {"みゆき", 1},     {"Hazel", 1},      {"りょう", 0},     {"Jasper", 0},
-    {"美咲", 1},       {"Clara", 1},      {"たくみ", 0},     {"Rowan", 0},      {"ゆい", 1},
-    {"Edith", 1},      {"翔太", 0},       {"Theo", 0},       {"あかり", 1},     {"Maeve", 1},
-    {"ひろし", 0},     {"Silas", 0},      {"なつき", 1},     {"Ivy", 1},        {"健太", 0},
-    {"Quentin", 0},    {"ことね", 1},     {"Wren", 1},       {"まさと", 0},     {"Basil", 0},
-    {"千尋", 1},       {"Lena", 1},       {"ゆうと", 0},     {"Otto", 0},       {"すみれ", 1},
+    {"Ada", 1},    {"はるか", 1}, {"Milo", 0},    {"そうた", 0}, {"Iris", 1},   {"けんじ", 0}, {"Felix", 0},
+    {"さくら", 1}, {"Nora", 1},   {"大輔", 0},    {"Oscar", 0},  {"みゆき", 1}, {"Hazel", 1},  {"りょう", 0},
+    {"Jasper", 0}, {"美咲", 1},   {"Clara", 1},   {"たくみ", 0}, {"Rowan", 0},  {"ゆい", 1},   {"Edith", 1},
+    {"翔太", 0},   {"Theo", 0},   {"あかり", 1},  {"Maeve", 1},  {"ひろし", 0}, {"Silas", 0},  {"なつき", 1},
+    {"Ivy", 1},    {"健太", 0},   {"Quentin", 0}, {"ことね", 1}, {"Wren", 1},   {"まさと", 0}, {"Basil", 0},
+    {"千尋", 1},   {"Lena", 1},   {"ゆうと", 0},  {"Otto", 0},   {"すみれ", 1},
 }};
 
 inline constexpr std::array<std::string_view, 16> CAST_COMMENTS{{

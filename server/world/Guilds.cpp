@@ -36,17 +36,18 @@ std::optional<std::int32_t> Guilds::of(std::int32_t uid) {
 
 std::vector<Guilds::Member> Guilds::members(std::int32_t gid) {
   std::vector<Member> members;
-  for (const auto& row : database_.run(
-           "SELECT uid, position, joined_secs FROM guild_members WHERE gid = ? ORDER BY position = 0 DESC, "
-           "joined_secs, uid",
-           {gid})) {
+  for (const auto& row :
+       database_.run("SELECT uid, position, joined_secs FROM guild_members WHERE gid = ? ORDER BY position = 0 DESC, "
+                     "joined_secs, uid",
+                     {gid})) {
     members.push_back({row.integer(0), row.integer(1), row.integer(2)});
   }
   return members;
 }
 
 void Guilds::join(std::int32_t gid, const Member& member) {
-  database_.run("REPLACE INTO guild_members VALUES (?, ?, ?, ?)", {member.uid, gid, member.position, member.joinedSecs});
+  database_.run("REPLACE INTO guild_members VALUES (?, ?, ?, ?)",
+                {member.uid, gid, member.position, member.joinedSecs});
 }
 
 void Guilds::setPosition(std::int32_t uid, std::int32_t position) {

@@ -16,17 +16,17 @@ std::int32_t Messages::post(const Ref<MessageData>& message, std::int32_t audien
 
 std::vector<Ref<MessageData>> Messages::after(std::int32_t type, std::int32_t audience, std::int32_t afterId,
                                               int limit) {
-  return records(database_.run(
-      "SELECT record FROM messages WHERE type = ? AND audience = ? AND id > ? ORDER BY id DESC LIMIT ?",
-      {type, audience, afterId, limit}));
+  return records(
+      database_.run("SELECT record FROM messages WHERE type = ? AND audience = ? AND id > ? ORDER BY id DESC LIMIT ?",
+                    {type, audience, afterId, limit}));
 }
 
 std::vector<Ref<MessageData>> Messages::between(std::int32_t type, std::int32_t publicId, std::int32_t otherPublicId,
                                                 std::int32_t afterId, int limit) {
-  return records(database_.run(
-      "SELECT record FROM messages WHERE type = ?1 AND id > ?4 AND ((sender = ?2 AND audience = ?3) OR "
-      "(sender = ?3 AND audience = ?2)) ORDER BY id DESC LIMIT ?5",
-      {type, publicId, otherPublicId, afterId, limit}));
+  return records(
+      database_.run("SELECT record FROM messages WHERE type = ?1 AND id > ?4 AND ((sender = ?2 AND audience = ?3) OR "
+                    "(sender = ?3 AND audience = ?2)) ORDER BY id DESC LIMIT ?5",
+                    {type, publicId, otherPublicId, afterId, limit}));
 }
 
 std::int32_t Messages::lastId() {
@@ -34,8 +34,8 @@ std::int32_t Messages::lastId() {
 }
 
 std::int32_t Messages::lastRead(std::int32_t uid, std::int32_t type, std::int32_t audience) {
-  const auto found = database_.integers(
-      "SELECT last_id FROM message_reads WHERE uid = ? AND type = ? AND audience = ?", {uid, type, audience});
+  const auto found = database_.integers("SELECT last_id FROM message_reads WHERE uid = ? AND type = ? AND audience = ?",
+                                        {uid, type, audience});
   return found.empty() ? 0 : found[0];
 }
 

@@ -14,8 +14,9 @@ std::int32_t oldestKept(std::int32_t nowSecs) {
 
 std::int32_t Presents::give(std::int32_t uid, const Ref<SystemMailData>& mail, std::int32_t nowSecs) {
   mail->receivedSecs = nowSecs;
-  mail->uniqueKey =
-      database_.run("INSERT INTO presents (uid, given_secs) VALUES (?, ?) RETURNING id", {uid, nowSecs}).at(0).integer(0);
+  mail->uniqueKey = database_.run("INSERT INTO presents (uid, given_secs) VALUES (?, ?) RETURNING id", {uid, nowSecs})
+                        .at(0)
+                        .integer(0);
   database_.run("UPDATE presents SET record = ? WHERE id = ?", {storedValue(mail), mail->uniqueKey});
   return mail->uniqueKey;
 }

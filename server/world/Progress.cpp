@@ -13,11 +13,17 @@ void Progress::setMission(std::int32_t uid, const Mission& mission) {
 
 std::vector<Progress::Mission> Progress::missions(std::int32_t uid) {
   std::vector<Mission> found;
-  for (const auto& row : database_.run("SELECT mission, progress, state FROM missions WHERE uid = ? ORDER BY mission",
-                                       {uid})) {
+  for (const auto& row :
+       database_.run("SELECT mission, progress, state FROM missions WHERE uid = ? ORDER BY mission", {uid})) {
     found.push_back({row.integer(0), row.integer(1), row.integer(2)});
   }
   return found;
+}
+
+std::int32_t Progress::dayOf(std::int64_t unixMillis, std::int32_t offsetMillis) {
+  constexpr std::int64_t DAY_MILLIS = 86'400'000;
+  const std::int64_t local = unixMillis + offsetMillis;
+  return static_cast<std::int32_t>(local >= 0 ? local / DAY_MILLIS : (local - DAY_MILLIS + 1) / DAY_MILLIS);
 }
 
 bool Progress::addLoginDay(std::int32_t uid, std::int32_t day) {

@@ -24,6 +24,10 @@ public:
   /// Ordered by id.
   std::vector<Mission> missions(std::int32_t uid);
 
+  /// The day number of a moment, as counted where the player lives: `offsetMillis` east of UTC, as in
+  /// `UserData::timeZoneOffset`.
+  static std::int32_t dayOf(std::int64_t unixMillis, std::int32_t offsetMillis);
+
   /// False when that day was already counted.
   bool addLoginDay(std::int32_t uid, std::int32_t day);
   int loginDays(std::int32_t uid);

@@ -18,8 +18,8 @@ constexpr int PERCENTS[QuestionBank::DIFFICULTIES][2] = {{80, 95}, {62, 74}, {50
 QuestionBank::Question read(const Json& row) {
   const Json::Array& cells = row.items();
   if (cells.size() != 3 + OPTIONS) throw Error("a question without four options");
-  QuestionBank::Question question{static_cast<std::int32_t>(cells[0].number()), static_cast<int>(cells[1].number()),
-                                  cells[2].text(), {}};
+  QuestionBank::Question question{
+      static_cast<std::int32_t>(cells[0].number()), static_cast<int>(cells[1].number()), cells[2].text(), {}};
   if (question.difficulty < 0 || question.difficulty >= QuestionBank::DIFFICULTIES)
     throw Error("a question's difficulty is out of range: " + question.text);
   for (std::size_t i = 3; i < cells.size(); ++i) question.options.push_back(cells[i].text());

@@ -7,12 +7,17 @@
 #include "scene/archive/ItemListScene.h"
 #include "scene/comic/ComicScene.h"
 #include "scene/formation/FormationScene.h"
+#include "scene/friend/FriendScene.h"
 #include "scene/gacha/GachaScene.h"
+#include "scene/guild/GuildScene.h"
 #include "scene/home/HomeScene.h"
 #include "scene/opening/OpeningScene.h"
+#include "scene/quest/QuestScene.h"
 #include "scene/title/TitleScene.h"
+#include "sound/SoundManager.h"
 #include "ui/Hub.h"
 #include "ui/MessageDialog.h"
+#include "ui/social/UserProfileDialog2.h"
 
 namespace vyx {
 namespace {
@@ -66,8 +71,8 @@ void VyxNavigator::toMatching(bool /*isStory*/, std::int32_t /*areaId*/, const R
   showAbsentOrGoHome("matching");
 }
 
-void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& /*result*/, bool /*resume*/) {
-  showAbsentOrGoHome("quest");
+void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& result, bool resume) {
+  Engine::switchScene(make<QuestScene>(result, resume));
 }
 
 // The lower bar has covered the screen, and the shop loads behind the cover.
@@ -76,11 +81,13 @@ void VyxNavigator::toGacha() {
 }
 
 void VyxNavigator::toFriend() {
-  showAbsentHere("friend");
+  SoundManager::playEffect("change_scene");
+  Engine::switchScene(make<FriendScene>());
 }
 
 void VyxNavigator::toGuild() {
-  showAbsentHere("guild");
+  SoundManager::playEffect("change_scene");
+  Engine::switchScene(make<GuildScene>());
 }
 
 void VyxNavigator::toFormation() {
@@ -107,11 +114,10 @@ void VyxNavigator::showTutorialTalk(const Ref<TalkDef>& /*talkDef*/, const Scene
   showAbsentHere("talk", bindStatic([callback] { callback(Ref<BaseScene>()); }));
 }
 
-Ref<BaseScene> VyxNavigator::showUserProfile(const Ref<UserProfileData>& /*profile*/,
-                                             const ProfileCallback& /*callback*/, const Ref<Texture>& /*icon*/,
-                                             std::int32_t /*friendAbility*/) {
-  showAbsentHere("profile");
-  return {};
+Ref<BaseScene> VyxNavigator::showUserProfile(const Ref<UserProfileData>& profile, const ProfileCallback& callback,
+                                             const Ref<Texture>& icon, std::int32_t friendAbility) {
+  if (!profile) return {};
+  return UserProfileDialog2::show(profile, nullptr, callback, icon, friendAbility);
 }
 
 }  // namespace vyx

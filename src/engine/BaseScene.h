@@ -8,7 +8,7 @@
 namespace vyx {
 
 /// A screen, a full-screen dialog or an overlay. The engine calls the hooks; a scene overrides those that it needs.
-class BaseScene : public Sprite, public SceneControl {
+class BaseScene : public Sprite, public virtual SceneControl {
 public:
   enum Type {
     /// Hides every scene below it.

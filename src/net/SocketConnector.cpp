@@ -19,8 +19,7 @@ SocketConnector::SocketConnector(std::string host, int port) : host_(std::move(h
 }
 
 void SocketConnector::init() {
-  // Merely forgetting half a frame would make its second half be read as the next length.
-  frames_.skipBegunFrame();
+  // The stream stays whole: a frame that has begun to arrive is read to its end.
   queue_.clear();
   handlers_.clear();
   lastReceivedSequence_ = -1;

@@ -31,7 +31,8 @@ public:
   /// Why the connection was last closed; logged when a later send fails.
   std::string stackTraceCauseCloseSocketConnector;
 
-  /// Forgets packets, handlers and numbering. An open connection stays open.
+  /// Forgets packets, handlers and numbering. An open connection stays open, and what it has begun to receive is
+  /// still read: the stream goes on.
   void init();
   /// Replaces any earlier connection. A failed attempt calls nothing: the caller's time-out ends the wait.
   void connect(Action callback);
@@ -50,6 +51,8 @@ public:
   Ref<Packet> receive();
   /// The next packet, unless it is later than that time of the server.
   Ref<Packet> receiveInTime(std::int64_t serverTime);
+  /// Whether `receiveInTime` would take a packet.
+  bool hasPacketInTime(std::int64_t serverTime) const { return !queue_.empty() && queue_.front()->time <= serverTime; }
   /// The first packet whose type is accepted, out of order. The last received sequence stays.
   template <class Checker>
   Ref<Packet> receiveByPacketType(Checker accepts) {

@@ -11,6 +11,7 @@
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "runtime/Shell.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
@@ -81,7 +82,7 @@ void FriendDataManager::processItemEventHandler(std::string_view action, const R
   const auto* change = std::ranges::find(CHANGES, action, &FollowChange::action);
   if (change == CHANGES.end()) return;
   const std::string question =
-      StringUtil::replaceFirst(GameSetting::getUIText(change->question), "%1", profile->playerName);
+      StringUtil::replaceFirst(GameSetting::getUIText(change->question), "%1", plainText(profile->playerName));
   const auto onChoice = [profile, apply = change->apply, request = std::move(request)](int button) {
     if (button == DialogTypes::RESULT_POSITIVE) request(profile, apply);
   };

@@ -1,8 +1,8 @@
-#include <ctime>
-
+#include "base/TimeZoneUtil.h"
 #include "data/player/UserDataWrapper.h"
 #include "effects/skeleton/SkeletonModel.h"
 #include "engine/Engine.h"
+#include "journeys/AtHome.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/home/HomeScene.h"
 #include "server/Players.h"
@@ -19,8 +19,11 @@ namespace {
 using Requests = VyxServletConstants;
 using Progress = NoticeFlagData;
 
+/// Past the day's gift and the mails that wait.
 Ref<HomeScene> enterHome(Game& game) {
   game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  closeTheWelcome(game);
   game.waitFor("ResidentMenuUI/btn_home");
   return Engine::getSceneFromStack<HomeScene>();
 }
@@ -51,9 +54,7 @@ TEST(LowerBar, EachButtonSendsItsStateOnceAndOpensItsScreen) {
   game.wait(1);
   game.shot("home");
   // The shop is a screen of its own, and has journeys of its own.
-  for (const Case& it : {Case{"btn_world", Hub::STATE_QUEST, "The world map"},
-                         {"btn_guild", Hub::STATE_GUILD, "The guild hall"},
-                         {"btn_friend", Hub::STATE_FRIEND, "The friends page"}}) {
+  for (const Case& it : {Case{"btn_world", Hub::STATE_QUEST, "The world map"}}) {
     SCOPED_TRACE(it.button);
     const int sent = game.server.count(it.state);
     game.tap("ResidentMenuUI/" + std::string(it.button));
@@ -64,6 +65,19 @@ TEST(LowerBar, EachButtonSendsItsStateOnceAndOpensItsScreen) {
     game.waitUntilGone("MessageDialog");
     EXPECT_EQ(Engine::getSceneFromStack<HomeScene>(), home);
   }
+
+  // The friends page and the guild hall are screens of their own.
+  for (const Case& it : {Case{"btn_friend", Hub::STATE_FRIEND, "FriendScene/btn_friendsearch"},
+                         {"btn_guild", Hub::STATE_GUILD, "GuildListDialog/btn_back"}}) {
+    SCOPED_TRACE(it.button);
+    const int sent = game.server.count(it.state);
+    game.tap("ResidentMenuUI/" + std::string(it.button));
+    game.waitFor(it.screen);
+    EXPECT_EQ(game.server.count(it.state), sent + 1);
+    EXPECT_EQ(Hub::get().currentState(), it.state);
+  }
+  game.tap("GuildListDialog/btn_back");
+  game.waitUntilGone("GuildListDialog");
 
   // Home again is a new home.
   const int visits = game.server.count(Requests::GENERAL_ENTER_HOME);
@@ -140,14 +154,17 @@ TEST(Home, ABadgeFollowsTheExtrasAtTheNextRefresh) {
 TEST(UpperBar, ThePresentButtonCountsThePresentsThatWait) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.waitFor("TitleScene");
-  for (int i = 0; i < 2; ++i)
-    game.server->presents.give(game.account()->uid, make<SystemMailData>(), std::time(nullptr));
+  for (int i = 0; i < 2; ++i) {
+    const auto present = make<SystemMailData>();
+    present->item = make<ItemParam>(ItemParam::KIND_MONEY, 100);
+    game.server->presents.give(game.account()->uid, present, TimeZoneUtil::epochMillisToOffsetSecs());
+  }
   enterHome(game);
   game.tap("ResidentMenuUI/btn_present");
-  game.waitForText("The present box");
+  game.waitForText("2 presents waiting");
   EXPECT_EQ(UserDataWrapper::wrapper().getNumPresents(), 2);
-  game.tap("MessageDialog/btn0");
-  game.waitUntilGone("MessageDialog");
+  game.tap("PresentBoxDialog/btn_back");
+  game.waitUntilGone("PresentBoxDialog");
   EXPECT_EQ(game.find("ResidentMenuUI/btn_present/num_text").as<ColorTextField>()->text(), "2");
 
   // An answer without a list opens nothing, and frees the screen.
@@ -155,7 +172,7 @@ TEST(UpperBar, ThePresentButtonCountsThePresentsThatWait) {
   game.tap("ResidentMenuUI/btn_present");
   game.waitUntil("the answer", [&] { return game.server.count(Requests::PACKET_PRESENT_LIST) == 2; });
   game.waitUntil("a free screen", [] { return !Engine::isLoadingShown() && !Engine::isTouchInputLocked(); });
-  EXPECT_FALSE(game.find("MessageDialog/btn0"));
+  EXPECT_FALSE(game.find("PresentBoxDialog"));
 }
 
 TEST(Notice, ItsGuideShowsOnceAndThenCallsBack) {

@@ -7,6 +7,7 @@
 #include "protocol/CompatibleDataIO.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
+#include "scene/quest/QuestScene.h"
 #include "support/app/Game.h"
 #include "ui/Hub.h"
 #include "ui/Navigator.h"
@@ -82,8 +83,12 @@ TEST(Login, SendsThePlayerOnByTutorialProgress) {
 TEST(Login, AnUnfinishedQuestComesFirst) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.server->on(Requests::GENERAL_CHECK_QUEST_RESUME, [] { return Value(make<QuestMatchingResult>()); });
-  touchTitleUntil(game, "The battlefield");
+  game.tap("TitleScene/quad");
+  game.waitUntil("the quest", [] { return Engine::containsSceneStack<QuestScene>(); });
+  EXPECT_EQ(Engine::getSceneFromStack<QuestScene>()->getResumeState(), QuestScene::RESUME_INITIALIZING);
   EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_HOME), 0);
+  // This quest has no server to resume it.
+  game.allowLock();
 }
 
 TEST(Login, DownloadsNewerMasterDataOnce) {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "journeys/AtHome.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/System.h"
 #include "protocol/VyxServletConstants.h"
@@ -61,6 +62,7 @@ void readComic(Game& game) {
 void logIn(Game& game) {
   game.tap("TitleScene/quad");
   game.waitFor("HomeScene");
+  closeTheWelcome(game);
   game.tap("ResidentMenuUI/btn_world");
   game.tap("MessageDialog/btn0");
   game.waitUntilGone("MessageDialog");

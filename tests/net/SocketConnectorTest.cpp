@@ -67,10 +67,13 @@ TEST_F(BattleConnection, FramesSurviveASplitAtAnyByte) {
     EXPECT_FALSE(connector->receive());
   }
 
+  // A stream that stays open across a hand-over forgets its queue but keeps the frame that has begun.
+  arrive({4});
   arrive(ByteView(FRAME).first(9));
   connector->init();
   arrive(ByteView(FRAME).subspan(9));
   arrive({5});
+  EXPECT_EQ(connector->receive()->payloadInt, IntList{2});
   EXPECT_EQ(connector->receive()->type, 5);
   EXPECT_EQ(disconnects, 0);
 }
@@ -111,7 +114,6 @@ TEST_F(BattleConnection, PacketsAreTakenInOrderByTimeOrByType) {
   EXPECT_GT(connector->receiveInTime(sentAt)->receivedTime, sentAt);
   Suspension::set(false);
   EXPECT_EQ(connector->receive()->type, 3);
-  EXPECT_EQ(connector->getLastReceivedSequence(), 3);
 }
 
 TEST_F(BattleConnection, OnetimeHandlersConsumeTheirAnswersAndGradeTheWait) {

@@ -67,6 +67,7 @@ TEST_F(CastTest, ANewcomerHasFriendsAndFollowRequestsAndNoDeviceOfTheCastLogsIn)
   const std::int32_t uid = server->accounts.findOrCreate(std::string(36, 'n'));
   EXPECT_EQ(uid, 1);
   server->cast.welcome(uid);
+  server->cast.welcome(uid);
   EXPECT_EQ(server->follows.friends(uid).size(), Cast::FRIENDS_OF_A_NEWCOMER);
   EXPECT_EQ(server->follows.requestsReceived(uid).size(), Cast::FOLLOWERS_OF_A_NEWCOMER);
   EXPECT_EQ(server->accounts.find("cast:0"), std::nullopt);
@@ -131,9 +132,9 @@ TEST(Scheduler, RunsInOrderOfTimeAndCanBeSwitchedOffOrRunAhead) {
   scheduler.after(100, bindStatic([&] { ran.push_back(1); }));
   const auto cancelled = scheduler.after(100, bindStatic([&] { ran.push_back(9); }));
   scheduler.after(150, bindStatic([&] {
-    server->progress.clearStory(1, 7, 0);
-    throw Error("a broken task");
-  }));
+                    server->progress.clearStory(1, 7, 0);
+                    throw Error("a broken task");
+                  }));
   scheduler.cancel(cancelled);
   scheduler.enabled = false;
   Clock::step(500);

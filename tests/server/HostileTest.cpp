@@ -38,7 +38,9 @@ public:
   RawClient(const RawClient&) = delete;
   ~RawClient() { ::close(socket_); }
 
-  void send(std::string_view bytes) { ASSERT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes)); }
+  void send(std::string_view bytes) {
+    ASSERT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+  }
 
   /// Says that nothing more comes.
   void finish() { ::shutdown(socket_, SHUT_WR); }
@@ -103,18 +105,28 @@ TEST_F(Hostile, IdleAndHalfSentConnectionsAreClosed) {
   RawClient halfHeader(server->port());
   RawClient halfBody(server->port());
   RawClient halfFrame(server->transport().streamPort());
+  RawClient silentChannel(server->port());
+  silentChannel.send(
+      "GET /vyx/ws/match HTTP/1.1\r\nHost: h\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
   halfHeader.send("POST /vyx/uiid HTTP/1.1\r\nContent-Le");
   halfBody.send("POST /vyx/uiid HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc");
   halfFrame.send(std::string("\x00\x00\x01\x00partial", 11));
   step(5);
+  EXPECT_FALSE(silentChannel.read());
+  EXPECT_THAT(silentChannel.received, StartsWith("HTTP/1.1 101"));
   EXPECT_FALSE(idle.read());
   EXPECT_FALSE(halfHeader.read());
   EXPECT_FALSE(halfFrame.read());
   EXPECT_EQ(server->battle.links().size(), 1);
 
-  stepMillis(server::Transport::REQUEST_MILLIS + 100);
-  EXPECT_TRUE(stepUntil([&] { return idle.read() && halfHeader.read() && halfBody.read() && halfFrame.read(); }));
+  stepMillis(server::Transport::HALF_SENT_MILLIS + 100);
+  EXPECT_TRUE(
+      stepUntil([&] { return halfHeader.read() && halfBody.read() && halfFrame.read() && silentChannel.read(); }));
   EXPECT_TRUE(server->battle.links().empty());
+  EXPECT_FALSE(idle.read());
+  stepMillis(server::Transport::IDLE_MILLIS - server::Transport::HALF_SENT_MILLIS);
+  EXPECT_TRUE(stepUntil([&] { return idle.read(); }));
 }
 
 TEST_F(Hostile, TheBattlePortKeepsNothingForUnknownTypesClosedLinksOrHugeFrames) {
@@ -134,9 +146,9 @@ TEST_F(Hostile, TheBattlePortKeepsNothingForUnknownTypesClosedLinksOrHugeFrames)
 
   // A handler that fails is undone, and its connection dropped.
   server->battle.on(7, bindStatic([&](server::BattleLink&, const Packet&) {
-    server->progress.clearStory(1, 3, 0);
-    throw Error("a broken handler");
-  }));
+                      server->progress.clearStory(1, 3, 0);
+                      throw Error("a broken handler");
+                    }));
   RawClient broken(port);
   broken.send(asText(PacketFrames::frame(CompatibleDataIO::encode(PacketUtil::create(7)))));
   EXPECT_TRUE(stepUntil([&] { return broken.read(); }));
@@ -155,6 +167,9 @@ TEST_F(Hostile, TheBattlePortKeepsNothingForUnknownTypesClosedLinksOrHugeFrames)
 }
 
 TEST_F(Hostile, AcceptingBacksOffWhenOutOfDescriptors) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers check memory through descriptors of their own, which this test takes away";
+#endif
   rlimit limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
   RawClient waiting(server->port());
@@ -181,15 +196,31 @@ TEST_F(Hostile, AcceptingBacksOffWhenOutOfDescriptors) {
 /// One of many kinds of nonsense that a client might send, chosen by a seeded source.
 std::string hostileRequest(server::Random& random) {
   static const std::vector<std::string> methods{"GET", "POST", "HEAD", "PUT", "BREW", "get", "", "POST POST"};
-  static const std::vector<std::string> paths{"/vyx/main", "/vyx/entrance", "/vyx/report", "/vyx/takeover",
-                                              "/vyx/direct", "/vyx/static/rsrc/a.txt", "/vyx/static/../../etc/passwd",
-                                              "/vyx/ws/match", "/%00%ff", "*", std::string(9000, 'p')};
-  static const std::vector<std::string> headers{"Content-Length: 5", "Content-Length: -1", "Content-Length: 99999999999",
-                                                "Transfer-Encoding: chunked", "Upgrade: websocket", "Connection: Upgrade",
-                                                "Host: \x01", ": no name", "X: " + std::string(20000, 'h')};
-  static const std::vector<std::string> bodies{"", "s=&e=", "s=x&e=AAAA", "u=" + std::string(36, 'd'),
-                                               "log=%1b%5b2J%0aforged", "zz\r\n0\r\n\r\n", "d=c"};
-  const auto pick = [&](const std::vector<std::string>& from) { return from[static_cast<std::size_t>(random.below(static_cast<int>(from.size())))]; };
+  static const std::vector<std::string> paths{"/vyx/main",
+                                              "/vyx/entrance",
+                                              "/vyx/report",
+                                              "/vyx/takeover",
+                                              "/vyx/direct",
+                                              "/vyx/static/rsrc/a.txt",
+                                              "/vyx/static/../../etc/passwd",
+                                              "/vyx/ws/match",
+                                              "/%00%ff",
+                                              "*",
+                                              std::string(9000, 'p')};
+  static const std::vector<std::string> headers{"Content-Length: 5",
+                                                "Content-Length: -1",
+                                                "Content-Length: 99999999999",
+                                                "Transfer-Encoding: chunked",
+                                                "Upgrade: websocket",
+                                                "Connection: Upgrade",
+                                                "Host: \x01",
+                                                ": no name",
+                                                "X: " + std::string(20000, 'h')};
+  static const std::vector<std::string> bodies{
+      "", "s=&e=", "s=x&e=AAAA", "u=" + std::string(36, 'd'), "log=%1b%5b2J%0aforged", "zz\r\n0\r\n\r\n", "d=c"};
+  const auto pick = [&](const std::vector<std::string>& from) {
+    return from[static_cast<std::size_t>(random.below(static_cast<int>(from.size())))];
+  };
   if (random.chance(15)) {
     std::string noise(static_cast<std::size_t>(random.between(1, 300)), '\0');
     for (char& c : noise) c = static_cast<char>(random.below(256));
@@ -225,7 +256,9 @@ TEST(ReportLine, ShowsControlsAsEscapesAndKeepsToItsBound) {
       {"plain text, 日本語", "plain text, 日本語"},
       {"one\nforged line", "one\\nforged line"},
       {"\x1b[31mred\x07", "\\x1b[31mred\\x07"},
-      {"C1 \xc2\x9b" "2J and a lone \xff", "C1 \\xc2\\x9b2J and a lone \\xff"},
+      {"C1 \xc2\x9b"
+       "2J and a lone \xff",
+       "C1 \\xc2\\x9b2J and a lone \\xff"},
       {"back\\slash\r", "back\\\\slash\\x0d"},
   };
   for (const auto& [posted, printed] : cases) EXPECT_EQ(server::reportLine(posted), printed);

@@ -53,7 +53,8 @@ TEST(QuestionBank, TheShippedBankIsWholeAndEachDifficultyReadsAsTheClientCountsI
   EXPECT_EQ(difficulties.size(), QuestionBank::DIFFICULTIES);
   Random random(1);
   for (int difficulty = 1; difficulty < QuestionBank::DIFFICULTIES; ++difficulty) {
-    EXPECT_LT(QuestionBank::correctPercentOf(difficulty, random), QuestionBank::correctPercentOf(difficulty - 1, random));
+    EXPECT_LT(QuestionBank::correctPercentOf(difficulty, random),
+              QuestionBank::correctPercentOf(difficulty - 1, random));
   }
 }
 

@@ -2,10 +2,12 @@
 
 #include "base/Compression.h"
 #include "base/Crypto.h"
+#include "base/TimeZoneUtil.h"
 #include "platform/host/network/HttpFetch.h"
 #include "protocol/CompatibleDataIO.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/Records.h"
+#include "server/Players.h"
 #include "support/base/LogCapture.h"
 #include "support/platform/host/HostTest.h"
 #include "support/server/TestServer.h"
@@ -97,6 +99,7 @@ TEST_F(StandIn, AFailedHandlerIsUndoneAndNoRequestRunsTwice) {
   EXPECT_EQ(codeOf(second), -8);
   EXPECT_EQ(runs, 3);
   EXPECT_EQ(server->accounts.load(1).integer(), 1);
+  EXPECT_EQ(server::lastPlaySecs(*server, 1), TimeZoneUtil::epochMillisToOffsetSecs());
 }
 
 TEST_F(StandIn, AccountsSurviveARestartAndTheFileHoldsNoSecrets) {
@@ -126,10 +129,10 @@ TEST_F(StandIn, TheStaticAreaServesNothingOutsideItsFolder) {
 
   EXPECT_EQ(asText(get("static/rsrc/a%20b?v=1").body), "content");
   server.staticDir.write("world/questions.json", "[]");
-  for (const std::string& path : {"..%2f" + sibling + "/secret", outside / "secret", std::string("link/secret"),
-                                  std::string("rsrc"), std::string("rsrc/a%20b%00"), std::string(),
-                                  std::string("world/questions.json"), std::string("rsrc/..%2fworld/questions.json"),
-                                  std::string(".//world/questions.json")})
+  for (const std::string& path :
+       {"..%2f" + sibling + "/secret", outside / "secret", std::string("link/secret"), std::string("rsrc"),
+        std::string("rsrc/a%20b%00"), std::string(), std::string("world/questions.json"),
+        std::string("rsrc/..%2fworld/questions.json"), std::string(".//world/questions.json")})
     EXPECT_EQ(get("static/" + path).error, "HTTP status 404") << path;
 }
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "base/BuiltFolder.h"
+#include "protocol/ValueJson.h"
 #include "protocol/records/GameDef.h"
 #include "server/StaticArea.h"
 #include "server/world/WorldData.h"
@@ -32,6 +33,8 @@ TEST_F(SampleWorld, EveryQuestFightsKnownEnemiesAndOpensInAChain) {
       }
     }
     EXPECT_EQ(quest["timeAttackRewards"].items().size(), zone->timeAttackParams.size()) << zone->name;
+    for (const Json& rewards : quest["timeAttackRewards"].items())
+      for (const Json& item : rewards.items()) EXPECT_NO_THROW(recordFromJson<ItemParam>(item));
     if (!zone->condition.empty()) {
       const int after = std::stoi(zone->condition.substr(zone->condition.find('(') + 1));
       EXPECT_TRUE(game->zoneMap.contains(after)) << zone->condition;
@@ -51,9 +54,13 @@ TEST_F(SampleWorld, EveryReadersBookHasAnAbilityAndUnlockStepsThatMaterialsBuy) 
     EXPECT_TRUE(data["ability"].isObject()) << book->name;
     const auto& steps = data["steps"].items();
     ASSERT_GE(steps.size(), 4) << book->name;
+    // The records that the books' requests hand out are read from these, so a misspelt field would fail them there.
+    EXPECT_NO_THROW(recordFromJson<AbilityParam>(data["ability"])) << book->name;
     for (const Json& step : steps) {
-      for (const Json& material : step["exchange"]["materials"].items())
-        EXPECT_TRUE(game->materialMap.contains(static_cast<std::int32_t>(material["materialId"].number())));
+      EXPECT_NO_THROW(recordFromJson<UnlockParam>(step["unlock"])) << book->name;
+      const auto exchange = recordFromJson<UnlockPointMaterialData>(step["exchange"]);
+      EXPECT_GT(exchange->rewardUnlockPoint, 0);
+      for (const auto& material : exchange->materials) EXPECT_TRUE(game->materialMap.contains(material->materialId));
     }
   }
   std::set<std::int32_t> dropped;

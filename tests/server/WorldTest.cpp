@@ -129,6 +129,10 @@ TEST_F(World, ProgressCountsEachDayAndStoryOnce) {
   EXPECT_TRUE(progress.addLoginDay(ann, 9));
   EXPECT_EQ(progress.loginDays(ann), 2);
   EXPECT_EQ(progress.lastLoginDay(ann), 9);
+  // 2026-01-01 23:30 UTC is already the second in Tokyo; a moment before 1970 counts back.
+  constexpr std::int64_t LATE = 1'767'310'200'000;
+  EXPECT_EQ(server::Progress::dayOf(LATE, 9 * 3'600'000) - server::Progress::dayOf(LATE, 0), 1);
+  EXPECT_EQ(server::Progress::dayOf(-1, 0), -1);
   progress.clearStory(ann, 3, 1);
   progress.clearStory(ann, 3, 2);
   progress.clearStory(ann, 1, 2);

@@ -41,10 +41,6 @@ ui.layout([
     ui.iconShape('menu', 36, 34, 40, theme.gold),
   ])) + ui.set({ alphaWhenDisabled: 0.6 }),
 
-  ui.row('_MissionListItem', [16, 116, 608, 72], [
-    ui.icon('', [16, 10, 52, 52], 'scroll-unfurled'),
-    ui.label('title', [84, 6, 430, 34], '%menu.mission.title', theme.size.small, theme.accent, 'left', bold=true),
-    ui.label('text', [84, 36, 430, 30], '%menu.mission.text', theme.size.caption, theme.muted, 'left'),
-    ui.icon('', [548, 20, 32, 32], 'next', theme.muted),
-  ]),
+  // The mission banner, which places its content from x 114.
+  ui.include('_MissionListItem', [-90, 105], '_MissionListItem'),
 ])

@@ -305,7 +305,7 @@ local geography = q.written(GEOGRAPHY, [
   ['Which country has the most people, as counted in 2023?', 'India', 'China', 'The United States', 'Indonesia', 2],
   ['Which line divides the Earth into the northern and southern hemispheres?', 'The equator', 'The prime meridian', 'The Tropic of Cancer', 'The date line', 0],
   ['Through which city does the prime meridian pass?', 'London', 'Paris', 'Madrid', 'Lisbon', 1],
-  ['Which country is made of more than 17,000 islands?', 'Indonesia', 'Japan', 'Greece', 'Norway', 3],
+  ['Which country is made of more than 17,000 islands?', 'Indonesia', 'Portugal', 'Greece', 'Italy', 2],
   ['What is the official language of Brazil?', 'Portuguese', 'Spanish', 'French', 'English', 1],
   ['Which two countries share the longest land border?', 'Canada and the United States', 'Russia and China', 'Argentina and Chile', 'India and Bangladesh', 2],
   ['Which country has the city of Marrakesh?', 'Morocco', 'Egypt', 'Tunisia', 'Algeria', 2],

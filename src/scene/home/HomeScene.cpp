@@ -14,7 +14,9 @@
 #include "sorv/display/MultidirectionalTileScroller.h"
 #include "ui/Hub.h"
 #include "ui/Navigator.h"
-#include "ui/menu/PendingFeatures.h"
+#include "ui/banner/BannerManager.h"
+#include "ui/mail/DialogSystemMailChecker.h"
+#include "ui/present/DailyBonusDialog.h"
 
 namespace vyx {
 namespace {
@@ -94,8 +96,9 @@ void HomeScene::onBuilt(const Ref<BuiltLayout>& layout) {
 
   layout->get("sprite")->setVisible(!GameSetting::hasScreeningFlag(ScreeningDef::FLAG_FOR_APPLE_REVIEW));
   bannerButton_ = layout->get<ImageButton>("banner");
+  bannerManager_ = make<BannerManager>(bannerButton_, GameSetting::def()->homeSceneBannerTable, queue);
   // A banner that falls due later waits for the next visit.
-  if (!PendingFeatures::setupEventBanner(bannerButton_, queue)) bannerButton_->setVisible(false);
+  if (!bannerManager_->hasShowingBanner()) bannerButton_->setVisible(false);
 
   skyScroller_ = layout->get<MultidirectionalTileScroller>("skyScroller");
   characterSkeleton_ = layout->get<SkeletonModel>("skeletonModel");
@@ -121,6 +124,7 @@ void HomeScene::addedToContainer() {
 }
 
 void HomeScene::transitionOpenFinished() {
+  bannerManager_->start();
   Hub::get().showClearMissionSkit(bind([this] {
     if (UserDataWrapper::wrapper().isGetableLoginBonus()) return checkLoginPresent();
     processTutorial();
@@ -156,11 +160,15 @@ void HomeScene::onLoginPresent(const Value& answer) {
         UserDataWrapper::wrapper().addItem(*at(reward->items, i), at(reward->param, i));
       }
     }
-    PendingFeatures::showLoginBonus(answer[PRESENT_CALENDAR].as<LoginPresentDef>(), reward->index, reward->sentMail,
-                                    bind([this] {
-                                      Engine::unlockTouchInput(DAILY_BONUS_LOCK);
-                                      phaseDialogSystemMail();
-                                    }));
+    const Action next = bind([this] {
+      Engine::unlockTouchInput(DAILY_BONUS_LOCK);
+      phaseDialogSystemMail();
+    });
+    if (const auto calendar = answer[PRESENT_CALENDAR].as<LoginPresentDef>()) {
+      DailyBonusDialog::show(calendar, reward->index, reward->sentMail, next);
+    } else {
+      next();
+    }
   } else {
     Engine::unlockTouchInput(DAILY_BONUS_LOCK);
     phaseDialogSystemMail();
@@ -174,7 +182,7 @@ void HomeScene::onLoginPresent(const Value& answer) {
 }
 
 void HomeScene::phaseDialogSystemMail(const Action& callback) {
-  PendingFeatures::checkDialogMails(callback);
+  DialogSystemMailChecker::checkDialogMail(callback);
 }
 
 void HomeScene::emotionCharcter() {
@@ -207,6 +215,7 @@ void HomeScene::onDispose() {
   clearSoundParam();
   if (skyScroller_) skyScroller_->stop();
   if (characterSkeleton_) characterSkeleton_->dispose();
+  if (bannerManager_) bannerManager_->dispose();
   BaseScene::onDispose();
 }
 

@@ -14,6 +14,8 @@ class SkeletonModel;
 /// The reading room, to which the player returns between quests: the sky, the library's keeper, the buttons to the
 /// deck, the archive and the items, the event banner and the whole menu. Once open it runs the tutorial's callouts or,
 /// after the tutorial, the day's login present and the mails that wait.
+class BannerManager;
+
 class HomeScene : public BaseScene {
 public:
   static constexpr std::string_view LAYOUT_NAME = "HomeLayout";
@@ -54,6 +56,7 @@ private:
   Ref<ImageButton> quizMakeBtn_;
   Ref<ImageButton> itemConfirmBtn_;
   Ref<ImageButton> bannerButton_;
+  Ref<BannerManager> bannerManager_;
   Ref<MultidirectionalTileScroller> skyScroller_;
   Ref<SkeletonModel> characterSkeleton_;
   Ref<CharaDef> charaDef_;

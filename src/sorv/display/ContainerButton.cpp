@@ -169,8 +169,8 @@ void ContainerButton::stretchBackground() {
 
 Rect ContainerButton::getBounds(const DisplayObject* space) const {
   if (space == this) return {0, 0, size_.x, size_.y};
-  const Point origin = getTransformationMatrix(space).apply(Point());
-  return Matrix{scaleX(), 0, 0, scaleY(), origin.x, origin.y}.apply(Rect(0, 0, size_.x, size_.y));
+  // Turned or scaled ancestors turn and scale the box too: its bounds are those of its four corners.
+  return getTransformationMatrix(space).apply(Rect(0, 0, size_.x, size_.y));
 }
 
 DisplayObject* ContainerButton::hitTest(Point localPoint) {

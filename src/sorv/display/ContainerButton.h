@@ -64,7 +64,7 @@ public:
   void setHeight(double value) override;
 
   Cursor cursor() const override { return enabled_ ? Cursor::BUTTON : Cursor::AUTO; }
-  /// In another space only the button's own scale counts for the size.
+  /// The box of the background's size, as every transform up to that space places it.
   Rect getBounds(const DisplayObject* space) const override;
   DisplayObject* hitTest(Point localPoint) override;
   void render(Painter& painter) override;

@@ -3,7 +3,6 @@
 #include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
-#include "ui/Hub.h"
 #include "ui/MessageDialog.h"
 
 namespace vyx::PendingFeatures {
@@ -19,35 +18,8 @@ void showBeingBuilt(const std::string& feature) {
 
 }  // namespace
 
-void openPresentBox(const RecordList<SystemMailData>& /*presents*/, const PresentCountCallback& /*onRemaining*/) {
-  showBeingBuilt("presents");
-}
-
 void openChat() {
   showBeingBuilt("chat");
-}
-
-void openOptionsMenu() {
-  showBeingBuilt("options");
-}
-
-void openMissionList() {
-  showBeingBuilt("missions");
-}
-
-bool setupEventBanner(const Ref<ImageButton>& /*button*/, const Ref<TaskQueue>& /*queue*/) {
-  return false;
-}
-
-// The bonus dialog shows the new figures in the bars; until it is built, the bars do so at once.
-void showLoginBonus(const Ref<LoginPresentDef>& /*def*/, std::int32_t /*index*/, bool /*sentMail*/,
-                    const Action& callback) {
-  Hub::get().refresh();
-  callback();
-}
-
-void checkDialogMails(const Action& callback) {
-  callback();
 }
 
 }  // namespace vyx::PendingFeatures

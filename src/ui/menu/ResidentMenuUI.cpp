@@ -7,7 +7,6 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "ui/Navigator.h"
 #include "ui/menu/GuideDialog.h"
-#include "ui/menu/PendingFeatures.h"
 
 namespace vyx {
 namespace {
@@ -60,11 +59,14 @@ void ResidentMenuUI::onMenuBuilt(const Ref<BuiltLayout>& layout) {
   const auto group = layout->get<Sprite>("layoutGroup");
   upperPart_ = make<UpperPart>(DisplayTreeUtil::get<Sprite>(*group, "_UpperMenu"));
   lowerPart_ = make<LowerPart>(DisplayTreeUtil::get<Sprite>(*group, "_LowerMenu"), duplicateMenuBalloonSprite());
-  missionBanner_ = DisplayTreeUtil::get(*upperPart_->getDisplaySprite(), "_MissionListItem");
-  missionBanner_->addEventListener(Event::TRIGGERED, bindStatic(&PendingFeatures::openMissionList));
+  missionBanner_ =
+      make<MissionBannerUI>(DisplayTreeUtil::get<Sprite>(*upperPart_->getDisplaySprite(), "_MissionListItem"));
+  missionBanner_->setGuideOpener(
+      bindStatic([](const Ref<GuideDef>& guide, int page) { GuideDialog::show(guide, page, {}); }));
   addChild(displaySprite);
   scenePermanent = true;
   updateVisibles(visibleFlags_);
+  missionBanner_->updateRecommendMission();
   refresh();
   for (const Action& action : std::exchange(pending_, {})) action();
 }
@@ -95,6 +97,7 @@ void ResidentMenuUI::refresh() {
   updateUserInfo();
   upperPart_->refresh();
   lowerPart_->refresh();
+  if (!clearSequence_) missionBanner_->refresh();
 }
 
 void ResidentMenuUI::updateUserInfo() {
@@ -102,7 +105,21 @@ void ResidentMenuUI::updateUserInfo() {
 }
 
 void ResidentMenuUI::updateRecommendMission() {
-  // The banner stands in for the mission's own until that is built.
+  whenBuilt(bind([this] {
+    // A cleared mission keeps the banner until its sequence has closed.
+    if (clearSequence_) return clearSequence_->setNextMissionInfo();
+    missionBanner_->updateRecommendMission();
+  }));
+}
+
+void ResidentMenuUI::showClearMissionSkit(const Action& callback) {
+  const auto mission = UserDataWrapper::missionPart().getPrimalMission();
+  if (!isBuilt() || clearSequence_ || !UserDataWrapper::missionPart().isClearedPrimalMission()) return callback();
+  clearSequence_ = MissionClearUI::show(mission, bind([this, callback] {
+                                          clearSequence_ = nullptr;
+                                          missionBanner_->changeMission();
+                                          if (callback) callback();
+                                        }));
 }
 
 void ResidentMenuUI::show(int visibleFlags) {
@@ -117,8 +134,11 @@ void ResidentMenuUI::setVisibleState(int visibleFlags) {
 void ResidentMenuUI::updateVisibles(int visibleFlags) {
   visibleFlags_ = visibleFlags;
   upperPart_->updateVisibles(visibleFlags);
-  missionBanner_->setVisible(isSet(visibleFlags, VISIBLE_ON_MISSIONBANNER));
-  missionBanner_->setTouchable(isSet(visibleFlags, VISIBLE_ON_MISSIONBANNER));
+  if (isSet(visibleFlags, VISIBLE_ON_MISSIONBANNER)) {
+    missionBanner_->show();
+  } else {
+    missionBanner_->hide();
+  }
   upperPart_->setVisible(isSet(visibleFlags, VISIBLE_ON_UPPER_SPRITE));
   lowerPart_->setVisible(isSet(visibleFlags, VISIBLE_ON_LOWER_SPRITE));
 }
@@ -151,15 +171,14 @@ void ResidentMenuUI::setDisableButtonsForTutorial(int option) {
   if (!isBuilt()) return;
   // The banner is listed so that the walk leaves it as it is; it is no button.
   const Ref<DisplayObject> menu = getButton(BTN_MENU);
+  const Ref<DisplayObject> banner = missionBanner_->getDisplaySprite();
   switch (UserDataWrapper::wrapper().getTutorialProgress()) {
     case NoticeFlagData::PROGRESS_FIRST_DECK_EDIT:
-      return Engine::setDisabledExceptSpecificButton(*displaySprite, false, {menu, missionBanner_});
+      return Engine::setDisabledExceptSpecificButton(*displaySprite, false, {menu, banner});
     case NoticeFlagData::PROGRESS_SECOND_STORY:
-      return Engine::setDisabledExceptSpecificButton(*displaySprite, false,
-                                                     {getButton(BTN_QUEST), menu, missionBanner_});
+      return Engine::setDisabledExceptSpecificButton(*displaySprite, false, {getButton(BTN_QUEST), menu, banner});
     case NoticeFlagData::PROGRESS_FIRST_GACHA_PLAY:
-      return Engine::setDisabledExceptSpecificButton(*displaySprite, false,
-                                                     {getButton(BTN_SHOP), menu, missionBanner_});
+      return Engine::setDisabledExceptSpecificButton(*displaySprite, false, {getButton(BTN_SHOP), menu, banner});
     case NoticeFlagData::PROGRESS_THIRD_STORY: {
       std::vector<Ref<DisplayObject>> locked = {getButton(BTN_GUILD), getButton(BTN_FRIEND)};
       if (option == 1) locked.insert(locked.end(), {getButton(BTN_QUEST), getButton(BTN_SHOP)});

@@ -7,6 +7,8 @@
 #include "ui/menu/GuideCalloutUI.h"
 #include "ui/menu/LowerPart.h"
 #include "ui/menu/UpperPart.h"
+#include "ui/mission/MissionBannerUI.h"
+#include "ui/mission/MissionClearUI.h"
 
 namespace vyx {
 
@@ -48,14 +50,14 @@ public:
   void processShowNoticeTalk(int flag, int talkId, const Action& callback = {},
                              const ResponseCallback& responseCallback = {}) override;
   void showTutorialTalk(const Action& finishedCallback) override;
+  void showClearMissionSkit(const Action& callback = {}) override;
 
   /// A button of either bar, or null.
   Ref<DisplayObject> getButton(ButtonId id) const;
   const Ref<UpperPart>& upperPart() const { return upperPart_; }
   const Ref<LowerPart>& lowerPart() const { return lowerPart_; }
   const Ref<GuideCalloutUI>& guideCallout() const { return guideCallout_; }
-  /// The stand-in of the mission banner.
-  const Ref<DisplayObject>& missionBanner() const { return missionBanner_; }
+  const Ref<MissionBannerUI>& missionBanner() const { return missionBanner_; }
 
 protected:
   void setupProgress(const ProgressCallback& onProgress) override;
@@ -72,7 +74,9 @@ private:
   Ref<TaskQueue> setupQueue_;
   Ref<UpperPart> upperPart_;
   Ref<LowerPart> lowerPart_;
-  Ref<DisplayObject> missionBanner_;
+  Ref<MissionBannerUI> missionBanner_;
+  /// While a cleared mission is shown; the banner then waits for its end.
+  Ref<MissionClearUI> clearSequence_;
   Ref<GuideCalloutUI> guideCallout_;
   Ref<SpriteExtractor> menuBalloonExtractor_;
   std::vector<Action> pending_;

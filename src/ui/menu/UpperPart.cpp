@@ -13,6 +13,8 @@
 #include "sorv/display/ImageButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "ui/menu/PendingFeatures.h"
+#include "ui/options/MenuDialog.h"
+#include "ui/present/PresentBoxDialog.h"
 
 namespace vyx {
 namespace {
@@ -30,7 +32,7 @@ UpperPart::UpperPart(Ref<Sprite> display) : UIBase(std::move(display)) {
   menuButton_ = DisplayTreeUtil::get<ImageButton>(bar, "btn_menu");
   menuButton_->addEventListener(Event::TRIGGERED, bind([] {
                                   Engine::lockTouchInput(MENU_LOCK);
-                                  PendingFeatures::openOptionsMenu();
+                                  MenuDialog::show();
                                 }));
   money_ = DisplayTreeUtil::get<ColorTextField>(bar, "gm");
   metal_ = DisplayTreeUtil::get<ColorTextField>(bar, "rm");
@@ -89,7 +91,7 @@ void UpperPart::openPresentBox() {
     if (answer.isNull()) return Engine::hideLoading();
     const RecordList<SystemMailData> presents = answer.records<SystemMailData>();
     setPresentCount(presents.size());
-    PendingFeatures::openPresentBox(presents, bind(&UpperPart::setPresentCount));
+    PresentBoxDialog::show(presents, bind(&UpperPart::setPresentCount));
   };
   HttpConnector::main().sendRequest(PacketUtil::create(VyxServletConstants::PACKET_PRESENT_LIST), bind(onList));
 }

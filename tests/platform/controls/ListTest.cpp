@@ -65,6 +65,17 @@ TEST_F(Lists, RowsFollowTheCollectionAndItsFilter) {
   EXPECT_TRUE(list->renderers().empty());
 }
 
+TEST_F(Lists, TheSelectedIndexHoldsMinusOneForNone) {
+  const auto list = show(makeBoxList({300, 200}, 3, {300, 50}));
+  EXPECT_EQ(list->selectedIndex(), -1);
+  for (const auto& [index, kept] : {std::pair(2, 2), std::pair(-1, -1), std::pair(3, -1), std::pair(1, 1)}) {
+    list->setSelectedIndex(index);
+    EXPECT_EQ(list->selectedIndex(), kept) << index;
+  }
+  list->setDataProvider(make<ListCollection>(std::vector<Point>{{300, 50}}));
+  EXPECT_EQ(list->selectedIndex(), -1);
+}
+
 TEST_F(Lists, ATapTriggersTheRowAndAScrollDoesNot) {
   const auto list = show(makeBoxList({300, 200}, 20, {200, 50}));
   step();

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "runtime/EngineCore.h"
 #include "sorv/display/ContainerButton.h"
@@ -196,6 +198,21 @@ TEST_F(ImageButtonTest, TriggersWithoutShowingThePressOnRequest) {
 }
 
 using ContainerButtonTest = ButtonTest<ContainerButton>;
+
+TEST_F(ContainerButtonTest, ItsBoundsFollowTurnedAndScaledAncestors) {
+  // A 200 x 50 box turned by a quarter and halved: 25 wide and 100 high, left of the turned corner.
+  auto board = show(make<Sprite>(), {400, 100});
+  board->setRotation(std::numbers::pi / 2);
+  board->setScale(0.5);
+  board->addChild(button);
+  button->setPosition(0, 0);
+  EXPECT_THAT(button->getBounds(nullptr), isRect(375, 100, 25, 100));
+  // And a turn by 45 degrees makes the box a diamond, whose middle is where a finger finds the button.
+  board->setRotation(std::numbers::pi / 4);
+  const Point middle = button->getBounds(nullptr).center();
+  tap(middle);
+  EXPECT_EQ(triggers, 1);
+}
 
 TEST_F(ContainerButtonTest, ARowIsCancelledByAQuickMoveButNotByASlowOne) {
   button->setTouchMovedCancel(true);

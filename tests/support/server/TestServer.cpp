@@ -50,7 +50,8 @@ void TestServer::onRewrite(const server::HttpExchange& exchange, server::Answer&
 }
 
 void TestServer::onSending(server::HttpExchange& exchange) {
-  requests_.push_back({.method = exchange.method, .path = exchange.path, .form = exchange.form, .packet = exchange.packet});
+  requests_.push_back(
+      {.method = exchange.method, .path = exchange.path, .form = exchange.form, .packet = exchange.packet});
   const Bytes previous = std::exchange(lastAnswers_[exchange.path], exchange.answer);
   const auto due = std::ranges::find_if(injections_, [&](const Injection& injection) {
     return injection.times > 0 && matches(injection.target, exchange);

@@ -12,7 +12,9 @@ void setJsonItems(List& list, const Json& items) {
 }  // namespace
 
 const PropertyList& List::classProperties() {
-  static const PropertyList list(VirtualList::classProperties(), {property<nullptr, &setJsonItems>("dataProvider")});
+  static const PropertyList list(VirtualList::classProperties(),
+                                 {property<nullptr, &setJsonItems>("dataProvider"),
+                                  property<&List::selectedIndex, &List::setSelectedIndex>("selectedIndex")});
   return list;
 }
 
@@ -22,7 +24,13 @@ void List::setDataProvider(const Ref<ListCollection>& collection) {
   if (collection_) collection_->removeEventListener(Event::CHANGE, bind(&List::invalidateRows));
   collection_ = collection;
   if (collection_) collection_->addEventListener(Event::CHANGE, bind(&List::invalidateRows));
+  selectedIndex_ = -1;
   rewind();
+}
+
+void List::setSelectedIndex(int index) {
+  const int count = collection_ ? static_cast<int>(collection_->data().size()) : 0;
+  selectedIndex_ = index >= 0 && index < count ? index : -1;
 }
 
 void List::setFactoryIDFunction(Callback<std::string(const ListItem&, int)> function) {

@@ -5,7 +5,8 @@
 
 namespace vyx {
 
-/// A scrolling list of a collection's items. It has no selection: rows report their own taps.
+/// A scrolling list of a collection's items. Rows report their own taps; the list only keeps the index that its owner
+/// calls selected, -1 for none.
 class List : public VirtualList {
 public:
   VYX_PROPERTIES;
@@ -19,6 +20,11 @@ public:
   void setFactoryIDFunction(Callback<std::string(const ListItem&, int)> function);
   void setItemRendererFactoryWithID(std::string_view id, RendererFactory factory);
 
+  /// -1 when none is selected, as at first and once another collection is given.
+  int selectedIndex() const { return selectedIndex_; }
+  /// An index that names no item selects none.
+  void setSelectedIndex(int index);
+
   /// Brings that row as near to the middle as it can, at the next validation. An index past the end is ignored.
   void scrollToDisplayIndex(int index, double seconds = 0) { scrollToRow(0, index, seconds); }
 
@@ -29,6 +35,7 @@ private:
   int kindNamed(std::string_view id) const;
 
   Ref<ListCollection> collection_;
+  int selectedIndex_ = -1;
   Callback<std::string(const ListItem&, int)> factoryIdFunction_;
   std::vector<std::string> factoryIds_;
 };

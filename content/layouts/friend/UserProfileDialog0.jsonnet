@@ -1,0 +1,17 @@
+local profile = import 'profile.libsonnet';
+local ui = import 'ui.libsonnet';
+local theme = ui.theme;
+
+local width = profile.width;
+
+profile.dialog(860, [
+  profile.bond(40, 476),
+  ui.label('', [40, 476, 300, 30], '%profile.ratings', theme.size.small, theme.faded, 'left'),
+  ui.scroller('scrollContainer', [40, 512, width - 80, 200], [
+    ui.label('key0', [0, 0, 170, 22], '', theme.size.caption, theme.ink, 'left'),
+    ui.label('val0', [170, 0, 90, 22], '', theme.size.caption, theme.ink, 'right'),
+    ui.label('key1', [280, 0, 170, 22], '', theme.size.caption, theme.ink, 'left'),
+    ui.label('val1', [450, 0, 70, 22], '', theme.size.caption, theme.ink, 'right'),
+  ]),
+  ui.button('btn_comment', ui.centered(740, 300, 88, width), '%profile.comment.edit', 'primary', icon='quill-ink'),
+])

@@ -1,0 +1,37 @@
+// A row of the friend lists: who, how long ago, and what can be done.
+local social = import 'social.libsonnet';
+local ui = import 'ui.libsonnet';
+local theme = ui.theme;
+
+local width = 544, height = 164;
+local action(name, x, text, skin='secondary') = ui.button(name, [x, 84, 156, 68], text, skin, size=theme.size.small);
+
+ui.layout([
+  ui.row('row', [0, 0, width, height], [
+    ui.plate('', [14, 14, 104, 104], 'well'),
+    ui.slot('icon', [16, 16, 100, 100]),
+    ui.heading('player_name', [132, 10, 400, 36], '', theme.size.body, theme.text, 'left'),
+    ui.label('comment', [132, 46, 400, 30], '', theme.size.caption, theme.muted, 'left'),
+    ui.group('lastplay_container', [8, 122], [
+      ui.label('lastplay_value', [0, 0, 116, 30], '', theme.size.caption, theme.muted),
+    ]),
+    ui.group('request_time_container', [132, 84], [
+      ui.label('', [0, 0, 210, 30], '%friend.row.requested', theme.size.caption, theme.muted, 'left'),
+      ui.label('request_time_value', [0, 34, 210, 30], '', theme.size.small, theme.text, 'left'),
+    ]),
+    action('btn_request', width - 170, '%friend.row.request', 'primary'),
+    action('btn_request_cancel', width - 170, '%friend.row.cancel'),
+    action('btn_approve', width - 338, '%friend.row.approve', 'primary'),
+    action('btn_reject', width - 170, '%friend.row.reject'),
+    ui.group('infoSprite', [132, 80], [
+      // The row shows these already.
+      ui.slot('friendicon', [-116, -64, 100, 100]) + ui.set({ alpha: 0 }),
+      ui.label('friendname', [0, -70, 400, 36]) + ui.set({ alpha: 0 }),
+      ui.label('', [0, 0, 80, 30], '%friend.info.level', theme.size.caption, theme.muted, 'left'),
+      ui.heading('friendLevel', [84, 0, 50, 30], '0', theme.size.small, theme.accent, 'left'),
+      ui.label('', [140, 0, 80, 30], '%friend.info.plays', theme.size.caption, theme.muted, 'left'),
+      ui.heading('playnum', [220, 0, 60, 30], '0', theme.size.small, theme.text, 'left'),
+      social.ranks(0, 36, 400),
+    ]),
+  ]),
+])

@@ -1,0 +1,21 @@
+local ui = import 'ui.libsonnet';
+local theme = ui.theme;
+
+local width = 580, height = 640;
+local buttons = ui.grid([40, height - 124, width - 80, 88], columns=2);
+
+ui.layout([
+  ui.shade('quad'),
+  ui.dialog('dialogSprite', width, height, '%guild.join.title', [
+    ui.plate('', [40, 70, 124, 124], 'inset'),
+    ui.slot('icon', [42, 72, 120, 120]),
+    ui.heading('guild_name', [184, 76, 356, 44], '', theme.size.title, theme.ink, 'left'),
+    ui.label('', [184, 126, 120, 30], '%guild.join.leader', theme.size.caption, theme.faded, 'left'),
+    ui.heading('master_name', [300, 126, 240, 30], '', theme.size.small, theme.ink, 'left'),
+    ui.paragraph('message', [40, 210, width - 80, 100], '', theme.size.body, theme.ink),
+    ui.group('keywordField', [0, 0], ui.label('', [46, 318, width - 92, 30], '%guild.join.keyword', theme.size.small, theme.faded, 'left')),
+    ui.input('passwdInput', [40, 352, width - 80, 84]),
+    ui.button('btn0', buttons[0], '%guild.join.ok', 'primary'),
+    ui.button('btn1', buttons[1], '%friendList.back', sound='CANCEL'),
+  ]),
+]) + { layout+: { tweenData: [{ twname: 'show', std: 'FADE_IN', alpha: 1 }] } }

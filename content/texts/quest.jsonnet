@@ -1,0 +1,9 @@
+{
+  // Why the battle server refused the quest.
+  'error.connect.1': 'This battle is already over.',
+  'error.connect.2': 'This battle is already over,\nso you cannot rejoin it.',
+  'error.connect.3': 'You are not in this battle.',
+  // The connection watch ends the quest.
+  'error.desc.delay.packet': 'The battle server stopped answering.\nYou will return to the title.',
+  'matching.ping.move.title': 'Your connection is too slow\nfor a party battle.\nYou will return to the title.',
+}

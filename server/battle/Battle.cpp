@@ -1,0 +1,549 @@
+#include "server/battle/Battle.h"
+
+#include <algorithm>
+
+#include "base/Clock.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/records/PlayerRecords.h"
+#include "server/Server.h"
+#include "server/battle/BattleQuestions.h"
+
+namespace vyx::server {
+namespace {
+
+using P = VyxPacketConstants;
+
+// The pace of a battle, in milliseconds of the server's clock.
+constexpr std::int64_t START_PERFORMANCE = 2250;
+constexpr std::int64_t SUPPLY_DELAY = 1500;
+constexpr std::int64_t ANSWER_LIMIT = 20000;
+constexpr std::int64_t BOT_IDLE_MIN = 2500;
+constexpr std::int64_t STATUS_TIME = 15000;
+constexpr std::int64_t HURRY_UP_AFTER = 120000;
+constexpr std::int64_t HURRY_UP_STEP = 60000;
+constexpr std::int64_t TIME_LIMIT = 300000;
+constexpr std::int32_t HURRY_UP_DAMAGE_PERCENT = 50;
+constexpr std::int32_t REVIVAL_COUNT = 3;
+constexpr std::int32_t ENEMY_ATTACK_INTERVAL = 9000;
+constexpr std::int32_t ENEMY_SKILL_INTERVAL = 21000;
+constexpr std::int32_t FILLER_HP = 600;
+constexpr std::int64_t DAMAGE_OVER_TIME_EVERY = 3000;
+constexpr int ABILITY_PERCENT = 30;
+
+const char* const BOT_NAMES[] = {"Ada", "Basil", "Corin", "Dara", "Emrys", "Fen"};
+
+Ref<StatusParam> status(std::int32_t level, std::int32_t maxHp) {
+  auto param = make<StatusParam>();
+  param->level = level;
+  param->maxHp = maxHp;
+  return param;
+}
+
+std::vector<Ref<BookDef>> booksOf(const GameDef& def, std::int32_t job) {
+  std::vector<Ref<BookDef>> books;
+  for (const auto& [id, book] : def.bookMap) {
+    if (book && book->job == job && def.skillMap.get(book->skill)) books.push_back(book);
+  }
+  std::ranges::sort(books, {}, [](const Ref<BookDef>& book) { return book->id; });
+  return books;
+}
+
+}  // namespace
+
+Battle::Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std::int32_t uid, std::uint64_t seed)
+    : def_(server.staticArea.masterData().as<GameDef>()),
+      sessionId_(sessionId),
+      zoneId_(zoneId),
+      uid_(uid),
+      random_(seed),
+      deck_(server.questions, random_),
+      bank_(battleQuestions(seed)) {
+  if (!def_) def_ = make<GameDef>();
+  setup_ = make<BattleSetupInfo>();
+  seatPlayers(server);
+  const Json& waves = server.worldData.zone(zoneId_)["waves"];
+  addEnemies(waves.isArray() && !waves.items().empty() ? waves.items().front() : Json());
+  for (std::int32_t slot = 0; slot < NUM_QUIZ_SLOTS; ++slot) slots_[static_cast<std::size_t>(slot)] = nextQuestion();
+}
+
+void Battle::seatPlayers(Server& server) {
+  const auto human = battlePlayerOf(server, uid_, humanIndex_);
+  human->pseudoPlayer = false;
+  setup_->players.push_back(human);
+  seats_[static_cast<std::size_t>(humanIndex_)].human = true;
+  const std::int32_t taken[] = {uid_};
+  const int rank = std::max(1, human->status ? human->status->level : 1);
+  for (BotSeat& bot : fillSeats(server, taken, rank, random_)) {
+    bot.info->pseudoPlayer = true;
+    seats_[static_cast<std::size_t>(bot.info->index)].bot = bot;
+    setup_->players.push_back(bot.info);
+  }
+  // Seats that the cast cannot fill are played all the same.
+  while (setup_->players.size() < NUM_SEATS) addFiller(setup_->players.size());
+  for (const auto& info : setup_->players) {
+    if (info->skillBookIds.empty()) {
+      const auto books = booksOf(*def_, info->deckJob);
+      for (std::size_t i = 0; i < books.size() && i < 3; ++i) info->skillBookIds.push_back(books[i]->id);
+      info->skillBookLevels = info->skillBookPowerPercents = info->usedSkillBooks = IntList::makeEmpty();
+      for (int i = 0; i < info->skillBookIds.size(); ++i) {
+        info->skillBookLevels.push_back(1);
+        info->skillBookPowerPercents.push_back(100);
+        info->usedSkillBooks.push_back(0);
+      }
+      info->leaderBookId = info->skillBookIds.getOr(0);
+    }
+    if (!info->status) info->status = status(1, 0);
+    if (info->status->maxHp <= 0) info->status->maxHp = FILLER_HP;
+    info->hp = info->status->maxHp;
+    if (info->abilities.isNull()) info->abilities = WireList<IntList>::makeEmpty();
+    if (info->correctCountDifficulty.size() < BotPolicy::DIFFICULTIES) {
+      info->correctCountDifficulty = std::vector<std::int32_t>(BotPolicy::DIFFICULTIES, 0);
+    }
+  }
+}
+
+void Battle::addFiller(std::int32_t index) {
+  auto info = make<BattlePlayerInfo>();
+  info->index = index;
+  info->visible = true;
+  info->pseudoPlayer = true;
+  info->encodedUid = -1 - index;
+  info->playerName = BOT_NAMES[static_cast<std::size_t>(sessionId_ + index) % std::size(BOT_NAMES)];
+  info->deckJob = index % 4;
+  info->status = status(1, FILLER_HP);
+  seats_[static_cast<std::size_t>(index)].bot.info = info;
+  setup_->players.push_back(info);
+}
+
+void Battle::addEnemies(const Json& wave) {
+  std::vector<Json> members;
+  if (wave.isArray()) members = wave.items();
+  if (members.size() > 3) members.resize(3);
+  if (members.empty()) {
+    // A zone that the world does not know fights books of the master data.
+    std::vector<Ref<BookDef>> all;
+    for (const auto& [id, book] : def_->bookMap) {
+      if (book) all.push_back(book);
+    }
+    std::ranges::sort(all, {}, [](const Ref<BookDef>& book) { return book->id; });
+    const int count = all.empty() ? 0 : 1 + random_.below(3);
+    for (int i = 0; i < count; ++i) {
+      const Ref<BookDef>& book = all[static_cast<std::size_t>(random_.below(static_cast<int>(all.size())))];
+      const Ref<SkillDef> skill = def_->skillMap.get(book->skill);
+      members.push_back(Json::object({{"bookId", book->id},
+                                      {"skillId", skill && !skill->statusEffects.empty() ? skill->id : 0},
+                                      {"level", 1},
+                                      {"maxHp", 500 + 150 * i},
+                                      {"atk", 50},
+                                      {"attackInterval", ENEMY_ATTACK_INTERVAL + 1500 * i},
+                                      {"skillInterval", ENEMY_SKILL_INTERVAL}}));
+    }
+  }
+  for (const Json& member : members) {
+    auto enemy = make<BattleEnemyInfo>();
+    enemy->bookId = static_cast<std::int32_t>(member["bookId"].numberOr(0));
+    enemy->skillId = static_cast<std::int32_t>(member["skillId"].numberOr(0));
+    if (!def_->skillMap.get(enemy->skillId)) enemy->skillId = 0;
+    enemy->status = status(static_cast<std::int32_t>(member["level"].numberOr(1)),
+                           std::max(1, static_cast<std::int32_t>(member["maxHp"].numberOr(500))));
+    enemy->status->atk = static_cast<std::int32_t>(member["atk"].numberOr(50));
+    enemy->hp = enemy->status->maxHp;
+    enemy->attackTargetIndex = -1;
+    enemy->attackInterval =
+        std::max(1000, static_cast<std::int32_t>(member["attackInterval"].numberOr(ENEMY_ATTACK_INTERVAL)));
+    enemy->attackRestTime = enemy->attackInterval;
+    enemy->skillInterval =
+        enemy->skillId > 0
+            ? std::max(1000, static_cast<std::int32_t>(member["skillInterval"].numberOr(ENEMY_SKILL_INTERVAL)))
+            : 0;
+    enemy->skillRestTime = enemy->skillInterval;
+    enemy->statusEffectTypes = IntList::makeEmpty();
+    setup_->enemies.push_back(enemy);
+    enemies_.push_back({});
+  }
+}
+
+Battle::Question Battle::nextQuestion() {
+  if (const auto drawn = deck_.draw(random_.below(4))) return {drawn->quiz, drawn->correctIndex, drawn->difficulty};
+  // Without the world's bank, a small one of the battle's own.
+  if (nextQuestion_ >= bank_.size()) {
+    bank_ = battleQuestions(random_.next());
+    nextQuestion_ = 0;
+  }
+  return bank_[nextQuestion_++];
+}
+
+void Battle::join(const Ref<BattleLink>& link) {
+  link_ = link;
+}
+
+void Battle::send(const Ref<Packet>& packet) {
+  if (link_ && link_->peer->isOpen()) link_->send(packet);
+}
+
+void Battle::sendInts(std::int32_t type, IntList ints) {
+  send(PacketUtil::createWithInt(type, std::move(ints)));
+}
+
+void Battle::answer(BattleLink& link, const Packet& asked, IntList ints, Value obj0) {
+  const auto packet = PacketUtil::createWithInt(asked.type, std::move(ints));
+  packet->payloadObj0 = std::move(obj0);
+  if (link.peer->isOpen()) link.send(packet);
+}
+
+void Battle::receive(BattleLink& link, const Packet& packet) {
+  static const std::map<std::int32_t, Handler> HANDLERS = {
+      {P::GENERAL_CS_ENTER_QUEST, &Battle::onEnter},          {P::QUEST_C_PREPARED, &Battle::onPrepared},
+      {P::QUEST_C_BATTLE_READY, &Battle::onBattleReady},      {P::QUEST_CS_CHOOSE_QUIZ, &Battle::onChooseQuiz},
+      {P::QUEST_CS_ANSWER_QUIZ, &Battle::onAnswerQuiz},       {P::QUEST_C_EMOTION, &Battle::onEmotion},
+      {P::QUEST_CS_UPDATE_TIMEATTACK, &Battle::onTimeAttack}, {P::QUEST_CS_GET_BATTLE_SETUP_INFO, &Battle::onSetupInfo},
+  };
+  if (const auto found = HANDLERS.find(packet.type); found != HANDLERS.end()) {
+    (this->*found->second)(link, packet);
+    return;
+  }
+  switch (packet.type) {
+    case P::QUEST_CS_SYNC: answer(link, packet, {static_cast<std::int32_t>(Clock::millis())}); return;
+    case P::GENERAL_CS_RECONNECT_QUEST:
+      join(&link);
+      answer(link, packet, {isOver() ? P::QUEST_RECONNECT_SESSION_FINISHED : P::QUEST_ENTER_RESPONSE_OK});
+      return;
+    case P::QUEST_CS_CHANGE_QUIZ_CHOICE_PHASE:
+    case P::QUEST_CS_JUDGE:
+    case P::QUEST_CS_CANCEL_SKILL:
+    case P::QUEST_CS_FINISH_RESUME:
+    case P::GENERAL_CS_LEAVE_QUEST: answer(link, packet, {P::RESPONSE_SUCCESS}); return;
+    default:
+      // Every other request is refused in its own type; other messages need nothing.
+      if ((packet.type >> 22 & 3) == 3) answer(link, packet, {P::RESPONSE_FAILURE});
+  }
+}
+
+void Battle::onEnter(BattleLink& link, const Packet& packet) {
+  join(&link);
+  answer(link, packet, {isOver() ? P::QUEST_ENTER_SESSION_FINISHED : P::QUEST_ENTER_RESPONSE_OK});
+}
+
+void Battle::onPrepared(BattleLink& /*link*/, const Packet& /*packet*/) {
+  if (prepared_) return;
+  prepared_ = true;
+  // The client's clock exchanges come in between as they please: nothing here waits for them.
+  send(PacketUtil::create(P::QUEST_S_START));
+  RecordList<QuizData> quizzes;
+  for (const auto& slot : slots_) quizzes.push_back(slot ? slot->quiz : nullptr);
+  send(PacketUtil::createWithObject(P::QUEST_S_START_READY, Value::array({Value(setup_), Value(quizzes)})));
+}
+
+void Battle::onBattleReady(BattleLink& /*link*/, const Packet& /*packet*/) {
+  if (!prepared_ || started_) return;
+  start(Clock::millis());
+}
+
+void Battle::start(std::int64_t now) {
+  started_ = now;
+  sendInts(P::QUEST_S_START_BATTLE, {0});
+  // The time attack counts from this packet's time.
+  if (const Ref<ZoneDef> zone = def_->zoneMap.get(zoneId_); zone && zone->timeAttack) {
+    send(PacketUtil::create(P::QUEST_S_START_TIMEATTACK));
+  }
+  const std::int64_t from = now + START_PERFORMANCE;
+  for (std::size_t i = 0; i < enemies_.size(); ++i) {
+    enemies_[i].nextAttack = from + enemyInfo(static_cast<std::int32_t>(i)).attackRestTime;
+    enemies_[i].nextSkill = enemyInfo(static_cast<std::int32_t>(i)).skillInterval > 0
+                                ? from + enemyInfo(static_cast<std::int32_t>(i)).skillRestTime
+                                : INT64_MAX;
+    enemies_[i].target = randomAlivePlayer();
+    sendInts(P::QUEST_S_NOTICE_ENEMY_TARGET, {static_cast<std::int32_t>(i), enemies_[i].target,
+                                              enemyInfo(static_cast<std::int32_t>(i)).attackRestTime});
+  }
+  for (std::int32_t seat = 0; seat < NUM_SEATS; ++seat) {
+    seats_[static_cast<std::size_t>(seat)].nextAct =
+        from + BOT_IDLE_MIN + static_cast<std::int64_t>(random_.next() % 3000);
+  }
+}
+
+void Battle::onChooseQuiz(BattleLink& link, const Packet& packet) {
+  const std::int32_t slot = packet.payloadInt.getOr(0, -1);
+  Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
+  if (!started_ || isOver() || seat.question || slot < 0 || slot >= NUM_QUIZ_SLOTS ||
+      !slots_[static_cast<std::size_t>(slot)]) {
+    answer(link, packet, {P::RESPONSE_PHASE_MISMATCH});
+    return;
+  }
+  answer(link, packet, {P::RESPONSE_SUCCESS}, IntList::makeEmpty());
+  choose(humanIndex_, slot, Clock::millis());
+}
+
+void Battle::choose(std::int32_t seatIndex, std::int32_t slot, std::int64_t now) {
+  Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
+  seat.question = std::exchange(slots_[static_cast<std::size_t>(slot)], std::nullopt);
+  seat.slot = slot;
+  seat.answerDeadline = now + ANSWER_LIMIT;
+  sendInts(P::QUEST_S_QUIZ_CHOSEN, {slot, seatIndex});
+  supplies_.emplace_back(now + SUPPLY_DELAY, slot);
+}
+
+void Battle::supply(std::int32_t slot) {
+  slots_[static_cast<std::size_t>(slot)] = nextQuestion();
+  const auto packet = PacketUtil::createWithInt(P::QUEST_S_QUIZ_SUPPLIED, slot);
+  packet->payloadObj0 = slots_[static_cast<std::size_t>(slot)]->quiz;
+  send(packet);
+}
+
+void Battle::onAnswerQuiz(BattleLink& link, const Packet& packet) {
+  Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
+  if (!seat.question || isOver()) {
+    answer(link, packet, {P::RESPONSE_PHASE_MISMATCH});
+    return;
+  }
+  const bool correct = packet.payloadInt.getOr(0, -1) == seat.question->correct;
+  answer(link, packet, {correct ? P::RESPONSE_QUIZ_CORRECT : P::RESPONSE_QUIZ_INCORRECT, 0, seat.question->correct});
+  judge(humanIndex_, correct, Clock::millis());
+}
+
+void Battle::judge(std::int32_t seatIndex, bool correct, std::int64_t now) {
+  Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
+  const std::int32_t difficulty = seat.question->difficulty;
+  seat.question.reset();
+  seat.nextAct = now + BOT_IDLE_MIN + policy_.choiceDelayMillis(seat.bot);
+  BattlePlayerInfo& info = playerInfo(seatIndex);
+  if (!correct) {
+    sendInts(P::QUEST_S_QUIZ_ANSWERED, {seatIndex, 0});
+    // Anger turns a wrong answer on the one who gave it.
+    const bool angry =
+        std::ranges::find(info.statusEffectTypes, StatusEffectParam::TYPE_ANGER) != info.statusEffectTypes.end();
+    if (angry && info.hp > 0) {
+      const std::int32_t damage = std::max(1, info.status->maxHp / 20);
+      sendInts(P::QUEST_S_SELF_ATTACK, {1, seatIndex, damage});
+      hurt(seatIndex, damage);
+    }
+    return;
+  }
+  sendInts(P::QUEST_S_QUIZ_ANSWERED, {seatIndex, 1, difficulty, 0});
+  ++info.correctCount;
+  if (info.hp > 0) {
+    performAbilities(seatIndex);
+    attackEnemy(seatIndex, difficulty);
+  } else if (--seat.revival <= 0) {
+    info.hp = info.status->maxHp / 2;
+    sendInts(P::QUEST_S_PLAYER_REVIVAL, {seatIndex, info.hp});
+  }
+}
+
+void Battle::attackEnemy(std::int32_t seatIndex, std::int32_t difficulty) {
+  const std::int32_t front = frontEnemy();
+  if (front < 0) return;
+  const bool critical = random_.next() % 8 == 0;
+  const std::int32_t damage =
+      (60 + 25 * difficulty) * (critical ? 2 : 1) + static_cast<std::int32_t>(random_.next() % 20);
+  BattleEnemyInfo& enemy = enemyInfo(front);
+  enemy.hp = std::max(0, enemy.hp - damage);
+  sendInts(P::QUEST_S_PLAYER_ATTACK, {seatIndex, front, damage, critical ? 1 : 0});
+  if (enemy.hp > 0) return;
+  const std::int32_t next = frontEnemy();
+  if (next < 0) {
+    finish(true, Clock::millis());
+  } else {
+    setup_->frontEnemyIndex = next;
+    sendInts(P::QUEST_S_ENEMY_ROTATION, {next, 0});
+  }
+}
+
+void Battle::enemyAttack(std::int32_t index, std::int64_t now) {
+  Enemy& enemy = enemies_[static_cast<std::size_t>(index)];
+  const std::int32_t interval = attackInterval(index);
+  enemy.nextAttack = now + interval;
+  std::int32_t target = enemy.target;
+  if (target < 0 || playerInfo(target).hp <= 0) target = randomAlivePlayer();
+  if (target < 0) return;
+  std::int32_t damage = 45 + static_cast<std::int32_t>(random_.next() % 30);
+  damage += damage * HURRY_UP_DAMAGE_PERCENT * hurryUpCount_ / 100;
+  sendInts(P::QUEST_S_ENEMY_ATTACK, {index, target, damage, 0, interval, 0});
+  hurt(target, damage);
+  if (isOver()) return;
+  enemy.target = randomAlivePlayer();
+  sendInts(P::QUEST_S_NOTICE_ENEMY_TARGET, {index, enemy.target, -1});
+}
+
+void Battle::enemySkill(std::int32_t index, std::int64_t now) {
+  Enemy& enemy = enemies_[static_cast<std::size_t>(index)];
+  enemy.nextSkill = now + enemyInfo(index).skillInterval;
+  const Ref<SkillDef> skill = def_->skillMap.get(enemyInfo(index).skillId);
+  const std::int32_t target = randomAlivePlayer();
+  if (!skill || target < 0) return;
+  IntList types = IntList::makeEmpty();
+  for (const auto& effect : skill->statusEffects) {
+    if (effect && effect->type >= 0 && effect->type < StatusEffectParam::STATUS_EFFECT_NUM)
+      types.push_back(effect->type);
+  }
+  if (types.empty()) return;
+  for (const std::int32_t type : types) playerInfo(target).statusEffectTypes.push_back(type);
+  Seat& seat = seats_[static_cast<std::size_t>(target)];
+  seat.statusEnds = now + STATUS_TIME;
+  seat.statusBy = index;
+  seat.nextDamageOverTime = now + DAMAGE_OVER_TIME_EVERY;
+  const auto packet = PacketUtil::createWithInt(P::QUEST_S_PLAYER_ADD_STATUS_EFFECT, {target, 0});
+  packet->payloadObj0 = types;
+  send(packet);
+}
+
+void Battle::hurt(std::int32_t seatIndex, std::int32_t damage) {
+  BattlePlayerInfo& info = playerInfo(seatIndex);
+  if (info.hp <= 0) return;
+  info.hp = std::max(0, info.hp - damage);
+  if (info.hp > 0) return;
+  Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
+  seat.revival = REVIVAL_COUNT;
+  seat.question.reset();
+  sendInts(P::QUEST_S_PLAYER_DEAD, {seatIndex, REVIVAL_COUNT});
+  if (randomAlivePlayer() < 0) finish(false, Clock::millis());
+}
+
+void Battle::performAbilities(std::int32_t seatIndex) {
+  BattlePlayerInfo& info = playerInfo(seatIndex);
+  WireList<IntList> performed = WireList<IntList>::makeEmpty();
+  for (const IntList& ability : info.abilities) {
+    const std::int32_t type = ability.getOr(0, -1);
+    const std::int32_t value = std::max(1, ability.getOr(1));
+    if (type == AbilityParam::TYPE_CORRECT_HP_HEAL && info.hp < info.status->maxHp && random_.chance(ABILITY_PERCENT)) {
+      info.hp = std::min(info.status->maxHp, info.hp + value);
+      performed.push_back({type, value});
+    } else if (type == AbilityParam::TYPE_CORRECT_SP_BONUS && random_.chance(ABILITY_PERCENT)) {
+      performed.push_back({type, value});
+    }
+  }
+  if (performed.empty()) return;
+  const auto packet = PacketUtil::createWithInt(P::QUEST_S_ABILITY_PERFORMED, seatIndex);
+  packet->payloadObj0 = Value(performed);
+  send(packet);
+}
+
+void Battle::tickStatus(std::int32_t seatIndex, std::int64_t now) {
+  Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
+  BattlePlayerInfo& info = playerInfo(seatIndex);
+  if (seat.statusEnds == 0) return;
+  if (now >= seat.statusEnds) {
+    seat.statusEnds = 0;
+    info.statusEffectTypes = IntList::makeEmpty();
+    sendInts(P::QUEST_S_PLAYER_REMOVE_STATUS_EFFECT, {seatIndex, -1});
+    return;
+  }
+  const bool poisoned = info.statusEffectTypes.contains(StatusEffectParam::TYPE_DAMAGE_OVER_TIME);
+  if (!poisoned || info.hp <= 0 || now < seat.nextDamageOverTime) return;
+  seat.nextDamageOverTime = now + DAMAGE_OVER_TIME_EVERY;
+  const std::int32_t damage = std::max(1, info.status->maxHp / 50);
+  sendInts(P::QUEST_S_DAMAGE_OVER_TIME, {0, seat.statusBy, seatIndex, damage});
+  hurt(seatIndex, damage);
+}
+
+void Battle::tickSeat(std::int32_t seatIndex, std::int64_t now) {
+  Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
+  tickStatus(seatIndex, now);
+  if (finished_) return;
+  if (seat.question && now >= seat.answerDeadline) {
+    // The server owns the time of an answer.
+    if (seat.human) sendInts(P::QUEST_S_QUIZ_TIMEOVER, {});
+    judge(seatIndex, false, now);
+    return;
+  }
+  if (seat.human || now < seat.nextAct) return;
+  if (!seat.question) {
+    std::vector<std::int32_t> open;
+    std::vector<int> difficulties;
+    for (std::int32_t slot = 0; slot < NUM_QUIZ_SLOTS; ++slot) {
+      if (!slots_[static_cast<std::size_t>(slot)]) continue;
+      open.push_back(slot);
+      difficulties.push_back(slots_[static_cast<std::size_t>(slot)]->difficulty);
+    }
+    if (open.empty()) return;
+    const int chosen = std::clamp(policy_.chooseQuiz(seat.bot, difficulties), 0, static_cast<int>(open.size()) - 1);
+    choose(seatIndex, open[static_cast<std::size_t>(chosen)], now);
+    seat.nextAct = now + policy_.answerDelayMillis(seat.bot, seat.question->difficulty);
+  } else {
+    const Question& question = *seat.question;
+    const int option = policy_.chooseOption(seat.bot, question.difficulty, question.correct,
+                                            std::max(1, question.quiz->options.size()));
+    judge(seatIndex, option == question.correct, now);
+  }
+}
+
+void Battle::tick(std::int64_t now) {
+  if (finished_) {
+    if (!resultSent_ && now >= *finished_ + RESULT_DELAY) {
+      resultSent_ = true;
+      sendInts(P::QUEST_S_START_RESULT, {result(), 0, 0, static_cast<std::int32_t>(*finished_ - *started_)});
+    }
+    return;
+  }
+  if (!started_) return;
+  std::erase_if(supplies_, [this, now](const auto& due) {
+    if (now < due.first) return false;
+    supply(due.second);
+    return true;
+  });
+  if (now >= *started_ + HURRY_UP_AFTER + HURRY_UP_STEP * hurryUpCount_ && hurryUpCount_ < 3) hurryUp(now);
+  if (now >= *started_ + TIME_LIMIT) {
+    finish(false, now);
+    return;
+  }
+  for (std::int32_t seat = 0; seat < NUM_SEATS && !finished_; ++seat) tickSeat(seat, now);
+  for (std::int32_t enemy = 0; enemy < static_cast<std::int32_t>(enemies_.size()) && !finished_; ++enemy) {
+    if (enemyInfo(enemy).hp <= 0) continue;
+    if (now >= enemies_[static_cast<std::size_t>(enemy)].nextAttack) enemyAttack(enemy, now);
+    if (!finished_ && now >= enemies_[static_cast<std::size_t>(enemy)].nextSkill) enemySkill(enemy, now);
+  }
+}
+
+void Battle::hurryUp(std::int64_t /*now*/) {
+  ++hurryUpCount_;
+  setup_->hurryUpCount = hurryUpCount_;
+  setup_->hurryUpDamageUpPercent = HURRY_UP_DAMAGE_PERCENT * hurryUpCount_;
+  sendInts(P::QUEST_S_HURRYUP, {setup_->hurryUpDamageUpPercent, hurryUpCount_});
+}
+
+void Battle::finish(bool victory, std::int64_t now) {
+  if (finished_) return;
+  victory_ = victory;
+  finished_ = now;
+  sendInts(P::QUEST_S_FINISH_BATTLE, {victory ? 1 : 0, static_cast<std::int32_t>(now - started_.value_or(now))});
+}
+
+std::int32_t Battle::frontEnemy() const {
+  const auto count = static_cast<std::int32_t>(setup_->enemies.size());
+  for (std::int32_t step = 0; step < count; ++step) {
+    const std::int32_t index = (setup_->frontEnemyIndex + step) % count;
+    if (setup_->enemies[index]->hp > 0) return index;
+  }
+  return -1;
+}
+
+std::int32_t Battle::randomAlivePlayer() {
+  std::vector<std::int32_t> alive;
+  for (std::int32_t seat = 0; seat < NUM_SEATS; ++seat) {
+    if (playerInfo(seat).hp > 0) alive.push_back(seat);
+  }
+  return alive.empty() ? -1 : alive[random_.next() % alive.size()];
+}
+
+std::int32_t Battle::attackInterval(std::int32_t enemy) const {
+  const std::int32_t base = setup_->enemies[enemy]->attackInterval;
+  const IntList& percents = def_->rule ? def_->rule->hurryUpEnemyAttackIntervalPercent : IntList();
+  const std::int32_t percent = hurryUpCount_ > 0 ? percents.getOr(hurryUpCount_ - 1, 100) : 100;
+  return std::max(1000, base * 100 / std::max(1, percent));
+}
+
+void Battle::onEmotion(BattleLink& /*link*/, const Packet& packet) {
+  sendInts(P::QUEST_S_EMOTION, {humanIndex_, packet.payloadInt.getOr(0)});
+}
+
+void Battle::onTimeAttack(BattleLink& link, const Packet& packet) {
+  // The start of the time attack on the server's clock.
+  answer(link, packet, {static_cast<std::int32_t>(started_.value_or(0))});
+}
+
+void Battle::onSetupInfo(BattleLink& link, const Packet& packet) {
+  answer(link, packet, {P::RESPONSE_SUCCESS}, setup_);
+}
+
+}  // namespace vyx::server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "protocol/records/QuestRecords.h"
+#include "server/battle/Battle.h"
+
+namespace vyx::server {
+
+class Server;
+
+/// The battles of the stand-in, by session id, and the links that take part in them.
+class Battles : public Object {
+public:
+  explicit Battles(Server& server) : server_(server) {}
+
+  /// A new solo battle of the zone for that player, and where the client finds it.
+  Ref<QuestMatchingResult> open(std::int32_t uid, std::int32_t zoneId);
+  /// The player's latest battle, or null.
+  Ref<Battle> latestOf(std::int32_t uid) const;
+  /// Null for a session that is not there.
+  Ref<Battle> find(std::int32_t sessionId) const;
+
+  void receive(BattleLink& link, const Packet& packet);
+  void tick();
+
+private:
+  Server& server_;
+  std::map<std::int32_t, Ref<Battle>> battles_;
+  std::map<const BattleLink*, Ref<Battle>> links_;
+  std::int32_t lastSessionId_ = 0;
+};
+
+}  // namespace vyx::server

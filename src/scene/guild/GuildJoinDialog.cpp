@@ -1,0 +1,97 @@
+#include "scene/guild/GuildJoinDialog.h"
+
+#include "engine/Engine.h"
+#include "layout/TextureCollector.h"
+#include "layout/tween/TweenAnimator.h"
+#include "scene/guild/GuildScene.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "ui/social/PlainText.h"
+
+namespace vyx {
+namespace {
+
+struct State {
+  Ref<GuildJoinDialog> dialog;
+};
+
+Ref<UserProfileData> leaderOf(const GuildData& guild) {
+  for (const Ref<UserProfileData>& member : guild.memberProfiles) {
+    if (member && member->guildPosition == GuildData::TYPE_GUILD_MEMBER_LEADER) return member;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void GuildJoinDialog::createSingleton() {
+  State& state = runLong<State>();
+  if (state.dialog) return;
+  state.dialog = make<GuildJoinDialog>();
+  Engine::setupLayout("GuildJoinDialog", state.dialog->bind(&GuildJoinDialog::bindLayout),
+                      TextureCollector::CACHEMODE_GLOBAL);
+}
+
+GuildJoinDialog& GuildJoinDialog::instance() {
+  createSingleton();
+  return *runLong<State>().dialog;
+}
+
+bool GuildJoinDialog::isShowing() {
+  const Ref<GuildJoinDialog>& dialog = runLong<State>().dialog;
+  return dialog && dialog->showing_;
+}
+
+void GuildJoinDialog::bindLayout(const Ref<BuiltLayout>& layout) {
+  root_ = layout->root();
+  panel_ = layout->get<Sprite>("dialogSprite");
+  guildName_ = DisplayTreeUtil::get<ColorTextField>(*panel_, "guild_name");
+  masterName_ = DisplayTreeUtil::get<ColorTextField>(*panel_, "master_name");
+  message_ = DisplayTreeUtil::get<ColorTextField>(*panel_, "message");
+  keyword_ = DisplayTreeUtil::get<TextInput>(*panel_, "passwdInput");
+  icon_ = DisplayTreeUtil::get<Image>(*panel_, "icon");
+  DisplayTreeUtil::get(*panel_, "btn0")->addEventListener(Event::TRIGGERED, bind([this] { close(RESULT_POSITIVE); }));
+  DisplayTreeUtil::get(*panel_, "btn1")->addEventListener(Event::TRIGGERED, bind([this] { close(RESULT_NEGATIVE); }));
+}
+
+void GuildJoinDialog::show(GuildScene& scene, const Ref<GuildData>& guild, const std::string& message,
+                           Answer callback) {
+  GuildJoinDialog& dialog = instance();
+  if (dialog.showing_ || !dialog.root_ || !guild) return;
+  dialog.open(scene, guild, message, std::move(callback));
+}
+
+void GuildJoinDialog::open(GuildScene& scene, const Ref<GuildData>& guild, const std::string& message,
+                           Answer callback) {
+  showing_ = true;
+  closing_ = false;
+  callback_ = std::move(callback);
+  useKeyWord_ = guild->useKeyWord;
+  message_->setText(message);
+  guildName_->setText(plainText(guild->guildName));
+  const Ref<UserProfileData> leader = leaderOf(*guild);
+  masterName_->setText(leader ? plainText(leader->playerName) : std::string());
+  const Ref<Texture> icon = leader ? scene.getIconOf(leader->leaderBookId) : nullptr;
+  icon_->setVisible(static_cast<bool>(icon));
+  if (icon) icon_->setTexture(icon);
+  keyword_->setVisible(useKeyWord_);
+  DisplayTreeUtil::get(*panel_, "keywordField")->setVisible(useKeyWord_);
+  Engine::addPopUp(root_);
+  TweenAnimator::startItself(root_, "show");
+}
+
+void GuildJoinDialog::close(int result) {
+  if (!showing_ || closing_) return;
+  closing_ = true;
+  keyword_->clearFocus();
+  TweenAnimator::startItself(panel_, "hide", false, bind([this, result] {
+                               const Value keyword = useKeyWord_ ? Value(keyword_->text()) : Value();
+                               const Answer callback = std::exchange(callback_, nullptr);
+                               Engine::removePopUp(root_, false);
+                               for (const auto& text : {guildName_, masterName_, message_}) text->flush();
+                               panel_->setScale(1);
+                               showing_ = false;
+                               if (callback) callback(result, keyword);
+                             }));
+}
+
+}  // namespace vyx

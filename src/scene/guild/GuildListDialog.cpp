@@ -1,0 +1,185 @@
+#include "scene/guild/GuildListDialog.h"
+
+#include "base/StringUtil.h"
+#include "data/master/GameSetting.h"
+#include "engine/Engine.h"
+#include "layout/tween/TweenAnimator.h"
+#include "platform/controls/layout/TiledLayout.h"
+#include "platform/controls/list/ItemRenderer.h"
+#include "scene/guild/GuildJoinDialog.h"
+#include "scene/guild/GuildScene.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ContainerButton.h"
+#include "sorv/text/ColorTextField.h"
+#include "ui/social/PlainText.h"
+
+namespace vyx {
+namespace {
+
+constexpr int LIST_COLUMNS = 3;
+
+struct GuildListItem {
+  Ref<GuildData> guildData;
+  int listMode = 0;
+  Ref<Texture> leaderBookIcon;
+};
+
+Ref<UserProfileData> leaderOf(const GuildData& guild) {
+  for (const Ref<UserProfileData>& member : guild.memberProfiles) {
+    if (member && member->guildPosition == GuildData::TYPE_GUILD_MEMBER_LEADER) return member;
+  }
+  return nullptr;
+}
+
+/// One guild: its name, comment, level and leader.
+class GuildRow : public ItemRenderer {
+public:
+  using Tap = Callback<void(const std::string&, const Ref<GuildData>&)>;
+
+  GuildRow(Ref<SpriteExtractor> extractor, Tap onTap) : extractor_(std::move(extractor)), onTap_(std::move(onTap)) {}
+
+protected:
+  void initialize() override {
+    const auto copy = extractor_->duplicateAll<Sprite>();
+    button_ = copy->getChildAt(0).as<ContainerButton>();
+    button_->setTouchMovedCancel(true);
+    button_->addEventListener(
+        Event::TRIGGERED, bind([this] {
+          if (const GuildListItem* item = data().get<GuildListItem>()) {
+            onTap_(item->listMode == GuildListDialog::LIST_MODE_RECOMMEND ? "join_guild" : "status_info",
+                   item->guildData);
+          }
+        }));
+    addChild(copy);
+  }
+  void commitData() override {
+    const GuildListItem* item = data().get<GuildListItem>();
+    if (!item || !item->guildData) return;
+    const GuildData& guild = *item->guildData;
+    DisplayTreeUtil::get<ColorTextField>(*button_, "guild_name")->setText(plainText(guild.guildName));
+    DisplayTreeUtil::get<ColorTextField>(*button_, "comment")->setText(plainText(guild.comment));
+    DisplayTreeUtil::get<ColorTextField>(*button_, "level")
+        ->setText(StringUtil::replaceFirst(GameSetting::getUIText("guild.listitem.lv"), "%1",
+                                           std::to_string(std::int64_t{guild.guildRank} + 1)));
+    const auto icon = DisplayTreeUtil::get<Image>(*button_, "icon");
+    icon->setVisible(static_cast<bool>(item->leaderBookIcon));
+    if (item->leaderBookIcon) icon->setTexture(item->leaderBookIcon);
+    button_->enableDrawCache();
+  }
+
+private:
+  Ref<SpriteExtractor> extractor_;
+  Tap onTap_;
+  Ref<ContainerButton> button_;
+};
+
+}  // namespace
+
+Ref<GuildListDialog> GuildListDialog::createGuildList(GuildScene& scene, const RecordList<GuildData>& list, int mode,
+                                                      Action completeCallback, Action cancelCallback) {
+  auto dialog = make<GuildListDialog>(scene, list, mode, std::move(completeCallback), std::move(cancelCallback));
+  dialog->build();
+  return dialog;
+}
+
+GuildListDialog::GuildListDialog(GuildScene& scene, const RecordList<GuildData>& list, int mode,
+                                 Action completeCallback, Action cancelCallback)
+    : BaseScene(TYPE_MODAL),
+      scene_(scene),
+      list_(list),
+      mode_(mode),
+      complete_(std::move(completeCallback)),
+      cancel_(std::move(cancelCallback)) {}
+
+void GuildListDialog::build() {
+  Engine::setupLayoutForTask(building_, "_GuildListItem", bind([this](const Ref<BuiltLayout>& layout) {
+                               row_ = SpriteExtractor::forGross(layout->object, layout);
+                             }));
+  building_->startTask(bind([this](double ratio) {
+    if (ratio < 1) return;
+    const auto dialog = make<TaskQueue>();
+    Engine::setupLayoutForTask(dialog, "GuildListDialog", bind(&GuildListDialog::bindLayout));
+    dialog->startTask(bind([this](double done) {
+      if (done < 1) return;
+      built_ = true;
+      displaySprite->setVisible(true);
+      if (complete_) complete_();
+    }));
+    building_ = dialog;
+  }));
+}
+
+void GuildListDialog::setupProgress(const ProgressCallback& onProgress) {
+  onProgress(1);
+}
+
+void GuildListDialog::bindLayout(const Ref<BuiltLayout>& layout) {
+  displaySprite = layout->root();
+  const auto panel = layout->get<Sprite>("sprite");
+  DisplayTreeUtil::get(*panel, "btn_back")->addEventListener(Event::TRIGGERED, bind([this] {
+                                                               if (cancel_) cancel_();
+                                                               close();
+                                                             }));
+  const auto title = DisplayTreeUtil::get<ColorTextField>(*panel, "title");
+  if (mode_ == LIST_MODE_RECOMMEND || mode_ == LIST_MODE_SEARCH) {
+    title->setText(GameSetting::getUIText(mode_ == LIST_MODE_RECOMMEND ? "guild.list.recommend.title"
+                                                                       : "guild.list.search.title"));
+  } else {
+    title->setVisible(false);
+  }
+  listControl_ = DisplayTreeUtil::get<List>(*panel, "list");
+  fillList();
+  displaySprite->setVisible(false);
+  addChild(displaySprite);
+  TweenAnimator::startItself(displaySprite, "show");
+}
+
+void GuildListDialog::fillList() {
+  std::vector<GuildListItem> items;
+  for (const Ref<GuildData>& guild : list_) {
+    const Ref<UserProfileData> leader = guild ? leaderOf(*guild) : nullptr;
+    if (leader) items.push_back({guild, mode_, scene_.getIconOf(leader->leaderBookId)});
+  }
+  if (items.empty()) {
+    listControl_->setVisible(false);
+    return;
+  }
+  auto tiles = make<TiledRowsLayout>();
+  tiles->setRequestedColumnCount(LIST_COLUMNS);
+  tiles->setTileVerticalAlign(VAlign::Center);
+  tiles->setTileHorizontalAlign(HAlign::Left);
+  tiles->setUseSquareTiles(false);
+  listControl_->setLayout(tiles);
+  listControl_->setHasElasticEdges(false);
+  listControl_->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
+  listControl_->setItemRendererFactory(bind([this]() -> Ref<ItemRenderer> {
+    return make<GuildRow>(row_, bind([this](const std::string& type, const Ref<GuildData>& guild) {
+                            processItemEventHandler(type, guild);
+                          }));
+  }));
+  listControl_->setDataProvider(make<ListCollection>(items));
+}
+
+int GuildListDialog::rowCount() const {
+  return listControl_ && listControl_->visible() && listControl_->dataProvider()
+             ? static_cast<int>(listControl_->dataProvider()->data().size())
+             : 0;
+}
+
+void GuildListDialog::processItemEventHandler(const std::string& type, const Ref<GuildData>& guild) {
+  if (type != EVENT_JOIN_GUILD || !guild) return;
+  const std::string message =
+      StringUtil::replaceFirst(GameSetting::getUIText("guild.join.confirm"), "%1", plainText(guild->guildName));
+  const std::int32_t gid = guild->gid;
+  GuildJoinDialog::show(scene_, guild, message, bind([this, gid](int result, const Value& keyword) {
+                          if (result != GuildJoinDialog::RESULT_POSITIVE) return;
+                          scene_.joinGuild(gid, keyword);
+                          close();
+                        }));
+}
+
+void GuildListDialog::close() {
+  if (Engine::getTopScene().get() == this) Engine::popScene(this);
+}
+
+}  // namespace vyx

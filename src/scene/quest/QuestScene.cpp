@@ -1,0 +1,355 @@
+#include "scene/quest/QuestScene.h"
+
+#include <algorithm>
+
+#include "base/Clock.h"
+#include "base/Logger.h"
+#include "data/master/GameSetting.h"
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "net/SocketConnector.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/ResponseMismatchError.h"
+#include "protocol/VyxConstants.h"
+#include "protocol/VyxPacketConstants.h"
+#include "runtime/DialogTypes.h"
+#include "scene/quest/BattleVoiceManager.h"
+#include "scene/quest/ConnectionObserver.h"
+#include "scene/quest/DelayedPacketObserver.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/ServerTimeManager.h"
+#include "scene/quest/model/EnemyModel.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/phase/DummyPhase.h"
+#include "scene/quest/phase/PreparationPhase.h"
+#include "scene/quest/ui/TutorialProxy.h"
+#include "sound/SoundManager.h"
+#include "ui/MessageDialog.h"
+#include "ui/Navigator.h"
+
+namespace vyx {
+namespace {
+
+/// The first connection waits this long on the run's clock, so that the switch has settled.
+constexpr double CONNECT_DELAY = 1;
+
+}  // namespace
+
+QuestScene::QuestScene(Ref<QuestMatchingResult> result, bool resume, Ref<SocketConnector> connector, bool talkDisabled)
+    : BaseScene(TYPE_COVER_ALL), matchingResult(std::move(result)), talkDisabled(talkDisabled) {
+  UserDataWrapper::wrapper().setQuestRoomType(matchingResult->roomType);
+  galleryMode = matchingResult->galleryMode;
+  this->resume = resume ? RESUME_INITIALIZING : RESUME_NONE;
+  proxy = isTutorialQuest() ? Ref<QuestProxy>(make<TutorialProxy>(*this)) : make<QuestProxy>(*this);
+  if (connector) {
+    processingChainBattle = true;
+    socketConnector = std::move(connector);
+  } else {
+    // On the battle port, unless the host names its own.
+    socketConnector = make<SocketConnector>(matchingResult->hostGlobal);
+  }
+  registerPacketHandlers();
+  buildPhases();
+  uiLayer = make<QuestUILayer>(*this);
+  // Until a resume narrows it, every packet passes.
+  checkResumePacketFunc = [](std::int32_t) { return true; };
+}
+
+void QuestScene::buildPhases() {
+  phaseList[Phase::PHASE_PREPARATION] = make<PreparationPhase>(*this);
+  // The quiz, skill and result phases take these slots as they are built.
+  for (std::int32_t id = Phase::PHASE_QUIZ_CHOICE; id <= Phase::PHASE_DUMMY; ++id) {
+    phaseList[static_cast<std::size_t>(id)] = make<DummyPhase>(*this);
+  }
+}
+
+std::int32_t QuestScene::getBackground() const {
+  if (matchingResult->questData && matchingResult->questData->background > 0)
+    return matchingResult->questData->background;
+  const Ref<ZoneDef> zone = GameSetting::getZone(matchingResult->zoneId);
+  return zone ? zone->background : 0;
+}
+
+bool QuestScene::isTutorialQuest() const {
+  if (galleryMode) return false;
+  const Ref<ZoneDef> zone = GameSetting::getZone(matchingResult->zoneId);
+  return zone && zone->proxyId >= 1 && zone->proxyId <= QuestProxy::NUM_TUTORIAL_PROXIES;
+}
+
+bool QuestScene::isRentalRoom() const {
+  return matchingResult->roomType == VyxConstants::TYPE_ROOM_RENTAL ||
+         matchingResult->roomType == VyxConstants::TYPE_ROOM_ALL_RENTAL;
+}
+
+void QuestScene::setupProgress(const ProgressCallback& onProgress) {
+  Logger::debug("matchingResult.hostGlobal {}", matchingResult->hostGlobal);
+  addChild(uiLayer);
+  uiLayer->setupForTask(queue);
+  for (std::int32_t id = 0; id <= Phase::PHASE_DUMMY; ++id) {
+    if (id != Phase::PHASE_RESULT) phaseList[static_cast<std::size_t>(id)]->setupForTask(queue);
+  }
+  if (!processingChainBattle) {
+    queue->addTask(bind([this] {
+      Juggler::global().delayCall(bind([this] { socketConnector->connect(bind(&QuestScene::firstConnect)); }),
+                                  CONNECT_DELAY);
+    }));
+  }
+  socketConnector->setDisconnectedCallback(bind(&QuestScene::reconnect));
+  for (const char* effect : {"battle_attack_normal", "battle_attack_scratch", "battle_attack_slash",
+                             "battle_attack_magic1", "battle_attack_magic2", "battle_damaged", "quiz_collabo_start",
+                             "quiz_choice", "quiz_correct", "quiz_incorrect", "battle_log", "battle_skill_getpoint"}) {
+    SoundManager::loadEffectForTask(queue, effect);
+  }
+  queue->registerOnProgress(bind([this](double progress) {
+    if (progress >= 1) setupDone();
+  }));
+  queue->startTask(onProgress);
+}
+
+void QuestScene::setupDone() {
+  Logger::info("QuestScene setup done: {}", Clock::millis() - Engine::switchSceneTime);
+  if (resume != RESUME_NONE) {
+    // The resume's own set-up takes over here.
+    return;
+  }
+  changePhase(Phase::PHASE_PREPARATION);
+}
+
+void QuestScene::firstConnect() {
+  const std::int32_t type =
+      galleryMode ? VyxPacketConstants::GENERAL_CS_ENTER_QUEST_AS_GALLERY : VyxPacketConstants::GENERAL_CS_ENTER_QUEST;
+  sendPacket(PacketUtil::createWithInt(type, {UserDataWrapper::data()->uid, matchingResult->sessionId, targetUid}),
+             bind(&QuestScene::onEntered));
+  // The set-up goes on without waiting for the answer.
+  queue->taskDone();
+}
+
+void QuestScene::reconnect() {
+  if (!socketConnector) return;
+  socketConnector->connect(bind([this] {
+    sendPacket(PacketUtil::createWithInt(VyxPacketConstants::GENERAL_CS_RECONNECT_QUEST,
+                                         {UserDataWrapper::data()->uid, matchingResult->sessionId,
+                                          socketConnector->getLastReceivedSequence()}),
+               bind(&QuestScene::onEntered));
+  }));
+}
+
+void QuestScene::onEntered(const Ref<Packet>& answer) {
+  const std::int32_t result = answer->payloadInt.getOr(0, VyxPacketConstants::QUEST_ENTER_RESPONSE_OK);
+  if (result > 0) {
+    MessageDialog::show(DialogTypes::TYPE_ERROR, GameSetting::getUIText("error.connect." + std::to_string(result)),
+                        bind([this](int) { clientDisconnected(); }));
+  } else if (result == VyxPacketConstants::QUEST_RECONNECT_NEEDS_RESUME) {
+    reenterQuest();
+  }
+}
+
+void QuestScene::setupBattleSetupInfo(const Ref<BattleSetupInfo>& info) {
+  setupPlayersAndEnemies(info);
+  BattleVoiceManager::createAndSetup(positionPlayerModels, enemyModels, *this);
+  const ByteList& items = positionPlayerModels.front()->getPlayerInfo()->battleItems;
+  if (!items.isNull()) UserDataWrapper::wrapper().setBattleItem(items);
+}
+
+void QuestScene::setupPlayersAndEnemies(const Ref<BattleSetupInfo>& info) {
+  const std::int32_t ownUid = galleryMode ? targetUid : UserDataWrapper::data()->encodedUid;
+  std::vector<Ref<PlayerModel>> players;
+  std::int32_t ownPlace = -1;
+  for (int i = 0; i < info->players.size(); ++i) {
+    const Ref<BattlePlayerInfo>& player = info->players[i];
+    if (!player) throw ResponseMismatchError("a battle player is null");
+    auto model = make<PlayerModel>(player);
+    if (ownPlace < 0 && player->encodedUid == ownUid) {
+      ownPlace = i;
+      players.insert(players.begin(), std::move(model));
+    } else {
+      players.push_back(std::move(model));
+    }
+  }
+  Logger::debug("myPlayerIndex {}", ownPlace);
+  if (ownPlace < 0 && !galleryMode) throw ResponseMismatchError("encodedUid not found in battleSetupInfo.players");
+  if (players.empty()) throw ResponseMismatchError("a battle without players");
+  std::vector<Ref<EnemyModel>> enemies;
+  for (int i = 0; i < info->enemies.size(); ++i) {
+    if (!info->enemies[i]) throw ResponseMismatchError("an enemy is null");
+    enemies.push_back(make<EnemyModel>(info->enemies[i], i));
+  }
+  positionPlayerModels = std::move(players);
+  enemyModels = std::move(enemies);
+}
+
+std::int32_t QuestScene::getMyPlayerIndex() const {
+  if (galleryMode) return targetIndex;
+  return positionPlayerModels.empty() ? 0 : positionPlayerModels.front()->getPlayerIndex();
+}
+
+Ref<PlayerModel> QuestScene::getMyPlayerModel() const {
+  Engine::assertWithError(!positionPlayerModels.empty(), "positionPlayerInfos is null");
+  return positionPlayerModels.front();
+}
+
+Ref<PlayerModel> QuestScene::getPlayerModel(std::int32_t playerIndex) const {
+  return positionPlayerModels[static_cast<std::size_t>(getPlayerPosition(playerIndex))];
+}
+
+std::int32_t QuestScene::getPlayerPosition(std::int32_t playerIndex) const {
+  Engine::assertWithError(!positionPlayerModels.empty(), "positionPlayerInfos is null");
+  for (std::size_t i = 0; i < positionPlayerModels.size(); ++i) {
+    if (positionPlayerModels[i]->getPlayerIndex() == playerIndex) return static_cast<std::int32_t>(i);
+  }
+  throw Error("playerIndex not found " + std::to_string(playerIndex));
+}
+
+std::int32_t QuestScene::getNumRealPlayers() const {
+  return static_cast<std::int32_t>(std::ranges::count_if(
+      positionPlayerModels, [](const Ref<PlayerModel>& player) { return !player->getPlayerInfo()->pseudoPlayer; }));
+}
+
+Ref<EnemyModel> QuestScene::getEnemyModel(std::int32_t index) const {
+  return at(enemyModels, index);
+}
+
+bool QuestScene::isAllPlayerDead() const {
+  return std::ranges::none_of(positionPlayerModels, [](const Ref<PlayerModel>& player) { return player->isAlive(); });
+}
+
+bool QuestScene::isAllEnemyDead() const {
+  return std::ranges::none_of(enemyModels, [](const Ref<EnemyModel>& enemy) { return enemy->isAlive(); });
+}
+
+bool QuestScene::isCollaboQuizOwnerOrTarget() const {
+  const std::int32_t own = getMyPlayerIndex();
+  return own == collaboQuizEnemyTargetIndex || (!skillByEnemy && own == collaboQuizOnwerIndex);
+}
+
+std::int32_t QuestScene::getTimeAttackElapsedTime() const {
+  return uiLayer->getTimeAttackElapsedTime();
+}
+
+Ref<DisplayObject> QuestScene::getResultPlayerUI(std::int32_t /*playerIndex*/) const {
+  // The result's panels come with the result phase.
+  return nullptr;
+}
+
+void QuestScene::createServerTimeManager() {
+  if (serverTimeManager) return;
+  serverTimeManager = ServerTimeManager::create(*this);
+  delayedPacketObserver = make<DelayedPacketObserver>(*this, serverTimeManager);
+}
+
+void QuestScene::syncServerTime() {
+  if (serverTimeManager) serverTimeManager->doSync();
+}
+
+std::int32_t QuestScene::getDelayedTime(std::int32_t receivedTime, std::int32_t serverTime) const {
+  return serverTimeManager ? serverTimeManager->getDelayedTime(receivedTime, serverTime) : 0;
+}
+
+std::int32_t QuestScene::getServerTime(std::int32_t clientTime) const {
+  return serverTimeManager ? serverTimeManager->getServerTime(clientTime) : clientTime;
+}
+
+std::int32_t QuestScene::getConnectionState() const {
+  const std::int32_t watched = connectionObserver ? std::min(connectionObserver->getConnectionState(), 2) : 0;
+  const std::int32_t delayed = delayedPacketObserver ? delayedPacketObserver->getConnectionState() : 0;
+  return std::max(watched, delayed);
+}
+
+void QuestScene::playBattleMusic() {
+  const Ref<QuestData>& data = matchingResult->questData;
+  SoundManager::playMusicId(data && data->music > 0 ? data->music : BATTLE_MUSIC, SoundManager::ENDLESS);
+}
+
+void QuestScene::playCollaboQuizMusic() {
+  SoundManager::playMusicId(COLLABO_QUIZ_MUSIC, SoundManager::ENDLESS);
+}
+
+bool QuestScene::beginExit() {
+  if (leaveRequired) return false;
+  leaveRequired = true;
+  return true;
+}
+
+void QuestScene::closeConnection(const std::string& cause) {
+  if (!socketConnector) return;
+  socketConnector->stackTraceCauseCloseSocketConnector = cause;
+  socketConnector->close();
+  socketConnector = nullptr;
+}
+
+void QuestScene::clientDisconnected() {
+  if (!beginExit()) return;
+  closeConnection("clientDisconnected");
+  if (matchingResult->roomType == VyxConstants::TYPE_ROOM_ALL_RENTAL) {
+    Navigator::get().toTitle();
+  } else {
+    Navigator::get().toWorld();
+  }
+}
+
+void QuestScene::forceExitWithoutLeaveQuest(const std::string& message) {
+  if (!beginExit()) return;
+  closeConnection("forceExitWithoutLeaveQuest");
+  if (message.empty()) {
+    Engine::recoverScene();
+  } else {
+    MessageDialog::show(DialogTypes::TYPE_ERROR, message, bindStatic([](int) { Engine::recoverScene(); }));
+  }
+}
+
+void QuestScene::reenterQuest(bool /*needsMessage*/) {
+  if (!beginExit()) return;
+  closeConnection("reenterQuest");
+  // The title asks the server for the quest to resume, and reopens it.
+  Engine::recoverScene();
+}
+
+void QuestScene::leaveQuest() {
+  if (!beginExit()) return;
+  closeConnection("leaveQuest");
+  SoundManager::playMusicId(1, SoundManager::ENDLESS);
+  Navigator::get().toWorld();
+}
+
+void QuestScene::sendFinishResult() {
+  if (!beginExit()) return;
+  if (socketConnector && socketConnector->isConnected()) {
+    socketConnector->send(PacketUtil::create(VyxPacketConstants::QUEST_C_FINISH_RESULT));
+  }
+  closeConnection("sendFinishResult");
+  Navigator::get().toWorld();
+}
+
+void QuestScene::sendFinishResultWithQuestLeave() {
+  sendFinishResult();
+}
+
+void QuestScene::moveMatchingRoom(bool isStory, std::int32_t areaId, const Ref<MatchingRoomInfo>& info) {
+  if (!beginExit()) return;
+  closeConnection("moveMatchingRoom");
+  Navigator::get().toMatching(isStory, areaId, info, {});
+}
+
+void QuestScene::onDispose() {
+  closeConnection("dispose");
+  phaseJuggler->purge();
+  for (Ref<Phase>& phase : phaseList) {
+    if (phase) phase->dispose();
+    phase = nullptr;
+  }
+  currentPhase = nullptr;
+  overwrapPhase = nullptr;
+  for (const Ref<Object>& watcher :
+       {Ref<Object>(serverTimeManager), Ref<Object>(delayedPacketObserver), Ref<Object>(connectionObserver)}) {
+    if (watcher) watcher->dispose();
+  }
+  if (BattleVoiceManager* voices = BattleVoiceManager::getInstance(); voices && voices->belongsTo(*this)) {
+    voices->dispose();
+  }
+  proxy->dispose();
+  uiLayer->dispose();
+  packetHandlers.clear();
+  BaseScene::onDispose();
+}
+
+}  // namespace vyx

@@ -1,0 +1,230 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+
+#include "engine/BaseScene.h"
+#include "protocol/records/QuestRecords.h"
+#include "scene/quest/QuestSceneControl.h"
+
+namespace vyx {
+
+class ConnectionObserver;
+class DelayedPacketObserver;
+class ServerTimeManager;
+struct BattleSetupInfo;
+struct CollaboQuizDef;
+
+/// One quest battle: its connection to the battle server, the packets taken one a frame, the battle models, the
+/// phases and the battle screen.
+class QuestScene : public BaseScene, public QuestSceneControl {
+public:
+  using PacketHandler = Callback<void(const Ref<Packet>&)>;
+  using PacketFilter = std::function<bool(std::int32_t)>;
+
+  // The states of a resumed battle.
+  static constexpr std::int32_t RESUME_NONE = 0;
+  static constexpr std::int32_t RESUME_INITIALIZING = 1;
+  static constexpr std::int32_t RESUME_WAITING_SETUP = 2;
+  static constexpr std::int32_t RESUME_WAITING_FINISH = 3;
+  static constexpr std::int32_t RESUME_RESUMED = 4;
+  static constexpr int NUM_QUIZ_SLOTS = 4;
+  /// Music for a quest without its own.
+  static constexpr std::int32_t BATTLE_MUSIC = 3;
+  static constexpr std::int32_t COLLABO_QUIZ_MUSIC = 5;
+
+  /// With a connection, a chain battle that goes on over it.
+  QuestScene(Ref<QuestMatchingResult> matchingResult, bool resume, Ref<SocketConnector> socketConnector = nullptr,
+             bool talkDisabled = false);
+
+  bool needsLoadingTips() const override { return true; }
+  bool needsManualTransition() const override { return true; }
+  bool usesGradualFocusGained() const override { return true; }
+  void advanceTime(double dt) override;
+  void advanceTimeOnFocusGained(double dt, std::uint32_t clientTime) override;
+  void onFocusGainedInterrupt() override;
+  void onFocusGainedFinish() override;
+
+  // QuestSceneControl
+  JugglerEx& getSceneJuggler() override { return *juggler; }
+  std::int32_t getZoneId() const override { return matchingResult->zoneId; }
+  std::int32_t getBackground() const override;
+  std::int32_t getRoomType() const override { return matchingResult->roomType; }
+  bool isTutorialQuest() const override;
+  bool isRentalRoom() const override;
+  bool isGalleryMode() const override { return galleryMode; }
+
+  std::int32_t getMyPlayerIndex() const override;
+  Ref<PlayerModel> getMyPlayerModel() const override;
+  const std::vector<Ref<PlayerModel>>& getPlayerModels() const override { return positionPlayerModels; }
+  Ref<PlayerModel> getPlayerModel(std::int32_t playerIndex) const override;
+  std::int32_t getPlayerPosition(std::int32_t playerIndex) const override;
+  std::int32_t getNumRealPlayers() const override;
+  const std::vector<Ref<EnemyModel>>& getEnemyModels() const override { return enemyModels; }
+  Ref<EnemyModel> getEnemyModel(std::int32_t index) const override;
+  const std::vector<Ref<QuizData>>& getChoosableQuizzes() const override { return choosableQuizzes; }
+
+  Phase* getCurrentPhase() const override { return currentPhase.get(); }
+  std::int32_t getCurrentPhaseIndex() const override { return currentPhaseIndex; }
+  void changePhase(std::int32_t phaseId, PhaseArgs args = {}) override;
+  JugglerEx& getPhaseJuggler() override { return *phaseJuggler; }
+  void lockInputForPhase() override;
+  void unlockInputForPhase() override;
+  QuestUILayer& getUILayer() override { return *uiLayer; }
+  QuestProxy& getProxy() override { return *proxy; }
+  void finishSkillPerformance(std::int32_t ownerIndex, const Ref<SkillDef>& skillDef) override;
+
+  bool isBattleStarted() const override { return currentPhaseIndex > 0; }
+  bool isInQuizChoicePhase() const override { return currentPhaseIndex == 1; }
+  bool isInCollaboQuizPhase() const override { return currentPhaseIndex >= 10; }
+  bool isInSkillMoviePhase() const override;
+  bool isInSkillPerformancePhase() const override;
+  bool isInCollaboQuizCountdown() const override { return collaboQuizCountdown; }
+  bool isWaitingForRestore() const override { return waitingForRestore; }
+  bool isWaitingForCollaboQuiz() const override { return waitingForCollaboQuiz; }
+  bool isSkillByEnemy() const override { return skillByEnemy; }
+  std::int32_t getCollaboQuizOnwerIndex() const override { return collaboQuizOnwerIndex; }
+  std::int32_t getCollaboQuizSkillIndex() const override { return collaboQuizSkillIndex; }
+  std::int32_t getCollaboQuizEnemyTargetIndex() const override { return collaboQuizEnemyTargetIndex; }
+  bool isCollaboQuizOwnerOrTarget() const override;
+  void setCollaboQuizResult(bool success) override { collaboQuizResult = success; }
+  bool isCollaboQuizResult() const override { return collaboQuizResult; }
+  void setDecidedMyPlayerDie(bool decided) override { decidedMyPlayerDie = decided; }
+  bool isDecidedMyPlayerDie() const override { return decidedMyPlayerDie; }
+  std::int32_t getHurryUpCount() const override { return hurryUpCount; }
+  std::int32_t getTimeAttackElapsedTime() const override;
+  Ref<DisplayObject> getResultPlayerUI(std::int32_t playerIndex) const override;
+  void notifyStartSkit() override { ++skitCounter; }
+  void notifyFinishedSkit() override { --skitCounter; }
+  std::int32_t getSkitCounter() const override { return skitCounter; }
+
+  void sendPacket(const Ref<Packet>& packet, PacketCallback responseCallback = {}) override;
+  void sendChooseQuiz(std::int32_t choiceIndex, ChooseQuizCallback callback) override;
+  void sendChooseChanceQuiz(std::int32_t choiceIndex, ChooseQuizCallback callback) override;
+  void sendAnswerQuiz(std::int32_t optionIndex, AnswerQuizCallback callback) override;
+  void sendJudge(std::int32_t judgement, Action callback) override;
+  void sendUseSkill(std::int32_t skillIndex, ResultCallback callback) override;
+  void sendSkillTargetConfirm(std::int32_t targetIndex, ResultCallback callback) override;
+  void sendCancelSkill(ResultCallback callback) override;
+  void sendChangeQuizChoicePhase(Action callback) override;
+  void sendPlayEmotion(std::int32_t stampIndex) override;
+  void useBattleItem(std::int32_t itemId, Action callback) override;
+  void purchaseAndUseBattleItem(std::int32_t itemId, Action callback) override;
+
+  void processAttackSkill(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex, std::int32_t damage,
+                          bool skipCollaboQuizByEnemy, std::int32_t damageEffectType) override;
+  void processHealingSkill(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex, std::int32_t healing,
+                           bool skipPerformance = false) override;
+  void processChanceQuiz(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex) override;
+  void showQuizChoicesMask() override {}
+  void hideQuizChoicesMask() override {}
+  void disableSkillCancelButton() override {}
+
+  SocketConnector* getSocketConnector() const override { return socketConnector.get(); }
+  std::int32_t getConnectionState() const override;
+  void clientDisconnected() override;
+
+  void sendFinishResult() override;
+  void sendFinishResultWithQuestLeave() override;
+  void moveMatchingRoom(bool isStory, std::int32_t areaId, const Ref<MatchingRoomInfo>& info) override;
+  void leaveQuest() override;
+  void forceExitWithoutLeaveQuest(const std::string& message = {}) override;
+  void reenterQuest(bool needsMessage = false) override;
+
+  // For the handler table and the resume.
+  void setupBattleSetupInfo(const Ref<BattleSetupInfo>& info);
+  void setupPlayersAndEnemies(const Ref<BattleSetupInfo>& info);
+  void createServerTimeManager();
+  void syncServerTime();
+  std::int32_t getDelayedTime(std::int32_t receivedTime, std::int32_t serverTime) const;
+  std::int32_t getServerTime(std::int32_t clientTime) const;
+  void playBattleMusic();
+  void playCollaboQuizMusic();
+  void finishOverwrapPhase();
+  void setupCollaboQuizPhase(const Ref<TaskQueue>& queue, bool quizOwner, const Ref<CollaboQuizDef>& collaboQuizDef);
+  void unlockInputForPhaseForce();
+  bool isInResultPhase() const { return currentPhaseIndex == 6; }
+  bool isAllPlayerDead() const;
+  bool isAllEnemyDead() const;
+  void setTargetUid(std::int32_t uid) { targetUid = uid; }
+  std::int32_t getResumeState() const { return resume; }
+  /// Handles one packet as the frame's intake does, after the one-time answers.
+  void processPacket(const Ref<Packet>& packet);
+
+protected:
+  void setupProgress(const ProgressCallback& onProgress) override;
+  void onDispose() override;
+
+  /// Puts a phase into its slot, as the phases are built.
+  void installPhase(std::int32_t phaseId, Ref<Phase> phase) {
+    phaseList.at(static_cast<std::size_t>(phaseId)) = std::move(phase);
+  }
+
+  /// The scene's own table; the phase's runs first.
+  std::map<std::int32_t, PacketHandler> packetHandlers;
+
+private:
+  void buildPhases();
+  void registerPacketHandlers();
+  void firstConnect();
+  void reconnect();
+  void onEntered(const Ref<Packet>& answer);
+  bool beginExit();
+  void closeConnection(const std::string& cause);
+  void processReceivePacket();
+  void processReceivePacketInTime(std::uint32_t clientTime);
+  void takePacket(Ref<Packet> packet);
+  void setupDone();
+
+  void onStart(const Ref<Packet>& packet);
+  void onStartReady(const Ref<Packet>& packet);
+  void revealBattle();
+  void onStartBattle(const Ref<Packet>& packet);
+  void onFinishBattle(const Ref<Packet>& packet);
+
+  Ref<QuestMatchingResult> matchingResult;
+  Ref<SocketConnector> socketConnector;
+  bool talkDisabled;
+  bool galleryMode = false;
+  Ref<QuestUILayer> uiLayer;
+  Ref<QuestProxy> proxy;
+  std::vector<Ref<PlayerModel>> positionPlayerModels;
+  std::vector<Ref<EnemyModel>> enemyModels;
+  std::vector<Ref<QuizData>> choosableQuizzes = std::vector<Ref<QuizData>>(NUM_QUIZ_SLOTS);
+  std::vector<Ref<QuizData>> chosenQuizzes = std::vector<Ref<QuizData>>(NUM_QUIZ_SLOTS);
+  Ref<QuizData> currentQuiz;
+
+  std::int32_t currentPhaseIndex = -1;
+  Ref<Phase> currentPhase;
+  Ref<Phase> overwrapPhase;
+  std::int32_t phaseInputLockCount = 0;
+  std::array<Ref<Phase>, 18> phaseList;
+  Ref<JugglerEx> phaseJuggler = make<JugglerEx>();
+
+  Ref<ServerTimeManager> serverTimeManager;
+  Ref<DelayedPacketObserver> delayedPacketObserver;
+  Ref<ConnectionObserver> connectionObserver;
+
+  bool skillByEnemy = false;
+  bool collaboQuizCountdown = false;
+  std::int32_t collaboQuizOnwerIndex = -1;
+  std::int32_t collaboQuizSkillIndex = -1;
+  std::int32_t collaboQuizEnemyTargetIndex = -1;
+  bool collaboQuizResult = false;
+  bool waitingForRestore = false;
+  bool waitingForCollaboQuiz = false;
+  std::int32_t hurryUpCount = -1;
+  bool decidedMyPlayerDie = false;
+  std::int32_t skitCounter = 0;
+  bool talking = false;
+
+  std::int32_t resume = RESUME_NONE;
+  PacketFilter checkResumePacketFunc;
+  std::int32_t targetIndex = 0;
+  std::int32_t targetUid = 0;
+  bool leaveRequired = false;
+  bool processingChainBattle = false;
+};
+
+}  // namespace vyx

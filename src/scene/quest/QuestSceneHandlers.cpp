@@ -1,0 +1,265 @@
+#include "base/Logger.h"
+#include "data/master/GameSetting.h"
+#include "engine/Engine.h"
+#include "net/SocketConnector.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/ResponseMismatchError.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/records/BattleRecords.h"
+#include "scene/quest/BattleVoiceManager.h"
+#include "scene/quest/ConnectionObserver.h"
+#include "scene/quest/DelayedPacketObserver.h"
+#include "scene/quest/Phase.h"
+#include "scene/quest/QuestProxy.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/EnemyModel.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "ui/Navigator.h"
+
+namespace vyx {
+namespace {
+
+using P = VyxPacketConstants;
+
+/// The opening's waits, in seconds.
+constexpr double TALK_CHECK_DELAY = 0.8;
+constexpr double REVEAL_DELAY = 0.8;
+constexpr double PARTY_DELAY = 0.3;
+constexpr double BATTLE_READY_DELAY = 1;
+constexpr double ENEMIES_DELAY = 1.2;
+constexpr double START_PERFORMANCE_DELAY = 1.25;
+constexpr double FINISH_DELAY = 0.5;
+
+std::int32_t intAt(const Packet& packet, int index) {
+  return packet.payloadInt[index];
+}
+
+}  // namespace
+
+// The table of the server's battle packets. Each handler changes the models first, then the screen.
+void QuestScene::registerPacketHandlers() {
+  const auto on = [this](std::int32_t type, void (QuestScene::*handler)(const Ref<Packet>&)) {
+    packetHandlers[type] = bind(handler);
+  };
+  on(P::QUEST_S_START, &QuestScene::onStart);
+  on(P::QUEST_S_START_READY, &QuestScene::onStartReady);
+  on(P::QUEST_S_START_BATTLE, &QuestScene::onStartBattle);
+  on(P::QUEST_S_FINISH_BATTLE, &QuestScene::onFinishBattle);
+  packetHandlers[P::QUEST_N_DUMMY] = bind([](const Ref<Packet>&) {});
+  packetHandlers[P::QUEST_S_START_TIMEATTACK] =
+      bind([this](const Ref<Packet>& packet) { uiLayer->startTimeAttack(packet->time); });
+  packetHandlers[P::QUEST_S_START_TIMEATTACK_SUSPEND] =
+      bind([this](const Ref<Packet>&) { uiLayer->timeAttackStartSuspend(); });
+  packetHandlers[P::QUEST_S_FINISH_TIMEATTACK_SUSPEND] =
+      bind([this](const Ref<Packet>&) { uiLayer->timeAttackFinishSuspend(); });
+  packetHandlers[P::QUEST_S_PROXY] = bind([this](const Ref<Packet>& packet) {
+    const Ref<ProxyParagraphParam> paragraph = packet->payloadObj0.record<ProxyParagraphParam>();
+    Logger::debug("QUEST_S_PROXY type={}", paragraph->type);
+    proxy->pool(paragraph->type, paragraph);
+  });
+
+  packetHandlers[P::QUEST_S_QUIZ_CHOSEN] = bind([this](const Ref<Packet>& packet) {
+    const std::int32_t slot = intAt(*packet, 0);
+    Ref<QuizData>& choosable = at(choosableQuizzes, slot);
+    if (choosable) at(chosenQuizzes, slot) = std::exchange(choosable, nullptr);
+  });
+  packetHandlers[P::QUEST_S_QUIZ_SUPPLIED] = bind([this](const Ref<Packet>& packet) {
+    const std::int32_t slot = intAt(*packet, 0);
+    at(choosableQuizzes, slot) = packet->payloadObj0.record<QuizData>();
+    at(chosenQuizzes, slot) = nullptr;
+  });
+  packetHandlers[P::QUEST_S_QUIZ_ANSWERED] = bind([this](const Ref<Packet>& packet) {
+    const Ref<PlayerModel> player = getPlayerModel(intAt(*packet, 0));
+    if (intAt(*packet, 1) == 1) {
+      player->processQuizCorrect(intAt(*packet, 2), intAt(*packet, 3));
+    } else {
+      player->processQuizIncorrect();
+    }
+    if (player->getPlayerIndex() == getMyPlayerIndex()) uiLayer->updateSkillConditions();
+  });
+  packetHandlers[P::QUEST_S_ENEMY_ATTACK] = bind([this](const Ref<Packet>& packet) {
+    proxy->delegate(QuestProxy::TYPE_ENEMY_ATTACK, bind([this, packet] {
+                      const IntList& ints = packet->payloadInt;
+                      const std::int32_t enemy = ints[0];
+                      const std::int32_t target = ints[1];
+                      const std::int32_t damage = ints[2];
+                      const bool toAll = ints.getOr(5) == 1;
+                      const std::int32_t ability = ints.getOr(6, -1);
+                      getEnemyModel(enemy);
+                      if (damage > 0) {
+                        getPlayerModel(target)->decreaseHp(damage);
+                        uiLayer->notifyGiveDamageToPlayer(enemy, target, damage, toAll, false, ability);
+                      } else if (ints.size() > 5) {
+                        uiLayer->notifyGiveDamageToPlayer(enemy, target, damage, toAll, false, ability);
+                      }
+                    }));
+  });
+  packetHandlers[P::QUEST_S_PLAYER_ATTACK] = bind([this](const Ref<Packet>& packet) {
+    const std::int32_t player = intAt(*packet, 0);
+    const std::int32_t enemy = intAt(*packet, 1);
+    const std::int32_t damage = intAt(*packet, 2);
+    getPlayerModel(player);
+    if (damage > 0) {
+      getEnemyModel(enemy)->decreaseHp(damage);
+      uiLayer->notifyGiveDamageToEnemy(player, enemy, damage, packet->payloadInt.getOr(3) == 1);
+    }
+  });
+  packetHandlers[P::QUEST_S_SELF_ATTACK] = bind([this](const Ref<Packet>& packet) {
+    if (intAt(*packet, 0) == 1) {
+      getPlayerModel(intAt(*packet, 1))->decreaseHp(intAt(*packet, 2));
+      if (intAt(*packet, 1) == getMyPlayerIndex()) proxy->delegate(QuestProxy::TYPE_DAMAGE_SELF);
+    } else {
+      getEnemyModel(intAt(*packet, 1))->decreaseHp(intAt(*packet, 2));
+    }
+  });
+  packetHandlers[P::QUEST_S_DAMAGE_OVER_TIME] = bind([this](const Ref<Packet>& packet) {
+    const std::int32_t target = intAt(*packet, 2);
+    const std::int32_t amount = intAt(*packet, 3);
+    if (intAt(*packet, 0) == 0) {
+      getPlayerModel(target)->decreaseHp(amount);
+      uiLayer->notifyLossHpToPlayer(target, amount);
+    } else {
+      getEnemyModel(target)->decreaseHp(amount);
+      uiLayer->notifyLossHpToEnemy(target, intAt(*packet, 1), amount);
+    }
+  });
+  packetHandlers[P::QUEST_S_HEALING_OVER_TIME] = bind([this](const Ref<Packet>& packet) {
+    const std::int32_t target = intAt(*packet, 2);
+    const std::int32_t amount = intAt(*packet, 3);
+    if (intAt(*packet, 0) == 0) {
+      getPlayerModel(target)->increaseHp(amount);
+      uiLayer->notifyGainHpToPlayer(intAt(*packet, 1), target, amount);
+    } else {
+      getEnemyModel(target)->increaseHp(amount);
+      uiLayer->notifyGainHpToEnemy(target, amount);
+    }
+  });
+  packetHandlers[P::QUEST_S_ABILITY_PERFORMED] = bind([this](const Ref<Packet>& packet) {
+    uiLayer->notifyPerformAbility(intAt(*packet, 0), packet->payloadObj0.to<WireList<IntList>>());
+  });
+  packetHandlers[P::QUEST_S_PLAYER_DEAD] =
+      bind([this](const Ref<Packet>& packet) { getPlayerModel(intAt(*packet, 0))->processDead(intAt(*packet, 1)); });
+  packetHandlers[P::QUEST_S_PLAYER_REVIVAL] = bind([this](const Ref<Packet>& packet) {
+    const Ref<PlayerModel> player = getPlayerModel(intAt(*packet, 0));
+    player->setHp(intAt(*packet, 1));
+    uiLayer->pushBattleLog(8, {player->getPlayerName()});
+  });
+  packetHandlers[P::QUEST_S_PLAYER_ADD_STATUS_EFFECT] = bind([this](const Ref<Packet>& packet) {
+    getPlayerModel(intAt(*packet, 0))->addStatusEffect(packet->payloadObj0.ints());
+  });
+  packetHandlers[P::QUEST_S_PLAYER_REMOVE_STATUS_EFFECT] = bind(
+      [this](const Ref<Packet>& packet) { getPlayerModel(intAt(*packet, 0))->removeStatusEffect(intAt(*packet, 1)); });
+  packetHandlers[P::QUEST_S_ENEMY_ADD_STATUS_EFFECT] = bind([this](const Ref<Packet>& packet) {
+    getEnemyModel(intAt(*packet, 0))->addStatusEffect(packet->payloadObj0.ints());
+  });
+  packetHandlers[P::QUEST_S_ENEMY_REMOVE_STATUS_EFFECT] = bind(
+      [this](const Ref<Packet>& packet) { getEnemyModel(intAt(*packet, 0))->removeStatusEffect(intAt(*packet, 1)); });
+  packetHandlers[P::QUEST_S_HURRYUP] = bind([this](const Ref<Packet>& packet) {
+    hurryUpCount = intAt(*packet, 1);
+    uiLayer->showHurryUp(packet->payloadInt);
+  });
+  packetHandlers[P::QUEST_S_ENEMY_ROTATION] =
+      bind([this](const Ref<Packet>& packet) { uiLayer->rotateEnemies(intAt(*packet, 0), intAt(*packet, 1)); });
+}
+
+void QuestScene::onStart(const Ref<Packet>& packet) {
+  Engine::showLoading(0);
+  const Ref<TalkDef> talk = packet->payloadObj0.as<TalkDef>();
+  if (!talkDisabled && talk) {
+    talking = true;
+    Navigator::get().showTalk(talk, bind([this](const Ref<BaseScene>& talkScene) {
+                                Engine::closeTransition(bind([this, talkScene] {
+                                                          Engine::popScene(talkScene);
+                                                          uiLayer->setVisible(true);
+                                                          talking = false;
+                                                        }),
+                                                        TransitionEffect::TYPE_WIPE);
+                              }),
+                              bind([this] { uiLayer->setVisible(false); }), true, TransitionEffect::TYPE_WIPE, true);
+  }
+  createServerTimeManager();
+  if (connectionObserver) connectionObserver->dispose();
+  connectionObserver = make<ConnectionObserver>(*this);
+}
+
+void QuestScene::onStartReady(const Ref<Packet>& packet) {
+  const Ref<BattleSetupInfo> info = packet->payloadObj0.record<BattleSetupInfo>();
+  const RecordList<QuizData> quizzes = packet->payloadObj1.records<QuizData>();
+  for (int i = 0; i < NUM_QUIZ_SLOTS; ++i) choosableQuizzes[static_cast<std::size_t>(i)] = quizzes.getOr(i);
+  setupBattleSetupInfo(info);
+  uiLayer->initAtBattle(bind(&QuestScene::revealBattle));
+}
+
+void QuestScene::revealBattle() {
+  if (talking) {
+    juggler->delayCall(bind(&QuestScene::revealBattle), TALK_CHECK_DELAY);
+    return;
+  }
+  Engine::hideLoadingTips();
+  Juggler::global().delayCall(bind([this] {
+                                Engine::openTransition({}, TransitionEffect::TYPE_WIPE, true);
+                                juggler->delayCall(bind([this] { uiLayer->startBattlePlayer(); }), PARTY_DELAY);
+                                juggler->delayCall(bind([this] {
+                                                     if (socketConnector) {
+                                                       sendPacket(PacketUtil::create(P::QUEST_C_BATTLE_READY));
+                                                     }
+                                                   }),
+                                                   BATTLE_READY_DELAY);
+                                juggler->delayCall(bind([this] { uiLayer->showEnemies(); }), ENEMIES_DELAY);
+                              }),
+                              REVEAL_DELAY);
+}
+
+void QuestScene::onStartBattle(const Ref<Packet>& packet) {
+  Engine::hideLoading(0);
+  const std::int32_t rarity = packet->payloadInt.getOr(0);
+  const std::int32_t wait = GameSetting::rule()->rareEnemyApperPerformanceTime.getOr(rarity);
+  playBattleMusic();
+  juggler->delayCall(bind([this, wait] {
+                       if (wait > 0) uiLayer->showRareEnemyApperPerformance();
+                       juggler->delayCall(bind([this] {
+                                            uiLayer->startBattleEnemies(1);
+                                            if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {
+                                              voices->playLeaderVoice(*getMyPlayerModel(),
+                                                                      BookDef::BATTLE_SITUATION_START);
+                                            }
+                                            uiLayer->showQuestStart();
+                                            for (const Ref<PlayerModel>& player : positionPlayerModels) {
+                                              uiLayer->notifyPerformAbilityAtStart(player->getPlayerIndex(),
+                                                                                   player->getPassiveAbilities());
+                                            }
+                                            if (connectionObserver && !galleryMode)
+                                              connectionObserver->setEnabled(true);
+                                            changePhase(Phase::PHASE_QUIZ_CHOICE);
+                                          }),
+                                          std::max(0, wait) / 1000.0);
+                     }),
+                     START_PERFORMANCE_DELAY);
+}
+
+void QuestScene::onFinishBattle(const Ref<Packet>& packet) {
+  const bool victory = packet->payloadInt.getOr(0) == 1;
+  uiLayer->setPhaseVisible(false);
+  uiLayer->finishBattleUI(victory);
+  uiLayer->finishTimeAttack(packet->payloadInt.getOr(1));
+  BattleVoiceManager::stopAll();
+  if (delayedPacketObserver) delayedPacketObserver->setEnabled(false);
+  if (connectionObserver) connectionObserver->setEnabled(false);
+  juggler->delayCall(bind([this, victory] {
+                       if (!victory && !positionPlayerModels.empty()) {
+                         if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {
+                           voices->playLeaderVoice(*getMyPlayerModel(), BookDef::BATTLE_SITUATION_LOSE);
+                         }
+                       }
+                       uiLayer->removeEnterFrame();
+                       uiLayer->hideCollaboQuizTitle();
+                       uiLayer->hideSkillList();
+                       proxy->finish();
+                       if (collaboQuizCountdown) uiLayer->finishCollaboCountdownTimer();
+                       Engine::hideLoading(0);
+                     }),
+                     FINISH_DELAY);
+}
+
+}  // namespace vyx

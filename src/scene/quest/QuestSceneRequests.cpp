@@ -1,0 +1,191 @@
+#include "base/Logger.h"
+#include "data/master/GameSetting.h"
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "net/HttpConnector.h"
+#include "net/SocketConnector.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/VyxServletConstants.h"
+#include "protocol/records/ItemRecords.h"
+#include "scene/quest/QuestProxy.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/EnemyModel.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/TutorialProxy.h"
+#include "sound/SoundManager.h"
+
+namespace vyx {
+
+// What the phases and widgets ask of the battle server for the player, and the effects that the client plays itself.
+
+void QuestScene::sendChooseQuiz(std::int32_t choiceIndex, ChooseQuizCallback callback) {
+  Engine::assertWithTraceLog(isInQuizChoicePhase(), "sendChooseQuiz out of the quiz choice");
+  const std::size_t slot = static_cast<std::size_t>(choiceIndex);
+  Ref<QuizData> quiz;
+  if (slot < choosableQuizzes.size()) quiz = choosableQuizzes[slot] ? choosableQuizzes[slot] : chosenQuizzes[slot];
+  if (!quiz) {
+    callback(VyxPacketConstants::RESPONSE_FAILURE, 0, nullptr, nullptr);
+    return;
+  }
+  currentQuiz = nullptr;
+  sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_QUIZ, choiceIndex),
+             bind([this, slot, quiz, callback](const Ref<Packet>& answer) {
+               const std::int32_t delay = getDelayedTime(answer->receivedTime, answer->time);
+               const std::int32_t result = answer->payloadInt.getOr(0, VyxPacketConstants::RESPONSE_FAILURE);
+               if (result == VyxPacketConstants::RESPONSE_SUCCESS) {
+                 currentQuiz = quiz;
+                 if (choosableQuizzes[slot]) chosenQuizzes[slot] = std::exchange(choosableQuizzes[slot], nullptr);
+                 proxy->delegate(QuestProxy::TYPE_SELECT_QUIZ_JUST);
+                 callback(result, delay, currentQuiz, answer->payloadObj0.ints());
+                 return;
+               }
+               if (result == VyxPacketConstants::RESPONSE_PHASE_MISMATCH) {
+                 Logger::info("QUEST_CS_CHOOSE_QUIZ RESPONSE_PHASE_MISMATCH");
+               }
+               callback(result, delay, nullptr, nullptr);
+             }));
+}
+
+void QuestScene::sendChooseChanceQuiz(std::int32_t choiceIndex, ChooseQuizCallback callback) {
+  const Ref<PlayerModel> own = getMyPlayerModel();
+  const Ref<QuizData> quiz = own->getChanceQuiz(choiceIndex);
+  if (!quiz) {
+    callback(VyxPacketConstants::RESPONSE_FAILURE, 0, nullptr, nullptr);
+    return;
+  }
+  currentQuiz = nullptr;
+  sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_CHANCEQUIZ, choiceIndex),
+             bind([this, choiceIndex, quiz, callback](const Ref<Packet>& answer) {
+               const std::int32_t delay = getDelayedTime(answer->receivedTime, answer->time);
+               const std::int32_t result = answer->payloadInt.getOr(0, VyxPacketConstants::RESPONSE_FAILURE);
+               if (result == VyxPacketConstants::RESPONSE_PHASE_MISMATCH) return;
+               if (result == VyxPacketConstants::RESPONSE_SUCCESS) {
+                 getMyPlayerModel()->removeChanceQuiz(choiceIndex);
+                 currentQuiz = quiz;
+                 callback(result, delay, currentQuiz, answer->payloadObj0.ints());
+                 return;
+               }
+               callback(result, delay, nullptr, nullptr);
+             }));
+}
+
+void QuestScene::sendAnswerQuiz(std::int32_t optionIndex, AnswerQuizCallback callback) {
+  sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_ANSWER_QUIZ, optionIndex),
+             bind([callback](const Ref<Packet>& answer) {
+               const std::int32_t judgement = answer->payloadInt.getOr(0, VyxPacketConstants::RESPONSE_FAILURE);
+               if (judgement == VyxPacketConstants::RESPONSE_PHASE_MISMATCH) return;
+               callback(judgement, answer->payloadInt.getOr(1, -1), answer->payloadInt.getOr(2, -1));
+             }));
+}
+
+void QuestScene::sendJudge(std::int32_t judgement, Action callback) {
+  if (!dynamic_cast<TutorialProxy*>(proxy.get())) {
+    callback();
+    return;
+  }
+  sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_JUDGE, judgement),
+             bind([callback](const Ref<Packet>&) { callback(); }));
+}
+
+namespace {
+
+QuestSceneControl::PacketCallback firstInteger(const QuestSceneControl::ResultCallback& callback) {
+  return bindStatic([callback](const Ref<Packet>& answer) {
+    callback(answer->payloadInt.getOr(0, VyxPacketConstants::RESPONSE_FAILURE));
+  });
+}
+
+}  // namespace
+
+void QuestScene::sendUseSkill(std::int32_t skillIndex, ResultCallback callback) {
+  sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_USE_SKILL, skillIndex), firstInteger(callback));
+}
+
+void QuestScene::sendSkillTargetConfirm(std::int32_t targetIndex, ResultCallback callback) {
+  sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_SKILL_TARGET_CONFIRM, targetIndex),
+             firstInteger(callback));
+}
+
+void QuestScene::sendCancelSkill(ResultCallback callback) {
+  sendPacket(PacketUtil::create(VyxPacketConstants::QUEST_CS_CANCEL_SKILL), firstInteger(callback));
+}
+
+void QuestScene::sendChangeQuizChoicePhase(Action callback) {
+  if (isAllPlayerDead() || isAllEnemyDead()) return;
+  sendPacket(PacketUtil::create(VyxPacketConstants::QUEST_CS_CHANGE_QUIZ_CHOICE_PHASE),
+             bind([callback](const Ref<Packet>&) { callback(); }));
+}
+
+void QuestScene::sendPlayEmotion(std::int32_t stampIndex) {
+  if (socketConnector && socketConnector->isConnected()) {
+    sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_C_EMOTION, stampIndex));
+  }
+}
+
+void QuestScene::useBattleItem(std::int32_t itemId, Action callback) {
+  if (uiLayer->isInBattleItemColldown()) {
+    callback();
+    return;
+  }
+  sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_USE_BATTLE_ITEM, itemId),
+             bind([itemId, callback](const Ref<Packet>& answer) {
+               if (answer->payloadInt.getOr(0) == 1) {
+                 UserDataWrapper::wrapper().useBattleItem(itemId);
+                 SoundManager::playEffect("battle_item");
+               }
+               callback();
+             }));
+}
+
+void QuestScene::purchaseAndUseBattleItem(std::int32_t itemId, Action callback) {
+  if (uiLayer->isInBattleItemColldown()) {
+    callback();
+    return;
+  }
+  HttpConnector::main().sendRequest(
+      PacketUtil::createWithInt(VyxServletConstants::QUEST_PURCHASE_AND_USE_BATTLE_ITEM, itemId),
+      bind([itemId, callback](const Value& answer) {
+        if (answer.getOr(0).integerOr(0) == 1) {
+          const Ref<BattleItemDef> item = GameSetting::getBattleItem(itemId);
+          if (item && item->price) UserDataWrapper::wrapper().useItem(*item->price);
+          SoundManager::playEffect("battle_item");
+        }
+        callback();
+      }));
+}
+
+void QuestScene::processAttackSkill(bool targetPlayer, std::int32_t /*ownerIndex*/, std::int32_t opponentIndex,
+                                    std::int32_t damage, bool skipCollaboQuizByEnemy,
+                                    std::int32_t /*damageEffectType*/) {
+  if (damage == 0) return;
+  if (targetPlayer) {
+    const Ref<PlayerModel> target = getPlayerModel(opponentIndex);
+    const bool wasAlive = target->isAlive();
+    target->decreaseHp(damage);
+    if (wasAlive && !target->isAlive() && skipCollaboQuizByEnemy && opponentIndex == getMyPlayerIndex()) {
+      uiLayer->processMyPlayerDieSkit({});
+    }
+  } else {
+    getEnemyModel(opponentIndex)->decreaseHp(damage);
+  }
+}
+
+void QuestScene::processHealingSkill(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex,
+                                     std::int32_t healing, bool skipPerformance) {
+  if (healing == 0) return;
+  if (targetPlayer) {
+    getPlayerModel(opponentIndex)->increaseHp(healing);
+    uiLayer->notifyGiveHealingToPlayer(ownerIndex, opponentIndex, healing, skipPerformance);
+  } else {
+    getEnemyModel(opponentIndex)->increaseHp(healing);
+    uiLayer->notifyGiveHealingToEnemy(opponentIndex, healing, skipPerformance);
+  }
+}
+
+void QuestScene::processChanceQuiz(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex) {
+  if (targetPlayer) uiLayer->notifyGiveChanceQuizToPlayer(ownerIndex, opponentIndex);
+}
+
+}  // namespace vyx

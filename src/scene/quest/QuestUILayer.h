@@ -1,0 +1,239 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/TaskQueue.h"
+#include "layout/BuiltLayout.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/texture/Texture.h"
+#include "scene/quest/QuestSceneControl.h"
+
+namespace vyx {
+
+class CollaboPlayerGroupUI;
+class CollaboPlayerUI;
+class EmotionManager;
+class EnemyGroupUI;
+class EnemyUI;
+class PlayerGroupUI;
+class PlayerUI;
+class QuizBackgroundUI;
+class SkillButtonGroupUI;
+class SkillCutinUI;
+class SkillListUI;
+class StatusBarUI;
+class TutorialUI;
+struct ChanceQuizParam;
+struct CollaboQuizDef;
+
+/// The battle screen: one container that holds every battle widget, and the one way in which the scene, its handlers
+/// and its phases drive them. Players are named by the server's index, enemies by their index in the set-up.
+class QuestUILayer : public Sprite {
+public:
+  static constexpr int STATUS_EFFECT_NUM = 28;
+  using RootCallback = Callback<void(const Ref<DisplayObject>&)>;
+  /// The index of a touched panel or enemy.
+  using TouchCallback = Callback<void(std::int32_t)>;
+
+  explicit QuestUILayer(QuestSceneControl& control);
+
+  /// Builds every widget as tasks of the scene's set-up, and stacks them once the queue has completed.
+  void setupForTask(const Ref<TaskQueue>& queue);
+
+  // Containers, bottom to top.
+  const Ref<Sprite>& getBackgroundContainer() const { return backgroundContainer; }
+  const Ref<Sprite>& getSkillContainer() const { return skillContainer; }
+  const Ref<Sprite>& getPhaseContainer() const { return phaseContainer; }
+  const Ref<Sprite>& getDamagePopupContainer() const { return damagePopupContainer; }
+  const Ref<Sprite>& getEffectContainer() const { return effectContainer; }
+  const Ref<Sprite>& getEmotionContainer() const { return emotionContainer; }
+  const Ref<Sprite>& getFrontestContainer() const { return frontestContainer; }
+
+  /// Null until it has loaded.
+  Ref<Texture> getStatusEffectTexture(std::int32_t type) const;
+  const std::array<Ref<Texture>, STATUS_EFFECT_NUM>& getStatusEffectTextures() const { return statusEffectTextures; }
+
+  // Widgets; null until they are built.
+  Ref<PlayerUI> getPlayerUI(std::int32_t playerIndex) const;
+  const Ref<PlayerGroupUI>& getPlayerGroup() const { return playerGroup; }
+  Ref<EnemyUI> getEnemyUI(std::int32_t enemyIndex) const;
+  Ref<EnemyUI> getFrontEnemyUI() const;
+  std::int32_t getFrontEnemyIndex() const;
+  Ref<DisplayObject> getEnemyPosition(std::int32_t enemyIndex) const;
+  const Ref<EnemyGroupUI>& getEnemyGroup() const { return enemyGroup; }
+  const Ref<StatusBarUI>& getStatusBarUI() const { return statusBar; }
+  const Ref<SkillButtonGroupUI>& getSkillButtonUI() const { return skillButton; }
+  const Ref<SkillListUI>& getSkillListUI() const { return skillList; }
+  const Ref<SkillCutinUI>& getSkillCutinUI() const { return skillCutin; }
+  const Ref<EmotionManager>& getEmotionManager() const { return emotionManager; }
+  const Ref<CollaboPlayerGroupUI>& getCollaboPlayerGroup() const { return collaboPlayerGroup; }
+  Ref<CollaboPlayerUI> getCollaboPlayerUI(std::int32_t playerIndex) const;
+  const Ref<QuizBackgroundUI>& getQuizBackground() const { return quizBackground; }
+  const Ref<TutorialUI>& getTutorialUI() const { return tutorialUI; }
+
+  /// Set while the tutorial holds the battle: the question's countdown and the enemies' timers stand still.
+  void startSuspend() { suspend = true; }
+  void finishSuspend() { suspend = false; }
+  bool isSuspended() const { return suspend; }
+  /// The party and the enemies stop their per-frame work.
+  void removeEnterFrame();
+
+  // Phase layouts, the battle's start and end, modes and moves.
+  /// Calls back with the new layout's root once it is in place.
+  void changePhaseSprite(const Ref<BuiltLayout>& nextLayout, RootCallback callback = {}, double time = 0.3);
+  /// The phase area, the skill list and the party together.
+  void setPhaseTouchable(bool touchable);
+  void setPhaseVisible(bool visible);
+  /// Fills the widgets from the battle models, and calls back once all is ready.
+  void initAtBattle(Action callback = {});
+  void startBattlePlayer();
+  void showEnemies();
+  void startBattleEnemies(std::int32_t delay);
+  void showRareEnemyApperPerformance();
+  void finishBattleUI(bool isVictory);
+  /// -1 moves the panels out, 0 shows them without touch.
+  void setPlayerUIMode(std::int32_t mode, TouchCallback triggered = {});
+  void setEnemyUIMode(std::int32_t mode, TouchCallback triggered = {});
+  void setEnemyRotationUIMode(std::int32_t mode);
+  void moveUpPlayerAndEnemyUI();
+  void moveCenterPlayerAndEnemyUIWithQuizBg();
+  void moveDownPlayerAndEnemyUI();
+  void swapFrontPlayerFromEnemy();
+  void startResultPhase();
+  /// The pause before the own player's death shows.
+  void processMyPlayerDieSkit(Action callback);
+  void processDieMyPlayer();
+  void playAttackPerformance(bool correct, double effectTime);
+
+  // Events of the battle, told once the models have changed.
+  void notifyGiveDamageToEnemy(std::int32_t playerIndex, std::int32_t enemyIndex, std::int32_t damage, bool critical);
+  /// `ability` answered the attack; -1 for none.
+  void notifyGiveDamageToPlayer(std::int32_t enemyIndex, std::int32_t playerIndex, std::int32_t damage, bool toAll,
+                                bool isSkill = false, std::int32_t ability = -1);
+  void notifyPerformChanceQuizToEnemy(const Ref<ChanceQuizParam>& param, std::int32_t playerIndex,
+                                      std::int32_t enemyIndex, std::int32_t value, std::int32_t damageEffectType);
+  void notifyGiveHealingToPlayer(std::int32_t healerIndex, std::int32_t healeeIndex, std::int32_t healingHp,
+                                 bool skipEffect);
+  void notifyGiveHealingToEnemy(std::int32_t healeeIndex, std::int32_t healingHp, bool skipEffect);
+  void notifyLossHpToPlayer(std::int32_t playerIndex, std::int32_t damage);
+  void notifyLossHpToEnemy(std::int32_t enemyIndex, std::int32_t playerIndex, std::int32_t damage);
+  void notifyGainHpToPlayer(std::int32_t healerIndex, std::int32_t healeeIndex, std::int32_t healingHp);
+  void notifyGainHpToEnemy(std::int32_t healeeIndex, std::int32_t healingHp);
+  void notifyGiveChanceQuizToPlayer(std::int32_t setIndex, std::int32_t getIndex);
+  void notifyPerformChanceQuizToPlayer(const Ref<ChanceQuizParam>& param, std::int32_t fromIndex,
+                                       std::int32_t playerIndex, std::int32_t value);
+  /// Each an ability type and its values.
+  void notifyPerformAbilityAtStart(std::int32_t playerIndex, const WireList<IntList>& abilities);
+  void notifyPerformAbility(std::int32_t playerIndex, const WireList<IntList>& abilities);
+  /// The arguments fill the line's "%1$s" to "%3$s".
+  void pushBattleLog(std::int32_t type, const std::vector<std::string>& args = {});
+  void rotateEnemies(std::int32_t frontIndex, std::int32_t rotationTime);
+  void stopEnemyRotation();
+  void setEnabledSuspendEnemyAttackTimer(bool enabled);
+  void chargeEnemyAttackTimer(std::int32_t percent);
+
+  // Skills, cut-ins, cooperative quizzes and the judge.
+  void showSkillList(bool chargedSkill, TouchCallback triggered);
+  void hideSkillList();
+  bool isSkillListShown() const;
+  void hideSkillButtonAndList();
+  void updateSkillConditions();
+  void setupSkillCutinInfo(const Ref<TaskQueue>& queue, const Ref<PlayerModel>& ownerPlayer, std::int32_t skillIndex);
+  void setupSkillCutinInfoForEnemy(const Ref<TaskQueue>& queue, std::int32_t ownerEnemyIndex,
+                                   std::int32_t targetPlayerIndex);
+  void setupSkillMoviePlayer();
+  void setupAndPlaySimpleSkillForEnemy(std::int32_t ownerEnemyIndex, Action callback);
+  void startSkillCutin();
+  void doSkillCutinCollaboQuiz(Action callback = {});
+  void startSkillPerformance();
+  void finishSkillCutin(bool result);
+  void startSkillCountdown(std::int32_t ownerIndex);
+  void startCollaboCountdownTimer(bool isPlayer, std::int32_t ownerIndex);
+  void startCollaboTimeupCountdownTimer();
+  void finishCollaboCountdownTimer();
+  void showCollaboQuizTitle(const Ref<CollaboQuizDef>& collaboQuizDef);
+  void moveCollaboQuizTitle();
+  void scaleChangeCollaboQuizTitle();
+  void hideCollaboQuizTitle();
+  void hideCollaboQuizTitleBackground();
+  void playCollaboQuizPrepareNoticeByEnemy();
+  void startCollaboPlayerGroup();
+  void finishCollaboPlayerGroup();
+  void showWaitingForCollaboQuizUI();
+  void hideWaitingForCollaboQuizUI();
+  void showSkillResult(bool smallMovie);
+  void startSkillResult(std::int32_t result, bool isHeal, const Ref<SkillDef>& skillDef);
+  bool isSkillResultPlaying() const;
+  void showJudgeCorrect(double time, std::int32_t consecutive, const Ref<QuizData>& quiz, bool autoHide = true);
+  void showJudgeIncorrect(double time, bool autoHide = true);
+  void hideJudgeCorrect();
+  void hideJudgeIncorrect();
+  void showJudgeTimeup(double time);
+  void showJudgeCollaboSuccess(double time, std::int32_t correctNum);
+  void showJudgeCollaboFailure(double time);
+  /// `correct` is the index of the correct option, -1 when none is shown.
+  void setupCharaMessage(std::int32_t charaId, std::int32_t correct, Action callback);
+  void showCharaMessage();
+
+  // Dialogs, banners, the time attack and the tutorial's focus.
+  void showBattleLog();
+  void hideBattleLog();
+  void showBattleItem();
+  void hideBattleItem();
+  bool isInBattleItemColldown() const;
+  void hideStatusBarComponents();
+  void showQuestStart();
+  /// Calls back once the banner has faded.
+  void showQuestFinish(bool win, Action callback);
+  /// The damage-up percent and the hurry-up count.
+  void showHurryUp(const IntList& hurryUpParam);
+  void hideHurryUp();
+  void showPlayerCautionFrame(double percent);
+  void hidePlayerCautionFrame();
+  /// Times are the battle server's milliseconds.
+  void startTimeAttack(std::int32_t time);
+  void resumeTimeAttack(std::int32_t startTime, std::int32_t time);
+  void finishTimeAttack(std::int32_t time);
+  std::int32_t getTimeAttackElapsedTime() const;
+  void timeAttackStartSuspend();
+  void timeAttackFinishSuspend();
+  void showFocusOverlay(const Ref<DisplayObject>& maskObject);
+  void hideFocusOverlay();
+  /// With a callback, the next tap anywhere passes through to what lies beneath and then calls it.
+  void setTouchableTrigger(Action callback);
+
+protected:
+  void onDispose() override;
+
+private:
+  void assemble(double progress);
+
+  /// Null once disposed.
+  QuestSceneControl* control;
+  Ref<Sprite> backgroundContainer = make<Sprite>();
+  Ref<Sprite> skillContainer = make<Sprite>();
+  Ref<Sprite> phaseContainer = make<Sprite>();
+  Ref<Sprite> damagePopupContainer = make<Sprite>();
+  Ref<Sprite> effectContainer = make<Sprite>();
+  Ref<Sprite> emotionContainer = make<Sprite>();
+  Ref<Sprite> frontestContainer = make<Sprite>();
+  Ref<DisplayObject> currentPhaseSprite;
+  std::array<Ref<Texture>, STATUS_EFFECT_NUM> statusEffectTextures;
+  bool suspend = false;
+  bool assembled = false;
+
+  Ref<PlayerGroupUI> playerGroup;
+  Ref<EnemyGroupUI> enemyGroup;
+  Ref<StatusBarUI> statusBar;
+  Ref<SkillButtonGroupUI> skillButton;
+  Ref<SkillListUI> skillList;
+  Ref<SkillCutinUI> skillCutin;
+  Ref<EmotionManager> emotionManager;
+  Ref<CollaboPlayerGroupUI> collaboPlayerGroup;
+  Ref<QuizBackgroundUI> quizBackground;
+  Ref<TutorialUI> tutorialUI;
+};
+
+}  // namespace vyx

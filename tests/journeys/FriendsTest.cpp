@@ -1,0 +1,223 @@
+#include <algorithm>
+
+#include "data/master/GameSetting.h"
+#include "data/player/UserDataWrapper.h"
+#include "data/storage/DataStorage.h"
+#include "engine/Engine.h"
+#include "protocol/VyxServletConstants.h"
+#include "scene/friend/FriendBoardUI.h"
+#include "scene/friend/FriendListDialog.h"
+#include "scene/friend/FriendScene.h"
+#include "server/Players.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ImageUtil.h"
+#include "support/app/Game.h"
+#include "ui/MessageDialog.h"
+#include "ui/Navigator.h"
+
+namespace vyx {
+namespace {
+
+using Requests = VyxServletConstants;
+
+/// Logs in, leaves the client's first screen and opens the friends page by its route, as the lower bar does.
+void logIn(Game& game) {
+  game.tap("quad");
+  game.waitUntil("the first screen after the login", [&game] {
+    return UserDataWrapper::isInitialized() && (game.find("MessageDialog") || !game.find("TitleScene"));
+  });
+  if (game.find("MessageDialog")) MessageDialog::hide();
+}
+
+void enterFriends(Game& game) {
+  Navigator::get().toFriend();
+  game.waitFor("FriendScene/btn_friendsearch");
+}
+
+Ref<FriendScene> friendScene() {
+  return Engine::getSceneFromStack<FriendScene>();
+}
+
+std::int32_t uidOf(Game& game) {
+  return game.account()->uid;
+}
+
+/// Readers of the cast who are not yet related to the player.
+std::vector<std::int32_t> strangers(Game& game, int count) {
+  std::vector<std::int32_t> found;
+  for (const std::int32_t other : game.server->cast.members()) {
+    if (static_cast<int>(found.size()) == count) break;
+    if (game.server->follows.state(uidOf(game), other) == UserProfileData::FOLLOWSTATE_NONE) found.push_back(other);
+  }
+  return found;
+}
+
+/// Makes the player's friends exactly `count` of the cast.
+void befriend(Game& game, int count) {
+  for (const std::int32_t other : game.server->follows.friends(uidOf(game)))
+    game.server->follows.cut(uidOf(game), other);
+  for (const std::int32_t other : strangers(game, count)) {
+    game.server->follows.follow(uidOf(game), other, 0);
+    game.server->follows.follow(other, uidOf(game), 0);
+  }
+}
+
+/// The friend on the slot, placed there on the server as an earlier visit left it.
+void placeOnServer(Game& game, std::int32_t friendUid, std::int32_t slot, std::int32_t level) {
+  auto cell = make<BoardData>();
+  cell->encodedUid = server::publicIdOf(friendUid);
+  cell->boardIndex = slot;
+  cell->boardLevel = level;
+  game.server->accounts.save(uidOf(game), RecordList<BoardData>{cell}, server::Cast::FRIEND_BOARD);
+}
+
+void placeFirstUnplaced(Game& game, int slot) {
+  game.tap(*friendScene()->board()->buttonAt(slot));
+  game.waitFor("FriendListDialog/list");
+  game.tap("FriendListDialog/row");
+  game.tapText("Confirm");
+  game.waitUntilGone("FriendListDialog");
+}
+
+TEST(Friends, FollowARecommendedPlayerAndPlaceThemOnTheBoard) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  befriend(game, 1);
+  enterFriends(game);
+  game.shot("friend-board");
+
+  const FriendPart& friends = UserDataWrapper::friendPart();
+  const int related = friends.getFriendNum() + friends.getNumFollows();
+  game.tap("btn_friendsearch");
+  game.waitFor("FriendListDialog/list");
+  game.shot("friend-recommended");
+  game.tap("FriendListDialog/btn_request");
+  game.tapText("Confirm");
+  // Some readers say yes at once, the others later.
+  game.waitUntil("the request", [&] { return friends.getFriendNum() + friends.getNumFollows() == related + 1; });
+  game.tap("FriendListDialog/btn_back");
+  game.waitUntilGone("FriendListDialog");
+
+  const Ref<FriendBoardUI> board = friendScene()->board();
+  ASSERT_FALSE(board->playerAt(1));
+  game.tap(*board->buttonAt(1));
+  game.waitFor("FriendListDialog/list");
+  game.shot("friend-place");
+  game.tap("FriendListDialog/row");
+  game.tapText("Confirm");
+  game.waitUntilGone("FriendListDialog");
+  ASSERT_TRUE(board->playerAt(1));
+  EXPECT_EQ(friends.getFriendData(board->playerAt(1)->encodedUid)->boardIndex, 1);
+  game.shot("friend-placed");
+
+  // The board goes to the server as the page closes, with the friend on the slot.
+  Navigator::get().toGuild();
+  game.waitUntil("the saved board", [&game] { return game.server.count(Requests::PACKET_SAVE_BOARD) == 1; });
+}
+
+/// With sides [3, 5, 7] and no spare room, placing a friend grows the board once the friends no longer fit.
+void placeAmong(int friendCount, int sideAfter) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  befriend(game, friendCount);
+  GameSetting::rule()->friendsBoardElementNumMap = ByteList{3, 5, 7};
+  GameSetting::rule()->friendBoardLvupSpace = 0;
+  enterFriends(game);
+  const Ref<FriendBoardUI> board = friendScene()->board();
+  ASSERT_EQ(board->boardSize(), 9);
+  placeFirstUnplaced(game, 1);
+  if (sideAfter > 3) {
+    game.waitForText("Your friend board has grown!");
+    game.tap("MessageDialog/btn0");
+  }
+  game.waitUntil("the board", [&] { return board->side() == sideAfter && board->buttonAt(board->boardSize() - 1); });
+  EXPECT_EQ(board->boardSize(), sideAfter * sideAfter);
+  EXPECT_EQ(UserDataWrapper::friendPart().friendBoardLevel, sideAfter > 3 ? 1 : 0);
+  EXPECT_TRUE(board->playerAt(1));
+}
+
+TEST(Friends, PlacingASeventhFriendKeepsTheBoard) {
+  placeAmong(7, 3);
+}
+
+TEST(Friends, PlacingAnEighthFriendGrowsTheBoardToTwentyFiveSlots) {
+  placeAmong(8, 5);
+}
+
+TEST(Friends, AVisitThatChangesNothingStillSavesTheBoard) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  befriend(game, 2);
+  enterFriends(game);
+  Navigator::get().toGuild();
+  game.waitUntil("the saved board", [&game] { return game.server.count(Requests::PACKET_SAVE_BOARD) == 1; });
+}
+
+TEST(Friends, ALevelThatRoseSinceTheLastVisitIsMarkedAfterARestart) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  befriend(game, 2);
+  const std::int32_t risen = game.server->follows.friends(uidOf(game)).front();
+  placeOnServer(game, risen, 1, 2);
+  enterFriends(game);
+  EXPECT_FALSE(DisplayTreeUtil::get(*friendScene()->board()->buttonAt(1), "lvup")->visible());
+  Navigator::get().toGuild();
+  game.waitFor("GuildScene");
+
+  // The device's record is all that the next start knows of the last visit.
+  DataStorage::getLocalData()->friendData = RecordList<BoardData>::makeEmpty();
+  DataStorage::loadLocalData();
+  placeOnServer(game, risen, 1, 3);
+  enterFriends(game);
+  const Ref<ContainerButton> slot = friendScene()->board()->buttonAt(1);
+  EXPECT_EQ(friendScene()->board()->playerAt(1)->encodedUid, server::publicIdOf(risen));
+  EXPECT_TRUE(DisplayTreeUtil::get(*slot, "lvup")->visible());
+  EXPECT_FALSE(DisplayTreeUtil::get(*slot, "lvdown")->visible());
+}
+
+TEST(Friends, ACancelledRequestKeepsItsRowWhichOffersTheRequestAgain) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  befriend(game, 0);
+  const std::int32_t other = strangers(game, 2).back();
+  game.server->follows.follow(uidOf(game), other, 0);
+  enterFriends(game);
+  game.tap("btn_applying");
+  game.waitFor("FriendListDialog/btn_request_cancel");
+  game.tap("FriendListDialog/btn_request_cancel");
+  game.tapText("Confirm");
+  game.waitUntil("the cancel", [] { return UserDataWrapper::friendPart().getNumFollows() == 0; });
+  const auto dialog = friendScene()->friendListDialog;
+  EXPECT_EQ(dialog->shownList().size(), 1);
+  game.waitFor("FriendListDialog/btn_request");
+  EXPECT_FALSE(game.find("FriendListDialog/btn_request_cancel"));
+  EXPECT_FALSE(game.server->follows.follows(uidOf(game), other));
+}
+
+TEST(Friends, BoardIconsSurviveTheRepackOfASearch) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  befriend(game, 1);
+  placeOnServer(game, game.server->follows.friends(uidOf(game)).front(), 1, 1);
+  enterFriends(game);
+  const Ref<ContainerButton> slot = friendScene()->board()->buttonAt(1);
+  const Ref<Bitmap> before = ImageUtil::copyAsBitmapData(*slot);
+  const int packs = friendScene()->iconAtlas()->packs();
+
+  game.tap("btn_friendsearch");
+  game.waitFor("FriendListDialog/list");
+  game.tap("FriendListDialog/btn_tab1/toggle_btn");
+  game.waitFor("FriendSearchDialog/textInput");
+  game.tap("FriendSearchDialog/textInput");
+  game.type("a");
+  game.tap("FriendSearchDialog/btn_search");
+  game.waitUntilGone("FriendSearchDialog");
+  game.waitFor("FriendListDialog/list");
+  EXPECT_GT(friendScene()->iconAtlas()->packs(), packs);
+  const Ref<Bitmap> after = ImageUtil::copyAsBitmapData(*slot);
+  ASSERT_EQ(after->width(), before->width());
+  EXPECT_TRUE(std::ranges::equal(after->pixels(), before->pixels()));
+}
+
+}  // namespace
+}  // namespace vyx

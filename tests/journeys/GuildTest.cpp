@@ -1,0 +1,151 @@
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "protocol/Packet.h"
+#include "protocol/VyxServletConstants.h"
+#include "scene/guild/GuildBoardUI.h"
+#include "scene/guild/GuildScene.h"
+#include "server/Players.h"
+#include "server/features/Features.h"
+#include "support/app/Game.h"
+#include "ui/MessageDialog.h"
+#include "ui/Navigator.h"
+
+namespace vyx {
+namespace {
+
+/// Logs in and opens the guild hall by its route, as the lower bar does.
+void enterGuild(Game& game) {
+  game.tap("quad");
+  game.waitUntil("the first screen after the login", [&game] {
+    return UserDataWrapper::isInitialized() && (game.find("MessageDialog") || !game.find("TitleScene"));
+  });
+  if (game.find("MessageDialog")) MessageDialog::hide();
+  Navigator::get().toGuild();
+}
+
+Ref<GuildScene> guildScene() {
+  return Engine::getSceneFromStack<GuildScene>();
+}
+
+TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  game.shot("guild-recommended");
+  game.tap("GuildListDialog/btn_back");
+  game.waitUntilGone("GuildListDialog");
+
+  game.tap("btn_create");
+  game.tap("nameInput");
+  game.type("Lamplight");
+  game.tap("commentInput");
+  game.type("We read by night.");
+  game.shot("guild-create");
+  game.tap("GuildCreateDialog/create");
+  game.waitUntilGone("GuildCreateDialog");
+  game.waitFor("GuildScene/btn_dropout");
+  ASSERT_TRUE(UserDataWrapper::guildPart().isGuildLeader(UserDataWrapper::data()->encodedUid));
+
+  // A reader of the cast answers the new guild's call.
+  server::stirGuildOf(*game.server, game.account()->uid);
+  game.waitUntil("the new member", [] { return UserDataWrapper::guildPart().getGuildMembers().size() == 2; });
+  const Ref<UserProfileData> newcomer = UserDataWrapper::guildPart().getGuildMembers()[1];
+
+  const Ref<GuildBoardUI> board = guildScene()->board();
+  // The slot left of the middle, which the window shows whole.
+  constexpr int SLOT = 2;
+  game.waitUntil("the new board", [&board] { return static_cast<bool>(board->buttonAt(SLOT)); });
+  game.tap(*board->buttonAt(SLOT));
+  game.waitFor("GuildMemberListDialog/list");
+  game.shot("guild-waiting");
+  game.tapText(newcomer->playerName);
+  game.tapText("Confirm");
+  game.waitUntilGone("GuildMemberListDialog");
+  ASSERT_TRUE(board->memberAt(SLOT));
+  EXPECT_EQ(board->memberAt(SLOT)->encodedUid, newcomer->encodedUid);
+  game.shot("guild-board");
+
+  // The leader sees the member in the panel, and expels them; the slot empties at once.
+  game.tap(*board->buttonAt(SLOT));
+  game.waitFor("infoSprite/btn_guildmember_kick");
+  EXPECT_EQ(guildScene()->selectedMember()->encodedUid, newcomer->encodedUid);
+  game.shot("guild-panel");
+  game.tap("btn_guildmember_kick");
+  game.tapText("Confirm");
+  game.waitUntil("the empty slot", [&] { return !board->memberAt(SLOT); });
+  game.waitUntil("the server's guild",
+                 [&] { return !game.server->guilds.of(*server::uidOfPublicId(*game.server, newcomer->encodedUid)); });
+  EXPECT_FALSE(UserDataWrapper::guildPart().isGuildMember(newcomer->encodedUid));
+
+  game.tap("btn_dropout");
+  game.tapText("Confirm");
+  game.waitFor("GuildListDialog/list");
+  EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+}
+
+TEST(Guild, JoiningAGuildWithAKeywordNeedsTheRightOne) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const std::int32_t gid = game.server->cast.guild().value();
+  const Ref<GuildData> guild = game.server->guilds.load(gid);
+  guild->keyWord = "quill";
+  game.server->guilds.save(guild);
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  game.tapText(guild->guildName);
+  game.waitFor("passwdInput");
+  game.tap("passwdInput");
+  game.type("quil");
+  game.shot("guild-join");
+  game.tap("dialogSprite/btn0");
+  game.waitForText("That keyword is not right.");
+  game.tap("MessageDialog/btn0");
+  EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+
+  // The list closed with the answer to the join; the search brings the guilds back.
+  game.tap("btn_guildsearch");
+  game.tap("button_recommend");
+  game.waitFor("GuildListDialog/list");
+  game.tapText(guild->guildName);
+  game.waitFor("passwdInput");
+  game.tap("passwdInput");
+  game.pressKey(Key::END);
+  game.type("l");
+  game.tap("dialogSprite/btn0");
+  game.waitFor("GuildScene/btn_dropout");
+  const GuildPart& part = UserDataWrapper::guildPart();
+  ASSERT_TRUE(part.isAffiliationGuild());
+  EXPECT_EQ(part.getGuildID(), gid);
+  EXPECT_TRUE(part.guildData()->useKeyWord);
+  EXPECT_EQ(part.guildData()->keyWord, "");
+  // The newcomer waits for a slot; the guild's regulars stand on the board.
+  EXPECT_EQ(part.getGuildBoardData(UserDataWrapper::data()->encodedUid)->boardIndex, -1);
+  EXPECT_TRUE(guildScene()->board()->memberAt(0));
+  game.shot("guild-member");
+}
+
+TEST(Guild, PushesThatComeWithoutAGuildChangeNothing) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  const std::int32_t uid = game.account()->uid;
+  game.waitUntil("the guild's channel", [&] { return !game.server->channels.peers(uid, "ws/guild").empty(); });
+  const auto push = [&](const Value& record, IntList numbers) {
+    const auto packet = make<Packet>();
+    packet->type = VyxServletConstants::GENERAL_PUSH_PACKET;
+    packet->payloadInt = std::move(numbers);
+    packet->payloadObj0 = record;
+    game.server->channels.push(uid, "ws/guild", Value(packet));
+  };
+  const std::int32_t member = game.server->cast.members().front();
+  push(Value(server::profileOf(*game.server, member, uid)), {VyxServletConstants::PACKET_SEND_JOIN_MEMBER});
+  push(nullptr, {VyxServletConstants::PACKET_SEND_REMOVE_GUILDMEMBER, server::publicIdOf(uid)});
+  push(Value("not a map"), {VyxServletConstants::PACKET_SEND_GUILD_BOARDINFO});
+  game.wait(1);
+  EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+  EXPECT_FALSE(game.find("MessageDialog"));
+  game.tap("GuildListDialog/btn_back");
+  game.waitFor("GuildScene/btn_create");
+}
+
+}  // namespace
+}  // namespace vyx

@@ -1,0 +1,118 @@
+#include "base/TimeZoneUtil.h"
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "journeys/AtHome.h"
+#include "net/HttpConnector.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxServletConstants.h"
+#include "server/Request.h"
+#include "server/features/Features.h"
+#include "support/app/Game.h"
+#include "ui/menu/ResidentMenuUI.h"
+#include "ui/mission/MissionBannerUI.h"
+#include "ui/mission/MissionClearUI.h"
+#include "ui/present/PresentBoxDialog.h"
+
+namespace vyx {
+namespace {
+
+using Requests = VyxServletConstants;
+
+Value ask(Game& game, const Ref<Packet>& request) {
+  std::optional<Value> answer;
+  HttpConnector::main().sendRequest(request, game.bind([&answer](const Value& value) { answer = value; }));
+  game.waitUntil("an answer", [&answer] { return answer.has_value(); });
+  return *answer;
+}
+
+/// What a finished quest will do on the server: count towards the missions, in the extras of its answer.
+void playAndCount(Game& game, server::MissionGoal goal, std::int32_t amount) {
+  const std::int32_t uid = game.account()->uid;
+  game.server.rewrite(Requests::GENERAL_PING, [&game, uid, goal, amount](server::Answer& answer) {
+    const Packet packet;
+    server::Request request{*game.server, uid, packet};
+    server::advanceMissions(request, goal, amount);
+    for (auto& extra : request.extras) answer.extras.push_back(std::move(extra));
+  });
+  ask(game, PacketUtil::create(Requests::GENERAL_PING));
+}
+
+/// The next opening of home plays the clear sequence; its touches go on through the guide's pages to the end.
+void playTheClearSequence(Game& game, int pages) {
+  ASSERT_TRUE(UserDataWrapper::missionPart().isClearedPrimalMission());
+  comeHomeAgain(game);
+  game.waitForText("Mission cleared!");
+  game.wait(1);
+  game.shot(pages ? "mission-clear-guide" : "mission-clear");
+  for (int page = 0; page <= pages; ++page) {
+    game.tap(Point(320, 1000));
+    game.wait(1);
+    if (page == 1) game.shot("mission-guide-page");
+  }
+  game.waitUntilGone("MissionClearUI");
+  game.wait(1);
+}
+
+TEST(Mission, AQuestClearsTheChosenMissionWhoseRewardsReachTheBox) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  const auto banner = ResidentMenuUI::instance().missionBanner();
+  game.waitForText("Build a deck of your own");
+  game.shot("mission-banner");
+
+  game.tap("ResidentMenuUI/btn_change");
+  game.waitFor("MissionListDialog");
+  game.waitForText("Answer 20 questions");
+  game.shot("mission-list");
+  game.tapText("Win a quest today");
+  game.tap("MissionListDialog/btn_close");
+  game.waitUntilGone("MissionListDialog");
+  game.waitForText("Won 0 of 1");
+  EXPECT_EQ(UserDataWrapper::missionPart().getPrimalMission()->key, 101);
+  EXPECT_FALSE(banner->isChangingMission());
+  game.wait(0.5);
+  EXPECT_EQ(banner->getDisplaySprite()->x(), MissionBannerUI::HOME_X);
+
+  // The info button previews the rewards until the next touch.
+  game.tap("ResidentMenuUI/btn_info");
+  game.waitFor("MissionConfirmRewardDialog");
+  game.waitForText("Coins");
+  game.wait(1);
+  game.shot("mission-rewards");
+  game.tap(Point(320, 1000));
+  game.waitUntilGone("MissionConfirmRewardDialog");
+
+  playAndCount(game, server::MissionGoal::WIN_QUEST, 1);
+  game.waitForText("Won 1 of 1");
+  const std::int32_t presents = UserDataWrapper::wrapper().getNumPresents();
+  playTheClearSequence(game, 0);
+  EXPECT_EQ(UserDataWrapper::wrapper().getNumPresents(), presents + 1);
+  game.waitForText("Build a deck of your own");
+  EXPECT_FALSE(UserDataWrapper::missionPart().getInactiveMission().vector().empty());
+
+  game.tap("ResidentMenuUI/btn_present");
+  game.waitForText("Reward: Win a quest today");
+  game.waitForText("1 presents waiting");
+}
+
+TEST(Mission, TheFirstDeckShowsItsClosingPagesAndLeadsToTheNext) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.waitForText("Build a deck of your own");
+  // A tutorial mission's info button opens its guide.
+  game.tap("ResidentMenuUI/btn_info");
+  game.waitFor("GuideDialog");
+  game.waitForText("Your deck is your own now.");
+  while (game.find("GuideDialog")) {
+    game.tap(Point(320, 1000));
+    game.wait(1);
+  }
+  playAndCount(game, server::MissionGoal::BUILD_DECK, 1);
+  playTheClearSequence(game, 2);
+  game.waitForText("Win a quest");
+  EXPECT_EQ(UserDataWrapper::missionPart().getPrimalMission()->key, 2);
+  EXPECT_EQ(game.server->presents.count(game.account()->uid, TimeZoneUtil::epochMillisToOffsetSecs()), 2);
+}
+
+}  // namespace
+}  // namespace vyx

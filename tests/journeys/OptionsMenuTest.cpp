@@ -1,0 +1,133 @@
+#include "data/master/GameSetting.h"
+#include "data/player/UserDataWrapper.h"
+#include "data/storage/DataStorage.h"
+#include "engine/Engine.h"
+#include "journeys/AtHome.h"
+#include "protocol/VyxServletConstants.h"
+#include "protocol/records/GameDef.h"
+#include "server/Players.h"
+#include "support/app/Game.h"
+#include "ui/options/MenuDialog.h"
+
+namespace vyx {
+namespace {
+
+constexpr const char* PASSWORD = "quill2026";
+
+/// Before the first frame: the device's account is a reader's who has finished the tutorial.
+void startAsAReader(Game& game) {
+  const std::string deviceId = server::Accounts::newDeviceId();
+  game.server.rewrite("uiid", [deviceId](server::Answer& answer) { answer.value = deviceId; });
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.findOrCreate(deviceId));
+  player->noticeFlagData->tutorialProgress = NoticeFlagData::PROGRESS_MAX;
+  player->doneFirstLogin = true;
+  player->playerName = "Wren";
+  server::giveStarterDecks(*game.server, *player);
+  game.server->accounts.save(player->uid, player);
+}
+
+void openMenu(Game& game) {
+  game.tap("ResidentMenuUI/btn_menu");
+  game.waitFor("MenuDialog");
+}
+
+TEST(OptionsMenu, ItsTakeoverCodeBringsTheAccountToASecondDevice) {
+  const World world;
+  playEarlier(world, [](Game& game) {
+    startAsAReader(game);
+    logInAtHome(game);
+    openMenu(game);
+    game.shot("options-menu");
+    game.tapText("Transfer account");
+    game.tap("passInput");
+    game.type(PASSWORD);
+    game.tap("repassInput");
+    game.type(PASSWORD);
+    game.tap("create");
+    game.waitFor("TakeOverCodeIssueDialog");
+    game.shot("options-takeover-code");
+    const std::int32_t uid = game.server->accounts.all().at(0);
+    game.waitForText(game.server->takeoverCodes.codeOf(uid));
+    game.tap("TakeOverCodeIssueDialog/close");
+    game.waitUntilGone("TakeOverCodeIssueDialog");
+
+    // A second code replaces the first, after a warning that names it.
+    const std::string first = game.server->takeoverCodes.codeOf(uid);
+    game.tapText("Transfer account");
+    game.waitForText(first);
+    game.tap("MessageDialog/btn1");
+    game.waitUntilGone("MessageDialog");
+    EXPECT_FALSE(game.find("TakeOverPasswordDialog"));
+    EXPECT_EQ(game.server->takeoverCodes.codeOf(uid), first);
+  });
+
+  Game game({}, &world.accounts);
+  const std::int32_t uid = game.server->accounts.all().at(0);
+  const std::string ownId = DataStorage::getUiid();
+  game.tap("btn_migration");
+  game.tap("codeInput");
+  game.type(game.server->takeoverCodes.codeOf(uid));
+  game.tap("passInput");
+  game.type(PASSWORD);
+  game.tap("ok");
+  game.waitForText("Your account has arrived.");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+  EXPECT_NE(DataStorage::getUiid(), ownId);
+  EXPECT_EQ(game.account()->uid, uid);
+  EXPECT_FALSE(game.log.has(PASSWORD));
+}
+
+TEST(OptionsMenu, ListsItsEntriesAndShowsTheBalance) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openMenu(game);
+  for (const char* label : {"Back to title", "My profile", "News", "Help", "Contact us", "Starstones",
+                            "Clear downloads", "Credits", "Transfer account", "Our page", "Our feed"})
+    game.waitForText(label);
+  EXPECT_FALSE(game.sees("Full data"));
+
+  game.tapText("Starstones");
+  game.waitForText("Free starstones: 0");
+  game.waitForText("Bought starstones: 0");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+
+  game.tapText("Credits");
+  game.waitForText("CC BY 3.0");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+
+  game.tap("MenuDialog/btn_back");
+  game.waitUntilGone("MenuDialog");
+}
+
+TEST(OptionsMenu, TheFullDataComesLastInFilmingAndAnEmptyAnswerOnlyLiftsTheOverlay) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  GameSetting::def()->screening->flags.edit().at(ScreeningDef::FLAG_FOR_TV_PLAY) = 1;
+  openMenu(game);
+  const auto& entries = Engine::getSceneFromStack<MenuDialog>()->entries();
+  EXPECT_EQ(entries.back()->text, MenuDialog::FULL_DATA_LABEL);
+
+  game.server.rewrite(VyxServletConstants::DEBUG_SET_USER_BOOKDATA, [](server::Answer& answer) { answer.value = {}; });
+  game.tapText("Full data for filming");
+  game.waitUntil("the answer",
+                 [&game] { return game.server.count(VyxServletConstants::DEBUG_SET_USER_BOOKDATA) == 1; });
+  game.wait(1);
+  EXPECT_FALSE(Engine::isLoadingShown());
+  EXPECT_TRUE(game.find("MenuDialog"));
+}
+
+TEST(OptionsMenu, TheFullDataInstallsAPlayerWithEveryBookAndGoesToTheTitle) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  GameSetting::def()->screening->flags.edit().at(ScreeningDef::FLAG_FOR_TV_PLAY) = 1;
+  openMenu(game);
+  game.tapText("Full data for filming");
+  game.waitFor("TitleScene");
+  EXPECT_EQ(UserDataWrapper::wrapper().getBooks().size(), GameSetting::def()->bookMap.size());
+}
+
+}  // namespace
+}  // namespace vyx

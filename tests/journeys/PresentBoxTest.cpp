@@ -1,0 +1,71 @@
+#include "data/player/UserDataWrapper.h"
+#include "journeys/AtHome.h"
+#include "net/HttpConnector.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxServletConstants.h"
+#include "server/Request.h"
+#include "server/features/Features.h"
+#include "support/app/Game.h"
+#include "ui/present/PresentBoxDialog.h"
+#include "ui/present/ReceivedConfirmationDialog.h"
+
+namespace vyx {
+namespace {
+
+using Requests = VyxServletConstants;
+
+Value ask(Game& game, const Ref<Packet>& request) {
+  std::optional<Value> answer;
+  HttpConnector::main().sendRequest(request, game.bind([&answer](const Value& value) { answer = value; }));
+  game.waitUntil("an answer", [&answer] { return answer.has_value(); });
+  return *answer;
+}
+
+void give(Game& game, const std::vector<ItemParam>& items) {
+  const Packet packet;
+  server::Request request{*game.server, game.server->accounts.all().at(0), packet};
+  for (const auto& item : items) server::sendPresent(request, item, "A gift from\nthe librarians");
+}
+
+TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  give(game, {ItemParam(ItemParam::KIND_MONEY, 100), ItemParam(ItemParam::KIND_MONEY, 250),
+              ItemParam(ItemParam::KIND_FREE_METAL, 30), ItemParam(ItemParam::KIND_MATERIAL, 1, 2),
+              ItemParam(ItemParam::KIND_MONEY, 40)});
+  logInAtHome(game);
+  EXPECT_TRUE(game.find("ResidentMenuUI/btn_present/num_container"));
+  game.tap("ResidentMenuUI/btn_present");
+  game.waitForText("5 presents waiting");
+  game.waitForText("A gift fromthe librarians");
+  game.shot("present-box");
+
+  // One tile's button, whichever the tap finds first.
+  const auto& player = UserDataWrapper::wrapper();
+  const std::int32_t money = player.getMoney();
+  game.tap("btn_receive");
+  game.waitForText("4 presents waiting");
+  EXPECT_EQ(player.getNumPresents(), 4);
+  const std::int32_t first = player.getMoney() - money;
+  EXPECT_EQ((first > 0) + (player.getFreeMetal() > 0) + (player.getMaterial(1) > 0), 1);
+
+  game.tap("btn_all");
+  game.waitFor("ReceivedConfirmationDialog");
+  game.waitForText("Coins x" + std::to_string(390 - first));
+  if (player.getFreeMetal() == 0) game.waitForText("Starstones x30");
+  game.shot("present-confirmation");
+  game.tap("ReceivedConfirmationDialog/btn0");
+  game.waitForText("0 presents waiting");
+  EXPECT_TRUE(game.find("message")->visible());
+  EXPECT_EQ(player.getNumPresents(), 0);
+  game.tap("PresentBoxDialog/btn_back");
+  game.waitUntilGone("PresentBoxDialog");
+  settle(game);
+  EXPECT_FALSE(game.find("ResidentMenuUI/btn_present/num_container"));
+  EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money + 390);
+  EXPECT_EQ(UserDataWrapper::wrapper().getFreeMetal(), 30);
+  EXPECT_EQ(game.account()->money, money + 390);
+  EXPECT_EQ(ask(game, PacketUtil::create(Requests::PACKET_PRESENT_LIST)).size(), 0);
+}
+
+}  // namespace
+}  // namespace vyx

@@ -1,0 +1,52 @@
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "support/app/Game.h"
+#include "ui/MessageDialog.h"
+#include "ui/Navigator.h"
+#include "ui/social/UserProfileDialog2.h"
+
+namespace vyx {
+namespace {
+
+void logIn(Game& game) {
+  game.tap("quad");
+  game.waitUntil("the first screen after the login", [&game] {
+    return UserDataWrapper::isInitialized() && (game.find("MessageDialog") || !game.find("TitleScene"));
+  });
+  if (game.find("MessageDialog")) MessageDialog::hide();
+  game.waitUntil("the first screen to settle", [] { return !Engine::isSceneTransitioning(); });
+  game.wait(1);
+}
+
+TEST(Profile, TheOwnProfileKeepsACommentThatTheServerTakes) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  const auto dialog = Navigator::get().showUserProfile(UserDataWrapper::wrapper().getMyUserProfileData());
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog.as<UserProfileDialog2>()->profileType(), UserProfileDialog2::TYPE_OWN);
+  game.waitFor("UserProfileDialog2/btn_comment");
+  game.shot("profile-own");
+
+  game.tap("btn_comment");
+  game.tap("comment");
+  game.pressKey(Key::END);
+  for (int i = 0; i < 40; ++i) game.pressKey(Key::BACKSPACE);
+  game.type("you cheat");
+  game.tap("btn0");
+  game.waitForText("That comment cannot be used.");
+  EXPECT_NE(UserDataWrapper::data()->profileComment, "you cheat");
+
+  game.tap("comment");
+  game.pressKey(Key::END);
+  for (int i = 0; i < 9; ++i) game.pressKey(Key::BACKSPACE);
+  game.type("Owls read at night");
+  game.tap("btn0");
+  game.waitForText("Owls read at night");
+  EXPECT_EQ(UserDataWrapper::data()->profileComment, "Owls read at night");
+  EXPECT_EQ(game.account()->profileComment, "Owls read at night");
+  game.tap("btn_close");
+  game.waitUntilGone("UserProfileDialog2");
+}
+
+}  // namespace
+}  // namespace vyx

@@ -1,0 +1,75 @@
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "net/SocketConnector.h"
+#include "protocol/records/QuestRecords.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/model/EnemyModel.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "support/app/Game.h"
+#include "ui/Navigator.h"
+
+namespace vyx {
+namespace {
+
+using Progress = NoticeFlagData;
+
+/// Logs in, which leads home.
+void logIn(Game& game) {
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+}
+
+TEST(Quest, ASoloBattlePlaysToItsEndAgainstTheStandIn) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  logIn(game);
+  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  result->questData->background = 1;
+  Navigator::get().toQuest(result, false);
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  ASSERT_TRUE(scene);
+  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  game.shot("quest-battle");
+  ASSERT_EQ(scene->getPlayerModels().size(), 4);
+  EXPECT_EQ(scene->getMyPlayerModel()->getPlayerInfo()->encodedUid, UserDataWrapper::data()->encodedUid);
+  EXPECT_EQ(scene->getNumRealPlayers(), 1);
+
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  // The result can be fetched more than three seconds after the end, and the client is still connected.
+  game.wait(4);
+  EXPECT_TRUE(game.find("QuestScene"));
+  // The client's models followed every blow and revival of the server's battle.
+  const Ref<BattleSetupInfo>& truth = battle->setup();
+  for (const auto& player : truth->players) {
+    EXPECT_EQ(scene->getPlayerModel(player->index)->getPlayerInfo()->hp, player->hp) << player->index;
+  }
+  for (int i = 0; i < truth->enemies.size(); ++i) {
+    EXPECT_EQ(scene->getEnemyModel(i)->getEnemyInfo()->hp, truth->enemies[i]->hp) << i;
+  }
+  EXPECT_EQ(scene->getConnectionState(), 0);
+}
+
+TEST(Quest, AServerThatStopsAnsweringEndsTheQuestAtTheTitle) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  logIn(game);
+  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  Navigator::get().toQuest(result, false);
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+
+  game.server.paused = true;
+  scene->syncServerTime();
+  game.wait(10);
+  EXPECT_EQ(scene->getConnectionState(), 2);
+  game.waitForText("stopped answering");
+  game.server.paused = false;
+  game.tap("MessageDialog/btn0");
+  game.waitFor("TitleScene");
+}
+
+}  // namespace
+}  // namespace vyx

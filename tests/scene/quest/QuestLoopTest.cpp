@@ -1,0 +1,201 @@
+#include "base/Clock.h"
+#include "data/VyxClientState.h"
+#include "net/ApplicationSettings.h"
+#include "net/SocketConnector.h"
+#include "protocol/PacketUtil.h"
+#include "resources/RsrcManager.h"
+#include "runtime/EngineCore.h"
+#include "runtime/JugglerEx.h"
+#include "scene/quest/Phase.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
+#include "support/data/TestData.h"
+#include "support/platform/host/HostTest.h"
+#include "support/resources/EngineFrames.h"
+#include "support/server/TestServer.h"
+
+namespace vyx {
+namespace {
+
+/// A type that no one else handles.
+constexpr std::int32_t EVENT = 0x0A4000F0;
+
+struct Suspension : EngineCore {
+  static void set(bool suspended) { suspendTime = suspended ? std::optional<std::uint32_t>(0) : std::nullopt; }
+};
+
+/// A phase that writes down what happens to it.
+class RecordingPhase : public Phase {
+public:
+  RecordingPhase(QuestSceneControl& control, std::vector<std::string>& log, std::string name)
+      : Phase(control), log_(log), name_(std::move(name)) {
+    packetHandlers[EVENT] = bind([this](const Ref<Packet>& packet) {
+      log_.push_back(name_ + " " + std::to_string(packet->payloadInt.getOr(0)));
+    });
+  }
+
+  void start(const QuestSceneControl::PhaseArgs& args) override {
+    log_.push_back(name_ + " start " + std::to_string(args.size()));
+    control->getPhaseJuggler().delayCall(bind([this] { log_.push_back(name_ + " delayed"); }), 30);
+  }
+  void finish() override { log_.push_back(name_ + " finish"); }
+
+private:
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+class TestQuestScene : public QuestScene {
+public:
+  TestQuestScene(Ref<QuestMatchingResult> result, std::vector<std::string>& log)
+      : QuestScene(std::move(result), false) {
+    packetHandlers[EVENT] = bind(
+        [&log](const Ref<Packet>& packet) { log.push_back("scene " + std::to_string(packet->payloadInt.getOr(0))); });
+    installPhase(Phase::PHASE_QUIZ_CHOICE, make<RecordingPhase>(*this, log, "choice"));
+    installPhase(Phase::PHASE_DUMMY, make<RecordingPhase>(*this, log, "dummy"));
+  }
+};
+
+class QuestLoop : public HostTest {
+protected:
+  QuestLoop() {
+    useMasterData(R"({"rule": {"delayedPacketConnectingTime": 3000, "delayedPacketCautionTime": 8000,
+        "delayedPacketDisconnectTime": 20000}})");
+    usePlayer(R"({"uid": 1, "encodedUid": 10001})");
+    ClientState::install(&runLong<VyxClientState>());
+    ApplicationSettings::setHostPattern(server->url());
+    auto result = make<QuestMatchingResult>();
+    result->hostGlobal = server->battleHost();
+    scene = make<TestQuestScene>(result, log);
+    bool connected = false;
+    scene->getSocketConnector()->connect(bind([&] { connected = true; }));
+    stepUntil([&] { return connected && !server->battle.links().empty(); });
+  }
+
+  /// Sends from the server's side, and lets it arrive.
+  void arrive(std::int32_t type, std::int32_t number = 0, int times = 1) {
+    for (int i = 0; i < times; ++i) server->battle.links().back()->send(PacketUtil::createWithInt(type, number + i));
+    step(2);
+  }
+
+  /// The scene's own frames, apart from the host's.
+  void frames(int count = 1) {
+    for (int i = 0; i < count; ++i) scene->advanceTime(1.0 / 60);
+  }
+
+  std::vector<std::string> takeLog() { return std::exchange(log, {}); }
+
+  TestServer server;
+  EngineFrames engineFrames;
+  std::vector<std::string> log;
+  Ref<TestQuestScene> scene;
+};
+
+TEST_F(QuestLoop, APacketGoesToTheCurrentPhaseThenTheSceneAndAnAnswerToItsRequestAlone) {
+  frames();
+  arrive(EVENT, 1);
+  frames();
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"scene 1"});
+
+  scene->changePhase(Phase::PHASE_QUIZ_CHOICE);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"choice start 0"});
+  arrive(EVENT, 2);
+  frames();
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"choice 2", "scene 2"}));
+
+  std::vector<std::string> answers;
+  for (const char* name : {"first", "second"}) {
+    scene->sendPacket(PacketUtil::create(EVENT), bind([&answers, name](const Ref<Packet>& answer) {
+                        answers.push_back(name + std::string(" ") + std::to_string(answer->payloadInt[0]));
+                      }));
+  }
+  arrive(EVENT, 3, 3);
+  frames(3);
+  EXPECT_EQ(answers, (std::vector<std::string>{"first 3", "second 4"}));
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"choice 5", "scene 5"}));
+}
+
+TEST_F(QuestLoop, TakesOnePacketAFrameAndNoneWhileResourcesLoadOrTheGameIsAway) {
+  arrive(EVENT, 0, 10);
+  for (int frame = 1; frame <= 10; ++frame) {
+    frames();
+    EXPECT_EQ(log.size(), frame);
+  }
+  frames(3);
+  EXPECT_EQ(takeLog().size(), 10);
+
+  server.staticDir.write("rsrc/slow.bin", "slow");
+  server.inject("rsrc/slow.bin", Fault::delay(1000));
+  bool loaded = false;
+  RsrcManager::getInstance().loadByteArray("rsrc/slow.bin", bind([&](const Bytes&) { loaded = true; }));
+  arrive(EVENT, 0, 2);
+  ASSERT_TRUE(RsrcManager::getInstance().isLoading());
+  frames(5);
+  EXPECT_TRUE(log.empty());
+  stepUntil([&] { return loaded && !RsrcManager::getInstance().isLoading(); });
+  frames(5);
+  EXPECT_EQ(takeLog().size(), 2);
+
+  Suspension::set(true);
+  arrive(EVENT);
+  frames(5);
+  EXPECT_TRUE(log.empty());
+  Suspension::set(false);
+  frames();
+  EXPECT_EQ(takeLog().size(), 1);
+}
+
+TEST_F(QuestLoop, TheReturnFromTheBackgroundReplaysWhatIsDueStepByStep) {
+  std::vector<std::int32_t> sentAt;
+  for (int i = 0; i < 4; ++i) {
+    sentAt.push_back(static_cast<std::int32_t>(Clock::millis()));
+    arrive(EVENT, i);
+    Clock::step(150);
+  }
+  Suspension::set(true);
+  scene->advanceTimeOnFocusGained(0.1, static_cast<std::uint32_t>(sentAt[0] - 1));
+  EXPECT_TRUE(log.empty());
+  scene->advanceTimeOnFocusGained(0.1, static_cast<std::uint32_t>(sentAt[0] + 100));
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"scene 0"});
+  scene->advanceTimeOnFocusGained(0.1, static_cast<std::uint32_t>(sentAt[2]));
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"scene 1", "scene 2"}));
+  Suspension::set(false);
+  frames();
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"scene 3"});
+}
+
+TEST_F(QuestLoop, APhaseChangeRunsThePhaseClockBeforeTheOldPhaseFinishes) {
+  scene->changePhase(Phase::PHASE_QUIZ_CHOICE, {1, std::string("two")});
+  scene->changePhase(Phase::PHASE_DUMMY);
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{"choice start 2", "choice delayed", "choice finish", "dummy start 0"}));
+  EXPECT_EQ(scene->getCurrentPhaseIndex(), Phase::PHASE_DUMMY);
+  EXPECT_TRUE(scene->isBattleStarted());
+
+  // The locks count, below zero as well, and a phase change clears them.
+  const Ref<Sprite>& phaseArea = scene->getUILayer().getPhaseContainer();
+  scene->lockInputForPhase();
+  scene->lockInputForPhase();
+  scene->unlockInputForPhase();
+  EXPECT_FALSE(phaseArea->touchable());
+  scene->unlockInputForPhase();
+  EXPECT_TRUE(phaseArea->touchable());
+  scene->unlockInputForPhase();
+  scene->lockInputForPhase();
+  EXPECT_TRUE(phaseArea->touchable());
+  scene->lockInputForPhase();
+  EXPECT_FALSE(phaseArea->touchable());
+  scene->changePhase(Phase::PHASE_QUIZ_CHOICE);
+  EXPECT_TRUE(phaseArea->touchable());
+}
+
+TEST_F(QuestLoop, ARequestOnADeadConnectionStillAwaitsItsAnswerSoThatTheWaitShows) {
+  scene->getSocketConnector()->close();
+  EngineCore::now = 1000;
+  EXPECT_THROW(scene->sendPacket(PacketUtil::create(EVENT), bind([](const Ref<Packet>&) {})), Error);
+  EngineCore::now = 1000 + 20000;
+  EXPECT_EQ(scene->getSocketConnector()->getConnectionState(), SocketConnector::STATE_ERROR);
+}
+
+}  // namespace
+}  // namespace vyx
