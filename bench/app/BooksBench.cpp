@@ -109,8 +109,8 @@ Figures dragOverSlots() {
 /// Runs one measurement in a process of its own, which is the only way to have a game of its own.
 std::optional<Figures> measureInNewProcess(const std::string& name) {
   const std::string program = std::filesystem::canonical("/proc/self/exe");
-  const std::string command = std::string(MEASURE) + "='" + name + "' '" + program + "' --benchmark_filter='^" + name +
-                              "/' 2>/dev/null";
+  const std::string command =
+      std::string(MEASURE) + "='" + name + "' '" + program + "' --benchmark_filter='^" + name + "/' 2>/dev/null";
   std::FILE* output = popen(command.c_str(), "r");
   if (!output) return std::nullopt;
   Figures figures;

@@ -79,7 +79,8 @@ Value exchangeMaterials(Request& request) {
   book.currentUnlockMaterial = materialSet(request.server, owned.def->id, book.unlockPointAccum);
   book.unlockableCount = countUnlockable(unlockSteps(request.server, owned.def->id), book, player.money);
   const std::int32_t rankPoints = gained / 2;
-  if (const Ref<JobData> deck = player.jobDecks.getOr(owned.def->job)) addRankPoints(master(request), *deck, rankPoints);
+  if (const Ref<JobData> deck = player.jobDecks.getOr(owned.def->job))
+    addRankPoints(master(request), *deck, rankPoints);
   save(request, owned);
   return Value::array({book.currentUnlockMaterial, Value::ofInts({gained, book.unlockableCount, rankPoints})});
 }
@@ -103,11 +104,15 @@ Value unlock(Request& request) {
   if (!isLevel && type != BookDef::UNLOCKTYPE_ABILITY) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
 
   const Ref<UnlockParam> step = (isLevel ? steps.levels : steps.abilities).getOr(index);
-  const bool done = isLevel ? book.levelUnlockedCount > index : (book.unlockedIndicesBits >> index & 1) != 0;
+  // An ability's index is its bit of the unlocked bits.
+  if (!step || (!isLevel && index >= 31)) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
+  const auto unlocked = [&book](std::int32_t bit) {
+    return bit >= 0 && bit < 31 && (book.unlockedIndicesBits >> bit & 1);
+  };
+  const bool done = isLevel ? book.levelUnlockedCount > index : unlocked(index);
   const bool ready = isLevel ? book.levelUnlockedCount == index
-                             : step && (step->conditionUnlockedIndex < 0 ||
-                                        (book.unlockedIndicesBits >> step->conditionUnlockedIndex & 1) != 0);
-  if (!step || done || !ready || step->conditionLevel > book.level || step->unlockPoint > book.unlockPoint ||
+                             : step->conditionUnlockedIndex < 0 || unlocked(step->conditionUnlockedIndex);
+  if (done || !ready || step->conditionLevel > book.level || step->unlockPoint > book.unlockPoint ||
       step->price > player.money) {
     throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
   }

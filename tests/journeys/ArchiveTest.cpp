@@ -6,8 +6,8 @@
 #include "scene/archive/ArchiveListScene.h"
 #include "scene/archive/ItemListScene.h"
 #include "server/Players.h"
-#include "ui/book/BookDetailDialog.h"
 #include "support/app/Game.h"
+#include "ui/book/BookDetailDialog.h"
 
 namespace vyx {
 namespace {

@@ -1,9 +1,9 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
-#include "scene/formation/FormationScene.h"
-#include "support/app/Game.h"
 #include "protocol/VyxServletConstants.h"
+#include "scene/formation/FormationScene.h"
 #include "server/Players.h"
+#include "support/app/Game.h"
 #include "support/engine/Shown.h"
 
 namespace vyx {
@@ -191,6 +191,53 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
   game.tap("BookDetailDialog/btn_back");
   game.waitUntilGone("BookDetailDialog");
   game.waitFor("FormationScene/main0");
+}
+
+}  // namespace
+}  // namespace vyx
+
+namespace vyx {
+namespace {
+
+TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
+  openEditor(game);
+  game.waitUntil("the guide", [] { return !Engine::isTouchInputLocked() && !Engine::isScreenCovered(); });
+  // The main slots neither give nor take, and of the sub slots only the first takes a book.
+  dragOnto(game, "FormationScene/main0", "FormationScene/sub1");
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub1");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub0");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, HEALER_BOOK, -1, -1, -1));
+  game.tap("FormationScene/btn_close");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("HomeScene");
+  EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, IntList({1, 2, 3, HEALER_BOOK, -1, -1, -1}));
+}
+
+}  // namespace
+}  // namespace vyx
+
+namespace vyx {
+namespace {
+
+TEST(Deck, LevelIsTheTruncatedMeanOfTheMainBooks) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  for (const auto& [key, level] : {std::pair(1, 10), std::pair(2, 10), std::pair(3, 11)}) {
+    player->bookMap.get(key)->level = level;
+  }
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+  EXPECT_EQ(editor(game).shownStatus()[0], 10);
+  // A sub book below the deck's level is marked as short of it.
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub0");
+  EXPECT_TRUE(game.find("FormationScene/sub0/mismatch/0"));
+  for (const char* slot : {"main0", "main1", "main2"}) {
+    dragOnto(game, std::string("FormationScene/") + slot, "FormationScene/selection");
+  }
+  EXPECT_EQ(editor(game).shownStatus()[0], 0);
 }
 
 }  // namespace

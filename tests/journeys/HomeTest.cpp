@@ -216,8 +216,11 @@ TEST(Tutorial, TheDeckComesFirstAtHome) {
   EXPECT_EQ(game.server.count(Requests::PACKET_DAILY_PRESENT), 0);
 
   game.tap("HomeScene/btn0");
-  game.waitFor("FormationScene");
-  EXPECT_FALSE(callout->isShowing());
+  game.waitFor("FormationScene/sel0");
+  // The editor's guide takes over: it points at the first sub slot.
+  game.waitUntil("the editor's callout", [&] { return callout->isShowing() && !Engine::isTouchInputLocked(); });
+  EXPECT_EQ(callout->side(), "top");
+  game.shot("guide-deck");
 }
 
 TEST(Tutorial, TheWorldComesNextThroughTheLowerBar) {

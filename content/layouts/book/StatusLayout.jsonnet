@@ -33,7 +33,6 @@ local material(index) = ui.group('requestMaterial' + index, [112 + index * 96, 4
     ]),
   ]),
   ui.label('number', [0, 62, 40, 26], '0', theme.size.caption, align='right', bold=true) + ui.outlined(),
-  ui.label('', [40, 62, 8, 26], '/', theme.size.caption) + ui.outlined(),
   ui.label('denom', [48, 62, 40, 26], '0', theme.size.caption, align='left', bold=true) + ui.outlined(),
 ]);
 

@@ -16,6 +16,5 @@ ui.layout([
     ]),
   ]),
   ui.label('number', [0, 66, 44, 28], '0', theme.size.caption, align='right', bold=true) + ui.outlined(),
-  ui.label('', [44, 66, 8, 28], '/', theme.size.caption) + ui.outlined(),
   ui.label('denom', [52, 66, 44, 28], '0', theme.size.caption, align='left', bold=true) + ui.outlined(),
 ])

@@ -46,7 +46,8 @@ void ArchiveItemRenderer::commitData() {
   if (!entry || !entry->book) return;
   const BookData& book = *entry->book;
   if (const Ref<BookDef> def = GameSetting::getBook(book.bookId)) {
-    BookImageCreator::createIconFromAtlas(def, bind([this](const Ref<Texture>& texture) { book_->setTopImage(texture); }));
+    BookImageCreator::createIconFromAtlas(def,
+                                          bind([this](const Ref<Texture>& texture) { book_->setTopImage(texture); }));
   }
   lock_->setVisible(book.favorite != BookData::FAVORITE_OFF);
   updateDisplaySortParam(book, entry->sortKey);

@@ -20,8 +20,8 @@ constexpr double ROW_GAP = 15;
 constexpr double COLUMN_GAP = 5;
 constexpr double EDGE = 10;
 /// The kind of each tab, in order; the last holds jackets, of which the list has none.
-constexpr std::array<std::int32_t, 4> TAB_KINDS{ItemParam::KIND_MATERIAL, ItemParam::KIND_BATTLE, ItemParam::KIND_TRIGGER,
-                                                ItemParam::KIND_JACKET};
+constexpr std::array<std::int32_t, 4> TAB_KINDS{ItemParam::KIND_MATERIAL, ItemParam::KIND_BATTLE,
+                                                ItemParam::KIND_TRIGGER, ItemParam::KIND_JACKET};
 
 }  // namespace
 

@@ -27,7 +27,6 @@ namespace {
 using Requests = VyxServletConstants;
 
 constexpr double SHOW_DELAY = 0.2;
-constexpr double PAGE_SECONDS = 0.5;
 constexpr double ROW_GAP = 4;
 constexpr int MAIN_SLOTS = 3;
 constexpr std::uint32_t DOT = 0x6C7680;
@@ -140,7 +139,8 @@ void AbilitySkillConfirmDialog::buildSkillRows() {
     if (!def) continue;
     const Ref<SkillDef> skill = GameSetting::getSkill(def->skill);
     const auto row = extractor->duplicateAll<Sprite>();
-    DisplayTreeUtil::get<ColorTextField>(*row, "skillName")->setText(skill ? ColorTextField::getPlainText(skill->name) : "");
+    DisplayTreeUtil::get<ColorTextField>(*row, "skillName")
+        ->setText(skill ? ColorTextField::getPlainText(skill->name) : "");
     DisplayTreeUtil::get<ColorTextField>(*row, "skillInfo")->setText(skill ? skill->comment : "");
     DisplayTreeUtil::get<ColorTextField>(*row, "condition")->setText(skill ? BookInfoTabs::skillCondition(*skill) : "");
     const bool sub = slot >= MAIN_SLOTS;
@@ -154,7 +154,8 @@ void AbilitySkillConfirmDialog::buildSkillRows() {
     if (shortage) TweenAnimator::startItself(levelMark, place, true);
     if (mismatch) TweenAnimator::startItself(jobMark, place, true);
     const auto icon = DisplayTreeUtil::get<Image>(*row, "icon");
-    BookImageCreator::createIconFromAtlas(def, bind([icon](const Ref<Texture>& texture) { icon->setTexture(texture); }));
+    BookImageCreator::createIconFromAtlas(def,
+                                          bind([icon](const Ref<Texture>& texture) { icon->setTexture(texture); }));
     row->setY(y);
     y += row->height() + ROW_GAP;
     skillPage_->addChild(row);
@@ -174,14 +175,15 @@ void AbilitySkillConfirmDialog::buildAbilityRows() {
     DisplayTreeUtil::get<ColorTextField>(*row, "name")->setText(VyxUtil::getAbilityNameText(info->ability->type));
     DisplayTreeUtil::get<ColorTextField>(*row, "info")->setText(BookInfoTabs::abilityInfo(*info->ability));
     const auto power = static_cast<std::int32_t>(calculatePower(*info));
-    DisplayTreeUtil::get<ColorTextField>(*row, "num")->setText(VyxUtil::getAbilityPowerText(info->ability->type, power));
+    DisplayTreeUtil::get<ColorTextField>(*row, "num")
+        ->setText(VyxUtil::getAbilityPowerText(info->ability->type, power));
     const Rect size = row->getBounds(row.get());
     const int placed = static_cast<int>(abilityRows_.size());
     row->setPosition((placed % 2) * (size.width + ROW_GAP), ROW_GAP + (placed / 2) * (size.height + ROW_GAP));
     const Weak<Sprite> anchor = row;
     DisplayTreeUtil::get(*row, "button")->addEventListener(Event::TRIGGERED, bind([this, anchor, i] {
-      callout_->show(anchor.lock(), abilityInfoArray_, i);
-    }));
+                                                             callout_->show(anchor.lock(), abilityInfoArray_, i);
+                                                           }));
     abilityPage_->addChild(row);
     abilityRows_.push_back(row);
   }
@@ -190,7 +192,8 @@ void AbilitySkillConfirmDialog::buildAbilityRows() {
 
 void AbilitySkillConfirmDialog::changePage(int page) {
   for (std::size_t i = 0; i < pageDots_.size(); ++i) {
-    if (auto* dot = dynamic_cast<Image*>(pageDots_[i].get())) dot->setColor(static_cast<int>(i) == page ? CHOSEN_DOT : DOT);
+    if (auto* dot = dynamic_cast<Image*>(pageDots_[i].get()))
+      dot->setColor(static_cast<int>(i) == page ? CHOSEN_DOT : DOT);
   }
   callout_->close();
   skillPage_->setVisible(page == STATE_SKILL);
@@ -214,7 +217,8 @@ void AbilitySkillConfirmDialog::close() {
   if (closing_) return;
   closing_ = true;
   callout_->close();
-  if (!TweenAnimator::startItself(root_, "hide", false, bind([this] { Engine::popScene(this); }))) Engine::popScene(this);
+  if (!TweenAnimator::startItself(root_, "hide", false, bind([this] { Engine::popScene(this); })))
+    Engine::popScene(this);
 }
 
 void AbilitySkillConfirmDialog::onDispose() {

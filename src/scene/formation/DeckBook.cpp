@@ -23,8 +23,8 @@ DeckBook::DeckBook(const Ref<DragSourceComponent>& dragSource, FormationScene& s
   if (isMain_) {
     view_ = make<MainBookUI>(icon, bind(&DeckBook::onPress), DisplayTreeUtil::get<Image>(*dragSource_, "classIcon"));
   } else {
-    view_ = make<SubBookUI>(icon, bind(&DeckBook::onPress), scene_,
-                            DisplayTreeUtil::get<Sprite>(*dragSource_, "mismatch"));
+    view_ =
+        make<SubBookUI>(icon, bind(&DeckBook::onPress), scene_, DisplayTreeUtil::get<Sprite>(*dragSource_, "mismatch"));
   }
   view_->setVisible(false);
   if (!isMain_) setBookInfo(key);

@@ -14,6 +14,7 @@
 #include "scene/formation/FormationScene.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
+#include "ui/Hub.h"
 #include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
 #include "ui/book/BookDetailDialog.h"
@@ -27,6 +28,10 @@ using Requests = VyxServletConstants;
 constexpr double PAGE_SHIFT = 200;
 constexpr double PAGE_SECONDS = 0.15;
 constexpr int LEVEL = 0;
+// The steps of the first deck edit's guide and callouts.
+constexpr int GUIDE_FIRST_DECK = 1;
+constexpr int CALLOUT_SUB_SLOT = 1;
+constexpr int CALLOUT_BACK = 2;
 
 int compare(std::int32_t value, std::int32_t base) {
   return value > base ? 1 : value < base ? -1 : 0;
@@ -102,13 +107,15 @@ void FormationScene::backScene() {
   const auto stay = [this] { Engine::unlockTouchInput(this); };
   if (!isSetMainDeck()) {
     Engine::unlockTouchInput(this);
-    MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM, GameSetting::getUIText("%formation.confirm.not.mainDeck"),
-                        bind([this, stay](int button) { button == MessageDialog::RESULT_POSITIVE ? leave() : stay(); }));
+    MessageDialog::show(
+        MessageDialog::TYPE_MESSAGE_CONFIRM, GameSetting::getUIText("%formation.confirm.not.mainDeck"),
+        bind([this, stay](int button) { button == MessageDialog::RESULT_POSITIVE ? leave() : stay(); }));
   } else if (isEditedDeck()) {
     Engine::unlockTouchInput(this);
     MessageDialog::show(MessageDialog::TYPE_MESSAGE_THREE_CHOICES, GameSetting::getUIText("%formation.confirm.edited"),
                         bind([this, stay](int button) {
-                          if (button == MessageDialog::RESULT_POSITIVE) return sendSaveDack(bind(&FormationScene::leave));
+                          if (button == MessageDialog::RESULT_POSITIVE)
+                            return sendSaveDack(bind(&FormationScene::leave));
                           button == MessageDialog::RESULT_NEGATIVE ? leave() : stay();
                         }));
   } else {
@@ -123,6 +130,11 @@ void FormationScene::leave() {
   Engine::lockTouchInput(this);
   const auto onAnswer = [this] {
     UserDataWrapper::wrapper().setCurrentDeckIndex(currentDeckIndex_);
+    const UserDataWrapper& player = UserDataWrapper::wrapper();
+    if (player.equalsTutorialProgress(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT) ||
+        player.equalsTutorialProgress(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT + 1)) {
+      Hub::get().finishGuideCallout();
+    }
     if (pushedScene_) return Engine::popScene(this, TransitionEffect::TYPE_FADE);
     Navigator::get().toHome();
   };
@@ -211,7 +223,8 @@ void FormationScene::showSortDialog() {
     sortFilter_ = sortDialog_->sortFilter();
     sortCategory_ = sortDialog_->sortCategory();
   };
-  sortDialog_ = BookSortDialog::showAtDeckEdit(std::move(books), sortOrder_, sortFilter_, sortCategory_, bind(onSorted));
+  sortDialog_ =
+      BookSortDialog::showAtDeckEdit(std::move(books), sortOrder_, sortFilter_, sortCategory_, bind(onSorted));
 }
 
 void FormationScene::showDeckSkills() {
@@ -236,6 +249,8 @@ void FormationScene::showBookDetail(std::int32_t key, int type, const Ref<DragSo
   const int index = found == keys.end() ? 0 : static_cast<int>(found - keys.begin());
   const auto kept = bookDetail_.as<BookDetailDialog>();
   if (keys.empty() || (kept && kept->isBusy())) return;
+  // Without a press under way no detail opens, and the book stays free to drag.
+  if (!gauge_->isPressing()) return;
   if (DragDropManager::isDragging()) DragDropManager::cancelDrag();
   dragSource->setEnabled(false);
   const Weak<DragSourceComponent> pressed = dragSource;
@@ -259,9 +274,22 @@ void FormationScene::processTutorial(int phase) {
       for (int i = 1; i < NUM_SUB; ++i) subSlots_[i]->disableDroppedSub();
       for (const auto& tab : jobTabs_) tab->setEnableWithDrawCache(false);
       backButton_->setEnabled(false);
+      Engine::openTransition(bind([this] {
+                               Hub::get().showGuideDialog(GUIDE_FIRST_DECK, bind([this] {
+                                                            Hub::get().showGuideCallout(subSlots_[0]->getDragSource(),
+                                                                                        CALLOUT_SUB_SLOT, "top");
+                                                          }));
+                             }),
+                             TransitionEffect::TYPE_FADE, true);
       return;
-    case TUTORIAL_DROPPED: backButton_->setEnabled(true); return;
-    default: backButton_->setEnabled(false); return;
+    case TUTORIAL_DROPPED:
+      Hub::get().updateGuideCallout(backButton_, CALLOUT_BACK, "top");
+      backButton_->setEnabled(true);
+      return;
+    default:
+      Hub::get().updateGuideCallout(subSlots_[0]->getDragSource(), CALLOUT_SUB_SLOT, "top");
+      backButton_->setEnabled(false);
+      return;
   }
 }
 

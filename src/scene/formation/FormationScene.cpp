@@ -77,9 +77,8 @@ void FormationScene::setupProgress(const ProgressCallback& onProgress) {
                              bind([this](const Ref<BuiltLayout>& layout) { gauge_->setupLayout(layout->root()); }));
   int i = 0;
   for (const char* name : {"deck0@arrow0_up", "deck0@arrow0_down", "deck0@arrow1_up", "deck0@arrow1_down"}) {
-    TextureCollector::loadTextureForTask(queue, name, bind([this, i](const Ref<Texture>& texture) {
-                                           arrowTextures_[i] = texture;
-                                         }));
+    TextureCollector::loadTextureForTask(queue, name,
+                                         bind([this, i](const Ref<Texture>& texture) { arrowTextures_[i] = texture; }));
     ++i;
   }
   queue->registerOnProgress(bind([this](double ratio) {
@@ -99,8 +98,8 @@ void FormationScene::bindLayout(const BuiltLayout& layout) {
     mainSlots_[i]->setBookInfo(deckList_[i]);
   }
   for (int i = 0; i < NUM_SUB; ++i) {
-    subSlots_[i] =
-        make<DeckBook>(layout.get<DragSourceComponent>("sub" + std::to_string(i)), *this, false, deckList_[NUM_MAIN + i]);
+    subSlots_[i] = make<DeckBook>(layout.get<DragSourceComponent>("sub" + std::to_string(i)), *this, false,
+                                  deckList_[NUM_MAIN + i]);
   }
   const auto group = layout.get<Sprite>("selectionGroup");
   selection_ = layout.get<Sprite>("selection");
@@ -205,7 +204,8 @@ void FormationScene::updateJobInfo(std::int32_t job) {
 }
 
 void FormationScene::fillPage(std::int32_t sortType) {
-  for (int i = 0; i < MyBookList::DISPLAY_BOOKS_NUM; ++i) entries_[i]->setBookData(myBooks_.getDisplayBook(i), sortType);
+  for (int i = 0; i < MyBookList::DISPLAY_BOOKS_NUM; ++i)
+    entries_[i]->setBookData(myBooks_.getDisplayBook(i), sortType);
 }
 
 void FormationScene::updatePageInfo() {

@@ -68,7 +68,8 @@ void InventoryBookUI::showIcon(const Ref<BookData>& book) {
   book_ = book;
   if (!book) return;
   if (const Ref<BookDef> def = GameSetting::getBook(book->bookId)) {
-    BookImageCreator::createIconFromAtlas(def, bind([this](const Ref<Texture>& texture) { icon_->setTexture(texture); }));
+    BookImageCreator::createIconFromAtlas(def,
+                                          bind([this](const Ref<Texture>& texture) { icon_->setTexture(texture); }));
   }
   levelNum_->setText(std::to_string(book->level));
 }

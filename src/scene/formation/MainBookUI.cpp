@@ -21,7 +21,8 @@ MainBookUI::MainBookUI(const Ref<Sprite>& display, PressListener::Report callbac
   status_ = DisplayTreeUtil::get<Sprite>(*display, "status");
   level_ = DisplayTreeUtil::get<ColorTextField>(*status_, "level");
   int i = 0;
-  for (const char* name : {"hp", "atk", "def", "mnd"}) figures_[i++] = DisplayTreeUtil::get<ColorTextField>(*status_, name);
+  for (const char* name : {"hp", "atk", "def", "mnd"})
+    figures_[i++] = DisplayTreeUtil::get<ColorTextField>(*status_, name);
   DisplayTreeUtil::get(*display, "nameSprite")->setVisible(false);
   card_->setVisible(false);
   TextureCollector::loadTexture("deck0@dragEnterSkin_main", bind([this](const Ref<Texture>& texture) {

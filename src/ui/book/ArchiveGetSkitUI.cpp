@@ -102,10 +102,9 @@ void ArchiveGetSkitUI::setup(const Ref<TaskQueue>& queue, std::vector<ItemParam>
   if (iconsLoaded_) return;
   iconsLoaded_ = true;
   for (int job = 0; job < 4; ++job) {
-    TextureCollector::loadTextureForTask(queue, "common0@classicon" + std::to_string(job),
-                                         bind([this, job](const Ref<Texture>& texture) {
-                                           jobIconTextureMap_[job] = texture;
-                                         }));
+    TextureCollector::loadTextureForTask(
+        queue, "common0@classicon" + std::to_string(job),
+        bind([this, job](const Ref<Texture>& texture) { jobIconTextureMap_[job] = texture; }));
   }
 }
 
@@ -176,9 +175,11 @@ void ArchiveGetSkitUI::showFlash() {
                             waitingSkip_ = true;
                             std::int32_t number = bookDef().rarity;
                             if (payItem_ && payItem_->kind == ItemParam::KIND_MONEY) number += PAID_WITH_MONEY_SHIFT;
-                            if (payItem_ && payItem_->kind == ItemParam::KIND_GACHA_TICKET) number += PAID_WITH_TICKET_SHIFT;
+                            if (payItem_ && payItem_->kind == ItemParam::KIND_GACHA_TICKET)
+                              number += PAID_WITH_TICKET_SHIFT;
                             std::string animation = "start" + std::to_string(number);
-                            if (bookDef().rarity >= VARIANT_RARITY && Random::next() >= VARIANT_CHANCE) animation += "_b";
+                            if (bookDef().rarity >= VARIANT_RARITY && Random::next() >= VARIANT_CHANCE)
+                              animation += "_b";
                             bg_->changeAnimation(animation, false, bind([this] {
                                                    if (waitingSkip_) showCharacter();
                                                  }));

@@ -6,9 +6,9 @@
 
 #include "base/TaskQueue.h"
 #include "effects/skeleton/SkeletonUtil.h"
+#include "protocol/Value.h"
 #include "protocol/records/BookRecords.h"
 #include "protocol/records/ItemRecords.h"
-#include "protocol/Value.h"
 #include "sound/SoundHandle.h"
 #include "ui/UIBase.h"
 

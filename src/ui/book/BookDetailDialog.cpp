@@ -42,6 +42,7 @@ constexpr double BACK_ALPHA = 0.3;
 constexpr double ZOOMED_ALPHA = 0.7;
 constexpr const char* IDLE = "talk_idle_loop";
 constexpr int PROFILE_VOICES = 0;
+constexpr int NOTICE_BOOK_DETAIL = 2;
 
 }  // namespace
 
@@ -111,7 +112,8 @@ void BookDetailDialog::setupProgress(const ProgressCallback& onProgress) {
   prepare->addTask(bind([this] { loadSkeleton(prepare_->doneCallback()); }));
   prepare->registerOnProgress(bind([this, onProgress](double ratio) {
     if (ratio < 1) return;
-    Engine::setupLayoutForTask(queue, "StatusLayout", bind([this](const Ref<BuiltLayout>& layout) { bindLayout(*layout); }));
+    Engine::setupLayoutForTask(queue, "StatusLayout",
+                               bind([this](const Ref<BuiltLayout>& layout) { bindLayout(*layout); }));
     queue->registerOnProgress(bind([this](double done) {
       if (done >= 1) scenePermanent = true;
     }));
@@ -152,22 +154,28 @@ void BookDetailDialog::bindLayout(const BuiltLayout& layout) {
 
   status_ = make<StatusInfo>(*upper_);
   tabs_ = make<BookInfoTabs>(layout.get<Sprite>("skillSprite"), abilityRow_, abilityCallout_);
-  unlockInfo_ = make<UnlockInfo>(*layout.get<Sprite>("ulpSprite"), bind(&BookDetailDialog::processExchangeMaterialToUlp),
-                                 bind(&BookDetailDialog::processOpenUnlockList));
+  unlockInfo_ =
+      make<UnlockInfo>(*layout.get<Sprite>("ulpSprite"), bind(&BookDetailDialog::processExchangeMaterialToUlp),
+                       bind(&BookDetailDialog::processOpenUnlockList));
   refreshPanels();
   tabs_->changeTab(BookInfoTabs::SKILL);
 
-  layout.get("btn_arrowLeft")->addEventListener(Event::TRIGGERED, bind([this] { processSlideBookEvent(PREV_BOOK_EVENT); }));
-  layout.get("btn_arrowRight")
-      ->addEventListener(Event::TRIGGERED, bind([this] { processSlideBookEvent(NEXT_BOOK_EVENT); }));
+  layout.get("btn_arrowLeft")->addEventListener(Event::TRIGGERED, bind([this] {
+                                                  processSlideBookEvent(PREV_BOOK_EVENT);
+                                                }));
+  layout.get("btn_arrowRight")->addEventListener(Event::TRIGGERED, bind([this] {
+                                                   processSlideBookEvent(NEXT_BOOK_EVENT);
+                                                 }));
   const auto area = layout.get("swipearea");
   area->setTouchable(true);
   swipe_ = make<SwipeGesture>(*area);
-  swipe_->addEventListener(Gesture::RECOGNIZED, bind([this] {
-                             // A swipe is seen even under the loading overlay of a page change.
-                             if (keyList_.size() < 2 || zooming_ || paging_ || Engine::isTouchInputLocked() || Engine::isLoadingShown()) return;
-                             processSlideBookEvent(swipe_->offsetX() > 0 ? PREV_BOOK_EVENT : NEXT_BOOK_EVENT);
-                           }));
+  swipe_->addEventListener(
+      Gesture::RECOGNIZED, bind([this] {
+        // A swipe is seen even under the loading overlay of a page change.
+        if (keyList_.size() < 2 || zooming_ || paging_ || Engine::isTouchInputLocked() || Engine::isLoadingShown())
+          return;
+        processSlideBookEvent(swipe_->offsetX() > 0 ? PREV_BOOK_EVENT : NEXT_BOOK_EVENT);
+      }));
   root_->setVisible(false);
   addChild(root_);
 }
@@ -245,7 +253,7 @@ void BookDetailDialog::addedToContainer() {
 }
 
 void BookDetailDialog::transitionOpenFinished() {
-  // The notice of the book detail belongs to the resident menu, which shows it when its flag is set.
+  if (!result_) Hub::get().showNoticeDialog(NOTICE_BOOK_DETAIL, 0);
 }
 
 void BookDetailDialog::setSimple() {
@@ -264,20 +272,18 @@ void BookDetailDialog::processSlideBookEvent(std::string_view direction) {
   currentIndex_ = (currentIndex_ + (next ? 1 : count - 1)) % count;
   setBook(keyList_[currentIndex_]);
   loadSkeleton(bind([this, next] {
-    TweenAnimator::startItselfWithoutFinish(root_, "disappear", true, bind([this, next] {
-                                              showFurtherSkeleton();
-                                              character_->show();
-                                              TweenAnimator::startItself(root_, "appear", true);
-                                              TweenAnimator::startItself(character_, next ? "appear1" : "appear0", true,
-                                                                         bind([this] {
-                                                                           TweenAnimator::startItself(character_, "loop",
-                                                                                                      true);
-                                                                         }));
-                                              Engine::hideLoading();
-                                              paging_ = false;
-                                              refreshPanels();
-                                              tabs_->changeTab(BookInfoTabs::SKILL);
-                                            }));
+    TweenAnimator::startItselfWithoutFinish(
+        root_, "disappear", true, bind([this, next] {
+          showFurtherSkeleton();
+          character_->show();
+          TweenAnimator::startItself(root_, "appear", true);
+          TweenAnimator::startItself(character_, next ? "appear1" : "appear0", true,
+                                     bind([this] { TweenAnimator::startItself(character_, "loop", true); }));
+          Engine::hideLoading();
+          paging_ = false;
+          refreshPanels();
+          tabs_->changeTab(BookInfoTabs::SKILL);
+        }));
   }));
 }
 
@@ -330,13 +336,13 @@ void BookDetailDialog::stopVoice() {
 /// The answer goes to the book that was sent, and to the toggle only while that book is still shown.
 void BookDetailDialog::processChangeFavoriteBook(bool /*selected*/) {
   const Ref<BookData> book = book_;
-  HttpConnector::main().sendRequest(
-      PacketUtil::createWithInt(Requests::HOME_SWITCH_FAVORITE, {book->uniqueKey}), bind([this, book](const Value& answer) {
-        const Value favorite = answer.getOr(0);
-        if (!favorite.isInteger()) return;
-        book->favorite = favorite.integer();
-        if (book == book_) setLockToggle();
-      }));
+  HttpConnector::main().sendRequest(PacketUtil::createWithInt(Requests::HOME_SWITCH_FAVORITE, {book->uniqueKey}),
+                                    bind([this, book](const Value& answer) {
+                                      const Value favorite = answer.getOr(0);
+                                      if (!favorite.isInteger()) return;
+                                      book->favorite = favorite.integer();
+                                      if (book == book_) setLockToggle();
+                                    }));
 }
 
 void BookDetailDialog::processExchangeMaterialToUlp() {
@@ -373,8 +379,8 @@ void BookDetailDialog::exchange() {
                        gains[0], next, gains[2], rank);
     exchange_->show(bind([this] { unlockInfo_->update(*book_); }));
   };
-  HttpConnector::main().sendRequest(PacketUtil::createWithInt(Requests::HOME_EXCHANGE_UNLOCKMATERIAL, {book->uniqueKey}),
-                                    bind(onAnswer));
+  HttpConnector::main().sendRequest(
+      PacketUtil::createWithInt(Requests::HOME_EXCHANGE_UNLOCKMATERIAL, {book->uniqueKey}), bind(onAnswer));
 }
 
 void BookDetailDialog::processOpenUnlockList() {

@@ -82,7 +82,8 @@ void BookInfoTabs::updateSkill() {
 
 std::string BookInfoTabs::skillCondition(const SkillDef& skill) {
   std::string text;
-  if (skill.skillPoint > 0) text += StringUtil::format(GameSetting::getUIText("skillinfo.condition.point"), skill.skillPoint);
+  if (skill.skillPoint > 0)
+    text += StringUtil::format(GameSetting::getUIText("skillinfo.condition.point"), skill.skillPoint);
   const bool counts = skill.conditionCorrectCount > 0;
   if (!counts && skill.conditionConsecutiveCorrectCount <= 0) return text;
   text += " " + GameSetting::getUIText("skillinfo.condition");
@@ -111,14 +112,15 @@ void BookInfoTabs::updateAbilities() {
     const Ref<AbilityParam> ability = shown[i];
     const auto row = extractor->duplicateAll<Sprite>();
     DisplayTreeUtil::get<ColorTextField>(*row, "name")->setText(abilityName(*ability));
-    DisplayTreeUtil::get<ColorTextField>(*row, "num")->setText(VyxUtil::getAbilityPowerText(ability->type, ability->power));
+    DisplayTreeUtil::get<ColorTextField>(*row, "num")
+        ->setText(VyxUtil::getAbilityPowerText(ability->type, ability->power));
     DisplayTreeUtil::get<ColorTextField>(*row, "info")->setText(abilityInfo(*ability));
     const Rect size = row->getBounds(row.get());
     row->setPosition((i % ROW_COLUMNS) * (size.width + ROW_GAP), (i / ROW_COLUMNS) * (size.height + ROW_GAP));
     const Weak<Sprite> anchor = row;
     DisplayTreeUtil::get(*row, "button")->addEventListener(Event::TRIGGERED, bind([this, ability, anchor] {
-      callout_->show(ability, anchor.lock());
-    }));
+                                                             callout_->show(ability, anchor.lock());
+                                                           }));
     abilityList_->addChild(row);
     rows_.push_back(row);
   }

@@ -66,8 +66,9 @@ void BookSortDialog::bindLayout(const BuiltLayout& layout) {
     filterToggles_[i]->setIsToggle(false);
     filterToggles_[i]->addEventListener(Event::TRIGGERED, bind([this, i] { flipFilter(i); }));
   }
-  layout.get("btn_activeAll")->addEventListener(Event::TRIGGERED,
-                                                bind([this] { setFilter(BookSortUtil::FILTER_ALL); }));
+  layout.get("btn_activeAll")->addEventListener(Event::TRIGGERED, bind([this] {
+                                                  setFilter(BookSortUtil::FILTER_ALL);
+                                                }));
   layout.get("btn_ok")->addEventListener(Event::TRIGGERED, bind(&BookSortDialog::ok));
   layout.get("btn_cancel")->addEventListener(Event::TRIGGERED, bind(&BookSortDialog::cancel));
 
@@ -87,7 +88,7 @@ void BookSortDialog::apply(std::int32_t order, std::int32_t filter, std::int32_t
 void BookSortDialog::setOrder(std::int32_t order) {
   order_ = order;
   orderText_->setText(GameSetting::getUIText(order == BookSortUtil::ORDER_DESCENDING ? "sort.order.descending"
-                                                                                      : "sort.order.ascending"));
+                                                                                     : "sort.order.ascending"));
 }
 
 void BookSortDialog::setFilter(std::int32_t filter) {

@@ -54,7 +54,9 @@ constexpr std::array<Compare, BookSortUtil::SORTTYPE_MAX> COMPARISONS{
     [](const CompareData& a, const CompareData& b) { return compareNumbers(a.rarity, b.rarity); },
     [](const CompareData& a, const CompareData& b) { return compareNumbers(a.job, b.job); },
     [](const CompareData& a, const CompareData& b) { return compareNumbers(a.level, b.level); },
-    [](const CompareData& a, const CompareData& b) { return a.name == b.name ? 0 : a.name < b.name ? 1 : -1; },
+    [](const CompareData& a, const CompareData& b) { return a.name == b.name  ? 0
+                                                            : a.name < b.name ? 1
+                                                                              : -1; },
     [](const CompareData& a, const CompareData& b) { return compareNumbers(a.hp, b.hp); },
     [](const CompareData& a, const CompareData& b) { return compareNumbers(a.atk, b.atk); },
     [](const CompareData& a, const CompareData& b) { return compareNumbers(a.def, b.def); },

@@ -95,8 +95,8 @@ void GrantPresentation::onSkitTouched() {
                               character_->changeSkeleton();
                               skit->setVisible(false);
                               fadeQuad_->setAlpha(1);
-                              TweenAnimator::startTween(fadeQuad_, "FADEOUT_VARIABLE_ALPHA", {{"time", FADE_OUT_SECONDS}},
-                                                        bind([this] {
+                              TweenAnimator::startTween(fadeQuad_, "FADEOUT_VARIABLE_ALPHA",
+                                                        {{"time", FADE_OUT_SECONDS}}, bind([this] {
                                                           if (playing_) SoundManager::stopEffect(playing_);
                                                           playing_ = {};
                                                           showResult();

@@ -11,8 +11,8 @@ class Particle;
 class SkeletonModel;
 class Touch;
 
-/// What follows a grant of the server: the book's figure over a skit until a touch, a fade through a veil, then a result
-/// that a closing touch ends. The caller's callback runs before the scene is popped.
+/// What follows a grant of the server: the book's figure over a skit until a touch, a fade through a veil, then a
+/// result that a closing touch ends. The caller's callback runs before the scene is popped.
 class GrantPresentation : public BaseScene {
 public:
   /// Pushes the scene behind a fade and without the loading overlay.

@@ -39,7 +39,8 @@ void MaterialExchangeUI::setData(const BookSkeleton& skeletonData, const RecordL
 
 void MaterialExchangeUI::bindResult(const BuiltLayout& layout) {
   for (int i = 0; i < SLOTS; ++i) {
-    skitMaterials_[i] = DisplayTreeUtil::get<Image>(*DisplayTreeUtil::get(*skit, "material" + std::to_string(i)), "item");
+    skitMaterials_[i] =
+        DisplayTreeUtil::get<Image>(*DisplayTreeUtil::get(*skit, "material" + std::to_string(i)), "item");
   }
   result_ = layout.get<Sprite>("result");
   dialog_ = DisplayTreeUtil::get<Sprite>(*result_, "sprite");
@@ -70,7 +71,8 @@ void MaterialExchangeUI::showResult() {
   DisplayTreeUtil::get<ColorTextField>(*points_, "after")->setText(std::to_string(newPoint_));
   DisplayTreeUtil::get<ColorTextField>(*points_, "point")->setText(std::to_string(addedPoint_));
   DisplayTreeUtil::get<ColorTextField>(*rankPanel_, "getPoint")
-      ->setText(StringUtil::format(GameSetting::getUIText("exchange.rankPoints"), StringUtil::getNumStringCommas(rankPoint_)));
+      ->setText(StringUtil::format(GameSetting::getUIText("exchange.rankPoints"),
+                                   StringUtil::getNumStringCommas(rankPoint_)));
   DisplayTreeUtil::get<ColorTextField>(*rankPanel_, "rank")
       ->setText(std::to_string(UserDataWrapper::jobPart().getRank(rank_.job)));
 

@@ -24,7 +24,8 @@ StatusInfo::StatusInfo(const Sprite& panel) {
   maxLevel_ = DisplayTreeUtil::get<ColorTextField>(panel, "maxLevel");
   nextExp_ = DisplayTreeUtil::get<ColorTextField>(panel, "nextExp");
   int i = 0;
-  for (const char* name : {"hp", "str", "def", "mnd"}) figures_[i++] = DisplayTreeUtil::get<ColorTextField>(panel, name);
+  for (const char* name : {"hp", "str", "def", "mnd"})
+    figures_[i++] = DisplayTreeUtil::get<ColorTextField>(panel, name);
   expGauge_ = DisplayTreeUtil::get<GeneralGauge>(panel, "expGauge");
 }
 

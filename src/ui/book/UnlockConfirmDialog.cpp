@@ -22,7 +22,10 @@ Ref<UnlockConfirmDialog> UnlockConfirmDialog::show(const Ref<UnlockParam>& unloc
 }
 
 UnlockConfirmDialog::UnlockConfirmDialog(Ref<UnlockParam> unlock, Ref<BookData> book, Answer callback)
-    : BaseScene(TYPE_CAPTURED_COVER), unlock_(std::move(unlock)), book_(std::move(book)), callback_(std::move(callback)) {}
+    : BaseScene(TYPE_CAPTURED_COVER),
+      unlock_(std::move(unlock)),
+      book_(std::move(book)),
+      callback_(std::move(callback)) {}
 
 void UnlockConfirmDialog::setupProgress(const ProgressCallback& onProgress) {
   Engine::setupLayoutForTask(queue, "UnlockConfirmDialogLayout",

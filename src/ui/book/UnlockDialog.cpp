@@ -18,6 +18,7 @@
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundEffectConstants.h"
 #include "sound/SoundManager.h"
+#include "ui/Hub.h"
 #include "ui/book/UnlockConfirmDialog.h"
 #include "ui/book/UnlockItemUI.h"
 #include "ui/book/UnlockResultUI.h"
@@ -31,6 +32,7 @@ constexpr std::uint32_t FILTER_OUTLINE = 0x8A9199;
 constexpr std::uint32_t CHOSEN_FILTER_OUTLINE = 0x8C994C;
 constexpr double SHOW_DELAY = 0.2;
 constexpr double ROW_GAP = 12;
+constexpr int NOTICE_UNLOCK_LIST = 3;
 constexpr std::array<const char*, 3> FILTER_BUTTONS{"btn_all", "btn_possible", "btn_unlocked"};
 
 int countBits(std::int32_t bits, int count) {
@@ -74,7 +76,8 @@ void UnlockDialog::setupProgress(const ProgressCallback& onProgress) {
   }));
   prepare_->registerOnProgress(bind([this, onProgress](double ratio) {
     if (ratio < 1) return;
-    Engine::setupLayoutForTask(queue, "UnlockLayout", bind([this](const Ref<BuiltLayout>& layout) { bindLayout(*layout); }));
+    Engine::setupLayoutForTask(queue, "UnlockLayout",
+                               bind([this](const Ref<BuiltLayout>& layout) { bindLayout(*layout); }));
     queue->registerOnProgress(bind([this](double done) {
       if (done >= 1) filters_->setSelectedIndex(currentFilter_ - 1);
     }));
@@ -119,7 +122,8 @@ void UnlockDialog::makeEntries() {
     const Ref<UnlockParam> step = unlockList_[i];
     if (!step) continue;
     UnlockEntry entry{step, book_, i, UnlockEntry::abilityFlags(*step, *book_, i, money)};
-    if (entry.has(UnlockEntry::FILTER_UNLOCKED_CONDITION)) entry.conditionUnlockedParam = unlockList_.getOr(step->conditionUnlockedIndex);
+    if (entry.has(UnlockEntry::FILTER_UNLOCKED_CONDITION))
+      entry.conditionUnlockedParam = unlockList_.getOr(step->conditionUnlockedIndex);
     entries_.push_back(entry);
   }
   for (int i = 0; i < levelUnlockList_.size(); ++i) {
@@ -181,7 +185,7 @@ void UnlockDialog::addedToContainer() {
 }
 
 void UnlockDialog::transitionOpenFinished() {
-  // The notice of the unlock list is the resident menu's to show when its flag is set.
+  if (book_->unlockableCount > 0) Hub::get().showNoticeDialog(NOTICE_UNLOCK_LIST, 0);
 }
 
 void UnlockDialog::processUnlock(std::size_t index) {
@@ -255,7 +259,8 @@ void UnlockDialog::refreshAfterUnlock(std::size_t index) {
 void UnlockDialog::close() {
   if (closing_ || executingUnlock_) return;
   closing_ = true;
-  if (!TweenAnimator::startItself(root_, "hide", false, bind([this] { Engine::popScene(this); }))) Engine::popScene(this);
+  if (!TweenAnimator::startItself(root_, "hide", false, bind([this] { Engine::popScene(this); })))
+    Engine::popScene(this);
 }
 
 void UnlockDialog::onDispose() {

@@ -30,7 +30,8 @@ bool hasBit(std::int32_t bits, int index) {
 
 std::int32_t UnlockEntry::abilityFlags(const UnlockParam& step, const BookData& book, int index, std::int32_t money) {
   const bool unlocked = hasBit(book.unlockedIndicesBits, index);
-  const bool missing = step.conditionUnlockedIndex >= 0 && !hasBit(book.unlockedIndicesBits, step.conditionUnlockedIndex);
+  const bool missing =
+      step.conditionUnlockedIndex >= 0 && !hasBit(book.unlockedIndicesBits, step.conditionUnlockedIndex);
   return flagsOf(step, book, money, unlocked, missing);
 }
 

@@ -78,7 +78,8 @@ UnlockInfo::UnlockInfo(const Sprite& sprite, Action exchange, Action openUnlockL
   light_ = DisplayTreeUtil::get(*use_, "light");
   notice_ = DisplayTreeUtil::get(*use_, "notice");
   for (int i = 0; i < 3; ++i) {
-    materials_[i] = make<RequiredMaterial>(*DisplayTreeUtil::get<Sprite>(*goods, "requestMaterial" + std::to_string(i)));
+    materials_[i] =
+        make<RequiredMaterial>(*DisplayTreeUtil::get<Sprite>(*goods, "requestMaterial" + std::to_string(i)));
   }
   unlockList_ = DisplayTreeUtil::get<ContainerButton>(sprite, "btn_unlocklist");
   unlockPoints_ = DisplayTreeUtil::get<ColorTextField>(*unlockList_, "ulp");

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "protocol/records/BookRecords.h"
 #include "platform/display/Sprite.h"
+#include "protocol/records/BookRecords.h"
 
 namespace vyx {
 

@@ -11,7 +11,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Sort = BookSortUtil;
 
-// Book 1 is a brave rarity-2 "Bestiary", 2 a logic rarity-3 "Atlas", 3 a rarity-3 "Codex" of every job, 4 one of no job.
+// Book 1 is a brave rarity-2 "Bestiary", 2 a logic rarity-3 "Atlas", 3 a rarity-3 "Codex" of every job, 4 one of no
+// job.
 constexpr std::string_view MASTER = R"({"bookMap": {
   "1": {"id": 1, "name": "Bestiary", "job": 0, "jobBits": 1, "rarity": 2},
   "2": {"id": 2, "name": "Atlas", "job": 2, "jobBits": 4, "rarity": 3},
