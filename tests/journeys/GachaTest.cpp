@@ -1,5 +1,6 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
+#include "journeys/AtHome.h"
 #include "scene/gacha/GachaDialogs.h"
 #include "scene/gacha/GachaScene.h"
 #include "scene/gacha/GachaView.h"
@@ -34,6 +35,7 @@ Ref<GachaScene> openShop(Game& game) {
 Ref<GachaScene> enterShop(Game& game) {
   game.tap("TitleScene/quad");
   game.waitFor("HomeScene");
+  closeTheWelcome(game);
   return openShop(game);
 }
 
