@@ -215,3 +215,34 @@ TEST(Gacha, TheListPicksAnotherShelfAndSwipesWrapAround) {
 
 }  // namespace
 }  // namespace vyx
+
+namespace vyx {
+namespace {
+
+TEST(Gacha, ADrawOfAnUnknownBookEndsInTheErrorDialogAndChangesNothing) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const auto shop = enterShop(game);
+  const std::int32_t money = UserDataWrapper::wrapper().getMoney();
+  game.server.rewrite(VyxServletConstants::PACKET_PLAY_GACHA, [](server::Answer& answer) {
+    auto result = make<GachaResult>();
+    result->payItem = make<ItemParam>(ItemParam::KIND_MONEY, 300);
+    result->items.push_back(make<ItemParam>(ItemParam::KIND_BOOK, 424242));
+    auto book = make<BookData>();
+    book->uniqueKey = 999;
+    book->bookId = 424242;
+    result->param.push_back(Value::array({Value(book), Value()}));
+    answer.value = Value::array({Value(result), Value()});
+  });
+  game.expectWarning("no known book");
+  game.tap("GachaScene/btn_gacha0/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  game.waitForText("could not be read");
+  EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money);
+  EXPECT_EQ(UserDataWrapper::gachaPart().getPlayCount(1), 0);
+  EXPECT_FALSE(UserDataWrapper::wrapper().getBooks().get(999));
+  game.tap("MessageDialog/btn0");
+  game.waitFor("TitleScene/quad");
+}
+
+}  // namespace
+}  // namespace vyx

@@ -213,7 +213,9 @@ void GachaScene::onPlayAnswer(std::int32_t gachaId, int priceIndex, const Value&
   std::vector<Ref<BookData>> books;
   for (int i = 0; i < reward->items.size(); ++i) {
     const Ref<ItemParam> item = at(reward->items, i);
-    if (!item || item->kind != ItemParam::KIND_BOOK) throw ResponseMismatchError("a drawn item is no book");
+    if (!item || item->kind != ItemParam::KIND_BOOK || !GameSetting::getBook(item->id)) {
+      throw ResponseMismatchError("a drawn item is no known book");
+    }
     // The drawn record replaces that of a book already owned.
     const Ref<BookData> book = reward->param[i][0].record<BookData>();
     player.addItem(*item, reward->param[i]);
