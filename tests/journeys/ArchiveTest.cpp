@@ -2,6 +2,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
+#include "journeys/AtHome.h"
 #include "platform/controls/list/List.h"
 #include "scene/archive/ArchiveListScene.h"
 #include "scene/archive/ItemListScene.h"
@@ -17,6 +18,8 @@ using Progress = NoticeFlagData;
 /// Logs in and waits for home.
 void logIn(Game& game) {
   game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  closeTheWelcome(game);
   game.waitFor("HomeScene/btn1");
 }
 

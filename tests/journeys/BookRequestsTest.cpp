@@ -1,4 +1,5 @@
 #include "data/player/UserDataWrapper.h"
+#include "journeys/AtHome.h"
 #include "net/HttpConnector.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
@@ -31,6 +32,7 @@ TEST(BookRequests, TheStandInKeepsDecksWholeAndRefusesWhatCannotBePaid) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.tap("TitleScene/quad");
   game.waitFor("HomeScene");
+  closeTheWelcome(game);
   // Answers of 1 refuse: a healer's book in a knight's main slot, a book twice, no main book, a wrong length.
   for (const IntList& keys : {IntList({4, 2, 3, -1, -1, -1, -1}), IntList({1, 1, 3, -1, -1, -1, -1}),
                               IntList({-1, -1, -1, 1, -1, -1, -1}), IntList({1, 2, 3})}) {

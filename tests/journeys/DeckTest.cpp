@@ -1,10 +1,15 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
+#include "journeys/AtHome.h"
 #include "protocol/VyxServletConstants.h"
+#include "protocol/records/QuestRecords.h"
 #include "scene/formation/FormationScene.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/model/PlayerModel.h"
 #include "server/Players.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
+#include "ui/Navigator.h"
 
 namespace vyx {
 namespace {
@@ -17,8 +22,19 @@ constexpr std::int32_t HEALER_BOOK = 4;
 /// Logs in and opens the deck editor by home's deck button.
 void openEditor(Game& game) {
   game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  closeTheWelcome(game);
   game.tap("HomeScene/btn0");
   game.waitFor("FormationScene/sel0");
+}
+
+/// Turns the guide's pages to its end.
+void readTheGuide(Game& game) {
+  settle(game);
+  for (int page = 0; page < 10 && game.find("GuideDialog/bg"); ++page) {
+    game.tap(Point(320, 1090));
+    settle(game);
+  }
 }
 
 FormationScene& editor(Game& /*game*/) {
@@ -86,6 +102,19 @@ TEST(Deck, IsBuiltByDragAndDropAndSavedOnTheWayOut) {
   game.waitFor("HomeScene");
   EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, IntList({-1, -1, 3, 2, -1, -1, -1}));
   EXPECT_EQ(game.account()->jobDecks[0]->deckIconKey, 3);
+
+  // A quest is played with the deck as it was saved.
+  closeTheWelcome(game);
+  const Ref<QuestMatchingResult> quest = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  Navigator::get().toQuest(quest, false);
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  const auto& mine = *scene->getMyPlayerModel()->getPlayerInfo();
+  EXPECT_EQ(mine.leaderBookId, game.account()->bookMap.get(3)->bookId);
+  EXPECT_TRUE(mine.skillBookIds.contains(game.account()->bookMap.get(3)->bookId));
+  EXPECT_FALSE(mine.skillBookIds.contains(game.account()->bookMap.get(1)->bookId));
+  game.shot("quest-with-deck");
 }
 
 TEST(Deck, WithoutAMainBookIsNeverSavedAndAJobTabAsksWithTwoButtons) {
@@ -202,7 +231,7 @@ namespace {
 TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
   Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
   openEditor(game);
-  game.waitUntil("the guide", [] { return !Engine::isTouchInputLocked() && !Engine::isScreenCovered(); });
+  readTheGuide(game);
   // The main slots neither give nor take, and of the sub slots only the first takes a book.
   dragOnto(game, "FormationScene/main0", "FormationScene/sub1");
   dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub1");

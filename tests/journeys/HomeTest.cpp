@@ -217,7 +217,12 @@ TEST(Tutorial, TheDeckComesFirstAtHome) {
 
   game.tap("HomeScene/btn0");
   game.waitFor("FormationScene/sel0");
-  // The editor's guide takes over: it points at the first sub slot.
+  // The editor's guide takes over, and then its callout points at the first sub slot.
+  settle(game);
+  for (int page = 0; page < 10 && game.find("GuideDialog/bg"); ++page) {
+    game.tap(Point(320, 1090));
+    settle(game);
+  }
   game.waitUntil("the editor's callout", [&] { return callout->isShowing() && !Engine::isTouchInputLocked(); });
   EXPECT_EQ(callout->side(), "top");
   game.shot("guide-deck");

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "journeys/AtHome.h"
 #include "support/app/Game.h"
 #include "ui/book/ArchiveGetSkitUI.h"
 
@@ -34,6 +35,7 @@ private:
 Ref<RevealStage> openStage(Game& game, std::vector<ItemParam> items, ValueList params) {
   game.tap("TitleScene/quad");
   game.waitFor("HomeScene");
+  closeTheWelcome(game);
   const auto stage = make<RevealStage>(std::move(items), std::move(params));
   Engine::pushScene(stage);
   game.waitUntil("the reveal's loads", [&stage] {
