@@ -22,6 +22,7 @@ void addComic(Server& server);
 void addDecks(Server& server);
 void addFullData(Server& server);
 void addFriends(Server& server);
+void addGacha(Server& server);
 void addGuilds(Server& server);
 void addLogin(Server& server);
 void addLoginBonus(Server& server);
@@ -67,6 +68,7 @@ inline void addFeatures(Server& server) {
   addDecks(server);
   addFullData(server);
   addFriends(server);
+  addGacha(server);
   addGuilds(server);
   addLogin(server);
   addLoginBonus(server);

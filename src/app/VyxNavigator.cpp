@@ -8,6 +8,7 @@
 #include "scene/comic/ComicScene.h"
 #include "scene/formation/FormationScene.h"
 #include "scene/friend/FriendScene.h"
+#include "scene/gacha/GachaScene.h"
 #include "scene/guild/GuildScene.h"
 #include "scene/home/HomeScene.h"
 #include "scene/opening/OpeningScene.h"
@@ -75,10 +76,9 @@ void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& result, bool resume) 
   Engine::switchScene(make<QuestScene>(result, resume));
 }
 
-// The lower bar has covered the screen.
+// The lower bar has covered the screen, and the shop loads behind the cover.
 void VyxNavigator::toGacha() {
-  Engine::openTransition();
-  showAbsentHere("gacha");
+  Engine::switchScene(make<GachaScene>(), TransitionEffect::TYPE_NONE);
 }
 
 void VyxNavigator::toFriend() {

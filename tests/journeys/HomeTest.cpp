@@ -53,8 +53,8 @@ TEST(LowerBar, EachButtonSendsItsStateOnceAndOpensItsScreen) {
   const auto home = enterHome(game);
   game.wait(1);
   game.shot("home");
-  for (const Case& it :
-       {Case{"btn_world", Hub::STATE_QUEST, "The world map"}, {"btn_shop", Hub::STATE_SHOP, "The book shop"}}) {
+  // The shop is a screen of its own, and has journeys of its own.
+  for (const Case& it : {Case{"btn_world", Hub::STATE_QUEST, "The world map"}}) {
     SCOPED_TRACE(it.button);
     const int sent = game.server.count(it.state);
     game.tap("ResidentMenuUI/" + std::string(it.button));
