@@ -1,6 +1,7 @@
 #include "scene/quest/QuestUILayer.h"
 
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/TutorialUI.h"
 
 namespace vyx {
@@ -158,6 +159,7 @@ void QuestUILayer::setTouchableTrigger(Action) {}
 void QuestUILayer::onDispose() {
   removeEnterFrame();
   if (tutorialUI) tutorialUI->dispose();
+  if (judgeUI) judgeUI->dispose();
   currentPhaseSprite = nullptr;
   control = nullptr;
   statusEffectTextures = {};

@@ -1,5 +1,8 @@
 #include "scene/quest/QuestUILayer.h"
 
+#include "protocol/records/QuizRecords.h"
+#include "scene/quest/ui/JudgeUI.h"
+
 // The layer's operations for skills, their cut-ins, the cooperative quizzes and the judge.
 
 namespace vyx {
@@ -67,13 +70,27 @@ void QuestUILayer::startSkillResult(std::int32_t, bool, const Ref<SkillDef>&) {}
 bool QuestUILayer::isSkillResultPlaying() const {
   return false;
 }
-void QuestUILayer::showJudgeCorrect(double, std::int32_t, const Ref<QuizData>&, bool) {}
-void QuestUILayer::showJudgeIncorrect(double, bool) {}
-void QuestUILayer::hideJudgeCorrect() {}
-void QuestUILayer::hideJudgeIncorrect() {}
-void QuestUILayer::showJudgeTimeup(double) {}
-void QuestUILayer::showJudgeCollaboSuccess(double, std::int32_t) {}
-void QuestUILayer::showJudgeCollaboFailure(double) {}
+void QuestUILayer::showJudgeCorrect(double time, std::int32_t consecutive, const Ref<QuizData>& quiz, bool autoHide) {
+  if (judgeUI && quiz) judgeUI->showCorrect(time, consecutive, *quiz, autoHide);
+}
+void QuestUILayer::showJudgeIncorrect(double time, bool autoHide) {
+  if (judgeUI) judgeUI->showIncorrect(time, autoHide);
+}
+void QuestUILayer::hideJudgeCorrect() {
+  if (judgeUI) judgeUI->hideCorrect();
+}
+void QuestUILayer::hideJudgeIncorrect() {
+  if (judgeUI) judgeUI->hideIncorrect();
+}
+void QuestUILayer::showJudgeTimeup(double time) {
+  if (judgeUI) judgeUI->showTimeup(time);
+}
+void QuestUILayer::showJudgeCollaboSuccess(double time, std::int32_t correctNum) {
+  if (judgeUI) judgeUI->showCollaboSuccess(time, correctNum);
+}
+void QuestUILayer::showJudgeCollaboFailure(double time) {
+  if (judgeUI) judgeUI->showCollaboFailure(time);
+}
 
 void QuestUILayer::setupCharaMessage(std::int32_t /*charaId*/, std::int32_t /*correct*/, Action callback) {
   if (callback) callback();
