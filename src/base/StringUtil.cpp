@@ -31,6 +31,35 @@ std::string StringUtil::formatList(std::string_view fmt, std::span<const std::st
   return text;
 }
 
+std::string StringUtil::formatIndexedList(std::string_view fmt, std::span<const std::string> arguments) {
+  std::string text;
+  text.reserve(fmt.size());
+  std::size_t position = 0;
+  while (position < fmt.size()) {
+    const std::size_t open = fmt.find('{', position);
+    if (open == std::string_view::npos) break;
+    text.append(fmt.substr(position, open - position));
+    std::size_t end = open + 1;
+    std::size_t index = 0;
+    bool overflow = false;
+    while (end < fmt.size() && fmt[end] >= '0' && fmt[end] <= '9') {
+      overflow = overflow || index > 100000;
+      index = index * 10 + static_cast<std::size_t>(fmt[end] - '0');
+      ++end;
+    }
+    const bool placeholder = end > open + 1 && end < fmt.size() && fmt[end] == '}' && !overflow;
+    if (placeholder && index < arguments.size()) {
+      text += arguments[index];
+      position = end + 1;
+    } else {
+      text += '{';
+      position = open + 1;
+    }
+  }
+  if (position < fmt.size()) text.append(fmt.substr(position));
+  return text;
+}
+
 std::string StringUtil::getNumStringCommas(double num) {
   std::string text = numberText(num);
   int digitsAfter = 0;

@@ -21,6 +21,13 @@ public:
     return formatList(fmt, std::vector<std::string>{textForm(arguments)...});
   }
   static std::string formatList(std::string_view fmt, std::span<const std::string> arguments);
+  /// Replaces each "{0}", "{1}" ... by the argument of that zero-based number, in one pass, so that an argument's own
+  /// braces stay as they are. A number without an argument, and any other brace, is left as written.
+  template <class... Args>
+  static std::string formatIndexed(std::string_view fmt, const Args&... arguments) {
+    return formatIndexedList(fmt, std::vector<std::string>{textForm(arguments)...});
+  }
+  static std::string formatIndexedList(std::string_view fmt, std::span<const std::string> arguments);
 
   static std::string getNumStringCommas(double num);
   /// The number, padded in front with the first characters of `fmt`: ("000", 7) gives "007".

@@ -52,6 +52,14 @@ TEST(Path, StaysInsideItsRoot) {
 TEST(StringUtil, FillsPlaceholdersOnePassEach) {
   EXPECT_EQ(StringUtil::format("%1 and %2, %1 %3", 3, "x"), "3 and x, 3 %3");
   EXPECT_EQ(StringUtil::format("%1 %10", "%2", 1.5), "1.5 1.50");
+  // Numbered braces count from zero, in one pass; what names no argument stays as written.
+  const std::pair<const char*, const char*> indexed[] = {{"({0}{1})", "(hate)"},
+                                                         {"x{1}{0}x", "xhatex"},
+                                                         {"{2} {x} {} {0", "{2} {x} {} {0"},
+                                                         {"{00}-{0}", "hate-hate"},
+                                                         {"{99999999999999999999}", "{99999999999999999999}"}};
+  for (const auto& [fmt, text] : indexed) EXPECT_EQ(StringUtil::formatIndexed(fmt, "hate", ""), text) << fmt;
+  EXPECT_EQ(StringUtil::formatIndexed("{0}{1}", "{1}", "b"), "{1}b");
   EXPECT_EQ(StringUtil::decimalFormat("000", 7), "007");
   EXPECT_EQ(StringUtil::decimalFormat("000", -5), "0-5");
   EXPECT_EQ(StringUtil::decimalFormat("000", 1234), "1234");

@@ -1,6 +1,7 @@
 #include "scene/quest/QuestUILayer.h"
 
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/TutorialUI.h"
 
 namespace vyx {
@@ -125,63 +126,6 @@ void QuestUILayer::stopEnemyRotation() {}
 void QuestUILayer::setEnabledSuspendEnemyAttackTimer(bool) {}
 void QuestUILayer::chargeEnemyAttackTimer(std::int32_t) {}
 
-void QuestUILayer::showSkillList(bool, TouchCallback) {}
-void QuestUILayer::hideSkillList() {}
-bool QuestUILayer::isSkillListShown() const {
-  return false;
-}
-void QuestUILayer::hideSkillButtonAndList() {}
-void QuestUILayer::updateSkillConditions() {}
-void QuestUILayer::setupSkillCutinInfo(const Ref<TaskQueue>&, const Ref<PlayerModel>&, std::int32_t) {}
-void QuestUILayer::setupSkillCutinInfoForEnemy(const Ref<TaskQueue>&, std::int32_t, std::int32_t) {}
-void QuestUILayer::setupSkillMoviePlayer() {}
-
-void QuestUILayer::setupAndPlaySimpleSkillForEnemy(std::int32_t /*ownerEnemyIndex*/, Action callback) {
-  if (callback) callback();
-}
-
-void QuestUILayer::startSkillCutin() {}
-
-void QuestUILayer::doSkillCutinCollaboQuiz(Action callback) {
-  phaseContainer->setVisible(true);
-  if (callback) callback();
-}
-
-void QuestUILayer::startSkillPerformance() {}
-void QuestUILayer::finishSkillCutin(bool) {}
-void QuestUILayer::startSkillCountdown(std::int32_t) {}
-void QuestUILayer::startCollaboCountdownTimer(bool, std::int32_t) {}
-void QuestUILayer::startCollaboTimeupCountdownTimer() {}
-void QuestUILayer::finishCollaboCountdownTimer() {}
-void QuestUILayer::showCollaboQuizTitle(const Ref<CollaboQuizDef>&) {}
-void QuestUILayer::moveCollaboQuizTitle() {}
-void QuestUILayer::scaleChangeCollaboQuizTitle() {}
-void QuestUILayer::hideCollaboQuizTitle() {}
-void QuestUILayer::hideCollaboQuizTitleBackground() {}
-void QuestUILayer::playCollaboQuizPrepareNoticeByEnemy() {}
-void QuestUILayer::startCollaboPlayerGroup() {}
-void QuestUILayer::finishCollaboPlayerGroup() {}
-void QuestUILayer::showWaitingForCollaboQuizUI() {}
-void QuestUILayer::hideWaitingForCollaboQuizUI() {}
-void QuestUILayer::showSkillResult(bool) {}
-void QuestUILayer::startSkillResult(std::int32_t, bool, const Ref<SkillDef>&) {}
-bool QuestUILayer::isSkillResultPlaying() const {
-  return false;
-}
-void QuestUILayer::showJudgeCorrect(double, std::int32_t, const Ref<QuizData>&, bool) {}
-void QuestUILayer::showJudgeIncorrect(double, bool) {}
-void QuestUILayer::hideJudgeCorrect() {}
-void QuestUILayer::hideJudgeIncorrect() {}
-void QuestUILayer::showJudgeTimeup(double) {}
-void QuestUILayer::showJudgeCollaboSuccess(double, std::int32_t) {}
-void QuestUILayer::showJudgeCollaboFailure(double) {}
-
-void QuestUILayer::setupCharaMessage(std::int32_t /*charaId*/, std::int32_t /*correct*/, Action callback) {
-  if (callback) callback();
-}
-
-void QuestUILayer::showCharaMessage() {}
-
 void QuestUILayer::showBattleLog() {}
 void QuestUILayer::hideBattleLog() {}
 void QuestUILayer::showBattleItem() {}
@@ -215,6 +159,7 @@ void QuestUILayer::setTouchableTrigger(Action) {}
 void QuestUILayer::onDispose() {
   removeEnterFrame();
   if (tutorialUI) tutorialUI->dispose();
+  if (judgeUI) judgeUI->dispose();
   currentPhaseSprite = nullptr;
   control = nullptr;
   statusEffectTextures = {};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/TaskQueue.h"
@@ -17,6 +18,7 @@ class CollaboPlayerUI;
 class EmotionManager;
 class EnemyGroupUI;
 class EnemyUI;
+class JudgeUI;
 class PlayerGroupUI;
 class PlayerUI;
 class QuizBackgroundUI;
@@ -72,6 +74,9 @@ public:
   Ref<CollaboPlayerUI> getCollaboPlayerUI(std::int32_t playerIndex) const;
   const Ref<QuizBackgroundUI>& getQuizBackground() const { return quizBackground; }
   const Ref<TutorialUI>& getTutorialUI() const { return tutorialUI; }
+  /// Built from "JudgeLayout" with the others; the judge operations do nothing until it is there.
+  const Ref<JudgeUI>& getJudgeUI() const { return judgeUI; }
+  void setJudgeUI(Ref<JudgeUI> judge) { judgeUI = std::move(judge); }
 
   /// Set while the tutorial holds the battle: the question's countdown and the enemies' timers stand still.
   void startSuspend() { suspend = true; }
@@ -234,6 +239,7 @@ private:
   Ref<CollaboPlayerGroupUI> collaboPlayerGroup;
   Ref<QuizBackgroundUI> quizBackground;
   Ref<TutorialUI> tutorialUI;
+  Ref<JudgeUI> judgeUI;
 };
 
 }  // namespace vyx

@@ -1,0 +1,101 @@
+#include "scene/quest/QuestUILayer.h"
+
+#include "protocol/records/QuizRecords.h"
+#include "scene/quest/ui/JudgeUI.h"
+
+// The layer's operations for skills, their cut-ins, the cooperative quizzes and the judge.
+
+namespace vyx {
+namespace {
+
+/// Puts the skill container directly below the reference, whichever side of it the container stood on. Nothing moves
+/// before the layer has stacked its containers.
+void placeDirectlyBelow(Sprite& layer, const Ref<Sprite>& moved, const Ref<Sprite>& reference) {
+  if (moved->parent() != &layer || reference->parent() != &layer) return;
+  layer.removeChild(moved);
+  layer.addChildAt(moved, layer.getChildIndex(reference));
+}
+
+}  // namespace
+
+void QuestUILayer::showSkillList(bool, TouchCallback) {}
+void QuestUILayer::hideSkillList() {}
+bool QuestUILayer::isSkillListShown() const {
+  return false;
+}
+void QuestUILayer::hideSkillButtonAndList() {}
+void QuestUILayer::updateSkillConditions() {}
+void QuestUILayer::setupSkillCutinInfo(const Ref<TaskQueue>&, const Ref<PlayerModel>&, std::int32_t) {}
+void QuestUILayer::setupSkillCutinInfoForEnemy(const Ref<TaskQueue>&, std::int32_t, std::int32_t) {}
+void QuestUILayer::setupSkillMoviePlayer() {}
+
+void QuestUILayer::setupAndPlaySimpleSkillForEnemy(std::int32_t /*ownerEnemyIndex*/, Action callback) {
+  if (callback) callback();
+}
+
+void QuestUILayer::startSkillCutin() {
+  setPlayerUIMode(-1);
+  setEnemyUIMode(-1);
+  phaseContainer->setVisible(false);
+  // The cut-in covers everything up to the popup log, and lies below the stamps, the skill list and the status bar.
+  placeDirectlyBelow(*this, skillContainer, emotionContainer);
+}
+
+void QuestUILayer::doSkillCutinCollaboQuiz(Action callback) {
+  placeDirectlyBelow(*this, skillContainer, phaseContainer);
+  phaseContainer->setVisible(true);
+  if (callback) callback();
+}
+
+void QuestUILayer::startSkillPerformance() {
+  placeDirectlyBelow(*this, skillContainer, emotionContainer);
+}
+void QuestUILayer::finishSkillCutin(bool) {}
+void QuestUILayer::startSkillCountdown(std::int32_t) {}
+void QuestUILayer::startCollaboCountdownTimer(bool, std::int32_t) {}
+void QuestUILayer::startCollaboTimeupCountdownTimer() {}
+void QuestUILayer::finishCollaboCountdownTimer() {}
+void QuestUILayer::showCollaboQuizTitle(const Ref<CollaboQuizDef>&) {}
+void QuestUILayer::moveCollaboQuizTitle() {}
+void QuestUILayer::scaleChangeCollaboQuizTitle() {}
+void QuestUILayer::hideCollaboQuizTitle() {}
+void QuestUILayer::hideCollaboQuizTitleBackground() {}
+void QuestUILayer::playCollaboQuizPrepareNoticeByEnemy() {}
+void QuestUILayer::startCollaboPlayerGroup() {}
+void QuestUILayer::finishCollaboPlayerGroup() {}
+void QuestUILayer::showWaitingForCollaboQuizUI() {}
+void QuestUILayer::hideWaitingForCollaboQuizUI() {}
+void QuestUILayer::showSkillResult(bool) {}
+void QuestUILayer::startSkillResult(std::int32_t, bool, const Ref<SkillDef>&) {}
+bool QuestUILayer::isSkillResultPlaying() const {
+  return false;
+}
+void QuestUILayer::showJudgeCorrect(double time, std::int32_t consecutive, const Ref<QuizData>& quiz, bool autoHide) {
+  if (judgeUI && quiz) judgeUI->showCorrect(time, consecutive, *quiz, autoHide);
+}
+void QuestUILayer::showJudgeIncorrect(double time, bool autoHide) {
+  if (judgeUI) judgeUI->showIncorrect(time, autoHide);
+}
+void QuestUILayer::hideJudgeCorrect() {
+  if (judgeUI) judgeUI->hideCorrect();
+}
+void QuestUILayer::hideJudgeIncorrect() {
+  if (judgeUI) judgeUI->hideIncorrect();
+}
+void QuestUILayer::showJudgeTimeup(double time) {
+  if (judgeUI) judgeUI->showTimeup(time);
+}
+void QuestUILayer::showJudgeCollaboSuccess(double time, std::int32_t correctNum) {
+  if (judgeUI) judgeUI->showCollaboSuccess(time, correctNum);
+}
+void QuestUILayer::showJudgeCollaboFailure(double time) {
+  if (judgeUI) judgeUI->showCollaboFailure(time);
+}
+
+void QuestUILayer::setupCharaMessage(std::int32_t /*charaId*/, std::int32_t /*correct*/, Action callback) {
+  if (callback) callback();
+}
+
+void QuestUILayer::showCharaMessage() {}
+
+}  // namespace vyx

@@ -1,0 +1,82 @@
+#include "scene/quest/ui/QuizOptionUI.h"
+
+#include "layout/tween/TweenAnimator.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ContainerButton.h"
+#include "sorv/text/ColorTextField.h"
+#include "sorv/text/PartialBitmapFont.h"
+#include "sound/SoundManager.h"
+
+namespace vyx {
+
+QuizOptionUI::QuizOptionUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t optionIndex,
+                           Triggered callback)
+    : QuestUIBase(std::move(display), control), optionIndex(optionIndex), callback(std::move(callback)) {
+  buttonSprite = DisplayTreeUtil::get<ContainerButton>(*displaySprite, "option");
+  optionField = DisplayTreeUtil::get<ColorTextField>(*buttonSprite, "optionText");
+  disableImage = DisplayTreeUtil::get<DisplayObject>(*displaySprite, "incorrect");
+  answerImage = DisplayTreeUtil::find<DisplayObject>(*buttonSprite, "answer");
+  if (answerImage) answerImage->setAlpha(0);
+  displaySprite->addEventListener(Event::TRIGGERED, bind(&QuizOptionUI::onTriggered));
+}
+
+void QuizOptionUI::onTriggered() {
+  if (!buttonSprite->enabled()) return;
+  SoundManager::playEffect("quiz_answer");
+  if (callback) callback(optionIndex);
+}
+
+bool QuizOptionUI::isEnabled() const {
+  return buttonSprite && buttonSprite->enabled();
+}
+
+void QuizOptionUI::setText(std::string_view text) {
+  optionField->setText(text);
+}
+
+void QuizOptionUI::setSharedFont(const Ref<PartialBitmapFont>& font) {
+  if (font) optionField->setFontName(font->name());
+}
+
+void QuizOptionUI::moveAnswered(std::int32_t index) {
+  startTweenWithoutFinish("chosen" + std::to_string(index));
+}
+
+void QuizOptionUI::buttonEnable() {
+  disableImage->setAlpha(0);
+  if (answerImage) answerImage->setAlpha(0);
+  buttonSprite->setEnabled(true);
+  buttonSprite->enableDrawCache();
+}
+
+void QuizOptionUI::buttonDisable() {
+  buttonSprite->enableDrawCache();
+  buttonSprite->setEnabled(false);
+  disableImage->setAlpha(1);
+}
+
+void QuizOptionUI::moveIncorrect() {
+  TweenAnimator::startItself(displaySprite, "incorrect");
+}
+
+void QuizOptionUI::moveCorrect() {
+  TweenAnimator::startItself(displaySprite, "correct");
+  setVisibleAnswerImage(true);
+}
+
+void QuizOptionUI::setVisibleAnswerImage(bool visible) {
+  if (!answerImage) return;
+  answerImage->setAlpha(visible ? 1 : 0);
+  buttonSprite->enableDrawCache();
+}
+
+void QuizOptionUI::onDispose() {
+  buttonSprite = nullptr;
+  optionField = nullptr;
+  disableImage = nullptr;
+  answerImage = nullptr;
+  callback = {};
+  QuestUIBase::onDispose();
+}
+
+}  // namespace vyx

@@ -1,0 +1,184 @@
+#include "base/TaskQueue.h"
+#include "platform/display/Image.h"
+#include "protocol/records/QuizRecords.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/QuizOptionUI.h"
+#include "scene/quest/ui/QuizQuestionUI.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ContainerButton.h"
+#include "sorv/text/PartialBitmapFont.h"
+#include "sorv/text/TypingTextField.h"
+#include "support/data/TestData.h"
+#include "support/layout/LayoutFixture.h"
+#include "support/scene/quest/FakeQuestControl.h"
+
+namespace vyx {
+namespace {
+
+template <class T>
+Ref<T> named(Ref<T> object, const char* name) {
+  object->setName(name);
+  return object;
+}
+
+/// A question panel and four options as the quiz phase's layout lays them out, over a scene whose clocks the test
+/// moves by hand.
+class QuizPanel : public LayoutFixture {
+protected:
+  QuizPanel() {
+    useMasterData(R"({"rule": {"difficultyBorders": [80, 50, 20, 0], "quizTextSpeed": 30}})");
+    control->layer = layer.get();
+    auto info = make<BattlePlayerInfo>();
+    info->status = make<StatusParam>();
+    info->hp = 100;
+    control->players.push_back(make<PlayerModel>(info));
+    const auto panel = make<Sprite>();
+    panel->addChild(named(make<TypingTextField>(560, 120, ""), "questionText"));
+    panel->addChild(named(make<ColorTextField>(200, 30, ""), "difficulty"));
+    panel->addChild(named(make<ColorTextField>(100, 30, ""), "timer"));
+    gauge = named(make<Image>(Texture::empty(100, 10)), "timeGauge");
+    gauge->setScaleX(2);
+    panel->addChild(gauge);
+    show(panel);
+    question = make<QuizQuestionUI>(panel, control.get());
+    for (std::int32_t i = 0; i < 4; ++i) {
+      const auto sprite = make<Sprite>();
+      const auto button = named(make<ContainerButton>(Texture::empty(250, 80)), "option");
+      button->addChild(named(make<ColorTextField>(240, 70, ""), "optionText"));
+      sprite->addChild(button);
+      sprite->addChild(named(make<Image>(Texture::empty(40, 40)), "incorrect"));
+      show(sprite, {0, 300.0 + 100 * i});
+      options.push_back(
+          make<QuizOptionUI>(sprite, control.get(), i, bind([this](std::int32_t index) { tapped.push_back(index); })));
+    }
+  }
+
+  /// The scene's clock, in frames.
+  void play(double seconds) {
+    for (double passed = 0; passed < seconds - 1e-9; passed += 1.0 / 60) {
+      control->sceneJuggler->advanceTime(1.0 / 60);
+      advanceTweens(1.0 / 60);
+    }
+  }
+  std::string timer() const { return DisplayTreeUtil::get<ColorTextField>(*stage().getChildAt(0), "timer")->text(); }
+
+  Ref<FakeQuestControl> control = make<FakeQuestControl>();
+  Ref<QuestUILayer> layer = make<QuestUILayer>(*control);
+  Ref<Image> gauge;
+  Ref<QuizQuestionUI> question;
+  std::vector<Ref<QuizOptionUI>> options;
+  std::vector<std::int32_t> tapped;
+};
+
+TEST_F(QuizPanel, AQuestionAndItsOptionsShareOneFontThatEndsWithTheQuestion) {
+  auto quiz = make<QuizData>();
+  quiz->question = "日本で一番高い山は？";
+  quiz->options = {"富士山", "阿蘇山", "浅間山", "Mt. K2"};
+  question->setQuestion(*quiz);
+  std::string chars = quiz->question;
+  for (const std::string& option : quiz->options) chars += option;
+  const Ref<PartialBitmapFont> font = question->createAndRegisterBitmaptFont(chars);
+  for (std::size_t i = 0; i < 4; ++i) {
+    options[i]->setSharedFont(font);
+    options[i]->setText(quiz->options[i]);
+  }
+  EXPECT_TRUE(font->holds(chars));
+  EXPECT_FALSE(font->holds("川"));
+  EXPECT_EQ(question->questionField->fontName(), font->name());
+  step();
+  for (const auto& option : options) {
+    const auto field = DisplayTreeUtil::get<ColorTextField>(*option->getDisplaySprite(), "optionText");
+    EXPECT_EQ(field->fontName(), font->name());
+  }
+  EXPECT_EQ(PartialBitmapFont::find(font->name()), font);
+
+  question->releaseBitmapFont();
+  EXPECT_FALSE(PartialBitmapFont::find(font->name()));
+  question->releaseBitmapFont();
+}
+
+TEST_F(QuizPanel, TheTimerCountsFromWhenTheServerSentTheQuestion) {
+  auto quiz = make<QuizData>();
+  quiz->question = "Q";
+  quiz->correctPercent = 10;
+  question->setQuestion(*quiz);
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*stage().getChildAt(0), "difficulty")->text(), "？");
+
+  // 20 s, of which the packet's 1.5 s of delay have passed before it arrived.
+  question->start(20000, 1500, -1, 0.6);
+  EXPECT_EQ(timer(), "20.0");
+  control->phaseJuggler->advanceTime(0.6);
+  EXPECT_TRUE(question->isTimerRunning());
+  EXPECT_NEAR(gauge->scaleX(), 2 * 18.5 / 20, 1e-9);
+  play(0.1);
+  EXPECT_EQ(timer(), "18.4");
+  play(5);
+  EXPECT_EQ(timer(), "13.4");
+  EXPECT_NEAR(gauge->scaleX(), 2 * 13.4 / 20, 0.02);
+
+  // The tutorial holds the screen for 3 s: the time stands, and then goes on from where it stood.
+  layer->startSuspend();
+  step();
+  play(3);
+  EXPECT_EQ(timer(), "13.4");
+  layer->finishSuspend();
+  step();
+  play(1);
+  EXPECT_EQ(timer(), "12.4");
+
+  question->stopTimer();
+  EXPECT_FALSE(question->isTimerRunning());
+  play(1);
+  EXPECT_EQ(timer(), "12.4");
+}
+
+TEST_F(QuizPanel, ADelayBeyondTheLimitShowsZeroInEitherMode) {
+  const std::pair<bool, const char*> modes[] = {{false, "0.0"}, {true, "00.00"}};
+  for (const auto& [countdown, zero] : modes) {
+    question->setCountdownMode(countdown);
+    question->start(5000, 9000, 0, 0);
+    control->phaseJuggler->advanceTime(0.01);
+    EXPECT_EQ(gauge->scaleX(), 0);
+    play(0.1);
+    EXPECT_EQ(timer(), zero);
+    question->stopTimer();
+  }
+}
+
+TEST_F(QuizPanel, AJudgedWrongOptionIsTheOnlyOneDisabled) {
+  for (const auto& option : options) option->buttonEnable();
+  options[2]->buttonDisable();
+  for (std::size_t i = 0; i < 4; ++i) {
+    tap(*options[i]->getDisplaySprite());
+    EXPECT_EQ(options[i]->isEnabled(), i != 2) << i;
+    const auto mark = DisplayTreeUtil::get<DisplayObject>(*options[i]->getDisplaySprite(), "incorrect");
+    EXPECT_EQ(mark->alpha(), i == 2 ? 1 : 0) << i;
+  }
+  EXPECT_THAT(tapped, testing::ElementsAre(0, 1, 3));
+  options[2]->buttonEnable();
+  tap(*options[2]->getDisplaySprite());
+  EXPECT_THAT(tapped, testing::ElementsAre(0, 1, 3, 2));
+}
+
+TEST_F(QuizPanel, TheSkillContainerGoesBelowTheStampsForACutInAndBelowThePhaseForItsQuiz) {
+  const auto queue = make<TaskQueue>();
+  layer->setupForTask(queue);
+  queue->startTask();
+  step();
+  const auto below = [this](const Ref<Sprite>& reference) {
+    return layer->getChildIndex(layer->getSkillContainer()) + 1 == layer->getChildIndex(reference);
+  };
+  layer->startSkillCutin();
+  layer->startSkillCutin();
+  EXPECT_TRUE(below(layer->getEmotionContainer()));
+  EXPECT_FALSE(layer->getPhaseContainer()->visible());
+  layer->doSkillCutinCollaboQuiz();
+  EXPECT_TRUE(below(layer->getPhaseContainer()));
+  EXPECT_TRUE(layer->getPhaseContainer()->visible());
+  layer->startSkillPerformance();
+  EXPECT_TRUE(below(layer->getEmotionContainer()));
+}
+
+}  // namespace
+}  // namespace vyx
