@@ -37,7 +37,8 @@ bool hasFlag(const UserData& player, std::int32_t zoneId, std::int32_t mask) {
 }
 
 /// Each story's first zone that the player has not cleared, once the zone before it is cleared: [story, zone, rank].
-Value challengeableStories(Server& server, const UserData& player) {
+/// A group of 0 or less takes the stories of every group.
+Value challengeableStories(Server& server, const UserData& player, std::int32_t group = 0) {
   ValueList triples = ValueList::makeEmpty();
   const Ref<GameDef> game = server.staticArea.masterData().as<GameDef>();
   if (!game) return triples;
@@ -50,7 +51,9 @@ Value challengeableStories(Server& server, const UserData& player) {
     if (!story || story->zones.isNull()) continue;
     for (const std::int32_t zoneId : story->zones) {
       const bool cleared = hasFlag(player, zoneId, UserData::ZONE_CLEARED_MASK);
-      if (!cleared && previousCleared) triples.push_back(Value::ofInts({id, zoneId, 0}));
+      const Ref<ZoneDef> zone = game->zoneMap.get(zoneId);
+      const bool inGroup = group <= 0 || (zone && zone->storyGroupIndex == group);
+      if (!cleared && previousCleared && inGroup) triples.push_back(Value::ofInts({id, zoneId, 0}));
       previousCleared = cleared;
     }
   }
@@ -61,6 +64,14 @@ Value worldInfo(Request& request) {
   const auto player = loadPlayer(request.server, request.uid);
   return Value::array({Value(player->playableZones), challengeableStories(request.server, *player),
                        Value::ofInt(0), Value()});
+}
+
+Value storiesOfGroup(Request& request) {
+  const auto player = loadPlayer(request.server, request.uid);
+  const IntList& payload = request.packet.payloadInt;
+  const std::int32_t group = payload.isNull() || payload.size() == 0 ? 0 : payload[0];
+  if (group <= 0) return ValueList::makeEmpty();
+  return challengeableStories(request.server, *player, group);
 }
 
 Value setCurrentZone(Request& /*request*/) {
@@ -136,6 +147,7 @@ void addZones(Server& server) {
   server.on(Servlet::GENERAL_UPDATE_PLAYABLE_ZONES, &updatePlayableZones);
   server.on(Servlet::GENERAL_INFO_WORLD, &worldInfo);
   server.on(Servlet::QUEST_SET_CURRENT_ZONE, &setCurrentZone);
+  server.on(Servlet::QUEST_GET_CHALLENGEABLE_STORY, &storiesOfGroup);
   server.on(Servlet::GENERAL_SHOW_SMALLTALK, &showSmallTalk);
   server.on(Servlet::GENERAL_RANKING_INFO, &ranking);
 }
