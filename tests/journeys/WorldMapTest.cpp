@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "net/HttpConnector.h"
+#include "protocol/PacketUtil.h"
+#include "scene/matching/MatchingAreaData.h"
 #include "journeys/AtHome.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/world/RankingDialog.h"
@@ -25,6 +28,13 @@ void openZones(Game& game, std::initializer_list<std::int32_t> zones) {
     flags[static_cast<std::size_t>(zone)] |= UserData::ZONE_PLAYABLE_MASK;
   }
   game.server->accounts.save(player->uid, player);
+}
+
+Value ask(Game& game, const Ref<Packet>& request) {
+  std::optional<Value> answer;
+  HttpConnector::main().sendRequest(request, game.bind([&answer](const Value& value) { answer = value; }));
+  game.waitUntil("an answer", [&answer] { return answer.has_value(); });
+  return *answer;
 }
 
 Ref<WorldScene> openWorld(Game& game) {
@@ -60,6 +70,8 @@ TEST(WorldMap, OffersTheOpenZonesAndGreysTheNextOfEachGroup) {
       EXPECT_EQ(button->color(), it.color);
     }
   }
+  // The first chapter of the story is open and not yet played, so the story entry calls.
+  EXPECT_TRUE(game.find("WorldScene/btn_story/notice")->visible());
   game.shot("world-map");
 
   // A greyed zone tells what opens it.
@@ -98,6 +110,23 @@ TEST(WorldMap, TheRankingShowsThePlayersPlaceAmongTheCast) {
   game.tap("RankingDialog/closeButton");
   game.waitUntilGone("RankingDialog");
   EXPECT_EQ(game.server.count(Requests::GENERAL_RANKING_INFO), 1);
+}
+
+TEST(WorldMap, TheStoryGroupOffersTheChapterAfterTheLastOneCleared) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openWorld(game);
+  const auto player = game.account();
+  Bytes& flags = player->playableZones.edit();
+  if (flags.size() <= 12) flags.resize(13);
+  flags[11] |= UserData::ZONE_CLEARED_MASK | UserData::ZONE_PLAYED_MASK;
+  game.server->accounts.save(player->uid, player);
+
+  MatchingAreaData area(true, 1);
+  area.setChallengeableStory(ask(game, PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 1)));
+  EXPECT_EQ(area.currentChallengeableStoryParam(), (MatchingAreaData::StoryEntry{2, 12, 0}));
+  EXPECT_EQ(area.getZone()->id, 12);
+  // A group that has no stories offers none.
+  EXPECT_EQ(ask(game, PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 9)).size(), 0);
 }
 
 }  // namespace
