@@ -72,7 +72,15 @@ TEST(WorldMap, OffersTheOpenZonesAndGreysTheNextOfEachGroup) {
   }
   // The first chapter of the story is open and not yet played, so the story entry calls.
   EXPECT_TRUE(game.find("WorldScene/btn_story/notice")->visible());
+  // The map's middle comes to the middle of the screen.
+  const auto scroll = game.find("WorldScene/scrollContainer").as<ScrollContainer>();
+  EXPECT_GT(scroll->horizontalScrollPosition(), 0);
+  EXPECT_LT(scroll->horizontalScrollPosition(), scroll->maxHorizontalScrollPosition());
   game.shot("world-map");
+
+  // The first zones lie to the left.
+  scroll->setHorizontalScrollPosition(0);
+  game.wait(1);
 
   // A greyed zone tells what opens it.
   game.tap("WorldScene/area2");
@@ -87,6 +95,8 @@ TEST(WorldMap, AnOpenZoneSetsTheZoneAndLeadsToItsRooms) {
   game.waitFor("TitleScene");
   openZones(game, {1});
   openWorld(game);
+  game.find("WorldScene/scrollContainer").as<ScrollContainer>()->setHorizontalScrollPosition(0);
+  game.wait(1);
   game.tap("WorldScene/area1");
   game.waitForText("The hall of quests");
   EXPECT_THAT(game.server.requests(Requests::QUEST_SET_CURRENT_ZONE).back().packet->payloadInt, ElementsAre(0, 0, 1));

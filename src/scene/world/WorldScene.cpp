@@ -212,6 +212,8 @@ void WorldScene::removeUnusedAreas() {
 
 void WorldScene::centreMap() {
   if (zoneContainerMap_.empty()) return;
+  // The scroller learns how far it reaches when it is measured.
+  scroll_->validate();
   const LayoutGroup& port = scroll_->viewPort();
   scroll_->scrollToPosition(port.x() - (Engine::designWidth / 2.0 - port.width() / 2),
                             port.y() - (Engine::designHeight / 2.0 - port.height() / 2), CENTRE_SECONDS);
