@@ -62,8 +62,8 @@ Value challengeableStories(Server& server, const UserData& player, std::int32_t 
 
 Value worldInfo(Request& request) {
   const auto player = loadPlayer(request.server, request.uid);
-  return Value::array({Value(player->playableZones), challengeableStories(request.server, *player),
-                       Value::ofInt(0), Value()});
+  return Value::array(
+      {Value(player->playableZones), challengeableStories(request.server, *player), Value::ofInt(0), Value()});
 }
 
 Value storiesOfGroup(Request& request) {

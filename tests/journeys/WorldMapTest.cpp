@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "journeys/AtHome.h"
 #include "net/HttpConnector.h"
 #include "protocol/PacketUtil.h"
-#include "scene/matching/MatchingAreaData.h"
-#include "journeys/AtHome.h"
 #include "protocol/VyxServletConstants.h"
+#include "scene/matching/MatchingAreaData.h"
 #include "scene/world/RankingDialog.h"
 #include "scene/world/WorldScene.h"
 #include "server/Players.h"
@@ -58,8 +58,14 @@ TEST(WorldMap, OffersTheOpenZonesAndGreysTheNextOfEachGroup) {
     bool visible;
     std::uint32_t color;
   };
-  for (const Case& it : {Case{1, true, 0xFFFFFF}, {2, true, 0x808080}, {3, true, 0xFFFFFF}, {4, false, 0},
-                         {5, true, 0xFFFFFF}, {6, true, 0x808080}, {7, false, 0}, {8, true, 0x808080}}) {
+  for (const Case& it : {Case{1, true, 0xFFFFFF},
+                         {2, true, 0x808080},
+                         {3, true, 0xFFFFFF},
+                         {4, false, 0},
+                         {5, true, 0xFFFFFF},
+                         {6, true, 0x808080},
+                         {7, false, 0},
+                         {8, true, 0x808080}}) {
     SCOPED_TRACE(it.zone);
     const auto& map = world->zoneContainerMap();
     ASSERT_TRUE(map.contains(it.zone));

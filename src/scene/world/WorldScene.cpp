@@ -88,9 +88,9 @@ void WorldScene::bindLayout(const Ref<BuiltLayout>& layout) {
   talkChara_ = DisplayTreeUtil::get(*smallTalk_, "effectPlayer");
   enterNum_->addEventListener(Event::TRIGGERED, bind(&WorldScene::showEnterNumber));
   story_->addEventListener(Event::TRIGGERED, bind([this] {
-    setMapTouchable(false);
-    enterMatching(true, STORY_GROUP_FIRST, {});
-  }));
+                             setMapTouchable(false);
+                             enterMatching(true, STORY_GROUP_FIRST, {});
+                           }));
   ranking_->addEventListener(Event::TRIGGERED, bind(&WorldScene::showRanking));
   ranking_->setVisible(!GameSetting::hasScreeningFlag(RANKING_HIDDEN_FLAG));
   smallTalk_->addEventListener(Event::TRIGGERED, bind(&WorldScene::onSmallTalk));
@@ -190,13 +190,12 @@ void WorldScene::initZone(std::int32_t zoneId, int state, std::int32_t shift) {
       button->setVisible(true);
       const Weak<ImageButton> weak = button;
       button->addEventListener(Event::TRIGGERED, bind([this, zoneId, weak] {
-        if (const auto target = weak.lock()) PopupBalloon::fromPool(root_, target, createPopupBalloonText(zoneId));
-      }));
+                                 if (const auto target = weak.lock())
+                                   PopupBalloon::fromPool(root_, target, createPopupBalloonText(zoneId));
+                               }));
       break;
     }
-    default:
-      button->setEnabled(false);
-      button->setVisible(false);
+    default: button->setEnabled(false); button->setVisible(false);
   }
   zoneContainerMap_[zoneId] = button;
 }
@@ -262,8 +261,8 @@ std::string WorldScene::createPopupBalloonText(std::int32_t zoneId) {
   const Ref<ZoneDef> zone = GameSetting::getZone(zoneId);
   if (!zone) return lines.front();
   if (zone->requiredRank > 0) {
-    lines.push_back(
-        StringUtil::replaceFirst(GameSetting::getUIText("zone.require.rank"), "%1", std::to_string(zone->requiredRank)));
+    lines.push_back(StringUtil::replaceFirst(GameSetting::getUIText("zone.require.rank"), "%1",
+                                             std::to_string(zone->requiredRank)));
   }
   for (const std::string& term : GameSetting::getMissionConditions("QuestClear", zone->condition)) {
     const auto id = parseInt(term);
@@ -271,8 +270,8 @@ std::string WorldScene::createPopupBalloonText(std::int32_t zoneId) {
     if (const Ref<StoryDef> story = GameSetting::getStoryByZoneId(*id)) {
       int position = 0;
       while (position < story->zones.size() && story->zones[position] != *id) ++position;
-      std::string line = StringUtil::replaceFirst(GameSetting::getUIText("zone.require.story"), "%1",
-                                                  std::to_string(story->id));
+      std::string line =
+          StringUtil::replaceFirst(GameSetting::getUIText("zone.require.story"), "%1", std::to_string(story->id));
       lines.push_back(StringUtil::replaceFirst(line, "%2", std::to_string(position + 1)));
     } else if (const Ref<ZoneDef> other = GameSetting::getZone(*id)) {
       lines.push_back(StringUtil::replaceFirst(GameSetting::getUIText("zone.require.zone"), "%1", other->name));
@@ -312,7 +311,8 @@ void WorldScene::setMapTouchable(bool touchable) {
 void WorldScene::showRanking() {
   if (busy_) return;
   busy_ = true;
-  HttpConnector::main().sendRequest(PacketUtil::create(Servlet::GENERAL_RANKING_INFO), bind([this](const Value& answer) {
+  HttpConnector::main().sendRequest(PacketUtil::create(Servlet::GENERAL_RANKING_INFO),
+                                    bind([this](const Value& answer) {
                                       busy_ = false;
                                       RankingDialog::show(answer);
                                     }));
@@ -331,7 +331,8 @@ void WorldScene::onSmallTalk() {
                                     bind([this](const Value& answer) {
                                       busy_ = false;
                                       playSmallTalk();
-                                      if (answer.isInteger()) UserDataWrapper::wrapper().setSmallTalkId(answer.integer());
+                                      if (answer.isInteger())
+                                        UserDataWrapper::wrapper().setSmallTalkId(answer.integer());
                                       smallTalkNotice_->setVisible(false);
                                     }));
 }

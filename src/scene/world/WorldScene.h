@@ -31,7 +31,8 @@ public:
   void updateEnterNumNotice(std::int32_t num);
   /// The lines that tell what opens a greyed zone.
   static std::string createPopupBalloonText(std::int32_t zoneId);
-  /// Each group's playable zones, its first other zone greyed, the rest hidden; `shifted` hides every zone not playable.
+  /// Each group's playable zones, its first other zone greyed, the rest hidden; `shifted` hides every zone not
+  /// playable.
   static std::map<std::int32_t, int> zoneStates(const std::function<bool(std::int32_t)>& playable, bool shifted);
 
   const std::map<std::int32_t, Ref<ImageButton>>& zoneContainerMap() const { return zoneContainerMap_; }
