@@ -128,6 +128,35 @@ TEST(WorldMap, TheRankingShowsThePlayersPlaceAmongTheCast) {
   EXPECT_EQ(game.server.count(Requests::GENERAL_RANKING_INFO), 1);
 }
 
+TEST(WorldMap, ARankingAnswerOfTheWrongShapeShowsWhatItCan) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  auto info = make<RankingInfo>();
+  info->type = RankingDialog::TYPE_TIME;
+  info->myRoughPlace = 0;
+  auto record = make<RankingRecord>();
+  record->playerName = "<b>Ink</b>";
+  record->point = 174000;
+  info->topRecords = RecordList<RankingRecord>::makeEmpty();
+  info->topRecords.push_back(nullptr);
+  info->topRecords.push_back(record);
+  auto rankings = IntMap<Value>::makeEmpty();
+  rankings.set(3, Value(RecordList<RankingInfo>(std::vector<Ref<RankingInfo>>{info, nullptr})));
+  rankings.set(4, Value("not a list"));
+  game.server->on(Requests::GENERAL_RANKING_INFO, [rankings] { return Value(rankings); });
+  openWorld(game);
+  game.tap("WorldScene/rankingButton");
+  game.waitForText("01:00.00");
+  game.waitForText("You are not ranked yet");
+  game.tap("RankingDialog/closeButton");
+  game.waitUntilGone("RankingDialog");
+
+  game.server->on(Requests::GENERAL_RANKING_INFO, [] { return Value(); });
+  game.tap("WorldScene/rankingButton");
+  game.waitFor("RankingDialog/closeButton");
+  game.tap("RankingDialog/closeButton");
+  game.waitUntilGone("RankingDialog");
+}
+
 TEST(WorldMap, TheStoryGroupOffersTheChapterAfterTheLastOneCleared) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   openWorld(game);

@@ -75,7 +75,17 @@ RankingDialog::RankingDialog(const Value& rankingMap) : BaseScene(TYPE_CAPTURED_
     if (!list.isObjectArray()) continue;
     auto infos = RecordList<RankingInfo>::makeEmpty();
     for (int i = 0; i < list.size(); ++i) {
-      if (const auto info = list.getOr(i).as<RankingInfo>()) infos.push_back(info);
+      const auto info = list.getOr(i).as<RankingInfo>();
+      if (!info) continue;
+      // A row without a record has nothing to show.
+      auto records = RecordList<RankingRecord>::makeEmpty();
+      if (!info->topRecords.isNull()) {
+        for (const Ref<RankingRecord>& record : info->topRecords) {
+          if (record) records.push_back(record);
+        }
+      }
+      info->topRecords = records;
+      infos.push_back(info);
     }
     rankings_.emplace(id, infos);
   }
