@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <functional>
+
 #include "protocol/VyxServletConstants.h"
+#include "protocol/records/GameDef.h"
 #include "server/Players.h"
 #include "server/Server.h"
 #include "server/features/Features.h"
@@ -6,7 +10,16 @@
 namespace vyx::server {
 namespace {
 
+using Servlet = VyxServletConstants;
+
 constexpr std::size_t FIRST_ZONE = 1;
+/// A rating travels shifted by this, so that it is never negative.
+constexpr std::int32_t RATING_OFFSET = 10000;
+constexpr std::int32_t RANKING_JOB_RANK = 1;
+constexpr std::int32_t RANKING_RATING = 2;
+constexpr std::int32_t TYPE_PLAIN = 1;
+constexpr std::int32_t TYPE_RATING = 2;
+constexpr std::size_t TOP_RECORDS = 20;
 
 Value updatePlayableZones(Request& request) {
   const auto player = loadPlayer(request.server, request.uid);
@@ -17,10 +30,126 @@ Value updatePlayableZones(Request& request) {
   return zones;
 }
 
+bool hasFlag(const UserData& player, std::int32_t zoneId, std::int32_t mask) {
+  const ByteList& zones = player.playableZones;
+  if (zones.isNull() || zoneId < 0 || zoneId >= zones.size()) return false;
+  return (zones[zoneId] & mask) != 0;
+}
+
+/// Each story's first zone that the player has not cleared, once the zone before it is cleared: [story, zone, rank].
+/// A group of 0 or less takes the stories of every group.
+Value challengeableStories(Server& server, const UserData& player, std::int32_t group = 0) {
+  ValueList triples = ValueList::makeEmpty();
+  const Ref<GameDef> game = server.staticArea.masterData().as<GameDef>();
+  if (!game) return triples;
+  bool previousCleared = true;
+  std::vector<std::int32_t> ids;
+  for (const auto& [id, story] : game->storyMap) ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
+  for (const std::int32_t id : ids) {
+    const Ref<StoryDef> story = game->storyMap.get(id);
+    if (!story || story->zones.isNull()) continue;
+    for (const std::int32_t zoneId : story->zones) {
+      const bool cleared = hasFlag(player, zoneId, UserData::ZONE_CLEARED_MASK);
+      const Ref<ZoneDef> zone = game->zoneMap.get(zoneId);
+      const bool inGroup = group <= 0 || (zone && zone->storyGroupIndex == group);
+      if (!cleared && previousCleared && inGroup) triples.push_back(Value::ofInts({id, zoneId, 0}));
+      previousCleared = cleared;
+    }
+  }
+  return triples;
+}
+
+Value worldInfo(Request& request) {
+  const auto player = loadPlayer(request.server, request.uid);
+  return Value::array(
+      {Value(player->playableZones), challengeableStories(request.server, *player), Value::ofInt(0), Value()});
+}
+
+Value storiesOfGroup(Request& request) {
+  const auto player = loadPlayer(request.server, request.uid);
+  const IntList& payload = request.packet.payloadInt;
+  const std::int32_t group = payload.isNull() || payload.size() == 0 ? 0 : payload[0];
+  if (group <= 0) return ValueList::makeEmpty();
+  return challengeableStories(request.server, *player, group);
+}
+
+Value setCurrentZone(Request& /*request*/) {
+  return Value::ofInt(0);
+}
+
+/// The small talk that the player has seen; the sample game has none, so it stays unseen.
+Value showSmallTalk(Request& request) {
+  const auto player = loadPlayer(request.server, request.uid);
+  return Value::ofInt(player->smallTalkId);
+}
+
+std::int32_t jobPoints(const UserData& player, std::int32_t job) {
+  if (player.jobDecks.isNull()) return 0;
+  for (const Ref<JobData>& deck : player.jobDecks) {
+    if (deck && deck->job == job) return deck->jobRank * 1000 + deck->rankPoint;
+  }
+  return 0;
+}
+
+std::int32_t rating(const UserData& player) {
+  if (player.quizGenreRatings.isNull() || player.quizGenreRatings.size() == 0) return RATING_OFFSET;
+  std::int64_t sum = 0;
+  for (const std::int32_t genre : player.quizGenreRatings) sum += genre;
+  return RATING_OFFSET + static_cast<std::int32_t>(sum / static_cast<std::int64_t>(player.quizGenreRatings.size()));
+}
+
+/// One content of a ranking among the player and the cast, best first, with the player's own place.
+Ref<RankingInfo> rankingOf(Server& server, std::int32_t uid, std::int32_t content, std::int32_t type,
+                           const std::function<std::int32_t(const UserData&)>& points) {
+  std::vector<Ref<RankingRecord>> all;
+  std::vector<std::int32_t> uids = server.cast.members();
+  if (std::find(uids.begin(), uids.end(), uid) == uids.end()) uids.push_back(uid);
+  auto info = make<RankingInfo>();
+  info->contentIndex = content;
+  info->type = type;
+  for (const std::int32_t who : uids) {
+    const auto player = loadPlayer(server, who);
+    if (!player) continue;
+    auto record = make<RankingRecord>();
+    record->uid = who;
+    record->playerName = player->playerName;
+    record->point = points(*player);
+    if (who == uid) info->myPoint = record->point;
+    all.push_back(record);
+  }
+  std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->point > b->point; });
+  info->topRecords = RecordList<RankingRecord>::makeEmpty();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i]->uid == uid) info->myRoughPlace = static_cast<std::int32_t>(i) + 1;
+    if (i < TOP_RECORDS) info->topRecords.push_back(all[i]);
+  }
+  return info;
+}
+
+Value ranking(Request& request) {
+  auto rankings = IntMap<Value>::makeEmpty();
+  auto jobs = RecordList<RankingInfo>::makeEmpty();
+  for (std::int32_t job = 0; job < 4; ++job) {
+    jobs.push_back(rankingOf(request.server, request.uid, job, TYPE_PLAIN,
+                             [job](const UserData& player) { return jobPoints(player, job); }));
+  }
+  auto ratings = RecordList<RankingInfo>::makeEmpty();
+  ratings.push_back(rankingOf(request.server, request.uid, 0, TYPE_RATING, &rating));
+  rankings.set(RANKING_JOB_RANK, Value(jobs));
+  rankings.set(RANKING_RATING, Value(ratings));
+  return Value(std::move(rankings));
+}
+
 }  // namespace
 
 void addZones(Server& server) {
-  server.on(VyxServletConstants::GENERAL_UPDATE_PLAYABLE_ZONES, &updatePlayableZones);
+  server.on(Servlet::GENERAL_UPDATE_PLAYABLE_ZONES, &updatePlayableZones);
+  server.on(Servlet::GENERAL_INFO_WORLD, &worldInfo);
+  server.on(Servlet::QUEST_SET_CURRENT_ZONE, &setCurrentZone);
+  server.on(Servlet::QUEST_GET_CHALLENGEABLE_STORY, &storiesOfGroup);
+  server.on(Servlet::GENERAL_SHOW_SMALLTALK, &showSmallTalk);
+  server.on(Servlet::GENERAL_RANKING_INFO, &ranking);
 }
 
 }  // namespace vyx::server

@@ -15,6 +15,7 @@
 #include "scene/quest/QuestScene.h"
 #include "scene/talk/TalkScene.h"
 #include "scene/title/TitleScene.h"
+#include "scene/world/WorldScene.h"
 #include "sound/SoundManager.h"
 #include "ui/Hub.h"
 #include "ui/MessageDialog.h"
@@ -62,13 +63,14 @@ void VyxNavigator::toHome() {
 }
 
 void VyxNavigator::toWorld() {
-  showAbsentOrGoHome("world");
+  SoundManager::playEffect("change_scene");
+  Engine::switchScene(make<WorldScene>());
 }
 
-// A guest who has found a room stays at the title.
+// A guest who has found a room stays at the title, and the world map stays open.
 void VyxNavigator::toMatching(bool /*isStory*/, std::int32_t /*areaId*/, const Ref<MatchingRoomInfo>& info,
-                              const Action& /*onExit*/) {
-  if (info) return showAbsentHere("matching");
+                              const Action& onExit) {
+  if (info || Engine::containsSceneStack<WorldScene>()) return showAbsentHere("matching", onExit);
   showAbsentOrGoHome("matching");
 }
 

@@ -34,11 +34,11 @@ inline void logInAtHome(Game& game) {
   closeTheWelcome(game);
 }
 
-/// To the world map, which is still being built, and home again: home opens anew.
+/// To the world map and home again: home opens anew.
 inline void comeHomeAgain(Game& game) {
   game.tap("ResidentMenuUI/btn_world");
-  game.tap("MessageDialog/btn0");
-  game.waitUntilGone("MessageDialog");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
   game.tap("ResidentMenuUI/btn_home");
   game.waitFor("HomeScene");
   settle(game);

@@ -53,19 +53,6 @@ TEST(LowerBar, EachButtonSendsItsStateOnceAndOpensItsScreen) {
   const auto home = enterHome(game);
   game.wait(1);
   game.shot("home");
-  // The shop is a screen of its own, and has journeys of its own.
-  for (const Case& it : {Case{"btn_world", Hub::STATE_QUEST, "The world map"}}) {
-    SCOPED_TRACE(it.button);
-    const int sent = game.server.count(it.state);
-    game.tap("ResidentMenuUI/" + std::string(it.button));
-    game.waitForText(it.screen);
-    EXPECT_EQ(game.server.count(it.state), sent + 1);
-    EXPECT_EQ(Hub::get().currentState(), it.state);
-    game.tap("MessageDialog/btn0");
-    game.waitUntilGone("MessageDialog");
-    EXPECT_EQ(Engine::getSceneFromStack<HomeScene>(), home);
-  }
-
   // The friends page and the guild hall are screens of their own.
   for (const Case& it : {Case{"btn_friend", Hub::STATE_FRIEND, "FriendScene/btn_friendsearch"},
                          {"btn_guild", Hub::STATE_GUILD, "GuildListDialog/btn_back"}}) {
@@ -79,12 +66,27 @@ TEST(LowerBar, EachButtonSendsItsStateOnceAndOpensItsScreen) {
   game.tap("GuildListDialog/btn_back");
   game.waitUntilGone("GuildListDialog");
 
+  // The world map is a screen of its own.
+  const int quests = game.server.count(Hub::STATE_QUEST);
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+  EXPECT_EQ(game.server.count(Hub::STATE_QUEST), quests + 1);
+  EXPECT_EQ(Hub::get().currentState(), Hub::STATE_QUEST);
+
   // Home again is a new home.
   const int visits = game.server.count(Requests::GENERAL_ENTER_HOME);
   game.tap("ResidentMenuUI/btn_home");
   waitForNewHome(game, home);
   EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_HOME), visits + 1);
   EXPECT_EQ(Hub::get().currentState(), Hub::STATE_HOME);
+
+  // The shop is a screen of its own, with journeys of its own.
+  const int shops = game.server.count(Hub::STATE_SHOP);
+  game.tap("ResidentMenuUI/btn_shop");
+  game.waitFor("GachaScene");
+  EXPECT_EQ(game.server.count(Hub::STATE_SHOP), shops + 1);
+  EXPECT_EQ(Hub::get().currentState(), Hub::STATE_SHOP);
 }
 
 TEST(LowerBar, APushedStateComesBackWithoutARequestWhenItIsTheSame) {
@@ -228,31 +230,24 @@ TEST(Tutorial, TheDeckComesFirstAtHome) {
   game.shot("guide-deck");
 }
 
-TEST(Tutorial, TheWorldComesNextThroughTheLowerBar) {
+TEST(Tutorial, TheSecondStoryIsTheOneWayOnTheWorldMap) {
   Game game{savedAt(Progress::PROGRESS_SECOND_STORY)};
-  // The title leads to the world map, which is still being built; home stands in for it.
   game.tap("TitleScene/quad");
-  game.waitForText("The world map");
-  game.tap("MessageDialog/btn0");
-  game.waitFor("ResidentMenuUI/btn_home");
-  const auto home = Engine::getSceneFromStack<HomeScene>();
-  const int worlds = game.server.count(Requests::GENERAL_ENTER_QUEST);
+  game.waitFor("WorldScene/btn_story");
   const auto callout = ResidentMenuUI::instance().guideCallout();
   game.waitUntil("the callout", [&] { return callout->isShowing() && !Engine::isTouchInputLocked(); });
-  EXPECT_EQ(callout->control(), ResidentMenuUI::instance().getButton(Hub::BTN_QUEST));
+  EXPECT_EQ(callout->control(), game.find("WorldScene/btn_story"));
   EXPECT_EQ(callout->side(), "top");
-  EXPECT_FALSE(usable(game, "HomeScene/btn0"));
+  EXPECT_TRUE(usable(game, "WorldScene/btn_story"));
+  EXPECT_FALSE(usable(game, "WorldScene/rankingButton"));
+  EXPECT_FALSE(usable(game, "WorldScene/area1"));
   EXPECT_FALSE(usable(game, "ResidentMenuUI/btn_shop"));
   game.wait(1);
-  game.shot("guide-world");
+  game.shot("guide-story");
 
-  game.tap("ResidentMenuUI/btn_world");
-  game.waitForText("The world map");
-  EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_QUEST), worlds + 1);
+  game.tap("WorldScene/btn_story");
+  game.waitForText("The hall of quests");
   EXPECT_FALSE(callout->isShowing());
-  game.tap("MessageDialog/btn0");
-  game.waitUntilGone("MessageDialog");
-  EXPECT_EQ(Engine::getSceneFromStack<HomeScene>(), home);
 }
 
 TEST(Tutorial, ANoticeTalkComesBeforeHomeOnce) {

@@ -19,7 +19,7 @@ using Requests = VyxServletConstants;
 using Progress = NoticeFlagData;
 
 constexpr std::string_view HOME = "Your reading room";
-constexpr std::string_view WORLD = "The world map";
+constexpr std::string_view WORLD = "WorldScene";
 constexpr std::string_view FIRST_STORY = "The hall of quests";
 
 /// Touches the title and closes the dialog that follows.
@@ -65,6 +65,13 @@ TEST(Login, SendsThePlayerOnByTutorialProgress) {
     player->doneFirstLogin = route.doneFirstLogin;
     game.server->accounts.save(player->uid, player);
     game.tap("TitleScene/quad");
+    if (route.destination == WORLD) {
+      game.waitFor("WorldScene/btn_story");
+      EXPECT_EQ(Hub::get().currentState(), route.state);
+      Navigator::get().toTitle();
+      game.waitFor("TitleScene");
+      continue;
+    }
     if (route.destination != HOME) {
       game.waitForText(route.destination);
       EXPECT_EQ(Hub::get().currentState(), route.state);

@@ -58,14 +58,14 @@ void readComic(Game& game) {
   while (!game.find("TitleScene")) game.tap(Point(320, 500));
 }
 
-/// Home, a screen that is still being built, and home again.
+/// Home, the world map, and home again.
 void logIn(Game& game) {
   game.tap("TitleScene/quad");
   game.waitFor("HomeScene");
   closeTheWelcome(game);
   game.tap("ResidentMenuUI/btn_world");
-  game.tap("MessageDialog/btn0");
-  game.waitUntilGone("MessageDialog");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
   const int visits = game.server.count(VyxServletConstants::GENERAL_ENTER_HOME);
   game.tap("ResidentMenuUI/btn_home");
   game.waitUntil("a new home", [&] {

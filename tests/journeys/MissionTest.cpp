@@ -37,10 +37,12 @@ void playAndCount(Game& game, server::MissionGoal goal, std::int32_t amount) {
   ask(game, PacketUtil::create(Requests::GENERAL_PING));
 }
 
-/// The next opening of home plays the clear sequence; its touches go on through the guide's pages to the end.
+/// The next screen of the hub, here the world map, plays the clear sequence; its touches go on through the guide's
+/// pages to the end.
 void playTheClearSequence(Game& game, int pages) {
   ASSERT_TRUE(UserDataWrapper::missionPart().isClearedPrimalMission());
-  comeHomeAgain(game);
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitFor("WorldScene");
   game.waitForText("Mission cleared!");
   game.wait(1);
   game.shot(pages ? "mission-clear-guide" : "mission-clear");

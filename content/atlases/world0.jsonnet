@@ -1,0 +1,53 @@
+// The world map: its ground, the medallion of each zone with its name, and the entries around the map.
+local art = import 'art.libsonnet';
+local theme = art.theme;
+
+local mapWidth = 1280, mapHeight = 1136;
+// The zones in map order: [id, icon, caption, colour].
+local zones = [
+  [1, 'candle-light', 'Front Desk', theme.gold[1]],
+  [2, 'bookshelf', 'Quiet Aisles', theme.violet],
+  [3, 'scroll-unfurled', 'Map Alcove', theme.teal],
+  [4, 'lantern', 'Night Desk', theme.orange],
+  [5, 'fire-ring', 'Ember Stacks', theme.red],
+  [6, 'wave-crest', 'Tide Archive', theme.blue],
+  [7, 'lantern', 'Lantern Gallery', theme.pink],
+  [8, 'hourglass', 'Sand Scrolls', theme.orange],
+  [9, 'crystal-ball', 'Crystal Vault', theme.purple],
+  [10, 'telescope', 'Star Observatory', theme.teal],
+];
+local medallion(icon, caption, color) = art.picture(200, 200, [
+  art.glow(100, 78, 80, color, 0.55),
+  art.circle(100, 78, 62, [theme.panel[0], theme.night]) + art.stroke(theme.brass, 4),
+  art.circle(100, 78, 52, 'none') + art.stroke(color, 3),
+  art.icon(icon, 100, 78, 64),
+  art.box(8, 150, 184, 44, [theme.panel[0], theme.panel[1]], 22, theme.brass, 2),
+  art.text(caption, 100, 181, if std.length(caption) > 12 then 19 else 22, theme.text),
+]);
+local entry(icon, caption, fill=theme.panel) = art.picture(136, 136, [
+  art.box(2, 2, 132, 132, fill, 26, theme.brass, 2.5),
+  art.icon(icon, 68, 56, 62, if fill == theme.gold then theme.ink else theme.gold),
+  art.text(caption, 68, 118, 22, if fill == theme.gold then theme.ink else theme.text),
+]);
+
+{
+  regions: {
+    map: art.picture(mapWidth, mapHeight, [
+      art.rect(0, 0, mapWidth, mapHeight, theme.ground),
+      art.glow(320, 520, 360, theme.violet, 0.35),
+      art.glow(900, 620, 420, theme.violet, 0.3),
+      art.stars(60, mapWidth, 560, 7),
+      art.shelf(900, mapWidth, theme.violet, 3),
+      art.shelf(1010, mapWidth, theme.panel[1], 5),
+      art.line('M150 470 C260 330 380 330 470 470 S640 700 760 560 S960 300 1080 470',
+               theme.brass + '80', 6),
+    ]),
+    btn_story: entry('open-book', 'Story', theme.gold),
+    btn_enterNum: entry('key', 'Room No.'),
+    btn_ranking: entry('podium', 'Ranking'),
+    btn_smalltalk: entry('chat-bubble', 'Talk'),
+  } + {
+    ['zone' + z[0]]: medallion(z[1], z[2], z[3])
+    for z in zones
+  },
+}

@@ -1,0 +1,34 @@
+// The world map: a scroller over the map with the button of each zone, whose index in the scroller is its zone id,
+// and the story, room number, ranking and small-talk entries below it. The menu's bars lie over the top and the bottom.
+local ui = import 'ui.libsonnet';
+local theme = ui.theme;
+
+// Where each zone's medallion sits on the map, by zone id.
+local places = {
+  '1': [60, 380], '2': [230, 260], '3': [380, 400], '4': [240, 500],
+  '5': [540, 500], '6': [700, 380], '7': [860, 500],
+  '8': [990, 300], '9': [1050, 500], '10': [1130, 400],
+};
+local area(n) = ui.imageButton('area' + n, places[std.toString(n)] + [200, 200], 'world0@zone' + n, 'OK')
+                + ui.set({ alphaWhenDisabled: 0.5 });
+local entries = ui.grid([24, 860, 592, 136], columns=4, gap=16);
+local entry(name, box, texture, children=[]) = ui.pressable(name, box, texture='world0@' + texture, children=children);
+
+ui.layout([
+  ui.background(),
+  ui.scroller('scrollContainer', [0, 120, 640, 720], [
+    ui.image('map', [0, -160], 'world0@map'),
+  ] + [area(n) for n in std.range(1, 10)]),
+  entry('btn_story', entries[0], 'btn_story', [ui.notice('notice', 124, 12)]),
+  entry('btn_enterNum', entries[1], 'btn_enterNum', [
+    ui.group('notice', [100, -8], [
+      ui.drawing('', [0, 0, 44, 44], [ui.art.circle(22, 22, 20, theme.ruby) + ui.art.stroke('#fff3d0', 2)]),
+      ui.heading('num', [0, 0, 44, 44], '0', theme.size.caption, theme.text) + ui.untouchable,
+    ]),
+  ]),
+  entry('rankingButton', entries[2], 'btn_ranking'),
+  entry('btn_smalltalk', entries[3], 'btn_smalltalk', [
+    ui.group('effectPlayer', [0, 0], [ui.slot('chara', [34, 10, 68, 68]) + ui.untouchable]),
+    ui.notice('notice', 124, 12),
+  ]),
+])

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "journeys/AtHome.h"
+#include "net/HttpConnector.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxServletConstants.h"
+#include "scene/matching/MatchingAreaData.h"
+#include "scene/world/RankingDialog.h"
+#include "scene/world/WorldScene.h"
+#include "server/Players.h"
+#include "sorv/display/ImageButton.h"
+#include "support/app/Game.h"
+
+namespace vyx {
+namespace {
+
+using Requests = VyxServletConstants;
+using testing::ElementsAre;
+using Progress = NoticeFlagData;
+
+/// Zones 1 to 3 of the first group open, and zone 5 of the second.
+void openZones(Game& game, std::initializer_list<std::int32_t> zones) {
+  const auto player = game.account();
+  Bytes& flags = player->playableZones.edit();
+  for (const std::int32_t zone : zones) {
+    if (flags.size() <= static_cast<std::size_t>(zone)) flags.resize(static_cast<std::size_t>(zone) + 1);
+    flags[static_cast<std::size_t>(zone)] |= UserData::ZONE_PLAYABLE_MASK;
+  }
+  game.server->accounts.save(player->uid, player);
+}
+
+Value ask(Game& game, const Ref<Packet>& request) {
+  std::optional<Value> answer;
+  HttpConnector::main().sendRequest(request, game.bind([&answer](const Value& value) { answer = value; }));
+  game.waitUntil("an answer", [&answer] { return answer.has_value(); });
+  return *answer;
+}
+
+Ref<WorldScene> openWorld(Game& game) {
+  logInAtHome(game);
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+  return Engine::getSceneFromStack<WorldScene>();
+}
+
+TEST(WorldMap, OffersTheOpenZonesAndGreysTheNextOfEachGroup) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  openZones(game, {1, 3, 5});
+  const auto world = openWorld(game);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_INFO_WORLD), 1);
+
+  // Group 1 is 1, 2, 3, 4: 1 and 3 are open, 2 is the next goal, 4 is hidden. Group 2 opens at 5, 6 is next.
+  struct Case {
+    std::int32_t zone;
+    bool visible;
+    std::uint32_t color;
+  };
+  for (const Case& it : {Case{1, true, 0xFFFFFF},
+                         {2, true, 0x808080},
+                         {3, true, 0xFFFFFF},
+                         {4, false, 0},
+                         {5, true, 0xFFFFFF},
+                         {6, true, 0x808080},
+                         {7, false, 0},
+                         {8, true, 0x808080}}) {
+    SCOPED_TRACE(it.zone);
+    const auto& map = world->zoneContainerMap();
+    ASSERT_TRUE(map.contains(it.zone));
+    const Ref<ImageButton>& button = map.at(it.zone);
+    EXPECT_EQ(button->visible(), it.visible);
+    EXPECT_EQ(button->enabled(), it.visible);
+    if (it.visible) {
+      EXPECT_EQ(button->color(), it.color);
+    }
+  }
+  // The first chapter of the story is open and not yet played, so the story entry calls.
+  EXPECT_TRUE(game.find("WorldScene/btn_story/notice")->visible());
+  // The map's middle comes to the middle of the screen.
+  const auto scroll = game.find("WorldScene/scrollContainer").as<ScrollContainer>();
+  EXPECT_GT(scroll->horizontalScrollPosition(), 0);
+  EXPECT_LT(scroll->horizontalScrollPosition(), scroll->maxHorizontalScrollPosition());
+  game.shot("world-map");
+
+  // The first zones lie to the left.
+  scroll->setHorizontalScrollPosition(0);
+  game.wait(1);
+
+  // A greyed zone tells what opens it.
+  game.tap("WorldScene/area2");
+  game.waitForText("To open this zone:");
+  game.wait(2);
+  game.shot("world-requirement");
+  EXPECT_EQ(WorldScene::createPopupBalloonText(3), "To open this zone:\nReach rank 3\nClear Quiet Aisles");
+}
+
+TEST(WorldMap, AnOpenZoneSetsTheZoneAndLeadsToItsRooms) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  openZones(game, {1});
+  openWorld(game);
+  game.find("WorldScene/scrollContainer").as<ScrollContainer>()->setHorizontalScrollPosition(0);
+  game.wait(1);
+  game.tap("WorldScene/area1");
+  game.waitForText("The hall of quests");
+  EXPECT_THAT(game.server.requests(Requests::QUEST_SET_CURRENT_ZONE).back().packet->payloadInt, ElementsAre(0, 0, 1));
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+  // The map stays, and takes touches again.
+  game.tap("WorldScene/area1");
+  game.waitForText("The hall of quests");
+  EXPECT_EQ(game.server.count(Requests::QUEST_SET_CURRENT_ZONE), 2);
+}
+
+TEST(WorldMap, TheRankingShowsThePlayersPlaceAmongTheCast) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openWorld(game);
+  game.tap("WorldScene/rankingButton");
+  game.waitFor("RankingDialog/closeButton");
+  settle(game);
+  game.waitForText("You: #");
+  game.shot("world-ranking");
+  game.tap("RankingDialog/tab1");
+  game.tap("RankingDialog/closeButton");
+  game.waitUntilGone("RankingDialog");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_RANKING_INFO), 1);
+}
+
+TEST(WorldMap, ARankingAnswerOfTheWrongShapeShowsWhatItCan) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  auto info = make<RankingInfo>();
+  info->type = RankingDialog::TYPE_TIME;
+  info->myRoughPlace = 0;
+  auto record = make<RankingRecord>();
+  record->playerName = "<b>Ink</b>";
+  record->point = 174000;
+  info->topRecords = RecordList<RankingRecord>::makeEmpty();
+  info->topRecords.push_back(nullptr);
+  info->topRecords.push_back(record);
+  auto rankings = IntMap<Value>::makeEmpty();
+  rankings.set(3, Value(RecordList<RankingInfo>(std::vector<Ref<RankingInfo>>{info, nullptr})));
+  rankings.set(4, Value("not a list"));
+  game.server->on(Requests::GENERAL_RANKING_INFO, [rankings] { return Value(rankings); });
+  openWorld(game);
+  game.tap("WorldScene/rankingButton");
+  game.waitForText("01:00.00");
+  game.waitForText("You are not ranked yet");
+  game.tap("RankingDialog/closeButton");
+  game.waitUntilGone("RankingDialog");
+
+  game.server->on(Requests::GENERAL_RANKING_INFO, [] { return Value(); });
+  game.tap("WorldScene/rankingButton");
+  game.waitFor("RankingDialog/closeButton");
+  game.tap("RankingDialog/closeButton");
+  game.waitUntilGone("RankingDialog");
+}
+
+TEST(WorldMap, TheStoryGroupOffersTheChapterAfterTheLastOneCleared) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openWorld(game);
+  const auto player = game.account();
+  Bytes& flags = player->playableZones.edit();
+  if (flags.size() <= 12) flags.resize(13);
+  flags[11] |= UserData::ZONE_CLEARED_MASK | UserData::ZONE_PLAYED_MASK;
+  game.server->accounts.save(player->uid, player);
+
+  MatchingAreaData area(true, 1);
+  area.setChallengeableStory(ask(game, PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 1)));
+  EXPECT_EQ(area.currentChallengeableStoryParam(), (MatchingAreaData::StoryEntry{2, 12, 0}));
+  EXPECT_EQ(area.getZone()->id, 12);
+  // A group that has no stories offers none.
+  EXPECT_EQ(ask(game, PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 9)).size(), 0);
+}
+
+}  // namespace
+}  // namespace vyx
