@@ -74,8 +74,8 @@ Ref<Dialog> revealAll(Game& game) {
 TEST(Gacha, TheTutorialsFirstDrawIsFreeAndMovesTheTutorialOn) {
   Game game{savedAt(Progress::PROGRESS_FIRST_GACHA_PLAY)};
   game.tap("TitleScene/quad");
-  game.waitForText("The world map");
-  game.tap("MessageDialog/btn0");
+  // This step of the tutorial starts on the world map.
+  game.waitFor("WorldScene");
   game.waitFor("ResidentMenuUI/btn_shop");
   const auto shop = openShop(game);
   EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_SHOP), 1);
