@@ -162,6 +162,13 @@ void ChatAddressDataManager::forgetThreads() {
 
 void ChatAddressDataManager::setup(IChatControl& control, const Value& response, std::int32_t myEncodedUid) {
   myEncodedUid_ = myEncodedUid;
+  // The book may be made before the texts have loaded.
+  const auto title = [this](int id, std::string_view key, std::uint32_t color) {
+    if (ListGroup* found = group(id)) found->header = AddressHeader{GameSetting::getUIText(key), color};
+  };
+  title(ADDRESS_GROUP_GM, "chat.titleGameMaster", 0xC78AE5);
+  title(ADDRESS_GROUP_GUILD, "chat.titleGuild", 0xE58A8A);
+  title(ADDRESS_GROUP_ROOM, "chat.titleRoom", 0x8AC7E5);
   operator_->updateData();
   guild_->updateData();
   for (int slot = 0; slot < ROOM_SLOTS; ++slot)
