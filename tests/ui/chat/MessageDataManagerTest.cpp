@@ -1,8 +1,12 @@
 #include "ui/chat/MessageDataManager.h"
 
 #include "data/storage/DataStorage.h"
+#include <fmt/core.h>
+
 #include "platform/host/Files.h"
+#include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
+#include "server/Players.h"
 #include "support/data/OnlineData.h"
 
 namespace vyx {
@@ -225,6 +229,59 @@ TEST(MessageSeq, ComparesTheLastFourWordsUnsigned) {
     const int result = MessageDataManager::compareSeq(c.first, c.second);
     EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.first.size() << " " << c.second.size();
   }
+}
+
+}  // namespace
+}  // namespace vyx
+
+namespace vyx {
+namespace {
+
+/// The store against the stand-in's own chat.
+class StandInChat : public OnlineData {
+protected:
+  StandInChat() {
+    useMasterData();
+    await([](Action done) { DataStorage::init(std::move(done)); });
+    await([this](const Action& done) { HttpConnector::main().login(bind(done), "hardware"); });
+    for (const std::int32_t account : server->accounts.all())
+      if (!server->cast.contains(account)) uid = account;
+    usePlayer(fmt::format(R"({{"uid": {}, "encodedUid": {}}})", uid, server::publicIdOf(uid)));
+    // The chat's first look at its players seeds the player's conversations.
+    std::optional<Value> recent;
+    HttpConnector::main().sendRequest(
+        PacketUtil::createWithInt(VyxServletConstants::GENERAL_GET_RECENT_USERPROFILES, 3),
+        bind([&](const Value& answer) { recent = answer; }));
+    stepUntil([&] { return recent.has_value(); });
+    store = make<MessageDataManager>();
+  }
+
+  int pageSize(int type, int target) {
+    std::optional<int> size;
+    store->getMessages(type, bind([&](const MessageList& messages) { size = static_cast<int>(messages.size()); }),
+                       target);
+    stepUntil([&] { return size.has_value(); });
+    return size.value_or(-1);
+  }
+
+  std::int32_t uid = 0;
+  Ref<MessageDataManager> store;
+};
+
+TEST_F(StandInChat, PagesALongThreadWithoutGapsOrRepeats) {
+  const std::vector<std::int32_t> friends = server->follows.friends(uid);
+  ASSERT_FALSE(friends.empty());
+  const std::int32_t partner = server::publicIdOf(friends.front());
+  EXPECT_EQ(pageSize(MessageData::TYPE_FRIEND, partner), 50);
+  EXPECT_EQ(pageSize(MessageData::TYPE_FRIEND, partner), 50);
+  EXPECT_THAT(pageSize(MessageData::TYPE_FRIEND, partner), testing::AllOf(testing::Ge(10), testing::Lt(50)));
+  EXPECT_EQ(pageSize(MessageData::TYPE_FRIEND, partner), 0);
+  EXPECT_EQ(pageSize(MessageData::TYPE_FRIEND, -1), 1);  // the game master's welcome
+
+  std::optional<bool> accepted;
+  store->sendMessage("  ", MessageData::TYPE_FRIEND, IntList{partner}, bind([&](bool ok) { accepted = ok; }));
+  stepUntil([&] { return accepted.has_value(); });
+  EXPECT_EQ(accepted, false);
 }
 
 }  // namespace
