@@ -38,13 +38,17 @@ constexpr std::array ROOMS{
 };
 
 constexpr std::array REPLIES{
-    "Ha, good one!", "I was just about to say that.", "Let's do a quest together later.",
-    "My deck still needs work.", "That question got me too.", "See you in the library!",
+    "Ha, good one!",
+    "I was just about to say that.",
+    "Let's do a quest together later.",
+    "My deck still needs work.",
+    "That question got me too.",
+    "See you in the library!",
 };
 
 constexpr std::array LONG_CHAT{
-    "Did you see the new books?", "Which job do you play most?", "That quest took me three tries.",
-    "I finally reached rank ten.", "The history questions are hard.", "Want to team up tomorrow?",
+    "Did you see the new books?",   "Which job do you play most?",     "That quest took me three tries.",
+    "I finally reached rank ten.",  "The history questions are hard.", "Want to team up tomorrow?",
     "Thanks for the help earlier!", "My leader book levelled up.",
 };
 
@@ -168,9 +172,8 @@ Value send(Request& request) {
     if (!other || *other == uid) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
     sendBetween(server, uid, *other, text);
     const std::int32_t partner = *other;
-    answerLater(server, partner, bindStatic([&server, partner, uid] {
-                  sendBetween(server, partner, uid, replyText(server));
-                }));
+    answerLater(server, partner,
+                bindStatic([&server, partner, uid] { sendBetween(server, partner, uid, replyText(server)); }));
   } else if (type == MessageData::TYPE_GUILD_MEMBERS) {
     const auto gid = server.guilds.of(uid);
     if (!gid) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
@@ -225,7 +228,8 @@ Value getMessages(Request& request) {
   const char* order = counting ? "" : " ORDER BY id DESC LIMIT ?";
   if (type == MessageData::TYPE_FRIEND && target == GAME_MASTER) {
     rows = server.database.run(
-        (std::string("SELECT id, record FROM messages WHERE sender = -1 AND audience = ? AND id > ? AND id < ?") + order)
+        (std::string("SELECT id, record FROM messages WHERE sender = -1 AND audience = ? AND id > ? AND id < ?") +
+         order)
             .c_str(),
         {me, low, high, count});
   } else if (type == MessageData::TYPE_FRIEND) {

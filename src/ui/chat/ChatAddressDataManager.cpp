@@ -19,9 +19,9 @@ int compare(const IntList& first, const IntList& second) {
 
 int messageTypeOf(int type) {
   switch (type) {
-  case AddressData::TYPE_GUILD: return MessageData::TYPE_GUILD_MEMBERS;
-  case AddressData::TYPE_ROOM: return MessageData::TYPE_CHANNEL_MEMBERS;
-  default: return MessageData::TYPE_FRIEND;
+    case AddressData::TYPE_GUILD: return MessageData::TYPE_GUILD_MEMBERS;
+    case AddressData::TYPE_ROOM: return MessageData::TYPE_CHANNEL_MEMBERS;
+    default: return MessageData::TYPE_FRIEND;
   }
 }
 
@@ -260,8 +260,7 @@ void ChatAddressDataManager::putInFront(ListCollection& list, const Ref<AddressD
 
 void ChatAddressDataManager::addRecentChat(const Ref<LocalMessageData>& message) {
   if (!message || message->type != MessageData::TYPE_FRIEND || message->sender < 0) return;
-  const std::int32_t partner =
-      message->sender == myEncodedUid_ ? message->receivers.getOr(0, 0) : message->sender;
+  const std::int32_t partner = message->sender == myEncodedUid_ ? message->receivers.getOr(0, 0) : message->sender;
   Ref<AddressData> address = getFriend(partner);
   if (!address) {
     address = make<AddressData>(AddressData::TYPE_FRIEND);

@@ -1,10 +1,10 @@
 #include "ui/chat/ChatManager.h"
 
 #include "base/Logger.h"
-#include "base/TimeZoneUtil.h"
-#include "data/player/UserDataWrapper.h"
 #include "base/StringUtil.h"
+#include "base/TimeZoneUtil.h"
 #include "data/master/GameSetting.h"
+#include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "engine/SceneEvents.h"
 #include "net/HttpConnector.h"
@@ -226,9 +226,10 @@ void ChatManager::showAddressListScene() {
     Engine::pushScene(addressList_);
   } else {
     Engine::hideLoadingForce(true);
-    MessageDialog::show(MessageDialog::TYPE_MESSAGE,
-                        StringUtil::format(GameSetting::getUIText("absent.here"), GameSetting::getUIText("absent.chat")),
-                        bindStatic([] {}));
+    MessageDialog::show(
+        MessageDialog::TYPE_MESSAGE,
+        StringUtil::format(GameSetting::getUIText("absent.here"), GameSetting::getUIText("absent.chat")),
+        bindStatic([] {}));
   }
   currentTarget_ = NONE_TARGET;
 }
@@ -241,15 +242,16 @@ void ChatManager::showMessageListScene(const Ref<AddressData>& address) {
   if (threadView_) threadView_->updateData(address);
   if (resetNotice(address->getMessageType(), address->getAddress()) && thread_) {
     auto sent = std::make_shared<bool>(false);
-    thread_->addEventListener(SceneEvents::ADDED_SCENE_TO_CONTAINER, bindStatic([address, sent](Event&) {
-      if (*sent) return;
-      *sent = true;
-      auto checked = make<CheckedMessageInfo>();
-      checked->seq = address->getNewestSeq();
-      checked->type = address->getMessageType();
-      checked->target = address->getAddress();
-      HttpConnector::main().sendRequest(PacketUtil::createWithObject(Ids::GENERAL_CHECKED_MESSAGE, Value(checked)));
-    }));
+    thread_->addEventListener(
+        SceneEvents::ADDED_SCENE_TO_CONTAINER, bindStatic([address, sent](Event&) {
+          if (*sent) return;
+          *sent = true;
+          auto checked = make<CheckedMessageInfo>();
+          checked->seq = address->getNewestSeq();
+          checked->type = address->getMessageType();
+          checked->target = address->getAddress();
+          HttpConnector::main().sendRequest(PacketUtil::createWithObject(Ids::GENERAL_CHECKED_MESSAGE, Value(checked)));
+        }));
   }
   if (thread_) Engine::pushScene(thread_);
 }
@@ -267,9 +269,8 @@ void ChatManager::hide(Action callback) {
 }
 
 void ChatManager::gotoGuildScene() {
-  hide(bindStatic([] {
-    Hub::get().sendChangeState(Ids::GENERAL_ENTER_GUILD, bindStatic([] { Navigator::get().toGuild(); }));
-  }));
+  hide(bindStatic(
+      [] { Hub::get().sendChangeState(Ids::GENERAL_ENTER_GUILD, bindStatic([] { Navigator::get().toGuild(); })); }));
 }
 
 // Messages
@@ -300,9 +301,10 @@ void ChatManager::getMessages(bool isGetMore, Action callback) {
   inGetMessages_ = true;
   const int login = login_;
   store_->getMessages(asked->getMessageType(), bind([this, isGetMore, callback, asked, login](const MessageList& got) {
-    if (login != login_) return;
-    afterFetch(got, isGetMore, callback, asked);
-  }), asked->getAddress());
+                        if (login != login_) return;
+                        afterFetch(got, isGetMore, callback, asked);
+                      }),
+                      asked->getAddress());
 }
 
 void ChatManager::afterFetch(const MessageList& messages, bool isGetMore, const Action& callback,
@@ -346,10 +348,9 @@ void ChatManager::receivedMessage(const Ref<LocalMessageData>& message) {
       notice(message->type, message->groupId);
     }
   } else if (message->type == MessageData::TYPE_FRIEND) {
-    const bool ofOpenThread = threadIsOpen() && currentAddressData_ &&
-                              currentAddressData_->getMessageType() == MessageData::TYPE_FRIEND &&
-                              (currentTarget_ == message->sender ||
-                               (!message->receivers.empty() && currentTarget_ == message->receivers[0]));
+    const bool ofOpenThread =
+        threadIsOpen() && currentAddressData_ && currentAddressData_->getMessageType() == MessageData::TYPE_FRIEND &&
+        (currentTarget_ == message->sender || (!message->receivers.empty() && currentTarget_ == message->receivers[0]));
     if (ofOpenThread) {
       if (threadView_) threadView_->receivedMessage(message);
     } else if (!mine) {
@@ -377,9 +378,9 @@ void ChatManager::showUserProfile(std::int32_t encodedUid) {
               const OwnerKey key = addressList_ ? OwnerKey(addressList_.get()) : OwnerKey(this);
               Engine::lockTouchInput(key);
               // The lock goes whatever the server says; the lists follow only an accepted change.
-              FriendDataManager::processFriendRequest(
-                  confirmed, apply, bindStatic([key] { Engine::unlockTouchInput(key); }),
-                  bindStatic([key] { Engine::unlockTouchInput(key); }));
+              FriendDataManager::processFriendRequest(confirmed, apply,
+                                                      bindStatic([key] { Engine::unlockTouchInput(key); }),
+                                                      bindStatic([key] { Engine::unlockTouchInput(key); }));
             }));
       }));
 }

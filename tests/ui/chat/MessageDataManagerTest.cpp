@@ -1,7 +1,7 @@
 #include "ui/chat/MessageDataManager.h"
 
-#include "data/storage/DataStorage.h"
 #include <fmt/core.h>
+#include "data/storage/DataStorage.h"
 
 #include "platform/host/Files.h"
 #include "protocol/PacketUtil.h"
