@@ -18,8 +18,10 @@ struct Request;
 
 // Each feature is one file of this folder, whose function sets its handlers.
 void addBattle(Server& server);
+void addBooks(Server& server);
 void addChat(Server& server);
 void addComic(Server& server);
+void addDecks(Server& server);
 void addFullData(Server& server);
 void addFriends(Server& server);
 void addGuilds(Server& server);
@@ -65,8 +67,10 @@ std::pair<Value, Value> unreadAtLogin(Request& request);
 
 inline void addFeatures(Server& server) {
   addBattle(server);
+  addBooks(server);
   addChat(server);
   addComic(server);
+  addDecks(server);
   addFullData(server);
   addFriends(server);
   addGuilds(server);
