@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "protocol/Value.h"
 
@@ -18,6 +19,7 @@ struct Request;
 // Each feature is one file of this folder, whose function sets its handlers.
 void addBattle(Server& server);
 void addBooks(Server& server);
+void addChat(Server& server);
 void addComic(Server& server);
 void addDecks(Server& server);
 void addFullData(Server& server);
@@ -61,9 +63,13 @@ void shiftLoginBonusDays(Server& server, std::int32_t days);
 /// What the cast does now and then in the player's guild: one joins, or a placed one grows.
 void stirGuildOf(Server& server, std::int32_t uid);
 
+/// The unread chat lines at login: of the guild and then each channel slot; and pairs of a player and a count.
+std::pair<Value, Value> unreadAtLogin(Request& request);
+
 inline void addFeatures(Server& server) {
   addBattle(server);
   addBooks(server);
+  addChat(server);
   addComic(server);
   addDecks(server);
   addFullData(server);

@@ -11,8 +11,9 @@ Value initAtLogin(Request& request) {
   announceMissions(request);
   request.extras.emplace_back(std::string(VyxServletConstants::RESPONSE_EXTRA_NUM_PRESENTS) +
                               std::to_string(countPresents(request)));
+  auto [unreadByRoom, unreadByPerson] = unreadAtLogin(request);
   return Value::array({loadPlayer(request.server, request.uid), Value::array(), nullptr, Value::ofInts({0, 0}),
-                       Value::array(), nullptr, nullptr, nullptr});
+                       Value::array(), nullptr, unreadByRoom, unreadByPerson});
 }
 
 /// Any array tells the client that its report was taken.

@@ -8,6 +8,7 @@
 #include "scene/initial/InitialScene.h"
 #include "scene/title/TitleScene.h"
 #include "ui/UiShell.h"
+#include "ui/chat/ChatManager.h"
 #include "ui/menu/ResidentMenuUI.h"
 
 namespace vyx {
@@ -31,7 +32,7 @@ Ref<BaseScene> recoveryScene() {
 void VyxMain::start() {
   Shell::install(&runLong<UiShell>());
   ClientState::install(&runLong<VyxClientState>());
-  // The game has no chat so far: `Chat` stands for itself, and shows nothing.
+  ChatManager::createSingleton();
   Hub::install(&ResidentMenuUI::instance());
   Navigator::install(&runLong<VyxNavigator>());
   Logger::setReportSink(bindStatic(&HttpConnector::sendTraceLog));

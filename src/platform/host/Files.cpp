@@ -128,6 +128,46 @@ void Files::write(const std::string& path, ByteView content, Durability durabili
   replaceWhole(path, content, durability);
 }
 
+namespace {
+
+std::string backupListOf(const fs::path& file) {
+  return (file.parent_path() / ".nobackup").string();
+}
+
+std::vector<std::string> backupList(const std::string& listPath) {
+  std::vector<std::string> names;
+  if (!Files::exists(listPath)) return names;
+  const Bytes bytes = Files::read(listPath);
+  std::string_view rest(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    if (!line.empty()) names.emplace_back(line);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  return names;
+}
+
+}  // namespace
+
+void Files::excludeFromBackup(const std::string& path) {
+  const fs::path file(path);
+  const std::string listPath = backupListOf(file);
+  std::vector<std::string> names = backupList(listPath);
+  const std::string name = file.filename().string();
+  if (std::ranges::find(names, name) != names.end()) return;
+  names.push_back(name);
+  std::string text;
+  for (const std::string& entry : names) text += entry + "\n";
+  write(listPath, asBytes(text));
+}
+
+bool Files::isExcludedFromBackup(const std::string& path) {
+  const fs::path file(path);
+  const std::vector<std::string> names = backupList(backupListOf(file));
+  return std::ranges::find(names, file.filename().string()) != names.end();
+}
+
 bool Files::remove(const std::string& path) {
   FileWorker::settle(path);
   std::error_code error;

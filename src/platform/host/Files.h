@@ -38,6 +38,10 @@ public:
   static void copy(const std::string& from, const std::string& to) { write(to, read(from)); }
   /// The drafts of `write` that a process which has ended left beside the file.
   static void removeStaleDrafts(const std::string& path);
+  /// Leaves the file out of the device's backups. The desktop has no backup of its own, so it only records the file's
+  /// name in the list ".nobackup" of its folder, for a backup tool to honour.
+  static void excludeFromBackup(const std::string& path);
+  static bool isExcludedFromBackup(const std::string& path);
   /// A file, or a folder with all that it holds. False when there was none.
   static bool remove(const std::string& path);
 

@@ -12,6 +12,7 @@
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/display/ImageButton.h"
 #include "sorv/text/ColorTextField.h"
+#include "ui/Chat.h"
 #include "ui/menu/PendingFeatures.h"
 #include "ui/options/MenuDialog.h"
 #include "ui/present/PresentBoxDialog.h"
@@ -29,6 +30,7 @@ UpperPart::UpperPart(Ref<Sprite> display) : UIBase(std::move(display)) {
   const Sprite& bar = *displaySprite;
   presentButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_present"), bind(&UpperPart::openPresentBox));
   chatButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_chat"), bindStatic(&PendingFeatures::openChat));
+  Chat::get().addUpdateNoticeEventListener(bind([this](int total) { chatButton->refresh(total); }));
   menuButton_ = DisplayTreeUtil::get<ImageButton>(bar, "btn_menu");
   menuButton_->addEventListener(Event::TRIGGERED, bind([] {
                                   Engine::lockTouchInput(MENU_LOCK);
@@ -44,8 +46,7 @@ UpperPart::UpperPart(Ref<Sprite> display) : UIBase(std::move(display)) {
 
 void UpperPart::refresh() {
   presentButton->refresh(UserDataWrapper::wrapper().getNumPresents());
-  // The chat keeps no count of its own yet.
-  chatButton->refresh(0);
+  chatButton->refresh(Chat::get().getNumAllNotice());
 }
 
 void UpperPart::updateVisibles(int flags) {

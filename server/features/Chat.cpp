@@ -1,0 +1,390 @@
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "base/TimeZoneUtil.h"
+#include "protocol/VyxServletConstants.h"
+#include "protocol/records/SocialRecords.h"
+#include "server/Players.h"
+#include "server/Server.h"
+#include "server/features/Features.h"
+#include "server/store/StoredValue.h"
+
+namespace vyx::server {
+namespace {
+
+using Ids = VyxServletConstants;
+
+constexpr std::string_view MESSENGER = "ws/messenger";
+constexpr int SLOTS = 3;
+/// The game master's lines carry this sender, so that they form a thread of their own.
+constexpr std::int32_t GAME_MASTER = -1;
+constexpr int LONG_THREAD = 110;
+
+struct Room {
+  std::int32_t id;
+  std::string_view name;
+  std::string_view desc;
+};
+
+// Far above any guild's id, so that a room and a guild never share a number.
+constexpr std::array ROOMS{
+    Room{1'000'001, "Lobby", "Say hello to everyone."},
+    Room{1'000'002, "Quiz talk", "Questions that stumped you."},
+    Room{1'000'003, "Deck builders", "Books, decks and jobs."},
+    Room{1'000'004, "Party finder", "Find friends for a quest."},
+    Room{1'000'005, "Night owls", "For those who play late."},
+};
+
+constexpr std::array REPLIES{
+    "Ha, good one!",
+    "I was just about to say that.",
+    "Let's do a quest together later.",
+    "My deck still needs work.",
+    "That question got me too.",
+    "See you in the library!",
+};
+
+constexpr std::array LONG_CHAT{
+    "Did you see the new books?",   "Which job do you play most?",     "That quest took me three tries.",
+    "I finally reached rank ten.",  "The history questions are hard.", "Want to team up tomorrow?",
+    "Thanks for the help earlier!", "My leader book levelled up.",
+};
+
+IntList seqOf(std::int32_t id) {
+  return IntList{0, 0, static_cast<std::int16_t>(id >> 16), static_cast<std::int16_t>(id & 0xFFFF)};
+}
+
+/// The id of a sequence number that the client sends; none for none.
+std::int32_t idOf(const Value& seq) {
+  const IntList words = seq.ints();
+  if (words.size() < 2) return -1;
+  const auto high = static_cast<std::uint16_t>(words[words.size() - 2]);
+  const auto low = static_cast<std::uint16_t>(words[words.size() - 1]);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(high) << 16 | low);
+}
+
+void setUp(Server& server) {
+  server.database.run(
+      "CREATE TABLE IF NOT EXISTS chat_room_members (room INTEGER, uid INTEGER, PRIMARY KEY (room, uid))");
+  server.database.run("CREATE TABLE IF NOT EXISTS chat_seeded (uid INTEGER PRIMARY KEY)");
+}
+
+Ref<MessageData> lineFrom(Server& server, std::int32_t uid, std::int32_t type, const std::string& text) {
+  const Ref<UserProfileData> sender = profileOf(server, uid, uid);
+  const auto message = make<MessageData>();
+  message->type = type;
+  message->sender = sender->encodedUid;
+  message->senderName = sender->playerName;
+  message->bookId = sender->leaderBookId;
+  message->message = text;
+  message->receivedSecs = TimeZoneUtil::epochMillisToOffsetSecs();
+  return message;
+}
+
+/// Keeps the line and gives it its number.
+Ref<MessageData> post(Server& server, const Ref<MessageData>& message, std::int32_t audience) {
+  message->seq = seqOf(server.messages.post(message, audience));
+  return message;
+}
+
+void push(Server& server, const std::vector<std::int32_t>& uids, const Ref<MessageData>& message) {
+  const auto packet = make<Packet>();
+  packet->type = Ids::GENERAL_PUSH_PACKET;
+  packet->payloadInt = IntList{Ids::GENERAL_SEND_MESSAGE};
+  packet->payloadObj0 = message;
+  for (const std::int32_t uid : uids) server.channels.push(uid, MESSENGER, Value(packet));
+}
+
+std::vector<std::int32_t> roomMembers(Server& server, std::int32_t room) {
+  return server.database.integers("SELECT uid FROM chat_room_members WHERE room = ?", {room});
+}
+
+std::vector<std::int32_t> guildMembers(Server& server, std::int32_t gid) {
+  std::vector<std::int32_t> uids;
+  for (const Guilds::Member& member : server.guilds.members(gid)) uids.push_back(member.uid);
+  return uids;
+}
+
+/// A line between two players, kept and told to both.
+Ref<MessageData> sendBetween(Server& server, std::int32_t from, std::int32_t to, const std::string& text,
+                             std::int32_t secs = 0) {
+  const auto message = lineFrom(server, from, MessageData::TYPE_FRIEND, text);
+  if (secs != 0) message->receivedSecs = secs;
+  const Ref<UserData> receiver = loadPlayer(server, to);
+  message->receivers = IntList{receiver->encodedUid};
+  message->receiverNames = TextList{receiver->playerName};
+  post(server, message, receiver->encodedUid);
+  push(server, {from, to}, message);
+  return message;
+}
+
+/// The first chat of a player: a long talk with one friend, and a word from the game master.
+void seed(Server& server, std::int32_t uid) {
+  if (!server.database.integers("SELECT uid FROM chat_seeded WHERE uid = ?", {uid}).empty()) return;
+  server.database.run("INSERT INTO chat_seeded VALUES (?)", {uid});
+  const Ref<UserData> player = loadPlayer(server, uid);
+  const std::int32_t now = TimeZoneUtil::epochMillisToOffsetSecs();
+  const std::vector<std::int32_t> friends = server.follows.friends(uid);
+  if (!friends.empty()) {
+    const std::int32_t partner = friends.front();
+    for (int line = 0; line < LONG_THREAD; ++line) {
+      const bool mine = line % 3 == 2;
+      const std::string text(LONG_CHAT[static_cast<std::size_t>(line) % LONG_CHAT.size()]);
+      // A few days back, an hour apart.
+      sendBetween(server, mine ? uid : partner, mine ? partner : uid, text, now - (LONG_THREAD - line) * 3600);
+    }
+  }
+  const auto welcome = make<MessageData>();
+  welcome->type = MessageData::TYPE_FRIEND;
+  welcome->sender = GAME_MASTER;
+  welcome->senderName = "Game Master";
+  welcome->message = "Welcome to the library! News and help: https://example.com/help";
+  welcome->receivedSecs = now;
+  welcome->receivers = IntList{player->encodedUid};
+  welcome->receiverNames = TextList{player->playerName};
+  post(server, welcome, player->encodedUid);
+}
+
+/// Now and then someone answers: the partner of a one-to-one line, a member of the guild.
+void answerLater(Server& server, std::int32_t speaker, Scheduler::Task say) {
+  if (!server.cast.contains(speaker) || !server.random.chance(70)) return;
+  server.cast.actLater(3000, 9000, std::move(say));
+}
+
+std::string replyText(Server& server) {
+  return REPLIES[static_cast<std::size_t>(server.random.below(static_cast<int>(REPLIES.size())))];
+}
+
+Value send(Request& request) {
+  Server& server = request.server;
+  const IntList& ints = request.packet.payloadInt;
+  const std::string text = request.packet.payloadObj0.textOr();
+  const std::int32_t type = ints.getOr(0, -1);
+  const std::int32_t target = ints.getOr(1, 0);
+  // A blank line, or one longer than any input allows, is refused.
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos || text.size() > 1000)
+    return Value::array({Value::ofInt(1)});
+  const std::int32_t uid = request.uid;
+  if (type == MessageData::TYPE_FRIEND) {
+    const auto other = uidOfPublicId(server, target);
+    if (!other || *other == uid) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
+    sendBetween(server, uid, *other, text);
+    const std::int32_t partner = *other;
+    answerLater(server, partner,
+                bindStatic([&server, partner, uid] { sendBetween(server, partner, uid, replyText(server)); }));
+  } else if (type == MessageData::TYPE_GUILD_MEMBERS) {
+    const auto gid = server.guilds.of(uid);
+    if (!gid) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
+    const auto message = lineFrom(server, uid, type, text);
+    message->groupId = *gid;
+    push(server, guildMembers(server, *gid), post(server, message, *gid));
+    for (const std::int32_t member : guildMembers(server, *gid)) {
+      if (member == uid || !server.cast.contains(member)) continue;
+      const std::int32_t guild = *gid;
+      answerLater(server, member, bindStatic([&server, member, guild] {
+                    const auto reply = lineFrom(server, member, MessageData::TYPE_GUILD_MEMBERS, replyText(server));
+                    reply->groupId = guild;
+                    push(server, guildMembers(server, guild), post(server, reply, guild));
+                  }));
+      break;
+    }
+  } else if (type == MessageData::TYPE_CHANNEL_MEMBERS) {
+    const IntList& joined = loadPlayer(server, uid)->joinedChatGuildIds;
+    if (joined.indexOf(target) < 0) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
+    const auto message = lineFrom(server, uid, type, text);
+    message->groupId = target;
+    push(server, roomMembers(server, target), post(server, message, target));
+  } else {
+    throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
+  }
+  return Value::array({Value::ofInt(0)});
+}
+
+/// The lines of one conversation inside the bounds, newest first; or their number.
+Value getMessages(Request& request) {
+  Server& server = request.server;
+  const IntList& ints = request.packet.payloadInt;
+  const std::int32_t type = ints.getOr(0, -1);
+  const std::int32_t command = ints.getOr(1, -1);
+  const bool counting = command == 0;
+  const std::int32_t count = counting ? 0 : std::clamp(ints.getOr(2, 50), 0, 200);
+  const std::int32_t target = counting ? ints.getOr(2, 0) : ints.getOr(3, 0);
+  const std::int32_t me = publicIdOf(request.uid);
+  const std::int32_t from = idOf(request.packet.payloadObj0);
+  const std::int32_t to = idOf(request.packet.payloadObj1);
+
+  std::int32_t low = 0;  // exclusive bounds
+  std::int32_t high = INT32_MAX;
+  switch (command) {
+    case 0:
+    case 1: low = std::max(from, 0); break;
+    case 2: low = std::max(from, 0), high = to < 0 ? INT32_MAX : to; break;
+    case 3: high = from < 0 ? INT32_MAX : from; break;
+    default: throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
+  }
+  std::vector<Database::Row> rows;
+  const char* order = counting ? "" : " ORDER BY id DESC LIMIT ?";
+  if (type == MessageData::TYPE_FRIEND && target == GAME_MASTER) {
+    rows = server.database.run(
+        (std::string("SELECT id, record FROM messages WHERE sender = -1 AND audience = ? AND id > ? AND id < ?") +
+         order)
+            .c_str(),
+        {me, low, high, count});
+  } else if (type == MessageData::TYPE_FRIEND) {
+    rows = server.database.run(
+        (std::string("SELECT id, record FROM messages WHERE type IN (2, 4) AND ((sender = ?1 AND audience = ?2) OR "
+                     "(sender = ?2 AND audience = ?1)) AND id > ?3 AND id < ?4") +
+         (counting ? "" : " ORDER BY id DESC LIMIT ?5"))
+            .c_str(),
+        {me, target, low, high, count});
+  } else if (type == MessageData::TYPE_GUILD_MEMBERS || type == MessageData::TYPE_CHANNEL_MEMBERS) {
+    const std::int32_t audience =
+        type == MessageData::TYPE_GUILD_MEMBERS ? server.guilds.of(request.uid).value_or(-1) : target;
+    rows = server.database.run(
+        (std::string("SELECT id, record FROM messages WHERE type = ? AND audience = ? AND id > ? AND id < ?") + order)
+            .c_str(),
+        {type, audience, low, high, count});
+  }
+  if (counting) {
+    const auto others = std::ranges::count_if(rows, [&](const Database::Row& row) {
+      return readStoredValue(row.text(1)).record<MessageData>()->sender != me;
+    });
+    return Value::array({Value::ofInt(static_cast<std::int32_t>(others))});
+  }
+  std::vector<Value> page;
+  for (const Database::Row& row : rows) {
+    const auto message = readStoredValue(row.text(1)).record<MessageData>();
+    message->seq = seqOf(row.integer(0));
+    page.emplace_back(message);
+  }
+  return Value::array(std::move(page));
+}
+
+Value checked(Request& request) {
+  const auto info = request.packet.payloadObj0.as<CheckedMessageInfo>();
+  if (!info) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
+  request.server.messages.markRead(request.uid, info->type, info->target, idOf(Value::ofShorts(info->seq)));
+  return Value::array();
+}
+
+Value recentPlayers(Request& request) {
+  Server& server = request.server;
+  const std::int32_t uid = request.uid;
+  seed(server, uid);
+  const std::int32_t me = publicIdOf(uid);
+  // Those written with lately, newest first.
+  RecordList<UserProfileData> chatted = RecordList<UserProfileData>::makeEmpty();
+  std::vector<std::int32_t> seen;
+  for (const auto& row : server.database.run(
+           "SELECT sender, audience FROM messages WHERE type IN (2, 4) AND sender >= 0 AND (sender = ?1 OR audience = "
+           "?1) ORDER BY id DESC LIMIT 400",
+           {me})) {
+    const std::int32_t partner = row.integer(0) == me ? row.integer(1) : row.integer(0);
+    if (std::ranges::find(seen, partner) != seen.end()) continue;
+    seen.push_back(partner);
+    if (const auto other = uidOfPublicId(server, partner)) chatted.push_back(profileOf(server, *other, uid));
+    if (chatted.size() >= 10) break;
+  }
+  // Those met: the cast who are not yet friends.
+  RecordList<UserProfileData> met = RecordList<UserProfileData>::makeEmpty();
+  const std::vector<std::int32_t> friends = server.follows.friends(uid);
+  for (const std::int32_t member : server.cast.members()) {
+    if (member == uid || std::ranges::find(friends, member) != friends.end()) continue;
+    if (server.cast.gameMaster() == member) continue;
+    met.push_back(profileOf(server, member, uid));
+    if (met.size() >= 6) break;
+  }
+  return Value::array({Value(met), Value(chatted)});
+}
+
+Value roomList(Request&) {
+  RecordList<ChatGuildInfo> rooms = RecordList<ChatGuildInfo>::makeEmpty();
+  for (const Room& room : ROOMS) {
+    auto info = make<ChatGuildInfo>();
+    info->id = room.id;
+    info->name = room.name;
+    info->desc = room.desc;
+    rooms.push_back(info);
+  }
+  return Value::array({Value(rooms)});
+}
+
+bool isRoom(std::int32_t id) {
+  return std::ranges::any_of(ROOMS, [id](const Room& room) { return room.id == id; });
+}
+
+Value joinRoom(Request& request) {
+  const int slot = request.packet.payloadInt.getOr(0, -1);
+  const std::int32_t room = request.packet.payloadInt.getOr(1, -1);
+  if (slot < 0 || slot >= SLOTS || !isRoom(room)) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
+  const auto player = loadPlayer(request.server, request.uid);
+  IntList slots = player->joinedChatGuildIds;
+  while (slots.size() < SLOTS) slots.push_back(-1);
+  if (slots.indexOf(room) >= 0 || slots[slot] >= 0) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
+  slots[slot] = room;
+  player->joinedChatGuildIds = slots;
+  savePlayer(request.server, player);
+  request.server.database.run("REPLACE INTO chat_room_members VALUES (?, ?)", {room, request.uid});
+  return Value::array();
+}
+
+Value leaveRoom(Request& request) {
+  const int slot = request.packet.payloadInt.getOr(0, -1);
+  const std::int32_t room = request.packet.payloadInt.getOr(1, -1);
+  const auto player = loadPlayer(request.server, request.uid);
+  IntList slots = player->joinedChatGuildIds;
+  if (!slots.hasIndex(slot) || slots[slot] != room) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
+  slots[slot] = -1;
+  player->joinedChatGuildIds = slots;
+  savePlayer(request.server, player);
+  request.server.database.run("DELETE FROM chat_room_members WHERE room = ? AND uid = ?", {room, request.uid});
+  return Value::array();
+}
+
+std::int32_t unreadIn(Server& server, std::int32_t uid, std::int32_t type, std::int32_t audience) {
+  const std::int32_t after = server.messages.lastRead(uid, type, audience);
+  return server.database.integers(
+      "SELECT count(*) FROM messages WHERE type = ? AND audience = ? AND id > ? AND sender != ?",
+      {type, audience, after, publicIdOf(uid)})[0];
+}
+
+}  // namespace
+
+std::pair<Value, Value> unreadAtLogin(Request& request) {
+  Server& server = request.server;
+  const std::int32_t uid = request.uid;
+  const auto player = loadPlayer(server, uid);
+  IntList rooms{server.guilds.of(uid) ? unreadIn(server, uid, MessageData::TYPE_GUILD_MEMBERS, *server.guilds.of(uid))
+                                      : 0};
+  for (int slot = 0; slot < SLOTS; ++slot) {
+    const std::int32_t room = player->joinedChatGuildIds.getOr(slot, -1);
+    rooms.push_back(room >= 0 ? unreadIn(server, uid, MessageData::TYPE_CHANNEL_MEMBERS, room) : 0);
+  }
+  // Per partner: lines to the player after the last one read.
+  IntList persons;
+  const std::int32_t me = publicIdOf(uid);
+  for (const auto& row : server.database.run(
+           "SELECT sender, count(*) FROM messages m WHERE type IN (2, 4) AND audience = ?1 AND id > coalesce((SELECT "
+           "last_id FROM message_reads r WHERE r.uid = ?2 AND r.type = 4 AND r.audience = m.sender), 0) GROUP BY "
+           "sender",
+           {me, uid})) {
+    persons.push_back(row.integer(0));
+    persons.push_back(row.integer(1));
+  }
+  return {Value(rooms), Value(persons)};
+}
+
+void addChat(Server& server) {
+  setUp(server);
+  server.on(Ids::GENERAL_SEND_MESSAGE, &send);
+  server.on(Ids::GENERAL_GET_MESSAGES, &getMessages);
+  server.on(Ids::GENERAL_CHECKED_MESSAGE, &checked);
+  server.on(Ids::GENERAL_GET_RECENT_USERPROFILES, &recentPlayers);
+  server.on(Ids::GENERAL_GET_CHAT_ROOM_LIST, &roomList);
+  server.on(Ids::GENERAL_JOIN_CHAT_CHANNEL, &joinRoom);
+  server.on(Ids::GENERAL_LEAVE_CHAT_CHANNEL, &leaveRoom);
+}
+
+}  // namespace vyx::server
