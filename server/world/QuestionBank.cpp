@@ -56,27 +56,41 @@ QuestionBank::Drawn QuestionBank::dress(const Question& question, Random& random
   return drawn;
 }
 
+bool QuestionBank::isSpellable(const Question& question, int maxLetters) {
+  const std::string& answer = question.options.at(0);
+  return !answer.empty() && std::ssize(answer) <= maxLetters &&
+         std::ranges::all_of(answer, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
 std::optional<QuestionBank::Drawn> QuizDeck::draw(int difficulty, std::int32_t genre) {
+  if (genre != 0) {
+    if (auto drawn = pick(difficulty, [genre](const auto& question) { return question.genre == genre; })) return drawn;
+  }
+  return pick(difficulty, [](const auto&) { return true; });
+}
+
+std::optional<QuestionBank::Drawn> QuizDeck::drawIf(int difficulty, const Filter& fits) {
+  return pick(difficulty, fits);
+}
+
+std::optional<QuestionBank::Drawn> QuizDeck::pick(int difficulty, const Filter& fits) {
   const auto& questions = bank_.questions();
   used_.resize(questions.size());
-  const auto fits = [&](std::size_t i, int wanted) {
-    return questions[i].difficulty == wanted && (genre == 0 || questions[i].genre == genre);
-  };
-  // The nearest difficulty that has a question left; when every one has come, the deck starts again.
+  // The nearest difficulty that has a question left; when every one that fits has come, they may come again.
   for (int round = 0; round < 2; ++round) {
     for (int distance = 0; distance < QuestionBank::DIFFICULTIES; ++distance) {
       for (const int wanted : {difficulty - distance, difficulty + distance}) {
         std::vector<std::size_t> left;
         for (std::size_t i = 0; i < questions.size(); ++i)
-          if (!used_[i] && fits(i, wanted)) left.push_back(i);
+          if (!used_[i] && questions[i].difficulty == wanted && fits(questions[i])) left.push_back(i);
         if (left.empty()) continue;
         const std::size_t chosen = left[static_cast<std::size_t>(random_.below(static_cast<int>(left.size())))];
         used_[chosen] = true;
         return QuestionBank::dress(questions[chosen], random_);
       }
     }
-    if (genre != 0) return draw(difficulty, 0);
-    used_.assign(questions.size(), false);
+    for (std::size_t i = 0; i < questions.size(); ++i)
+      if (fits(questions[i])) used_[i] = false;
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ public:
   static int correctPercentOf(int difficulty, Random& random);
   /// As a battle sends it.
   static Drawn dress(const Question& question, Random& random);
+  /// Whether the answer is one word of at most `maxLetters` plain letters, as quizzes of letters need.
+  static bool isSpellable(const Question& question, int maxLetters);
 
 private:
   std::vector<Question> questions_;
@@ -54,11 +57,18 @@ class QuizDeck {
 public:
   QuizDeck(const QuestionBank& bank, Random& random) : bank_(bank), random_(random) {}
 
+  using Filter = std::function<bool(const QuestionBank::Question&)>;
+
   /// A question of that difficulty, or of the nearest one that has any; `genre` 0 for any genre. None with an empty
   /// bank.
   std::optional<QuestionBank::Drawn> draw(int difficulty, std::int32_t genre = 0);
+  /// The same among the questions that `fits` takes, such as those whose answer can be spelt letter by letter; none
+  /// when it takes none.
+  std::optional<QuestionBank::Drawn> drawIf(int difficulty, const Filter& fits);
 
 private:
+  std::optional<QuestionBank::Drawn> pick(int difficulty, const Filter& fits);
+
   const QuestionBank& bank_;
   Random& random_;
   std::vector<bool> used_;

@@ -9,8 +9,8 @@
 #include "protocol/records/QuestRecords.h"
 #include "scene/home/HomeScene.h"
 #include "scene/opening/OpeningScene.h"
-#include "sorv/display/ContainerButton.h"
 #include "server/Players.h"
+#include "sorv/display/ContainerButton.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
 

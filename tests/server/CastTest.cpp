@@ -119,6 +119,16 @@ TEST_F(CastTest, BotsFillTheFreeSeatsAndPlayByTheirRank) {
     const int delay = policy.answerDelayMillis(weak, 4);
     ASSERT_TRUE(delay >= 1000 && delay <= 8000) << delay;
   }
+  // A strong reader reaches for a harder quiz than a weak one, mostly.
+  const std::vector<int> offered{0, 2, 4};
+  int strongHard = 0, weakEasy = 0;
+  for (int turn = 0; turn < 200; ++turn) {
+    strongHard += policy.chooseQuiz(strong, offered) == 1;
+    weakEasy += policy.chooseQuiz(weak, offered) == 0;
+  }
+  EXPECT_GT(strongHard, 150);
+  EXPECT_GT(weakEasy, 150);
+  EXPECT_EQ(policy.chooseQuiz(strong, {}), -1);
   EXPECT_NEAR(strongRight / 20.0, BotPolicy::rightPercent(50, 1), 4);
   EXPECT_NEAR(weakRight / 20.0, BotPolicy::rightPercent(2, 1), 4);
 }

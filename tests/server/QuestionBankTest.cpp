@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "base/BuiltFolder.h"
@@ -40,6 +41,11 @@ TEST(QuestionBank, ABattleMeetsNoQuestionTwiceUntilItHasMetThemAll) {
   EXPECT_EQ(ofGenre->quiz->genre, 2);
   EXPECT_EQ(ofGenre->difficulty, 1);
   EXPECT_FALSE(QuizDeck(QuestionBank(std::vector<QuestionBank::Question>()), random).draw(0).has_value());
+  QuizDeck filtered(bank, random);
+  const auto onlyFirst = [](const QuestionBank::Question& question) { return question.text == "q10"; };
+  EXPECT_EQ(filtered.drawIf(0, onlyFirst)->quiz->question, "q10");
+  EXPECT_EQ(filtered.drawIf(0, onlyFirst)->quiz->question, "q10");
+  EXPECT_FALSE(filtered.drawIf(0, [](const auto&) { return false; }).has_value());
 }
 
 TEST(QuestionBank, TheShippedBankIsWholeAndEachDifficultyReadsAsTheClientCountsIt) {
@@ -51,6 +57,10 @@ TEST(QuestionBank, TheShippedBankIsWholeAndEachDifficultyReadsAsTheClientCountsI
     EXPECT_EQ(std::set<std::string>(question.options.begin(), question.options.end()).size(), 4) << question.text;
   }
   EXPECT_EQ(difficulties.size(), QuestionBank::DIFFICULTIES);
+  // Enough answers of plain letters for the quizzes that spell them.
+  const auto spellable = std::ranges::count_if(
+      bank.questions(), [](const auto& question) { return QuestionBank::isSpellable(question, 10); });
+  EXPECT_GE(spellable, 100);
   Random random(1);
   for (int difficulty = 1; difficulty < QuestionBank::DIFFICULTIES; ++difficulty) {
     EXPECT_LT(QuestionBank::correctPercentOf(difficulty, random),
