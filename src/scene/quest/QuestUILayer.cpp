@@ -8,6 +8,7 @@
 #include "scene/quest/Phase.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/DamagePopup.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/TutorialUI.h"
@@ -32,6 +33,7 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
   LayoutLoader::setupLayoutForTask(queue, "EnemyGroupLayout", bind([this](const Ref<BuiltLayout>& layout) {
                                      enemyGroup = make<EnemyGroupUI>(layout->object.as<Sprite>(), control);
                                    }));
+  DamagePopup::setupForTask(queue);
   for (int type = 0; type < STATUS_EFFECT_NUM; ++type) {
     TextureCollector::loadTextureForTask(queue, "statusEffect0@image" + std::to_string(type),
                                          bind([this, type](const Ref<Texture>& texture) {

@@ -3,23 +3,63 @@
 #include <array>
 #include <cstdlib>
 
+#include "layout/TextureCollector.h"
+#include "platform/display/Image.h"
 #include "platform/display/animation/Tween.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/QuestSceneControl.h"
 #include "sorv/core/DisplayTreeUtil.h"
-#include "sorv/text/ColorTextField.h"
 
 namespace vyx {
 namespace {
 
-constexpr double WIDTH = 240;
-constexpr double HEIGHT = 80;
 constexpr double RISE = 56;
-constexpr std::array<std::uint32_t, DamagePopup::STYLE_COUNT> COLORS{0xFF6858, 0xFFFFFF, 0xFFD977, 0x7CF0A0};
-constexpr std::array<double, DamagePopup::STYLE_COUNT> SIZES{44, 52, 64, 44};
+/// Digits overlap a little, as their outlines are wide.
+constexpr double OVERLAP = 0.18;
+
+struct Digits {
+  std::array<std::array<Ref<Texture>, 10>, DamagePopup::STYLE_COUNT> textures;
+};
+
+/// The digits in a row, centred on the origin.
+Ref<Sprite> compose(const std::string& digits, int style) {
+  const Ref<Sprite> number = make<Sprite>();
+  double x = 0;
+  double width = 0;
+  for (const char c : digits) {
+    const Ref<Texture> texture = DamagePopup::getDigitTexture(style, c - '0');
+    if (!texture) continue;
+    const Ref<Image> image = make<Image>(texture);
+    image->setX(x);
+    image->setY(-image->height() / 2);
+    number->addChild(image);
+    width = x + image->width();
+    x += image->width() * (1 - OVERLAP);
+  }
+  for (int i = 0; i < number->numChildren(); ++i) number->getChildAt(i)->setX(number->getChildAt(i)->x() - width / 2);
+  number->setTouchable(false);
+  return number;
+}
 
 }  // namespace
+
+void DamagePopup::setupForTask(const Ref<TaskQueue>& queue) {
+  for (int style = 0; style < STYLE_COUNT; ++style) {
+    for (int digit = 0; digit < 10; ++digit) {
+      TextureCollector::loadTextureForTask(
+          queue, "battleNumber0@style" + std::to_string(style) + "_" + std::to_string(digit),
+          bindStatic([style, digit](const Ref<Texture>& texture) {
+            runLong<Digits>().textures[static_cast<std::size_t>(style)][static_cast<std::size_t>(digit)] = texture;
+          }));
+    }
+  }
+}
+
+Ref<Texture> DamagePopup::getDigitTexture(int style, int digit) {
+  if (style < 0 || style >= STYLE_COUNT || digit < 0 || digit > 9) return nullptr;
+  return runLong<Digits>().textures[static_cast<std::size_t>(style)][static_cast<std::size_t>(digit)];
+}
 
 void PopupPacing::push(Action start, double interval) {
   queue_.push_back({std::move(start), interval});
@@ -58,16 +98,11 @@ void DamagePopup::showWithInterval(PopupPacing& pacing, double interval, const R
   });
   pacing.push(bindStatic([container, anchor, value, style, finished] {
                 if (container->isDisposed() || anchor->isDisposed()) return finished();
-                const auto index = static_cast<std::size_t>(style);
-                const Ref<ColorTextField> text =
-                    make<ColorTextField>(WIDTH, HEIGHT, digits(value), "std", SIZES[index], COLORS[index], true);
-                text->setOutline(true);
-                text->setOutlineColor(0x0B091F);
-                text->setTouchable(false);
+                const Ref<Sprite> text = compose(digits(value), style);
                 const Point at = DisplayTreeUtil::getCoordGlobal(*anchor);
                 const Point local = DisplayTreeUtil::getCoordLocal(*container, at.x, at.y);
-                text->setX(local.x - WIDTH / 2);
-                text->setY(local.y - HEIGHT / 2);
+                text->setX(local.x);
+                text->setY(local.y);
                 container->addChild(text);
                 const Ref<Tween> rise = make<Tween>(*text, RISE_TIME, Transitions::EASE_OUT);
                 rise->animate("y", text->y() - RISE);

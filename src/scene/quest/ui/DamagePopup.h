@@ -4,7 +4,9 @@
 #include <string>
 
 #include "base/Object.h"
+#include "base/TaskQueue.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/texture/Texture.h"
 
 namespace vyx {
 
@@ -47,6 +49,11 @@ public:
   static constexpr double RISE_TIME = 0.35;
   static constexpr double FADE_DELAY = 0.45;
   static constexpr double FADE_TIME = 0.3;
+
+  /// Loads the digits of every style as tasks of the queue; a number asked for before they have come shows nothing.
+  static void setupForTask(const Ref<TaskQueue>& queue);
+  /// Null for a style or digit out of range, or before it has loaded.
+  static Ref<Texture> getDigitTexture(int style, int digit);
 
   /// Shows `value` in plain digits over `anchor`, in `container`. `control` may be null.
   static void showWithInterval(PopupPacing& pacing, double interval, const Ref<Sprite>& container,
