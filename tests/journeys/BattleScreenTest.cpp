@@ -126,6 +126,22 @@ TEST(BattleScreen, TheOwnDeathWaitsWithThePhaseHidden) {
   battle.game.server.paused = false;
 }
 
+TEST(BattleScreen, TheEndBannerCallsBackOnceItHasFaded) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  std::int64_t faded = -1;
+  const std::int64_t start = Clock::millis();
+  layer.showQuestFinish(true, bindStatic([&] { faded = Clock::millis() - start; }));
+  battle.game.wait(1);
+  EXPECT_EQ(layer.getFrontestContainer()->numChildren(), 1);
+  battle.game.shot("battle-clear");
+  battle.game.waitUntil("the banner's fade", [&] { return faded >= 0; });
+  EXPECT_NEAR(faded, 3300, 20);
+  EXPECT_EQ(layer.getFrontestContainer()->numChildren(), 0);
+  battle.game.server.paused = false;
+}
+
 TEST(BattleScreen, OnlyTheLastRotationDuringALockHappens) {
   Battle battle;
   // A group of three, whatever the first zone holds.

@@ -11,6 +11,7 @@
 #include "scene/quest/ui/DamagePopup.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/QuestNoticeUI.h"
 #include "scene/quest/ui/TutorialUI.h"
 
 namespace vyx {
@@ -32,6 +33,9 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
                                    }));
   LayoutLoader::setupLayoutForTask(queue, "EnemyGroupLayout", bind([this](const Ref<BuiltLayout>& layout) {
                                      enemyGroup = make<EnemyGroupUI>(layout->object.as<Sprite>(), control);
+                                   }));
+  LayoutLoader::setupLayoutForTask(queue, "QuestStartAndFinishLayout", bind([this](const Ref<BuiltLayout>& layout) {
+                                     questNotice = make<QuestNoticeUI>(layout->object.as<Sprite>(), control);
                                    }));
   DamagePopup::setupForTask(queue);
   for (int type = 0; type < STATUS_EFFECT_NUM; ++type) {
@@ -433,9 +437,12 @@ bool QuestUILayer::isInBattleItemColldown() const {
   return false;
 }
 void QuestUILayer::hideStatusBarComponents() {}
-void QuestUILayer::showQuestStart() {}
+void QuestUILayer::showQuestStart() {
+  if (questNotice) questNotice->showQuestStart();
+}
 
-void QuestUILayer::showQuestFinish(bool /*win*/, Action callback) {
+void QuestUILayer::showQuestFinish(bool win, Action callback) {
+  if (questNotice) return questNotice->showQuestFinish(win, std::move(callback));
   if (callback) callback();
 }
 
@@ -457,6 +464,9 @@ void QuestUILayer::setTouchableTrigger(Action) {}
 
 void QuestUILayer::onDispose() {
   removeEnterFrame();
+  if (playerGroup) playerGroup->dispose();
+  if (enemyGroup) enemyGroup->dispose();
+  if (questNotice) questNotice->dispose();
   if (tutorialUI) tutorialUI->dispose();
   currentPhaseSprite = nullptr;
   control = nullptr;

@@ -19,6 +19,7 @@ class EnemyGroupUI;
 class EnemyUI;
 class PlayerGroupUI;
 class PlayerUI;
+class QuestNoticeUI;
 class QuizBackgroundUI;
 class SkillButtonGroupUI;
 class SkillCutinUI;
@@ -234,6 +235,7 @@ private:
   Ref<CollaboPlayerGroupUI> collaboPlayerGroup;
   Ref<QuizBackgroundUI> quizBackground;
   Ref<TutorialUI> tutorialUI;
+  Ref<QuestNoticeUI> questNotice;
 };
 
 }  // namespace vyx
