@@ -17,9 +17,12 @@ struct Request;
 
 // Each feature is one file of this folder, whose function sets its handlers.
 void addBattle(Server& server);
+void addBooks(Server& server);
 void addComic(Server& server);
+void addDecks(Server& server);
 void addFullData(Server& server);
 void addFriends(Server& server);
+void addGacha(Server& server);
 void addGuilds(Server& server);
 void addLogin(Server& server);
 void addLoginBonus(Server& server);
@@ -60,9 +63,12 @@ void stirGuildOf(Server& server, std::int32_t uid);
 
 inline void addFeatures(Server& server) {
   addBattle(server);
+  addBooks(server);
   addComic(server);
+  addDecks(server);
   addFullData(server);
   addFriends(server);
+  addGacha(server);
   addGuilds(server);
   addLogin(server);
   addLoginBonus(server);

@@ -3,8 +3,12 @@
 #include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
+#include "scene/archive/ArchiveListScene.h"
+#include "scene/archive/ItemListScene.h"
 #include "scene/comic/ComicScene.h"
+#include "scene/formation/FormationScene.h"
 #include "scene/friend/FriendScene.h"
+#include "scene/gacha/GachaScene.h"
 #include "scene/guild/GuildScene.h"
 #include "scene/home/HomeScene.h"
 #include "scene/opening/OpeningScene.h"
@@ -72,10 +76,9 @@ void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& result, bool resume) 
   Engine::switchScene(make<QuestScene>(result, resume));
 }
 
-// The lower bar has covered the screen.
+// The lower bar has covered the screen, and the shop loads behind the cover.
 void VyxNavigator::toGacha() {
-  Engine::openTransition();
-  showAbsentHere("gacha");
+  Engine::switchScene(make<GachaScene>(), TransitionEffect::TYPE_NONE);
 }
 
 void VyxNavigator::toFriend() {
@@ -89,15 +92,15 @@ void VyxNavigator::toGuild() {
 }
 
 void VyxNavigator::toFormation() {
-  showAbsentHere("formation");
+  FormationScene::switchScene();
 }
 
 void VyxNavigator::toArchiveList() {
-  showAbsentHere("archive");
+  ArchiveListScene::show();
 }
 
 void VyxNavigator::toItemList() {
-  showAbsentHere("items");
+  ItemListScene::show();
 }
 
 void VyxNavigator::showTalk(const Ref<TalkDef>& talkDef, const SceneCallback& callback, const Action& pushCallback,

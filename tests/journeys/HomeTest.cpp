@@ -53,8 +53,8 @@ TEST(LowerBar, EachButtonSendsItsStateOnceAndOpensItsScreen) {
   const auto home = enterHome(game);
   game.wait(1);
   game.shot("home");
-  for (const Case& it :
-       {Case{"btn_world", Hub::STATE_QUEST, "The world map"}, {"btn_shop", Hub::STATE_SHOP, "The book shop"}}) {
+  // The shop is a screen of its own, and has journeys of its own.
+  for (const Case& it : {Case{"btn_world", Hub::STATE_QUEST, "The world map"}}) {
     SCOPED_TRACE(it.button);
     const int sent = game.server.count(it.state);
     game.tap("ResidentMenuUI/" + std::string(it.button));
@@ -216,8 +216,16 @@ TEST(Tutorial, TheDeckComesFirstAtHome) {
   EXPECT_EQ(game.server.count(Requests::PACKET_DAILY_PRESENT), 0);
 
   game.tap("HomeScene/btn0");
-  game.waitForText("The deck editor");
-  EXPECT_FALSE(callout->isShowing());
+  game.waitFor("FormationScene/sel0");
+  // The editor's guide takes over, and then its callout points at the first sub slot.
+  settle(game);
+  for (int page = 0; page < 10 && game.find("GuideDialog/bg"); ++page) {
+    game.tap(Point(320, 1090));
+    settle(game);
+  }
+  game.waitUntil("the editor's callout", [&] { return callout->isShowing() && !Engine::isTouchInputLocked(); });
+  EXPECT_EQ(callout->side(), "top");
+  game.shot("guide-deck");
 }
 
 TEST(Tutorial, TheWorldComesNextThroughTheLowerBar) {

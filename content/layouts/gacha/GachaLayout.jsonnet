@@ -1,0 +1,62 @@
+// The book shop: one gacha a page over the glowing backdrop, with its animated banner, the page dots, the arrows, the
+// bonus sign, the information, the ticket counter and the two play buttons. The menu's bars lie over top and bottom.
+local ui = import 'ui.libsonnet';
+local theme = ui.theme;
+
+local slide(name, from, to) = { twname: name, time: 0.25, from: { x: from, alpha: if from == 0 then 1 else 0 }, properties: { x: to, alpha: if to == 0 then 1 else 0, transition: 'easeOutQuad' } };
+local pageTweens = ui.tweens([slide('nextPage', 0, -640), slide('return', 0, 640), slide('appear', 640, 0), slide('comeBack', -640, 0)]);
+
+local arrow(name, x, icon, dx) = ui.group(name, [x, 372], [
+  ui.iconButton('btn_arrow', [0, 0, 72, 96], icon),
+]) + ui.set({ alpha: 0 }) + ui.tweens([
+  { twname: 'appear', time: 0.2, properties: { alpha: 1 } },
+  { twname: 'loop', time: 0.6, delta: { x: dx }, properties: { transition: 'easeInOutSine', repeatCount: 0, reverse: true } },
+  { twname: 'disappear', time: 0.15, properties: { alpha: 0 } },
+]);
+
+// Dots 32 points apart, the row centred for each count from 2 to 10.
+local dots = ui.group('pageSprite', [0, 640], [ui.image('page' + i, [32 * i, 0, 24, 24], 'gacha0@pochi1') for i in std.range(0, 9)])
+             + ui.tweens([{ twname: 'pos' + (n - 2), time: 0.01, properties: { x: 320 - (32 * n - 8) / 2 } } for n in std.range(2, 10)]);
+
+local play(name, x) = ui.group(name, [x, 800], [
+  ui.pressable('button', [0, 0, 260, 170], skin='primary', sound='OK', children=[
+    ui.image('label', [55, 16], 'gacha0@gacha0'),
+    ui.image('icon', [34, 82], 'gacha0@many'),
+    ui.label('num', [92, 80, 140, 56], '0', theme.size.title, theme.ink, 'left', bold=true),
+  ]),
+]) + ui.tweens([
+  { twname: 'pos0', time: 0.01, properties: { x: x } },
+  { twname: 'pos1', time: 0.01, properties: { x: 190 } },
+]);
+
+ui.layout([
+  ui.background('bg-night', ''),
+  ui.element('sorv.display.SkeletonModel', 'bg', { x: 320, y: 470, resourceName: 'bg-gacha_skel' }) + ui.hidden,
+  ui.group('top', [0, 0], [
+    ui.element('sorv.display.SkeletonModel', 'skeletonModel', { x: 320, y: 430 }),
+    arrow('arrowLeftSprite', 6, 'back', -8),
+    arrow('arrowRightSprite', 562, 'next', 8),
+    dots,
+    ui.group('rateUpSprite', [392, 212], [
+      ui.tag('', [0, 0, 224, 56], '', theme.red),
+      ui.label('rate', [0, 0, 224, 52], '', theme.size.body, theme.text, bold=true),
+    ]) + ui.set({ alpha: 0 }) + ui.tweens([
+      { twname: 'show', time: 0.2, from: { scaleX: 0.6, scaleY: 0.6 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, transition: 'easeOutBack' } },
+      { twname: 'move', time: 0.8, delta: { y: -6 }, properties: { transition: 'easeInOutSine', repeatCount: 0, reverse: true } },
+      { twname: 'hide', time: 0.1, properties: { alpha: 0 } },
+    ]),
+    ui.panel('infoPanel', [24, 680, 592, 100], [
+      ui.paragraph('information', [16, 6, 560, 88], '', theme.size.small),
+    ]),
+    ui.button('btn_list', [24, 124, 200, 72], '%gacha.button.list', icon='bookshelf'),
+    ui.group('gachaTicketNum', [376, 124], [
+      ui.plate('', [0, 0, 240, 72], 'panel'),
+      ui.image('', [10, 10], 'gacha0@gachaTicket'),
+      ui.label('caption', [66, 4, 170, 30], '', theme.size.small, theme.text, 'left', bold=true) + ui.outlined(),
+      ui.label('num', [66, 32, 160, 36], '0', theme.size.body, theme.accent, 'left', bold=true),
+    ]),
+  ]) + pageTweens,
+  ui.group('buttonGroup', [0, 0], [play('btn_gacha0', 40), play('btn_gacha1', 340)]) + pageTweens,
+  ui.button('btn_proportion', [236, 124, 128, 72], '%gacha.button.rates'),
+  ui.imageButton('btn_qta', [24, 212, 64, 64]) + ui.hidden,
+])

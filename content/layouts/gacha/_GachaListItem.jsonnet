@@ -1,0 +1,16 @@
+// A row of the shop's list: the still banner, the mark of the chosen row, the tickets held and the period's end.
+local ui = import 'ui.libsonnet';
+local theme = ui.theme;
+
+ui.layout([
+  ui.row('btn', [0, 0, 560, 196], [
+    ui.image('banner', [10, 10, 540, 120], 'ui0@clear'),
+    ui.image('select', [16, 152], 'gacha0@pochi1'),
+    ui.label('limit', [48, 138, 320, 52], '', theme.size.small, theme.muted, 'left'),
+    ui.group('gachaTicketNum', [370, 140], [
+      ui.image('', [0, 0, 44, 44], 'gacha0@gachaTicket'),
+      ui.label('caption', [48, -4, 130, 26], '', theme.size.small, theme.text, 'left', bold=true) + ui.outlined(),
+      ui.label('num', [48, 20, 130, 28], '0', theme.size.small, theme.accent, 'left', bold=true),
+    ]),
+  ]),
+])

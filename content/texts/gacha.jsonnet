@@ -1,0 +1,23 @@
+// The book shop: its pages, its list, the question before a draw and the books drawn.
+{
+  '%gacha.title': 'Book Shop',
+  '%gacha.button.list': 'All shelves',
+  '%gacha.button.rates': 'Odds',
+  '%gacha.title.list': 'Shelves',
+  '%gacha.title.confirm': 'Draw books?',
+  '%gacha.confirm.before': 'You hold',
+  '%gacha.confirm.after': 'After the draw',
+  '%gacha.confirm.start': 'Draw',
+  '%gacha.title.result': 'New books',
+  '%gacha.result.new': 'New!',
+  '%gacha.ticket.caption': 'Tickets',
+  'gacha.play.price': '%1',
+  'gacha.bonus.rate': 'Rare books x%1',
+  'gacha.term': 'Until %1',
+  'gacha.term.ticket': 'Tickets until %1',
+  'gacha.confirm.desc.single': 'Draw one book?',
+  'gacha.confirm.desc.multi': 'Draw %1 books at once?',
+  'gacha.result.ulp': '+%1 unlock points',
+  'message.gacha.play.limit': 'You have drawn all that this shelf allows.',
+  'error.gacha.0': 'This draw is not available.\nYou may lack what it costs,\nor the shelf may have closed.',
+}

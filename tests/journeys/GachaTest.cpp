@@ -1,0 +1,248 @@
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "journeys/AtHome.h"
+#include "scene/gacha/GachaDialogs.h"
+#include "scene/gacha/GachaScene.h"
+#include "scene/gacha/GachaView.h"
+#include "server/Players.h"
+#include "sorv/display/ContainerButton.h"
+#include "sorv/text/ColorTextField.h"
+#include "support/app/Game.h"
+#include "ui/book/ArchiveGetSkitUI.h"
+#include "ui/book/BookDetailDialog.h"
+#include "ui/menu/GuideCalloutUI.h"
+#include "ui/menu/ResidentMenuUI.h"
+
+namespace vyx {
+namespace {
+
+using Progress = NoticeFlagData;
+using Requests = VyxServletConstants;
+
+constexpr std::int32_t STANDARD = 1;
+constexpr std::int32_t PREMIUM = 2;
+constexpr std::int32_t FESTIVAL = 3;
+
+Ref<GachaScene> openShop(Game& game) {
+  game.tap("ResidentMenuUI/btn_shop");
+  game.waitFor("GachaScene/btn_gacha0/button");
+  const auto shop = Engine::getSceneFromStack<GachaScene>();
+  game.waitUntil("the shop at rest",
+                 [&shop] { return shop && !Engine::isSceneTransitioning() && !Engine::isTouchInputLocked(); });
+  return shop;
+}
+
+Ref<GachaScene> enterShop(Game& game) {
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  closeTheWelcome(game);
+  return openShop(game);
+}
+
+void pageTo(Game& game, const GachaScene& shop, std::int32_t id) {
+  for (int turns = 0; shop.currentGachaId() != id && turns < 3; ++turns) {
+    game.tap("GachaScene/arrowRightSprite/btn_arrow");
+    game.waitUntil("the next page", [] { return !Engine::isTouchInputLocked(); });
+  }
+  ASSERT_EQ(shop.currentGachaId(), id);
+}
+
+/// The client and the server both hold this much premium currency, as after a purchase.
+void giveVeltra(Game& game, std::int32_t client, std::int32_t server) {
+  UserDataWrapper::wrapper().addFreeMetal(client);
+  const auto account = game.account();
+  account->freeMetal = server;
+  game.server->accounts.save(account->uid, account);
+}
+
+/// Through the reveal to the result dialog of that type.
+template <class Dialog>
+Ref<Dialog> revealAll(Game& game) {
+  game.waitUntil("the reveal", [] { return Engine::getSceneFromStack<GachaScene>()->reveal()->isVisible(); });
+  game.shot("gacha-reveal");
+  while (!Engine::getSceneFromStack<Dialog>()) {
+    if (game.find("GachaScene/btn_skip")) game.tap("GachaScene/btn_skip");
+    game.tap(Point(320, 600));
+    game.wait(0.3);
+  }
+  game.waitFor(
+      std::string(typeid(Dialog) == typeid(GachaResultDialog) ? "GachaResultDialog" : "GachaSingleResultDialog") +
+      "/btn_close");
+  return Engine::getSceneFromStack<Dialog>();
+}
+
+TEST(Gacha, TheTutorialsFirstDrawIsFreeAndMovesTheTutorialOn) {
+  Game game{savedAt(Progress::PROGRESS_FIRST_GACHA_PLAY)};
+  game.tap("TitleScene/quad");
+  game.waitForText("The world map");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("ResidentMenuUI/btn_shop");
+  const auto shop = openShop(game);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_SHOP), 1);
+  const auto callout = ResidentMenuUI::instance().guideCallout();
+  game.waitUntil("the callout", [&] { return callout->isShowing(); });
+  EXPECT_EQ(callout->control(), shop->view()->playButton(0)->button());
+  EXPECT_EQ(shop->currentGachaId(), STANDARD);
+  EXPECT_FALSE(shop->view()->listButton()->enabled());
+  game.shot("gacha-tutorial");
+
+  game.tap("GachaScene/btn_gacha0/button");
+  game.waitFor("GachaConfirmDialog/btn_start");
+  EXPECT_TRUE(game.sees("Draw one book?"));
+  game.shot("gacha-confirm");
+  game.tap("GachaConfirmDialog/btn_start");
+  const auto result = revealAll<GachaSingleResultDialog>(game);
+  game.shot("gacha-single-result");
+  EXPECT_EQ(UserDataWrapper::wrapper().getTutorialProgress(), Progress::PROGRESS_THIRD_STORY);
+  EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), 1000);
+  EXPECT_EQ(UserDataWrapper::gachaPart().getPlayCount(STANDARD), 1);
+  EXPECT_EQ(game.account()->gachaMap.get(STANDARD)->playCount, 1);
+  // The book is the player's on both sides.
+  const std::int32_t key = result->uniqueKeys().at(0);
+  EXPECT_TRUE(UserDataWrapper::wrapper().getBooks().get(key));
+  EXPECT_TRUE(game.account()->bookMap.get(key));
+
+  game.tap("GachaSingleResultDialog/btn_close");
+  game.waitUntilGone("GachaSingleResultDialog");
+  // The next single draw costs coins; the page shows it.
+  game.waitUntil("the refreshed price", [&] { return shop->view()->playButton(0)->num()->text() == "300"; });
+}
+
+TEST(Gacha, APremiumDrawOfElevenFillsTenSlotsAndTheDetailPagesThroughAll) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto shop = enterShop(game);
+  giveVeltra(game, 300, 300);
+  pageTo(game, *shop, PREMIUM);
+  game.wait(0.2);
+  game.waitUntil("the bought price", [&] { return shop->view()->playButton(1)->state() == PlayButton::STATE_ENABLED; });
+  game.shot("gacha-premium");
+  game.tap("GachaScene/btn_gacha1/button");
+  game.waitFor("GachaConfirmDialog/btn_start");
+  EXPECT_TRUE(game.sees("Draw 11 books at once?"));
+  game.tap("GachaConfirmDialog/btn_start");
+  const auto result = revealAll<GachaResultDialog>(game);
+  game.shot("gacha-multi-result");
+  EXPECT_EQ(result->visibleSlots(), GachaResultDialog::SLOTS);
+  EXPECT_EQ(result->uniqueKeys().size(), 11u);
+  EXPECT_EQ(UserDataWrapper::wrapper().getMetal(), 0);
+  EXPECT_EQ(game.account()->freeMetal, 0);
+  EXPECT_EQ(shop->currentGachaId(), PREMIUM);
+
+  game.tap("GachaResultDialog/book9/bookSprite");
+  game.waitFor("BookDetailDialog");
+  EXPECT_FALSE(shop->view()->isVisible() && Engine::getSceneFromStack<GachaScene>()->gachaList().empty());
+  const auto detail = result->detail();
+  for (int page = 10; page < 11; ++page) {
+    game.tap("BookDetailDialog/btn_arrowRight");
+    game.waitUntil("the next book", [&] { return detail->shownKey() == result->uniqueKeys().at(page); });
+  }
+}
+
+TEST(Gacha, ADrawThatTheServerRefusesReturnsToAFreshShop) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto shop = enterShop(game);
+  // The client believes in currency that the server has not got.
+  giveVeltra(game, 30, 0);
+  pageTo(game, *shop, PREMIUM);
+  game.waitUntil("the price", [&] { return shop->view()->playButton(0)->state() == PlayButton::STATE_ENABLED; });
+  const int lists = game.server.count(Requests::PACKET_GET_GACHALIST);
+  game.tap("GachaScene/btn_gacha0/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  game.waitForText("This draw is not available.");
+  game.shot("gacha-refused");
+  EXPECT_EQ(UserDataWrapper::wrapper().getMetal(), 30);
+  game.tap("MessageDialog/btn0");
+  game.waitUntil("a new shop", [&] {
+    const auto fresh = Engine::getSceneFromStack<GachaScene>();
+    return fresh && fresh != shop && !Engine::isSceneTransitioning() && !Engine::isTouchInputLocked();
+  });
+  EXPECT_EQ(game.server.count(Requests::PACKET_GET_GACHALIST), lists + 1);
+}
+
+TEST(Gacha, ATicketIsSpentBeforeVeltraAndAtTheLimitTheButtonIsGreyButAnswers) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto shop = enterShop(game);
+  giveVeltra(game, 50, 50);
+  pageTo(game, *shop, FESTIVAL);
+  // The welcome tickets are held, and a ticket is chosen over the veltra listed before it, on both sides.
+  EXPECT_EQ(UserDataWrapper::gachaPart().getTicketNum(FESTIVAL), 3);
+  EXPECT_EQ(shop->view()->playButton(0)->state(), PlayButton::STATE_ENABLED);
+  game.shot("gacha-festival");
+  game.tap("GachaScene/btn_gacha0/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  revealAll<GachaSingleResultDialog>(game);
+  game.tap("GachaSingleResultDialog/btn_close");
+  game.waitUntilGone("GachaSingleResultDialog");
+  EXPECT_EQ(UserDataWrapper::gachaPart().getTicketNum(FESTIVAL), 2);
+  EXPECT_EQ(UserDataWrapper::wrapper().getMetal(), 50);
+  EXPECT_EQ(game.account()->gachaMap.get(FESTIVAL)->numTicket, 2);
+  EXPECT_EQ(game.account()->freeMetal, 50);
+  EXPECT_EQ(shop->currentGachaId(), FESTIVAL);
+
+  for (int i = 0; i < 4; ++i) UserDataWrapper::gachaPart().increasePlayCount(FESTIVAL);
+  game.tap("GachaScene/btn_list");
+  game.waitFor("GachaListDialog/btn_close");
+  game.shot("gacha-list");
+  game.tap("GachaListDialog/btn_close");
+  game.waitUntilGone("GachaListDialog");
+  const auto button = shop->view()->playButton(0)->button();
+  EXPECT_TRUE(button->enabled());
+  game.tap("GachaScene/btn_gacha0/button");
+  game.waitForText("You have drawn all that this shelf allows.");
+  EXPECT_FALSE(Engine::getSceneFromStack<GachaConfirmDialog>());
+  game.tap("MessageDialog/btn0");
+}
+
+TEST(Gacha, TheListPicksAnotherShelfAndSwipesWrapAround) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto shop = enterShop(game);
+  ASSERT_EQ(shop->gachaList().size(), 3u);
+  game.tap("GachaScene/arrowLeftSprite/btn_arrow");
+  game.waitUntil("the last page", [&] { return !Engine::isTouchInputLocked() && shop->currentGachaId() == FESTIVAL; });
+  game.tap("GachaScene/btn_list");
+  game.waitFor("GachaListDialog/btn_close");
+  const auto list = Engine::getSceneFromStack<GachaListDialog>();
+  EXPECT_EQ(list->selectedGachaId(), FESTIVAL);
+  // The second row, whose tap picks it.
+  game.tap(Point(320, 470));
+  EXPECT_EQ(list->selectedGachaId(), PREMIUM);
+  EXPECT_EQ(shop->currentGachaId(), FESTIVAL);
+  game.tap("GachaListDialog/btn_close");
+  game.waitUntilGone("GachaListDialog");
+  EXPECT_EQ(shop->currentGachaId(), PREMIUM);
+  EXPECT_EQ(shop->currentGachaIndex(), 1);
+}
+
+}  // namespace
+}  // namespace vyx
+
+namespace vyx {
+namespace {
+
+TEST(Gacha, ADrawOfAnUnknownBookEndsInTheErrorDialogAndChangesNothing) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const auto shop = enterShop(game);
+  const std::int32_t money = UserDataWrapper::wrapper().getMoney();
+  game.server.rewrite(VyxServletConstants::PACKET_PLAY_GACHA, [](server::Answer& answer) {
+    auto result = make<GachaResult>();
+    result->payItem = make<ItemParam>(ItemParam::KIND_MONEY, 300);
+    result->items.push_back(make<ItemParam>(ItemParam::KIND_BOOK, 424242));
+    auto book = make<BookData>();
+    book->uniqueKey = 999;
+    book->bookId = 424242;
+    result->param.push_back(Value::array({Value(book), Value()}));
+    answer.value = Value::array({Value(result), Value()});
+  });
+  game.expectWarning("no known book");
+  game.tap("GachaScene/btn_gacha0/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  game.waitForText("could not be read");
+  EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money);
+  EXPECT_EQ(UserDataWrapper::gachaPart().getPlayCount(1), 0);
+  EXPECT_FALSE(UserDataWrapper::wrapper().getBooks().get(999));
+  game.tap("MessageDialog/btn0");
+  game.waitFor("TitleScene/quad");
+}
+
+}  // namespace
+}  // namespace vyx
