@@ -53,8 +53,7 @@ void QuestNoticeUI::showQuestFinish(bool win, Action callback) {
   const Action done = bindStatic([callback] {
     if (callback) callback();
   });
-  control->getSceneJuggler().delayCall(bind([banner] { TweenAnimator::startItself(banner, "hide"); }),
-                                       END_HOLD_TIME);
+  control->getSceneJuggler().delayCall(bind([banner] { TweenAnimator::startItself(banner, "hide"); }), END_HOLD_TIME);
   control->getSceneJuggler().delayCall(bindStatic([self = Weak<QuestNoticeUI>(this), banner, done] {
                                          if (const Ref<QuestNoticeUI> notice = self.lock()) {
                                            banner->setVisible(false);
