@@ -6,4 +6,9 @@
   // The connection watch ends the quest.
   'error.desc.delay.packet': 'The battle server stopped answering.\nYou will return to the title.',
   'matching.ping.move.title': 'Your connection is too slow\nfor a party battle.\nYou will return to the title.',
+  // The banners at the battle's start and end.
+  '%quest.notice.start': 'Battle start!',
+  '%quest.notice.finish': 'Battle over',
+  '%quest.notice.clear': 'Victory!',
+  '%quest.notice.failed': 'Defeated',
 }

@@ -21,6 +21,7 @@ class EnemyUI;
 class JudgeUI;
 class PlayerGroupUI;
 class PlayerUI;
+class QuestNoticeUI;
 class QuizBackgroundUI;
 class SkillButtonGroupUI;
 class SkillCutinUI;
@@ -240,6 +241,7 @@ private:
   Ref<QuizBackgroundUI> quizBackground;
   Ref<TutorialUI> tutorialUI;
   Ref<JudgeUI> judgeUI;
+  Ref<QuestNoticeUI> questNotice;
 };
 
 }  // namespace vyx

@@ -1,0 +1,29 @@
+local ui = import 'ui.libsonnet';
+local theme = ui.theme;
+
+// Up to three enemies above the question: the front one in the middle, the next at the right, the last at the left.
+local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
+  ui.group('enemyContainer', [0, 0], [
+    ui.element('sorv.display.SkeletonModel', 'enemy', {}),
+  ]),
+  ui.group('enemyStatusSprite', [0, -290], [
+    ui.group('status', [0, 0], [
+      ui.label('name', [-160, -34, 320, 34], '', theme.size.body, bold=true) + ui.outlined(),
+    ]),
+    ui.gauge('hp', [-100, 4, 200, 14], theme.red),
+  ]),
+]) + ui.set({ scaleX: scale, scaleY: scale }) + ui.tweens([
+  { twname: 'scaleup', time: 0.5, properties: { scaleX: 1, scaleY: 1, transition: 'easeOutQuart' } },
+  { twname: 'scaledown', time: 0.5, properties: { scaleX: 0.7, scaleY: 0.7, transition: 'easeOutQuart' } },
+]);
+
+ui.layout([
+  ui.group('enemiesSprite', [0, 0], [enemy(0, 320, 1), enemy(2, 100, 0.7), enemy(1, 540, 0.7)])
+  + ui.tweens([
+    { twname: 'move', time: 0.5, properties: { y: 120, transition: 'easeOutQuart' } },
+    { twname: 'return', time: 0.5, properties: { y: 0, transition: 'easeOutQuart' } },
+    { twname: 'move2', time: 0.5, properties: { y: -60, transition: 'easeOutQuart' } },
+    { twname: 'move3', time: 0.5, properties: { y: 80, transition: 'easeOutQuart' } },
+  ]),
+  ui.group('frontestSprite', [0, 0]),
+])

@@ -1,0 +1,135 @@
+#include "scene/quest/ui/EnemyGroupUI.h"
+
+#include <stdexcept>
+
+#include "layout/tween/TweenAnimator.h"
+#include "platform/display/animation/Tween.h"
+#include "runtime/EngineCore.h"
+#include "runtime/JugglerEx.h"
+#include "sorv/core/DisplayTreeUtil.h"
+
+namespace vyx {
+
+EnemyGroupUI::EnemyGroupUI(Ref<Sprite> display, QuestSceneControl* control) : QuestUIBase(std::move(display), control) {
+  const DisplayObject& root = *displaySprite;
+  enemiesSprite = DisplayTreeUtil::get<Sprite>(root, "enemiesSprite");
+  for (int i = 0; i < NUM_SLOTS; ++i) {
+    const auto slot = static_cast<std::size_t>(i);
+    sprites[slot] = DisplayTreeUtil::get<Sprite>(root, "enemy" + std::to_string(i));
+    enemies.push_back(make<EnemyUI>(sprites[slot], control, i));
+  }
+  // The layout places the front enemy's sprite in the middle, the next at the right and the last at the left.
+  for (std::size_t rank = 0; rank < slots.size(); ++rank) {
+    const Ref<Sprite>& sprite = sprites[rank];
+    slots[rank] = {sprite->x(), sprite->y()};
+  }
+  displaySprite->setVisible(false);
+}
+
+void EnemyGroupUI::initEnemies(const std::vector<Ref<EnemyModel>>& models, const Action& callback) {
+  for (std::size_t i = 0; i < enemies.size(); ++i) {
+    if (i < models.size()) {
+      enemies[i]->initEnemy(models[i], callback);
+    } else {
+      sprites[i]->setVisible(false);
+      enemies[i]->dispose();
+    }
+  }
+  if (models.size() < enemies.size()) enemies.resize(models.size());
+}
+
+void EnemyGroupUI::showEnemies(double delay) {
+  frontEnemyIndex = 0;
+  layOut(false);
+  if (!control) return;
+  control->getSceneJuggler().delayCall(bind([this] {
+                                         displaySprite->setVisible(true);
+                                         for (std::size_t i = 0; i < enemies.size(); ++i) {
+                                           enemies[i]->showEnemy(static_cast<double>(i) * EnemyUI::APPEAR_INTERVAL);
+                                         }
+                                       }),
+                                       delay);
+}
+
+void EnemyGroupUI::startBattle(double /*delay*/) {
+  displaySprite->setVisible(true);
+}
+
+void EnemyGroupUI::setMode(std::int32_t mode, EnemyUI::TouchCallback triggered) {
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->setMode(mode, triggered);
+}
+
+Ref<EnemyUI> EnemyGroupUI::getEnemyUI(std::int32_t enemyIndex) const {
+  return enemyIndex >= 0 && enemyIndex < getEnemyCount() ? enemies[static_cast<std::size_t>(enemyIndex)] : nullptr;
+}
+
+std::int32_t EnemyGroupUI::getEnemyPosition(std::int32_t enemyIndex) const {
+  const std::int32_t count = getEnemyCount();
+  // Counting forward from the front never takes more steps than there are enemies.
+  for (std::int32_t rank = 0, index = frontEnemyIndex; rank < count; ++rank, index = (index + 1) % count) {
+    if (index == enemyIndex) return rank;
+  }
+  throw std::out_of_range("no enemy " + std::to_string(enemyIndex));
+}
+
+void EnemyGroupUI::rotateEnemies(std::int32_t frontIndex, std::int32_t /*timer*/) {
+  if (frontIndex < 0 || frontIndex >= getEnemyCount()) return;
+  if (isRotationLocked()) {
+    nextFrontIndex = frontIndex;
+    return;
+  }
+  nextFrontIndex = -1;
+  if (frontIndex == frontEnemyIndex) return;
+  frontEnemyIndex = frontIndex;
+  layOut(true);
+}
+
+void EnemyGroupUI::unlockRotation() {
+  if (rotationLockCount > 0) --rotationLockCount;
+  if (rotationLockCount == 0 && nextFrontIndex >= 0) rotateEnemies(nextFrontIndex, 0);
+}
+
+void EnemyGroupUI::layOut(bool animate) {
+  for (std::size_t i = 0; i < enemies.size(); ++i) {
+    const std::int32_t rank = getEnemyPosition(static_cast<std::int32_t>(i));
+    const Point& at = slots[static_cast<std::size_t>(rank)];
+    const double scale = rank == 0 ? FRONT_SCALE : BACK_SCALE;
+    const Ref<Sprite>& sprite = sprites[i];
+    if (!animate) {
+      sprite->setX(at.x);
+      sprite->setY(at.y);
+      sprite->setScaleX(scale);
+      sprite->setScaleY(scale);
+      continue;
+    }
+    const Ref<Tween> tween = make<Tween>(*sprite, ROTATION_TIME, Transitions::EASE_OUT);
+    tween->moveTo(at.x, at.y);
+    tween->scaleTo(scale);
+    EngineCore::tweenJuggler().add(tween);
+  }
+  // The front enemy is drawn over the others.
+  if (const Ref<EnemyUI> front = getFrontEnemyUI()) DisplayTreeUtil::moveChildToFront(*front->getDisplaySprite());
+}
+
+void EnemyGroupUI::moveTo(std::int32_t next, std::string_view tween) {
+  if (movedUpEnemyUI == next) return;
+  movedUpEnemyUI = next;
+  TweenAnimator::startItselfWithoutFinish(enemiesSprite, tween, true);
+}
+
+void EnemyGroupUI::moveUpEnemyGroupUI() {
+  moveTo(MOVE_STATE_UP, "move2");
+}
+void EnemyGroupUI::moveCenterEnemyGroupUI() {
+  moveTo(MOVE_STATE_CENTER, "move3");
+}
+void EnemyGroupUI::moveDownEnemyGroupUI() {
+  moveTo(MOVE_STATE_DOWN, "return");
+}
+
+void EnemyGroupUI::onDispose() {
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->dispose();
+  QuestUIBase::onDispose();
+}
+
+}  // namespace vyx

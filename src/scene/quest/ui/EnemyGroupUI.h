@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "scene/quest/ui/EnemyUI.h"
+
+namespace vyx {
+
+/// The enemy area: up to three enemies in three slots, the front one in the middle. The server rotates them; a rotation
+/// that comes while the group is locked waits, and only the last of those happens.
+class EnemyGroupUI : public QuestUIBase {
+public:
+  static constexpr int NUM_SLOTS = 3;
+  static constexpr double FRONT_SCALE = 1;
+  static constexpr double BACK_SCALE = 0.7;
+  static constexpr double ROTATION_TIME = 0.5;
+  static constexpr std::int32_t MOVE_STATE_UP = 0;
+  static constexpr std::int32_t MOVE_STATE_CENTER = 1;
+  static constexpr std::int32_t MOVE_STATE_DOWN = 2;
+
+  EnemyGroupUI(Ref<Sprite> display, QuestSceneControl* control);
+
+  /// View i takes model i; `callback` runs once per enemy, when its model has loaded. Views beyond the models go.
+  void initEnemies(const std::vector<Ref<EnemyModel>>& models, const Action& callback);
+  void showEnemies(double delay);
+  void startBattle(double delay = 0);
+  void setMode(std::int32_t mode, EnemyUI::TouchCallback triggered = {});
+  /// Null for an index out of range.
+  Ref<EnemyUI> getEnemyUI(std::int32_t enemyIndex) const;
+  Ref<EnemyUI> getFrontEnemyUI() const { return getEnemyUI(frontEnemyIndex); }
+  std::int32_t getFrontEnemyIndex() const { return frontEnemyIndex; }
+  /// The rank of the enemy, 0 for the front one. Throws for an index that no enemy has.
+  std::int32_t getEnemyPosition(std::int32_t enemyIndex) const;
+  std::int32_t getEnemyCount() const { return static_cast<std::int32_t>(enemies.size()); }
+  /// The server's rotation: `frontIndex` comes to the front. `timer` is the next rotation's time in milliseconds.
+  void rotateEnemies(std::int32_t frontIndex, std::int32_t timer);
+  void stopTimer() {}
+  void lockRotation() { ++rotationLockCount; }
+  /// Releasing the last holder runs the rotation that waited.
+  void unlockRotation();
+  bool isRotationLocked() const { return rotationLockCount > 0; }
+  void moveUpEnemyGroupUI();
+  void moveCenterEnemyGroupUI();
+  void moveDownEnemyGroupUI();
+  void removeEnterFrame() {}
+
+protected:
+  void onDispose() override;
+
+private:
+  void layOut(bool animate);
+  void moveTo(std::int32_t next, std::string_view tween);
+
+  std::vector<Ref<EnemyUI>> enemies;
+  std::array<Ref<Sprite>, NUM_SLOTS> sprites;
+  std::array<Point, NUM_SLOTS> slots;
+  Ref<Sprite> enemiesSprite;
+  std::int32_t frontEnemyIndex = 0;
+  std::int32_t rotationLockCount = 0;
+  std::int32_t nextFrontIndex = -1;
+  std::int32_t movedUpEnemyUI = MOVE_STATE_DOWN;
+};
+
+}  // namespace vyx

@@ -1,0 +1,89 @@
+#include "scene/quest/ui/PlayerGroupUI.h"
+
+#include "layout/tween/TweenAnimator.h"
+#include "sorv/core/DisplayTreeUtil.h"
+
+namespace vyx {
+
+PlayerGroupUI::PlayerGroupUI(Ref<Sprite> display, QuestSceneControl* control)
+    : QuestUIBase(std::move(display), control) {
+  const DisplayObject& root = *displaySprite;
+  for (int slot = 0; slot < NUM_SLOTS; ++slot) {
+    panels[static_cast<std::size_t>(slot)] =
+        make<PlayerUI>(DisplayTreeUtil::get<Sprite>(root, "player" + std::to_string(slot)), control, slot);
+  }
+  playerGroup = DisplayTreeUtil::get<Sprite>(root, "playerGroup");
+  effectContainer = DisplayTreeUtil::get<Sprite>(root, "effectContainer");
+  frontestContainer = DisplayTreeUtil::get<Sprite>(root, "frontestContainer");
+  displaySprite->setVisible(false);
+}
+
+void PlayerGroupUI::initPlayers(const std::vector<Ref<PlayerModel>>& players, const Action& callback) {
+  for (std::size_t slot = 0; slot < players.size() && slot < panels.size(); ++slot) {
+    panels[slot]->initPlayer(players[slot], callback);
+  }
+}
+
+void PlayerGroupUI::startBattle() {
+  for (std::size_t slot = 0; slot < panels.size(); ++slot) {
+    if (panels[slot]->getModel()) panels[slot]->startBattle(static_cast<double>(slot) * START_INTERVAL);
+  }
+  displaySprite->setVisible(true);
+}
+
+void PlayerGroupUI::setMode(std::int32_t mode, PlayerUI::TouchCallback triggered) {
+  for (const Ref<PlayerUI>& panel : panels) {
+    if (panel->getModel()) panel->setMode(mode, triggered);
+  }
+}
+
+Ref<PlayerUI> PlayerGroupUI::getPlayerUI(std::int32_t playerIndex) const {
+  for (const Ref<PlayerUI>& panel : panels) {
+    if (panel->getModel() && panel->getModel()->getPlayerIndex() == playerIndex) return panel;
+  }
+  throw std::out_of_range("PlayerUI not found:" + std::to_string(playerIndex));
+}
+
+Ref<PlayerUI> PlayerGroupUI::getPlayerUIAt(std::int32_t slot) const {
+  return slot >= 0 && slot < NUM_SLOTS ? panels[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+void PlayerGroupUI::revivePlayer(std::int32_t playerIndex) {
+  getPlayerUI(playerIndex)->onRevived();
+}
+
+void PlayerGroupUI::moveTo(std::int32_t next, std::string_view tween) {
+  if (moveState == next) return;
+  moveState = next;
+  TweenAnimator::startItselfWithoutFinish(playerGroup, tween, true);
+}
+
+void PlayerGroupUI::moveUpPlayerUIAnswerPhase() {
+  moveTo(MOVE_STATE_UP, "move2");
+}
+void PlayerGroupUI::moveCenterPlayerUIAnswerPhase() {
+  moveTo(MOVE_STATE_CENTER, "move3");
+}
+void PlayerGroupUI::moveDownPlayerUIAnswerPhase() {
+  moveTo(MOVE_STATE_DOWN, "return");
+}
+
+void PlayerGroupUI::returnFromTarget() {
+  moveState = MOVE_STATE_DOWN;
+  TweenAnimator::startItselfWithoutFinish(playerGroup, "return", true);
+}
+
+void PlayerGroupUI::onAllDead() {
+  for (const Ref<PlayerUI>& panel : panels) panel->onAllDead();
+}
+
+void PlayerGroupUI::resetCorrectQuizShieldEffect() {
+  for (const Ref<PlayerUI>& panel : panels) panel->attackedShowShiledEffect = false;
+}
+
+void PlayerGroupUI::onDispose() {
+  for (const Ref<PlayerUI>& panel : panels) panel->dispose();
+  QuestUIBase::onDispose();
+}
+
+}  // namespace vyx

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "effects/skeleton/SkeletonModel.h"
+#include "scene/quest/QuestUIBase.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/DamagePopup.h"
+
+namespace vyx {
+
+class ColorTextField;
+class GeneralGauge;
+class Image;
+
+/// The battle panel of one party member: the leader book's animated icon, the name, the hit points as a number and a
+/// gauge, the pinch alert, the revival countdown and the numbers that land on the player.
+class PlayerUI : public QuestUIBase {
+public:
+  static constexpr std::int32_t MODE_HIDDEN = -1;
+  static constexpr std::int32_t MODE_NOT_TRIGGERABLE = 0;
+  static constexpr std::int32_t MODE_TRIGGERABLE_ALL = 1;
+  static constexpr std::int32_t MODE_TRIGGERABLE_MYPLAYER = 2;
+  static constexpr std::int32_t MODE_TRANSPARENCE = 3;
+  static constexpr std::int32_t MODE_TRIGGERABLE_SKILLLIST = 4;
+  static constexpr std::int32_t MODE_TRIGGERABLE_WITHOUT_MYPLAYER = 5;
+  static constexpr std::int32_t STATE_ALIVE = 0;
+  static constexpr std::int32_t STATE_DYING = 1;
+  static constexpr std::int32_t STATE_DIED = 2;
+  /// At or below this fraction of its hit points the panel shows its pinch alert.
+  static constexpr double PINCH_PERCENT = 0.2;
+  static constexpr double DIE_TIME = 0.8;
+  static constexpr double TRANSPARENT_ALPHA = 0.5;
+
+  using TouchCallback = Callback<void(std::int32_t)>;
+
+  PlayerUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t positionIndex);
+
+  /// Binds the panel to its player, and calls back once the icon has loaded.
+  void initPlayer(const Ref<PlayerModel>& player, Action callback = {});
+  /// Shows the panel after `waitSecs` on the scene clock.
+  void startBattle(double waitSecs);
+  void setMode(std::int32_t mode, TouchCallback triggered = {});
+  void setTriggerable(TouchCallback triggered);
+  void updateHpInfo();
+
+  /// A hit taken: the number, the hit animation and, when it was the last, the death.
+  void onAttacked(std::int32_t damage, std::int32_t attackEffect = 0, bool isSkill = false);
+  void onHealed(std::int32_t healingHp, bool skipEffect = false);
+  /// The attack toward an enemy. Calls back at once; a panel out of its normal state calls nothing and answers false.
+  bool onAttack(std::int32_t enemyIndex, const Action& callback);
+  void onRevived();
+  void onAllDead();
+  void onRevivalCountdownChanged();
+  void playAttackAnime();
+  void playAttackedAnime();
+  void changeCharacterState(std::string_view nextState, std::string_view finishedState = {});
+
+  const Ref<PlayerModel>& getModel() const { return model; }
+  std::int32_t getPositionIndex() const { return positionIndex; }
+  std::int32_t getState() const { return state; }
+  std::int32_t getMode() const { return mode; }
+  /// The character group, origin of effects and numbers.
+  const Ref<Sprite>& getOriginDisplayObject() const { return character; }
+  const Ref<SkeletonModel>& getPlayerIcon() const { return playerIcon; }
+  const Ref<GeneralGauge>& getHpGauge() const { return hpGauge; }
+  const Ref<ColorTextField>& getHpField() const { return hpField; }
+  const Ref<ColorTextField>& getNameField() const { return nameField; }
+  bool isShowingPinch() const;
+  PopupPacing& getPopupPacing() { return *pacing; }
+
+  bool attackedShowShiledEffect = false;
+
+protected:
+  void onDispose() override;
+
+  Ref<PlayerModel> model;
+  std::int32_t positionIndex;
+  std::int32_t state = STATE_ALIVE;
+  std::int32_t mode = MODE_NOT_TRIGGERABLE;
+  Ref<GeneralGauge> hpGauge;
+  Ref<ColorTextField> hpField;
+  Ref<ColorTextField> nameField;
+  Ref<SkeletonModel> playerIcon;
+
+private:
+  void startDeath();
+  void showNumber(std::int32_t value, int style, double interval);
+
+  Ref<Sprite> character;
+  Ref<DisplayObject> redAlert;
+  Ref<Sprite> revivalCountSprite;
+  Ref<ColorTextField> revivalCount;
+  Ref<Image> statusEffectImage;
+  TouchCallback triggered;
+  Ref<PopupPacing> pacing = make<PopupPacing>();
+};
+
+}  // namespace vyx
