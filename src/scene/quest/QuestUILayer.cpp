@@ -8,9 +8,9 @@
 #include "scene/quest/Phase.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
-#include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/DamagePopup.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/QuestNoticeUI.h"
 #include "scene/quest/ui/TutorialUI.h"
@@ -45,21 +45,21 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
                                            statusEffectTextures[static_cast<std::size_t>(type)] = texture;
                                          }));
   }
+  // Bottom to top; the party and the enemies take their places around the skill container once they are built.
+  for (const Ref<Sprite>& child :
+       {backgroundContainer, skillContainer, phaseContainer, damagePopupContainer, effectContainer, emotionContainer}) {
+    if (child) addChild(child);
+  }
+  addChild(tutorialUI->getDisplaySprite());
+  addChild(frontestContainer);
   queue->registerOnProgress(bind(&QuestUILayer::assemble));
 }
 
 void QuestUILayer::assemble(double progress) {
   if (progress < 1 || assembled) return;
   assembled = true;
-  // Bottom to top; a widget that has not been built leaves its place empty.
-  const Ref<Sprite> enemies = enemyGroup ? enemyGroup->getDisplaySprite() : nullptr;
-  const Ref<Sprite> party = playerGroup ? playerGroup->getDisplaySprite() : nullptr;
-  for (const Ref<Sprite>& child : {backgroundContainer, enemies, skillContainer, party, phaseContainer,
-                                   damagePopupContainer, effectContainer, emotionContainer}) {
-    if (child) addChild(child);
-  }
-  addChild(tutorialUI->getDisplaySprite());
-  addChild(frontestContainer);
+  if (enemyGroup) addChildAt(enemyGroup->getDisplaySprite(), getChildIndex(skillContainer));
+  if (playerGroup) addChildAt(playerGroup->getDisplaySprite(), getChildIndex(skillContainer) + 1);
 }
 
 Ref<Texture> QuestUILayer::getStatusEffectTexture(std::int32_t type) const {
