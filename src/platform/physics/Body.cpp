@@ -9,8 +9,12 @@
 namespace vyx::physics {
 namespace {
 
-cpVect toCp(Point point) { return cpv(point.x, point.y); }
-Point fromCp(cpVect vector) { return {vector.x, vector.y}; }
+cpVect toCp(Point point) {
+  return cpv(point.x, point.y);
+}
+Point fromCp(cpVect vector) {
+  return {vector.x, vector.y};
+}
 
 std::vector<cpVect> toCp(const std::vector<Point>& points) {
   std::vector<cpVect> vectors;
@@ -178,34 +182,48 @@ void Body::setMass(double mass) {
   massSet_ = true;
 }
 
-double Body::mass() const { return cpBodyGetMass(body_); }
-double Body::moment() const { return cpBodyGetMoment(body_); }
+double Body::mass() const {
+  return cpBodyGetMass(body_);
+}
+double Body::moment() const {
+  return cpBodyGetMoment(body_);
+}
 
-Point Body::position() const { return fromCp(cpBodyGetPosition(body_)); }
+Point Body::position() const {
+  return fromCp(cpBodyGetPosition(body_));
+}
 
 void Body::setPosition(Point position) {
   cpBodySetPosition(body_, toCp(position));
   if (!isDynamic() && cpBodyGetSpace(body_)) cpSpaceReindexShapesForBody(cpBodyGetSpace(body_), body_);
 }
 
-double Body::rotation() const { return cpBodyGetAngle(body_); }
+double Body::rotation() const {
+  return cpBodyGetAngle(body_);
+}
 
 void Body::setRotation(double radians) {
   cpBodySetAngle(body_, radians);
   if (!isDynamic() && cpBodyGetSpace(body_)) cpSpaceReindexShapesForBody(cpBodyGetSpace(body_), body_);
 }
 
-Point Body::velocity() const { return fromCp(cpBodyGetVelocity(body_)); }
+Point Body::velocity() const {
+  return fromCp(cpBodyGetVelocity(body_));
+}
 void Body::setVelocity(Point velocity) {
   if (isDynamic()) cpBodySetVelocity(body_, toCp(velocity));
 }
-double Body::angularVelocity() const { return cpBodyGetAngularVelocity(body_); }
+double Body::angularVelocity() const {
+  return cpBodyGetAngularVelocity(body_);
+}
 
 void Body::applyImpulse(Point impulse) {
   if (isDynamic()) cpBodyApplyImpulseAtLocalPoint(body_, toCp(impulse), cpBodyGetCenterOfGravity(body_));
 }
 
-bool Body::isAwake() const { return isDynamic() && !cpBodyIsSleeping(body_); }
+bool Body::isAwake() const {
+  return isDynamic() && !cpBodyIsSleeping(body_);
+}
 
 bool Body::touches(const ShapeSpec& spec, Point point, double radius, bool containment) const {
   if (!containment) return true;

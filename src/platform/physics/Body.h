@@ -57,9 +57,9 @@ public:
   void addBox(const Rect& box, const Material& material = {}, const Filter& filter = {}, bool sensor = false);
   /// A convex polygon in the body's own coordinates; fewer than three corners add nothing.
   void addPolygon(std::span<const Point> corners, const Material& material = {}, const Filter& filter = {},
-      bool sensor = false);
+                  bool sensor = false);
   void addCircle(double radius, Point centre = {}, const Material& material = {}, const Filter& filter = {},
-      bool sensor = false);
+                 bool sensor = false);
   void removeShapes();
   std::size_t shapeCount() const { return shapes_.size(); }
 

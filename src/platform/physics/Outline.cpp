@@ -18,16 +18,18 @@ struct Sampler {
 cpFloat sample(cpVect point, void* data) {
   const auto& sampler = *static_cast<const Sampler*>(data);
   const Rect& bounds = sampler.bounds;
-  const bool inside = point.x >= bounds.x && point.x <= bounds.right() && point.y >= bounds.y &&
-                      point.y <= bounds.bottom();
+  const bool inside =
+      point.x >= bounds.x && point.x <= bounds.right() && point.y >= bounds.y && point.y <= bounds.bottom();
   if (inside) return -sampler.iso(point.x, point.y);
   // Beyond the bounds lies only outside, and so far out that a shape filling them is cut at their edge.
-  const double nearest = sampler.iso(std::clamp(point.x, bounds.x, bounds.right()),
-      std::clamp(point.y, bounds.y, bounds.bottom()));
+  const double nearest =
+      sampler.iso(std::clamp(point.x, bounds.x, bounds.right()), std::clamp(point.y, bounds.y, bounds.bottom()));
   return -std::max(std::abs(nearest), 1.0) * 1000;
 }
 
-void collect(cpVect from, cpVect to, void* data) { cpPolylineSetCollectSegment(from, to, static_cast<cpPolylineSet*>(data)); }
+void collect(cpVect from, cpVect to, void* data) {
+  cpPolylineSetCollectSegment(from, to, static_cast<cpPolylineSet*>(data));
+}
 
 struct SetDeleter {
   void operator()(cpPolylineSet* set) const { cpPolylineSetFree(set, true); }
@@ -51,7 +53,7 @@ std::vector<Point> cornersOf(const cpPolyline& line) {
 }  // namespace
 
 std::vector<std::vector<Point>> traceConvexOutline(const IsoFunction& iso, const Rect& bounds,
-    const OutlineOptions& options) {
+                                                   const OutlineOptions& options) {
   std::vector<std::vector<Point>> polygons;
   const Point cell = options.cell;
   if (!iso || bounds.isEmpty() || !(cell.x > 0) || !(cell.y > 0)) return polygons;
@@ -60,12 +62,12 @@ std::vector<std::vector<Point>> traceConvexOutline(const IsoFunction& iso, const
   const double rows = std::ceil(bounds.height / cell.y) + 2;
   if (columns * rows > 4e6) return polygons;
   const cpBB area = cpBBNew(bounds.x - cell.x, bounds.y - cell.y, bounds.x - cell.x + columns * cell.x,
-      bounds.y - cell.y + rows * cell.y);
+                            bounds.y - cell.y + rows * cell.y);
   Sampler sampler{iso, bounds};
   LineSet lines(cpPolylineSetNew());
   const auto march = options.quality > 0 ? cpMarchSoft : cpMarchHard;
   march(area, static_cast<unsigned long>(columns) + 1, static_cast<unsigned long>(rows) + 1, 0, collect, lines.get(),
-      sample, &sampler);
+        sample, &sampler);
 
   for (int i = 0; i < lines->count; ++i) {
     cpPolyline* traced = lines->lines[i];

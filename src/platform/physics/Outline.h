@@ -22,6 +22,6 @@ struct OutlineOptions {
 /// The convex polygons that together cover the inside of `iso` over `bounds`. Whatever lies beyond the bounds counts
 /// as outside, so every outline closes; holes are left filled.
 std::vector<std::vector<Point>> traceConvexOutline(const IsoFunction& iso, const Rect& bounds,
-    const OutlineOptions& options = {});
+                                                   const OutlineOptions& options = {});
 
 }  // namespace vyx::physics

@@ -47,9 +47,13 @@ Space::~Space() {
   cpSpaceFree(space_);
 }
 
-void Space::setGravity(Point gravity) { cpSpaceSetGravity(space_, cpv(gravity.x, gravity.y)); }
+void Space::setGravity(Point gravity) {
+  cpSpaceSetGravity(space_, cpv(gravity.x, gravity.y));
+}
 
-void Space::setDrag(double keptPerSecond) { cpSpaceSetDamping(space_, std::clamp(keptPerSecond, 0.0, 1.0)); }
+void Space::setDrag(double keptPerSecond) {
+  cpSpaceSetDamping(space_, std::clamp(keptPerSecond, 0.0, 1.0));
+}
 
 void Space::add(const Ref<Body>& body) {
   if (!body || body->space_ == this) return;
@@ -92,24 +96,24 @@ void Space::step(double seconds) {
 }
 
 std::vector<Body*> Space::queryCircle(Point centre, double radius, bool containment,
-    const std::optional<Filter>& filter) const {
+                                      const std::optional<Filter>& filter) const {
   struct Found {
     Point centre;
     double radius;
     bool containment;
     std::unordered_set<const Body*> bodies;
   } found{centre, std::max(radius, 0.0), containment, {}};
-  const cpShapeFilter query = filter ? cpShapeFilterNew(CP_NO_GROUP, filter->category, filter->mask)
-                                     : CP_SHAPE_FILTER_ALL;
-  cpSpacePointQuery(space_, cpv(centre.x, centre.y), found.radius, query,
+  const cpShapeFilter query =
+      filter ? cpShapeFilterNew(CP_NO_GROUP, filter->category, filter->mask) : CP_SHAPE_FILTER_ALL;
+  cpSpacePointQuery(
+      space_, cpv(centre.x, centre.y), found.radius, query,
       [](cpShape* shape, cpVect, cpFloat, cpVect, void* data) {
         auto& found = *static_cast<Found*>(data);
         const auto* body = static_cast<const Body*>(cpBodyGetUserData(cpShapeGetBody(shape)));
         if (!body || found.bodies.contains(body)) return;
         const auto index = std::find(body->shapes_.begin(), body->shapes_.end(), shape) - body->shapes_.begin();
         if (index < static_cast<std::ptrdiff_t>(body->specs_.size()) &&
-            body->touches(body->specs_[static_cast<std::size_t>(index)], found.centre, found.radius,
-                found.containment))
+            body->touches(body->specs_[static_cast<std::size_t>(index)], found.centre, found.radius, found.containment))
           found.bodies.insert(body);
       },
       &found);

@@ -44,7 +44,7 @@ public:
   /// The bodies with a shape that overlaps the circle or, with `containment`, that lies wholly inside it, among the
   /// shapes that meet `filter` when there is one. Each body once, in the order they were added.
   std::vector<Body*> queryCircle(Point centre, double radius, bool containment = false,
-      const std::optional<Filter>& filter = std::nullopt) const;
+                                 const std::optional<Filter>& filter = std::nullopt) const;
 
   /// The library keeps no pools across spaces; kept so that the callers' lifetime stays explicit.
   static void releasePools() {}

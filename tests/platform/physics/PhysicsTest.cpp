@@ -28,7 +28,7 @@ Ref<Body> walls() {
 Ref<Body> jewel(Point at, double side = 60) {
   auto body = make<Body>();
   body->addPolygon(std::vector<Point>{{-side / 2, -side / 2}, {side / 2, -side / 2}, {0, side / 2}}, {1, 0, 1},
-      {2, ~std::uint32_t{4}});
+                   {2, ~std::uint32_t{4}});
   body->setMass(5);
   body->setPosition(at);
   return body;

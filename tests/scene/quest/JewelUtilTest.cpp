@@ -32,10 +32,11 @@ TEST_F(PhysicsUtilTest, ThePictureIsInsideWhereItIsMoreOpaqueThanTheThreshold) {
   struct Case {
     double x, y, value;
   };
-  for (const auto& [x, y, value] : {Case{0, 0, 0}, Case{1, 0, -127}, Case{2, 0, 128}, Case{0.5, 0, -63.5},
-           Case{1.5, 0.5, (-127 + 128 + 128 + 128) / 4.0}, Case{3, 0, -127},
-           // At the right edge the value rises to the threshold, so an opaque last column closes.
-           Case{4, 0, 128}, Case{3.5, 0, 0.5}})
+  for (const auto& [x, y, value] :
+       {Case{0, 0, 0}, Case{1, 0, -127}, Case{2, 0, 128}, Case{0.5, 0, -63.5},
+        Case{1.5, 0.5, (-127 + 128 + 128 + 128) / 4.0}, Case{3, 0, -127},
+        // At the right edge the value rises to the threshold, so an opaque last column closes.
+        Case{4, 0, 128}, Case{3.5, 0, 0.5}})
     EXPECT_DOUBLE_EQ(iso->iso(x, y), value) << x << ", " << y;
   EXPECT_DOUBLE_EQ(PhysicsUtil::createBitmapDataIso(picture, 200)->iso(1, 0), -55);
 }
@@ -120,8 +121,8 @@ TEST_F(PolygonUtilTest, TheDefaultSplitFansEightTrianglesFromTheCentre) {
   ASSERT_EQ(split.size(), 8U);
   const Point c(50, 30);
   const std::vector<std::vector<Point>> expected{
-      {c, {0, 0}, {50, 0}}, {c, {0, 60}, {50, 60}}, {c, {50, 0}, {100, 0}}, {c, {50, 60}, {100, 60}},
-      {c, {0, 0}, {0, 30}}, {c, {100, 0}, {100, 30}}, {c, {0, 30}, {0, 60}}, {c, {100, 30}, {100, 60}}};
+      {c, {0, 0}, {50, 0}}, {c, {0, 60}, {50, 60}},   {c, {50, 0}, {100, 0}}, {c, {50, 60}, {100, 60}},
+      {c, {0, 0}, {0, 30}}, {c, {100, 0}, {100, 30}}, {c, {0, 30}, {0, 60}},  {c, {100, 30}, {100, 60}}};
   for (std::size_t i = 0; i < split.size(); ++i) {
     EXPECT_EQ(cornersOf(*split[i]), expected[i]) << i;
     EXPECT_THAT(split[i]->bounds(), isRect(0, 0, 50, 30)) << i;

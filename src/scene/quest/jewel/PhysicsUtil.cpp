@@ -60,7 +60,7 @@ std::unordered_map<std::string, Ref<physics::Body>>& bodyCache() {
 }  // namespace
 
 physics::Body* PhysicsUtil::pickDynamicBodyInCircle(const physics::Space& space, Point point, double radius,
-    bool containment, const std::optional<physics::Filter>& filter) {
+                                                    bool containment, const std::optional<physics::Filter>& filter) {
   physics::Body* nearest = nullptr;
   double best = 0;
   for (physics::Body* body : space.queryCircle(point, radius, containment, filter)) {
@@ -83,7 +83,8 @@ Ref<IsoObject> PhysicsUtil::createDisplayObjectIso(Ref<DisplayObject> object) {
 }
 
 Ref<physics::Body> PhysicsUtil::createBodyFromIso(const std::string& name, const IsoObject& iso, const Rect& bounds,
-    bool sensorEnable, std::optional<Point> granularity, int quality, double simplification) {
+                                                  bool sensorEnable, std::optional<Point> granularity, int quality,
+                                                  double simplification) {
   auto& cache = bodyCache();
   if (const auto found = cache.find(name); found != cache.end()) return found->second->copy();
 
@@ -103,6 +104,8 @@ void PhysicsUtil::dispose() {
   cache.clear();
 }
 
-std::size_t PhysicsUtil::cachedBodyCount() { return bodyCache().size(); }
+std::size_t PhysicsUtil::cachedBodyCount() {
+  return bodyCache().size();
+}
 
 }  // namespace vyx

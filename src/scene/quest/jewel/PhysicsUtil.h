@@ -19,7 +19,8 @@ public:
   /// The dynamic body whose position is nearest to `point` among those with a shape in the circle (wholly, with
   /// `containment`) that meets `filter`; of equal distances the first found. None without one.
   static physics::Body* pickDynamicBodyInCircle(const physics::Space& space, Point point, double radius,
-      bool containment = false, const std::optional<physics::Filter>& filter = std::nullopt);
+                                                bool containment = false,
+                                                const std::optional<physics::Filter>& filter = std::nullopt);
 
   /// Inside where a pixel is more opaque than `alphaThreshold`. The picture is shared, not copied.
   static Ref<IsoObject> createBitmapDataIso(Ref<const Bitmap> picture, int alphaThreshold = 128);
@@ -29,8 +30,9 @@ public:
   /// A copy of the body known by `name` or, the first time, of one whose convex shapes follow the outline of `iso`
   /// over `bounds` and whose centre of mass lies at its origin. Cells of `granularity` (8 x 8 without one).
   static Ref<physics::Body> createBodyFromIso(const std::string& name, const IsoObject& iso, const Rect& bounds,
-      bool sensorEnable = false, std::optional<Point> granularity = std::nullopt, int quality = 2,
-      double simplification = 1.5);
+                                              bool sensorEnable = false,
+                                              std::optional<Point> granularity = std::nullopt, int quality = 2,
+                                              double simplification = 1.5);
 
   static double distance2D(Point begin, Point end) { return (end - begin).length(); }
 

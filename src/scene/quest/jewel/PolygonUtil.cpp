@@ -50,7 +50,7 @@ PolygonUtil::Split PolygonUtil::cloneRadialSplit(const Split& split) {
 }
 
 Ref<Triangle> PolygonUtil::createTriangle(double width, double height, const Ref<Texture>& texture,
-    std::uint32_t color) {
+                                          std::uint32_t color) {
   auto triangle = make<Triangle>(width, height, color);
   triangle->setTexture(texture);
   return triangle;

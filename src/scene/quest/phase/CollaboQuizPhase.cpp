@@ -44,10 +44,10 @@ void CollaboQuizPhase::finish() {
   if (const Ref<PartialBitmapFont> font = sharedBitmapFont) {
     // The global clock, which a phase change does not complete: the banners of the outcome still show it.
     Juggler::global().delayCall(bind([this, font] {
-      PartialBitmapFont::unregisterBitmapFont(font, true);
-      if (sharedBitmapFont == font) sharedBitmapFont = nullptr;
-    }),
-        result == RESULT_SUCCESS ? 2.5 : 1);
+                                  PartialBitmapFont::unregisterBitmapFont(font, true);
+                                  if (sharedBitmapFont == font) sharedBitmapFont = nullptr;
+                                }),
+                                result == RESULT_SUCCESS ? 2.5 : 1);
   }
 }
 
@@ -78,15 +78,15 @@ double CollaboQuizPhase::bannerTime(double time) const {
 
 void CollaboQuizPhase::showJudge(bool correct, double delay, std::int32_t correctNum) {
   control->getPhaseJuggler().delayCall(bind([this, correct, correctNum] {
-    const double time = bannerTime(getResultRaminingTime() - 0.4);
-    QuestUILayer& ui = control->getUILayer();
-    if (correct) {
-      ui.showJudgeCollaboSuccess(time, correctNum);
-    } else {
-      ui.showJudgeCollaboFailure(time);
-    }
-  }),
-      delay);
+                                         const double time = bannerTime(getResultRaminingTime() - 0.4);
+                                         QuestUILayer& ui = control->getUILayer();
+                                         if (correct) {
+                                           ui.showJudgeCollaboSuccess(time, correctNum);
+                                         } else {
+                                           ui.showJudgeCollaboFailure(time);
+                                         }
+                                       }),
+                                       delay);
 }
 
 void CollaboQuizPhase::showTimeover(double delay) {
