@@ -37,7 +37,7 @@ Body::~Body() {
 
 Ref<Body> Body::copy() const {
   auto copied = make<Body>(kind_);
-  copied->specs_ = specs_;
+  copied->shapeDescs_ = shapeDescs_;
   copied->rebuildShapes();
   if (isDynamic()) {
     cpBodySetMass(copied->body_, mass());
@@ -61,34 +61,34 @@ void Body::addBox(const Rect& box, const Material& material, const Filter& filte
 
 void Body::addPolygon(std::span<const Point> corners, const Material& material, const Filter& filter, bool sensor) {
   if (corners.size() < 3) return;
-  add({ShapeSpec::Polygon, {corners.begin(), corners.end()}, 0, {}, material, filter, sensor});
+  add({ShapeDesc::Polygon, {corners.begin(), corners.end()}, 0, {}, material, filter, sensor});
 }
 
 void Body::addCircle(double radius, Point centre, const Material& material, const Filter& filter, bool sensor) {
   if (!(radius > 0) || !std::isfinite(radius)) throw std::invalid_argument("A circle needs a radius above 0");
-  add({ShapeSpec::Circle, {}, radius, centre, material, filter, sensor});
+  add({ShapeDesc::Circle, {}, radius, centre, material, filter, sensor});
 }
 
-void Body::add(ShapeSpec spec) {
-  cpShape* shape = build(spec);
-  specs_.push_back(std::move(spec));
+void Body::add(ShapeDesc desc) {
+  cpShape* shape = build(desc);
+  shapeDescs_.push_back(std::move(desc));
   shapes_.push_back(shape);
   if (space_) cpSpaceAddShape(cpBodyGetSpace(body_), shape);
   if (isDynamic()) setMass(mass());
 }
 
-cpShape* Body::build(const ShapeSpec& spec) {
+cpShape* Body::build(const ShapeDesc& desc) {
   cpShape* shape = nullptr;
-  if (spec.type == ShapeSpec::Polygon) {
-    const std::vector<cpVect> corners = toCp(spec.corners);
+  if (desc.type == ShapeDesc::Polygon) {
+    const std::vector<cpVect> corners = toCp(desc.corners);
     shape = cpPolyShapeNew(body_, static_cast<int>(corners.size()), corners.data(), cpTransformIdentity, 0);
   } else {
-    shape = cpCircleShapeNew(body_, spec.radius, toCp(spec.centre));
+    shape = cpCircleShapeNew(body_, desc.radius, toCp(desc.centre));
   }
-  cpShapeSetElasticity(shape, spec.material.elasticity);
-  cpShapeSetFriction(shape, spec.material.friction);
-  cpShapeSetFilter(shape, cpShapeFilterNew(CP_NO_GROUP, spec.filter.category, spec.filter.mask));
-  cpShapeSetSensor(shape, spec.sensor);
+  cpShapeSetElasticity(shape, desc.material.elasticity);
+  cpShapeSetFriction(shape, desc.material.friction);
+  cpShapeSetFilter(shape, cpShapeFilterNew(CP_NO_GROUP, desc.filter.category, desc.filter.mask));
+  cpShapeSetSensor(shape, desc.sensor);
   return shape;
 }
 
@@ -99,44 +99,44 @@ void Body::rebuildShapes() {
     cpShapeFree(shape);
   }
   shapes_.clear();
-  for (const ShapeSpec& spec : specs_) {
-    shapes_.push_back(build(spec));
+  for (const ShapeDesc& desc : shapeDescs_) {
+    shapes_.push_back(build(desc));
     if (space) cpSpaceAddShape(space, shapes_.back());
   }
 }
 
 void Body::removeShapes() {
-  specs_.clear();
+  shapeDescs_.clear();
   rebuildShapes();
 }
 
 void Body::setMaterial(const Material& material) {
-  for (ShapeSpec& spec : specs_) spec.material = material;
+  for (ShapeDesc& desc : shapeDescs_) desc.material = material;
   rebuildShapes();
   if (isDynamic()) setMass(mass());
 }
 
 void Body::setFilter(const Filter& filter) {
-  for (ShapeSpec& spec : specs_) spec.filter = filter;
+  for (ShapeDesc& desc : shapeDescs_) desc.filter = filter;
   for (cpShape* shape : shapes_) cpShapeSetFilter(shape, cpShapeFilterNew(CP_NO_GROUP, filter.category, filter.mask));
 }
 
 void Body::setSensor(bool sensor) {
-  for (ShapeSpec& spec : specs_) spec.sensor = sensor;
+  for (ShapeDesc& desc : shapeDescs_) desc.sensor = sensor;
   for (cpShape* shape : shapes_) cpShapeSetSensor(shape, sensor);
 }
 
 namespace {
 
-double areaOf(const auto& spec) {
-  if (spec.radius > 0) return cpAreaForCircle(0, spec.radius);
-  const std::vector<cpVect> corners = toCp(spec.corners);
+double areaOf(const auto& desc) {
+  if (desc.radius > 0) return cpAreaForCircle(0, desc.radius);
+  const std::vector<cpVect> corners = toCp(desc.corners);
   return std::abs(cpAreaForPoly(static_cast<int>(corners.size()), corners.data(), 0));
 }
 
-Point centreOf(const auto& spec) {
-  if (spec.radius > 0) return spec.centre;
-  const std::vector<cpVect> corners = toCp(spec.corners);
+Point centreOf(const auto& desc) {
+  if (desc.radius > 0) return desc.centre;
+  const std::vector<cpVect> corners = toCp(desc.corners);
   return fromCp(cpCentroidForPoly(static_cast<int>(corners.size()), corners.data()));
 }
 
@@ -145,18 +145,18 @@ Point centreOf(const auto& spec) {
 Point Body::centreOfShapes() const {
   double total = 0;
   Point sum;
-  for (const ShapeSpec& spec : specs_) {
-    const double weight = areaOf(spec) * spec.material.density;
-    sum = sum + centreOf(spec) * weight;
+  for (const ShapeDesc& desc : shapeDescs_) {
+    const double weight = areaOf(desc) * desc.material.density;
+    sum = sum + centreOf(desc) * weight;
     total += weight;
   }
   return total > 0 ? sum * (1 / total) : Point{};
 }
 
 void Body::moveShapes(Point offset) {
-  for (ShapeSpec& spec : specs_) {
-    spec.centre = spec.centre + offset;
-    for (Point& corner : spec.corners) corner = corner + offset;
+  for (ShapeDesc& desc : shapeDescs_) {
+    desc.centre = desc.centre + offset;
+    for (Point& corner : desc.corners) corner = corner + offset;
   }
   rebuildShapes();
   if (isDynamic()) setMass(mass());
@@ -166,14 +166,14 @@ void Body::setMass(double mass) {
   if (!isDynamic()) throw std::logic_error("A static body has no mass");
   if (!(mass > 0) || !std::isfinite(mass)) throw std::invalid_argument("A mass must be above 0");
   double total = 0;
-  for (const ShapeSpec& spec : specs_) total += areaOf(spec) * spec.material.density;
+  for (const ShapeDesc& desc : shapeDescs_) total += areaOf(desc) * desc.material.density;
   double moment = 0;
-  for (const ShapeSpec& spec : specs_) {
-    const double share = total > 0 ? mass * areaOf(spec) * spec.material.density / total : 0;
-    if (spec.type == ShapeSpec::Circle) {
-      moment += cpMomentForCircle(share, 0, spec.radius, toCp(spec.centre));
+  for (const ShapeDesc& desc : shapeDescs_) {
+    const double share = total > 0 ? mass * areaOf(desc) * desc.material.density / total : 0;
+    if (desc.type == ShapeDesc::Circle) {
+      moment += cpMomentForCircle(share, 0, desc.radius, toCp(desc.centre));
     } else {
-      const std::vector<cpVect> corners = toCp(spec.corners);
+      const std::vector<cpVect> corners = toCp(desc.corners);
       moment += cpMomentForPoly(share, static_cast<int>(corners.size()), corners.data(), cpvzero, 0);
     }
   }
@@ -225,11 +225,11 @@ bool Body::isAwake() const {
   return isDynamic() && !cpBodyIsSleeping(body_);
 }
 
-bool Body::touches(const ShapeSpec& spec, Point point, double radius, bool containment) const {
+bool Body::touches(const ShapeDesc& desc, Point point, double radius, bool containment) const {
   if (!containment) return true;
   const auto world = [&](Point local) { return fromCp(cpBodyLocalToWorld(body_, toCp(local))); };
-  if (spec.type == ShapeSpec::Circle) return (world(spec.centre) - point).length() + spec.radius <= radius;
-  for (const Point& corner : spec.corners)
+  if (desc.type == ShapeDesc::Circle) return (world(desc.centre) - point).length() + desc.radius <= radius;
+  for (const Point& corner : desc.corners)
     if ((world(corner) - point).length() > radius) return false;
   return true;
 }

@@ -96,7 +96,7 @@ public:
 private:
   friend class Space;
 
-  struct ShapeSpec {
+  struct ShapeDesc {
     enum Type { Polygon, Circle } type;
     std::vector<Point> corners;
     double radius = 0;
@@ -106,14 +106,14 @@ private:
     bool sensor = false;
   };
 
-  void add(ShapeSpec spec);
-  cpShape* build(const ShapeSpec& spec);
+  void add(ShapeDesc desc);
+  cpShape* build(const ShapeDesc& desc);
   void rebuildShapes();
-  bool touches(const ShapeSpec& spec, Point point, double radius, bool containment) const;
+  bool touches(const ShapeDesc& desc, Point point, double radius, bool containment) const;
 
   BodyKind kind_;
   cpBody* body_;
-  std::vector<ShapeSpec> specs_;
+  std::vector<ShapeDesc> shapeDescs_;
   std::vector<cpShape*> shapes_;
   Space* space_ = nullptr;
   bool massSet_ = false;

@@ -112,8 +112,9 @@ std::vector<Body*> Space::queryCircle(Point centre, double radius, bool containm
         const auto* body = static_cast<const Body*>(cpBodyGetUserData(cpShapeGetBody(shape)));
         if (!body || found.bodies.contains(body)) return;
         const auto index = std::find(body->shapes_.begin(), body->shapes_.end(), shape) - body->shapes_.begin();
-        if (index < static_cast<std::ptrdiff_t>(body->specs_.size()) &&
-            body->touches(body->specs_[static_cast<std::size_t>(index)], found.centre, found.radius, found.containment))
+        if (index < static_cast<std::ptrdiff_t>(body->shapeDescs_.size()) &&
+            body->touches(body->shapeDescs_[static_cast<std::size_t>(index)], found.centre, found.radius,
+                          found.containment))
           found.bodies.insert(body);
       },
       &found);
