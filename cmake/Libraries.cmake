@@ -17,3 +17,10 @@ vyx_library(sdl sdl2)
 vyx_library(spng spng)
 vyx_library(sqlite sqlite3)
 vyx_library(zlib zlib)
+
+# The physics library ships no pkg-config file.
+find_library(CHIPMUNK_LIBRARY chipmunk REQUIRED)
+find_path(CHIPMUNK_INCLUDE_DIR chipmunk/chipmunk.h REQUIRED)
+add_library(chipmunk INTERFACE IMPORTED GLOBAL)
+target_link_libraries(chipmunk INTERFACE ${CHIPMUNK_LIBRARY})
+target_include_directories(chipmunk SYSTEM INTERFACE ${CHIPMUNK_INCLUDE_DIR})
