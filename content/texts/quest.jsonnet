@@ -6,4 +6,11 @@
   // The connection watch ends the quest.
   'error.desc.delay.packet': 'The battle server stopped answering.\nYou will return to the title.',
   'matching.ping.move.title': 'Your connection is too slow\nfor a party battle.\nYou will return to the title.',
+  // The chance card of a turn.
+  'skilloption.chance.diying': 'Your hero is down:\nthe chance waits for a revival.',
+  'skilloption.chance.players': 'Right: a boon for the party',
+  'skilloption.chance.enemies': 'Right: a blow to the enemies',
+  // The confirmation of a skill's target.
+  'skill.charenge.chance': 'Answer its chance question to use it.',
+  'skill.charenge.normal': 'Answer the party quiz to use it.',
 }

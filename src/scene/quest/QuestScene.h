@@ -117,8 +117,8 @@ public:
   void processHealingSkill(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex, std::int32_t healing,
                            bool skipPerformance = false) override;
   void processChanceQuiz(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex) override;
-  void showQuizChoicesMask() override {}
-  void hideQuizChoicesMask() override {}
+  void showQuizChoicesMask() override;
+  void hideQuizChoicesMask() override;
   void disableSkillCancelButton() override {}
 
   SocketConnector* getSocketConnector() const override { return socketConnector.get(); }

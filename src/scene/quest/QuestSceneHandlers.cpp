@@ -15,6 +15,7 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/phase/QuizChoicePhase.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -68,6 +69,15 @@ void QuestScene::registerPacketHandlers() {
     const std::int32_t slot = intAt(*packet, 0);
     at(choosableQuizzes, slot) = packet->payloadObj0.record<QuizData>();
     at(chosenQuizzes, slot) = nullptr;
+  });
+  packetHandlers[P::QUEST_S_CHANCEQUIZ_SUPPLIED] = bind([this](const Ref<Packet>& packet) {
+    const std::int32_t slot = intAt(*packet, 0);
+    const Ref<QuizData> quiz = packet->payloadObj0.record<QuizData>();
+    getMyPlayerModel()->setChanceQuiz(slot, quiz);
+    if (auto* choice = dynamic_cast<QuizChoicePhase*>(currentPhase.get()); choice && isInQuizChoicePhase()) {
+      choice->setChanceQuiz(slot, quiz);
+    }
+    proxy->delegate(QuestProxy::TYPE_CHANCEQUIZ_SUPPLIED);
   });
   packetHandlers[P::QUEST_S_QUIZ_ANSWERED] = bind([this](const Ref<Packet>& packet) {
     const Ref<PlayerModel> player = getPlayerModel(intAt(*packet, 0));
