@@ -24,6 +24,8 @@
 #include "scene/quest/phase/PreparationPhase.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
 #include "scene/quest/phase/QuizChoicePhase.h"
+#include "scene/quest/phase/SkillPerformancePhase.h"
+#include "scene/quest/phase/SkillTargetChoicePhase.h"
 #include "scene/quest/ui/TutorialProxy.h"
 #include "sound/SoundManager.h"
 #include "ui/MessageDialog.h"
@@ -61,10 +63,12 @@ void QuestScene::buildPhases() {
   phaseList[Phase::PHASE_PREPARATION] = make<PreparationPhase>(*this);
   phaseList[Phase::PHASE_QUIZ_CHOICE] = make<QuizChoicePhase>(*this);
   phaseList[Phase::PHASE_QUIZ_ANSWER] = make<QuizAnswerPhase>(*this);
-  // The skill and result phases take these slots as they are built.
+  // The result phase takes its slot when it is built.
   for (std::int32_t id = Phase::PHASE_SKILL_TARGET_CHOICE; id <= Phase::PHASE_DUMMY; ++id) {
     phaseList[static_cast<std::size_t>(id)] = make<DummyPhase>(*this);
   }
+  phaseList[Phase::PHASE_SKILL_TARGET_CHOICE] = make<SkillTargetChoicePhase>(*this);
+  phaseList[Phase::PHASE_SKILL_PERFORMANCE] = make<SkillPerformancePhase>(*this);
 }
 
 std::int32_t QuestScene::getBackground() const {
@@ -77,6 +81,12 @@ std::int32_t QuestScene::getBackground() const {
 void QuestScene::showQuizChoicesMask() {
   if (auto* choice = dynamic_cast<QuizChoicePhase*>(phaseList[Phase::PHASE_QUIZ_CHOICE].get())) {
     choice->showChoicesMask();
+  }
+}
+
+void QuestScene::disableSkillCancelButton() {
+  if (auto* target = dynamic_cast<SkillTargetChoicePhase*>(phaseList[Phase::PHASE_SKILL_TARGET_CHOICE].get())) {
+    target->disableCancelButton();
   }
 }
 
