@@ -9,6 +9,7 @@
 #include "scene/home/HomeScene.h"
 #include "scene/opening/OpeningScene.h"
 #include "scene/quest/QuestScene.h"
+#include "scene/talk/TalkScene.h"
 #include "scene/title/TitleScene.h"
 #include "sound/SoundManager.h"
 #include "ui/Hub.h"
@@ -99,16 +100,15 @@ void VyxNavigator::toItemList() {
   showAbsentHere("items");
 }
 
-// Until the talk player exists, a talk is said to be missing and its caller goes on with no scene to pop.
-void VyxNavigator::showTalk(const Ref<TalkDef>& /*talkDef*/, const SceneCallback& callback,
-                            const Action& /*pushCallback*/, bool /*disableStartEffect*/, std::int32_t /*transition*/,
-                            bool /*useLoading*/, bool /*result*/, const Ref<Object>& /*extra*/) {
-  showAbsentHere("talk", bindStatic([callback] { callback(Ref<BaseScene>()); }));
+void VyxNavigator::showTalk(const Ref<TalkDef>& talkDef, const SceneCallback& callback, const Action& pushCallback,
+                            bool disableStartEffect, std::int32_t transition, bool useLoading, bool result,
+                            const Ref<Object>& extra) {
+  TalkScene::show(talkDef, callback, pushCallback, disableStartEffect, transition, useLoading, result, extra);
 }
 
-void VyxNavigator::showTutorialTalk(const Ref<TalkDef>& /*talkDef*/, const SceneCallback& callback,
-                                    std::int32_t /*transition*/) {
-  showAbsentHere("talk", bindStatic([callback] { callback(Ref<BaseScene>()); }));
+void VyxNavigator::showTutorialTalk(const Ref<TalkDef>& talkDef, const SceneCallback& callback,
+                                    std::int32_t transition) {
+  TalkScene::showTutorial(talkDef, callback, transition);
 }
 
 Ref<BaseScene> VyxNavigator::showUserProfile(const Ref<UserProfileData>& profile, const ProfileCallback& callback,

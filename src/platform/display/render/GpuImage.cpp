@@ -54,6 +54,7 @@ GpuImage::~GpuImage() {
 }
 
 void GpuImage::upload(const Bitmap& bitmap) {
+  ++uploads_;
   if (bitmap.width() < width_ || bitmap.height() < height_) ensureDefined();
   defined_ = true;
   version_ = nextVersion();

@@ -20,6 +20,8 @@ public:
 
   void upload(const Bitmap& bitmap);
   Ref<Bitmap> read();
+  /// Uploads of the run so far, for benchmarks.
+  static std::uint64_t uploadCount() { return uploads_; }
 
   void bindAsSource(bool smoothing, bool repeat);
   void bindAsTarget();
@@ -29,6 +31,8 @@ public:
   std::uint64_t version() const { return version_; }
 
 private:
+  static inline std::uint64_t uploads_ = 0;
+
   /// New memory holds anything. It is only cleared when an upload has not filled it first.
   void ensureDefined();
 
