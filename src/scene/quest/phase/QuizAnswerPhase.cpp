@@ -257,6 +257,8 @@ void QuizAnswerPhase::onJudged(std::int32_t index, std::int32_t consecutive, std
                                              layer.hideJudgeIncorrect();
                                            }
                                            layer.playAttackPerformance(correct, charge);
+                                           // Once the battle has moved on, as at its end, the turn stays over.
+                                           if (isPhaseChanged()) return;
                                            // The skill button and the own panel's skill points come back with their
                                            // widgets.
                                            control->getPhaseJuggler().delayCall(
