@@ -7,6 +7,7 @@
 #include "protocol/VyxConstants.h"
 #include "protocol/records/GameDef.h"
 #include "server/Server.h"
+#include "server/features/BookUnlocks.h"
 
 namespace vyx::server {
 namespace {
@@ -89,7 +90,10 @@ void describeDeck(const UserData& player, UserProfileData& profile) {
 
 Ref<UserData> loadPlayer(Server& server, std::int32_t uid) {
   const auto saved = server.accounts.load(uid).as<UserData>();
-  return saved ? saved : newPlayer(uid);
+  if (!saved) return newPlayer(uid);
+  // Books given before their unlocks were known get their material set here.
+  for (const auto& [key, book] : saved->bookMap) prepareForUnlocks(server, *book);
+  return saved;
 }
 
 void savePlayer(Server& server, const Ref<UserData>& player) {

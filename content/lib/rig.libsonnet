@@ -94,7 +94,9 @@ local art = import 'art.libsonnet';
     };
     local motions = moods + { [name + '_speak_loop']: speak for name in std.objectFields(moods) + ['def', 'idle_loop', 'talk_idle_loop'] } + {
       def: stand,
-      center: stand,
+      // The book detail's zoom: the figure grows and comes down to the middle of the screen, and back.
+      center: { stretch: [[0, 1, 1, ease], [0.4, 1.45, 1.45]], move: [[0, 0, 0, ease], [0.4, 0, 40]] },
+      center_rev: { stretch: [[0, 1.45, 1.45, ease], [0.4, 1, 1]], move: [[0, 0, 40, ease], [0.4, 0, 0]] },
       idle_loop: breathe(1),
       talk_idle_loop: breathe(1),
       talk: { stretch: rig.swing([1, 1], [1.015, 0.965], 0.24, 5), nod: rig.swing([0], [-2], 0.6, 2) },

@@ -17,7 +17,9 @@ struct Request;
 
 // Each feature is one file of this folder, whose function sets its handlers.
 void addBattle(Server& server);
+void addBooks(Server& server);
 void addComic(Server& server);
+void addDecks(Server& server);
 void addFullData(Server& server);
 void addFriends(Server& server);
 void addGuilds(Server& server);
@@ -60,7 +62,9 @@ void stirGuildOf(Server& server, std::int32_t uid);
 
 inline void addFeatures(Server& server) {
   addBattle(server);
+  addBooks(server);
   addComic(server);
+  addDecks(server);
   addFullData(server);
   addFriends(server);
   addGuilds(server);

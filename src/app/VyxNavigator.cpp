@@ -3,7 +3,10 @@
 #include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
+#include "scene/archive/ArchiveListScene.h"
+#include "scene/archive/ItemListScene.h"
 #include "scene/comic/ComicScene.h"
+#include "scene/formation/FormationScene.h"
 #include "scene/friend/FriendScene.h"
 #include "scene/guild/GuildScene.h"
 #include "scene/home/HomeScene.h"
@@ -89,15 +92,15 @@ void VyxNavigator::toGuild() {
 }
 
 void VyxNavigator::toFormation() {
-  showAbsentHere("formation");
+  FormationScene::switchScene();
 }
 
 void VyxNavigator::toArchiveList() {
-  showAbsentHere("archive");
+  ArchiveListScene::show();
 }
 
 void VyxNavigator::toItemList() {
-  showAbsentHere("items");
+  ItemListScene::show();
 }
 
 void VyxNavigator::showTalk(const Ref<TalkDef>& talkDef, const SceneCallback& callback, const Action& pushCallback,

@@ -6,18 +6,29 @@
 namespace vyx {
 
 void EventDispatcher::addEventListener(std::string_view type, EventListener listener) {
-  Channel* channel = findChannel(type);
-  if (!channel) channel = &channels_.emplace_front(Channel{std::string(type), {}});
-  channel->listeners.add(std::move(listener));
+  channel(type).listeners.add(std::move(listener));
+}
+
+void EventDispatcher::addEventListenerOnce(std::string_view type, EventListener listener) {
+  if (!listener) return;
+  Channel& found = channel(type);
+  if (found.listeners.contains(listener)) return;
+  found.once.push_back(listener);
+  found.listeners.add(std::move(listener));
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, const EventListener& listener) {
-  if (Channel* channel = findChannel(type)) channel->listeners.remove(listener);
+  if (Channel* channel = findChannel(type)) {
+    channel->takeOnce(listener);
+    channel->listeners.remove(listener);
+  }
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type) {
   for (Channel& channel : channels_) {
-    if (type.empty() || channel.type == type) channel.listeners.clear();
+    if (!type.empty() && channel.type != type) continue;
+    channel.listeners.clear();
+    channel.once.clear();
   }
 }
 
@@ -46,14 +57,31 @@ void EventDispatcher::dispatchEventWith(std::string_view type, bool bubbles, std
 }
 
 void EventDispatcher::invokeEvent(Event& event) {
-  if (Channel* channel = findChannel(event.type())) {
-    event.currentTarget_ = this;
-    channel->listeners.callUntil([&event] { return event.stoppedAtOnce_; }, event);
-  }
+  Channel* channel = findChannel(event.type());
+  if (!channel) return;
+  event.currentTarget_ = this;
+  if (channel->once.empty()) return channel->listeners.callUntil([&event] { return event.stoppedAtOnce_; }, event);
+  channel->listeners.forEach([&](const EventListener& listener) {
+    if (event.stoppedAtOnce_) return;
+    if (channel->takeOnce(listener)) channel->listeners.remove(listener);
+    listener(event);
+  });
 }
 
 void EventDispatcher::onDispose() {
   removeEventListeners();
+}
+
+EventDispatcher::Channel& EventDispatcher::channel(std::string_view type) {
+  Channel* found = findChannel(type);
+  return found ? *found : channels_.emplace_front(Channel{std::string(type), {}, {}});
+}
+
+bool EventDispatcher::Channel::takeOnce(const EventListener& listener) {
+  const auto found = std::find(once.begin(), once.end(), listener);
+  if (found == once.end()) return false;
+  once.erase(found);
+  return true;
 }
 
 EventDispatcher::Channel* EventDispatcher::findChannel(std::string_view type) {

@@ -14,6 +14,8 @@ using EventListener = Callback<void(Event&)>;
 class EventDispatcher : public Object {
 public:
   void addEventListener(std::string_view type, EventListener listener);
+  /// Called at most once: it is taken off before it runs. `removeEventListener` removes it until then.
+  void addEventListenerOnce(std::string_view type, EventListener listener);
   void removeEventListener(std::string_view type, const EventListener& listener);
   /// Of one type, or of all without one.
   void removeEventListeners(std::string_view type = {});
@@ -34,7 +36,13 @@ private:
   struct Channel {
     std::string type;
     CallbackList<Event&> listeners;
+    // Those of `listeners` that go after their first call.
+    std::vector<EventListener> once;
+
+    bool takeOnce(const EventListener& listener);
   };
+
+  Channel& channel(std::string_view type);
 
   Channel* findChannel(std::string_view type);
 

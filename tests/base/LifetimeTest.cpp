@@ -117,6 +117,29 @@ TEST(EventDispatcher, ToleratesChangeDuringItsPass) {
   EXPECT_THAT(calls, ElementsAre(1, 1, 3));
 }
 
+TEST(EventDispatcher, CallsAOneTimeListenerOnceAndCanRemoveItBeforehand) {
+  Node node;
+  Node other;
+  std::vector<int> calls;
+  const EventListener kept = bindStatic([&] { calls.push_back(1); });
+  const EventListener withdrawn = bindStatic([&] { calls.push_back(9); });
+  node.addEventListenerOnce("a", bindStatic([&] {
+                              calls.push_back(2);
+                              node.dispatchEventWith("a");
+                            }));
+  node.addEventListener("a", kept);
+  node.addEventListenerOnce("a", withdrawn);
+  node.addEventListenerOnce("b", other.bind(&Node::poke));
+  node.removeEventListener("a", withdrawn);
+  node.dispatchEventWith("a");
+  node.dispatchEventWith("a");
+  node.dispatchEventWith("b");
+  node.dispatchEventWith("b");
+  EXPECT_THAT(calls, ElementsAre(2, 1, 1, 1));
+  EXPECT_EQ(other.pokes, 1);
+  EXPECT_FALSE(node.hasEventListener("b"));
+}
+
 TEST(EventDispatcher, BubblesAlongTheChainAsItStoodUntilStopped) {
   Node top;
   Node middle;

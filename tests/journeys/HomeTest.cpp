@@ -216,8 +216,16 @@ TEST(Tutorial, TheDeckComesFirstAtHome) {
   EXPECT_EQ(game.server.count(Requests::PACKET_DAILY_PRESENT), 0);
 
   game.tap("HomeScene/btn0");
-  game.waitForText("The deck editor");
-  EXPECT_FALSE(callout->isShowing());
+  game.waitFor("FormationScene/sel0");
+  // The editor's guide takes over, and then its callout points at the first sub slot.
+  settle(game);
+  for (int page = 0; page < 10 && game.find("GuideDialog/bg"); ++page) {
+    game.tap(Point(320, 1090));
+    settle(game);
+  }
+  game.waitUntil("the editor's callout", [&] { return callout->isShowing() && !Engine::isTouchInputLocked(); });
+  EXPECT_EQ(callout->side(), "top");
+  game.shot("guide-deck");
 }
 
 TEST(Tutorial, TheWorldComesNextThroughTheLowerBar) {

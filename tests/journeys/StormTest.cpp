@@ -86,7 +86,13 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
   player.calmDown();
   player.idle(AFTERMATH);
 
-  for (int taps = 0; !isAtTheTitle(game) && !isAtHome(game); ++taps) {
+  // A dialog may come back a moment after its screen looked settled, so the end has to hold a while.
+  const auto hasEnded = [&] {
+    if (!isAtTheTitle(game) && !isAtHome(game)) return false;
+    player.idle(1);
+    return isAtTheTitle(game) || isAtHome(game);
+  };
+  for (int taps = 0; !hasEnded(); ++taps) {
     ASSERT_LT(taps, PATIENT_TAPS) << "There is no way back to the title or home.\n" << game.describe();
     player.actPatiently();
   }

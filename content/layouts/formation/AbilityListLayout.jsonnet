@@ -1,0 +1,24 @@
+// The skills of a deck's books and the deck's total abilities, on two pages.
+local ui = import 'ui.libsonnet';
+local theme = ui.theme;
+
+local width = 620, height = 1000;
+
+ui.layout([
+  ui.shade('bg'),
+  ui.group('sprite', [0, 0], [
+    ui.dialog('', width, height, null, [
+      ui.plaque(ui.centered(-32, 440, 68, width), '', 'title_text'),
+      ui.group('list', [0, 0], [
+        ui.scroller('page0', [10, 60, 600, 790]),
+        ui.scroller('page1', [10, 60, 600, 790]),
+      ]),
+      ui.quad('swipearea', [10, 60, 600, 790], '#000000', 0) + ui.touchable,
+      ui.group('pageIndicator', [width / 2 - 26, 862], [
+        ui.image('dot0', [0, 0], 'deck0@pageIndicator0'),
+        ui.image('dot1', [36, 0], 'deck0@pageIndicator0'),
+      ]),
+      ui.button('btn_back', ui.centered(height - 110, 260, 84, width), '%dialog.button.close', sound='CANCEL'),
+    ], y=68),
+  ]),
+])

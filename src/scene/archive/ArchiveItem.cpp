@@ -1,0 +1,95 @@
+#include "scene/archive/ArchiveItem.h"
+
+#include "data/master/GameSetting.h"
+#include "data/player/UserDataWrapper.h"
+#include "layout/BookImageCreator.h"
+#include "layout/SpriteExtractor.h"
+#include "layout/TextureCollector.h"
+#include "layout/tween/TweenAnimator.h"
+#include "platform/display/Image.h"
+#include "sorv/display/ImageButton.h"
+#include "sorv/text/ColorTextField.h"
+#include "ui/book/BookSortUtil.h"
+
+namespace vyx {
+namespace {
+
+constexpr double MARK_GAP = 40;
+
+}  // namespace
+
+bool ArchiveItemRenderer::exchangeableMaterial(const BookData& book) {
+  if (!book.currentUnlockMaterial) return false;
+  for (const auto& material : book.currentUnlockMaterial->materials) {
+    if (material && UserDataWrapper::wrapper().getMaterial(material->materialId) < material->amount) return false;
+  }
+  return true;
+}
+
+void ArchiveItemRenderer::initialize() {
+  ItemRenderer::initialize();
+  tile_ = extractor_->duplicateAll<Sprite>();
+  book_ = DisplayTreeUtil::get<ImageButton>(*tile_, "book");
+  lock_ = DisplayTreeUtil::get(*tile_, "lock");
+  infoIcon_ = DisplayTreeUtil::get(*tile_, "info_icon");
+  statusImage_ = DisplayTreeUtil::get<Image>(*tile_, "status_image");
+  levelNum_ = DisplayTreeUtil::get<ColorTextField>(*tile_, "level_num");
+  statusNum_ = DisplayTreeUtil::get<ColorTextField>(*tile_, "status_num");
+  name_ = DisplayTreeUtil::get<ColorTextField>(*tile_, "name");
+  infoIcon_->setVisible(false);
+  addChild(tile_);
+}
+
+void ArchiveItemRenderer::commitData() {
+  const ArchiveEntry* entry = data().get<ArchiveEntry>();
+  tile_->setVisible(entry && entry->book);
+  if (!entry || !entry->book) return;
+  const BookData& book = *entry->book;
+  if (const Ref<BookDef> def = GameSetting::getBook(book.bookId)) {
+    BookImageCreator::createIconFromAtlas(def,
+                                          bind([this](const Ref<Texture>& texture) { book_->setTopImage(texture); }));
+  }
+  lock_->setVisible(book.favorite != BookData::FAVORITE_OFF);
+  updateDisplaySortParam(book, entry->sortKey);
+  const bool rewards = book.currentUnlockMaterial && book.currentUnlockMaterial->rewardUnlockPoint > 0;
+  infoIcon_->setVisible(rewards && exchangeableMaterial(book));
+}
+
+void ArchiveItemRenderer::updateDisplaySortParam(const BookData& book, std::int32_t key) {
+  const bool showsLevel = BookSortUtil::showsLevel(key) || key < 0 || key >= BookSortUtil::SORTTYPE_UNIQUEKEY;
+  const bool showsName = key == BookSortUtil::SORTTYPE_NAME;
+  levelNum_->setVisible(showsLevel);
+  statusImage_->setVisible(!showsName);
+  name_->setVisible(showsName);
+  statusNum_->setVisible(!showsLevel && !showsName);
+  if (showsName) {
+    const Ref<BookDef> def = GameSetting::getBook(book.bookId);
+    name_->setText(BookSortUtil::shortName(def ? ColorTextField::getPlainText(def->name) : ""));
+    return;
+  }
+  if (showsLevel) {
+    levelNum_->setText(std::to_string(book.level));
+    return updateStatusImage("lv", *levelNum_);
+  }
+  const std::string mark = BookSortUtil::statusMark(key);
+  statusNum_->setText(std::to_string(BookSortUtil::statusValue(book, key)));
+  TweenAnimator::startItself(statusNum_, mark, true);
+  updateStatusImage(mark, *statusNum_);
+}
+
+void ArchiveItemRenderer::updateStatusImage(const std::string& mark, const ColorTextField& figure) {
+  statusImage_->setX(tile_->width() - figure.textBounds().width - MARK_GAP);
+  if (mark == mark_) return;
+  mark_ = mark;
+  TextureCollector::loadTexture("common0@" + mark, bind([this, mark](const Ref<Texture>& texture) {
+                                  statusImage_->setTexture(texture);
+                                  TweenAnimator::startItself(statusImage_, mark, true);
+                                }));
+}
+
+void ArchiveItemRenderer::onDispose() {
+  extractor_ = nullptr;
+  ItemRenderer::onDispose();
+}
+
+}  // namespace vyx

@@ -1,0 +1,128 @@
+#include "scene/archive/ItemListScene.h"
+
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "engine/transitions/TransitionEffect.h"
+#include "layout/SpriteExtractor.h"
+#include "platform/controls/button/ToggleGroup.h"
+#include "platform/controls/layout/TiledLayout.h"
+#include "platform/controls/list/List.h"
+#include "protocol/records/ItemRecords.h"
+#include "scene/archive/ItemTile.h"
+#include "sorv/display/ToggleButton.h"
+#include "sound/SoundEffectConstants.h"
+#include "sound/SoundManager.h"
+
+namespace vyx {
+namespace {
+
+constexpr double ROW_GAP = 15;
+constexpr double COLUMN_GAP = 5;
+constexpr double EDGE = 10;
+/// The kind of each tab, in order; the last holds jackets, of which the list has none.
+constexpr std::array<std::int32_t, 4> TAB_KINDS{ItemParam::KIND_MATERIAL, ItemParam::KIND_BATTLE,
+                                                ItemParam::KIND_TRIGGER, ItemParam::KIND_JACKET};
+
+}  // namespace
+
+Ref<ItemListScene> ItemListScene::show() {
+  auto scene = make<ItemListScene>();
+  Engine::pushScene(scene, TransitionEffect::TYPE_FADE, true);
+  return scene;
+}
+
+ItemListScene::ItemListScene() : BaseScene(TYPE_COVER_ALL), currentKind_(ItemParam::KIND_MATERIAL) {
+  const UserDataWrapper& player = UserDataWrapper::wrapper();
+  const IntList& materials = player.getMaterials();
+  for (int id = 0; id < materials.size(); ++id) {
+    if (materials[id] > 0) entries_.push_back({ItemParam::KIND_MATERIAL, id, materials[id]});
+  }
+  const UserData& data = *UserDataWrapper::data();
+  for (int id = 0; id < data.battleItems.size(); ++id) {
+    const auto count = static_cast<std::int8_t>(data.battleItems[id]);
+    if (count > 0) entries_.push_back({ItemParam::KIND_BATTLE, id, count});
+  }
+  for (int slot = 0; slot < data.triggerItems.size(); ++slot) {
+    const auto count = static_cast<std::int8_t>(data.triggerItems[slot]);
+    if (count > 0) entries_.push_back({ItemParam::KIND_TRIGGER, ItemParam::OFFSET_TRIGGER_ID + slot, count});
+  }
+}
+
+int ItemListScene::numShown() const {
+  return collection_ ? collection_->length() : 0;
+}
+
+void ItemListScene::setupProgress(const ProgressCallback& onProgress) {
+  prepare_ = make<TaskQueue>();
+  Engine::setupLayoutForTask(prepare_, "_PossessionItemListItem", bind([this](const Ref<BuiltLayout>& layout) {
+                               tiles_ = SpriteExtractor::forGross(layout->object, layout);
+                             }));
+  prepare_->registerOnProgress(bind([this, onProgress](double ratio) {
+    if (ratio < 1) return;
+    Engine::setupLayoutForTask(queue, "ItemListLayout",
+                               bind([this](const Ref<BuiltLayout>& layout) { bindLayout(*layout); }));
+    queue->registerOnProgress(bind([this](double done) {
+      if (done >= 1) root_->setVisible(true);
+    }));
+    queue->startTask(onProgress);
+  }));
+  prepare_->startTask();
+}
+
+void ItemListScene::bindLayout(const BuiltLayout& layout) {
+  root_ = layout.root();
+  layout.get("btn_back")->addEventListener(Event::TRIGGERED, bind(&ItemListScene::close));
+  list_ = layout.get<List>("list");
+  const auto tiled = make<TiledRowsLayout>();
+  tiled->setTileHorizontalAlign(HAlign::Left);
+  tiled->setVerticalGap(ROW_GAP);
+  tiled->setHorizontalGap(COLUMN_GAP);
+  tiled->setPadding({EDGE, 0, EDGE, 0});
+  list_->setLayout(tiled);
+  const Weak<List> bounds = list_;
+  list_->setItemRendererFactory(
+      bind([this, bounds] { return Ref<ItemRenderer>(make<ItemTile>(tiles_, bounds.lock())); }));
+  std::vector<ListItem> items;
+  for (const Entry& entry : entries_) items.emplace_back(entry);
+  collection_ = make<ListCollection>();
+  collection_->data() = std::move(items);
+  collection_->setFilterFunction(bind([this](const ListItem& item) {
+    const Entry* entry = item.get<Entry>();
+    return entry && entry->kind == currentKind_;
+  }));
+  list_->setDataProvider(collection_);
+
+  const auto group = layout.get<Sprite>("tabGroup");
+  tabs_ = make<ToggleGroup>();
+  for (std::size_t i = 0; i < TAB_KINDS.size(); ++i) {
+    const auto tab = DisplayTreeUtil::get<Sprite>(*group, "btn_tab" + std::to_string(i));
+    tabs_->addItem(DisplayTreeUtil::get<ToggleButton>(*tab, "toggle_btn"));
+  }
+  tabs_->addEventListener(Event::CHANGE, bind([this] {
+                            const int index = tabs_->selectedIndex();
+                            if (index < 0) return;
+                            SoundManager::playEffect(SoundEffectConstants::BUTTON_PUSH);
+                            processChangeItemList(TAB_KINDS.at(index));
+                          }));
+  root_->setVisible(false);
+  addChild(root_);
+}
+
+void ItemListScene::processChangeItemList(std::int32_t kind) {
+  if (kind == currentKind_) return;
+  currentKind_ = kind;
+  collection_->updateAll();
+}
+
+void ItemListScene::close() {
+  if (closing_) return;
+  closing_ = true;
+  Engine::popScene(this, TransitionEffect::TYPE_FADE);
+}
+
+void ItemListScene::onDispose() {
+  if (tabs_) tabs_->removeAllItems();
+  BaseScene::onDispose();
+}
+
+}  // namespace vyx

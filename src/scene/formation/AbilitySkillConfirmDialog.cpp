@@ -1,0 +1,232 @@
+#include "scene/formation/AbilitySkillConfirmDialog.h"
+
+#include "base/StringUtil.h"
+#include "data/master/GameSetting.h"
+#include "data/master/VyxUtil.h"
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "layout/BookImageCreator.h"
+#include "layout/SpriteExtractor.h"
+#include "layout/tween/TweenAnimator.h"
+#include "net/HttpConnector.h"
+#include "platform/controls/scroll/ScrollContainer.h"
+#include "platform/display/Image.h"
+#include "platform/display/gestures/SwipeGesture.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxServletConstants.h"
+#include "protocol/records/SkillRecords.h"
+#include "sorv/text/ColorTextField.h"
+#include "sound/SoundEffectConstants.h"
+#include "sound/SoundManager.h"
+#include "ui/book/AbilityCalculatdInfoCallout.h"
+#include "ui/book/BookInfoTabs.h"
+
+namespace vyx {
+namespace {
+
+using Requests = VyxServletConstants;
+
+constexpr double SHOW_DELAY = 0.2;
+constexpr double ROW_GAP = 4;
+constexpr int MAIN_SLOTS = 3;
+constexpr std::uint32_t DOT = 0x6C7680;
+constexpr std::uint32_t CHOSEN_DOT = 0x80FF00;
+
+}  // namespace
+
+Ref<AbilitySkillConfirmDialog> AbilitySkillConfirmDialog::show(IntList keys, std::int32_t deckLevel, std::int32_t job,
+                                                               const Ref<BaseScene>& cachedScene) {
+  Ref<AbilitySkillConfirmDialog> dialog = cachedScene.as<AbilitySkillConfirmDialog>();
+  if (dialog && dialog->isPermanentScene()) {
+    dialog->keys_ = std::move(keys);
+    dialog->deckLevel_ = deckLevel;
+    dialog->job_ = job;
+  } else {
+    dialog = make<AbilitySkillConfirmDialog>(std::move(keys), deckLevel, job);
+  }
+  Engine::pushScene(dialog, TransitionEffect::TYPE_NONE, true);
+  return dialog;
+}
+
+AbilitySkillConfirmDialog::AbilitySkillConfirmDialog(IntList keys, std::int32_t deckLevel, std::int32_t job)
+    : BaseScene(TYPE_CAPTURED_COVER), keys_(std::move(keys)), deckLevel_(deckLevel), job_(job) {}
+
+double AbilitySkillConfirmDialog::calculatePower(const AbilityInfo& info) {
+  double sum = 0;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(info.sources.size()) && i < AbilityParam::RATIOS.size(); ++i) {
+    if (const Ref<AbilityParam>& source = info.sources[i]) sum += source->power * AbilityParam::RATIOS[i];
+  }
+  return sum;
+}
+
+/// An answer that is no array counts as none, and leaves the abilities page empty.
+void AbilitySkillConfirmDialog::requestAbilities(const Ref<TaskQueue>& queue) {
+  queue->addTask(bind([this, done = queue->doneCallback()] {
+    HttpConnector::main().sendRequest(PacketUtil::createWithInt(Requests::GENERAL_GET_SUM_ABILITY, keys_.vector()),
+                                      bind([this, done](const Value& answer) {
+                                        abilityInfoArray_ = answer.isObjectArray() ? answer.items() : ValueList();
+                                        done();
+                                      }));
+  }));
+}
+
+void AbilitySkillConfirmDialog::setupProgress(const ProgressCallback& onProgress) {
+  prepare_ = make<TaskQueue>();
+  Engine::setupLayoutForTask(prepare_, "_AbilityListItem",
+                             bind([this](const Ref<BuiltLayout>& layout) { abilityRow_ = layout; }));
+  Engine::setupLayoutForTask(prepare_, "_DeckSkillItem",
+                             bind([this](const Ref<BuiltLayout>& layout) { skillRow_ = layout; }));
+  requestAbilities(prepare_);
+  Engine::setupLayoutForTask(queue, "_AbilityListCallout", bind([this](const Ref<BuiltLayout>& layout) {
+                               callout_ = make<AbilityCalculatdInfoCallout>(layout->root());
+                             }));
+  prepare_->registerOnProgress(bind([this, onProgress](double ratio) {
+    if (ratio < 1) return;
+    Engine::setupLayoutForTask(queue, "AbilityListLayout",
+                               bind([this](const Ref<BuiltLayout>& layout) { bindLayout(*layout); }));
+    queue->registerOnProgress(bind([this](double done) {
+      if (done >= 1) scenePermanent = true;
+    }));
+    queue->startTask(onProgress);
+  }));
+  prepare_->startTask();
+}
+
+void AbilitySkillConfirmDialog::setupProgressForPermanent(const ProgressCallback& onProgress) {
+  root_->setVisible(false);
+  closing_ = false;
+  const auto again = make<TaskQueue>();
+  requestAbilities(again);
+  again->registerOnProgress(bind([this, onProgress](double ratio) {
+    if (ratio < 1) return;
+    buildSkillRows();
+    buildAbilityRows();
+    onProgress(1);
+  }));
+  again->startTask();
+  prepare_ = again;
+}
+
+void AbilitySkillConfirmDialog::bindLayout(const BuiltLayout& layout) {
+  root_ = layout.root();
+  layout.get("btn_back")->addEventListener(Event::TRIGGERED, bind(&AbilitySkillConfirmDialog::close));
+  title_ = layout.get<ColorTextField>("title_text");
+  title_->setText(GameSetting::getUIText("abilityandskill.dialog.title_skill"));
+  pages_ = layout.get<Sprite>("list");
+  skillPage_ = layout.get<ScrollContainer>("page0");
+  abilityPage_ = layout.get<ScrollContainer>("page1");
+  const auto indicator = layout.get<Sprite>("pageIndicator");
+  indicator->setTouchable(false);
+  for (const char* dot : {"dot0", "dot1"}) pageDots_.push_back(DisplayTreeUtil::get(*indicator, dot));
+  swipe_ = make<SwipeGesture>(*layout.get("swipearea"));
+  swipe_->addEventListener(Gesture::RECOGNIZED,
+                           bind([this] { changePage(swipe_->offsetX() > 0 ? STATE_SKILL : STATE_ABILITY); }));
+  buildSkillRows();
+  buildAbilityRows();
+  changePage(currentState_);
+  root_->setVisible(false);
+  addChild(root_);
+}
+
+void AbilitySkillConfirmDialog::buildSkillRows() {
+  for (const auto& row : skillRows_) row->removeFromParent(true);
+  skillRows_.clear();
+  const auto extractor = SpriteExtractor::forGross(skillRow_->object, skillRow_);
+  double y = ROW_GAP;
+  for (int slot = 0; slot < keys_.size(); ++slot) {
+    const Ref<BookData> book = keys_[slot] >= 0 ? UserDataWrapper::wrapper().getBook(keys_[slot]) : nullptr;
+    const Ref<BookDef> def = book ? GameSetting::getBook(book->bookId) : nullptr;
+    if (!def) continue;
+    const Ref<SkillDef> skill = GameSetting::getSkill(def->skill);
+    const auto row = extractor->duplicateAll<Sprite>();
+    DisplayTreeUtil::get<ColorTextField>(*row, "skillName")
+        ->setText(skill ? ColorTextField::getPlainText(skill->name) : "");
+    DisplayTreeUtil::get<ColorTextField>(*row, "skillInfo")->setText(skill ? skill->comment : "");
+    DisplayTreeUtil::get<ColorTextField>(*row, "condition")->setText(skill ? BookInfoTabs::skillCondition(*skill) : "");
+    const bool sub = slot >= MAIN_SLOTS;
+    const bool shortage = sub && book->level < deckLevel_;
+    const bool mismatch = sub && !VyxUtil::checkSameJob(*book, job_);
+    const auto levelMark = DisplayTreeUtil::get(*row, "0");
+    const auto jobMark = DisplayTreeUtil::get(*row, "1");
+    levelMark->setVisible(shortage);
+    jobMark->setVisible(mismatch);
+    const char* place = shortage && mismatch ? "pos1" : "pos0";
+    if (shortage) TweenAnimator::startItself(levelMark, place, true);
+    if (mismatch) TweenAnimator::startItself(jobMark, place, true);
+    const auto icon = DisplayTreeUtil::get<Image>(*row, "icon");
+    BookImageCreator::createIconFromAtlas(def,
+                                          bind([icon](const Ref<Texture>& texture) { icon->setTexture(texture); }));
+    row->setY(y);
+    y += row->height() + ROW_GAP;
+    skillPage_->addChild(row);
+    skillRows_.push_back(row);
+  }
+  skillPage_->readjustLayout();
+}
+
+void AbilitySkillConfirmDialog::buildAbilityRows() {
+  for (const auto& row : abilityRows_) row->removeFromParent(true);
+  abilityRows_.clear();
+  const auto extractor = SpriteExtractor::forGross(abilityRow_->object, abilityRow_);
+  for (int i = 0; i < abilityInfoArray_.size(); ++i) {
+    const auto info = abilityInfoArray_[i].as<AbilityInfo>();
+    if (!info || !info->ability) continue;
+    const auto row = extractor->duplicateAll<Sprite>();
+    DisplayTreeUtil::get<ColorTextField>(*row, "name")->setText(VyxUtil::getAbilityNameText(info->ability->type));
+    DisplayTreeUtil::get<ColorTextField>(*row, "info")->setText(BookInfoTabs::abilityInfo(*info->ability));
+    const auto power = static_cast<std::int32_t>(calculatePower(*info));
+    DisplayTreeUtil::get<ColorTextField>(*row, "num")
+        ->setText(VyxUtil::getAbilityPowerText(info->ability->type, power));
+    const Rect size = row->getBounds(row.get());
+    const int placed = static_cast<int>(abilityRows_.size());
+    row->setPosition((placed % 2) * (size.width + ROW_GAP), ROW_GAP + (placed / 2) * (size.height + ROW_GAP));
+    const Weak<Sprite> anchor = row;
+    DisplayTreeUtil::get(*row, "button")->addEventListener(Event::TRIGGERED, bind([this, anchor, i] {
+                                                             callout_->show(anchor.lock(), abilityInfoArray_, i);
+                                                           }));
+    abilityPage_->addChild(row);
+    abilityRows_.push_back(row);
+  }
+  abilityPage_->readjustLayout();
+}
+
+void AbilitySkillConfirmDialog::changePage(int page) {
+  for (std::size_t i = 0; i < pageDots_.size(); ++i) {
+    if (auto* dot = dynamic_cast<Image*>(pageDots_[i].get()))
+      dot->setColor(static_cast<int>(i) == page ? CHOSEN_DOT : DOT);
+  }
+  callout_->close();
+  skillPage_->setVisible(page == STATE_SKILL);
+  abilityPage_->setVisible(page == STATE_ABILITY);
+  if (page == currentState_) return;
+  currentState_ = page;
+  title_->setText(GameSetting::getUIText(page == STATE_SKILL ? "abilityandskill.dialog.title_skill"
+                                                             : "abilityandskill.dialog.title_ability"));
+  SoundManager::playEffect(SoundEffectConstants::MATCHING_ENTRY);
+}
+
+void AbilitySkillConfirmDialog::addedToContainer() {
+  juggler->delayCall(bind([this] {
+                       root_->setVisible(true);
+                       TweenAnimator::startItself(root_, "show");
+                     }),
+                     SHOW_DELAY);
+}
+
+void AbilitySkillConfirmDialog::close() {
+  if (closing_) return;
+  closing_ = true;
+  callout_->close();
+  if (!TweenAnimator::startItself(root_, "hide", false, bind([this] { Engine::popScene(this); })))
+    Engine::popScene(this);
+}
+
+void AbilitySkillConfirmDialog::onDispose() {
+  for (const auto& row : skillRows_) row->removeFromParent(true);
+  for (const auto& row : abilityRows_) row->removeFromParent(true);
+  if (callout_) callout_->dispose();
+  if (swipe_) swipe_->dispose();
+  BaseScene::onDispose();
+}
+
+}  // namespace vyx

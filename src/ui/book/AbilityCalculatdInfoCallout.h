@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "layout/BuiltLayout.h"
+#include "protocol/Value.h"
+#include "ui/UIBase.h"
+
+namespace vyx {
+
+class Callout;
+class ColorTextField;
+class Image;
+
+/// Explains one ability in a balloon: a deck ability with the books it comes from and the weight of each position, or
+/// one ability of the friend or guild board.
+class AbilityCalculatdInfoCallout : public UIBase {
+public:
+  /// The weights of the second to seventh source, in percent.
+  static constexpr std::array RATIOS{50, 40, 30, 20, 10, 5};
+  static constexpr int ROW_HEIGHT = 40;
+  static constexpr int BACK_HEIGHT = 115;
+
+  explicit AbilityCalculatdInfoCallout(Ref<Sprite> sprite);
+
+  /// Entries are `AbilityInfo`, `FriendAbilityDef`, `GuildAbilityDef` or null. Showing the entry already shown, or
+  /// without a base, closes the balloon.
+  void show(const Ref<DisplayObject>& base, const ValueList& entries, int index);
+  void close();
+  int currentIndex() const { return currentIndex_; }
+  int numRows() const { return static_cast<int>(rows_.size()); }
+  /// The weight text of the row at this position, counted from 1: none for the first, "0%" past the seventh.
+  static std::string ratioText(int position);
+
+protected:
+  void onDispose() override;
+
+private:
+  void updateRows(const struct AbilityInfo& info);
+
+  int currentIndex_ = -1;
+  Ref<Callout> callout_;
+  Ref<BuiltLayout> rowLayout_;
+  Ref<Image> bg_;
+  Ref<ColorTextField> name_;
+  Ref<ColorTextField> info_;
+  Ref<Sprite> list_;
+  std::vector<Ref<Sprite>> rows_;
+};
+
+}  // namespace vyx

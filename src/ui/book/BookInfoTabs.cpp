@@ -1,0 +1,170 @@
+#include "ui/book/BookInfoTabs.h"
+
+#include <algorithm>
+
+#include "base/StringUtil.h"
+#include "data/master/GameSetting.h"
+#include "data/master/VyxUtil.h"
+#include "layout/SpriteExtractor.h"
+#include "layout/tween/TweenAnimator.h"
+#include "sorv/display/ContainerButton.h"
+#include "sorv/text/ColorTextField.h"
+#include "ui/book/BookAbilityCallout.h"
+
+namespace vyx {
+namespace {
+
+constexpr int ROW_COLUMNS = 2;
+constexpr double ROW_GAP = 4;
+
+}  // namespace
+
+BookInfoTabs::BookInfoTabs(const Ref<Sprite>& sprite, const Ref<BuiltLayout>& row,
+                           const Ref<BookAbilityCallout>& callout)
+    : row_(row), callout_(callout) {
+  const std::array<std::pair<const char*, const char*>, 3> parts{
+      {{"tab_skill", "skillTab"}, {"tab_ability", "abilityTab"}, {"tab_info", "archiveTab"}}};
+  const std::array<std::string_view, 3> ids{SKILL, ABILITY, ARCHIVE};
+  for (std::size_t i = 0; i < tabs_.size(); ++i) {
+    tabs_[i] = {ids[i], DisplayTreeUtil::get<ContainerButton>(*sprite, parts[i].first),
+                DisplayTreeUtil::get(*sprite, parts[i].second)};
+    tabs_[i].button->addEventListener(Event::TRIGGERED, bind([this, id = ids[i]] { changeTab(id); }));
+  }
+  skillName_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "skillname");
+  skillInfo_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "skillinfo");
+  skillCondition_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "skillcondition");
+  abilityList_ = DisplayTreeUtil::get<Sprite>(*sprite, "list");
+  noAbility_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "abilityInfo");
+  story_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "info");
+}
+
+void BookInfoTabs::update(const Ref<BookData>& book, const Ref<BookDef>& def) {
+  book_ = book;
+  def_ = def;
+  updateSkill();
+  updateAbilities();
+}
+
+void BookInfoTabs::changeTab(std::string_view id) {
+  const auto chosen = std::ranges::find(tabs_, id, &Tab::id);
+  if (chosen == tabs_.end()) return;
+  for (const Tab& tab : tabs_) {
+    const bool on = &tab == &*chosen;
+    TweenAnimator::startItself(tab.button, on ? "activate" : "deactivate");
+    tab.page->setVisible(on);
+  }
+  if (id == ARCHIVE) showStory();
+  callout_->close();
+}
+
+void BookInfoTabs::setTouchable(bool touchable) {
+  for (const Tab& tab : tabs_) {
+    tab.button->setTouchable(touchable);
+    tab.page->setTouchable(touchable);
+  }
+}
+
+void BookInfoTabs::updateSkill() {
+  const Ref<SkillDef> skill = def_ ? GameSetting::getSkill(def_->skill) : nullptr;
+  if (!skill) {
+    for (const auto& text : {skillName_, skillInfo_, skillCondition_}) text->setText("");
+    return;
+  }
+  skillName_->setText(ColorTextField::getPlainText(skill->name));
+  std::string info = skill->detailedComment;
+  if (!skill->skipCollaboQuiz) {
+    const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(skill->collaboQuiz);
+    info += "\n" + GameSetting::getUIText("skillinfo.collaboQuiz") + (quiz ? quiz->name : "");
+  }
+  skillInfo_->setText(info);
+  skillCondition_->setText(skillCondition(*skill));
+}
+
+std::string BookInfoTabs::skillCondition(const SkillDef& skill) {
+  std::string text;
+  if (skill.skillPoint > 0)
+    text += StringUtil::format(GameSetting::getUIText("skillinfo.condition.point"), skill.skillPoint);
+  const bool counts = skill.conditionCorrectCount > 0;
+  if (!counts && skill.conditionConsecutiveCorrectCount <= 0) return text;
+  text += " " + GameSetting::getUIText("skillinfo.condition");
+  if (counts) {
+    text += skill.conditionCorrectCountDifficultyType >= 0
+                ? GameSetting::getUIText("quiz.difficulty" + std::to_string(skill.conditionCorrectCountDifficultyType))
+                : GameSetting::getUIText("skillinfo.condition.count");
+    text += std::to_string(skill.conditionCorrectCount);
+  }
+  if (skill.conditionConsecutiveCorrectCount > 0) {
+    if (counts) text += "/";
+    text += StringUtil::format(GameSetting::getUIText("skillinfo.condition.consecutive"),
+                               skill.conditionConsecutiveCorrectCount);
+  }
+  return text;
+}
+
+/// A book without an ability list shows none, rather than the rows of the book before.
+void BookInfoTabs::updateAbilities() {
+  for (const auto& row : rows_) row->removeFromParent(true);
+  rows_.clear();
+  const RecordList<AbilityParam> shown = book_ ? getActivateAbilites(book_->abilities) : RecordList<AbilityParam>();
+  noAbility_->setVisible(shown.empty());
+  const auto extractor = SpriteExtractor::forGross(row_->object, row_);
+  for (int i = 0; i < shown.size(); ++i) {
+    const Ref<AbilityParam> ability = shown[i];
+    const auto row = extractor->duplicateAll<Sprite>();
+    DisplayTreeUtil::get<ColorTextField>(*row, "name")->setText(abilityName(*ability));
+    DisplayTreeUtil::get<ColorTextField>(*row, "num")
+        ->setText(VyxUtil::getAbilityPowerText(ability->type, ability->power));
+    DisplayTreeUtil::get<ColorTextField>(*row, "info")->setText(abilityInfo(*ability));
+    const Rect size = row->getBounds(row.get());
+    row->setPosition((i % ROW_COLUMNS) * (size.width + ROW_GAP), (i / ROW_COLUMNS) * (size.height + ROW_GAP));
+    const Weak<Sprite> anchor = row;
+    DisplayTreeUtil::get(*row, "button")->addEventListener(Event::TRIGGERED, bind([this, ability, anchor] {
+                                                             callout_->show(ability, anchor.lock());
+                                                           }));
+    abilityList_->addChild(row);
+    rows_.push_back(row);
+  }
+}
+
+void BookInfoTabs::showStory() {
+  story_->setText(def_ ? def_->comment : "");
+}
+
+RecordList<AbilityParam> BookInfoTabs::getActivateAbilites(const RecordList<AbilityParam>& abilities) {
+  std::vector<Ref<AbilityParam>> best;
+  for (const auto& ability : abilities) {
+    if (!ability) continue;
+    const auto same = std::ranges::find_if(best, [&](const auto& kept) { return kept->type == ability->type; });
+    if (same == best.end()) {
+      best.push_back(ability);
+    } else if (ability->grade > (*same)->grade) {
+      *same = ability;
+    }
+  }
+  std::ranges::stable_sort(best, {}, [](const auto& ability) { return ability->number(); });
+  return RecordList<AbilityParam>(std::move(best));
+}
+
+std::string BookInfoTabs::abilityName(const AbilityParam& ability) {
+  std::string name = VyxUtil::getAbilityNameText(ability.type);
+  if (ability.grade > 0) name += "+" + std::to_string(ability.grade);
+  return name;
+}
+
+std::string BookInfoTabs::abilityInfo(const AbilityParam& ability) {
+  std::string info = ability.genre >= 0 ? VyxUtil::getGenreText(ability.genre) : "";
+  if (ability.difficulty >= 0) {
+    if (!info.empty()) info += " + ";
+    info += StringUtil::format(GameSetting::getUIText("ability.difficulty"),
+                               GameSetting::getUIText("quiz.difficulty" + std::to_string(ability.difficulty)));
+  }
+  return info;
+}
+
+void BookInfoTabs::onDispose() {
+  for (const auto& row : rows_) row->removeFromParent(true);
+  rows_.clear();
+  Object::onDispose();
+}
+
+}  // namespace vyx

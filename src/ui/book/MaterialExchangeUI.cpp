@@ -1,0 +1,126 @@
+#include "ui/book/MaterialExchangeUI.h"
+
+#include "base/StringUtil.h"
+#include "data/master/GameSetting.h"
+#include "data/player/UserDataWrapper.h"
+#include "layout/SpriteExtractor.h"
+#include "layout/TextureCollector.h"
+#include "layout/tween/TweenAnimator.h"
+#include "platform/display/Image.h"
+#include "sorv/text/ColorTextField.h"
+#include "ui/book/UnlockInfo.h"
+
+namespace vyx {
+namespace {
+
+constexpr int SLOTS = 3;
+constexpr double ROW_STEP = 104;
+
+void loadInto(const Ref<Image>& image, const std::string& name) {
+  TextureCollector::loadTexture(name, bindStatic([image](const Ref<Texture>& texture) { image->setTexture(texture); }));
+}
+
+}  // namespace
+
+MaterialExchangeUI::MaterialExchangeUI() : GrantPresentation("MaterialExchangeLayout", "material_exchange", true) {}
+
+void MaterialExchangeUI::setData(const BookSkeleton& skeletonData, const RecordList<MaterialAmountData>& consumed,
+                                 std::int32_t newPoint, std::int32_t addedPoint,
+                                 const Ref<UnlockPointMaterialData>& nextMaterial, std::int32_t rankPoint,
+                                 const RankBefore& rank) {
+  skeleton = skeletonData;
+  consumed_ = consumed;
+  newPoint_ = newPoint;
+  addedPoint_ = addedPoint;
+  nextMaterial_ = nextMaterial;
+  rankPoint_ = rankPoint;
+  rank_ = rank;
+}
+
+void MaterialExchangeUI::bindResult(const BuiltLayout& layout) {
+  for (int i = 0; i < SLOTS; ++i) {
+    skitMaterials_[i] =
+        DisplayTreeUtil::get<Image>(*DisplayTreeUtil::get(*skit, "material" + std::to_string(i)), "item");
+  }
+  result_ = layout.get<Sprite>("result");
+  dialog_ = DisplayTreeUtil::get<Sprite>(*result_, "sprite");
+  points_ = DisplayTreeUtil::get<Sprite>(*dialog_, "getPP");
+  rankPanel_ = DisplayTreeUtil::get<Sprite>(*dialog_, "getRankPoint");
+  nextGoods_ = DisplayTreeUtil::get<Sprite>(*dialog_, "nextGoods");
+  materialList_ = DisplayTreeUtil::get<Sprite>(*nextGoods_, "material_list");
+  closeText_ = DisplayTreeUtil::get(*dialog_, "closeText");
+  result_->setVisible(false);
+}
+
+void MaterialExchangeUI::transitionOpenFinished() {
+  fillSkitMaterials();
+  GrantPresentation::transitionOpenFinished();
+}
+
+void MaterialExchangeUI::fillSkitMaterials() {
+  for (int i = 0; i < SLOTS; ++i) {
+    const Ref<MaterialAmountData> material = consumed_.getOr(i);
+    const Ref<DisplayObject> slot = skitMaterials_[i]->parent();
+    slot->setVisible(static_cast<bool>(material));
+    if (material) loadInto(skitMaterials_[i], "material0@item" + std::to_string(material->materialId));
+  }
+}
+
+void MaterialExchangeUI::showResult() {
+  DisplayTreeUtil::get<ColorTextField>(*points_, "before")->setText(std::to_string(newPoint_ - addedPoint_));
+  DisplayTreeUtil::get<ColorTextField>(*points_, "after")->setText(std::to_string(newPoint_));
+  DisplayTreeUtil::get<ColorTextField>(*points_, "point")->setText(std::to_string(addedPoint_));
+  DisplayTreeUtil::get<ColorTextField>(*rankPanel_, "getPoint")
+      ->setText(StringUtil::format(GameSetting::getUIText("exchange.rankPoints"),
+                                   StringUtil::getNumStringCommas(rankPoint_)));
+  DisplayTreeUtil::get<ColorTextField>(*rankPanel_, "rank")
+      ->setText(std::to_string(UserDataWrapper::jobPart().getRank(rank_.job)));
+
+  for (const auto& row : rows_) row->removeFromParent(true);
+  rows_.clear();
+  const bool hasNext = nextMaterial_ && !nextMaterial_->materials.empty();
+  nextGoods_->setVisible(hasNext);
+  if (hasNext && itemLayout_) {
+    const auto extractor = SpriteExtractor::forGross(itemLayout_->object, itemLayout_);
+    for (int i = 0; i < SLOTS; ++i) {
+      const auto row = extractor->duplicateAll<Sprite>();
+      RequiredMaterial slot(*row);
+      slot.update(nextMaterial_->materials.getOr(i));
+      row->setX(i * ROW_STEP);
+      materialList_->addChild(row);
+      rows_.push_back(row);
+    }
+  }
+  closeText_->setVisible(false);
+  for (const auto& panel : {points_, rankPanel_, nextGoods_}) panel->setScale(0);
+  result_->setVisible(true);
+  TweenAnimator::startItself(dialog_, "show", true, bind([this] {
+                               grow(points_, PHASE_UNLOCK_POINT, bind([this] {
+                                      grow(rankPanel_, PHASE_RANK_POINT, bind([this] {
+                                             grow(nextGoods_, PHASE_NEXT_GOODS, bind([this] {
+                                                    phase_ = PHASE_WAIT_CLOSE;
+                                                    closeText_->setVisible(true);
+                                                    waitForTouch(bind(&MaterialExchangeUI::onResultTouch));
+                                                  }));
+                                           }));
+                                    }));
+                             }));
+}
+
+void MaterialExchangeUI::grow(const Ref<Sprite>& panel, int phase, const Action& then) {
+  phase_ = phase;
+  if (!TweenAnimator::startItself(panel, "show", true, bind([then] { then(); }))) {
+    panel->setScale(1);
+    then();
+  }
+}
+
+void MaterialExchangeUI::onResultTouch() {
+  TweenAnimator::startItself(dialog_, "hide", false, bind([this] {
+                               result_->setVisible(false);
+                               dialog_->setScale(1);
+                               closeResult();
+                             }));
+}
+
+}  // namespace vyx

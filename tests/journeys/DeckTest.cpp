@@ -1,0 +1,273 @@
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "journeys/AtHome.h"
+#include "protocol/VyxServletConstants.h"
+#include "protocol/records/QuestRecords.h"
+#include "scene/formation/FormationScene.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "server/Players.h"
+#include "support/app/Game.h"
+#include "support/engine/Shown.h"
+#include "ui/Navigator.h"
+
+namespace vyx {
+namespace {
+
+using Progress = NoticeFlagData;
+
+// The starter decks: keys 1 to 3 are the knight's books, 4 to 6 the healer's, 7 to 9 the mage's, 10 to 12 the rogue's.
+constexpr std::int32_t HEALER_BOOK = 4;
+
+/// Logs in and opens the deck editor by home's deck button.
+void openEditor(Game& game) {
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  closeTheWelcome(game);
+  game.tap("HomeScene/btn0");
+  game.waitFor("FormationScene/sel0");
+}
+
+/// Turns the guide's pages to its end.
+void readTheGuide(Game& game) {
+  settle(game);
+  for (int page = 0; page < 10 && game.find("GuideDialog/bg"); ++page) {
+    game.tap(Point(320, 1090));
+    settle(game);
+  }
+}
+
+FormationScene& editor(Game& /*game*/) {
+  return *Engine::getSceneFromStack<FormationScene>();
+}
+
+/// Presses on one element, moves onto another in steps, and lets go there; `hover` runs while the finger rests.
+void dragOnto(Game& game, std::string_view from, std::string_view to, const std::function<void()>& hover = {}) {
+  const Point start = shown::reach(*game.waitFor(from)).value();
+  const Point end = shown::reach(*game.waitFor(to)).value();
+  game.press(start);
+  for (int step = 1; step <= 8; ++step) {
+    game.moveTo(start + (end - start) * (step / 8.0));
+    game.step();
+  }
+  if (hover) hover();
+  game.lift(end);
+  game.step(2);
+}
+
+/// The inventory entry that shows the book.
+std::string entryOf(Game& /*game*/, std::int32_t key) {
+  // The order is descending by level, then rarity, job and name: every starter book is at level 1 and rarity 0.
+  std::vector<std::int32_t> keys;
+  for (const auto& [each, book] : UserDataWrapper::wrapper().getBooks()) keys.push_back(each);
+  std::vector<Ref<BookData>> books;
+  for (std::int32_t each : keys) books.push_back(UserDataWrapper::wrapper().getBook(each));
+  BookSortUtil::processSort(books, true, BookSortUtil::FILTER_ALL, BookSortUtil::SORTTYPE_LEVEL);
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    if (books[i]->uniqueKey == key) return "FormationScene/sel" + std::to_string(i);
+  }
+  return {};
+}
+
+TEST(Deck, IsBuiltByDragAndDropAndSavedOnTheWayOut) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openEditor(game);
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+  game.shot("deck-editor");
+
+  // A healer's book does not fit the knight's main slots: they darken while it is dragged, and take no drop.
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/main0", [&game] {
+    for (const char* slot : {"main0", "main1", "main2"}) EXPECT_TRUE(game.find(std::string(slot) + "/filter"));
+  });
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub0");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, HEALER_BOOK, -1, -1, -1));
+
+  // The main book over the inventory previews the deck without it.
+  const auto shownLevel = [&game] { return editor(game).shownStatus()[1]; };
+  const std::int32_t allThree = shownLevel();
+  dragOnto(game, "FormationScene/main0", "FormationScene/selection", [&] { EXPECT_LT(shownLevel(), allThree); });
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(-1, 2, 3, HEALER_BOOK, -1, -1, -1));
+
+  // A main book dropped on a sub book of another job sends that book back and leaves the main slot empty.
+  dragOnto(game, "FormationScene/main1", "FormationScene/sub0");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(-1, -1, 3, 2, -1, -1, -1));
+  EXPECT_TRUE(editor(game).isEditableMyBook(HEALER_BOOK));
+  game.shot("deck-edited");
+
+  game.tap("FormationScene/btn_close");
+  game.waitFor("MessageDialog/btn2");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("HomeScene");
+  EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, IntList({-1, -1, 3, 2, -1, -1, -1}));
+  EXPECT_EQ(game.account()->jobDecks[0]->deckIconKey, 3);
+
+  // A quest is played with the deck as it was saved.
+  closeTheWelcome(game);
+  const Ref<QuestMatchingResult> quest = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  Navigator::get().toQuest(quest, false);
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  const auto& mine = *scene->getMyPlayerModel()->getPlayerInfo();
+  EXPECT_EQ(mine.leaderBookId, game.account()->bookMap.get(3)->bookId);
+  EXPECT_TRUE(mine.skillBookIds.contains(game.account()->bookMap.get(3)->bookId));
+  EXPECT_FALSE(mine.skillBookIds.contains(game.account()->bookMap.get(1)->bookId));
+  game.shot("quest-with-deck");
+}
+
+TEST(Deck, WithoutAMainBookIsNeverSavedAndAJobTabAsksWithTwoButtons) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openEditor(game);
+  dragOnto(game, "FormationScene/main2", "FormationScene/sub3");
+  game.tap("FormationScene/btn_1");
+  game.waitFor("MessageDialog/btn1");
+  EXPECT_FALSE(game.find("MessageDialog/btn2"));
+  // The second button drops the edits and switches.
+  game.tap("MessageDialog/btn1");
+  game.waitUntilGone("MessageDialog");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(4, 5, 6, -1, -1, -1, -1));
+
+  for (const char* slot : {"main0", "main1", "main2"}) {
+    dragOnto(game, std::string("FormationScene/") + slot, "FormationScene/selection");
+  }
+  game.tap("FormationScene/btn_close");
+  game.waitFor("MessageDialog/btn1");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("HomeScene");
+  EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_SAVE_DECK), 0);
+  EXPECT_EQ(game.account()->currentDeckIndex, 1);
+  EXPECT_EQ(game.account()->jobDecks[1]->bookKeys, IntList({4, 5, 6, 0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace vyx
+
+namespace vyx {
+namespace {
+
+/// The presentations of a grant go on at a touch anywhere.
+constexpr Point ANYWHERE(320, 600);
+
+/// Holds a finger on the element until its book opens.
+void longPress(Game& game, std::string_view path) {
+  const Point at = shown::reach(*game.waitFor(path)).value();
+  game.press(at);
+  game.wait(1.5);
+  game.lift(at);
+}
+
+TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->money = 5000;
+  player->materialItems = IntList(std::vector<std::int32_t>(40, 9));
+  // Old enough for its first ability, and a trade away from affording it.
+  player->bookMap.get(1)->level = 30;
+  player->bookMap.get(1)->unlockPoint = 15;
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+
+  longPress(game, "FormationScene/main0");
+  game.waitFor("BookDetailDialog/btn_use");
+  game.shot("book-detail");
+  const Ref<BookData> book = UserDataWrapper::wrapper().getBook(1);
+  const std::int32_t before = book->unlockPoint;
+  const std::int32_t material = book->currentUnlockMaterial->materials[0]->materialId;
+  const std::int32_t held = UserDataWrapper::wrapper().getMaterial(material);
+
+  game.tap("BookDetailDialog/btn_use");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("MaterialExchangeUI/skit");
+  game.shot("material-exchange");
+  game.tap(ANYWHERE);
+  game.waitFor("MaterialExchangeUI/closeText");
+  game.shot("material-exchange-result");
+  game.tap(ANYWHERE);
+  game.waitUntilGone("MaterialExchangeUI");
+  EXPECT_GT(book->unlockPoint, before);
+  EXPECT_LT(UserDataWrapper::wrapper().getMaterial(material), held);
+  EXPECT_EQ(game.account()->bookMap.get(1)->unlockPoint, book->unlockPoint);
+
+  game.tap("BookDetailDialog/btn_unlocklist");
+  game.waitFor("UnlockDialog/list");
+  game.shot("unlock-list");
+  // Under the filter of what is ready: the first ability, then the first level-cap step.
+  game.tap("UnlockDialog/btn_possible/toggle_btn");
+  const auto rows = shown::at("UnlockDialog/list/button");
+  ASSERT_EQ(rows.size(), 2U);
+  game.tap(shown::reach(*rows.back()).value());
+  game.waitFor("UnlockConfirmDialog/btn_unlock");
+  game.shot("unlock-confirm");
+  game.tap("UnlockConfirmDialog/btn_unlock");
+  game.waitFor("UnlockResultUI/skit");
+  game.tap(ANYWHERE);
+  game.waitFor("UnlockResultUI/dialog/UnlockListItem");
+  EXPECT_FALSE(game.find("UnlockResultUI/dialog/modify"));
+  game.shot("unlock-result");
+  game.tap(ANYWHERE);
+  game.waitUntilGone("UnlockResultUI");
+  EXPECT_EQ(book->unlockedIndicesBits & 1, 1);
+  // Its innate ability, and the one unlocked.
+  EXPECT_EQ(book->abilities.size(), 2);
+  EXPECT_EQ(game.account()->bookMap.get(1)->abilities.size(), 2);
+
+  game.tap("UnlockDialog/btn_back");
+  game.waitUntilGone("UnlockDialog");
+  game.tap("BookDetailDialog/tab_ability");
+  game.shot("book-abilities");
+  game.tap("BookDetailDialog/btn_back");
+  game.waitUntilGone("BookDetailDialog");
+  game.waitFor("FormationScene/main0");
+}
+
+}  // namespace
+}  // namespace vyx
+
+namespace vyx {
+namespace {
+
+TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
+  openEditor(game);
+  readTheGuide(game);
+  // The main slots neither give nor take, and of the sub slots only the first takes a book.
+  dragOnto(game, "FormationScene/main0", "FormationScene/sub1");
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub1");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub0");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, HEALER_BOOK, -1, -1, -1));
+  game.tap("FormationScene/btn_close");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("HomeScene");
+  EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, IntList({1, 2, 3, HEALER_BOOK, -1, -1, -1}));
+}
+
+}  // namespace
+}  // namespace vyx
+
+namespace vyx {
+namespace {
+
+TEST(Deck, LevelIsTheTruncatedMeanOfTheMainBooks) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  for (const auto& [key, level] : {std::pair(1, 10), std::pair(2, 10), std::pair(3, 11)}) {
+    player->bookMap.get(key)->level = level;
+  }
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+  EXPECT_EQ(editor(game).shownStatus()[0], 10);
+  // A sub book below the deck's level is marked as short of it.
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub0");
+  EXPECT_TRUE(game.find("FormationScene/sub0/mismatch/0"));
+  for (const char* slot : {"main0", "main1", "main2"}) {
+    dragOnto(game, std::string("FormationScene/") + slot, "FormationScene/selection");
+  }
+  EXPECT_EQ(editor(game).shownStatus()[0], 0);
+}
+
+}  // namespace
+}  // namespace vyx
