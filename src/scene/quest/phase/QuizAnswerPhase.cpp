@@ -31,7 +31,6 @@ constexpr double INPUT_DELAY = 0.5;
 constexpr double HOOK_DELAY = 0.5;
 constexpr double JUDGE_HOOK_DELAY = 1;
 constexpr double CHARA_MESSAGE_MIN_WAIT = 1;
-constexpr double SKILL_POINT_DELAY = 0.4;
 constexpr std::int32_t VOICE_QUESTION = 3;
 constexpr std::int32_t VOICE_CORRECT = 4;
 constexpr std::int32_t VOICE_INCORRECT = 6;

@@ -32,7 +32,7 @@ bool has(std::int32_t mask, std::int32_t bits) {
 }  // namespace
 
 SkillTargetChoicePhase::SkillTargetChoicePhase(QuestSceneControl& control) : Phase(control) {
-  packetHandlers[P::QUEST_S_ENEMY_ROTATION] = bind([this](const Ref<Packet>& /*packet*/) {
+  packetHandlers[P::QUEST_S_ENEMY_ROTATION] = bind([](const Ref<Packet>& /*packet*/) {
     // The mark follows the front enemy with the battle screen's enemy group.
   });
   packetHandlers[P::QUEST_S_PLAYER_DEAD] = bind([this](const Ref<Packet>& packet) {
