@@ -11,4 +11,11 @@
   '%quest.notice.finish': 'Battle over',
   '%quest.notice.clear': 'Victory!',
   '%quest.notice.failed': 'Defeated',
+  // The chance card of a turn.
+  'skilloption.chance.diying': 'Your hero is down:\nthe chance waits for a revival.',
+  'skilloption.chance.players': 'Right: a boon for the party',
+  'skilloption.chance.enemies': 'Right: a blow to the enemies',
+  // The confirmation of a skill's target.
+  'skill.charenge.chance': 'Answer its chance question to use it.',
+  'skill.charenge.normal': 'Answer the party quiz to use it.',
 }

@@ -42,6 +42,11 @@ public:
   std::int32_t result() const { return victory_ ? 1 : 0; }
   const Ref<BattleSetupInfo>& setup() const { return setup_; }
   std::int32_t humanIndex() const { return humanIndex_; }
+  /// The right option of the question that the player has open, or -1.
+  std::int32_t humanCorrectOption() const {
+    const auto& question = seats_[static_cast<std::size_t>(humanIndex_)].question;
+    return question ? question->correct : -1;
+  }
 
   /// The link through which the player's client takes part.
   void join(const Ref<BattleLink>& link);

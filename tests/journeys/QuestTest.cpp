@@ -5,6 +5,7 @@
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/phase/QuizAnswerPhase.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -50,6 +51,35 @@ TEST(Quest, ASoloBattlePlaysToItsEndAgainstTheStandIn) {
     EXPECT_EQ(scene->getEnemyModel(i)->getEnemyInfo()->hp, truth->enemies[i]->hp) << i;
   }
   EXPECT_EQ(scene->getConnectionState(), 0);
+}
+
+TEST(Quest, ThePlayerChoosesAndAnswersQuizzesTurnAfterTurn) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  logIn(game);
+  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  Navigator::get().toQuest(result, false);
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  const Ref<BattlePlayerInfo> own = battle->setup()->players[battle->humanIndex()];
+  game.shot("quest-quiz-choice");
+
+  // A right answer, then a wrong one: each turn ends back at the cards.
+  for (const bool right : {true, false}) {
+    const std::int32_t correctBefore = own->correctCount;
+    game.tap("choice0/choice");
+    game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+    const auto* answer = dynamic_cast<QuizAnswerPhase*>(scene->getCurrentPhase());
+    ASSERT_TRUE(answer);
+    const std::int32_t correct = battle->humanCorrectOption();
+    ASSERT_GE(correct, 0);
+    if (right) game.shot("quest-quiz-answer");
+    game.tap("option" + std::to_string(right ? correct : (correct + 1) % 4) + "/option");
+    game.waitUntil("the next turn", [&] { return scene->isInQuizChoicePhase(); });
+    EXPECT_EQ(own->correctCount, correctBefore + (right ? 1 : 0));
+    EXPECT_EQ(battle->humanCorrectOption(), -1);
+  }
 }
 
 TEST(Quest, AServerThatStopsAnsweringEndsTheQuestAtTheTitle) {

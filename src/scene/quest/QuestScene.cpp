@@ -22,6 +22,10 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/phase/DummyPhase.h"
 #include "scene/quest/phase/PreparationPhase.h"
+#include "scene/quest/phase/QuizAnswerPhase.h"
+#include "scene/quest/phase/QuizChoicePhase.h"
+#include "scene/quest/phase/SkillPerformancePhase.h"
+#include "scene/quest/phase/SkillTargetChoicePhase.h"
 #include "scene/quest/ui/TutorialProxy.h"
 #include "sound/SoundManager.h"
 #include "ui/MessageDialog.h"
@@ -57,10 +61,14 @@ QuestScene::QuestScene(Ref<QuestMatchingResult> result, bool resume, Ref<SocketC
 
 void QuestScene::buildPhases() {
   phaseList[Phase::PHASE_PREPARATION] = make<PreparationPhase>(*this);
-  // The quiz, skill and result phases take these slots as they are built.
-  for (std::int32_t id = Phase::PHASE_QUIZ_CHOICE; id <= Phase::PHASE_DUMMY; ++id) {
+  phaseList[Phase::PHASE_QUIZ_CHOICE] = make<QuizChoicePhase>(*this);
+  phaseList[Phase::PHASE_QUIZ_ANSWER] = make<QuizAnswerPhase>(*this);
+  // The result phase takes its slot when it is built.
+  for (std::int32_t id = Phase::PHASE_SKILL_TARGET_CHOICE; id <= Phase::PHASE_DUMMY; ++id) {
     phaseList[static_cast<std::size_t>(id)] = make<DummyPhase>(*this);
   }
+  phaseList[Phase::PHASE_SKILL_TARGET_CHOICE] = make<SkillTargetChoicePhase>(*this);
+  phaseList[Phase::PHASE_SKILL_PERFORMANCE] = make<SkillPerformancePhase>(*this);
 }
 
 std::int32_t QuestScene::getBackground() const {
@@ -68,6 +76,24 @@ std::int32_t QuestScene::getBackground() const {
     return matchingResult->questData->background;
   const Ref<ZoneDef> zone = GameSetting::getZone(matchingResult->zoneId);
   return zone ? zone->background : 0;
+}
+
+void QuestScene::showQuizChoicesMask() {
+  if (auto* choice = dynamic_cast<QuizChoicePhase*>(phaseList[Phase::PHASE_QUIZ_CHOICE].get())) {
+    choice->showChoicesMask();
+  }
+}
+
+void QuestScene::disableSkillCancelButton() {
+  if (auto* target = dynamic_cast<SkillTargetChoicePhase*>(phaseList[Phase::PHASE_SKILL_TARGET_CHOICE].get())) {
+    target->disableCancelButton();
+  }
+}
+
+void QuestScene::hideQuizChoicesMask() {
+  if (auto* choice = dynamic_cast<QuizChoicePhase*>(phaseList[Phase::PHASE_QUIZ_CHOICE].get())) {
+    choice->hideChoicesMask();
+  }
 }
 
 bool QuestScene::isTutorialQuest() const {

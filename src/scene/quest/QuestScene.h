@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/BaseScene.h"
+#include "protocol/Value.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestSceneControl.h"
 
@@ -117,9 +118,9 @@ public:
   void processHealingSkill(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex, std::int32_t healing,
                            bool skipPerformance = false) override;
   void processChanceQuiz(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex) override;
-  void showQuizChoicesMask() override {}
-  void hideQuizChoicesMask() override {}
-  void disableSkillCancelButton() override {}
+  void showQuizChoicesMask() override;
+  void hideQuizChoicesMask() override;
+  void disableSkillCancelButton() override;
 
   SocketConnector* getSocketConnector() const override { return socketConnector.get(); }
   std::int32_t getConnectionState() const override;
@@ -182,6 +183,12 @@ private:
   void revealBattle();
   void onStartBattle(const Ref<Packet>& packet);
   void onFinishBattle(const Ref<Packet>& packet);
+  void onSkillPerformed(const Ref<Packet>& packet);
+  void onRestorePhase(const Ref<Packet>& packet);
+  /// Starts a phase above the current one, without making it current.
+  void startOverwrapPhase(std::int32_t phaseId, const PhaseArgs& args);
+  void performSkill(std::int32_t ownerIndex, std::int32_t skillIndex, const Ref<SkillDef>& skillDef,
+                    const Value& results, const PhaseArgs& restore);
 
   Ref<QuestMatchingResult> matchingResult;
   Ref<SocketConnector> socketConnector;
@@ -225,6 +232,8 @@ private:
   std::int32_t targetUid = 0;
   bool leaveRequired = false;
   bool processingChainBattle = false;
+  /// The performance of the last skill reported, which waits for the server's restore.
+  std::function<void(const PhaseArgs&)> skillPerformanceCallback;
 };
 
 }  // namespace vyx

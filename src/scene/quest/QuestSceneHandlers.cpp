@@ -15,6 +15,8 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
+#include "scene/quest/phase/QuizChoicePhase.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -46,6 +48,16 @@ void QuestScene::registerPacketHandlers() {
   on(P::QUEST_S_START_READY, &QuestScene::onStartReady);
   on(P::QUEST_S_START_BATTLE, &QuestScene::onStartBattle);
   on(P::QUEST_S_FINISH_BATTLE, &QuestScene::onFinishBattle);
+  on(P::QUEST_S_SKILL_PERFORMED, &QuestScene::onSkillPerformed);
+  on(P::QUEST_S_RESTORE_PHASE, &QuestScene::onRestorePhase);
+  packetHandlers[P::QUEST_S_ADD_SKILLPOINT] = bind([this](const Ref<Packet>& packet) {
+    getMyPlayerModel()->addSkillPoint(intAt(*packet, 0));
+    uiLayer->updateSkillConditions();
+  });
+  packetHandlers[P::QUEST_S_ADD_CORRECTCOUNT] = bind([this](const Ref<Packet>& packet) {
+    getMyPlayerModel()->addCorrectCount(intAt(*packet, 0));
+    uiLayer->updateSkillConditions();
+  });
   packetHandlers[P::QUEST_N_DUMMY] = bind([](const Ref<Packet>&) {});
   packetHandlers[P::QUEST_S_START_TIMEATTACK] =
       bind([this](const Ref<Packet>& packet) { uiLayer->startTimeAttack(packet->time); });
@@ -68,6 +80,15 @@ void QuestScene::registerPacketHandlers() {
     const std::int32_t slot = intAt(*packet, 0);
     at(choosableQuizzes, slot) = packet->payloadObj0.record<QuizData>();
     at(chosenQuizzes, slot) = nullptr;
+  });
+  packetHandlers[P::QUEST_S_CHANCEQUIZ_SUPPLIED] = bind([this](const Ref<Packet>& packet) {
+    const std::int32_t slot = intAt(*packet, 0);
+    const Ref<QuizData> quiz = packet->payloadObj0.record<QuizData>();
+    getMyPlayerModel()->setChanceQuiz(slot, quiz);
+    if (auto* choice = dynamic_cast<QuizChoicePhase*>(currentPhase.get()); choice && isInQuizChoicePhase()) {
+      choice->setChanceQuiz(slot, quiz);
+    }
+    proxy->delegate(QuestProxy::TYPE_CHANCEQUIZ_SUPPLIED);
   });
   packetHandlers[P::QUEST_S_QUIZ_ANSWERED] = bind([this](const Ref<Packet>& packet) {
     const Ref<PlayerModel> player = getPlayerModel(intAt(*packet, 0));
@@ -260,6 +281,109 @@ void QuestScene::onFinishBattle(const Ref<Packet>& packet) {
                        Engine::hideLoading(0);
                      }),
                      FINISH_DELAY);
+}
+
+void QuestScene::onSkillPerformed(const Ref<Packet>& packet) {
+  Logger::debug("QUEST_S_COLLABO_FINISH");
+  const std::int32_t ownerIndex = intAt(*packet, 0);
+  if (ownerIndex == -1) {
+    // The skill came to nothing; the owner's cooldown starts with its panel.
+    if (!skillByEnemy && waitingForCollaboQuiz) {
+      sendPacket(PacketUtil::create(P::QUEST_C_REQUEST_RESTORE_PHASE));
+    }
+    return;
+  }
+  const std::int32_t skillIndex = intAt(*packet, 1);
+  const Ref<SkillDef> skillDef = skillByEnemy ? getEnemyModel(ownerIndex)->getSkillDef()
+                                              : getPlayerModel(ownerIndex)->getSkillBook(skillIndex)->getSkillDef();
+  if (!skillDef) throw ResponseMismatchError("QUEST_S_SKILL_PERFORMED names a skill that its owner lacks");
+  const Value results = packet->payloadObj0;
+  skillPerformanceCallback = [this, ownerIndex, skillIndex, skillDef, results](const PhaseArgs& restore) {
+    performSkill(ownerIndex, skillIndex, skillDef, results, restore);
+  };
+  if (waitingForCollaboQuiz) {
+    sendPacket(PacketUtil::create(P::QUEST_C_REQUEST_RESTORE_PHASE));
+    return;
+  }
+  if (skillDef->chanceQuizSkill || skillDef->skipCollaboQuiz) {
+    const auto perform = std::exchange(skillPerformanceCallback, nullptr);
+    perform({});
+    return;
+  }
+  uiLayer->moveCenterPlayerAndEnemyUIWithQuizBg();
+  changePhase(Phase::PHASE_DUMMY);
+  startOverwrapPhase(Phase::PHASE_SKILL_MOVIE, {ownerIndex, skillIndex, results});
+}
+
+void QuestScene::performSkill(std::int32_t ownerIndex, std::int32_t skillIndex, const Ref<SkillDef>& skillDef,
+                              const Value& results, const PhaseArgs& restore) {
+  if (!skillByEnemy) {
+    const Ref<PlayerModel> owner = getPlayerModel(ownerIndex);
+    if (ownerIndex == getMyPlayerIndex()) owner->getSkillBook(skillIndex)->useSkill();
+    if (!skillDef->skipCollaboQuiz) {
+      const auto& rule = *GameSetting::rule();
+      for (const Ref<PlayerModel>& player : positionPlayerModels) {
+        if (!player || player->getPlayerIndex() == ownerIndex) continue;
+        player->addSkillPoint(rule.collaboQuizCorrectIncreaseSkillPoint);
+        if (!player->isAlive()) player->advanceRevivalCount(rule.collaboQuizCorrectAdvanceRevivalCount);
+      }
+      uiLayer->updateSkillConditions();
+    }
+  }
+  if (skillDef->skipCollaboQuiz) {
+    if (!skillByEnemy && ownerIndex == getMyPlayerIndex()) changePhase(Phase::PHASE_QUIZ_CHOICE);
+  } else {
+    changePhase(Phase::PHASE_DUMMY);
+  }
+  finishOverwrapPhase();
+  startOverwrapPhase(Phase::PHASE_SKILL_PERFORMANCE, {ownerIndex, skillIndex, results, skillByEnemy, restore});
+  collaboQuizSkillIndex = -1;
+}
+
+void QuestScene::onRestorePhase(const Ref<Packet>& packet) {
+  const std::int32_t delay = getDelayedTime(packet->receivedTime, packet->time);
+  const bool answerPhase = intAt(*packet, 0) == P::PHASE_QUIZ_ANSWER;
+  const bool success = packet->payloadInt.getOr(1, 0) != 0;
+  const Ref<QuizData> quiz = answerPhase ? packet->payloadObj0.record<QuizData>() : nullptr;
+  const IntList incorrect = packet->payloadObj1.isInts() ? packet->payloadObj1.ints() : IntList();
+  if (answerPhase && !quiz) throw ResponseMismatchError("QUEST_S_RESTORE_PHASE names the answer phase without a quiz");
+  const auto& rule = *GameSetting::rule();
+  waitingForRestore = false;
+  if (waitingForCollaboQuiz) {
+    const auto back = [this] {
+      uiLayer->hideWaitingForCollaboQuizUI();
+      waitingForCollaboQuiz = false;
+      changePhase(Phase::PHASE_QUIZ_CHOICE);
+      proxy->delegateAll();
+    };
+    if (!success) {
+      back();
+      return;
+    }
+    getSceneJuggler().delayCall(bind([back] { back(); }), 2 * rule.skillEffectWaitTime * 0.001);
+    return;
+  }
+  if (success && skillPerformanceCallback) {
+    changePhase(Phase::PHASE_DUMMY);
+    PhaseArgs restore;
+    if (answerPhase) {
+      currentQuiz = quiz;
+      restore = {std::int32_t{Phase::PHASE_QUIZ_ANSWER}, delay, quiz, incorrect};
+    } else {
+      restore = {std::int32_t{Phase::PHASE_QUIZ_CHOICE}};
+    }
+    const auto perform = std::exchange(skillPerformanceCallback, nullptr);
+    perform(restore);
+    return;
+  }
+  // A failure, or a success with no performance kept: straight back to the named phase.
+  finishOverwrapPhase();
+  if (answerPhase) {
+    currentQuiz = quiz;
+    changePhase(Phase::PHASE_QUIZ_ANSWER, {delay, quiz, incorrect});
+  } else {
+    changePhase(Phase::PHASE_QUIZ_CHOICE);
+  }
 }
 
 }  // namespace vyx

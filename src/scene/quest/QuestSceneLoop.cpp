@@ -127,6 +127,11 @@ void QuestScene::unlockInputForPhaseForce() {
   uiLayer->setPhaseTouchable(true);
 }
 
+void QuestScene::startOverwrapPhase(std::int32_t phaseId, const PhaseArgs& args) {
+  overwrapPhase = phaseList.at(static_cast<std::size_t>(phaseId));
+  overwrapPhase->start(args);
+}
+
 void QuestScene::finishOverwrapPhase() {
   if (!overwrapPhase) return;
   const Ref<Phase> phase = overwrapPhase;
