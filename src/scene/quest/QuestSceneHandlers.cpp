@@ -88,7 +88,7 @@ void QuestScene::registerPacketHandlers() {
     if (auto* choice = dynamic_cast<QuizChoicePhase*>(currentPhase.get()); choice && isInQuizChoicePhase()) {
       choice->setChanceQuiz(slot, quiz);
     }
-    proxy->delegate(QuestProxy::TYPE_CHANCEQUIZ_SUPPLIED);
+    proxy->delegate(ProxyDef::TYPE_CHANCEQUIZ_SUPPLIED);
   });
   packetHandlers[P::QUEST_S_QUIZ_ANSWERED] = bind([this](const Ref<Packet>& packet) {
     const Ref<PlayerModel> player = getPlayerModel(intAt(*packet, 0));
@@ -100,7 +100,7 @@ void QuestScene::registerPacketHandlers() {
     if (player->getPlayerIndex() == getMyPlayerIndex()) uiLayer->updateSkillConditions();
   });
   packetHandlers[P::QUEST_S_ENEMY_ATTACK] = bind([this](const Ref<Packet>& packet) {
-    proxy->delegate(QuestProxy::TYPE_ENEMY_ATTACK, bind([this, packet] {
+    proxy->delegate(ProxyDef::TYPE_ENEMY_ATTACK, bind([this, packet] {
                       const IntList& ints = packet->payloadInt;
                       const std::int32_t enemy = ints[0];
                       const std::int32_t target = ints[1];
@@ -129,7 +129,7 @@ void QuestScene::registerPacketHandlers() {
   packetHandlers[P::QUEST_S_SELF_ATTACK] = bind([this](const Ref<Packet>& packet) {
     if (intAt(*packet, 0) == 1) {
       getPlayerModel(intAt(*packet, 1))->decreaseHp(intAt(*packet, 2));
-      if (intAt(*packet, 1) == getMyPlayerIndex()) proxy->delegate(QuestProxy::TYPE_DAMAGE_SELF);
+      if (intAt(*packet, 1) == getMyPlayerIndex()) proxy->delegate(ProxyDef::TYPE_DAMAGE_SELF);
     } else {
       getEnemyModel(intAt(*packet, 1))->decreaseHp(intAt(*packet, 2));
     }

@@ -37,7 +37,7 @@ void QuestScene::sendChooseQuiz(std::int32_t choiceIndex, ChooseQuizCallback cal
                if (result == VyxPacketConstants::RESPONSE_SUCCESS) {
                  currentQuiz = quiz;
                  if (choosableQuizzes[slot]) chosenQuizzes[slot] = std::exchange(choosableQuizzes[slot], nullptr);
-                 proxy->delegate(QuestProxy::TYPE_SELECT_QUIZ_JUST);
+                 proxy->delegate(ProxyDef::TYPE_SELECT_QUIZ_JUST);
                  callback(result, delay, currentQuiz, answer->payloadObj0.ints());
                  return;
                }
