@@ -6,6 +6,7 @@
 
 #include "engine/BaseScene.h"
 #include "protocol/Value.h"
+#include "protocol/records/BattleRecords.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestSceneControl.h"
 
@@ -185,6 +186,9 @@ private:
   void onFinishBattle(const Ref<Packet>& packet);
   void onSkillPerformed(const Ref<Packet>& packet);
   void onRestorePhase(const Ref<Packet>& packet);
+  /// Takes the result into the player's state and moves on to the result phase; `packet` is the battle server's
+  /// result notice and `response` the game server's answer with the rewards.
+  void processChangeToResult(const Ref<Packet>& packet, const Ref<QuestResult>& response);
   /// Starts a phase above the current one, without making it current.
   void startOverwrapPhase(std::int32_t phaseId, const PhaseArgs& args);
   void performSkill(std::int32_t ownerIndex, std::int32_t skillIndex, const Ref<SkillDef>& skillDef,
