@@ -16,6 +16,15 @@ local rim(job) = ui.drawing('rim_' + job, [0, 0, width, height], [
   for other in jobs
 ]);
 
+// The own panel's connection mark: hidden while all is well, amber when slow, red when lost.
+local connection = ui.group('connection', [width - 26, 110], [
+  ui.drawing('mark', [-12, -12, 24, 24], [art.circle(12, 12, 10, '#ffffff') + art.stroke(theme.night, 2)]),
+]) + ui.set({ alpha: 0 }) + ui.tweens([
+  { twname: 'connecting', time: 0.3, properties: { alpha: 0 } },
+  { twname: 'caution', time: 0.3, properties: { alpha: 1 } },
+  { twname: 'disconnected', time: 0.3, properties: { alpha: 1 } },
+]) + ui.holding([]);
+
 local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
   [rim(job) for job in jobs],
   ui.image('redalert', [0, 0, width, height], art.picture(width, height, [
@@ -32,6 +41,7 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
   ]) + ui.hidden,
   ui.image('statusEffectImage', [width - 46, 6, 40, 40], 'ui0@clear') + ui.hidden,
   ui.group('effectContainer', [width / 2, 60]),
+  if slot == 0 then connection,
 ]) + ui.tweens([
   { twname: 'appear', time: 0.4, delay: slot * 0.05, from: { alpha: 0, y: 40 }, properties: { alpha: 1, y: 0, transition: 'easeOutQuart' } },
   { twname: 'moveIn', time: 0.3, from: { alpha: 0 }, properties: { alpha: 1 } },

@@ -2,17 +2,25 @@
 
 #include <memory>
 
+#include "engine/Engine.h"
 #include "layout/LayoutLoader.h"
 #include "layout/TextureCollector.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/BattleLogDialog.h"
 #include "scene/quest/ui/DamagePopup.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/HurryUpUI.h"
 #include "scene/quest/ui/JudgeUI.h"
+#include "scene/quest/ui/PlayerDyingOverlayUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/PlayerMyselfUI.h"
+#include "scene/quest/ui/PopupBattleLogManager.h"
 #include "scene/quest/ui/QuestNoticeUI.h"
+#include "scene/quest/ui/TimeAttackUI.h"
+#include "scene/quest/ui/TouchableFieldUI.h"
 #include "scene/quest/ui/TutorialUI.h"
 
 namespace vyx {
@@ -26,6 +34,7 @@ constexpr double FINISH_POSE_TIME = 3;
 
 QuestUILayer::QuestUILayer(QuestSceneControl& control) : control(&control) {
   tutorialUI = make<TutorialUI>(make<Sprite>(), &control);
+  popupBattleLog = make<PopupBattleLogManager>(&control);
 }
 
 void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
@@ -38,6 +47,17 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
   LayoutLoader::setupLayoutForTask(queue, "QuestStartAndFinishLayout", bind([this](const Ref<BuiltLayout>& layout) {
                                      questNotice = make<QuestNoticeUI>(layout->object.as<Sprite>(), control);
                                    }));
+  LayoutLoader::setupLayoutForTask(queue, "HurryUpLayout", bind([this](const Ref<BuiltLayout>& layout) {
+                                     hurryUp = make<HurryUpUI>(layout->object.as<Sprite>(), control);
+                                   }));
+  LayoutLoader::setupLayoutForTask(queue, "_TimeCount", bind([this](const Ref<BuiltLayout>& layout) {
+                                     timeAttack = make<TimeAttackUI>(layout->object.as<Sprite>(), control);
+                                   }));
+  LayoutLoader::setupLayoutForTask(queue, "PlayerDyingOverlayLayout", bind([this](const Ref<BuiltLayout>& layout) {
+                                     dyingOverlay = make<PlayerDyingOverlayUI>(layout->object.as<Sprite>(), control);
+                                   }));
+  touchableField = make<TouchableFieldUI>(control);
+  popupBattleLog->setupForTask(queue);
   DamagePopup::setupForTask(queue);
   for (int type = 0; type < STATUS_EFFECT_NUM; ++type) {
     TextureCollector::loadTextureForTask(queue, "statusEffect0@image" + std::to_string(type),
@@ -60,6 +80,12 @@ void QuestUILayer::assemble(double progress) {
   assembled = true;
   if (enemyGroup) addChildAt(enemyGroup->getDisplaySprite(), getChildIndex(skillContainer));
   if (playerGroup) addChildAt(playerGroup->getDisplaySprite(), getChildIndex(skillContainer) + 1);
+  if (timeAttack) addChildAt(timeAttack->getDisplaySprite(), getChildIndex(effectContainer));
+  addChildAt(popupBattleLog, getChildIndex(emotionContainer));
+  // The banners and the caution frame lie above the status bar and below the tutorial's panels.
+  const Ref<Sprite> tutorial = tutorialUI->getDisplaySprite();
+  if (hurryUp) addChildAt(hurryUp->getDisplaySprite(), getChildIndex(tutorial));
+  if (dyingOverlay) addChildAt(dyingOverlay->getDisplaySprite(), getChildIndex(tutorial));
 }
 
 Ref<Texture> QuestUILayer::getStatusEffectTexture(std::int32_t type) const {
@@ -362,7 +388,11 @@ void QuestUILayer::notifyPerformAbility(std::int32_t playerIndex, const WireList
     }
   }
 }
-void QuestUILayer::pushBattleLog(std::int32_t, const std::vector<std::string>&) {}
+void QuestUILayer::pushBattleLog(std::int32_t type, const std::vector<std::string>& args) {
+  const std::string text = BattleLogDialog::getBattleLog(type, args);
+  popupBattleLog->pushBattleLog(type, text);
+  if (battleLogDialog) battleLogDialog->pushBattleLog(text);
+}
 
 void QuestUILayer::rotateEnemies(std::int32_t frontIndex, std::int32_t rotationTime) {
   if (enemyGroup) enemyGroup->rotateEnemies(frontIndex, rotationTime);
@@ -373,14 +403,40 @@ void QuestUILayer::stopEnemyRotation() {
 void QuestUILayer::setEnabledSuspendEnemyAttackTimer(bool) {}
 void QuestUILayer::chargeEnemyAttackTimer(std::int32_t) {}
 
-void QuestUILayer::showBattleLog() {}
-void QuestUILayer::hideBattleLog() {}
+void QuestUILayer::showBattleLog() {
+  if (battleLogOpening || battleLogDialog) return;
+  battleLogOpening = true;
+  BattleLogDialog::show(bind([this](const Ref<BattleLogDialog>& dialog) {
+                          battleLogOpening = false;
+                          battleLogDialog = dialog;
+                          dialog->start(popupBattleLog->getBattleLogList());
+                        }),
+                        bind(&QuestUILayer::hideBattleLog));
+  popupBattleLog->setInvisiblePopupBattleLog(true);
+  hideStatusBar();
+}
+
+void QuestUILayer::hideBattleLog() {
+  if (!battleLogDialog) return;
+  Engine::popScene(battleLogDialog);
+  battleLogDialog = nullptr;
+  popupBattleLog->setInvisiblePopupBattleLog(false);
+}
 void QuestUILayer::showBattleItem() {}
 void QuestUILayer::hideBattleItem() {}
 bool QuestUILayer::isInBattleItemColldown() const {
-  return false;
+  const Ref<PlayerMyselfUI> own = playerGroup ? playerGroup->getPlayerMyselfUI() : nullptr;
+  return own && own->isInBattleItemColldown();
 }
-void QuestUILayer::hideStatusBarComponents() {}
+void QuestUILayer::hideStatusBarComponents() {
+  hideStatusBar();
+  hideBattleItem();
+  hideBattleLog();
+}
+
+void QuestUILayer::hideStatusBar() {
+  if (onHideStatusBar) onHideStatusBar();
+}
 void QuestUILayer::showQuestStart() {
   if (questNotice) questNotice->showQuestStart();
 }
@@ -390,27 +446,54 @@ void QuestUILayer::showQuestFinish(bool win, Action callback) {
   if (callback) callback();
 }
 
-void QuestUILayer::showHurryUp(const IntList&) {}
-void QuestUILayer::hideHurryUp() {}
-void QuestUILayer::showPlayerCautionFrame(double) {}
-void QuestUILayer::hidePlayerCautionFrame() {}
-void QuestUILayer::startTimeAttack(std::int32_t) {}
-void QuestUILayer::resumeTimeAttack(std::int32_t, std::int32_t) {}
-void QuestUILayer::finishTimeAttack(std::int32_t) {}
-std::int32_t QuestUILayer::getTimeAttackElapsedTime() const {
-  return 0;
+void QuestUILayer::showHurryUp(const IntList& hurryUpParam) {
+  if (hurryUp) hurryUp->showHurryUp(hurryUpParam);
 }
-void QuestUILayer::timeAttackStartSuspend() {}
-void QuestUILayer::timeAttackFinishSuspend() {}
+void QuestUILayer::hideHurryUp() {
+  if (hurryUp) hurryUp->hideHurryUp();
+}
+void QuestUILayer::showPlayerCautionFrame(double percent) {
+  if (dyingOverlay) dyingOverlay->show(percent);
+}
+void QuestUILayer::hidePlayerCautionFrame() {
+  if (dyingOverlay && dyingOverlay->isShown()) dyingOverlay->hide();
+}
+
+void QuestUILayer::startTimeAttack(std::int32_t time) {
+  if (timeAttack) timeAttack->startTimeAttack(time);
+}
+void QuestUILayer::resumeTimeAttack(std::int32_t startTime, std::int32_t time) {
+  if (timeAttack) timeAttack->resumeTimeAttack(startTime, time);
+}
+void QuestUILayer::finishTimeAttack(std::int32_t time) {
+  if (timeAttack) timeAttack->finishTimeAttack(time);
+}
+std::int32_t QuestUILayer::getTimeAttackElapsedTime() const {
+  return timeAttack ? timeAttack->getElapsedTime() : 0;
+}
+void QuestUILayer::timeAttackStartSuspend() {
+  if (timeAttack) timeAttack->startSuspend();
+}
+void QuestUILayer::timeAttackFinishSuspend() {
+  if (timeAttack) timeAttack->finishSuspend();
+}
 void QuestUILayer::showFocusOverlay(const Ref<DisplayObject>&) {}
 void QuestUILayer::hideFocusOverlay() {}
-void QuestUILayer::setTouchableTrigger(Action) {}
+void QuestUILayer::setTouchableTrigger(Action callback) {
+  if (touchableField) touchableField->setTriggerable(std::move(callback));
+}
 
 void QuestUILayer::onDispose() {
   removeEnterFrame();
   if (playerGroup) playerGroup->dispose();
   if (enemyGroup) enemyGroup->dispose();
   if (questNotice) questNotice->dispose();
+  if (hurryUp) hurryUp->dispose();
+  if (dyingOverlay) dyingOverlay->dispose();
+  if (timeAttack) timeAttack->dispose();
+  if (touchableField) touchableField->dispose();
+  popupBattleLog->dispose();
+  battleLogDialog = nullptr;
   if (tutorialUI) tutorialUI->dispose();
   if (judgeUI) judgeUI->dispose();
   currentPhaseSprite = nullptr;

@@ -15,7 +15,13 @@ namespace vyx {
 
 class CollaboPlayerGroupUI;
 class CollaboPlayerUI;
+class BattleItemDialog;
+class BattleLogDialog;
 class EmotionManager;
+class FocusOverlaySprite;
+class HurryUpUI;
+class PlayerDyingOverlayUI;
+class PopupBattleLogManager;
 class EnemyGroupUI;
 class EnemyUI;
 class JudgeUI;
@@ -27,6 +33,8 @@ class SkillButtonGroupUI;
 class SkillCutinUI;
 class SkillListUI;
 class StatusBarUI;
+class TimeAttackUI;
+class TouchableFieldUI;
 class TutorialUI;
 struct ChanceQuizParam;
 struct CollaboQuizDef;
@@ -78,6 +86,15 @@ public:
   /// Built from "JudgeLayout" with the others; the judge operations do nothing until it is there.
   const Ref<JudgeUI>& getJudgeUI() const { return judgeUI; }
   void setJudgeUI(Ref<JudgeUI> judge) { judgeUI = std::move(judge); }
+  const Ref<HurryUpUI>& getHurryUpUI() const { return hurryUp; }
+  const Ref<PlayerDyingOverlayUI>& getPlayerDyingOverlay() const { return dyingOverlay; }
+  const Ref<TimeAttackUI>& getTimeAttackUI() const { return timeAttack; }
+  const Ref<TouchableFieldUI>& getTouchableField() const { return touchableField; }
+  const Ref<PopupBattleLogManager>& getPopupBattleLog() const { return popupBattleLog; }
+  /// Null unless the battle log is open.
+  const Ref<BattleLogDialog>& getBattleLogDialog() const { return battleLogDialog; }
+  /// Null until the items were first opened; kept for the next opening afterwards.
+  const Ref<BattleItemDialog>& getBattleItemDialog() const { return battleItemDialog; }
 
   /// Set while the tutorial holds the battle: the question's countdown and the enemies' timers stand still.
   void startSuspend() { suspend = true; }
@@ -209,12 +226,15 @@ public:
   void hideFocusOverlay();
   /// With a callback, the next tap anywhere passes through to what lies beneath and then calls it.
   void setTouchableTrigger(Action callback);
+  /// The status bar folds its stamp list and its touch field through this.
+  void setStatusBarFolder(Action fold) { onHideStatusBar = std::move(fold); }
 
 protected:
   void onDispose() override;
 
 private:
   void assemble(double progress);
+  void hideStatusBar();
 
   /// Null once disposed.
   QuestSceneControl* control;
@@ -242,6 +262,16 @@ private:
   Ref<TutorialUI> tutorialUI;
   Ref<JudgeUI> judgeUI;
   Ref<QuestNoticeUI> questNotice;
+  Ref<HurryUpUI> hurryUp;
+  Ref<PlayerDyingOverlayUI> dyingOverlay;
+  Ref<TimeAttackUI> timeAttack;
+  Ref<TouchableFieldUI> touchableField;
+  Ref<FocusOverlaySprite> focusOverlay;
+  Ref<PopupBattleLogManager> popupBattleLog;
+  Ref<BattleLogDialog> battleLogDialog;
+  bool battleLogOpening = false;
+  Action onHideStatusBar;
+  Ref<BattleItemDialog> battleItemDialog;
 };
 
 }  // namespace vyx

@@ -1,6 +1,7 @@
 #include "scene/quest/ui/PlayerGroupUI.h"
 
 #include "layout/tween/TweenAnimator.h"
+#include "scene/quest/ui/PlayerMyselfUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 
 namespace vyx {
@@ -9,8 +10,9 @@ PlayerGroupUI::PlayerGroupUI(Ref<Sprite> display, QuestSceneControl* control)
     : QuestUIBase(std::move(display), control) {
   const DisplayObject& root = *displaySprite;
   for (int slot = 0; slot < NUM_SLOTS; ++slot) {
+    const Ref<Sprite> panel = DisplayTreeUtil::get<Sprite>(root, "player" + std::to_string(slot));
     panels[static_cast<std::size_t>(slot)] =
-        make<PlayerUI>(DisplayTreeUtil::get<Sprite>(root, "player" + std::to_string(slot)), control, slot);
+        slot == 0 ? make<PlayerMyselfUI>(panel, control, slot) : make<PlayerUI>(panel, control, slot);
   }
   playerGroup = DisplayTreeUtil::get<Sprite>(root, "playerGroup");
   effectContainer = DisplayTreeUtil::get<Sprite>(root, "effectContainer");
@@ -35,6 +37,14 @@ void PlayerGroupUI::setMode(std::int32_t mode, PlayerUI::TouchCallback triggered
   for (const Ref<PlayerUI>& panel : panels) {
     if (panel->getModel()) panel->setMode(mode, triggered);
   }
+}
+
+void PlayerGroupUI::removeEnterFrame() {
+  for (const Ref<PlayerUI>& panel : panels) panel->removeEnterFrame();
+}
+
+Ref<PlayerMyselfUI> PlayerGroupUI::getPlayerMyselfUI() const {
+  return panels[0].as<PlayerMyselfUI>();
 }
 
 Ref<PlayerUI> PlayerGroupUI::getPlayerUI(std::int32_t playerIndex) const {

@@ -7,6 +7,8 @@
 
 namespace vyx {
 
+class PlayerMyselfUI;
+
 /// The four party panels: the own player in slot 0, the others in the server's order. It applies the modes that decide
 /// which panels are shown, dimmed or touchable, and moves the party up, to the centre or down.
 class PlayerGroupUI : public QuestUIBase {
@@ -21,6 +23,8 @@ public:
   void startBattle();
   void setMode(std::int32_t mode, PlayerUI::TouchCallback triggered = {});
   const Ref<PlayerUI>& getMyPlayerUI() const { return panels[0]; }
+  /// Slot 0 as the own panel.
+  Ref<PlayerMyselfUI> getPlayerMyselfUI() const;
   /// The panel of the player with that index. Throws when none is bound to it.
   Ref<PlayerUI> getPlayerUI(std::int32_t playerIndex) const;
   /// Null for a slot out of range.
@@ -35,7 +39,7 @@ public:
   void onAllDead();
   void resetCorrectQuizShieldEffect();
   void hideThinkingBalloonAllPlayers() {}
-  void removeEnterFrame() {}
+  void removeEnterFrame();
   const Ref<Sprite>& getPlayerEffectContainer() const { return effectContainer; }
   const Ref<Sprite>& getFrontestContainer() const { return frontestContainer; }
   std::int32_t getMoveState() const { return moveState; }

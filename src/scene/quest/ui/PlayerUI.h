@@ -35,12 +35,14 @@ public:
   PlayerUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t positionIndex);
 
   /// Binds the panel to its player, and calls back once the icon has loaded.
-  void initPlayer(const Ref<PlayerModel>& player, Action callback = {});
+  virtual void initPlayer(const Ref<PlayerModel>& player, Action callback = {});
   /// Shows the panel after `waitSecs` on the scene clock.
-  void startBattle(double waitSecs);
+  virtual void startBattle(double waitSecs);
+  /// Ends the panel's per-frame work.
+  virtual void removeEnterFrame() {}
   void setMode(std::int32_t mode, TouchCallback triggered = {});
   void setTriggerable(TouchCallback triggered);
-  void updateHpInfo();
+  virtual void updateHpInfo();
 
   /// A hit taken: the number, the hit animation and, when it was the last, the death.
   void onAttacked(std::int32_t damage, std::int32_t attackEffect = 0, bool isSkill = false);

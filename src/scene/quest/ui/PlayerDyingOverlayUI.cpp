@@ -1,0 +1,57 @@
+#include "scene/quest/ui/PlayerDyingOverlayUI.h"
+
+#include <algorithm>
+
+#include "layout/tween/TweenAnimator.h"
+#include "platform/display/Mesh.h"
+#include "sorv/core/DisplayTreeUtil.h"
+
+namespace vyx {
+namespace {
+
+constexpr double MIN_PULSE = 0.4;
+constexpr double MAX_PULSE = 1;
+constexpr double BRIGHTEST_AT = 1.2;
+
+}  // namespace
+
+PlayerDyingOverlayUI::PlayerDyingOverlayUI(Ref<Sprite> display, QuestSceneControl* control)
+    : QuestUIBase(std::move(display), control) {
+  frame = DisplayTreeUtil::get(*displaySprite, "frame");
+  displaySprite->setTouchable(false);
+  displaySprite->setVisible(false);
+}
+
+double PlayerDyingOverlayUI::pulseTime(double percent) {
+  return std::clamp(percent / CAUTION_HP_PERCENT, MIN_PULSE, MAX_PULSE);
+}
+
+double PlayerDyingOverlayUI::pulseAlpha(double percent) {
+  return std::clamp(BRIGHTEST_AT - percent / CAUTION_HP_PERCENT, MIN_PULSE, MAX_PULSE);
+}
+
+void PlayerDyingOverlayUI::show(double percent) {
+  displaySprite->setVisible(true);
+  if (!shown) {
+    startPulse(percent);
+  } else {
+    TweenAnimator::startItself(frame, "disappear", false, bind([this, percent] { startPulse(percent); }));
+  }
+  shown = true;
+}
+
+void PlayerDyingOverlayUI::startPulse(double percent) {
+  if (const Ref<Mesh> image = frame.as<Mesh>()) image->setColor(CAUTION_COLOR);
+  TweenAnimator::startTween(frame, "FEADE_ALPHA_REPEAT_AND_REVERS",
+                            {{"alpha", pulseAlpha(percent)}, {"time", pulseTime(percent)}});
+}
+
+void PlayerDyingOverlayUI::hide() {
+  shown = false;
+  TweenAnimator::startItself(frame, "disappear", false, bind([this] {
+                               // A pulse started meanwhile keeps the frame.
+                               if (!shown) displaySprite->setVisible(false);
+                             }));
+}
+
+}  // namespace vyx

@@ -1,0 +1,100 @@
+#include "scene/quest/ui/PopupBattleLogManager.h"
+
+#include "base/Event.h"
+#include "layout/LayoutLoader.h"
+#include "layout/tween/TweenAnimator.h"
+#include "runtime/JugglerEx.h"
+#include "scene/quest/QuestSceneControl.h"
+#include "scene/quest/QuestUIBase.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
+#include "sound/SoundManager.h"
+
+namespace vyx {
+
+/// One popped-up line, used again once it has hidden.
+class PopupBattleLog : public QuestUIBase {
+public:
+  PopupBattleLog(Ref<Sprite> display, QuestSceneControl* control) : QuestUIBase(std::move(display), control) {
+    group = DisplayTreeUtil::get<Sprite>(*displaySprite, "battleLogGroup");
+    text = DisplayTreeUtil::get<ColorTextField>(*displaySprite, "battleLog");
+    displaySprite->setTouchable(false);
+  }
+
+  bool isUsed() const { return used; }
+
+  /// `held` runs once the line has come in and stayed.
+  void start(const std::string& line, bool invisible, const Action& held) {
+    used = true;
+    displaySprite->setVisible(!invisible);
+    text->setText(line);
+    TweenAnimator::startItself(group, "show", false, bind([this, held] {
+                                 if (!control) return;
+                                 control->getSceneJuggler().delayCall(
+                                     bind([this, held] {
+                                       held();
+                                       SoundManager::playEffect("battle_log");
+                                       TweenAnimator::startItself(group, "hide", false, bind([this] { used = false; }));
+                                     }),
+                                     PopupBattleLogManager::HOLD_TIME);
+                               }));
+  }
+
+private:
+  Ref<Sprite> group;
+  Ref<ColorTextField> text;
+  bool used = false;
+};
+
+PopupBattleLogManager::PopupBattleLogManager(QuestSceneControl* control) : control(control) {
+  setTouchable(false);
+  addEventListener(Event::ENTER_FRAME, bind([this] { onEnterFrame(); }));
+}
+
+void PopupBattleLogManager::setupForTask(const Ref<TaskQueue>& queue) {
+  LayoutLoader::setupLayoutForTask(queue, "_PopupBattleLog", bind([this](const Ref<BuiltLayout>& layout) {
+                                     extractor = SpriteExtractor::forGross(layout->object, layout);
+                                   }));
+}
+
+void PopupBattleLogManager::pushBattleLog(std::int32_t type, const std::string& text) {
+  if (type != TYPE_LOSS_HP_TO_PLAYER) battleLogQueue.push_back(text);
+  battleLogList.push_back(text);
+}
+
+void PopupBattleLogManager::setInvisiblePopupBattleLog(bool invisible) {
+  isInvisiblePopupBattleLog = invisible;
+  if (invisible) battleLogQueue.clear();
+}
+
+void PopupBattleLogManager::onEnterFrame() {
+  if (battleLogQueue.empty() || shown || !extractor) return;
+  const std::string text = std::move(battleLogQueue.front());
+  battleLogQueue.pop_front();
+  shown = true;
+  Ref<PopupBattleLog> popup;
+  for (const Ref<PopupBattleLog>& pooled : generatedBattleLogs) {
+    if (!pooled->isUsed()) {
+      popup = pooled;
+      break;
+    }
+  }
+  if (!popup) {
+    popup = make<PopupBattleLog>(extractor->duplicateAll<Sprite>(), control);
+    addChild(popup->getDisplaySprite());
+    generatedBattleLogs.push_back(popup);
+  }
+  popup->start(text, isInvisiblePopupBattleLog, bind(&PopupBattleLogManager::finishShown));
+}
+
+void PopupBattleLogManager::onDispose() {
+  for (const Ref<PopupBattleLog>& popup : generatedBattleLogs) popup->dispose();
+  generatedBattleLogs.clear();
+  battleLogQueue.clear();
+  battleLogList.clear();
+  extractor = nullptr;
+  control = nullptr;
+  Sprite::onDispose();
+}
+
+}  // namespace vyx
