@@ -6,8 +6,14 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/BattleLogDialog.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/HurryUpUI.h"
+#include "scene/quest/ui/PlayerDyingOverlayUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/PlayerMyselfUI.h"
+#include "scene/quest/ui/PopupBattleLogManager.h"
+#include "scene/quest/ui/TimeAttackUI.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
@@ -85,8 +91,11 @@ TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
   own->decreaseHp(7);
   layer.notifyGiveDamageToPlayer(front->getIndex(), own->getPlayerIndex(), 7, false);
   EXPECT_EQ(battle.scene->getSkitCounter(), 1);
-  battle.game.wait(0.6);
-  battle.game.shot("battle-hit");
+  // A number lives for less than a shot's settling time, so it is taken as it stands.
+  battle.game.wait(0.3);
+  EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 1);
+  battle.game.saveShot("battle-hit");
+  battle.game.wait(0.3);
   EXPECT_EQ(party->getMyPlayerUI()->getHpField()->text().substr(0, std::to_string(before - 7).size()),
             std::to_string(before - 7));
   battle.game.wait(1);
@@ -132,13 +141,16 @@ TEST(BattleScreen, TheEndBannerCallsBackOnceItHasFaded) {
   QuestUILayer& layer = battle.layer();
   std::int64_t faded = -1;
   const std::int64_t start = Clock::millis();
+  // The touch-through field lies at the bottom of the container, under every overlay.
+  const Ref<DisplayObject> field = layer.getFrontestContainer()->getChildAt(0);
   layer.showQuestFinish(true, bindStatic([&] { faded = Clock::millis() - start; }));
   battle.game.wait(1);
-  EXPECT_EQ(layer.getFrontestContainer()->numChildren(), 1);
+  EXPECT_EQ(layer.getFrontestContainer()->numChildren(), 2);
   battle.game.shot("battle-clear");
   battle.game.waitUntil("the banner's fade", [&] { return faded >= 0; });
   EXPECT_NEAR(faded, 3300, 20);
-  EXPECT_EQ(layer.getFrontestContainer()->numChildren(), 0);
+  ASSERT_EQ(layer.getFrontestContainer()->numChildren(), 1);
+  EXPECT_EQ(layer.getFrontestContainer()->getChildAt(0), field);
   battle.game.server.paused = false;
 }
 
@@ -171,6 +183,140 @@ TEST(BattleScreen, OnlyTheLastRotationDuringALockHappens) {
   enemies->rotateEnemies(5, 0);
   EXPECT_EQ(enemies->getFrontEnemyIndex(), 2);
   enemies->dispose();
+}
+
+TEST(BattleScreen, LinesPopUpOneAtATimeAndTheHistoryListsThemAll) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PopupBattleLogManager>& popups = layer.getPopupBattleLog();
+  const std::size_t before = popups->getBattleLogList().size();
+  layer.pushBattleLog(PopupBattleLogManager::TYPE_ATTACK_TO_ENEMY, {"Robin", "Goblin", "12"});
+  layer.pushBattleLog(PopupBattleLogManager::TYPE_LOSS_HP_TO_PLAYER, {"Robin", "3"});
+  layer.pushBattleLog(PopupBattleLogManager::TYPE_HEAL_TO_PLAYER, {"Ada", "Robin", "20"});
+  layer.pushBattleLog(PopupBattleLogManager::TYPE_REVIVE_PLAYER, {"Robin"});
+  ASSERT_EQ(popups->getBattleLogList().size(), before + 4);
+  EXPECT_EQ(popups->getBattleLogList()[before], "Robin hits Goblin for 12");
+  // The self damage is only in the history.
+  EXPECT_EQ(popups->getQueuedCount(), 3u);
+  battle.game.wait(0.3);
+  EXPECT_EQ(popups->getQueuedCount(), 2u);
+  battle.game.saveShot("battle-log-popup");
+  battle.game.wait(1.2);
+  EXPECT_EQ(popups->getQueuedCount(), 1u);
+  battle.game.wait(1.4);
+  EXPECT_EQ(popups->getQueuedCount(), 0u);
+  EXPECT_EQ(popups->getPoolSize(), 2u);
+
+  layer.showBattleLog();
+  layer.showBattleLog();
+  battle.game.waitFor("BattleLogDialog");
+  const Ref<BattleLogDialog>& dialog = layer.getBattleLogDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->getLineCount(), static_cast<int>(before + 4));
+  // Lines of the open history show there at once, and never pop up.
+  layer.pushBattleLog(PopupBattleLogManager::TYPE_HEAL_TO_ENEMY, {"Goblin", "5"});
+  EXPECT_EQ(dialog->getLineCount(), static_cast<int>(before + 5));
+  EXPECT_EQ(popups->getQueuedCount(), 0u);
+  battle.game.shot("battle-log");
+  battle.game.tap("BattleLogDialog/closeButton");
+  battle.game.waitUntilGone("BattleLogDialog");
+  EXPECT_FALSE(layer.getBattleLogDialog());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheCautionFrameFollowsTheOwnHitPoints) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  const Ref<PlayerModel>& model = own->getModel();
+  const std::int32_t maxHp = model->getPlayerInfo()->status->maxHp;
+  const Ref<PlayerDyingOverlayUI>& frame = layer.getPlayerDyingOverlay();
+  ASSERT_TRUE(frame);
+  EXPECT_FALSE(frame->isShown());
+  model->setHp(maxHp * 3 / 10);
+  own->updateHpInfo();
+  EXPECT_TRUE(frame->isShown());
+  EXPECT_TRUE(frame->getDisplaySprite()->visible());
+  battle.game.wait(0.5);
+  battle.game.saveShot("battle-caution");
+  model->setHp(maxHp * 3 / 10 + 1);
+  own->updateHpInfo();
+  EXPECT_FALSE(frame->isShown());
+  battle.game.wait(0.5);
+  EXPECT_FALSE(frame->getDisplaySprite()->visible());
+  model->setHp(0);
+  own->updateHpInfo();
+  EXPECT_FALSE(frame->isShown());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheOwnCooldownsCountGameTime) {
+  Battle battle;
+  battle.game.server.paused = true;
+  const Ref<PlayerMyselfUI> own = battle.layer().getPlayerGroup()->getPlayerMyselfUI();
+  ASSERT_TRUE(own);
+  own->startSkillCooldownTimer(2500);
+  EXPECT_EQ(own->getSkillCooldownCount(), 2);
+  battle.game.wait(1.05);
+  EXPECT_EQ(own->getSkillCooldownCount(), 1);
+  battle.game.wait(1);
+  EXPECT_FALSE(own->isInSkillCooldown());
+  EXPECT_EQ(own->getSkillCooldownCount(), -1);
+  // Under a second there is nothing to count: it ends at once.
+  own->startSkillCooldownTimer(800);
+  EXPECT_EQ(own->getSkillCooldownCount(), -1);
+  own->startSkillCooldownTimer(5000);
+  own->resetCooldownTimer();
+  EXPECT_FALSE(own->isInSkillCooldown());
+
+  own->startBattleItemCooldownTimer(500);
+  EXPECT_TRUE(battle.layer().isInBattleItemColldown());
+  battle.game.wait(0.6);
+  EXPECT_FALSE(battle.layer().isInBattleItemColldown());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheBannersAndTheCounterShowOverTheBattle) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  layer.startTimeAttack(1000);
+  layer.showHurryUp(IntList{50, 1});
+  EXPECT_TRUE(layer.getHurryUpUI()->isShown());
+  battle.game.wait(0.5);
+  battle.game.saveShot("battle-hurry-up");
+  layer.hideHurryUp();
+  EXPECT_FALSE(layer.getHurryUpUI()->isShown());
+  battle.game.wait(3);
+  EXPECT_NEAR(layer.getTimeAttackElapsedTime(), 3500, 50);
+  layer.finishTimeAttack(4321);
+  EXPECT_EQ(layer.getTimeAttackElapsedTime(), 4321);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheTouchFieldPressesWhatLiesBeneathOnce) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  int closed = 0;
+  int pressed = 0;
+  const Ref<Quad> button = make<Quad>(200, 200);
+  button->setX(220);
+  button->setY(300);
+  button->addEventListener(Event::TRIGGERED, bindStatic([&] { ++pressed; }));
+  layer.getEffectContainer()->addChild(button);
+  layer.setTouchableTrigger(bindStatic([&] { ++closed; }));
+  battle.game.tap(Point(320, 400));
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(pressed, 1);
+  // Caught once: the next tap goes straight through.
+  battle.game.tap(Point(320, 400));
+  EXPECT_EQ(closed, 1);
+  layer.setTouchableTrigger({});
+  button->removeFromParent();
+  battle.game.server.paused = false;
 }
 
 }  // namespace

@@ -68,17 +68,18 @@ void BattleLogDialog::setupProgress(const ProgressCallback& onProgress) {
                                                                                     if (closeCallback) closeCallback();
                                                                                   }));
                                    }));
-  LayoutLoader::setupLayoutForTask(
-      queue, "_BattleLogItem", bind([this](const Ref<BuiltLayout>& layout) {
-        const Ref<SpriteExtractor> rowLayout = SpriteExtractor::forGross(layout->object, layout);
-        list->setItemRendererFactory(
-            bind([rowLayout]() -> Ref<ItemRenderer> { return make<BattleLogItemRenderer>(rowLayout); }));
-        list->setSelectedIndex(-1);
-        rows = make<ListCollection>();
-        list->setDataProvider(rows);
-      }));
+  LayoutLoader::setupLayoutForTask(queue, "_BattleLogItem", bind([this](const Ref<BuiltLayout>& layout) {
+                                     rowLayout = SpriteExtractor::forGross(layout->object, layout);
+                                   }));
+  // The two builds may end in either order; the list is bound once both are there.
   queue->registerOnProgress(bind([this](double progress) {
-    if (progress >= 1 && finishedSetup) finishedSetup(Ref<BattleLogDialog>(this));
+    if (progress < 1 || rows || !list || !rowLayout) return;
+    const Ref<SpriteExtractor> row = rowLayout;
+    list->setItemRendererFactory(bind([row]() -> Ref<ItemRenderer> { return make<BattleLogItemRenderer>(row); }));
+    list->setSelectedIndex(-1);
+    rows = make<ListCollection>();
+    list->setDataProvider(rows);
+    if (finishedSetup) finishedSetup(Ref<BattleLogDialog>(this));
   }));
   queue->startTask(onProgress);
 }
@@ -109,6 +110,7 @@ void BattleLogDialog::onDispose() {
   closeCallback = {};
   list = nullptr;
   rows = nullptr;
+  rowLayout = nullptr;
   BaseScene::onDispose();
 }
 

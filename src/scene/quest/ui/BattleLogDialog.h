@@ -9,6 +9,7 @@ namespace vyx {
 
 class List;
 class ListCollection;
+class SpriteExtractor;
 
 /// The whole history of the battle's lines, over a still picture of the battle. Built anew at each opening.
 class BattleLogDialog : public BaseScene {
@@ -38,6 +39,7 @@ private:
   Action closeCallback;
   Ref<List> list;
   Ref<ListCollection> rows;
+  Ref<SpriteExtractor> rowLayout;
 };
 
 }  // namespace vyx

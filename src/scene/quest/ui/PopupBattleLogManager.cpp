@@ -3,9 +3,11 @@
 #include "base/Event.h"
 #include "layout/LayoutLoader.h"
 #include "layout/tween/TweenAnimator.h"
+#include "platform/display/input/TouchEvent.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/QuestSceneControl.h"
 #include "scene/quest/QuestUIBase.h"
+#include "scene/quest/QuestUILayer.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
@@ -18,7 +20,12 @@ public:
   PopupBattleLog(Ref<Sprite> display, QuestSceneControl* control) : QuestUIBase(std::move(display), control) {
     group = DisplayTreeUtil::get<Sprite>(*displaySprite, "battleLogGroup");
     text = DisplayTreeUtil::get<ColorTextField>(*displaySprite, "battleLog");
-    displaySprite->setTouchable(false);
+    // A tap on a line opens the whole history.
+    group->addEventListener(TouchEvent::TOUCH, bind([this](Event& event) {
+                              const Touch* touch = event.as<TouchEvent>().getTouch(*group, TouchPhase::Ended);
+                              if (touch && !touch->cancelled && this->control)
+                                this->control->getUILayer().showBattleLog();
+                            }));
   }
 
   bool isUsed() const { return used; }
@@ -27,16 +34,20 @@ public:
   void start(const std::string& line, bool invisible, const Action& held) {
     used = true;
     displaySprite->setVisible(!invisible);
+    displaySprite->setTouchable(!invisible);
     text->setText(line);
     TweenAnimator::startItself(group, "show", false, bind([this, held] {
                                  if (!control) return;
-                                 control->getSceneJuggler().delayCall(
-                                     bind([this, held] {
-                                       held();
-                                       SoundManager::playEffect("battle_log");
-                                       TweenAnimator::startItself(group, "hide", false, bind([this] { used = false; }));
-                                     }),
-                                     PopupBattleLogManager::HOLD_TIME);
+                                 control->getSceneJuggler().delayCall(bind([this, held] {
+                                                                        held();
+                                                                        SoundManager::playEffect("battle_log");
+                                                                        TweenAnimator::startItself(
+                                                                            group, "hide", false, bind([this] {
+                                                                              used = false;
+                                                                              displaySprite->setTouchable(false);
+                                                                            }));
+                                                                      }),
+                                                                      PopupBattleLogManager::HOLD_TIME);
                                }));
   }
 
@@ -47,7 +58,6 @@ private:
 };
 
 PopupBattleLogManager::PopupBattleLogManager(QuestSceneControl* control) : control(control) {
-  setTouchable(false);
   addEventListener(Event::ENTER_FRAME, bind([this] { onEnterFrame(); }));
 }
 
@@ -58,7 +68,9 @@ void PopupBattleLogManager::setupForTask(const Ref<TaskQueue>& queue) {
 }
 
 void PopupBattleLogManager::pushBattleLog(std::int32_t type, const std::string& text) {
-  if (type != TYPE_LOSS_HP_TO_PLAYER) battleLogQueue.push_back(text);
+  // While the history is open the battle lies under its still picture and would play its popups unseen; they are
+  // dropped, as turning the popups invisible drops those already waiting.
+  if (type != TYPE_LOSS_HP_TO_PLAYER && !isInvisiblePopupBattleLog) battleLogQueue.push_back(text);
   battleLogList.push_back(text);
 }
 
