@@ -8,4 +8,12 @@ local badge(level) = art.picture(56, 56, [
   [art.star(10 + 12 * i, 28, 6, '#fff3b0') for i in std.range(0, level)],
 ]);
 
-{ regions: { ['difficulty_' + level]: badge(level) for level in std.range(0, std.length(colors) - 1) } }
+// The currencies of a price: the premium stones and the coins.
+local currency(icon, color) = art.picture(40, 40, [art.icon(icon, 20, 20, 36, color)]);
+
+{
+  regions: { ['difficulty_' + level]: badge(level) for level in std.range(0, std.length(colors) - 1) } + {
+    veltra: currency('cut-diamond', '#58c8f0'),
+    many: currency('two-coins', '#f0b030'),
+  },
+}

@@ -14,4 +14,13 @@
   'log.battle.8': '%1$s is back on their feet',
   'log.battle.ability_activation': '%1$s: %2$s',
   '%battlelog.title': 'Battle log',
+  // The battle items.
+  '%battleitem.title': 'Items',
+  '%battleitem.cooldown': 'Wait a moment before the next item.',
+  '%battleitem.confirm.use': 'Use this item now?',
+  '%battleitem.confirm.buy': 'Buy this item and use it at once?',
+  '%battleitem.use': 'Use',
+  '%battleitem.buy': 'Buy',
+  '%battleitem.cancel': 'Cancel',
+  'mult.mark': 'x%1',
 }

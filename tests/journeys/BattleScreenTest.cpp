@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "layout/LayoutLoader.h"
 #include "protocol/records/QuestRecords.h"
@@ -6,6 +7,8 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/BattleItemConfirm.h"
+#include "scene/quest/ui/BattleItemDialog.h"
 #include "scene/quest/ui/BattleLogDialog.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/HurryUpUI.h"
@@ -316,6 +319,49 @@ TEST(BattleScreen, TheTouchFieldPressesWhatLiesBeneathOnce) {
   EXPECT_EQ(closed, 1);
   layer.setTouchableTrigger({});
   button->removeFromParent();
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheItemDialogIsBuiltOnceAndConfirmsEachItem) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  layer.showBattleItem();
+  layer.showBattleItem();
+  battle.game.waitFor("BattleItemDialog");
+  const Ref<BattleItemDialog> dialog = layer.getBattleItemDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->isShow());
+  // Every item of the sample game is for sale, so each has a row.
+  EXPECT_EQ(dialog->getItemIds().size(), GameSetting::def()->battleItemMap.size());
+  battle.game.shot("battle-items");
+
+  const std::int32_t id = dialog->getItemIds().back();
+  const bool owned = UserDataWrapper::wrapper().getBattleItemNum(id) > 0;
+  dialog->pressedBattleItemUI(id);
+  battle.game.wait(0.3);
+  EXPECT_TRUE(dialog->getConfirm()->isVisible());
+  EXPECT_EQ(dialog->getConfirm()->isPurchase(), !owned);
+  battle.game.shot("battle-item-confirm");
+  battle.game.tapText("Cancel");
+  battle.game.wait(0.3);
+  EXPECT_FALSE(dialog->getConfirm()->isVisible());
+
+  // While the cooldown runs a row only shakes the notice.
+  layer.startBattleItemCooldownTimer(5000);
+  dialog->pressedBattleItemUI(id);
+  battle.game.wait(0.3);
+  EXPECT_FALSE(dialog->getConfirm()->isVisible());
+
+  battle.game.tap("BattleItemDialog/closeButton");
+  battle.game.waitUntilGone("BattleItemDialog");
+  EXPECT_FALSE(dialog->isShow());
+  EXPECT_FALSE(dialog->isDisposed());
+  layer.showBattleItem();
+  battle.game.waitFor("BattleItemDialog");
+  EXPECT_EQ(layer.getBattleItemDialog(), dialog);
+  layer.hideStatusBarComponents();
+  battle.game.waitUntilGone("BattleItemDialog");
   battle.game.server.paused = false;
 }
 

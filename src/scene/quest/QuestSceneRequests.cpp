@@ -130,9 +130,10 @@ void QuestScene::useBattleItem(std::int32_t itemId, Action callback) {
     return;
   }
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_USE_BATTLE_ITEM, itemId),
-             bind([itemId, callback](const Ref<Packet>& answer) {
+             bind([this, itemId, callback](const Ref<Packet>& answer) {
                if (answer->payloadInt.getOr(0) == 1) {
                  UserDataWrapper::wrapper().useBattleItem(itemId);
+                 uiLayer->startBattleItemCooldownTimer(GameSetting::rule()->battleItemCooldownTime);
                  SoundManager::playEffect("battle_item");
                }
                callback();
@@ -146,10 +147,11 @@ void QuestScene::purchaseAndUseBattleItem(std::int32_t itemId, Action callback) 
   }
   HttpConnector::main().sendRequest(
       PacketUtil::createWithInt(VyxServletConstants::QUEST_PURCHASE_AND_USE_BATTLE_ITEM, itemId),
-      bind([itemId, callback](const Value& answer) {
+      bind([this, itemId, callback](const Value& answer) {
         if (answer.getOr(0).integerOr(0) == 1) {
           const Ref<BattleItemDef> item = GameSetting::getBattleItem(itemId);
           if (item && item->price) UserDataWrapper::wrapper().useItem(*item->price);
+          uiLayer->startBattleItemCooldownTimer(GameSetting::rule()->battleItemCooldownTime);
           SoundManager::playEffect("battle_item");
         }
         callback();

@@ -9,6 +9,7 @@
 #include "scene/quest/Phase.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/BattleItemDialog.h"
 #include "scene/quest/ui/BattleLogDialog.h"
 #include "scene/quest/ui/DamagePopup.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
@@ -420,10 +421,31 @@ void QuestUILayer::hideBattleLog() {
   if (!battleLogDialog) return;
   Engine::popScene(battleLogDialog);
   battleLogDialog = nullptr;
+  if (battleItemDialog) battleItemDialog->dispose();
+  battleItemDialog = nullptr;
   popupBattleLog->setInvisiblePopupBattleLog(false);
 }
-void QuestUILayer::showBattleItem() {}
-void QuestUILayer::hideBattleItem() {}
+void QuestUILayer::showBattleItem() {
+  // A dialog still setting itself up is not shown yet, but it is on its way.
+  const auto pushed = [this] {
+    const std::vector<Ref<BaseScene>> scenes = Engine::getScenes();
+    return std::ranges::find(scenes, battleItemDialog.as<BaseScene>()) != scenes.end();
+  };
+  if (!control || (battleItemDialog && (battleItemDialog->isShow() || pushed()))) return;
+  battleItemDialog = BattleItemDialog::show(control, bind(&QuestUILayer::hideBattleItem), battleItemDialog);
+}
+
+void QuestUILayer::hideBattleItem() {
+  if (!battleItemDialog || !battleItemDialog->isShow()) return;
+  battleItemDialog->hide();
+  hideStatusBar();
+}
+
+void QuestUILayer::startBattleItemCooldownTimer(std::int32_t time) {
+  if (const Ref<PlayerMyselfUI> own = playerGroup ? playerGroup->getPlayerMyselfUI() : nullptr) {
+    own->startBattleItemCooldownTimer(time);
+  }
+}
 bool QuestUILayer::isInBattleItemColldown() const {
   const Ref<PlayerMyselfUI> own = playerGroup ? playerGroup->getPlayerMyselfUI() : nullptr;
   return own && own->isInBattleItemColldown();

@@ -206,6 +206,8 @@ public:
   void showBattleItem();
   void hideBattleItem();
   bool isInBattleItemColldown() const;
+  /// After an item was used; milliseconds.
+  void startBattleItemCooldownTimer(std::int32_t time);
   void hideStatusBarComponents();
   void showQuestStart();
   /// Calls back once the banner has faded.
