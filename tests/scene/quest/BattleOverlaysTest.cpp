@@ -4,6 +4,7 @@
 #include "platform/display/EnterFrameEvent.h"
 #include "runtime/EngineCore.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/ui/DamagePopup.h"
 #include "scene/quest/ui/HurryUpUI.h"
 #include "scene/quest/ui/PlayerDyingOverlayUI.h"
 #include "scene/quest/ui/TimeAttackUI.h"
@@ -31,6 +32,59 @@ TEST(CautionFrame, ThePulseQuickensAndBrightensAsTheHitPointsFall) {
   for (const Case& c : cases) {
     EXPECT_NEAR(PlayerDyingOverlayUI::pulseTime(c.percent), c.time, 1e-9) << c.percent;
     EXPECT_NEAR(PlayerDyingOverlayUI::pulseAlpha(c.percent), c.alpha, 1e-9) << c.percent;
+  }
+}
+
+class DamageNumbers : public LayoutFixture {
+protected:
+  static std::vector<Ref<Image>> images(int count) {
+    std::vector<Ref<Image>> made;
+    for (int i = 0; i < count; ++i) made.push_back(make<Image>(Texture::empty(20, 30)));
+    return made;
+  }
+  /// The digits' places, relative to the first.
+  static std::vector<Point> places(const Ref<Sprite>& number) {
+    std::vector<Point> found;
+    const Ref<DisplayObject> first = number->getChildAt(0);
+    for (int i = 0; i < number->numChildren(); ++i) {
+      const Ref<DisplayObject> digit = number->getChildAt(i);
+      found.emplace_back(digit->x() - first->x(), digit->y() - first->y());
+    }
+    return found;
+  }
+};
+
+TEST_F(DamageNumbers, AnEnemysDigitsFollowTheirRowAndOthersStandSideBySide) {
+  // Row "4_3": each gap and height of the table on 20-point digits.
+  EXPECT_EQ(places(DamagePopup::compose(images(4), DamagePopup::enemyStyle(2), 3)),
+            (std::vector<Point>{{0, 0}, {17, -3}, {36, -7}, {57, -10}}));
+  const std::vector<Point> sideBySide = {{0, 0}, {20, 0}, {40, 0}, {60, 0}, {80, 0}};
+  // Five digits have no row; a player's and a heal's never use one.
+  EXPECT_EQ(places(DamagePopup::compose(images(5), DamagePopup::enemyStyle(0), 2)), sideBySide);
+  EXPECT_EQ(places(DamagePopup::compose(images(5), DamagePopup::STYLE_DAMAGE_PLAYER, 2)), sideBySide);
+  EXPECT_EQ(places(DamagePopup::compose(images(4), DamagePopup::STYLE_HEAL, 3)),
+            (std::vector<Point>(sideBySide.begin(), sideBySide.begin() + 4)));
+  // Centred on the origin.
+  const Ref<Sprite> one = DamagePopup::compose(images(1), DamagePopup::enemyStyle(1), 0);
+  EXPECT_DOUBLE_EQ(one->getChildAt(0)->x(), -10);
+}
+
+TEST_F(DamageNumbers, TheNumberGoesAFadeAfterItsLastDigitHasLanded) {
+  for (const int count : {3, 6}) {
+    const Ref<Sprite> holder = make<Sprite>();
+    const Ref<Sprite> number = DamagePopup::compose(images(count), DamagePopup::enemyStyle(0), 0);
+    holder->addChild(number);
+    EXPECT_FALSE(number->getChildAt(0)->visible());
+    bool gone = false;
+    DamagePopup::rise(number, bindStatic([&] { gone = true; }));
+    EXPECT_TRUE(number->getChildAt(count - 1)->visible());
+    const double last = (count - 1) * DamagePopup::RISE_STAGGER + DamagePopup::RISE_TIME;
+    for (double t = 0; t < last + DamagePopup::FADE_TIME - 0.05; t += 0.01) advanceTweens(0.01);
+    EXPECT_FALSE(gone) << count;
+    EXPECT_LT(number->alpha(), 0.2) << count;
+    advanceTweens(0.1);
+    EXPECT_TRUE(gone) << count;
+    EXPECT_EQ(number->parent(), nullptr) << count;
   }
 }
 

@@ -1,64 +1,109 @@
 #include "scene/quest/ui/DamagePopup.h"
 
-#include <array>
 #include <cstdlib>
+#include <memory>
 
-#include "layout/TextureCollector.h"
 #include "platform/display/Image.h"
 #include "platform/display/animation/Tween.h"
+#include "platform/host/Random.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/QuestSceneControl.h"
+#include "scene/quest/ui/NumberBitmapFontUtil.h"
 #include "sorv/core/DisplayTreeUtil.h"
 
 namespace vyx {
 namespace {
 
-constexpr double RISE = 56;
-/// Digits overlap a little, as their outlines are wide.
-constexpr double OVERLAP = 0.18;
+/// By digit count, four variants each; a place's gap after it and its height.
+const std::vector<std::vector<Point>>& offsetTable(std::size_t count) {
+  static const std::vector<std::vector<Point>> rows[] = {
+      {},
+      {{{0, 0}}, {{0, 0}}, {{0, 0}}, {{0, 0}}},
+      {{{0, 0}, {0, 5}}, {{0, 5}, {0, 0}}, {{0, 15}, {0, 5}}, {{0, 5}, {0, 15}}},
+      {{{0, 0}, {0, 5}, {0, 0}}, {{0, 10}, {0, 5}, {0, 0}}, {{0, 30}, {0, 15}, {0, 0}}, {{0, 0}, {0, 15}, {0, 0}}},
+      {{{0, 25}, {0, 5}, {0, 15}, {0, 0}},
+       {{0, 0}, {0, 15}, {0, 0}, {0, 20}},
+       {{0, 45}, {0, 30}, {0, 15}, {0, 0}},
+       {{-3, 5}, {-1, 2}, {1, -2}, {3, -5}}},
+  };
+  static const std::vector<std::vector<Point>> none;
+  return count < std::size(rows) ? rows[count] : none;
+}
 
-struct Digits {
-  std::array<std::array<Ref<Texture>, 10>, DamagePopup::STYLE_COUNT> textures;
-};
-
-/// The digits in a row, centred on the origin.
-Ref<Sprite> compose(const std::string& digits, int style) {
-  const Ref<Sprite> number = make<Sprite>();
-  double x = 0;
-  double width = 0;
-  for (const char c : digits) {
-    const Ref<Texture> texture = DamagePopup::getDigitTexture(style, c - '0');
-    if (!texture) continue;
-    const Ref<Image> image = make<Image>(texture);
-    image->setX(x);
-    image->setY(-image->height() / 2);
-    number->addChild(image);
-    width = x + image->width();
-    x += image->width() * (1 - OVERLAP);
+const NumberBitmapFontUtil::Style& fontOf(int style) {
+  switch (style) {
+    case DamagePopup::STYLE_DAMAGE_PLAYER: return NumberBitmapFontUtil::DAMAGE_POPUP_PLAYER;
+    case DamagePopup::STYLE_HEAL: return NumberBitmapFontUtil::HEAL_POPUP;
+    case DamagePopup::STYLE_ROTATION: return NumberBitmapFontUtil::ROTATION_COUNT;
+    default:
+      return NumberBitmapFontUtil::DAMAGE_POPUP_ENEMY[static_cast<std::size_t>(style -
+                                                                               DamagePopup::STYLE_DAMAGE_ENEMY)];
   }
-  for (int i = 0; i < number->numChildren(); ++i) number->getChildAt(i)->setX(number->getChildAt(i)->x() - width / 2);
-  number->setTouchable(false);
-  return number;
 }
 
 }  // namespace
 
 void DamagePopup::setupForTask(const Ref<TaskQueue>& queue) {
-  for (int style = 0; style < STYLE_COUNT; ++style) {
-    for (int digit = 0; digit < 10; ++digit) {
-      TextureCollector::loadTextureForTask(
-          queue, "battleNumber0@style" + std::to_string(style) + "_" + std::to_string(digit),
-          bindStatic([style, digit](const Ref<Texture>& texture) {
-            runLong<Digits>().textures[static_cast<std::size_t>(style)][static_cast<std::size_t>(digit)] = texture;
-          }));
-    }
-  }
+  NumberBitmapFontUtil::preloadForQuestScene(queue);
 }
 
-Ref<Texture> DamagePopup::getDigitTexture(int style, int digit) {
-  if (style < 0 || style >= STYLE_COUNT || digit < 0 || digit > 9) return nullptr;
-  return runLong<Digits>().textures[static_cast<std::size_t>(style)][static_cast<std::size_t>(digit)];
+std::vector<Point> DamagePopup::offsets(std::size_t count, int variant) {
+  const auto& rows = offsetTable(count);
+  if (rows.empty()) return {};
+  return rows[static_cast<std::size_t>(variant) % rows.size()];
+}
+
+Ref<Sprite> DamagePopup::compose(const std::vector<Ref<Image>>& images, int style, int variant) {
+  const Ref<Sprite> number = make<Sprite>();
+  // Only an enemy's damage staggers its digits; a number too long for the table stands side by side.
+  const std::vector<Point> places =
+      style >= STYLE_DAMAGE_ENEMY ? offsets(images.size(), variant) : std::vector<Point>{};
+  double x = 0;
+  double height = 0;
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const Ref<Image>& image = images[i];
+    image->setX(x);
+    image->setY(places.empty() ? 0 : places[i].y);
+    image->setVisible(false);
+    number->addChild(image);
+    x += image->width() + (places.empty() ? 0 : places[i].x);
+    height = std::max(height, image->height());
+  }
+  for (const Ref<Image>& image : images) {
+    image->setX(image->x() - x / 2);
+    image->setY(image->y() - height / 2);
+  }
+  number->setTouchable(false);
+  return number;
+}
+
+void DamagePopup::rise(const Ref<Sprite>& number, Action finished) {
+  auto fade = std::make_shared<Ref<Tween>>();
+  // Each digit's landing starts the fade again, so the number goes a fade's length after the last one.
+  const Action restartFade = bindStatic([number, fade, finished] {
+    if (number->isDisposed()) return;
+    if (*fade) EngineCore::tweenJuggler().remove(*fade);
+    *fade = make<Tween>(*number, FADE_TIME, "easeOutSine");
+    (*fade)->animate("y", number->y() - RISE);
+    (*fade)->fadeTo(0);
+    (*fade)->setOnComplete(bindStatic([number, finished] {
+      number->removeFromParent();
+      number->dispose();
+      if (finished) finished();
+    }));
+    EngineCore::tweenJuggler().add(*fade);
+  });
+  if (number->numChildren() == 0) return restartFade();
+  for (int i = 0; i < number->numChildren(); ++i) {
+    const Ref<DisplayObject> digit = number->getChildAt(i);
+    digit->setVisible(true);
+    const Ref<Tween> spring = make<Tween>(*digit, RISE_TIME, Transitions::EASE_OUT_ELASTIC);
+    spring->setDelay(i * RISE_STAGGER);
+    spring->animate("y", digit->y() - RISE);
+    spring->setOnComplete(restartFade);
+    EngineCore::tweenJuggler().add(spring);
+  }
 }
 
 void PopupPacing::push(Action start, double interval) {
@@ -96,26 +141,21 @@ void DamagePopup::showWithInterval(PopupPacing& pacing, double interval, const R
   const Action finished = bindStatic([control] {
     if (control) control->notifyFinishedSkit();
   });
-  pacing.push(bindStatic([container, anchor, value, style, finished] {
+  const int variant = Random::below(4);
+  pacing.push(bindStatic([container, anchor, value, style, variant, finished] {
                 if (container->isDisposed() || anchor->isDisposed()) return finished();
-                const Ref<Sprite> text = compose(digits(value), style);
-                const Point at = DisplayTreeUtil::getCoordGlobal(*anchor);
-                const Point local = DisplayTreeUtil::getCoordLocal(*container, at.x, at.y);
-                text->setX(local.x);
-                text->setY(local.y);
-                container->addChild(text);
-                const Ref<Tween> rise = make<Tween>(*text, RISE_TIME, Transitions::EASE_OUT);
-                rise->animate("y", text->y() - RISE);
-                const Ref<Tween> fade = make<Tween>(*text, FADE_TIME);
-                fade->setDelay(FADE_DELAY);
-                fade->fadeTo(0);
-                fade->setOnComplete(bindStatic([text, finished] {
-                  text->removeFromParent();
-                  text->dispose();
-                  finished();
-                }));
-                EngineCore::tweenJuggler().add(rise);
-                EngineCore::tweenJuggler().add(fade);
+                NumberBitmapFontUtil::getCharImages(
+                    digits(value), fontOf(style),
+                    bindStatic([container, anchor, style, variant, finished](const std::vector<Ref<Image>>& images) {
+                      if (container->isDisposed() || anchor->isDisposed()) return finished();
+                      const Ref<Sprite> number = compose(images, style, variant);
+                      const Point at = DisplayTreeUtil::getCoordGlobal(*anchor);
+                      const Point local = DisplayTreeUtil::getCoordLocal(*container, at.x, at.y);
+                      number->setX(local.x);
+                      number->setY(local.y);
+                      container->addChild(number);
+                      rise(number, finished);
+                    }));
               }),
               interval);
 }

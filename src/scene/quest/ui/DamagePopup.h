@@ -2,9 +2,11 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "base/Object.h"
 #include "base/TaskQueue.h"
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/texture/Texture.h"
 
@@ -31,29 +33,33 @@ private:
   bool busy_ = false;
 };
 
-/// A number that rises over a widget and fades. Its display waits in the pacing of its widget, and the scene's skit
-/// counter stays raised from the request until the number has faded, even when the widget goes first.
+/// A number that rises over a widget and fades: each digit springs up in turn, then the whole fades upwards. Its
+/// display waits in the pacing of its widget, and the scene's skit counter stays raised from the request until the
+/// number has faded, even when the widget goes first.
 class DamagePopup {
 public:
-  // Styles, one colour each.
+  // Styles. An enemy's damage takes the colour of the attacker's job: `enemyStyle(job)`.
   static constexpr int STYLE_DAMAGE_PLAYER = 0;
-  static constexpr int STYLE_DAMAGE_ENEMY = 1;
-  static constexpr int STYLE_CRITICAL = 2;
-  static constexpr int STYLE_HEAL = 3;
-  static constexpr int STYLE_COUNT = 4;
+  static constexpr int STYLE_HEAL = 1;
+  static constexpr int STYLE_ROTATION = 2;
+  static constexpr int STYLE_DAMAGE_ENEMY = 3;
+  static constexpr int STYLE_COUNT = STYLE_DAMAGE_ENEMY + 4;
+  static constexpr int enemyStyle(std::int32_t colorIndex) {
+    return STYLE_DAMAGE_ENEMY + (colorIndex >= 0 && colorIndex < 4 ? colorIndex : 0);
+  }
 
   static constexpr double ENEMY_DAMAGE_INTERVAL = 0.38;
   static constexpr double PLAYER_DAMAGE_INTERVAL = 0.48;
   static constexpr double HEAL_INTERVAL = 0.45;
-  /// Rise, hold and fade.
-  static constexpr double RISE_TIME = 0.35;
-  static constexpr double FADE_DELAY = 0.45;
-  static constexpr double FADE_TIME = 0.3;
+  /// Each digit's spring, begun a little after the one before it.
+  static constexpr double RISE_TIME = 0.5;
+  static constexpr double RISE_STAGGER = 0.05;
+  static constexpr double RISE = 30;
+  /// From the end of the last spring.
+  static constexpr double FADE_TIME = 0.8;
 
-  /// Loads the digits of every style as tasks of the queue; a number asked for before they have come shows nothing.
+  /// Loads the number fonts as a task of the queue; a number asked for before they have come waits for them.
   static void setupForTask(const Ref<TaskQueue>& queue);
-  /// Null for a style or digit out of range, or before it has loaded.
-  static Ref<Texture> getDigitTexture(int style, int digit);
 
   /// Shows `value` in plain digits over `anchor`, in `container`. `control` may be null.
   static void showWithInterval(PopupPacing& pacing, double interval, const Ref<Sprite>& container,
@@ -61,6 +67,13 @@ public:
                                QuestSceneControl* control);
   /// The digits, without separators; negative values show their magnitude.
   static std::string digits(std::int32_t value);
+  /// Where the digits of an enemy's damage lie: for each place, the gap after it and its height. Empty for a count
+  /// that has no row, whose digits stand side by side.
+  static std::vector<Point> offsets(std::size_t count, int variant);
+  /// The digits laid out, centred on the origin, and hidden until `rise`.
+  static Ref<Sprite> compose(const std::vector<Ref<Image>>& images, int style, int variant);
+  /// Springs the digits up and fades the number; `finished` runs once it has gone.
+  static void rise(const Ref<Sprite>& number, Action finished);
 };
 
 }  // namespace vyx

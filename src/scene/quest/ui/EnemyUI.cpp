@@ -83,12 +83,11 @@ void EnemyUI::updateHpInfo() {
   hpGauge->setPercent(maxHp > 0 ? std::clamp(static_cast<double>(info->hp) / maxHp, 0.0, 1.0) : 0);
 }
 
-void EnemyUI::onAttacked(std::int32_t damage, std::int32_t /*colorIndex*/, std::int32_t effectType,
+void EnemyUI::onAttacked(std::int32_t damage, std::int32_t colorIndex, std::int32_t /*effectType*/,
                          std::int32_t /*attackEffect*/) {
   if (state != STATE_ALIVE || !control) return;
   updateHpInfo();
-  const int style =
-      effectType == DAMAGE_EFFECT_CRITICAL ? DamagePopup::STYLE_CRITICAL : DamagePopup::STYLE_DAMAGE_ENEMY;
+  const int style = DamagePopup::enemyStyle(colorIndex);
   DamagePopup::showWithInterval(*pacing, DamagePopup::ENEMY_DAMAGE_INTERVAL,
                                 control->getUILayer().getDamagePopupContainer(), enemyContainer, damage, style,
                                 control);
