@@ -2,6 +2,11 @@ local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
 // Up to three enemies above the question: the front one in the middle, the next at the right, the last at the left.
+local art = import 'art.libsonnet';
+local skillGauge(name, color) = ui.gaugeBar(name, [-100, 24, 200, 8], color, 0) + ui.hidden + ui.tweens(
+  { twname: 'show', time: 0.3, from: { alpha: 0 }, properties: { alpha: 1 } }
+);
+
 local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
   ui.group('enemyContainer', [0, 0], [
     ui.element('sorv.display.SkeletonModel', 'enemy', {}),
@@ -11,6 +16,13 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
       ui.label('name', [-160, -34, 320, 34], '', theme.size.body, bold=true) + ui.outlined(),
     ]),
     ui.gauge('hp', [-100, 4, 200, 14], theme.red),
+    // The circle fills until the enemy's next attack, the bar until its skill; the second bar is for a skill that
+    // calls a party quiz.
+    ui.element('sorv.display.CircleGauge', 'attacktimer', { x: 112, y: -22 }, [ui.texture(art.picture(36, 36, [
+      art.circle(18, 18, 16, theme.brass) + art.stroke(theme.night, 2),
+    ]))]),
+    skillGauge('skillgauge0', theme.teal),
+    skillGauge('skillgauge1', theme.purple),
   ]),
 ]) + ui.set({ scaleX: scale, scaleY: scale }) + ui.tweens([
   { twname: 'scaleup', time: 0.5, properties: { scaleX: 1, scaleY: 1, transition: 'easeOutQuart' } },

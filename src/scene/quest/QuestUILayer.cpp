@@ -401,8 +401,12 @@ void QuestUILayer::rotateEnemies(std::int32_t frontIndex, std::int32_t rotationT
 void QuestUILayer::stopEnemyRotation() {
   if (enemyGroup) enemyGroup->stopTimer();
 }
-void QuestUILayer::setEnabledSuspendEnemyAttackTimer(bool) {}
-void QuestUILayer::chargeEnemyAttackTimer(std::int32_t) {}
+void QuestUILayer::setEnabledSuspendEnemyAttackTimer(bool enabled) {
+  if (enemyGroup) enemyGroup->setEnabledSuspendAttackTimer(enabled);
+}
+void QuestUILayer::chargeEnemyAttackTimer(std::int32_t percent) {
+  if (enemyGroup) enemyGroup->chargeAttackTimer(percent);
+}
 
 void QuestUILayer::showBattleLog() {
   if (battleLogOpening || battleLogDialog) return;

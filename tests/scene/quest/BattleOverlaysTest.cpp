@@ -4,7 +4,9 @@
 #include "platform/display/EnterFrameEvent.h"
 #include "runtime/EngineCore.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/ui/DamagePopup.h"
+#include "scene/quest/ui/EnemyAttackTimer.h"
 #include "scene/quest/ui/HurryUpUI.h"
 #include "scene/quest/ui/PlayerDyingOverlayUI.h"
 #include "scene/quest/ui/TimeAttackUI.h"
@@ -86,6 +88,72 @@ TEST_F(DamageNumbers, TheNumberGoesAFadeAfterItsLastDigitHasLanded) {
     EXPECT_TRUE(gone) << count;
     EXPECT_EQ(number->parent(), nullptr) << count;
   }
+}
+
+class EnemyTimer : public LayoutFixture {
+protected:
+  EnemyTimer() {
+    auto def = masterDataOf();
+    auto book = make<BookDef>();
+    book->id = 1;
+    def->bookMap.set(1, book);
+    GameSetting::install(def);
+    GameSetting::rule()->attackTimerPercentNotInFront = 50;
+    GameSetting::rule()->attackTimerPercentStatusBlunt = 50;
+    info->bookId = 1;
+    info->status = make<StatusParam>();
+    info->attackInterval = 6000;
+    info->attackRestTime = 6000;
+    model = make<EnemyModel>(info, 0);
+  }
+  void play(std::int32_t frames, std::int32_t millis = 17, bool front = true) {
+    for (int i = 0; i < frames; ++i) timer->advance(millis, front);
+  }
+
+  Ref<FakeQuestControl> control = make<FakeQuestControl>();
+  Ref<BattleEnemyInfo> info = make<BattleEnemyInfo>();
+  Ref<EnemyModel> model;
+  Ref<EnemyAttackTimer> timer = make<EnemyAttackTimer>(control.get(), make<CircleGauge>(Texture::empty(36, 36)),
+                                                       make<GeneralGauge>(Texture::empty(200, 8), 0),
+                                                       make<GeneralGauge>(Texture::empty(200, 8), 0));
+};
+
+TEST_F(EnemyTimer, TheCircleFillsByTheBattlesTimeSlowedAsTheRulesSay) {
+  timer->startBattle(model, true, 1);
+  EXPECT_EQ(timer->getAttackTime(), 5000);
+  play(100, 10);
+  EXPECT_NEAR(timer->attackRatio(), 0.2, 1e-9);
+  // Away from the front a 17 ms frame counts 8 ms; blunted as well, 4 ms.
+  timer->startAttackTimer(1000);
+  play(10, 17, false);
+  EXPECT_NEAR(timer->attackRatio(), 0.08, 1e-9);
+  model->addStatusEffect({EnemyAttackTimer::STATUS_BLUNT});
+  play(10, 17, false);
+  EXPECT_NEAR(timer->attackRatio(), 0.12, 1e-9);
+  // Held by the server, and then blocked for a while: it stands still.
+  model->removeStatusEffect(-1);
+  timer->setEnabledSuspendAttackTimer(true);
+  play(10);
+  EXPECT_NEAR(timer->attackRatio(), 0.12, 1e-9);
+  timer->setEnabledSuspendAttackTimer(false);
+  timer->startEnemyBlockTimer(300);
+  play(30, 10);
+  EXPECT_NEAR(timer->attackRatio(), 0.12, 1e-9);
+  play(1, 10);
+  EXPECT_NEAR(timer->attackRatio(), 0.13, 1e-9);
+  play(200, 10);
+  EXPECT_DOUBLE_EQ(timer->attackRatio(), 1);
+}
+
+TEST_F(EnemyTimer, AChargeFillsTheCircleInAboutAFifthOfASecond) {
+  timer->startBattle(model, true, 1);
+  timer->startAttackTimer(6000);
+  timer->chargeAttackTimer(100);
+  EXPECT_DOUBLE_EQ(timer->attackRatio(), 0);
+  for (int step = 1; step <= 6; ++step) control->sceneJuggler->advanceTime(0.03);
+  EXPECT_LT(timer->attackRatio(), 1);
+  control->sceneJuggler->advanceTime(0.031);
+  EXPECT_DOUBLE_EQ(timer->attackRatio(), 1);
 }
 
 class TimeAttack : public LayoutFixture {

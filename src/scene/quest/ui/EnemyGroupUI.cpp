@@ -51,8 +51,25 @@ void EnemyGroupUI::showEnemies(double delay) {
                                        delay);
 }
 
-void EnemyGroupUI::startBattle(double /*delay*/) {
+void EnemyGroupUI::startBattle(double delay) {
   displaySprite->setVisible(true);
+  for (const Ref<EnemyUI>& enemy : enemies) {
+    if (enemy->isAlive()) enemy->startBattle(delay);
+  }
+}
+
+void EnemyGroupUI::removeEnterFrame() {
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->removeEnterFrame();
+}
+
+void EnemyGroupUI::setEnabledSuspendAttackTimer(bool enabled) {
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->getAttackTimer()->setEnabledSuspendAttackTimer(enabled);
+}
+
+void EnemyGroupUI::chargeAttackTimer(std::int32_t percent) {
+  for (const Ref<EnemyUI>& enemy : enemies) {
+    if (enemy->isAlive()) enemy->getAttackTimer()->chargeAttackTimer(percent);
+  }
 }
 
 void EnemyGroupUI::setMode(std::int32_t mode, EnemyUI::TouchCallback triggered) {

@@ -43,7 +43,9 @@ public:
   void moveUpEnemyGroupUI();
   void moveCenterEnemyGroupUI();
   void moveDownEnemyGroupUI();
-  void removeEnterFrame() {}
+  void removeEnterFrame();
+  void setEnabledSuspendAttackTimer(bool enabled);
+  void chargeAttackTimer(std::int32_t percent);
 
 protected:
   void onDispose() override;

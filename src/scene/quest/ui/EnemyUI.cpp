@@ -1,5 +1,6 @@
 #include "scene/quest/ui/EnemyUI.h"
 
+#include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/QuestUILayer.h"
 #include "sorv/core/DisplayTreeUtil.h"
@@ -22,6 +23,9 @@ EnemyUI::EnemyUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t i
   status = DisplayTreeUtil::get<Sprite>(root, "enemyStatusSprite");
   hpGauge = DisplayTreeUtil::get<GeneralGauge>(root, "hp");
   nameField = DisplayTreeUtil::get<ColorTextField>(root, "name");
+  timer = make<EnemyAttackTimer>(control, DisplayTreeUtil::get<CircleGauge>(root, "attacktimer"),
+                                 DisplayTreeUtil::get<GeneralGauge>(root, "skillgauge0"),
+                                 DisplayTreeUtil::get<GeneralGauge>(root, "skillgauge1"));
   enemy->addTouchEvent(bind([this](Event& /*event*/) {
     if (triggered) triggered(this->index);
   }));
@@ -132,7 +136,31 @@ void EnemyUI::changeCharacterState(std::string_view nextState, std::string_view 
   if (!finishedState.empty() && enemy->containsAnimation(finishedState)) enemy->appendAnimation(finishedState);
 }
 
+void EnemyUI::startBattle(double delay) {
+  if (!model || !control) return;
+  status->setVisible(true);
+  displaySprite->setVisible(true);
+  timer->startBattle(model, isFront(), delay);
+  if (framed) return;
+  framed = true;
+  displaySprite->addEventListener(Event::ENTER_FRAME, bind([this] {
+                                    if (control && !control->getUILayer().isSuspended())
+                                      timer->advance(EngineCore::elapsed, isFront());
+                                  }));
+}
+
+bool EnemyUI::isFront() const {
+  return control && control->getUILayer().getFrontEnemyIndex() == index;
+}
+
+void EnemyUI::removeEnterFrame() {
+  framed = false;
+  displaySprite->removeEventListeners(Event::ENTER_FRAME);
+}
+
 void EnemyUI::onDispose() {
+  removeEnterFrame();
+  timer->dispose();
   pacing->clear();
   triggered = {};
   enemy->onRemove();

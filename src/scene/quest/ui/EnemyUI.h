@@ -4,6 +4,7 @@
 #include "scene/quest/QuestUIBase.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/ui/DamagePopup.h"
+#include "scene/quest/ui/EnemyAttackTimer.h"
 
 namespace vyx {
 
@@ -48,6 +49,10 @@ public:
   void onAttack(std::int32_t playerIndex, bool toAll, const Action& callback);
   void onHealed(std::int32_t healingHp, bool skipEffect = false);
   void changeCharacterState(std::string_view nextState, std::string_view finishedState = {});
+  /// Starts the gauges and their per-frame run; `delay` in seconds.
+  void startBattle(double delay);
+  void removeEnterFrame();
+  const Ref<EnemyAttackTimer>& getAttackTimer() const { return timer; }
 
   bool isAlive() const { return model && model->isAlive(); }
   const Ref<EnemyModel>& getModel() const { return model; }
@@ -64,6 +69,7 @@ protected:
 
 private:
   void startDeath();
+  bool isFront() const;
 
   Ref<EnemyModel> model;
   std::int32_t index;
@@ -75,6 +81,8 @@ private:
   Ref<ColorTextField> nameField;
   TouchCallback triggered;
   Ref<PopupPacing> pacing = make<PopupPacing>();
+  Ref<EnemyAttackTimer> timer;
+  bool framed = false;
 };
 
 }  // namespace vyx
