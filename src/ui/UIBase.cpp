@@ -7,14 +7,25 @@ namespace vyx {
 UIBase::UIBase(Ref<Sprite> display, SceneControl* control) : displaySprite(std::move(display)), baseControl(control) {}
 
 void UIBase::moveIn(const Action& callback) {
-  if (isVisible()) return callback();
+  // A move out still under way would hide the widget after it has been shown again: it is dropped, hide and all.
+  if (movingOut) {
+    movingOut = false;
+    TweenAnimator::cancel(displaySprite);
+    displaySprite->setAlpha(1);
+  } else if (isVisible()) {
+    return callback();
+  }
   setVisible(true);
   move("moveIn", "FADEIN_ALPHA", callback);
 }
 
 void UIBase::moveOut(const Action& callback) {
-  if (!isVisible()) return callback();
-  const Action hide = bind([this] { setVisible(false); });
+  if (!isVisible() || movingOut) return callback();
+  movingOut = true;
+  const Action hide = bind([this] {
+    movingOut = false;
+    setVisible(false);
+  });
   // The callback has an owner of its own, who may outlast the widget.
   move("moveOut", "FADEOUT_ALPHA", bindStatic([hide, callback] {
          hide();

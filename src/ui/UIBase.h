@@ -35,6 +35,7 @@ protected:
   /// The widget's scene, which has to outlive it; or null.
   SceneControl* baseControl;
   bool tweenLocked = false;
+  bool movingOut = false;
 
 private:
   void move(std::string_view twname, std::string_view fade, const TweenCallback& callback);

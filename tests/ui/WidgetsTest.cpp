@@ -53,6 +53,26 @@ TEST_F(WidgetsTest, AWidgetMovesByItsEntriesOrFadesAlsoWhileLocked) {
   EXPECT_EQ(calls, 3);
 }
 
+TEST_F(WidgetsTest, AMoveInDuringAMoveOutKeepsTheWidgetShown) {
+  const auto widget = make<UIBase>(build(R"({"version": "2.0", "layout": {"cls": "Sprite", "children": [{"cls": "Quad",
+    "params": {"name": "part"}}]}})"));
+  int outs = 0;
+  int ins = 0;
+  widget->moveOut(bind([&outs] { ++outs; }));
+  step(3);
+  widget->moveIn(bind([&ins] { ++ins; }));
+  wait(1);
+  EXPECT_TRUE(widget->isVisible());
+  EXPECT_EQ(widget->getDisplaySprite()->alpha(), 1);
+  EXPECT_EQ(ins, 1);
+  // The dropped move out neither hides nor calls back.
+  EXPECT_EQ(outs, 0);
+  widget->moveOut(bind([&outs] { ++outs; }));
+  wait(1);
+  EXPECT_FALSE(widget->isVisible());
+  EXPECT_EQ(outs, 1);
+}
+
 TEST_F(WidgetsTest, ABalloonFollowsItsAnchorUntilTheNextTouchAndIsReused) {
   const auto anchor = anchorAt(270, 400);
   for (int i = 0; i < 2; ++i)
