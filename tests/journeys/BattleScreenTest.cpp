@@ -2,6 +2,7 @@
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "layout/LayoutLoader.h"
+#include "platform/display/input/TouchEvent.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
@@ -11,6 +12,7 @@
 #include "scene/quest/ui/BattleItemDialog.h"
 #include "scene/quest/ui/BattleLogDialog.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/FocusOverlaySprite.h"
 #include "scene/quest/ui/HurryUpUI.h"
 #include "scene/quest/ui/PlayerDyingOverlayUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
@@ -296,6 +298,37 @@ TEST(BattleScreen, TheBannersAndTheCounterShowOverTheBattle) {
   EXPECT_NEAR(layer.getTimeAttackElapsedTime(), 3500, 50);
   layer.finishTimeAttack(4321);
   EXPECT_EQ(layer.getTimeAttackElapsedTime(), 4321);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheFocusDarkensAllButItsElementAndFollowsIt) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  int pressed = 0;
+  const Ref<Quad> button = make<Quad>(100, 40, 0xFFE9A3);
+  button->setPosition(200, 900);
+  button->addEventListener(TouchEvent::TOUCH, bindStatic([&](Event& event) {
+                             if (event.as<TouchEvent>().getTouch(*button, TouchPhase::Ended)) ++pressed;
+                           }));
+  layer.getFrontestContainer()->addChild(button);
+  layer.showFocusOverlay(button);
+  const Ref<FocusOverlaySprite>& focus = layer.getFocusOverlay();
+  EXPECT_THAT(focus->getHole(), isRect(195, 895, 110, 50));
+  battle.game.wait(0.2);
+  battle.game.saveShot("battle-focus");
+  // The darkened side margin, and the hole.
+  EXPECT_THAT(battle.game.pixelAt(250, 920), isColor(0xFFE9A3, 8));
+  EXPECT_LT(battle.game.pixelAt(250, 980) >> 16 & 0xFF, 0x80);
+  // The shade takes no touches, in the hole or elsewhere.
+  battle.game.tap(Point(250, 920));
+  EXPECT_EQ(pressed, 1);
+  button->setScale(1.2);
+  battle.game.step();
+  EXPECT_THAT(focus->getHole(), isRect(195, 895, 132, 60));
+  layer.hideFocusOverlay();
+  EXPECT_FALSE(focus->visible());
+  button->removeFromParent();
   battle.game.server.paused = false;
 }
 

@@ -13,6 +13,7 @@
 #include "scene/quest/ui/BattleLogDialog.h"
 #include "scene/quest/ui/DamagePopup.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/FocusOverlaySprite.h"
 #include "scene/quest/ui/HurryUpUI.h"
 #include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/PlayerDyingOverlayUI.h"
@@ -58,6 +59,7 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
                                      dyingOverlay = make<PlayerDyingOverlayUI>(layout->object.as<Sprite>(), control);
                                    }));
   touchableField = make<TouchableFieldUI>(control);
+  focusOverlay = make<FocusOverlaySprite>(control);
   popupBattleLog->setupForTask(queue);
   DamagePopup::setupForTask(queue);
   for (int type = 0; type < STATUS_EFFECT_NUM; ++type) {
@@ -87,6 +89,7 @@ void QuestUILayer::assemble(double progress) {
   const Ref<Sprite> tutorial = tutorialUI->getDisplaySprite();
   if (hurryUp) addChildAt(hurryUp->getDisplaySprite(), getChildIndex(tutorial));
   if (dyingOverlay) addChildAt(dyingOverlay->getDisplaySprite(), getChildIndex(tutorial));
+  addChildAt(focusOverlay, getChildIndex(tutorial));
 }
 
 Ref<Texture> QuestUILayer::getStatusEffectTexture(std::int32_t type) const {
@@ -503,8 +506,14 @@ void QuestUILayer::timeAttackStartSuspend() {
 void QuestUILayer::timeAttackFinishSuspend() {
   if (timeAttack) timeAttack->finishSuspend();
 }
-void QuestUILayer::showFocusOverlay(const Ref<DisplayObject>&) {}
-void QuestUILayer::hideFocusOverlay() {}
+void QuestUILayer::showFocusOverlay(const Ref<DisplayObject>& maskObject) {
+  if (!focusOverlay) return;
+  focusOverlay->setMaskObject(maskObject);
+  focusOverlay->show();
+}
+void QuestUILayer::hideFocusOverlay() {
+  if (focusOverlay) focusOverlay->hide();
+}
 void QuestUILayer::setTouchableTrigger(Action callback) {
   if (touchableField) touchableField->setTriggerable(std::move(callback));
 }
@@ -519,6 +528,7 @@ void QuestUILayer::onDispose() {
   if (timeAttack) timeAttack->dispose();
   if (touchableField) touchableField->dispose();
   popupBattleLog->dispose();
+  if (focusOverlay) focusOverlay->dispose();
   battleLogDialog = nullptr;
   if (tutorialUI) tutorialUI->dispose();
   if (judgeUI) judgeUI->dispose();

@@ -91,6 +91,7 @@ public:
   const Ref<TimeAttackUI>& getTimeAttackUI() const { return timeAttack; }
   const Ref<TouchableFieldUI>& getTouchableField() const { return touchableField; }
   const Ref<PopupBattleLogManager>& getPopupBattleLog() const { return popupBattleLog; }
+  const Ref<FocusOverlaySprite>& getFocusOverlay() const { return focusOverlay; }
   /// Null unless the battle log is open.
   const Ref<BattleLogDialog>& getBattleLogDialog() const { return battleLogDialog; }
   /// Null until the items were first opened; kept for the next opening afterwards.
