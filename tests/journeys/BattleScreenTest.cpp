@@ -18,6 +18,8 @@
 #include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/PlayerMyselfUI.h"
 #include "scene/quest/ui/PopupBattleLogManager.h"
+#include "scene/quest/ui/QuizBackgroundUI.h"
+#include "scene/quest/ui/SimpleMessageWindow.h"
 #include "scene/quest/ui/TimeAttackUI.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
@@ -329,6 +331,32 @@ TEST(BattleScreen, TheFocusDarkensAllButItsElementAndFollowsIt) {
   layer.hideFocusOverlay();
   EXPECT_FALSE(focus->visible());
   button->removeFromParent();
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheQuizPanelStaysThroughTheQuizAndTheWaitWindowShowsItsLine) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<QuizBackgroundUI>& panel = layer.getQuizBackground();
+  ASSERT_TRUE(panel);
+  panel->showQuizBackground();
+  EXPECT_TRUE(panel->isShown());
+  // A hide asked for while a quiz phase is current leaves the panel.
+  panel->hideQuizBackground();
+  battle.game.wait(0.5);
+  EXPECT_TRUE(panel->isShown());
+  EXPECT_TRUE(layer.getChildIndex(panel->getDisplaySprite()) < layer.getChildIndex(layer.getSkillContainer()));
+
+  const Ref<SimpleMessageWindow>& window = layer.getSimpleMessageWindow();
+  window->setup("Waiting for the party quiz");
+  window->show();
+  EXPECT_TRUE(window->isEnabled());
+  battle.game.shot("battle-waiting");
+  EXPECT_TRUE(battle.game.sees("Waiting for the party quiz"));
+  window->show();
+  window->setup("Again");
+  EXPECT_FALSE(window->isEnabled());
   battle.game.server.paused = false;
 }
 

@@ -18,7 +18,7 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
     ui.gauge('hp', [-100, 4, 200, 14], theme.red),
     // The circle fills until the enemy's next attack, the bar until its skill; the second bar is for a skill that
     // calls a party quiz.
-    ui.element('sorv.display.CircleGauge', 'attacktimer', { x: 112, y: -22 }, [ui.texture(art.picture(36, 36, [
+    ui.element('sorv.display.CircleGauge', 'attacktimer', { x: 108, y: -8 }, [ui.texture(art.picture(36, 36, [
       art.circle(18, 18, 16, theme.brass) + art.stroke(theme.night, 2),
     ]))]),
     skillGauge('skillgauge0', theme.teal),

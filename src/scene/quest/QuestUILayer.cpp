@@ -21,6 +21,8 @@
 #include "scene/quest/ui/PlayerMyselfUI.h"
 #include "scene/quest/ui/PopupBattleLogManager.h"
 #include "scene/quest/ui/QuestNoticeUI.h"
+#include "scene/quest/ui/QuizBackgroundUI.h"
+#include "scene/quest/ui/SimpleMessageWindow.h"
 #include "scene/quest/ui/TimeAttackUI.h"
 #include "scene/quest/ui/TouchableFieldUI.h"
 #include "scene/quest/ui/TutorialUI.h"
@@ -58,6 +60,12 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
   LayoutLoader::setupLayoutForTask(queue, "PlayerDyingOverlayLayout", bind([this](const Ref<BuiltLayout>& layout) {
                                      dyingOverlay = make<PlayerDyingOverlayUI>(layout->object.as<Sprite>(), control);
                                    }));
+  LayoutLoader::setupLayoutForTask(queue, "QuizBGLayout", bind([this](const Ref<BuiltLayout>& layout) {
+                                     quizBackground = make<QuizBackgroundUI>(layout->object.as<Sprite>(), control);
+                                   }));
+  LayoutLoader::setupLayoutForTask(queue, "Dialog2Layout", bind([this](const Ref<BuiltLayout>& layout) {
+                                     messageWindow = make<SimpleMessageWindow>(layout->object.as<Sprite>());
+                                   }));
   touchableField = make<TouchableFieldUI>(control);
   focusOverlay = make<FocusOverlaySprite>(control);
   popupBattleLog->setupForTask(queue);
@@ -82,6 +90,7 @@ void QuestUILayer::assemble(double progress) {
   if (progress < 1 || assembled) return;
   assembled = true;
   if (enemyGroup) addChildAt(enemyGroup->getDisplaySprite(), getChildIndex(skillContainer));
+  if (quizBackground) addChildAt(quizBackground->getDisplaySprite(), getChildIndex(skillContainer));
   if (playerGroup) addChildAt(playerGroup->getDisplaySprite(), getChildIndex(skillContainer) + 1);
   if (timeAttack) addChildAt(timeAttack->getDisplaySprite(), getChildIndex(effectContainer));
   addChildAt(popupBattleLog, getChildIndex(emotionContainer));
@@ -90,6 +99,7 @@ void QuestUILayer::assemble(double progress) {
   if (hurryUp) addChildAt(hurryUp->getDisplaySprite(), getChildIndex(tutorial));
   if (dyingOverlay) addChildAt(dyingOverlay->getDisplaySprite(), getChildIndex(tutorial));
   addChildAt(focusOverlay, getChildIndex(tutorial));
+  if (messageWindow) addChildAt(messageWindow->getDisplay(), getChildIndex(tutorial) + 1);
 }
 
 Ref<Texture> QuestUILayer::getStatusEffectTexture(std::int32_t type) const {
@@ -529,6 +539,8 @@ void QuestUILayer::onDispose() {
   if (touchableField) touchableField->dispose();
   popupBattleLog->dispose();
   if (focusOverlay) focusOverlay->dispose();
+  if (quizBackground) quizBackground->dispose();
+  if (messageWindow) messageWindow->dispose();
   battleLogDialog = nullptr;
   if (tutorialUI) tutorialUI->dispose();
   if (judgeUI) judgeUI->dispose();

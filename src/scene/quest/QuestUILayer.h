@@ -32,6 +32,7 @@ class QuizBackgroundUI;
 class SkillButtonGroupUI;
 class SkillCutinUI;
 class SkillListUI;
+class SimpleMessageWindow;
 class StatusBarUI;
 class TimeAttackUI;
 class TouchableFieldUI;
@@ -92,6 +93,8 @@ public:
   const Ref<TouchableFieldUI>& getTouchableField() const { return touchableField; }
   const Ref<PopupBattleLogManager>& getPopupBattleLog() const { return popupBattleLog; }
   const Ref<FocusOverlaySprite>& getFocusOverlay() const { return focusOverlay; }
+  /// The window of the wait for a party quiz already under way.
+  const Ref<SimpleMessageWindow>& getSimpleMessageWindow() const { return messageWindow; }
   /// Null unless the battle log is open.
   const Ref<BattleLogDialog>& getBattleLogDialog() const { return battleLogDialog; }
   /// Null until the items were first opened; kept for the next opening afterwards.
@@ -270,6 +273,7 @@ private:
   Ref<TimeAttackUI> timeAttack;
   Ref<TouchableFieldUI> touchableField;
   Ref<FocusOverlaySprite> focusOverlay;
+  Ref<SimpleMessageWindow> messageWindow;
   Ref<PopupBattleLogManager> popupBattleLog;
   Ref<BattleLogDialog> battleLogDialog;
   bool battleLogOpening = false;
