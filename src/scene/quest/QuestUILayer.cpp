@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "effects/player/EffectPlayerManager.h"
 #include "engine/Engine.h"
 #include "layout/LayoutLoader.h"
 #include "layout/TextureCollector.h"
@@ -26,6 +27,7 @@
 #include "scene/quest/ui/TimeAttackUI.h"
 #include "scene/quest/ui/TouchableFieldUI.h"
 #include "scene/quest/ui/TutorialUI.h"
+#include "sound/SoundManager.h"
 
 namespace vyx {
 namespace {
@@ -33,6 +35,14 @@ namespace {
 constexpr double DIE_SKIT_TIME = 1.2;
 constexpr double DIE_RETURN_TIME = 1.5;
 constexpr double FINISH_POSE_TIME = 3;
+
+/// The effects of a battle and how many of each are ready from the set-up on.
+constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
+    {"efx-battle_hit", 8},     {"efx-battle_heal", 6}, {"efx-battle_status", 4},
+    {"efx-battle_revival", 3}, {"efx-battle_die", 3},  {"efx-questClear", 1},
+};
+constexpr std::string_view ATTACK_SOUNDS[] = {"battle_attack_normal", "battle_attack_scratch", "battle_attack_slash",
+                                              "battle_attack_magic1", "battle_attack_magic2",  "battle_attack_poison"};
 
 }  // namespace
 
@@ -69,6 +79,9 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
   touchableField = make<TouchableFieldUI>(control);
   focusOverlay = make<FocusOverlaySprite>(control);
   popupBattleLog->setupForTask(queue);
+  std::vector<std::string> effects;
+  for (const auto& [name, count] : BATTLE_EFFECTS) effects.insert(effects.end(), count, std::string(name));
+  EffectPlayerManager::prepareEffectPlayersForTask(queue, effects);
   DamagePopup::setupForTask(queue);
   for (int type = 0; type < STATUS_EFFECT_NUM; ++type) {
     TextureCollector::loadTextureForTask(queue, "statusEffect0@image" + std::to_string(type),
@@ -471,6 +484,21 @@ void QuestUILayer::hideStatusBarComponents() {
   hideStatusBar();
   hideBattleItem();
   hideBattleLog();
+}
+
+void QuestUILayer::playBattleEffect(const std::string& effectName, const Ref<DisplayObject>& anchor) {
+  if (!anchor || anchor->isDisposed() || !anchor->stage()) return;
+  const Ref<EffectPlayer> effect = EffectPlayerManager::acquireEffectPlayer(effectName);
+  const Point at = effectContainer->globalToLocal(anchor->localToGlobal({0, 0}));
+  effect->setX(at.x);
+  effect->setY(at.y);
+  effect->init(effectContainer);
+  effect->start();
+}
+
+void QuestUILayer::playAttackSound(std::int32_t attackEffect) {
+  const bool known = attackEffect >= 0 && attackEffect < static_cast<std::int32_t>(std::size(ATTACK_SOUNDS));
+  SoundManager::playEffect(ATTACK_SOUNDS[known ? static_cast<std::size_t>(attackEffect) : 0]);
 }
 
 void QuestUILayer::hideStatusBar() {

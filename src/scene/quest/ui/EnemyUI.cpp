@@ -88,9 +88,14 @@ void EnemyUI::updateHpInfo() {
 }
 
 void EnemyUI::onAttacked(std::int32_t damage, std::int32_t colorIndex, std::int32_t /*effectType*/,
-                         std::int32_t /*attackEffect*/) {
+                         std::int32_t attackEffect) {
   if (state != STATE_ALIVE || !control) return;
   updateHpInfo();
+  // Self damage (no attack) lands without a blow.
+  if (attackEffect >= 0) {
+    control->getUILayer().playBattleEffect("efx-battle_hit", enemyContainer);
+    QuestUILayer::playAttackSound(attackEffect);
+  }
   const int style = DamagePopup::enemyStyle(colorIndex);
   DamagePopup::showWithInterval(*pacing, DamagePopup::ENEMY_DAMAGE_INTERVAL,
                                 control->getUILayer().getDamagePopupContainer(), enemyContainer, damage, style,
@@ -102,6 +107,8 @@ void EnemyUI::onAttacked(std::int32_t damage, std::int32_t colorIndex, std::int3
 void EnemyUI::startDeath() {
   state = STATE_DYING;
   changeCharacterState("die");
+  control->getUILayer().playBattleEffect("efx-battle_die", enemyContainer);
+  SoundManager::playEffect("battle_die");
   QuestSceneControl* scene = control;
   scene->notifyStartSkit();
   scene->getSceneJuggler().delayCall(bindStatic([scene] { scene->notifyFinishedSkit(); }), DIE_TIME);
@@ -126,6 +133,8 @@ void EnemyUI::onHealed(std::int32_t healingHp, bool skipEffect) {
   if (state != STATE_ALIVE || !control) return;
   updateHpInfo();
   if (skipEffect) return;
+  control->getUILayer().playBattleEffect("efx-battle_heal", enemyContainer);
+  SoundManager::playEffect("battle_heal");
   DamagePopup::showWithInterval(*pacing, DamagePopup::HEAL_INTERVAL, control->getUILayer().getDamagePopupContainer(),
                                 enemyContainer, healingHp, DamagePopup::STYLE_HEAL, control);
 }

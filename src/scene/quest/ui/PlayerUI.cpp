@@ -7,6 +7,7 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
+#include "sound/SoundManager.h"
 
 namespace vyx {
 namespace {
@@ -101,9 +102,13 @@ void PlayerUI::showNumber(std::int32_t value, int style, double interval) {
                                 style, control);
 }
 
-void PlayerUI::onAttacked(std::int32_t damage, std::int32_t /*attackEffect*/, bool /*isSkill*/) {
+void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool /*isSkill*/) {
   if (!model || state != STATE_ALIVE) return;
   updateHpInfo();
+  if (attackEffect >= 0 && control) {
+    control->getUILayer().playBattleEffect("efx-battle_hit", character);
+    SoundManager::playEffect("battle_damaged");
+  }
   showNumber(damage, DamagePopup::STYLE_DAMAGE_PLAYER, DamagePopup::PLAYER_DAMAGE_INTERVAL);
   if (!model->isAlive()) return startDeath();
   changeCharacterState("attacked", IDLE);
@@ -111,6 +116,8 @@ void PlayerUI::onAttacked(std::int32_t damage, std::int32_t /*attackEffect*/, bo
 
 void PlayerUI::startDeath() {
   state = STATE_DYING;
+  if (control) control->getUILayer().playBattleEffect("efx-battle_die", character);
+  SoundManager::playEffect("battle_die");
   redAlert->setVisible(false);
   changeCharacterState("die", DIE_LOOP);
   if (!control) return;
@@ -129,7 +136,11 @@ void PlayerUI::onHealed(std::int32_t healingHp, bool skipEffect) {
   if (!model) return;
   const bool wasDown = state != STATE_ALIVE;
   updateHpInfo();
-  if (!skipEffect) showNumber(healingHp, DamagePopup::STYLE_HEAL, DamagePopup::HEAL_INTERVAL);
+  if (!skipEffect && control) {
+    control->getUILayer().playBattleEffect("efx-battle_heal", character);
+    SoundManager::playEffect("battle_heal");
+    showNumber(healingHp, DamagePopup::STYLE_HEAL, DamagePopup::HEAL_INTERVAL);
+  }
   if (wasDown && model->isAlive()) onRevived();
 }
 
@@ -146,6 +157,8 @@ void PlayerUI::onRevived() {
   revivalCountSprite->setVisible(false);
   updateHpInfo();
   changeCharacterState("revival", IDLE);
+  if (control) control->getUILayer().playBattleEffect("efx-battle_revival", character);
+  SoundManager::playEffect("battle_revival");
 }
 
 void PlayerUI::onAllDead() {

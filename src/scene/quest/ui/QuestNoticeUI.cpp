@@ -48,6 +48,7 @@ void QuestNoticeUI::showQuestFinish(bool win, Action callback) {
   questStart->setVisible(false);
   const Ref<Sprite> banner = win ? questClear : questFailed;
   banner->setVisible(true);
+  if (win) control->getUILayer().playBattleEffect("efx-questClear", control->getUILayer().getFrontestContainer());
   TweenAnimator::startItself(banner, "show");
   // The caller waits for the banner, so its callback must come even when the screen has gone.
   const Action done = bindStatic([callback] {
