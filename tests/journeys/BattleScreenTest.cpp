@@ -2,6 +2,7 @@
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "layout/LayoutLoader.h"
+#include "platform/display/Image.h"
 #include "platform/display/input/TouchEvent.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestScene.h"
@@ -21,6 +22,7 @@
 #include "scene/quest/ui/QuizBackgroundUI.h"
 #include "scene/quest/ui/SimpleMessageWindow.h"
 #include "scene/quest/ui/TimeAttackUI.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
@@ -357,6 +359,33 @@ TEST(BattleScreen, TheQuizPanelStaysThroughTheQuizAndTheWaitWindowShowsItsLine) 
   window->show();
   window->setup("Again");
   EXPECT_FALSE(window->isEnabled());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, APanelShowsItsNewestStatusFirstAndCyclesBackwards) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  const auto icon = DisplayTreeUtil::get<Image>(*own->getDisplaySprite(), "statusEffectImage");
+  own->getModel()->addStatusEffect({4, 9, 16});
+  own->updateStatusEffectInfo();
+  EXPECT_TRUE(icon->visible());
+  std::vector<std::int32_t> shown;
+  const auto typeShown = [&] {
+    for (std::int32_t type = 0; type < QuestUILayer::STATUS_EFFECT_NUM; ++type) {
+      if (icon->texture() == layer.getStatusEffectTexture(type)) return type;
+    }
+    return -1;
+  };
+  for (int step = 0; step < 4; ++step) {
+    shown.push_back(typeShown());
+    battle.game.wait(2.02);
+  }
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{16, 9, 4, 16}));
+  own->getModel()->removeStatusEffect(-1);
+  own->updateStatusEffectInfo();
+  EXPECT_FALSE(icon->visible());
   battle.game.server.paused = false;
 }
 

@@ -38,8 +38,8 @@ constexpr double FINISH_POSE_TIME = 3;
 
 /// The effects of a battle and how many of each are ready from the set-up on.
 constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
-    {"efx-battle_hit", 8},     {"efx-battle_heal", 6}, {"efx-battle_status", 4},
-    {"efx-battle_revival", 3}, {"efx-battle_die", 3},  {"efx-questClear", 1},
+    {"efx-battle_hit", 8}, {"efx-battle_heal", 6},    {"efx-change_state", 2}, {"efx-buff", 1},
+    {"efx-debuff", 1},     {"efx-battle_revival", 3}, {"efx-battle_die", 3},   {"efx-questClear", 1},
 };
 constexpr std::string_view ATTACK_SOUNDS[] = {"battle_attack_normal", "battle_attack_scratch", "battle_attack_slash",
                                               "battle_attack_magic1", "battle_attack_magic2",  "battle_attack_poison"};

@@ -44,17 +44,9 @@ void PlayerMyselfUI::updateHpInfo() {
   }
 }
 
-void PlayerMyselfUI::startBattle(double waitSecs) {
-  PlayerUI::startBattle(waitSecs);
-  if (framed) return;
-  framed = true;
-  displaySprite->addEventListener(Event::ENTER_FRAME, bind([this] { advance(EngineCore::elapsed); }));
-}
-
-void PlayerMyselfUI::removeEnterFrame() {
-  PlayerUI::removeEnterFrame();
-  framed = false;
-  displaySprite->removeEventListeners(Event::ENTER_FRAME);
+void PlayerMyselfUI::onEnterFrame() {
+  PlayerUI::onEnterFrame();
+  advance(EngineCore::elapsed);
 }
 
 void PlayerMyselfUI::startSkillCooldownTimer(std::int32_t time, bool skipCollabo) {

@@ -29,8 +29,6 @@ public:
 
   void initPlayer(const Ref<PlayerModel>& player, Action callback = {}) override;
   void updateHpInfo() override;
-  void startBattle(double waitSecs) override;
-  void removeEnterFrame() override;
 
   /// A time below 0 comes from the rules, shortened by the player's ability; an explicit one is used as it stands.
   void startSkillCooldownTimer(std::int32_t time = -1, bool skipCollabo = false);
@@ -48,6 +46,7 @@ public:
 
 protected:
   void onDispose() override;
+  void onEnterFrame() override;
 
 private:
   void finishSkillCooldown();
@@ -61,7 +60,6 @@ private:
   Ref<Sprite> connection;
   std::int32_t connectionShown = 0;
   OwnCooldownView* cooldownView = nullptr;
-  bool framed = false;
 };
 
 }  // namespace vyx

@@ -1,7 +1,9 @@
 #include "scene/quest/ui/PlayerUI.h"
 
+#include "base/Event.h"
 #include "data/master/VyxUtil.h"
 #include "platform/display/Image.h"
+#include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/QuestUILayer.h"
 #include "sorv/core/DisplayTreeUtil.h"
@@ -44,6 +46,7 @@ void PlayerUI::initPlayer(const Ref<PlayerModel>& player, Action callback) {
   nameField->setText(player->getPlayerName());
   startTween(VyxUtil::getJobTweenName(player->getPlayerJob()));
   updateHpInfo();
+  updateStatusEffectInfo();
   const Ref<BookDef> book = player->getPlayerLeaderBookDef();
   if (!book) {
     if (callback) callback();
@@ -54,6 +57,10 @@ void PlayerUI::initPlayer(const Ref<PlayerModel>& player, Action callback) {
 
 void PlayerUI::startBattle(double waitSecs) {
   if (!control) return;
+  if (!framed) {
+    framed = true;
+    displaySprite->addEventListener(Event::ENTER_FRAME, bind([this] { onEnterFrame(); }));
+  }
   control->getSceneJuggler().delayCall(bind([this] {
                                          displaySprite->setVisible(true);
                                          startTween("appear");
@@ -61,6 +68,52 @@ void PlayerUI::startBattle(double waitSecs) {
                                          changeCharacterState(state == STATE_ALIVE ? IDLE : DIE_LOOP);
                                        }),
                                        waitSecs);
+}
+
+void PlayerUI::removeEnterFrame() {
+  framed = false;
+  displaySprite->removeEventListeners(Event::ENTER_FRAME);
+}
+
+void PlayerUI::updateStatusEffectInfo() {
+  if (!model || !statusEffectImage || !control) return;
+  statusTypes = model->getStatusEffectTypes();
+  if (statusTypes.empty()) {
+    statusEffectImage->setVisible(false);
+    statusTimer = -1;
+    return;
+  }
+  statusCursor = static_cast<std::int32_t>(statusTypes.size()) - 1;
+  const Ref<Texture> icon = control->getUILayer().getStatusEffectTexture(statusTypes[statusCursor]);
+  statusEffectImage->setVisible(static_cast<bool>(icon));
+  if (icon) statusEffectImage->setTexture(icon);
+  --statusCursor;
+  if (statusTypes.size() > 1) statusTimer = STATUS_ICON_PERIOD;
+}
+
+void PlayerUI::onEnterFrame() {
+  if (statusTimer < 0 || !control || statusTypes.empty()) return;
+  statusTimer -= EngineCore::elapsed;
+  if (statusTimer > 0) return;
+  statusTimer = STATUS_ICON_PERIOD;
+  if (statusCursor < 0) statusCursor = static_cast<std::int32_t>(statusTypes.size()) - 1;
+  const Ref<Texture> icon = control->getUILayer().getStatusEffectTexture(statusTypes[statusCursor]);
+  --statusCursor;
+  // A type without an icon is passed over at the next frame.
+  if (!icon) {
+    statusTimer = 1;
+    return;
+  }
+  statusEffectImage->setTexture(icon);
+}
+
+void PlayerUI::playChangeStatusEffect(std::int32_t kind) {
+  static constexpr std::pair<std::string_view, std::string_view> looks[] = {
+      {"efx-change_state", "battle_change_state"}, {"efx-buff", "battle_buff"}, {"efx-debuff", "battle_debuff"}};
+  if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(looks)) || !control) return;
+  const auto& [effect, sound] = looks[static_cast<std::size_t>(kind)];
+  control->getUILayer().playBattleEffect(std::string(effect), character);
+  SoundManager::playEffect(sound);
 }
 
 void PlayerUI::setMode(std::int32_t next, TouchCallback callback) {
@@ -188,6 +241,7 @@ void PlayerUI::changeCharacterState(std::string_view nextState, std::string_view
 }
 
 void PlayerUI::onDispose() {
+  removeEnterFrame();
   pacing->clear();
   triggered = {};
   playerIcon->onRemove();

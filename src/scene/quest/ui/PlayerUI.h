@@ -39,7 +39,12 @@ public:
   /// Shows the panel after `waitSecs` on the scene clock.
   virtual void startBattle(double waitSecs);
   /// Ends the panel's per-frame work.
-  virtual void removeEnterFrame() {}
+  virtual void removeEnterFrame();
+  /// Shows the newest of the player's status effects and cycles through them, one every 2 s.
+  void updateStatusEffectInfo();
+  /// 0 a change of state, 1 a boon from a friend, 2 a bane; other kinds show nothing.
+  void playChangeStatusEffect(std::int32_t kind);
+  static constexpr std::int32_t STATUS_ICON_PERIOD = 2000;
   void setMode(std::int32_t mode, TouchCallback triggered = {});
   void setTriggerable(TouchCallback triggered);
   virtual void updateHpInfo();
@@ -73,6 +78,8 @@ public:
 
 protected:
   void onDispose() override;
+  /// Each frame from the battle's start on.
+  virtual void onEnterFrame();
 
   Ref<PlayerModel> model;
   std::int32_t positionIndex;
@@ -94,6 +101,10 @@ private:
   Ref<Image> statusEffectImage;
   TouchCallback triggered;
   Ref<PopupPacing> pacing = make<PopupPacing>();
+  IntList statusTypes;
+  std::int32_t statusCursor = -1;
+  std::int32_t statusTimer = -1;
+  bool framed = false;
 };
 
 }  // namespace vyx

@@ -1,4 +1,4 @@
-// A status effect taking hold: a quick pulse of light.
+// A change of state: a quick pulse of light.
 local fx = import 'fx.libsonnet';
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
