@@ -389,6 +389,25 @@ TEST(BattleScreen, APanelShowsItsNewestStatusFirstAndCyclesBackwards) {
   battle.game.server.paused = false;
 }
 
+TEST(BattleScreen, TheRotationCountdownShowsTheSecondsLeft) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyGroupUI>& enemies = layer.getEnemyGroup();
+  // A request for the enemy in front moves nothing but restarts the count.
+  layer.rotateEnemies(enemies->getFrontEnemyIndex(), 3000);
+  EXPECT_EQ(enemies->getRemainingTime(), 3);
+  battle.game.wait(1.05);
+  EXPECT_EQ(enemies->getRemainingTime(), 2);
+  battle.game.saveShot("battle-rotation");
+  layer.stopEnemyRotation();
+  battle.game.wait(1.5);
+  EXPECT_EQ(enemies->getRemainingTime(), 2);
+  layer.rotateEnemies(enemies->getFrontEnemyIndex(), 500);
+  EXPECT_EQ(enemies->getRemainingTime(), -1);
+  battle.game.server.paused = false;
+}
+
 TEST(BattleScreen, TheTouchFieldPressesWhatLiesBeneathOnce) {
   Battle battle;
   battle.game.server.paused = true;

@@ -37,5 +37,13 @@ ui.layout([
     { twname: 'move2', time: 0.5, properties: { y: -60, transition: 'easeOutQuart' } },
     { twname: 'move3', time: 0.5, properties: { y: 80, transition: 'easeOutQuart' } },
   ]),
+  // The countdown to the enemies' next turn: an arrow that turns round the seconds left.
+  ui.group('rotationSprite', [560, 150], [
+    ui.drawing('arrow', [-34, -34, 68, 68], [
+      art.circle(34, 34, 28, 'none') + art.stroke(theme.brass, 5),
+      art.icon('clockwise-rotation', 34, 34, 60, theme.gold),
+    ]) + ui.pivot(34, 34) + ui.spins('', 6),
+    ui.group('counterLayout', [0, 0]) + ui.set({ scaleX: 0.5, scaleY: 0.5 }),
+  ]) + ui.tweens({ twname: 'rotate', time: 0.4, from: { rotation: 0 }, properties: { rotation: 0 } }),
   ui.group('frontestSprite', [0, 0]),
 ])

@@ -102,6 +102,7 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
 void QuestUILayer::assemble(double progress) {
   if (progress < 1 || assembled) return;
   assembled = true;
+  if (enemyGroup) enemyGroup->setupRotationCounter();
   if (enemyGroup) addChildAt(enemyGroup->getDisplaySprite(), getChildIndex(skillContainer));
   if (quizBackground) addChildAt(quizBackground->getDisplaySprite(), getChildIndex(skillContainer));
   if (playerGroup) addChildAt(playerGroup->getDisplaySprite(), getChildIndex(skillContainer) + 1);

@@ -1,11 +1,13 @@
 #include "scene/quest/ui/EnemyGroupUI.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/animation/Tween.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
+#include "scene/quest/ui/RotationCounter.h"
 #include "sorv/core/DisplayTreeUtil.h"
 
 namespace vyx {
@@ -23,7 +25,43 @@ EnemyGroupUI::EnemyGroupUI(Ref<Sprite> display, QuestSceneControl* control) : Qu
     const Ref<Sprite>& sprite = sprites[rank];
     slots[rank] = {sprite->x(), sprite->y()};
   }
+  rotationSprite = DisplayTreeUtil::get<Sprite>(root, "rotationSprite");
+  rotationSprite->setVisible(false);
   displaySprite->setVisible(false);
+}
+
+void EnemyGroupUI::setupRotationCounter() {
+  if (counter) return;
+  counter = make<RotationCounter>();
+  DisplayTreeUtil::get<Sprite>(*rotationSprite, "counterLayout")->addChild(counter);
+}
+
+void EnemyGroupUI::startCountdown(std::int32_t seconds) {
+  stopTimer();
+  if (seconds <= 0 || !control) {
+    remainingTime = -1;
+    return;
+  }
+  rotationSprite->setVisible(true);
+  TweenAnimator::startItself(rotationSprite, "rotate");
+  remainingTime = seconds;
+  if (counter) counter->updateCounter(seconds);
+  JugglerEx& clock = control->getSceneJuggler();
+  const double start = clock.elapsedTime();
+  // From the clock's time, not the number of calls, so that a late call shows the right second.
+  countdown = clock.repeatCall(
+      bind([this, seconds, start] {
+        const auto passed = static_cast<std::int32_t>(std::lround(control->getSceneJuggler().elapsedTime() - start));
+        remainingTime = std::max(0, seconds - passed);
+        if (counter) counter->updateCounter(remainingTime);
+        if (remainingTime == 0) stopTimer();
+      }),
+      1, seconds);
+}
+
+void EnemyGroupUI::stopTimer() {
+  if (countdown && control) control->getSceneJuggler().remove(countdown);
+  countdown = nullptr;
 }
 
 void EnemyGroupUI::initEnemies(const std::vector<Ref<EnemyModel>>& models, const Action& callback) {
@@ -42,10 +80,17 @@ void EnemyGroupUI::showEnemies(double delay) {
   frontEnemyIndex = 0;
   layOut(false);
   if (!control) return;
-  control->getSceneJuggler().delayCall(bind([this] {
+  control->getSceneJuggler().delayCall(bind([this, delay] {
                                          displaySprite->setVisible(true);
+                                         const auto alive = std::ranges::count_if(
+                                             enemies, [](const Ref<EnemyUI>& enemy) { return enemy->isAlive(); });
                                          for (std::size_t i = 0; i < enemies.size(); ++i) {
                                            enemies[i]->showEnemy(static_cast<double>(i) * EnemyUI::APPEAR_INTERVAL);
+                                           const Ref<EnemyModel>& model = enemies[i]->getModel();
+                                           const std::int32_t timer = model ? model->getEnemyInfo()->rotationTimer : 0;
+                                           if (timer <= 0 || alive < 2) continue;
+                                           startCountdown(static_cast<std::int32_t>(timer / 1000 - delay));
+                                           if (control->isWaitingForCollaboQuiz()) stopTimer();
                                          }
                                        }),
                                        delay);
@@ -89,13 +134,17 @@ std::int32_t EnemyGroupUI::getEnemyPosition(std::int32_t enemyIndex) const {
   throw std::out_of_range("no enemy " + std::to_string(enemyIndex));
 }
 
-void EnemyGroupUI::rotateEnemies(std::int32_t frontIndex, std::int32_t /*timer*/) {
+void EnemyGroupUI::rotateEnemies(std::int32_t frontIndex, std::int32_t timer) {
+  if (timer <= 0) rotationSprite->setVisible(false);
   if (frontIndex < 0 || frontIndex >= getEnemyCount()) return;
   if (isRotationLocked()) {
     nextFrontIndex = frontIndex;
+    nextRotateTimer = timer;
     return;
   }
   nextFrontIndex = -1;
+  nextRotateTimer = -1;
+  startCountdown(timer / 1000);
   if (frontIndex == frontEnemyIndex) return;
   frontEnemyIndex = frontIndex;
   layOut(true);
@@ -103,7 +152,7 @@ void EnemyGroupUI::rotateEnemies(std::int32_t frontIndex, std::int32_t /*timer*/
 
 void EnemyGroupUI::unlockRotation() {
   if (rotationLockCount > 0) --rotationLockCount;
-  if (rotationLockCount == 0 && nextFrontIndex >= 0) rotateEnemies(nextFrontIndex, 0);
+  if (rotationLockCount == 0 && nextFrontIndex >= 0) rotateEnemies(nextFrontIndex, nextRotateTimer);
 }
 
 void EnemyGroupUI::layOut(bool animate) {
@@ -145,6 +194,8 @@ void EnemyGroupUI::moveDownEnemyGroupUI() {
 }
 
 void EnemyGroupUI::onDispose() {
+  stopTimer();
+  if (counter) counter->dispose();
   for (const Ref<EnemyUI>& enemy : enemies) enemy->dispose();
   QuestUIBase::onDispose();
 }

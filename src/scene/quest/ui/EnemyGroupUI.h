@@ -3,12 +3,15 @@
 #include <array>
 #include <vector>
 
+#include "platform/display/animation/DelayedCall.h"
 #include "scene/quest/ui/EnemyUI.h"
 
 namespace vyx {
 
 /// The enemy area: up to three enemies in three slots, the front one in the middle. The server rotates them; a rotation
 /// that comes while the group is locked waits, and only the last of those happens.
+class RotationCounter;
+
 class EnemyGroupUI : public QuestUIBase {
 public:
   static constexpr int NUM_SLOTS = 3;
@@ -35,7 +38,12 @@ public:
   std::int32_t getEnemyCount() const { return static_cast<std::int32_t>(enemies.size()); }
   /// The server's rotation: `frontIndex` comes to the front. `timer` is the next rotation's time in milliseconds.
   void rotateEnemies(std::int32_t frontIndex, std::int32_t timer);
-  void stopTimer() {}
+  /// Stops the countdown to the next rotation; the seconds shown stay.
+  void stopTimer();
+  /// Whole seconds; -1 after a countdown started without time.
+  std::int32_t getRemainingTime() const { return remainingTime; }
+  /// Builds the countdown's digits once the number fonts have loaded.
+  void setupRotationCounter();
   void lockRotation() { ++rotationLockCount; }
   /// Releasing the last holder runs the rotation that waited.
   void unlockRotation();
@@ -51,6 +59,7 @@ protected:
   void onDispose() override;
 
 private:
+  void startCountdown(std::int32_t seconds);
   void layOut(bool animate);
   void moveTo(std::int32_t next, std::string_view tween);
 
@@ -62,6 +71,11 @@ private:
   std::int32_t rotationLockCount = 0;
   std::int32_t nextFrontIndex = -1;
   std::int32_t movedUpEnemyUI = MOVE_STATE_DOWN;
+  Ref<Sprite> rotationSprite;
+  Ref<RotationCounter> counter;
+  std::int32_t remainingTime = 0;
+  Ref<DelayedCall> countdown;
+  std::int32_t nextRotateTimer = -1;
 };
 
 }  // namespace vyx
