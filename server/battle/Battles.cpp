@@ -19,12 +19,21 @@ Ref<QuestMatchingResult> Battles::open(std::int32_t uid, std::int32_t zoneId) {
   battles_[sessionId] = make<Battle>(server_, sessionId, zoneId, uid, server_.random.next());
   while (battles_.size() > KEPT_BATTLES) battles_.erase(battles_.begin());
 
+  return matchingResultOf(*battles_[sessionId]);
+}
+
+Ref<QuestMatchingResult> Battles::matchingResultOf(const Battle& battle) const {
   auto result = make<QuestMatchingResult>();
-  result->zoneId = zoneId;
+  result->zoneId = battle.zoneId();
   result->questData = make<QuestData>();
-  result->sessionId = sessionId;
+  result->sessionId = battle.sessionId();
   result->hostGlobal = server_.battleHost();
   return result;
+}
+
+Ref<QuestMatchingResult> Battles::resumeOf(std::int32_t uid) const {
+  const Ref<Battle> battle = latestOf(uid);
+  return battle && battle->isResumable() ? matchingResultOf(*battle) : nullptr;
 }
 
 Ref<Battle> Battles::latestOf(std::int32_t uid) const {

@@ -17,6 +17,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/model/SkillBook.h"
 #include "scene/quest/phase/QuizChoicePhase.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -50,6 +51,7 @@ void QuestScene::registerPacketHandlers() {
   on(P::QUEST_S_FINISH_BATTLE, &QuestScene::onFinishBattle);
   on(P::QUEST_S_SKILL_PERFORMED, &QuestScene::onSkillPerformed);
   on(P::QUEST_S_RESTORE_PHASE, &QuestScene::onRestorePhase);
+  registerEndHandlers();
   packetHandlers[P::QUEST_S_ADD_SKILLPOINT] = bind([this](const Ref<Packet>& packet) {
     getMyPlayerModel()->addSkillPoint(intAt(*packet, 0));
     uiLayer->updateSkillConditions();
@@ -160,10 +162,11 @@ void QuestScene::registerPacketHandlers() {
     uiLayer->notifyPerformAbility(intAt(*packet, 0), packet->payloadObj0.to<WireList<IntList>>());
   });
   packetHandlers[P::QUEST_S_PLAYER_DEAD] =
-      bind([this](const Ref<Packet>& packet) { getPlayerModel(intAt(*packet, 0))->processDead(intAt(*packet, 1)); });
+      bind([this](const Ref<Packet>& packet) { processPlayerDead(intAt(*packet, 0), intAt(*packet, 1)); });
   packetHandlers[P::QUEST_S_PLAYER_REVIVAL] = bind([this](const Ref<Packet>& packet) {
     const Ref<PlayerModel> player = getPlayerModel(intAt(*packet, 0));
     player->setHp(intAt(*packet, 1));
+    if (const Ref<PlayerGroupUI>& party = uiLayer->getPlayerGroup()) party->revivePlayer(player->getPlayerIndex());
     uiLayer->pushBattleLog(8, {player->getPlayerName()});
   });
   packetHandlers[P::QUEST_S_PLAYER_ADD_STATUS_EFFECT] = bind([this](const Ref<Packet>& packet) {
@@ -179,6 +182,25 @@ void QuestScene::registerPacketHandlers() {
   packetHandlers[P::QUEST_S_HURRYUP] = bind([this](const Ref<Packet>& packet) {
     hurryUpCount = intAt(*packet, 1);
     uiLayer->showHurryUp(packet->payloadInt);
+  });
+  packetHandlers[P::QUEST_S_ENEMY_ATTACK_TIMER] =
+      bind([this](const Ref<Packet>& packet) { uiLayer->setEnabledSuspendEnemyAttackTimer(intAt(*packet, 0) == 1); });
+  packetHandlers[P::QUEST_S_CHARGE_ENEMY_ATTACK_TIMER] =
+      bind([this](const Ref<Packet>& packet) { uiLayer->chargeEnemyAttackTimer(intAt(*packet, 0)); });
+  packetHandlers[P::QUEST_S_COLLABO_QUIZ_INTERRUPTION] = bind([this](const Ref<Packet>&) {
+    collaboQuizCountdown = false;
+    uiLayer->finishCollaboCountdownTimer();
+  });
+  packetHandlers[P::QUEST_S_COLLABO_RESULT] = bind([this](const Ref<Packet>&) {
+    if (waitingForCollaboQuiz) return;
+    playBattleMusic();
+    uiLayer->hideSkillList();
+    waitingForRestore = true;
+  });
+  packetHandlers[P::QUEST_S_COLLABO_TIMEOVER] = bind([this](const Ref<Packet>&) {
+    if (waitingForCollaboQuiz || currentPhaseIndex == Phase::PHASE_COLLABO_SURVIVAL) return;
+    playBattleMusic();
+    uiLayer->hideSkillList();
   });
   packetHandlers[P::QUEST_S_ENEMY_ROTATION] =
       bind([this](const Ref<Packet>& packet) { uiLayer->rotateEnemies(intAt(*packet, 0), intAt(*packet, 1)); });
@@ -267,6 +289,7 @@ void QuestScene::onFinishBattle(const Ref<Packet>& packet) {
   BattleVoiceManager::stopAll();
   if (delayedPacketObserver) delayedPacketObserver->setEnabled(false);
   if (connectionObserver) connectionObserver->setEnabled(false);
+  stopCheckConnection();
   juggler->delayCall(bind([this, victory] {
                        if (!victory && !positionPlayerModels.empty()) {
                          if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {
@@ -351,10 +374,10 @@ void QuestScene::onRestorePhase(const Ref<Packet>& packet) {
   waitingForRestore = false;
   if (waitingForCollaboQuiz) {
     const auto back = [this] {
-      uiLayer->hideWaitingForCollaboQuizUI();
-      waitingForCollaboQuiz = false;
+      endWaitingForCollaboQuiz();
       changePhase(Phase::PHASE_QUIZ_CHOICE);
       proxy->delegateAll();
+      updateTimeAttack();
     };
     if (!success) {
       back();
