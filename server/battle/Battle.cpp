@@ -462,7 +462,7 @@ void Battle::tickSeat(std::int32_t seatIndex, std::int64_t now) {
   if (finished_) return;
   if (seat.question && now >= seat.answerDeadline) {
     // The server owns the time of an answer.
-    if (seat.human) sendInts(P::QUEST_S_QUIZ_TIMEOVER, {});
+    if (seat.human) send(PacketUtil::create(P::QUEST_S_QUIZ_TIMEOVER));
     judge(seatIndex, false, now);
     return;
   }

@@ -104,7 +104,7 @@ void Battle::performSkill(std::int32_t seatIndex, std::int32_t skillIndex, const
   if (!skill.skipCollaboQuiz) {
     if (collaboStarter_ && collaboStarter_(*this, seatIndex, skillIndex, skill)) return;
     // No quiz could start: the countdown ends, the skill comes to nothing and the turns go on, its points kept.
-    sendInts(P::QUEST_S_COLLABO_QUIZ_INTERRUPTION, {});
+    send(PacketUtil::create(P::QUEST_S_COLLABO_QUIZ_INTERRUPTION));
     sendInts(P::QUEST_S_SKILL_PERFORMED, {-1, seatIndex, skillIndex});
     sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, 0});
     return;
