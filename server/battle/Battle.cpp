@@ -31,6 +31,10 @@ constexpr std::int64_t DAMAGE_OVER_TIME_EVERY = 3000;
 constexpr int ABILITY_PERCENT = 30;
 constexpr std::size_t KEPT_PACKETS = 512;
 
+bool isRequestType(std::int32_t type) {
+  return (type >> 22 & 3) == 3;
+}
+
 const char* const BOT_NAMES[] = {"Ada", "Basil", "Corin", "Dara", "Emrys", "Fen"};
 
 Ref<StatusParam> status(std::int32_t level, std::int32_t maxHp) {
@@ -179,6 +183,11 @@ void Battle::join(const Ref<BattleLink>& link) {
 }
 
 void Battle::send(const Ref<Packet>& packet) {
+  // The watchers see the battle and the player's answers, but not what the player's client asked for itself.
+  if (!isRequestType(packet->type) || isRelayed(packet->type)) {
+    std::erase_if(watchers_, [](const Ref<BattleLink>& watcher) { return !watcher->peer->isOpen(); });
+    for (const Ref<BattleLink>& watcher : watchers_) watcher->send(make<Packet>(*packet));
+  }
   if (!link_ || !link_->peer->isOpen()) return;
   // One numbering for the battle, whichever link carries it, so that a reconnect can name where it stopped.
   link_->sequence = sequence_;
@@ -221,6 +230,11 @@ void Battle::receive(BattleLink& link, const Packet& packet) {
       {P::QUEST_CS_FINISH_RESUME, &Battle::onFinishResume},
       {P::GENERAL_CS_RECONNECT_QUEST, &Battle::onReconnect},
   };
+  if (isWatcher(link)) {
+    receiveAsWatcher(link, packet);
+    return;
+  }
+  if (isRelayed(packet.type)) relay(packet);
   if (const auto found = HANDLERS.find(packet.type); found != HANDLERS.end()) {
     (this->*found->second)(link, packet);
     return;
@@ -466,7 +480,11 @@ void Battle::tickSeat(std::int32_t seatIndex, std::int64_t now) {
     judge(seatIndex, false, now);
     return;
   }
-  if (seat.human || now < seat.nextAct) return;
+  if (seat.human) {
+    if (!link_ && !watchers_.empty() && now >= seat.nextAct) playAbsent(seatIndex, now);
+    return;
+  }
+  if (now < seat.nextAct) return;
   if (!seat.question) {
     std::vector<std::int32_t> open;
     std::vector<int> difficulties;

@@ -71,6 +71,11 @@ public:
 
   /// The link through which the player's client takes part.
   void join(const Ref<BattleLink>& link);
+  /// A link that watches the player's battle: it gets the battle's events and the player's own requests.
+  void watch(const Ref<BattleLink>& link);
+  bool isWatcher(const BattleLink& link) const;
+  /// The player's requests that the watchers are shown, with their answers.
+  static bool isRelayed(std::int32_t type);
   void receive(BattleLink& link, const Packet& packet);
   /// Runs what is due on the server's clock.
   void tick(std::int64_t now);
@@ -136,6 +141,13 @@ private:
   void damageEnemy(std::int32_t enemy, std::int32_t damage);
   void healPlayer(std::int32_t seat, std::int32_t amount);
   void sendResume(BattleLink& link);
+  /// Sends to that link, keeping the battle's numbering when it is the player's.
+  void deliver(BattleLink& link, const Ref<Packet>& packet);
+  void receiveAsWatcher(BattleLink& link, const Packet& packet);
+  /// Shows the watchers what the player asked for.
+  void relay(const Packet& packet);
+  /// Plays the seat of a player who is watched but not there, as the player's client would.
+  void playAbsent(std::int32_t seat, std::int64_t now);
   void sendResult();
 
   void seatPlayers(Server& server);
@@ -179,6 +191,7 @@ private:
   std::vector<Question> bank_;
   std::size_t nextQuestion_ = 0;
   Ref<BattleLink> link_;
+  std::vector<Ref<BattleLink>> watchers_;
   /// What the player's link was sent, by sequence, for a reconnect that replays it.
   std::deque<Ref<Packet>> sent_;
   std::int32_t sequence_ = 0;

@@ -50,7 +50,7 @@ void Battle::onResume(BattleLink& link, const Packet& /*packet*/) {
   sendResume(link);
 }
 
-void Battle::sendResume(BattleLink& /*link*/) {
+void Battle::sendResume(BattleLink& link) {
   for (std::size_t i = 0; i < enemies_.size(); ++i)
     enemyInfo(static_cast<std::int32_t>(i)).attackTargetIndex = enemies_[i].target;
   RecordList<QuizData> quizzes;
@@ -61,8 +61,11 @@ void Battle::sendResume(BattleLink& /*link*/) {
   }
   const auto packet = PacketUtil::create(P::QUEST_S_RESUME);
   packet->payloadObj0 = setup_;
-  packet->payloadObj1 = Value::array({Value(quizzes), Value(chances)});
-  send(packet);
+  std::vector<Value> parts = {Value(quizzes), Value(chances)};
+  // A watcher learns whom it watches.
+  if (isWatcher(link)) parts.push_back(Value::ofInts({humanIndex_, playerInfo(humanIndex_).encodedUid}));
+  packet->payloadObj1 = Value::array(std::move(parts));
+  deliver(link, packet);
 }
 
 void Battle::onFinishResume(BattleLink& link, const Packet& packet) {

@@ -50,6 +50,17 @@ Ref<Battle> Battles::find(std::int32_t sessionId) const {
 
 void Battles::receive(BattleLink& link, const Packet& packet) {
   using P = VyxPacketConstants;
+  if (packet.type == P::GENERAL_CS_ENTER_QUEST_AS_GALLERY) {
+    const Ref<Battle> battle = find(packet.payloadInt.getOr(1, -1));
+    if (!battle || !battle->isResumable()) {
+      link.send(PacketUtil::createWithInt(packet.type, P::QUEST_ENTER_SESSION_FINISHED));
+      return;
+    }
+    links_[&link] = battle;
+    battle->watch(&link);
+    link.send(PacketUtil::createWithInt(packet.type, P::QUEST_ENTER_RESPONSE_OK));
+    return;
+  }
   if (packet.type == P::GENERAL_CS_ENTER_QUEST || packet.type == P::GENERAL_CS_RECONNECT_QUEST) {
     const Ref<Battle> battle = find(packet.payloadInt.getOr(1, -1));
     if (!battle || battle->uid() != packet.payloadInt.getOr(0, -1)) {

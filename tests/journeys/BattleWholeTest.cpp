@@ -6,6 +6,7 @@
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/model/SkillBook.h"
@@ -206,6 +207,32 @@ TEST(BattleWhole, AClientThatVanishedMidBattleResumesItAfterItsRestart) {
   }
   // And the battle goes on.
   EXPECT_TRUE(run.answer(true) || run.battle->isOver());
+}
+
+TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  // The watched seat has no client here: the stand-in plays it and relays its turns.
+  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  result->galleryMode = true;
+  Navigator::get().toQuest(result, true);
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  game.waitUntil("the watched question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  game.shot("gallery-quiz-answer");
+  const std::int32_t watched = battle->humanIndex();
+  EXPECT_EQ(scene->getMyPlayerIndex(), watched);
+  game.waitUntil("the watched answer", [&] { return scene->isInQuizChoicePhase(); });
+  game.wait(1);
+  // The watched player's judged answer counts in the watcher's models as on the server.
+  EXPECT_EQ(scene->getMyPlayerModel()->getCorrectCount(), battle->setup()->players[watched]->correctCount);
+  EXPECT_FALSE(scene->getUILayer().touchable());
+  game.tap("galleryExit");
+  game.waitFor("TitleScene");
+  EXPECT_EQ(game.server.count(Requests::QUEST_LEAVE), 0);
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ void QuestScene::setupProgress(const ProgressCallback& onProgress) {
 
 void QuestScene::setupDone() {
   Logger::info("QuestScene setup done: {}", Clock::millis() - Engine::switchSceneTime);
+  if (galleryMode) addGalleryExit();
   if (resume != RESUME_NONE) {
     startResume();
     return;

@@ -201,6 +201,12 @@ private:
   void onEmotion(const Ref<Packet>& packet);
   void onChanceQuizPerformed(const Ref<Packet>& packet);
   void stopCheckConnection();
+  /// A watcher's own handling of the battle server's general packets; true when the packet goes no further.
+  bool processGalleryGeneral(const Ref<Packet>& packet);
+  /// A watcher completes the watched player's requests with their answers, before the tables see them.
+  void processGalleryAnswer(const Ref<Packet>& packet);
+  void completeGalleryChoice(const Ref<Packet>& answer, bool chance);
+  void addGalleryExit();
   void endWaitingForCollaboQuiz();
   void processReceivePacket();
   void processReceivePacketInTime(std::uint32_t clientTime);
@@ -262,6 +268,14 @@ private:
   PacketFilter checkResumePacketFunc;
   std::int32_t targetIndex = 0;
   std::int32_t targetUid = 0;
+  // What the watched player's requests wait for, in gallery mode.
+  ChooseQuizCallback galleryChooseCallback;
+  AnswerQuizCallback galleryAnswerCallback;
+  Action galleryJudgeCallback;
+  Action galleryAnnounceCallback;
+  Ref<QuizData> chosenQuiz_gallery;
+  std::int32_t chosenQuizIndex_gallery = -1;
+  std::int32_t sendCheckUseSkillIndex = -1;
   bool leaveRequired = false;
   /// Built with the connection of the battle before it in a chain.
   bool processingChainBattle = false;

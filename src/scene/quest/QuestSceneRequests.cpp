@@ -29,7 +29,14 @@ void QuestScene::sendChooseQuiz(std::int32_t choiceIndex, ChooseQuizCallback cal
     callback(VyxPacketConstants::RESPONSE_FAILURE, 0, nullptr, nullptr);
     return;
   }
+  chosenQuiz_gallery = quiz;
+  chosenQuizIndex_gallery = choiceIndex;
   currentQuiz = nullptr;
+  if (galleryMode) {
+    Engine::assertWithError(static_cast<bool>(callback), "sendChooseQuiz callback was NULL");
+    galleryChooseCallback = std::move(callback);
+    return;
+  }
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_QUIZ, choiceIndex),
              bind([this, slot, quiz, callback](const Ref<Packet>& answer) {
                const std::int32_t delay = getDelayedTime(answer->receivedTime, answer->time);
@@ -55,7 +62,14 @@ void QuestScene::sendChooseChanceQuiz(std::int32_t choiceIndex, ChooseQuizCallba
     callback(VyxPacketConstants::RESPONSE_FAILURE, 0, nullptr, nullptr);
     return;
   }
+  chosenQuiz_gallery = quiz;
+  chosenQuizIndex_gallery = choiceIndex;
   currentQuiz = nullptr;
+  if (galleryMode) {
+    Engine::assertWithError(static_cast<bool>(callback), "sendChooseChanceQuiz callback was NULL");
+    galleryChooseCallback = std::move(callback);
+    return;
+  }
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_CHANCEQUIZ, choiceIndex),
              bind([this, choiceIndex, quiz, callback](const Ref<Packet>& answer) {
                const std::int32_t delay = getDelayedTime(answer->receivedTime, answer->time);
@@ -72,6 +86,11 @@ void QuestScene::sendChooseChanceQuiz(std::int32_t choiceIndex, ChooseQuizCallba
 }
 
 void QuestScene::sendAnswerQuiz(std::int32_t optionIndex, AnswerQuizCallback callback) {
+  if (galleryMode) {
+    Engine::assertWithError(static_cast<bool>(callback), "sendAnswerQuiz callback was NULL");
+    galleryAnswerCallback = std::move(callback);
+    return;
+  }
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_ANSWER_QUIZ, optionIndex),
              bind([callback](const Ref<Packet>& answer) {
                const std::int32_t judgement = answer->payloadInt.getOr(0, VyxPacketConstants::RESPONSE_FAILURE);
@@ -114,6 +133,10 @@ void QuestScene::sendCancelSkill(ResultCallback callback) {
 
 void QuestScene::sendChangeQuizChoicePhase(Action callback) {
   if (isAllPlayerDead() || isAllEnemyDead()) return;
+  if (galleryMode) {
+    galleryAnnounceCallback = std::move(callback);
+    return;
+  }
   sendPacket(PacketUtil::create(VyxPacketConstants::QUEST_CS_CHANGE_QUIZ_CHOICE_PHASE),
              bind([callback](const Ref<Packet>&) { callback(); }));
 }
