@@ -139,8 +139,9 @@ TEST(BattleWhole, ABattleLostToTheEnemiesEndsAtItsResult) {
     for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
   }};
   run.game.shot("lost-quiz-choice");
-  // Every answer wrong, until the party falls or the time runs out.
-  for (int turn = 0; turn < 400 && !run.battle->isOver(); ++turn) run.answer(false, turn == 0 ? "lost" : "");
+  // A few wrong answers, then the player gives no more, until the party falls or the time runs out.
+  for (int turn = 0; turn < 3 && !run.battle->isOver(); ++turn) run.answer(false, turn == 0 ? "lost" : "");
+  for (int second = 0; second < 400 && !run.battle->isOver(); ++second) run.game.wait(1);
   ASSERT_TRUE(run.battle->isOver());
   EXPECT_EQ(run.battle->result(), 0);
   run.game.wait(2);

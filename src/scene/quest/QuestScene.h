@@ -201,6 +201,9 @@ private:
   void onEmotion(const Ref<Packet>& packet);
   void onChanceQuizPerformed(const Ref<Packet>& packet);
   void stopCheckConnection();
+  /// Takes the hit points from the player's model and shows the hit, through the own death's sequence when it kills
+  /// the own player outside a cooperative quiz.
+  void hitPlayer(std::int32_t playerIndex, std::int32_t damage, const std::function<void()>& show);
   /// A watcher's own handling of the battle server's general packets; true when the packet goes no further.
   bool processGalleryGeneral(const Ref<Packet>& packet);
   /// A watcher completes the watched player's requests with their answers, before the tables see them.

@@ -17,7 +17,9 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/model/SkillBook.h"
 #include "scene/quest/phase/QuizChoicePhase.h"
+#include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/PlayerUI.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -109,12 +111,18 @@ void QuestScene::registerPacketHandlers() {
                       const std::int32_t damage = ints[2];
                       const bool toAll = ints.getOr(5) == 1;
                       const std::int32_t ability = ints.getOr(6, -1);
-                      getEnemyModel(enemy);
+                      const Ref<EnemyUI> view = uiLayer->getEnemyUI(enemy);
+                      if (!getEnemyModel(enemy)) throw ResponseMismatchError("an attack of an enemy that is not there");
                       if (damage > 0) {
-                        getPlayerModel(target)->decreaseHp(damage);
-                        uiLayer->notifyGiveDamageToPlayer(enemy, target, damage, toAll, false, ability);
+                        hitPlayer(target, damage, [this, enemy, target, damage, toAll, ability] {
+                          uiLayer->notifyGiveDamageToPlayer(enemy, target, damage, toAll, false, ability);
+                        });
                       } else if (ints.size() > 5) {
                         uiLayer->notifyGiveDamageToPlayer(enemy, target, damage, toAll, false, ability);
+                      } else if (target >= 0 && view) {
+                        // A barrier took the blow: the lunge plays, counted until it lands.
+                        notifyStartSkit();
+                        view->onAttack(target, toAll, bind([this] { notifyFinishedSkit(); }));
                       }
                     }));
   });
@@ -122,26 +130,40 @@ void QuestScene::registerPacketHandlers() {
     const std::int32_t player = intAt(*packet, 0);
     const std::int32_t enemy = intAt(*packet, 1);
     const std::int32_t damage = intAt(*packet, 2);
-    getPlayerModel(player);
+    const Ref<PlayerUI> panel = uiLayer->getPlayerUI(player);
     if (damage > 0) {
-      getEnemyModel(enemy)->decreaseHp(damage);
+      const Ref<EnemyModel> model = getEnemyModel(enemy);
+      if (!model) throw ResponseMismatchError("an attack on an enemy that is not there");
+      model->decreaseHp(damage);
       uiLayer->notifyGiveDamageToEnemy(player, enemy, damage, packet->payloadInt.getOr(3) == 1);
+    } else if (enemy >= 0 && panel) {
+      notifyStartSkit();
+      if (!panel->onAttack(enemy, bind([this] { notifyFinishedSkit(); }))) notifyFinishedSkit();
     }
   });
   packetHandlers[P::QUEST_S_SELF_ATTACK] = bind([this](const Ref<Packet>& packet) {
+    const std::int32_t index = intAt(*packet, 1);
+    const std::int32_t damage = intAt(*packet, 2);
     if (intAt(*packet, 0) == 1) {
-      getPlayerModel(intAt(*packet, 1))->decreaseHp(intAt(*packet, 2));
-      if (intAt(*packet, 1) == getMyPlayerIndex()) proxy->delegate(ProxyDef::TYPE_DAMAGE_SELF);
+      const Ref<PlayerModel> player = getPlayerModel(index);
+      hitPlayer(index, damage, [this, index, damage] {
+        if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(index)) panel->onAttacked(damage, 0, false);
+      });
+      uiLayer->pushBattleLog(6, {player->getPlayerName(), std::to_string(damage)});
+      if (index == getMyPlayerIndex()) proxy->delegate(ProxyDef::TYPE_DAMAGE_SELF);
     } else {
-      getEnemyModel(intAt(*packet, 1))->decreaseHp(intAt(*packet, 2));
+      const Ref<EnemyModel> enemy = getEnemyModel(index);
+      if (!enemy) throw ResponseMismatchError("self damage of an enemy that is not there");
+      enemy->decreaseHp(damage);
+      if (const Ref<EnemyUI> view = uiLayer->getEnemyUI(index)) view->onAttacked(damage, 0, 0);
+      uiLayer->pushBattleLog(7, {enemy->getBookDef()->name, std::to_string(damage)});
     }
   });
   packetHandlers[P::QUEST_S_DAMAGE_OVER_TIME] = bind([this](const Ref<Packet>& packet) {
     const std::int32_t target = intAt(*packet, 2);
     const std::int32_t amount = intAt(*packet, 3);
     if (intAt(*packet, 0) == 0) {
-      getPlayerModel(target)->decreaseHp(amount);
-      uiLayer->notifyLossHpToPlayer(target, amount);
+      hitPlayer(target, amount, [this, target, amount] { uiLayer->notifyLossHpToPlayer(target, amount); });
     } else {
       getEnemyModel(target)->decreaseHp(amount);
       uiLayer->notifyLossHpToEnemy(target, intAt(*packet, 1), amount);
@@ -204,6 +226,19 @@ void QuestScene::registerPacketHandlers() {
   });
   packetHandlers[P::QUEST_S_ENEMY_ROTATION] =
       bind([this](const Ref<Packet>& packet) { uiLayer->rotateEnemies(intAt(*packet, 0), intAt(*packet, 1)); });
+}
+
+void QuestScene::hitPlayer(std::int32_t playerIndex, std::int32_t damage, const std::function<void()>& show) {
+  const Ref<PlayerModel> player = getPlayerModel(playerIndex);
+  const bool wasAlive = player->isAlive();
+  player->decreaseHp(damage);
+  // The own death is shown through its sequence, unless a cooperative quiz is under way.
+  const bool ownDeath = wasAlive && !player->isAlive() && playerIndex == getMyPlayerIndex();
+  if (ownDeath && !isInCollaboQuizCountdown() && !isInCollaboQuizPhase()) {
+    uiLayer->processMyPlayerDieSkit(bindStatic([show] { show(); }));
+  } else {
+    show();
+  }
 }
 
 void QuestScene::onStart(const Ref<Packet>& packet) {

@@ -5,6 +5,7 @@
 #include "net/HttpConnector.h"
 #include "net/SocketConnector.h"
 #include "protocol/PacketUtil.h"
+#include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/ItemRecords.h"
@@ -13,6 +14,8 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/EnemyUI.h"
+#include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/TutorialProxy.h"
 #include "sound/SoundManager.h"
 
@@ -179,20 +182,29 @@ void QuestScene::purchaseAndUseBattleItem(std::int32_t itemId, Action callback) 
       }));
 }
 
-void QuestScene::processAttackSkill(bool targetPlayer, std::int32_t /*ownerIndex*/, std::int32_t opponentIndex,
-                                    std::int32_t damage, bool skipCollaboQuizByEnemy,
-                                    std::int32_t /*damageEffectType*/) {
+void QuestScene::processAttackSkill(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex,
+                                    std::int32_t damage, bool skipCollaboQuizByEnemy, std::int32_t damageEffectType) {
   if (damage == 0) return;
   if (targetPlayer) {
     const Ref<PlayerModel> target = getPlayerModel(opponentIndex);
     const bool wasAlive = target->isAlive();
     target->decreaseHp(damage);
+    const Ref<PlayerUI> panel = uiLayer->getPlayerUI(opponentIndex);
+    const auto hit = [panel, damage] {
+      if (panel) panel->onAttacked(damage, 1, true);
+    };
     if (wasAlive && !target->isAlive() && skipCollaboQuizByEnemy && opponentIndex == getMyPlayerIndex()) {
-      uiLayer->processMyPlayerDieSkit({});
+      uiLayer->processMyPlayerDieSkit(bindStatic(hit));
+    } else {
+      hit();
     }
-  } else {
-    getEnemyModel(opponentIndex)->decreaseHp(damage);
+    return;
   }
+  const Ref<EnemyModel> enemy = getEnemyModel(opponentIndex);
+  if (!enemy) throw ResponseMismatchError("a skill hit an enemy that the battle lacks");
+  enemy->decreaseHp(damage);
+  const std::int32_t job = skillByEnemy ? 0 : getPlayerModel(ownerIndex)->getPlayerJob();
+  if (const Ref<EnemyUI> view = uiLayer->getEnemyUI(opponentIndex)) view->onAttacked(damage, job, damageEffectType, 1);
 }
 
 void QuestScene::processHealingSkill(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex,
