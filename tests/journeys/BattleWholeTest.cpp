@@ -1,5 +1,6 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
+#include "net/SocketConnector.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
@@ -207,6 +208,34 @@ TEST(BattleWhole, AClientThatVanishedMidBattleResumesItAfterItsRestart) {
     EXPECT_EQ(run.scene->getEnemyModel(i)->getEnemyInfo()->hp, truth.enemies[i]->hp) << i;
   }
   // And the battle goes on.
+  EXPECT_TRUE(run.answer(true) || run.battle->isOver());
+}
+
+TEST(BattleWhole, AChainGoesOnToTheZonesNextWaveOnTheSameConnection) {
+  // Enemies that fall at the first blow.
+  WholeBattle run{[](BattleSetupInfo& setup) {
+    for (const auto& enemy : setup.enemies) enemy->hp = 1;
+  }};
+  const SocketConnector* connection = run.scene->getSocketConnector();
+  for (int turn = 0; turn < 50 && !run.battle->isOver(); ++turn) run.answer(true);
+  ASSERT_TRUE(run.battle->isOver());
+  // What the vote after a battle does when the party goes on.
+  auto next = make<QuestData>();
+  next->background = 2;
+  run.battle->restartChain(next);
+  const Ref<QuestScene> first = run.scene;
+  run.game.waitUntil("the next battle", [&] {
+    const Ref<QuestScene> scene = run.game.find("QuestScene").as<QuestScene>();
+    return scene && scene != first && scene->isInQuizChoicePhase();
+  });
+  run.scene = run.game.find("QuestScene").as<QuestScene>();
+  run.game.shot("chain-next-battle");
+  EXPECT_EQ(run.scene->getSocketConnector(), connection);
+  EXPECT_EQ(run.scene->getBackground(), 2);
+  EXPECT_EQ(run.scene->getEnemyModels().size(), run.battle->setup()->enemies.size());
+  EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 0);
+  // The first scene has gone without closing the connection that it handed on.
+  EXPECT_TRUE(connection->isConnected());
   EXPECT_TRUE(run.answer(true) || run.battle->isOver());
 }
 
