@@ -188,13 +188,15 @@ void Battle::send(const Ref<Packet>& packet) {
     std::erase_if(watchers_, [](const Ref<BattleLink>& watcher) { return !watcher->peer->isOpen(); });
     for (const Ref<BattleLink>& watcher : watchers_) watcher->send(make<Packet>(*packet));
   }
-  if (!link_ || !link_->peer->isOpen()) return;
-  // One numbering for the battle, whichever link carries it, so that a reconnect can name where it stopped.
-  link_->sequence = sequence_;
-  link_->send(packet);
-  sequence_ = link_->sequence;
+  // One numbering for the battle, whichever link carries it, so that a reconnect can name where it stopped; what is
+  // sent while the player's link is down is kept all the same, for the replay.
+  packet->sequence = ++sequence_;
+  packet->time = static_cast<std::int32_t>(Clock::millis());
   sent_.push_back(packet);
   while (sent_.size() > KEPT_PACKETS) sent_.pop_front();
+  if (!link_ || !link_->peer->isOpen()) return;
+  link_->sequence = sequence_ - 1;
+  link_->send(packet);
 }
 
 void Battle::sendInts(std::int32_t type, IntList ints) {

@@ -1,3 +1,4 @@
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "net/SocketConnector.h"
@@ -5,6 +6,7 @@
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
+#include "protocol/records/QuizRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
@@ -237,6 +239,67 @@ TEST(BattleWhole, AChainGoesOnToTheZonesNextWaveOnTheSameConnection) {
   // The first scene has gone without closing the connection that it handed on.
   EXPECT_TRUE(connection->isConnected());
   EXPECT_TRUE(run.answer(true) || run.battle->isOver());
+}
+
+TEST(BattleWhole, ADroppedConnectionComesBackAndReplaysWhatItMissed) {
+  WholeBattle run;
+  run.answer(true);
+  const std::size_t links = run.game.server->battle.links().size();
+  // The server's end goes, and the client connects again at once and names the last packet it took.
+  run.game.server->battle.links().back()->peer->close();
+  run.game.wait(5);
+  EXPECT_EQ(run.game.find("QuestScene").as<QuestScene>(), run.scene);
+  EXPECT_EQ(run.scene->getResumeState(), QuestScene::RESUME_NONE);
+  EXPECT_EQ(run.game.server->battle.links().size(), links);
+  // Nothing that the battle sent meanwhile was lost.
+  const auto& truth = *run.battle->setup();
+  for (const auto& player : truth.players) {
+    EXPECT_EQ(run.scene->getPlayerModel(player->index)->getPlayerInfo()->hp, player->hp) << player->index;
+  }
+  EXPECT_TRUE(run.answer(true) || run.battle->isOver());
+}
+
+TEST(BattleWhole, APlayersCooperativeSkillCountsDownFiresAndStartsItsQuizPhase) {
+  WholeBattle run;
+  QuestScene& scene = *run.scene;
+  const std::int32_t own = scene.getMyPlayerIndex();
+  const Ref<SkillDef> skill = scene.getMyPlayerModel()->getSkillBook(0)->getSkillDef();
+  const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(skill->collaboQuiz);
+  ASSERT_TRUE(quiz);
+  scene.getMyPlayerModel()->addSkillPoint(skill->skillPoint);
+  // The server's notices, in the order that it sends them for a skill of this player.
+  scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_COUNTDOWN, {0, own, 0, 1}));
+  EXPECT_TRUE(scene.isInCollaboQuizCountdown());
+  EXPECT_FALSE(scene.isSkillByEnemy());
+  EXPECT_EQ(scene.getCollaboQuizOnwerIndex(), own);
+  scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_PLAYER_SKILL, {own, 0}));
+  EXPECT_EQ(scene.getCollaboQuizSkillIndex(), 0);
+  const auto start = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {own, quiz->id, skill->id});
+  start->payloadObj0 = make<QuizData>();
+  scene.processPacket(start);
+  run.game.wait(3);
+  const std::int32_t expected =
+      quiz->type == 0 ? Phase::PHASE_COLLABO_COLLECTLETTERS_OWNER : Phase::PHASE_COLLABO_COLLECTLETTERS + quiz->type;
+  EXPECT_EQ(scene.getCurrentPhaseIndex(), expected);
+  EXPECT_TRUE(scene.isCollaboQuizOwnerOrTarget());
+  EXPECT_FALSE(scene.isInCollaboQuizCountdown());
+  // The quiz's start is where the owner pays for the skill.
+  EXPECT_EQ(scene.getMyPlayerModel()->getSkillPoint(), run.battle->setup()->players[own]->skillPoint);
+}
+
+TEST(BattleWhole, ACooperativeQuizThatFindsEveryEnemyDeadStartsNoPhase) {
+  WholeBattle run;
+  QuestScene& scene = *run.scene;
+  const std::int32_t own = scene.getMyPlayerIndex();
+  const Ref<SkillDef> skill = scene.getMyPlayerModel()->getSkillBook(0)->getSkillDef();
+  scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_COUNTDOWN, {0, own, 0, 1}));
+  scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_PLAYER_SKILL, {own, 0}));
+  for (const Ref<EnemyModel>& enemy : scene.getEnemyModels()) enemy->decreaseHp(enemy->getEnemyInfo()->hp);
+  scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {own, skill->collaboQuiz, skill->id}));
+  run.game.allowLock();
+  run.game.wait(3);
+  EXPECT_EQ(scene.getCurrentPhaseIndex(), Phase::PHASE_QUIZ_CHOICE);
+  EXPECT_TRUE(Engine::isTouchInputLocked());
 }
 
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {

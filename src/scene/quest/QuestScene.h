@@ -189,6 +189,14 @@ private:
   /// The delays measured so far, for the game server; null before any.
   Value delaySummary() const;
   void registerEndHandlers();
+  void registerCollaboHandlers();
+  Ref<CollaboQuizDef> collaboQuizOf(std::int32_t playerIndex, std::int32_t skillIndex) const;
+  void onCollaboCountdown(const Ref<Packet>& packet);
+  void onCollaboPlayerSkill(const Ref<Packet>& packet);
+  void onCollaboEnemySkill(const Ref<Packet>& packet);
+  void onCollaboStart(const Ref<Packet>& packet);
+  void startCollaboQuiz(std::int32_t quizOwner, const Ref<CollaboQuizDef>& quiz, const Ref<SkillDef>& skill,
+                        std::int32_t delay, const Value& content);
   void startResume();
   /// The packets that a resumed battle takes before its set-up.
   static PacketFilter fullResumeFilter();

@@ -54,6 +54,7 @@ void QuestScene::registerPacketHandlers() {
   on(P::QUEST_S_SKILL_PERFORMED, &QuestScene::onSkillPerformed);
   on(P::QUEST_S_RESTORE_PHASE, &QuestScene::onRestorePhase);
   registerEndHandlers();
+  registerCollaboHandlers();
   packetHandlers[P::QUEST_S_ADD_SKILLPOINT] = bind([this](const Ref<Packet>& packet) {
     getMyPlayerModel()->addSkillPoint(intAt(*packet, 0));
     uiLayer->updateSkillConditions();
