@@ -97,12 +97,21 @@ void QuestScene::registerPacketHandlers() {
   });
   packetHandlers[P::QUEST_S_QUIZ_ANSWERED] = bind([this](const Ref<Packet>& packet) {
     const Ref<PlayerModel> player = getPlayerModel(intAt(*packet, 0));
-    if (intAt(*packet, 1) == 1) {
+    const bool own = player->getPlayerIndex() == getMyPlayerIndex();
+    const bool correct = intAt(*packet, 1) == 1;
+    if (correct) {
       player->processQuizCorrect(intAt(*packet, 2), intAt(*packet, 3));
     } else {
       player->processQuizIncorrect();
+      BattleVoiceManager* voices = BattleVoiceManager::getInstance();
+      if (!own && voices) voices->playLeaderVoice(*player, BookDef::BATTLE_SITUATION_QUIZ_INCORRECT_OTHER);
     }
-    if (player->getPlayerIndex() == getMyPlayerIndex()) uiLayer->updateSkillConditions();
+    if (own) {
+      uiLayer->updateSkillConditions();
+    } else if (correct && !player->isAlive()) {
+      if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(player->getPlayerIndex()))
+        panel->onRevivalCountdownChanged();
+    }
   });
   packetHandlers[P::QUEST_S_ENEMY_ATTACK] = bind([this](const Ref<Packet>& packet) {
     proxy->delegate(ProxyDef::TYPE_ENEMY_ATTACK, bind([this, packet] {
