@@ -180,6 +180,10 @@ protected:
 private:
   void buildPhases();
   void registerPacketHandlers();
+  /// Puts one of the scene's own handlers into its table.
+  void onPacket(std::int32_t type, void (QuestScene::*handler)(const Ref<Packet>&)) {
+    packetHandlers[type] = bind(handler);
+  }
   void firstConnect();
   void reconnect();
   void onEntered(const Ref<Packet>& answer);

@@ -36,13 +36,10 @@ double seconds(std::int32_t millis) {
 // The quiz phases take over from the start; what follows the quiz is the skill's performance.
 
 void QuestScene::registerCollaboHandlers() {
-  const auto on = [this](std::int32_t type, void (QuestScene::*handler)(const Ref<Packet>&)) {
-    packetHandlers[type] = bind(handler);
-  };
-  on(P::QUEST_S_COLLABO_COUNTDOWN, &QuestScene::onCollaboCountdown);
-  on(P::QUEST_S_COLLABO_PLAYER_SKILL, &QuestScene::onCollaboPlayerSkill);
-  on(P::QUEST_S_COLLABO_ENEMY_SKILL, &QuestScene::onCollaboEnemySkill);
-  on(P::QUEST_S_COLLABO_START, &QuestScene::onCollaboStart);
+  onPacket(P::QUEST_S_COLLABO_COUNTDOWN, &QuestScene::onCollaboCountdown);
+  onPacket(P::QUEST_S_COLLABO_PLAYER_SKILL, &QuestScene::onCollaboPlayerSkill);
+  onPacket(P::QUEST_S_COLLABO_ENEMY_SKILL, &QuestScene::onCollaboEnemySkill);
+  onPacket(P::QUEST_S_COLLABO_START, &QuestScene::onCollaboStart);
 }
 
 Ref<CollaboQuizDef> QuestScene::collaboQuizOf(std::int32_t playerIndex, std::int32_t skillIndex) const {

@@ -35,14 +35,11 @@ constexpr std::int32_t BARRIER = -1;
 // quizzes.
 
 void QuestScene::registerEndHandlers() {
-  const auto on = [this](std::int32_t type, void (QuestScene::*handler)(const Ref<Packet>&)) {
-    packetHandlers[type] = bind(handler);
-  };
-  on(P::QUEST_S_START_RESULT, &QuestScene::onStartResult);
-  on(P::QUEST_S_CHAIN_BATTLE, &QuestScene::onChainBattle);
-  on(P::QUEST_S_EMOTION, &QuestScene::onEmotion);
-  on(P::QUEST_S_CHANCEQUIZ_PERFORMED, &QuestScene::onChanceQuizPerformed);
-  on(P::QUEST_S_RESUME, &QuestScene::onResume);
+  onPacket(P::QUEST_S_START_RESULT, &QuestScene::onStartResult);
+  onPacket(P::QUEST_S_CHAIN_BATTLE, &QuestScene::onChainBattle);
+  onPacket(P::QUEST_S_EMOTION, &QuestScene::onEmotion);
+  onPacket(P::QUEST_S_CHANCEQUIZ_PERFORMED, &QuestScene::onChanceQuizPerformed);
+  onPacket(P::QUEST_S_RESUME, &QuestScene::onResume);
   packetHandlers[P::QUEST_S_REQUEST_RESUME] = bind([this](const Ref<Packet>&) {
     Logger::info("QUEST_S_REQUEST_RESUME");
     reenterQuest();

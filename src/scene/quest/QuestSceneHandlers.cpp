@@ -44,15 +44,12 @@ std::int32_t intAt(const Packet& packet, int index) {
 
 // The table of the server's battle packets. Each handler changes the models first, then the screen.
 void QuestScene::registerPacketHandlers() {
-  const auto on = [this](std::int32_t type, void (QuestScene::*handler)(const Ref<Packet>&)) {
-    packetHandlers[type] = bind(handler);
-  };
-  on(P::QUEST_S_START, &QuestScene::onStart);
-  on(P::QUEST_S_START_READY, &QuestScene::onStartReady);
-  on(P::QUEST_S_START_BATTLE, &QuestScene::onStartBattle);
-  on(P::QUEST_S_FINISH_BATTLE, &QuestScene::onFinishBattle);
-  on(P::QUEST_S_SKILL_PERFORMED, &QuestScene::onSkillPerformed);
-  on(P::QUEST_S_RESTORE_PHASE, &QuestScene::onRestorePhase);
+  onPacket(P::QUEST_S_START, &QuestScene::onStart);
+  onPacket(P::QUEST_S_START_READY, &QuestScene::onStartReady);
+  onPacket(P::QUEST_S_START_BATTLE, &QuestScene::onStartBattle);
+  onPacket(P::QUEST_S_FINISH_BATTLE, &QuestScene::onFinishBattle);
+  onPacket(P::QUEST_S_SKILL_PERFORMED, &QuestScene::onSkillPerformed);
+  onPacket(P::QUEST_S_RESTORE_PHASE, &QuestScene::onRestorePhase);
   registerEndHandlers();
   registerCollaboHandlers();
   packetHandlers[P::QUEST_S_ADD_SKILLPOINT] = bind([this](const Ref<Packet>& packet) {
