@@ -17,7 +17,6 @@ using P = VyxPacketConstants;
 // The pace of a battle, in milliseconds of the server's clock.
 constexpr std::int64_t START_PERFORMANCE = 2250;
 constexpr std::int64_t SUPPLY_DELAY = 1500;
-constexpr std::int64_t ANSWER_LIMIT = 20000;
 constexpr std::int64_t BOT_IDLE_MIN = 2500;
 constexpr std::int64_t STATUS_TIME = 15000;
 constexpr std::int64_t HURRY_UP_AFTER = 120000;
@@ -30,6 +29,11 @@ constexpr std::int32_t ENEMY_SKILL_INTERVAL = 21000;
 constexpr std::int32_t FILLER_HP = 600;
 constexpr std::int64_t DAMAGE_OVER_TIME_EVERY = 3000;
 constexpr int ABILITY_PERCENT = 30;
+constexpr std::size_t KEPT_PACKETS = 512;
+
+bool isRequestType(std::int32_t type) {
+  return (type >> 22 & 3) == 3;
+}
 
 const char* const BOT_NAMES[] = {"Ada", "Basil", "Corin", "Dara", "Emrys", "Fen"};
 
@@ -62,8 +66,8 @@ Battle::Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std:
   if (!def_) def_ = make<GameDef>();
   setup_ = make<BattleSetupInfo>();
   seatPlayers(server);
-  const Json& waves = server.worldData.zone(zoneId_)["waves"];
-  addEnemies(waves.isArray() && !waves.items().empty() ? waves.items().front() : Json());
+  waves_ = server.worldData.zone(zoneId_)["waves"];
+  addEnemies(waves_.isArray() && !waves_.items().empty() ? waves_.items().front() : Json());
   for (std::int32_t slot = 0; slot < NUM_QUIZ_SLOTS; ++slot) slots_[static_cast<std::size_t>(slot)] = nextQuestion();
 }
 
@@ -179,7 +183,20 @@ void Battle::join(const Ref<BattleLink>& link) {
 }
 
 void Battle::send(const Ref<Packet>& packet) {
-  if (link_ && link_->peer->isOpen()) link_->send(packet);
+  // The watchers see the battle and the player's answers, but not what the player's client asked for itself.
+  if (!isRequestType(packet->type) || isRelayed(packet->type)) {
+    std::erase_if(watchers_, [](const Ref<BattleLink>& watcher) { return !watcher->peer->isOpen(); });
+    for (const Ref<BattleLink>& watcher : watchers_) watcher->send(make<Packet>(*packet));
+  }
+  // One numbering for the battle, whichever link carries it, so that a reconnect can name where it stopped; what is
+  // sent while the player's link is down is kept all the same, for the replay.
+  packet->sequence = ++sequence_;
+  packet->time = static_cast<std::int32_t>(Clock::millis());
+  sent_.push_back(packet);
+  while (sent_.size() > KEPT_PACKETS) sent_.pop_front();
+  if (!link_ || !link_->peer->isOpen()) return;
+  link_->sequence = sequence_ - 1;
+  link_->send(packet);
 }
 
 void Battle::sendInts(std::int32_t type, IntList ints) {
@@ -189,30 +206,45 @@ void Battle::sendInts(std::int32_t type, IntList ints) {
 void Battle::answer(BattleLink& link, const Packet& asked, IntList ints, Value obj0) {
   const auto packet = PacketUtil::createWithInt(asked.type, std::move(ints));
   packet->payloadObj0 = std::move(obj0);
-  if (link.peer->isOpen()) link.send(packet);
+  if (&link == link_.get()) {
+    send(packet);
+  } else if (link.peer->isOpen()) {
+    link.send(packet);
+  }
 }
 
 void Battle::receive(BattleLink& link, const Packet& packet) {
   static const std::map<std::int32_t, Handler> HANDLERS = {
-      {P::GENERAL_CS_ENTER_QUEST, &Battle::onEnter},          {P::QUEST_C_PREPARED, &Battle::onPrepared},
-      {P::QUEST_C_BATTLE_READY, &Battle::onBattleReady},      {P::QUEST_CS_CHOOSE_QUIZ, &Battle::onChooseQuiz},
-      {P::QUEST_CS_ANSWER_QUIZ, &Battle::onAnswerQuiz},       {P::QUEST_C_EMOTION, &Battle::onEmotion},
-      {P::QUEST_CS_UPDATE_TIMEATTACK, &Battle::onTimeAttack}, {P::QUEST_CS_GET_BATTLE_SETUP_INFO, &Battle::onSetupInfo},
+      {P::GENERAL_CS_ENTER_QUEST, &Battle::onEnter},
+      {P::QUEST_C_PREPARED, &Battle::onPrepared},
+      {P::QUEST_C_BATTLE_READY, &Battle::onBattleReady},
+      {P::QUEST_CS_CHOOSE_QUIZ, &Battle::onChooseQuiz},
+      {P::QUEST_CS_ANSWER_QUIZ, &Battle::onAnswerQuiz},
+      {P::QUEST_C_EMOTION, &Battle::onEmotion},
+      {P::QUEST_CS_UPDATE_TIMEATTACK, &Battle::onTimeAttack},
+      {P::QUEST_CS_GET_BATTLE_SETUP_INFO, &Battle::onSetupInfo},
+      {P::QUEST_CS_USE_SKILL, &Battle::onUseSkill},
+      {P::QUEST_CS_SKILL_TARGET_CONFIRM, &Battle::onSkillTarget},
+      {P::QUEST_CS_CANCEL_SKILL, &Battle::onCancelSkill},
+      {P::QUEST_CS_CHOOSE_CHANCEQUIZ, &Battle::onChooseChanceQuiz},
+      {P::QUEST_CS_USE_BATTLE_ITEM, &Battle::onUseBattleItem},
+      {P::QUEST_C_RESUME, &Battle::onResume},
+      {P::QUEST_CS_FINISH_RESUME, &Battle::onFinishResume},
+      {P::GENERAL_CS_RECONNECT_QUEST, &Battle::onReconnect},
   };
+  if (isWatcher(link)) {
+    receiveAsWatcher(link, packet);
+    return;
+  }
+  if (isRelayed(packet.type)) relay(packet);
   if (const auto found = HANDLERS.find(packet.type); found != HANDLERS.end()) {
     (this->*found->second)(link, packet);
     return;
   }
   switch (packet.type) {
     case P::QUEST_CS_SYNC: answer(link, packet, {static_cast<std::int32_t>(Clock::millis())}); return;
-    case P::GENERAL_CS_RECONNECT_QUEST:
-      join(&link);
-      answer(link, packet, {isOver() ? P::QUEST_RECONNECT_SESSION_FINISHED : P::QUEST_ENTER_RESPONSE_OK});
-      return;
     case P::QUEST_CS_CHANGE_QUIZ_CHOICE_PHASE:
     case P::QUEST_CS_JUDGE:
-    case P::QUEST_CS_CANCEL_SKILL:
-    case P::QUEST_CS_FINISH_RESUME:
     case P::GENERAL_CS_LEAVE_QUEST: answer(link, packet, {P::RESPONSE_SUCCESS}); return;
     default:
       // Every other request is refused in its own type; other messages need nothing.
@@ -222,7 +254,7 @@ void Battle::receive(BattleLink& link, const Packet& packet) {
 
 void Battle::onEnter(BattleLink& link, const Packet& packet) {
   join(&link);
-  answer(link, packet, {isOver() ? P::QUEST_ENTER_SESSION_FINISHED : P::QUEST_ENTER_RESPONSE_OK});
+  answer(link, packet, {isResumable() ? P::QUEST_ENTER_RESPONSE_OK : P::QUEST_ENTER_SESSION_FINISHED});
 }
 
 void Battle::onPrepared(BattleLink& /*link*/, const Packet& /*packet*/) {
@@ -304,11 +336,14 @@ void Battle::onAnswerQuiz(BattleLink& link, const Packet& packet) {
 
 void Battle::judge(std::int32_t seatIndex, bool correct, std::int64_t now) {
   Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
-  const std::int32_t difficulty = seat.question->difficulty;
+  const Question question = *seat.question;
+  const std::int32_t difficulty = question.difficulty;
   seat.question.reset();
   seat.nextAct = now + BOT_IDLE_MIN + policy_.choiceDelayMillis(seat.bot);
   BattlePlayerInfo& info = playerInfo(seatIndex);
+  const std::int32_t chanceSlot = std::exchange(seat.chanceSlot, -1);
   if (!correct) {
+    info.consecutiveCorrectCount = 0;
     sendInts(P::QUEST_S_QUIZ_ANSWERED, {seatIndex, 0});
     // Anger turns a wrong answer on the one who gave it.
     const bool angry =
@@ -320,8 +355,14 @@ void Battle::judge(std::int32_t seatIndex, bool correct, std::int64_t now) {
     }
     return;
   }
-  sendInts(P::QUEST_S_QUIZ_ANSWERED, {seatIndex, 1, difficulty, 0});
-  ++info.correctCount;
+  const Ref<ChanceQuizParam> chance = chanceSlot >= 0 && question.quiz ? question.quiz->chanceQuizParam : nullptr;
+  const std::int32_t chanceType = chance ? chance->type : 0;
+  sendInts(P::QUEST_S_QUIZ_ANSWERED, {seatIndex, 1, difficulty, chanceType});
+  gainSkillPoints(seatIndex, difficulty, chanceType);
+  if (chance) {
+    performChanceQuiz(seatIndex, *chance);
+    if (finished_) return;
+  }
   if (info.hp > 0) {
     performAbilities(seatIndex);
     attackEnemy(seatIndex, difficulty);
@@ -337,17 +378,8 @@ void Battle::attackEnemy(std::int32_t seatIndex, std::int32_t difficulty) {
   const bool critical = random_.next() % 8 == 0;
   const std::int32_t damage =
       (60 + 25 * difficulty) * (critical ? 2 : 1) + static_cast<std::int32_t>(random_.next() % 20);
-  BattleEnemyInfo& enemy = enemyInfo(front);
-  enemy.hp = std::max(0, enemy.hp - damage);
   sendInts(P::QUEST_S_PLAYER_ATTACK, {seatIndex, front, damage, critical ? 1 : 0});
-  if (enemy.hp > 0) return;
-  const std::int32_t next = frontEnemy();
-  if (next < 0) {
-    finish(true, Clock::millis());
-  } else {
-    setup_->frontEnemyIndex = next;
-    sendInts(P::QUEST_S_ENEMY_ROTATION, {next, 0});
-  }
+  damageEnemy(front, damage);
 }
 
 void Battle::enemyAttack(std::int32_t index, std::int64_t now) {
@@ -396,6 +428,9 @@ void Battle::hurt(std::int32_t seatIndex, std::int32_t damage) {
   Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
   seat.revival = REVIVAL_COUNT;
   seat.question.reset();
+  seat.chanceSlot = -1;
+  info.skillPoint = 0;
+  info.revivalCountdown = REVIVAL_COUNT;
   sendInts(P::QUEST_S_PLAYER_DEAD, {seatIndex, REVIVAL_COUNT});
   if (randomAlivePlayer() < 0) finish(false, Clock::millis());
 }
@@ -443,11 +478,15 @@ void Battle::tickSeat(std::int32_t seatIndex, std::int64_t now) {
   if (finished_) return;
   if (seat.question && now >= seat.answerDeadline) {
     // The server owns the time of an answer.
-    if (seat.human) sendInts(P::QUEST_S_QUIZ_TIMEOVER, {});
+    if (seat.human) send(PacketUtil::create(P::QUEST_S_QUIZ_TIMEOVER));
     judge(seatIndex, false, now);
     return;
   }
-  if (seat.human || now < seat.nextAct) return;
+  if (seat.human) {
+    if (!link_ && !watchers_.empty() && now >= seat.nextAct) playAbsent(seatIndex, now);
+    return;
+  }
+  if (now < seat.nextAct) return;
   if (!seat.question) {
     std::vector<std::int32_t> open;
     std::vector<int> difficulties;
@@ -470,9 +509,9 @@ void Battle::tickSeat(std::int32_t seatIndex, std::int64_t now) {
 
 void Battle::tick(std::int64_t now) {
   if (finished_) {
-    if (!resultSent_ && now >= *finished_ + RESULT_DELAY) {
+    if (!resultSent_ && !abandoned_ && now >= *finished_ + RESULT_DELAY) {
       resultSent_ = true;
-      sendInts(P::QUEST_S_START_RESULT, {result(), 0, 0, static_cast<std::int32_t>(*finished_ - *started_)});
+      sendResult();
     }
     return;
   }
@@ -500,6 +539,11 @@ void Battle::hurryUp(std::int64_t /*now*/) {
   setup_->hurryUpCount = hurryUpCount_;
   setup_->hurryUpDamageUpPercent = HURRY_UP_DAMAGE_PERCENT * hurryUpCount_;
   sendInts(P::QUEST_S_HURRYUP, {setup_->hurryUpDamageUpPercent, hurryUpCount_});
+}
+
+void Battle::sendResult() {
+  const std::int32_t time = static_cast<std::int32_t>(finished_.value_or(0) - started_.value_or(0));
+  sendInts(P::QUEST_S_START_RESULT, {result(), 0, chainCount_, time});
 }
 
 void Battle::finish(bool victory, std::int64_t now) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +27,8 @@ public:
   static constexpr int NUM_QUIZ_SLOTS = 4;
   /// How long after the killing hit the result may be fetched.
   static constexpr std::int64_t RESULT_DELAY = 3200;
+  /// How long a question stays open.
+  static constexpr std::int64_t ANSWER_LIMIT = 20000;
 
   struct Question {
     Ref<QuizData> quiz;
@@ -37,6 +41,7 @@ public:
 
   std::int32_t sessionId() const { return sessionId_; }
   std::int32_t uid() const { return uid_; }
+  std::int32_t zoneId() const { return zoneId_; }
   bool isOver() const { return finished_.has_value(); }
   /// `BATTLERESULT_` of `VyxConstants`, once over.
   std::int32_t result() const { return victory_ ? 1 : 0; }
@@ -48,8 +53,29 @@ public:
     return question ? question->correct : -1;
   }
 
+  /// The player left the quest: the battle ends, with no result to fetch.
+  void abandon();
+  bool isAbandoned() const { return abandoned_; }
+  /// The result was asked for, so that a resume finds nothing more.
+  void markResultFetched() { resultFetched_ = true; }
+  /// A battle that a client can still re-enter: not left, and its result not yet fetched.
+  bool isResumable() const { return !abandoned_ && !resultFetched_; }
+  /// The next battle of a chain on the same links: new enemies of that quest, the party as it stands, and the opening
+  /// again once the client has prepared. The vote after a battle calls it.
+  void restartChain(const Ref<QuestData>& next);
+
+  /// Where a player's cooperative skill starts its quiz. It answers false when it started none, and the skill then
+  /// ends as a quiz that could not start.
+  using CollaboStarter = std::function<bool(Battle&, std::int32_t seat, std::int32_t skillIndex, const SkillDef&)>;
+  void setCollaboStarter(CollaboStarter starter) { collaboStarter_ = std::move(starter); }
+
   /// The link through which the player's client takes part.
   void join(const Ref<BattleLink>& link);
+  /// A link that watches the player's battle: it gets the battle's events and the player's own requests.
+  void watch(const Ref<BattleLink>& link);
+  bool isWatcher(const BattleLink& link) const;
+  /// The player's requests that the watchers are shown, with their answers.
+  static bool isRelayed(std::int32_t type);
   void receive(BattleLink& link, const Packet& packet);
   /// Runs what is due on the server's clock.
   void tick(std::int64_t now);
@@ -69,6 +95,11 @@ private:
     std::int64_t nextDamageOverTime = 0;
     /// The enemy whose skill put the status on.
     std::int32_t statusBy = 0;
+    /// The skill that the player has asked to use and not yet aimed, or -1.
+    std::int32_t usingSkill = -1;
+    /// The open question came from a chance quiz of this slot, or -1.
+    std::int32_t chanceSlot = -1;
+    std::array<std::optional<Question>, NUM_QUIZ_SLOTS> chanceQuizzes;
   };
   struct Enemy {
     std::int64_t nextAttack = 0;
@@ -89,6 +120,35 @@ private:
   void onEmotion(BattleLink& link, const Packet& packet);
   void onTimeAttack(BattleLink& link, const Packet& packet);
   void onSetupInfo(BattleLink& link, const Packet& packet);
+  void onUseSkill(BattleLink& link, const Packet& packet);
+  void onSkillTarget(BattleLink& link, const Packet& packet);
+  void onCancelSkill(BattleLink& link, const Packet& packet);
+  void onChooseChanceQuiz(BattleLink& link, const Packet& packet);
+  void onUseBattleItem(BattleLink& link, const Packet& packet);
+  void onResume(BattleLink& link, const Packet& packet);
+  void onFinishResume(BattleLink& link, const Packet& packet);
+  void onReconnect(BattleLink& link, const Packet& packet);
+
+  // Skills, as the client counts their points: the server never sends them.
+  void gainSkillPoints(std::int32_t seat, std::int32_t difficulty, std::int32_t chanceType);
+  bool isCharged(std::int32_t seat, const SkillDef& skill) const;
+  Ref<SkillDef> skillOf(std::int32_t seat, std::int32_t skillIndex) const;
+  void performSkill(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
+  Value attackResults(const SkillDef& skill, std::int32_t target);
+  IntList friendResults(const SkillDef& skill, std::int32_t seat, std::int32_t target);
+  void giveChanceQuiz(std::int32_t fromSeat, std::int32_t toSeat, const SkillDef& skill);
+  void performChanceQuiz(std::int32_t seat, const ChanceQuizParam& param);
+  void damageEnemy(std::int32_t enemy, std::int32_t damage);
+  void healPlayer(std::int32_t seat, std::int32_t amount);
+  void sendResume(BattleLink& link);
+  /// Sends to that link, keeping the battle's numbering when it is the player's.
+  void deliver(BattleLink& link, const Ref<Packet>& packet);
+  void receiveAsWatcher(BattleLink& link, const Packet& packet);
+  /// Shows the watchers what the player asked for.
+  void relay(const Packet& packet);
+  /// Plays the seat of a player who is watched but not there, as the player's client would.
+  void playAbsent(std::int32_t seat, std::int64_t now);
+  void sendResult();
 
   void seatPlayers(Server& server);
   void addFiller(std::int32_t index);
@@ -114,6 +174,8 @@ private:
   BattleEnemyInfo& enemyInfo(std::int32_t enemy) { return *setup_->enemies[enemy]; }
 
   Ref<GameDef> def_;
+  /// The zone's waves of enemies; a chain fights the next one.
+  Json waves_;
   std::int32_t sessionId_;
   std::int32_t zoneId_;
   std::int32_t uid_;
@@ -129,6 +191,14 @@ private:
   std::vector<Question> bank_;
   std::size_t nextQuestion_ = 0;
   Ref<BattleLink> link_;
+  std::vector<Ref<BattleLink>> watchers_;
+  /// What the player's link was sent, by sequence, for a reconnect that replays it.
+  std::deque<Ref<Packet>> sent_;
+  std::int32_t sequence_ = 0;
+  CollaboStarter collaboStarter_;
+  bool abandoned_ = false;
+  bool resultFetched_ = false;
+  std::int32_t chainCount_ = 0;
   bool prepared_ = false;
   std::optional<std::int64_t> started_;
   std::int32_t hurryUpCount_ = 0;

@@ -19,12 +19,21 @@ Ref<QuestMatchingResult> Battles::open(std::int32_t uid, std::int32_t zoneId) {
   battles_[sessionId] = make<Battle>(server_, sessionId, zoneId, uid, server_.random.next());
   while (battles_.size() > KEPT_BATTLES) battles_.erase(battles_.begin());
 
+  return matchingResultOf(*battles_[sessionId]);
+}
+
+Ref<QuestMatchingResult> Battles::matchingResultOf(const Battle& battle) const {
   auto result = make<QuestMatchingResult>();
-  result->zoneId = zoneId;
+  result->zoneId = battle.zoneId();
   result->questData = make<QuestData>();
-  result->sessionId = sessionId;
+  result->sessionId = battle.sessionId();
   result->hostGlobal = server_.battleHost();
   return result;
+}
+
+Ref<QuestMatchingResult> Battles::resumeOf(std::int32_t uid) const {
+  const Ref<Battle> battle = latestOf(uid);
+  return battle && battle->isResumable() ? matchingResultOf(*battle) : nullptr;
 }
 
 Ref<Battle> Battles::latestOf(std::int32_t uid) const {
@@ -41,6 +50,17 @@ Ref<Battle> Battles::find(std::int32_t sessionId) const {
 
 void Battles::receive(BattleLink& link, const Packet& packet) {
   using P = VyxPacketConstants;
+  if (packet.type == P::GENERAL_CS_ENTER_QUEST_AS_GALLERY) {
+    const Ref<Battle> battle = find(packet.payloadInt.getOr(1, -1));
+    if (!battle || !battle->isResumable()) {
+      link.send(PacketUtil::createWithInt(packet.type, P::QUEST_ENTER_SESSION_FINISHED));
+      return;
+    }
+    links_[&link] = battle;
+    battle->watch(&link);
+    link.send(PacketUtil::createWithInt(packet.type, P::QUEST_ENTER_RESPONSE_OK));
+    return;
+  }
   if (packet.type == P::GENERAL_CS_ENTER_QUEST || packet.type == P::GENERAL_CS_RECONNECT_QUEST) {
     const Ref<Battle> battle = find(packet.payloadInt.getOr(1, -1));
     if (!battle || battle->uid() != packet.payloadInt.getOr(0, -1)) {

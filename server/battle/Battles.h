@@ -18,6 +18,8 @@ public:
   Ref<QuestMatchingResult> open(std::int32_t uid, std::int32_t zoneId);
   /// The player's latest battle, or null.
   Ref<Battle> latestOf(std::int32_t uid) const;
+  /// Where a client finds that battle again, for its resume; null when the player's latest battle is over for good.
+  Ref<QuestMatchingResult> resumeOf(std::int32_t uid) const;
   /// Null for a session that is not there.
   Ref<Battle> find(std::int32_t sessionId) const;
 
@@ -25,6 +27,8 @@ public:
   void tick();
 
 private:
+  Ref<QuestMatchingResult> matchingResultOf(const Battle& battle) const;
+
   Server& server_;
   std::map<std::int32_t, Ref<Battle>> battles_;
   std::map<const BattleLink*, Ref<Battle>> links_;

@@ -4,9 +4,8 @@
 
 namespace vyx::server {
 
-// Nobody can open a room here, so there is no quest to resume and no room for a guest.
+// Nobody can open a room here, so there is no room for a guest; the battles answer the resume check.
 void addRooms(Server& server) {
-  server.on(VyxServletConstants::GENERAL_CHECK_QUEST_RESUME, [] { return Value(); });
   server.on(VyxServletConstants::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, [] { return Value(); });
   server.on(VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM, [] { return Value(); });
 }

@@ -39,9 +39,9 @@ TEST(Quest, ASoloBattlePlaysToItsEndAgainstTheStandIn) {
   const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
   for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
   ASSERT_TRUE(battle->isOver());
-  // The result can be fetched more than three seconds after the end, and the client is still connected.
-  game.wait(4);
-  EXPECT_TRUE(game.find("QuestScene"));
+  // The last blows have come, and the result is not due before three seconds have passed.
+  game.wait(1);
+  ASSERT_TRUE(game.find("QuestScene"));
   // The client's models followed every blow and revival of the server's battle.
   const Ref<BattleSetupInfo>& truth = battle->setup();
   for (const auto& player : truth->players) {
@@ -51,6 +51,9 @@ TEST(Quest, ASoloBattlePlaysToItsEndAgainstTheStandIn) {
     EXPECT_EQ(scene->getEnemyModel(i)->getEnemyInfo()->hp, truth->enemies[i]->hp) << i;
   }
   EXPECT_EQ(scene->getConnectionState(), 0);
+  // Then the result is fetched, once, and the quest is over for good.
+  game.waitFor("WorldScene");
+  EXPECT_FALSE(battle->isResumable());
 }
 
 TEST(Quest, ThePlayerChoosesAndAnswersQuizzesTurnAfterTurn) {

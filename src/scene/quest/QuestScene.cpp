@@ -55,8 +55,8 @@ QuestScene::QuestScene(Ref<QuestMatchingResult> result, bool resume, Ref<SocketC
   registerPacketHandlers();
   buildPhases();
   uiLayer = make<QuestUILayer>(*this);
-  // Until a resume narrows it, every packet passes.
-  checkResumePacketFunc = [](std::int32_t) { return true; };
+  // A new battle lets every packet pass.
+  checkResumePacketFunc = resume ? fullResumeFilter() : [](std::int32_t) { return true; };
 }
 
 void QuestScene::buildPhases() {
@@ -134,8 +134,9 @@ void QuestScene::setupProgress(const ProgressCallback& onProgress) {
 
 void QuestScene::setupDone() {
   Logger::info("QuestScene setup done: {}", Clock::millis() - Engine::switchSceneTime);
+  if (galleryMode) addGalleryExit();
   if (resume != RESUME_NONE) {
-    // The resume's own set-up takes over here.
+    startResume();
     return;
   }
   changePhase(Phase::PHASE_PREPARATION);
@@ -290,74 +291,15 @@ void QuestScene::playCollaboQuizMusic() {
   SoundManager::playMusicId(COLLABO_QUIZ_MUSIC, SoundManager::ENDLESS);
 }
 
-bool QuestScene::beginExit() {
-  if (leaveRequired) return false;
-  leaveRequired = true;
-  return true;
-}
-
-void QuestScene::closeConnection(const std::string& cause) {
-  if (!socketConnector) return;
-  socketConnector->stackTraceCauseCloseSocketConnector = cause;
-  socketConnector->close();
-  socketConnector = nullptr;
-}
-
-void QuestScene::clientDisconnected() {
-  if (!beginExit()) return;
-  closeConnection("clientDisconnected");
-  if (matchingResult->roomType == VyxConstants::TYPE_ROOM_ALL_RENTAL) {
-    Navigator::get().toTitle();
-  } else {
-    Navigator::get().toWorld();
-  }
-}
-
-void QuestScene::forceExitWithoutLeaveQuest(const std::string& message) {
-  if (!beginExit()) return;
-  closeConnection("forceExitWithoutLeaveQuest");
-  if (message.empty()) {
-    Engine::recoverScene();
-  } else {
-    MessageDialog::show(DialogTypes::TYPE_ERROR, message, bindStatic([](int) { Engine::recoverScene(); }));
-  }
-}
-
-void QuestScene::reenterQuest(bool /*needsMessage*/) {
-  if (!beginExit()) return;
-  closeConnection("reenterQuest");
-  // The title asks the server for the quest to resume, and reopens it.
-  Engine::recoverScene();
-}
-
-void QuestScene::leaveQuest() {
-  if (!beginExit()) return;
-  closeConnection("leaveQuest");
-  SoundManager::playMusicId(1, SoundManager::ENDLESS);
-  Navigator::get().toWorld();
-}
-
-void QuestScene::sendFinishResult() {
-  if (!beginExit()) return;
-  if (socketConnector && socketConnector->isConnected()) {
-    socketConnector->send(PacketUtil::create(VyxPacketConstants::QUEST_C_FINISH_RESULT));
-  }
-  closeConnection("sendFinishResult");
-  Navigator::get().toWorld();
-}
-
-void QuestScene::sendFinishResultWithQuestLeave() {
-  sendFinishResult();
-}
-
-void QuestScene::moveMatchingRoom(bool isStory, std::int32_t areaId, const Ref<MatchingRoomInfo>& info) {
-  if (!beginExit()) return;
-  closeConnection("moveMatchingRoom");
-  Navigator::get().toMatching(isStory, areaId, info, {});
-}
-
 void QuestScene::onDispose() {
-  closeConnection("dispose");
+  // A connection that went on to the next battle of a chain is that scene's now.
+  if (handedOnConnection) {
+    socketConnector = nullptr;
+  } else {
+    closeConnection("dispose");
+  }
+  stopCheckConnection();
+  if (resultTicker) juggler->remove(resultTicker);
   phaseJuggler->purge();
   for (Ref<Phase>& phase : phaseList) {
     if (phase) phase->dispose();

@@ -13,6 +13,7 @@
 namespace vyx {
 
 class ConnectionObserver;
+class DelayedCall;
 class DelayedPacketObserver;
 class ServerTimeManager;
 struct BattleSetupInfo;
@@ -153,9 +154,19 @@ public:
   std::int32_t getResumeState() const { return resume; }
   /// Handles one packet as the frame's intake does, after the one-time answers.
   void processPacket(const Ref<Packet>& packet);
+  bool isLeaveRequired() const { return leaveRequired; }
+  /// Where a stamp of that player shows: the result's panel, the cooperative quiz's icon, or the battle panel.
+  Ref<DisplayObject> getEmotionTargetSprite(std::int32_t playerIndex) const;
+  void processPlayerDead(std::int32_t playerIndex, std::int32_t countdown);
+  void updateTimeAttack();
+  /// How long the result notice waits for running animations, at most.
+  static constexpr double RESULT_WAIT_TICK = 0.2;
+  static constexpr int RESULT_WAIT_TICKS = 25;
 
 protected:
   void setupProgress(const ProgressCallback& onProgress) override;
+  /// For the tests of the resume's intake.
+  void setResumeState(std::int32_t state) { resume = state; }
   void onDispose() override;
 
   /// Puts a phase into its slot, as the phases are built.
@@ -169,11 +180,49 @@ protected:
 private:
   void buildPhases();
   void registerPacketHandlers();
+  /// Puts one of the scene's own handlers into its table.
+  void onPacket(std::int32_t type, void (QuestScene::*handler)(const Ref<Packet>&)) {
+    packetHandlers[type] = bind(handler);
+  }
   void firstConnect();
   void reconnect();
   void onEntered(const Ref<Packet>& answer);
   bool beginExit();
   void closeConnection(const std::string& cause);
+  void onResumeChecked(const Value& answer, bool needsMessage);
+  /// The delays measured so far, for the game server; null before any.
+  Value delaySummary() const;
+  void registerEndHandlers();
+  void registerCollaboHandlers();
+  Ref<CollaboQuizDef> collaboQuizOf(std::int32_t playerIndex, std::int32_t skillIndex) const;
+  void onCollaboCountdown(const Ref<Packet>& packet);
+  void onCollaboPlayerSkill(const Ref<Packet>& packet);
+  void onCollaboEnemySkill(const Ref<Packet>& packet);
+  void onCollaboStart(const Ref<Packet>& packet);
+  void startCollaboQuiz(std::int32_t quizOwner, const Ref<CollaboQuizDef>& quiz, const Ref<SkillDef>& skill,
+                        std::int32_t delay, const Value& content);
+  void startResume();
+  /// The packets that a resumed battle takes before its set-up.
+  static PacketFilter fullResumeFilter();
+  void onResume(const Ref<Packet>& packet);
+  void revealResumedBattle(const Ref<BattleSetupInfo>& info);
+  void onFinishResume(const Ref<Packet>& answer, const Ref<BattleSetupInfo>& info);
+  void onStartResult(const Ref<Packet>& packet);
+  void requestResult(const Ref<Packet>& packet);
+  void onChainBattle(const Ref<Packet>& packet);
+  void onEmotion(const Ref<Packet>& packet);
+  void onChanceQuizPerformed(const Ref<Packet>& packet);
+  void stopCheckConnection();
+  /// Takes the hit points from the player's model and shows the hit, through the own death's sequence when it kills
+  /// the own player outside a cooperative quiz.
+  void hitPlayer(std::int32_t playerIndex, std::int32_t damage, const std::function<void()>& show);
+  /// A watcher's own handling of the battle server's general packets; true when the packet goes no further.
+  bool processGalleryGeneral(const Ref<Packet>& packet);
+  /// A watcher completes the watched player's requests with their answers, before the tables see them.
+  void processGalleryAnswer(const Ref<Packet>& packet);
+  void completeGalleryChoice(const Ref<Packet>& answer, bool chance);
+  void addGalleryExit();
+  void endWaitingForCollaboQuiz();
   void processReceivePacket();
   void processReceivePacketInTime(std::uint32_t clientTime);
   void takePacket(Ref<Packet> packet);
@@ -234,8 +283,24 @@ private:
   PacketFilter checkResumePacketFunc;
   std::int32_t targetIndex = 0;
   std::int32_t targetUid = 0;
+  // What the watched player's requests wait for, in gallery mode.
+  ChooseQuizCallback galleryChooseCallback;
+  AnswerQuizCallback galleryAnswerCallback;
+  Action galleryJudgeCallback;
+  Action galleryAnnounceCallback;
+  Ref<QuizData> chosenQuiz_gallery;
+  std::int32_t chosenQuizIndex_gallery = -1;
+  std::int32_t sendCheckUseSkillIndex = -1;
   bool leaveRequired = false;
+  /// Built with the connection of the battle before it in a chain.
   bool processingChainBattle = false;
+  /// The connection went on to the next battle of the chain, so the scene's disposal leaves it open.
+  bool handedOnConnection = false;
+  /// The clock synchronisation that a resumed battle repeats while it waits for a cooperative quiz.
+  Ref<DelayedCall> checkConnectionCall;
+  /// The ticks with which the result notice waits for the battle's animations.
+  Ref<DelayedCall> resultTicker;
+  int resultTicks = 0;
   /// The performance of the last skill reported, which waits for the server's restore.
   std::function<void(const PhaseArgs&)> skillPerformanceCallback;
 };

@@ -17,6 +17,9 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/model/SkillBook.h"
 #include "scene/quest/phase/QuizChoicePhase.h"
+#include "scene/quest/ui/EnemyUI.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/PlayerUI.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -41,15 +44,14 @@ std::int32_t intAt(const Packet& packet, int index) {
 
 // The table of the server's battle packets. Each handler changes the models first, then the screen.
 void QuestScene::registerPacketHandlers() {
-  const auto on = [this](std::int32_t type, void (QuestScene::*handler)(const Ref<Packet>&)) {
-    packetHandlers[type] = bind(handler);
-  };
-  on(P::QUEST_S_START, &QuestScene::onStart);
-  on(P::QUEST_S_START_READY, &QuestScene::onStartReady);
-  on(P::QUEST_S_START_BATTLE, &QuestScene::onStartBattle);
-  on(P::QUEST_S_FINISH_BATTLE, &QuestScene::onFinishBattle);
-  on(P::QUEST_S_SKILL_PERFORMED, &QuestScene::onSkillPerformed);
-  on(P::QUEST_S_RESTORE_PHASE, &QuestScene::onRestorePhase);
+  onPacket(P::QUEST_S_START, &QuestScene::onStart);
+  onPacket(P::QUEST_S_START_READY, &QuestScene::onStartReady);
+  onPacket(P::QUEST_S_START_BATTLE, &QuestScene::onStartBattle);
+  onPacket(P::QUEST_S_FINISH_BATTLE, &QuestScene::onFinishBattle);
+  onPacket(P::QUEST_S_SKILL_PERFORMED, &QuestScene::onSkillPerformed);
+  onPacket(P::QUEST_S_RESTORE_PHASE, &QuestScene::onRestorePhase);
+  registerEndHandlers();
+  registerCollaboHandlers();
   packetHandlers[P::QUEST_S_ADD_SKILLPOINT] = bind([this](const Ref<Packet>& packet) {
     getMyPlayerModel()->addSkillPoint(intAt(*packet, 0));
     uiLayer->updateSkillConditions();
@@ -92,12 +94,21 @@ void QuestScene::registerPacketHandlers() {
   });
   packetHandlers[P::QUEST_S_QUIZ_ANSWERED] = bind([this](const Ref<Packet>& packet) {
     const Ref<PlayerModel> player = getPlayerModel(intAt(*packet, 0));
-    if (intAt(*packet, 1) == 1) {
+    const bool own = player->getPlayerIndex() == getMyPlayerIndex();
+    const bool correct = intAt(*packet, 1) == 1;
+    if (correct) {
       player->processQuizCorrect(intAt(*packet, 2), intAt(*packet, 3));
     } else {
       player->processQuizIncorrect();
+      BattleVoiceManager* voices = BattleVoiceManager::getInstance();
+      if (!own && voices) voices->playLeaderVoice(*player, BookDef::BATTLE_SITUATION_QUIZ_INCORRECT_OTHER);
     }
-    if (player->getPlayerIndex() == getMyPlayerIndex()) uiLayer->updateSkillConditions();
+    if (own) {
+      uiLayer->updateSkillConditions();
+    } else if (correct && !player->isAlive()) {
+      if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(player->getPlayerIndex()))
+        panel->onRevivalCountdownChanged();
+    }
   });
   packetHandlers[P::QUEST_S_ENEMY_ATTACK] = bind([this](const Ref<Packet>& packet) {
     proxy->delegate(ProxyDef::TYPE_ENEMY_ATTACK, bind([this, packet] {
@@ -107,12 +118,18 @@ void QuestScene::registerPacketHandlers() {
                       const std::int32_t damage = ints[2];
                       const bool toAll = ints.getOr(5) == 1;
                       const std::int32_t ability = ints.getOr(6, -1);
-                      getEnemyModel(enemy);
+                      const Ref<EnemyUI> view = uiLayer->getEnemyUI(enemy);
+                      if (!getEnemyModel(enemy)) throw ResponseMismatchError("an attack of an enemy that is not there");
                       if (damage > 0) {
-                        getPlayerModel(target)->decreaseHp(damage);
-                        uiLayer->notifyGiveDamageToPlayer(enemy, target, damage, toAll, false, ability);
+                        hitPlayer(target, damage, [this, enemy, target, damage, toAll, ability] {
+                          uiLayer->notifyGiveDamageToPlayer(enemy, target, damage, toAll, false, ability);
+                        });
                       } else if (ints.size() > 5) {
                         uiLayer->notifyGiveDamageToPlayer(enemy, target, damage, toAll, false, ability);
+                      } else if (target >= 0 && view) {
+                        // A barrier took the blow: the lunge plays, counted until it lands.
+                        notifyStartSkit();
+                        view->onAttack(target, toAll, bind([this] { notifyFinishedSkit(); }));
                       }
                     }));
   });
@@ -120,26 +137,40 @@ void QuestScene::registerPacketHandlers() {
     const std::int32_t player = intAt(*packet, 0);
     const std::int32_t enemy = intAt(*packet, 1);
     const std::int32_t damage = intAt(*packet, 2);
-    getPlayerModel(player);
+    const Ref<PlayerUI> panel = uiLayer->getPlayerUI(player);
     if (damage > 0) {
-      getEnemyModel(enemy)->decreaseHp(damage);
+      const Ref<EnemyModel> model = getEnemyModel(enemy);
+      if (!model) throw ResponseMismatchError("an attack on an enemy that is not there");
+      model->decreaseHp(damage);
       uiLayer->notifyGiveDamageToEnemy(player, enemy, damage, packet->payloadInt.getOr(3) == 1);
+    } else if (enemy >= 0 && panel) {
+      notifyStartSkit();
+      if (!panel->onAttack(enemy, bind([this] { notifyFinishedSkit(); }))) notifyFinishedSkit();
     }
   });
   packetHandlers[P::QUEST_S_SELF_ATTACK] = bind([this](const Ref<Packet>& packet) {
+    const std::int32_t index = intAt(*packet, 1);
+    const std::int32_t damage = intAt(*packet, 2);
     if (intAt(*packet, 0) == 1) {
-      getPlayerModel(intAt(*packet, 1))->decreaseHp(intAt(*packet, 2));
-      if (intAt(*packet, 1) == getMyPlayerIndex()) proxy->delegate(ProxyDef::TYPE_DAMAGE_SELF);
+      const Ref<PlayerModel> player = getPlayerModel(index);
+      hitPlayer(index, damage, [this, index, damage] {
+        if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(index)) panel->onAttacked(damage, 0, false);
+      });
+      uiLayer->pushBattleLog(6, {player->getPlayerName(), std::to_string(damage)});
+      if (index == getMyPlayerIndex()) proxy->delegate(ProxyDef::TYPE_DAMAGE_SELF);
     } else {
-      getEnemyModel(intAt(*packet, 1))->decreaseHp(intAt(*packet, 2));
+      const Ref<EnemyModel> enemy = getEnemyModel(index);
+      if (!enemy) throw ResponseMismatchError("self damage of an enemy that is not there");
+      enemy->decreaseHp(damage);
+      if (const Ref<EnemyUI> view = uiLayer->getEnemyUI(index)) view->onAttacked(damage, 0, 0);
+      uiLayer->pushBattleLog(7, {enemy->getBookDef()->name, std::to_string(damage)});
     }
   });
   packetHandlers[P::QUEST_S_DAMAGE_OVER_TIME] = bind([this](const Ref<Packet>& packet) {
     const std::int32_t target = intAt(*packet, 2);
     const std::int32_t amount = intAt(*packet, 3);
     if (intAt(*packet, 0) == 0) {
-      getPlayerModel(target)->decreaseHp(amount);
-      uiLayer->notifyLossHpToPlayer(target, amount);
+      hitPlayer(target, amount, [this, target, amount] { uiLayer->notifyLossHpToPlayer(target, amount); });
     } else {
       getEnemyModel(target)->decreaseHp(amount);
       uiLayer->notifyLossHpToEnemy(target, intAt(*packet, 1), amount);
@@ -160,10 +191,11 @@ void QuestScene::registerPacketHandlers() {
     uiLayer->notifyPerformAbility(intAt(*packet, 0), packet->payloadObj0.to<WireList<IntList>>());
   });
   packetHandlers[P::QUEST_S_PLAYER_DEAD] =
-      bind([this](const Ref<Packet>& packet) { getPlayerModel(intAt(*packet, 0))->processDead(intAt(*packet, 1)); });
+      bind([this](const Ref<Packet>& packet) { processPlayerDead(intAt(*packet, 0), intAt(*packet, 1)); });
   packetHandlers[P::QUEST_S_PLAYER_REVIVAL] = bind([this](const Ref<Packet>& packet) {
     const Ref<PlayerModel> player = getPlayerModel(intAt(*packet, 0));
     player->setHp(intAt(*packet, 1));
+    if (const Ref<PlayerGroupUI>& party = uiLayer->getPlayerGroup()) party->revivePlayer(player->getPlayerIndex());
     uiLayer->pushBattleLog(8, {player->getPlayerName()});
   });
   packetHandlers[P::QUEST_S_PLAYER_ADD_STATUS_EFFECT] = bind([this](const Ref<Packet>& packet) {
@@ -180,8 +212,40 @@ void QuestScene::registerPacketHandlers() {
     hurryUpCount = intAt(*packet, 1);
     uiLayer->showHurryUp(packet->payloadInt);
   });
+  packetHandlers[P::QUEST_S_ENEMY_ATTACK_TIMER] =
+      bind([this](const Ref<Packet>& packet) { uiLayer->setEnabledSuspendEnemyAttackTimer(intAt(*packet, 0) == 1); });
+  packetHandlers[P::QUEST_S_CHARGE_ENEMY_ATTACK_TIMER] =
+      bind([this](const Ref<Packet>& packet) { uiLayer->chargeEnemyAttackTimer(intAt(*packet, 0)); });
+  packetHandlers[P::QUEST_S_COLLABO_QUIZ_INTERRUPTION] = bind([this](const Ref<Packet>&) {
+    collaboQuizCountdown = false;
+    uiLayer->finishCollaboCountdownTimer();
+  });
+  packetHandlers[P::QUEST_S_COLLABO_RESULT] = bind([this](const Ref<Packet>&) {
+    if (waitingForCollaboQuiz) return;
+    playBattleMusic();
+    uiLayer->hideSkillList();
+    waitingForRestore = true;
+  });
+  packetHandlers[P::QUEST_S_COLLABO_TIMEOVER] = bind([this](const Ref<Packet>&) {
+    if (waitingForCollaboQuiz || currentPhaseIndex == Phase::PHASE_COLLABO_SURVIVAL) return;
+    playBattleMusic();
+    uiLayer->hideSkillList();
+  });
   packetHandlers[P::QUEST_S_ENEMY_ROTATION] =
       bind([this](const Ref<Packet>& packet) { uiLayer->rotateEnemies(intAt(*packet, 0), intAt(*packet, 1)); });
+}
+
+void QuestScene::hitPlayer(std::int32_t playerIndex, std::int32_t damage, const std::function<void()>& show) {
+  const Ref<PlayerModel> player = getPlayerModel(playerIndex);
+  const bool wasAlive = player->isAlive();
+  player->decreaseHp(damage);
+  // The own death is shown through its sequence, unless a cooperative quiz is under way.
+  const bool ownDeath = wasAlive && !player->isAlive() && playerIndex == getMyPlayerIndex();
+  if (ownDeath && !isInCollaboQuizCountdown() && !isInCollaboQuizPhase()) {
+    uiLayer->processMyPlayerDieSkit(bindStatic([show] { show(); }));
+  } else {
+    show();
+  }
 }
 
 void QuestScene::onStart(const Ref<Packet>& packet) {
@@ -267,6 +331,7 @@ void QuestScene::onFinishBattle(const Ref<Packet>& packet) {
   BattleVoiceManager::stopAll();
   if (delayedPacketObserver) delayedPacketObserver->setEnabled(false);
   if (connectionObserver) connectionObserver->setEnabled(false);
+  stopCheckConnection();
   juggler->delayCall(bind([this, victory] {
                        if (!victory && !positionPlayerModels.empty()) {
                          if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {
@@ -351,10 +416,10 @@ void QuestScene::onRestorePhase(const Ref<Packet>& packet) {
   waitingForRestore = false;
   if (waitingForCollaboQuiz) {
     const auto back = [this] {
-      uiLayer->hideWaitingForCollaboQuizUI();
-      waitingForCollaboQuiz = false;
+      endWaitingForCollaboQuiz();
       changePhase(Phase::PHASE_QUIZ_CHOICE);
       proxy->delegateAll();
+      updateTimeAttack();
     };
     if (!success) {
       back();

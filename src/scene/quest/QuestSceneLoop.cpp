@@ -61,6 +61,10 @@ void QuestScene::onFocusGainedFinish() {
 
 void QuestScene::processPacket(const Ref<Packet>& packet) {
   if (resume == RESUME_INITIALIZING && !checkResumePacketFunc(packet->type)) return;
+  if (galleryMode) {
+    if (processGalleryGeneral(packet)) return;
+    processGalleryAnswer(packet);
+  }
   const Ref<Phase> phase = currentPhase;
   const Phase::PacketHandler phaseHandler = phase ? phase->getPacketHandler(packet->type) : Phase::PacketHandler{};
   const auto own = packetHandlers.find(packet->type);

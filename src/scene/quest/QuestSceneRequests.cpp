@@ -5,6 +5,7 @@
 #include "net/HttpConnector.h"
 #include "net/SocketConnector.h"
 #include "protocol/PacketUtil.h"
+#include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/ItemRecords.h"
@@ -13,6 +14,8 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/EnemyUI.h"
+#include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/TutorialProxy.h"
 #include "sound/SoundManager.h"
 
@@ -29,7 +32,14 @@ void QuestScene::sendChooseQuiz(std::int32_t choiceIndex, ChooseQuizCallback cal
     callback(VyxPacketConstants::RESPONSE_FAILURE, 0, nullptr, nullptr);
     return;
   }
+  chosenQuiz_gallery = quiz;
+  chosenQuizIndex_gallery = choiceIndex;
   currentQuiz = nullptr;
+  if (galleryMode) {
+    Engine::assertWithError(static_cast<bool>(callback), "sendChooseQuiz callback was NULL");
+    galleryChooseCallback = std::move(callback);
+    return;
+  }
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_QUIZ, choiceIndex),
              bind([this, slot, quiz, callback](const Ref<Packet>& answer) {
                const std::int32_t delay = getDelayedTime(answer->receivedTime, answer->time);
@@ -55,7 +65,14 @@ void QuestScene::sendChooseChanceQuiz(std::int32_t choiceIndex, ChooseQuizCallba
     callback(VyxPacketConstants::RESPONSE_FAILURE, 0, nullptr, nullptr);
     return;
   }
+  chosenQuiz_gallery = quiz;
+  chosenQuizIndex_gallery = choiceIndex;
   currentQuiz = nullptr;
+  if (galleryMode) {
+    Engine::assertWithError(static_cast<bool>(callback), "sendChooseChanceQuiz callback was NULL");
+    galleryChooseCallback = std::move(callback);
+    return;
+  }
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_CHANCEQUIZ, choiceIndex),
              bind([this, choiceIndex, quiz, callback](const Ref<Packet>& answer) {
                const std::int32_t delay = getDelayedTime(answer->receivedTime, answer->time);
@@ -72,6 +89,11 @@ void QuestScene::sendChooseChanceQuiz(std::int32_t choiceIndex, ChooseQuizCallba
 }
 
 void QuestScene::sendAnswerQuiz(std::int32_t optionIndex, AnswerQuizCallback callback) {
+  if (galleryMode) {
+    Engine::assertWithError(static_cast<bool>(callback), "sendAnswerQuiz callback was NULL");
+    galleryAnswerCallback = std::move(callback);
+    return;
+  }
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_ANSWER_QUIZ, optionIndex),
              bind([callback](const Ref<Packet>& answer) {
                const std::int32_t judgement = answer->payloadInt.getOr(0, VyxPacketConstants::RESPONSE_FAILURE);
@@ -114,6 +136,10 @@ void QuestScene::sendCancelSkill(ResultCallback callback) {
 
 void QuestScene::sendChangeQuizChoicePhase(Action callback) {
   if (isAllPlayerDead() || isAllEnemyDead()) return;
+  if (galleryMode) {
+    galleryAnnounceCallback = std::move(callback);
+    return;
+  }
   sendPacket(PacketUtil::create(VyxPacketConstants::QUEST_CS_CHANGE_QUIZ_CHOICE_PHASE),
              bind([callback](const Ref<Packet>&) { callback(); }));
 }
@@ -158,20 +184,29 @@ void QuestScene::purchaseAndUseBattleItem(std::int32_t itemId, Action callback) 
       }));
 }
 
-void QuestScene::processAttackSkill(bool targetPlayer, std::int32_t /*ownerIndex*/, std::int32_t opponentIndex,
-                                    std::int32_t damage, bool skipCollaboQuizByEnemy,
-                                    std::int32_t /*damageEffectType*/) {
+void QuestScene::processAttackSkill(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex,
+                                    std::int32_t damage, bool skipCollaboQuizByEnemy, std::int32_t damageEffectType) {
   if (damage == 0) return;
   if (targetPlayer) {
     const Ref<PlayerModel> target = getPlayerModel(opponentIndex);
     const bool wasAlive = target->isAlive();
     target->decreaseHp(damage);
+    const Ref<PlayerUI> panel = uiLayer->getPlayerUI(opponentIndex);
+    const auto hit = [panel, damage] {
+      if (panel) panel->onAttacked(damage, 1, true);
+    };
     if (wasAlive && !target->isAlive() && skipCollaboQuizByEnemy && opponentIndex == getMyPlayerIndex()) {
-      uiLayer->processMyPlayerDieSkit({});
+      uiLayer->processMyPlayerDieSkit(bindStatic(hit));
+    } else {
+      hit();
     }
-  } else {
-    getEnemyModel(opponentIndex)->decreaseHp(damage);
+    return;
   }
+  const Ref<EnemyModel> enemy = getEnemyModel(opponentIndex);
+  if (!enemy) throw ResponseMismatchError("a skill hit an enemy that the battle lacks");
+  enemy->decreaseHp(damage);
+  const std::int32_t job = skillByEnemy ? 0 : getPlayerModel(ownerIndex)->getPlayerJob();
+  if (const Ref<EnemyUI> view = uiLayer->getEnemyUI(opponentIndex)) view->onAttacked(damage, job, damageEffectType, 1);
 }
 
 void QuestScene::processHealingSkill(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex,

@@ -3,6 +3,7 @@
 #include "net/ApplicationSettings.h"
 #include "net/SocketConnector.h"
 #include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
 #include "resources/RsrcManager.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
@@ -16,6 +17,8 @@
 
 namespace vyx {
 namespace {
+
+using BattleLinkPtr = const server::BattleLink*;
 
 /// A type that no one else handles.
 constexpr std::int32_t EVENT = 0x0A4000F0;
@@ -47,13 +50,15 @@ private:
 
 class TestQuestScene : public QuestScene {
 public:
-  TestQuestScene(Ref<QuestMatchingResult> result, std::vector<std::string>& log)
-      : QuestScene(std::move(result), false) {
+  TestQuestScene(Ref<QuestMatchingResult> result, std::vector<std::string>& log, bool resume = false)
+      : QuestScene(std::move(result), resume) {
     packetHandlers[EVENT] = bind(
         [&log](const Ref<Packet>& packet) { log.push_back("scene " + std::to_string(packet->payloadInt.getOr(0))); });
     installPhase(Phase::PHASE_QUIZ_CHOICE, make<RecordingPhase>(*this, log, "choice"));
     installPhase(Phase::PHASE_DUMMY, make<RecordingPhase>(*this, log, "dummy"));
   }
+
+  using QuestScene::setResumeState;
 };
 
 class QuestLoop : public HostTest {
@@ -64,12 +69,20 @@ protected:
     usePlayer(R"({"uid": 1, "encodedUid": 10001})");
     ClientState::install(&runLong<VyxClientState>());
     ApplicationSettings::setHostPattern(server->url());
+    open(false);
+  }
+
+  /// A scene on a connection of its own.
+  void open(bool resume) {
+    if (scene) scene->dispose();
+    const BattleLinkPtr before = server->battle.links().empty() ? nullptr : server->battle.links().back().get();
     auto result = make<QuestMatchingResult>();
     result->hostGlobal = server->battleHost();
-    scene = make<TestQuestScene>(result, log);
+    scene = make<TestQuestScene>(result, log, resume);
     bool connected = false;
     scene->getSocketConnector()->connect(bind([&] { connected = true; }));
-    stepUntil([&] { return connected && !server->battle.links().empty(); });
+    stepUntil(
+        [&] { return connected && !server->battle.links().empty() && server->battle.links().back().get() != before; });
   }
 
   /// Sends from the server's side, and lets it arrive.
@@ -187,6 +200,37 @@ TEST_F(QuestLoop, APhaseChangeRunsThePhaseClockBeforeTheOldPhaseFinishes) {
   EXPECT_FALSE(phaseArea->touchable());
   scene->changePhase(Phase::PHASE_QUIZ_CHOICE);
   EXPECT_TRUE(phaseArea->touchable());
+}
+
+TEST_F(QuestLoop, AResumedBattleLosesThenHoldsThenPicksThenTakesItsPackets) {
+  open(true);
+  ASSERT_EQ(scene->getResumeState(), QuestScene::RESUME_INITIALIZING);
+  // Before the server's resume message an ordinary packet is lost: the message carries what it told.
+  arrive(EVENT, 1);
+  frames(2);
+  EXPECT_TRUE(log.empty());
+
+  // While the screen is rebuilt nothing is taken, not even an answer.
+  scene->setResumeState(QuestScene::RESUME_WAITING_SETUP);
+  std::vector<std::int32_t> finished;
+  scene->sendPacket(PacketUtil::create(VyxPacketConstants::QUEST_CS_FINISH_RESUME),
+                    bind([&finished](const Ref<Packet>& answer) { finished.push_back(answer->payloadInt[0]); }));
+  arrive(EVENT, 2);
+  frames(3);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(finished.empty());
+
+  // With the finish asked for, its answer overtakes the packet before it, which waits.
+  scene->setResumeState(QuestScene::RESUME_WAITING_FINISH);
+  frames(3);
+  EXPECT_EQ(finished.size(), 1);
+  EXPECT_TRUE(log.empty());
+
+  // Once resumed, what waited is handled in order, and the lost packet stays lost.
+  arrive(EVENT, 3);
+  scene->setResumeState(QuestScene::RESUME_RESUMED);
+  frames(3);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"scene 2", "scene 3"}));
 }
 
 TEST_F(QuestLoop, ARequestOnADeadConnectionStillAwaitsItsAnswerSoThatTheWaitShows) {

@@ -1,0 +1,103 @@
+#include "base/Clock.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
+#include "server/battle/Battle.h"
+
+namespace vyx::server {
+namespace {
+
+using P = VyxPacketConstants;
+
+}  // namespace
+
+// A client that dropped out comes back by a reconnect, which replays what it missed, or by a resume, which sends the
+// battle as it stands.
+
+void Battle::onReconnect(BattleLink& link, const Packet& packet) {
+  join(&link);
+  if (!isResumable()) {
+    answer(link, packet, {P::QUEST_RECONNECT_SESSION_FINISHED});
+    return;
+  }
+  const std::int32_t last = packet.payloadInt.getOr(2, -1);
+  const std::int32_t oldest = sent_.empty() ? sequence_ + 1 : sent_.front()->sequence;
+  if (last < oldest - 1 || last > sequence_) {
+    answer(link, packet, {P::QUEST_RECONNECT_NEEDS_RESUME});
+    return;
+  }
+  for (const Ref<Packet>& missed : sent_) {
+    if (missed->sequence <= last) continue;
+    link.sequence = missed->sequence - 1;
+    link.send(missed);
+  }
+  answer(link, packet, {P::QUEST_ENTER_RESPONSE_OK});
+}
+
+void Battle::onResume(BattleLink& link, const Packet& /*packet*/) {
+  Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
+  // The resumed client starts again at the choice; what it had open is gone.
+  seat.question.reset();
+  seat.chanceSlot = -1;
+  seat.usingSkill = -1;
+  if (isOver()) {
+    resultSent_ = true;
+    const std::int32_t time = static_cast<std::int32_t>(finished_.value_or(0) - started_.value_or(0));
+    const auto result = PacketUtil::createWithInt(P::QUEST_S_START_RESULT, {this->result(), 0, chainCount_, time});
+    result->payloadObj0 = setup_;
+    send(result);
+    return;
+  }
+  sendResume(link);
+}
+
+void Battle::sendResume(BattleLink& link) {
+  for (std::size_t i = 0; i < enemies_.size(); ++i)
+    enemyInfo(static_cast<std::int32_t>(i)).attackTargetIndex = enemies_[i].target;
+  RecordList<QuizData> quizzes;
+  for (const auto& slot : slots_) quizzes.push_back(slot ? slot->quiz : nullptr);
+  RecordList<QuizData> chances;
+  for (const auto& slot : seats_[static_cast<std::size_t>(humanIndex_)].chanceQuizzes) {
+    chances.push_back(slot ? slot->quiz : nullptr);
+  }
+  const auto packet = PacketUtil::create(P::QUEST_S_RESUME);
+  packet->payloadObj0 = setup_;
+  std::vector<Value> parts = {Value(quizzes), Value(chances)};
+  // A watcher learns whom it watches.
+  if (isWatcher(link)) parts.push_back(Value::ofInts({humanIndex_, playerInfo(humanIndex_).encodedUid}));
+  packet->payloadObj1 = Value::array(std::move(parts));
+  deliver(link, packet);
+}
+
+void Battle::onFinishResume(BattleLink& link, const Packet& packet) {
+  // 0: the battle goes on where it stood; else it has yet to start, and starts now.
+  answer(link, packet, {started_ ? 0 : 1});
+  if (!started_ && prepared_) start(Clock::millis());
+}
+
+void Battle::abandon() {
+  abandoned_ = true;
+  if (!finished_) finished_ = Clock::millis();
+}
+
+void Battle::restartChain(const Ref<QuestData>& next) {
+  ++chainCount_;
+  setup_->enemies = RecordList<BattleEnemyInfo>();
+  enemies_.clear();
+  const auto& waves = waves_.isArray() ? waves_.items() : std::vector<Json>();
+  addEnemies(waves.empty() ? Json() : waves[static_cast<std::size_t>(chainCount_) % waves.size()]);
+  setup_->frontEnemyIndex = 0;
+  setup_->hurryUpCount = setup_->hurryUpDamageUpPercent = 0;
+  for (Seat& seat : seats_) {
+    seat.question.reset();
+    seat.chanceSlot = seat.usingSkill = -1;
+  }
+  supplies_.clear();
+  for (auto& slot : slots_) slot = nextQuestion();
+  prepared_ = resultSent_ = resultFetched_ = victory_ = false;
+  started_.reset();
+  finished_.reset();
+  hurryUpCount_ = 0;
+  send(PacketUtil::createWithObject(P::QUEST_S_CHAIN_BATTLE, Value(next ? next : make<QuestData>())));
+}
+
+}  // namespace vyx::server

@@ -1,0 +1,278 @@
+#include <algorithm>
+
+#include "base/Clock.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/records/ItemRecords.h"
+#include "protocol/records/QuizRecords.h"
+#include "server/battle/Battle.h"
+
+namespace vyx::server {
+namespace {
+
+using P = VyxPacketConstants;
+
+/// What a chance quiz's hit or heal is worth before its difficulty.
+constexpr std::int32_t CHANCE_BASE = 120;
+constexpr std::int32_t CHANCE_PER_DIFFICULTY = 30;
+constexpr std::int32_t CHANCE_SKILL_POINTS = 3;
+/// What a battle item heals, in percent of the most.
+constexpr std::int32_t ITEM_HEAL_PERCENT = 30;
+
+bool isAttack(const SkillDef& skill) {
+  return skill.type == SkillDef::TYPE_ATTACK_NORMAL || skill.type == SkillDef::TYPE_ATTACK_EACH ||
+         skill.type == SkillDef::TYPE_ATTACK_SEVERALLY;
+}
+
+}  // namespace
+
+// Skills count their points as the client does, since the server never tells it how many it has: the answers, the
+// deaths and the uses move both in step.
+
+void Battle::gainSkillPoints(std::int32_t seatIndex, std::int32_t difficulty, std::int32_t chanceType) {
+  BattlePlayerInfo& info = playerInfo(seatIndex);
+  const IntList points = def_->rule ? def_->rule->difficultySkillPoints : IntList();
+  std::int32_t gain = points.getOr(difficulty);
+  if (info.hp <= 0 && def_->rule) gain = (gain * def_->rule->playerDeadGetSkillPointPercent + 99) / 100;
+  if (chanceType != SkillDef::CHANCEQUIZ_TYPE_SP_BONUS && chanceType != SkillDef::CHANCEQUIZ_TYPE_SP_BONUS_RANDOM) {
+    const auto has = [&info](std::int32_t type) { return info.statusEffectTypes.contains(type); };
+    if (chanceType == 0 && def_->rule && has(StatusEffectParam::TYPE_AFRAID)) {
+      gain = std::max(1, gain + def_->rule->skillPointDownStatusAfraid);
+    } else if (chanceType == 0 && def_->rule && has(StatusEffectParam::TYPE_ROUSE)) {
+      gain += def_->rule->skillPointUpStatusRouse.getOr(difficulty);
+    }
+    info.skillPoint += gain;
+  }
+  ++info.correctCount;
+  ++info.consecutiveCorrectCount;
+  if (difficulty >= 0 && difficulty < static_cast<std::int32_t>(info.correctCountDifficulty.size())) {
+    ++info.correctCountDifficulty[static_cast<std::size_t>(difficulty)];
+  }
+}
+
+Ref<SkillDef> Battle::skillOf(std::int32_t seatIndex, std::int32_t skillIndex) const {
+  const BattlePlayerInfo& info = *setup_->players[seatIndex];
+  if (skillIndex < 0 || skillIndex >= info.skillBookIds.size()) return nullptr;
+  const Ref<BookDef> book = def_->bookMap.get(info.skillBookIds[skillIndex]);
+  return book ? def_->skillMap.get(book->skill) : nullptr;
+}
+
+bool Battle::isCharged(std::int32_t seatIndex, const SkillDef& skill) const {
+  const BattlePlayerInfo& info = *setup_->players[seatIndex];
+  const std::int32_t difficulty = skill.conditionCorrectCountDifficultyType;
+  const std::int32_t correct =
+      difficulty >= 0 && difficulty < static_cast<std::int32_t>(info.correctCountDifficulty.size())
+          ? info.correctCountDifficulty[static_cast<std::size_t>(difficulty)]
+          : info.correctCount;
+  return info.skillPoint >= skill.skillPoint && correct >= skill.conditionCorrectCount &&
+         info.consecutiveCorrectCount >= skill.conditionConsecutiveCorrectCount;
+}
+
+void Battle::onUseSkill(BattleLink& link, const Packet& packet) {
+  const std::int32_t skillIndex = packet.payloadInt.getOr(0, -1);
+  Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
+  const Ref<SkillDef> skill = skillOf(humanIndex_, skillIndex);
+  const BattlePlayerInfo& info = playerInfo(humanIndex_);
+  const bool used = info.usedSkillBooks.getOr(skillIndex) != 0;
+  if (!started_ || isOver() || seat.question || !skill || used || info.hp <= 0 || !isCharged(humanIndex_, *skill)) {
+    answer(link, packet, {P::RESPONSE_FAILURE});
+    return;
+  }
+  seat.usingSkill = skillIndex;
+  answer(link, packet, {P::RESPONSE_SUCCESS});
+}
+
+void Battle::onCancelSkill(BattleLink& link, const Packet& packet) {
+  seats_[static_cast<std::size_t>(humanIndex_)].usingSkill = -1;
+  answer(link, packet, {P::RESPONSE_SUCCESS});
+}
+
+void Battle::onSkillTarget(BattleLink& link, const Packet& packet) {
+  Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
+  const std::int32_t skillIndex = std::exchange(seat.usingSkill, -1);
+  const Ref<SkillDef> skill = skillOf(humanIndex_, skillIndex);
+  if (!skill || isOver()) {
+    answer(link, packet, {P::RESPONSE_FAILURE});
+    return;
+  }
+  answer(link, packet, {P::RESPONSE_SUCCESS});
+  performSkill(humanIndex_, skillIndex, *skill, packet.payloadInt.getOr(0, -1));
+}
+
+void Battle::performSkill(std::int32_t seatIndex, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target) {
+  BattlePlayerInfo& info = playerInfo(seatIndex);
+  if (!skill.skipCollaboQuiz) {
+    if (collaboStarter_ && collaboStarter_(*this, seatIndex, skillIndex, skill)) return;
+    // No quiz could start: the countdown ends, the skill comes to nothing and the turns go on, its points kept.
+    send(PacketUtil::create(P::QUEST_S_COLLABO_QUIZ_INTERRUPTION));
+    sendInts(P::QUEST_S_SKILL_PERFORMED, {-1, seatIndex, skillIndex});
+    sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, 0});
+    return;
+  }
+  info.skillPoint -= skill.skillPoint;
+  if (skillIndex < info.usedSkillBooks.size()) info.usedSkillBooks[skillIndex] = 1;
+  const auto packet = PacketUtil::createWithInt(P::QUEST_S_SKILL_PERFORMED, {seatIndex, skillIndex});
+  if (isAttack(skill)) {
+    packet->payloadObj0 = attackResults(skill, target);
+    send(packet);
+    return;
+  }
+  const IntList results = friendResults(skill, seatIndex, target);
+  packet->payloadObj0 = results;
+  send(packet);
+  if (skill.type != SkillDef::TYPE_CHANCE_QUIZ) return;
+  for (std::int32_t seat = 0; seat < NUM_SEATS; ++seat) {
+    if (results.getOr(seat) != 0) giveChanceQuiz(seatIndex, seat, skill);
+  }
+}
+
+Value Battle::attackResults(const SkillDef& skill, std::int32_t target) {
+  const auto count = static_cast<std::int32_t>(setup_->enemies.size());
+  RecordList<SkillAttackResult> records;
+  for (std::int32_t repeat = 0; repeat < std::max(1, skill.attackRepeat); ++repeat) {
+    auto record = make<SkillAttackResult>();
+    record->elementLength = count;
+    record->damage = record->heavyDamage = IntList::makeEmpty();
+    const std::int32_t aimed = target >= 0 && target < count && enemyInfo(target).hp > 0 ? target : frontEnemy();
+    for (std::int32_t enemy = 0; enemy < count; ++enemy) {
+      const bool hit = skill.type == SkillDef::TYPE_ATTACK_EACH ? enemyInfo(enemy).hp > 0 : enemy == aimed;
+      const std::int32_t damage = hit ? skill.power + static_cast<std::int32_t>(random_.next() % 20) : 0;
+      record->damage.push_back(damage);
+      record->heavyDamage.push_back(0);
+      if (damage > 0) damageEnemy(enemy, damage);
+    }
+    records.push_back(record);
+  }
+  return Value(records);
+}
+
+IntList Battle::friendResults(const SkillDef& skill, std::int32_t seatIndex, std::int32_t target) {
+  IntList results = IntList::makeEmpty();
+  for (std::int32_t seat = 0; seat < NUM_SEATS; ++seat) {
+    const bool self = (skill.target & SkillDef::TARGETMASK_SELF) != 0;
+    const bool all = (skill.target & SkillDef::TARGETMASK_ALL) != 0;
+    const bool aimed = self ? seat == seatIndex : all || seat == target;
+    std::int32_t value = 0;
+    if (aimed && (skill.target & SkillDef::TARGETMASK_FRIEND) != 0) {
+      if (skill.type == SkillDef::TYPE_HEAL || skill.type == SkillDef::TYPE_HEAL_EACH) {
+        value = skill.power;
+        healPlayer(seat, value);
+      } else {
+        value = 1;
+      }
+    }
+    results.push_back(value);
+  }
+  return results;
+}
+
+void Battle::giveChanceQuiz(std::int32_t fromSeat, std::int32_t toSeat, const SkillDef& skill) {
+  Seat& seat = seats_[static_cast<std::size_t>(toSeat)];
+  if (!seat.human) return;
+  const auto free = std::ranges::find_if(seat.chanceQuizzes, [](const auto& slot) { return !slot; });
+  if (free == seat.chanceQuizzes.end()) return;
+  Question question = nextQuestion();
+  auto quiz = make<QuizData>(*question.quiz);
+  auto param = make<ChanceQuizParam>();
+  param->type = skill.typeParam.getOr(0, SkillDef::CHANCEQUIZ_TYPE_ATTACK);
+  param->fromIndex = fromSeat;
+  param->playerTarget =
+      param->type != SkillDef::CHANCEQUIZ_TYPE_ATTACK && param->type != SkillDef::CHANCEQUIZ_TYPE_DEBUFF;
+  param->bookId = skill.id;
+  quiz->chanceQuizParam = param;
+  question.quiz = quiz;
+  *free = question;
+  const auto slot = static_cast<std::int32_t>(free - seat.chanceQuizzes.begin());
+  const auto packet = PacketUtil::createWithInt(P::QUEST_S_CHANCEQUIZ_SUPPLIED, slot);
+  packet->payloadObj0 = quiz;
+  send(packet);
+}
+
+void Battle::onChooseChanceQuiz(BattleLink& link, const Packet& packet) {
+  const std::int32_t slot = packet.payloadInt.getOr(0, -1);
+  Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
+  if (!started_ || isOver() || seat.question || slot < 0 || slot >= NUM_QUIZ_SLOTS ||
+      !seat.chanceQuizzes[static_cast<std::size_t>(slot)]) {
+    answer(link, packet, {P::RESPONSE_PHASE_MISMATCH});
+    return;
+  }
+  answer(link, packet, {P::RESPONSE_SUCCESS}, IntList::makeEmpty());
+  seat.question = std::exchange(seat.chanceQuizzes[static_cast<std::size_t>(slot)], std::nullopt);
+  seat.chanceSlot = slot;
+  seat.answerDeadline = Clock::millis() + ANSWER_LIMIT;
+  sendInts(P::QUEST_S_CHANCEQUIZ_CHOSEN, {slot, humanIndex_});
+}
+
+void Battle::performChanceQuiz(std::int32_t seatIndex, const ChanceQuizParam& param) {
+  const auto packet = PacketUtil::createWithInt(P::QUEST_S_CHANCEQUIZ_PERFORMED, seatIndex);
+  auto sent = make<ChanceQuizParam>(param);
+  packet->payloadObj0 = sent;
+  const std::int32_t amount = CHANCE_BASE + CHANCE_PER_DIFFICULTY * static_cast<std::int32_t>(random_.next() % 4);
+  if (param.playerTarget) {
+    IntList values = IntList::makeEmpty();
+    for (std::int32_t seat = 0; seat < NUM_SEATS; ++seat) {
+      std::int32_t value = 0;
+      if (seat == seatIndex && param.type == SkillDef::CHANCEQUIZ_TYPE_HEAL) {
+        value = amount;
+        healPlayer(seat, value);
+      } else if (seat == seatIndex && (param.type == SkillDef::CHANCEQUIZ_TYPE_SP_BONUS ||
+                                       param.type == SkillDef::CHANCEQUIZ_TYPE_SP_BONUS_RANDOM)) {
+        value = CHANCE_SKILL_POINTS;
+        playerInfo(seat).skillPoint += value;
+      }
+      values.push_back(value);
+    }
+    packet->payloadObj1 = values;
+    send(packet);
+    return;
+  }
+  auto record = make<SkillAttackResult>();
+  const auto count = static_cast<std::int32_t>(setup_->enemies.size());
+  record->elementLength = count;
+  record->damage = record->heavyDamage = IntList::makeEmpty();
+  const std::int32_t front = frontEnemy();
+  for (std::int32_t enemy = 0; enemy < count; ++enemy) {
+    record->damage.push_back(enemy == front && param.type == SkillDef::CHANCEQUIZ_TYPE_ATTACK ? amount : 0);
+    record->heavyDamage.push_back(0);
+  }
+  packet->payloadObj1 = record;
+  send(packet);
+  if (front >= 0 && param.type == SkillDef::CHANCEQUIZ_TYPE_ATTACK) damageEnemy(front, amount);
+}
+
+void Battle::damageEnemy(std::int32_t enemy, std::int32_t damage) {
+  BattleEnemyInfo& info = enemyInfo(enemy);
+  if (info.hp <= 0) return;
+  info.hp = std::max(0, info.hp - damage);
+  if (info.hp > 0) return;
+  const std::int32_t next = frontEnemy();
+  if (next < 0) {
+    finish(true, Clock::millis());
+  } else if (next != setup_->frontEnemyIndex) {
+    setup_->frontEnemyIndex = next;
+    sendInts(P::QUEST_S_ENEMY_ROTATION, {next, 0});
+  }
+}
+
+void Battle::healPlayer(std::int32_t seat, std::int32_t amount) {
+  BattlePlayerInfo& info = playerInfo(seat);
+  if (info.hp <= 0) return;
+  info.hp = std::min(info.status->maxHp, info.hp + amount);
+}
+
+void Battle::onUseBattleItem(BattleLink& link, const Packet& packet) {
+  const Ref<BattleItemDef> item = def_->battleItemMap.get(packet.payloadInt.getOr(0, -1));
+  BattlePlayerInfo& info = playerInfo(humanIndex_);
+  if (!item || !started_ || isOver()) {
+    answer(link, packet, {P::RESPONSE_FAILURE});
+    return;
+  }
+  answer(link, packet, {1});
+  if (item->type == BattleItemDef::TYPE_HEAL && info.hp > 0) {
+    const std::int32_t amount = info.status->maxHp * ITEM_HEAL_PERCENT / 100;
+    healPlayer(humanIndex_, amount);
+    sendInts(P::QUEST_S_HEALING_OVER_TIME, {0, humanIndex_, humanIndex_, amount});
+  }
+}
+
+}  // namespace vyx::server

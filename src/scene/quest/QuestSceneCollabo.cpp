@@ -1,0 +1,179 @@
+#include "base/Logger.h"
+#include "data/master/GameSetting.h"
+#include "engine/Engine.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/ResponseMismatchError.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/records/QuizRecords.h"
+#include "scene/quest/BattleVoiceManager.h"
+#include "scene/quest/Phase.h"
+#include "scene/quest/QuestProxy.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/EnemyModel.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
+#include "scene/quest/ui/EnemyUI.h"
+#include "sound/SoundManager.h"
+
+namespace vyx {
+namespace {
+
+using P = VyxPacketConstants;
+
+/// The last form of cooperative quiz.
+constexpr std::int32_t LAST_COLLABO_TYPE = 6;
+/// The pause before the quiz's tutorial paragraph, in seconds.
+constexpr double COLLABO_START_PROXY_DELAY = 1;
+
+double seconds(std::int32_t millis) {
+  return std::max(0, millis) / 1000.0;
+}
+
+}  // namespace
+
+// A cooperative quiz is announced in stages: the owner's countdown, the skill's firing, the quiz's start and its end.
+// The quiz phases take over from the start; what follows the quiz is the skill's performance.
+
+void QuestScene::registerCollaboHandlers() {
+  onPacket(P::QUEST_S_COLLABO_COUNTDOWN, &QuestScene::onCollaboCountdown);
+  onPacket(P::QUEST_S_COLLABO_PLAYER_SKILL, &QuestScene::onCollaboPlayerSkill);
+  onPacket(P::QUEST_S_COLLABO_ENEMY_SKILL, &QuestScene::onCollaboEnemySkill);
+  onPacket(P::QUEST_S_COLLABO_START, &QuestScene::onCollaboStart);
+}
+
+Ref<CollaboQuizDef> QuestScene::collaboQuizOf(std::int32_t playerIndex, std::int32_t skillIndex) const {
+  const Ref<SkillDef>& skill = getPlayerModel(playerIndex)->getSkillBook(skillIndex)->getSkillDef();
+  const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(skill->collaboQuiz);
+  if (!quiz) throw ResponseMismatchError("a cooperative skill without its quiz");
+  return quiz;
+}
+
+void QuestScene::onCollaboCountdown(const Ref<Packet>& packet) {
+  const std::int32_t owner = packet->payloadInt[1];
+  const std::int32_t skillIndex = packet->payloadInt[2];
+  collaboQuizCountdown = true;
+  collaboQuizOnwerIndex = owner;
+  collaboQuizEnemyTargetIndex = -1;
+  skillByEnemy = packet->payloadInt[0] != 0;
+  uiLayer->stopEnemyRotation();
+  if (packet->payloadInt[3] == 0) {
+    // The skill takes effect without its quiz, once the countdown has run.
+    juggler->delayCall(bind([this] { collaboQuizCountdown = false; }),
+                       seconds(GameSetting::rule()->skipCollaboQuizCountdownTime));
+    return;
+  }
+  if (skillByEnemy) {
+    if (const Ref<EnemyUI> enemy = uiLayer->getEnemyUI(owner)) enemy->changeCharacterState("skill_loop", "idle_loop");
+    uiLayer->startCollaboCountdownTimer(false, owner);
+  } else {
+    const auto loading = make<TaskQueue>();
+    uiLayer->setupSkillCutinInfo(loading, getPlayerModel(owner), skillIndex);
+    setupCollaboQuizPhase(loading, owner == getMyPlayerIndex(), collaboQuizOf(owner, skillIndex));
+    loading->startTask();
+    uiLayer->startSkillCountdown(owner);
+  }
+  uiLayer->hideSkillButtonAndList();
+  uiLayer->hideBattleItem();
+}
+
+void QuestScene::onCollaboPlayerSkill(const Ref<Packet>& packet) {
+  if (waitingForCollaboQuiz) return;
+  const std::int32_t owner = packet->payloadInt[0];
+  collaboQuizSkillIndex = packet->payloadInt[1];
+  const Ref<CollaboQuizDef> quiz = collaboQuizOf(owner, collaboQuizSkillIndex);
+  Engine::showLoading(0);
+  uiLayer->hideSkillList();
+  SoundManager::stopMusic();
+  uiLayer->showCollaboQuizTitle(quiz);
+  sendPacket(PacketUtil::create(P::QUEST_C_COLLABO_READY));
+  uiLayer->pushBattleLog(4, {getPlayerModel(owner)->getPlayerName()});
+  uiLayer->finishCollaboCountdownTimer();
+  SoundManager::playEffect("quiz_collabo_start");
+}
+
+void QuestScene::onCollaboEnemySkill(const Ref<Packet>& packet) {
+  if (waitingForCollaboQuiz) return;
+  const std::int32_t enemyIndex = packet->payloadInt[0];
+  const Ref<EnemyModel> enemy = getEnemyModel(enemyIndex);
+  const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(packet->payloadInt[1]);
+  if (!enemy || !quiz) throw ResponseMismatchError("an enemy's cooperative skill that the battle lacks");
+  collaboQuizEnemyTargetIndex = packet->payloadInt[2];
+  Engine::showLoading(0);
+  uiLayer->hideSkillList();
+  SoundManager::stopMusic();
+  uiLayer->playCollaboQuizPrepareNoticeByEnemy();
+  juggler->delayCall(bind([this, quiz] {
+                       uiLayer->showCollaboQuizTitle(quiz);
+                       SoundManager::playEffect("quiz_collabo_start");
+                     }),
+                     seconds(GameSetting::rule()->collaboQuizPreparePerformanceByEnemy));
+  const auto loading = make<TaskQueue>();
+  setupCollaboQuizPhase(loading, collaboQuizEnemyTargetIndex == getMyPlayerIndex(), quiz);
+  loading->registerOnProgress(bind([this](double progress) {
+    if (progress >= 1) sendPacket(PacketUtil::create(P::QUEST_C_COLLABO_READY));
+  }));
+  loading->startTask();
+  uiLayer->pushBattleLog(5, {enemy->getBookDef()->name});
+  uiLayer->finishCollaboCountdownTimer();
+}
+
+void QuestScene::onCollaboStart(const Ref<Packet>& packet) {
+  if (waitingForCollaboQuiz) return;
+  const std::int32_t quizOwner = packet->payloadInt[0];
+  const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(packet->payloadInt[1]);
+  const Ref<SkillDef> skill = GameSetting::getSkill(packet->payloadInt[2]);
+  if (!quiz || !skill) throw ResponseMismatchError("a cooperative quiz that the master data lacks");
+  BattleVoiceManager::stopAll();
+  if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {
+    if (skillByEnemy) {
+      if (const Ref<EnemyModel> enemy = getEnemyModel(collaboQuizOnwerIndex)) {
+        voices->playEnemySkillVoice(*enemy, BookDef::BATTLE_SITUATION_COLLABO_START);
+      }
+    } else {
+      voices->playSkillVoice(*getPlayerModel(collaboQuizOnwerIndex), collaboQuizSkillIndex,
+                             BookDef::BATTLE_SITUATION_COLLABO_START);
+    }
+  }
+  uiLayer->moveCollaboQuizTitle();
+  uiLayer->hideCollaboQuizTitleBackground();
+  uiLayer->startSkillCutin();
+  uiLayer->setupSkillMoviePlayer();
+  playCollaboQuizMusic();
+  const std::int32_t delay = getDelayedTime(packet->receivedTime, packet->time);
+  const Value content = packet->payloadObj0;
+  proxy->delegate(ProxyDef::TYPE_COLLABO_START, bind([this, quizOwner, quiz, skill, delay, content] {
+                    juggler->delayCall(bind([this, quizOwner, quiz, skill, delay, content] {
+                                         startCollaboQuiz(quizOwner, quiz, skill, delay, content);
+                                       }),
+                                       seconds(GameSetting::rule()->collaboQuizStartDelayTime));
+                  }),
+                  COLLABO_START_PROXY_DELAY);
+}
+
+void QuestScene::startCollaboQuiz(std::int32_t quizOwner, const Ref<CollaboQuizDef>& quiz, const Ref<SkillDef>& skill,
+                                  std::int32_t delay, const Value& content) {
+  // The loading overlay stays until the battle's end takes it away.
+  if (isAllPlayerDead() || isAllEnemyDead()) return;
+  collaboQuizCountdown = false;
+  Engine::hideLoading(0);
+  uiLayer->doSkillCutinCollaboQuiz();
+  uiLayer->scaleChangeCollaboQuizTitle();
+  if (!skillByEnemy) {
+    getPlayerModel(quizOwner)->consumeSkillPoint(skill->skillPoint);
+    if (quizOwner == getMyPlayerIndex()) uiLayer->updateSkillConditions();
+  }
+  const bool own = quizOwner == getMyPlayerIndex();
+  if (quiz->type < 0 || quiz->type > LAST_COLLABO_TYPE) {
+    Engine::assertWithError(false, "CollaboQuiz not found:" + std::to_string(quiz->type));
+    return;
+  }
+  const std::int32_t phase =
+      quiz->type == 0 ? (own ? Phase::PHASE_COLLABO_COLLECTLETTERS_OWNER : Phase::PHASE_COLLABO_COLLECTLETTERS)
+                      : Phase::PHASE_COLLABO_COLLECTLETTERS + quiz->type;
+  // A quiz whose phase was not prepared gets it now, so that the battle never stops at a missing one.
+  setupCollaboQuizPhase(TaskQueue::IMMEDIATE(), own, quiz);
+  changePhase(phase, {own, quiz, skill, delay, content});
+}
+
+}  // namespace vyx

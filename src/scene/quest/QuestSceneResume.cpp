@@ -1,0 +1,135 @@
+#include "base/Logger.h"
+#include "engine/Engine.h"
+#include "net/SocketConnector.h"
+#include "platform/display/animation/DelayedCall.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/ResponseMismatchError.h"
+#include "protocol/VyxPacketConstants.h"
+#include "scene/quest/BattleVoiceManager.h"
+#include "scene/quest/ConnectionObserver.h"
+#include "scene/quest/Phase.h"
+#include "scene/quest/QuestProxy.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/PlayerModel.h"
+
+namespace vyx {
+namespace {
+
+using P = VyxPacketConstants;
+
+// The reopening of a resumed battle, in seconds of the scene's clock.
+constexpr double PARTY_DELAY = 0.3;
+constexpr double ENEMIES_DELAY = 1.2;
+constexpr double FINISH_DELAY = 1.5;
+/// How often a battle that waits for its cooperative quiz synchronises its clock.
+constexpr double SYNC_INTERVAL = 5;
+
+bool isResumePacket(std::int32_t type) {
+  return type == P::QUEST_S_RESUME || type == P::QUEST_S_START_RESULT || type == P::QUEST_CS_FINISH_RESUME ||
+         type == P::GENERAL_CS_ENTER_QUEST || type == P::GENERAL_CS_RECONNECT_QUEST;
+}
+
+}  // namespace
+
+// A resumed battle fetches the battle as it stands, rebuilds its screen from it, and only then takes the battle's
+// packets again, in an order that its resume state sets.
+
+QuestScene::PacketFilter QuestScene::fullResumeFilter() {
+  return [](std::int32_t type) { return isResumePacket(type); };
+}
+
+void QuestScene::startResume() {
+  sendPacket(PacketUtil::create(P::QUEST_CS_GET_BATTLE_SETUP_INFO), bind([this](const Ref<Packet>& answer) {
+               const Ref<BattleSetupInfo> info = answer->payloadObj0.as<BattleSetupInfo>();
+               if (info) {
+                 setupBattleSetupInfo(info);
+                 sendPacket(PacketUtil::create(P::QUEST_C_RESUME));
+               } else {
+                 // No battle to go back to: it goes on as a new one.
+                 resume = RESUME_NONE;
+               }
+               changePhase(Phase::PHASE_PREPARATION);
+             }));
+}
+
+void QuestScene::onResume(const Ref<Packet>& packet) {
+  const Ref<BattleSetupInfo> info = packet->payloadObj0.record<BattleSetupInfo>();
+  const ValueList parts = packet->payloadObj1.items();
+  if (parts.size() < 2) throw ResponseMismatchError("QUEST_S_RESUME lacks its quizzes");
+  if (galleryMode && parts.size() > 2) {
+    const IntList watched = parts[2].ints();
+    targetIndex = watched.getOr(0);
+    targetUid = watched.getOr(1);
+  }
+  const RecordList<QuizData> quizzes = parts[0].records<QuizData>();
+  for (int i = 0; i < NUM_QUIZ_SLOTS; ++i) {
+    choosableQuizzes[static_cast<std::size_t>(i)] = quizzes.getOr(i);
+    chosenQuizzes[static_cast<std::size_t>(i)] = nullptr;
+  }
+  setupBattleSetupInfo(info);
+  checkResumePacketFunc = [](std::int32_t type) { return type != P::QUEST_S_START_RESULT && isResumePacket(type); };
+  const RecordList<QuizData> chances = parts[1].records<QuizData>();
+  for (int i = 0; i < NUM_QUIZ_SLOTS; ++i) {
+    if (const Ref<QuizData> chance = chances.getOr(i)) getMyPlayerModel()->setChanceQuiz(i, chance);
+  }
+  // Nothing is taken from the connection until the screen stands again.
+  resume = RESUME_WAITING_SETUP;
+  createServerTimeManager();
+  if (connectionObserver) connectionObserver->dispose();
+  connectionObserver = make<ConnectionObserver>(*this);
+  if (info->inCollaboQuiz == 1) {
+    waitingForCollaboQuiz = true;
+    uiLayer->showWaitingForCollaboQuizUI();
+    skillByEnemy = !info->isPlayerSkill;
+    stopCheckConnection();
+    checkConnectionCall = Juggler::global().repeatCall(bind([this] { syncServerTime(); }), SYNC_INTERVAL);
+  }
+  uiLayer->initAtBattle(bind([this, info] { revealResumedBattle(info); }));
+}
+
+void QuestScene::revealResumedBattle(const Ref<BattleSetupInfo>& info) {
+  Engine::hideLoadingTips();
+  Engine::openTransition({}, TransitionEffect::TYPE_WIPE, true);
+  playBattleMusic();
+  juggler->delayCall(bind([this] { uiLayer->startBattlePlayer(); }), PARTY_DELAY);
+  juggler->delayCall(bind([this, info] {
+                       uiLayer->showEnemies();
+                       juggler->delayCall(bind([this, info] {
+                                            resume = RESUME_WAITING_FINISH;
+                                            sendPacket(PacketUtil::create(P::QUEST_CS_FINISH_RESUME),
+                                                       bind([this, info](const Ref<Packet>& answer) {
+                                                         onFinishResume(answer, info);
+                                                       }));
+                                          }),
+                                          FINISH_DELAY);
+                     }),
+                     ENEMIES_DELAY);
+}
+
+void QuestScene::onFinishResume(const Ref<Packet>& answer, const Ref<BattleSetupInfo>& info) {
+  // 0: the battle had started and goes on where it stood; otherwise its start comes as for a new one.
+  if (answer->payloadInt.getOr(0, -1) == 0) {
+    if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {
+      voices->playLeaderVoice(*getMyPlayerModel(), BookDef::BATTLE_SITUATION_START);
+    }
+    uiLayer->startBattleEnemies(1);
+    uiLayer->rotateEnemies(info->frontEnemyIndex, info->rotationTimer);
+    if (info->hurryUpDamageUpPercent > 0) {
+      hurryUpCount = info->hurryUpCount;
+      uiLayer->showHurryUp(IntList{info->hurryUpDamageUpPercent, info->hurryUpCount});
+    }
+    proxy->delegateAll(bind([this] {
+      changePhase(Phase::PHASE_QUIZ_CHOICE);
+      if (waitingForCollaboQuiz) {
+        uiLayer->setEnemyRotationUIMode(-1);
+      } else {
+        updateTimeAttack();
+      }
+    }));
+  }
+  if (connectionObserver && !galleryMode) connectionObserver->setEnabled(true);
+  resume = RESUME_RESUMED;
+}
+
+}  // namespace vyx

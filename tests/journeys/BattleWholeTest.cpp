@@ -1,0 +1,332 @@
+#include "data/master/GameSetting.h"
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "net/SocketConnector.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/VyxServletConstants.h"
+#include "protocol/records/QuestRecords.h"
+#include "protocol/records/QuizRecords.h"
+#include "scene/quest/Phase.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/EnemyModel.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
+#include "scene/quest/phase/QuizAnswerPhase.h"
+#include "scene/quest/phase/QuizChoicePhase.h"
+#include "support/app/Game.h"
+#include "ui/Navigator.h"
+
+namespace vyx {
+namespace {
+
+using P = VyxPacketConstants;
+using Requests = VyxServletConstants;
+
+/// A solo battle against the stand-in, from its first turn.
+struct WholeBattle {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  Ref<QuestMatchingResult> result;
+  Ref<QuestScene> scene;
+  Ref<server::Battle> battle;
+
+  /// `arrange` changes the server's battle before the client has seen it.
+  explicit WholeBattle(const std::function<void(BattleSetupInfo&)>& arrange = {}) {
+    game.waitFor("TitleScene");
+    game.tap("TitleScene/quad");
+    game.waitFor("HomeScene");
+    result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+    result->questData->background = 1;
+    if (arrange) arrange(*game.server->battles.find(result->sessionId)->setup());
+    Navigator::get().toQuest(result, false);
+    enter();
+  }
+
+  /// Waits for the quest scene to take the first turn.
+  void enter() {
+    game.waitFor("QuestScene");
+    scene = game.find("QuestScene").as<QuestScene>();
+    battle = game.server->battles.find(result->sessionId);
+    game.waitUntil("the first turn", [&] { return scene->isInQuizChoicePhase(); });
+  }
+
+  /// Chooses the first open card and answers it; false when the battle ended first.
+  bool answer(bool right, const std::string& shots = {}) {
+    const auto& slots = scene->getChoosableQuizzes();
+    int open = 0;
+    while (open < 4 && !slots[static_cast<std::size_t>(open)]) ++open;
+    if (open == 4) {
+      game.wait(1);
+      return !battle->isOver();
+    }
+    game.tap("choice" + std::to_string(open) + "/choice");
+    // A card that a party member took a moment before is refused, and the player chooses again.
+    for (int frame = 0; frame < 180 && scene->getCurrentPhaseIndex() != Phase::PHASE_QUIZ_ANSWER; ++frame) {
+      if (battle->isOver()) return false;
+      game.step();
+    }
+    if (scene->getCurrentPhaseIndex() != Phase::PHASE_QUIZ_ANSWER) return !battle->isOver();
+    if (!shots.empty()) game.shot(shots + "-quiz-answer");
+    const std::int32_t correct = battle->humanCorrectOption();
+    if (correct < 0) return !battle->isOver();
+    game.tap("option" + std::to_string(right ? correct : (correct + 1) % 4) + "/option");
+    game.waitUntil("the next turn or the end", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
+    return !battle->isOver();
+  }
+
+  /// The own skill that is charged and unused, or -1.
+  std::int32_t chargedSkill() const {
+    const auto& books = scene->getMyPlayerModel()->getSkillBooks();
+    for (std::size_t i = 0; i < books.size(); ++i) {
+      if (books[i]->isCharged() && !books[i]->isUsedSkill()) return static_cast<std::int32_t>(i);
+    }
+    return -1;
+  }
+
+  /// Uses a skill as its button does, aims it and confirms it.
+  void useSkill(std::int32_t index, const std::string& shots) {
+    std::int32_t answered = 99;
+    scene->sendUseSkill(index, bindStatic([&answered](std::int32_t result) { answered = result; }));
+    game.waitUntil("the skill's answer", [&] { return answered != 99; });
+    ASSERT_EQ(answered, P::RESPONSE_SUCCESS);
+    scene->changePhase(Phase::PHASE_SKILL_TARGET_CHOICE,
+                       {scene->getMyPlayerModel()->getSkillBook(index)->getSkillDef(), index});
+    game.wait(1);
+    game.shot(shots + "-skill-target");
+    game.tap("challenge");
+    game.waitUntil("the turns again", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
+  }
+};
+
+TEST(BattleWhole, ABattleWonWithASkillEndsAtItsResult) {
+  WholeBattle run;
+  run.game.shot("won-quiz-choice");
+  bool skilled = false;
+  bool shotAnswer = false;
+  for (int turn = 0; turn < 200 && !run.battle->isOver(); ++turn) {
+    if (!skilled && run.chargedSkill() >= 0) {
+      const std::int32_t index = run.chargedSkill();
+      const Ref<SkillDef> skill = run.scene->getMyPlayerModel()->getSkillBook(index)->getSkillDef();
+      const std::int32_t pointsBefore = run.scene->getMyPlayerModel()->getSkillPoint();
+      run.useSkill(index, "won");
+      skilled = true;
+      if (run.battle->isOver()) break;
+      const BattlePlayerInfo& truth = *run.battle->setup()->players[run.battle->humanIndex()];
+      run.game.wait(2);
+      // Client and server count the skill's points alike, whether the skill took effect or came to nothing.
+      EXPECT_EQ(run.scene->getMyPlayerModel()->getSkillPoint(), truth.skillPoint) << skill->name;
+      if (skill->skipCollaboQuiz) {
+        EXPECT_EQ(truth.skillPoint, pointsBefore - skill->skillPoint);
+      } else {
+        EXPECT_EQ(truth.skillPoint, pointsBefore);
+      }
+      run.game.shot("won-after-skill");
+    }
+    run.answer(true, shotAnswer ? "" : "won");
+    shotAnswer = true;
+  }
+  ASSERT_TRUE(run.battle->isOver());
+  EXPECT_EQ(run.battle->result(), 1);
+  EXPECT_TRUE(skilled);
+  run.game.wait(1);
+  run.game.shot("won-finish");
+  run.game.waitFor("WorldScene");
+  EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 1);
+  run.game.shot("won-result");
+}
+
+TEST(BattleWhole, ABattleLostToTheEnemiesEndsAtItsResult) {
+  // Enemies that no party can wear down in the battle's time.
+  WholeBattle run{[](BattleSetupInfo& setup) {
+    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  }};
+  run.game.shot("lost-quiz-choice");
+  // A few wrong answers, then the player gives no more, until the party falls or the time runs out.
+  for (int turn = 0; turn < 3 && !run.battle->isOver(); ++turn) run.answer(false, turn == 0 ? "lost" : "");
+  for (int second = 0; second < 400 && !run.battle->isOver(); ++second) run.game.wait(1);
+  ASSERT_TRUE(run.battle->isOver());
+  EXPECT_EQ(run.battle->result(), 0);
+  run.game.wait(2);
+  run.game.shot("lost-finish");
+  run.game.waitFor("WorldScene");
+  EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 1);
+}
+
+TEST(BattleWhole, TheResultWaitsForRunningAnimationsButNoLongerThanFiveSeconds) {
+  WholeBattle run;
+  // Two animations that never end, on a notice that the test sends in the server's place.
+  run.scene->notifyStartSkit();
+  run.scene->notifyStartSkit();
+  run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_START_RESULT, {1, 0, 0, 0}));
+  run.game.wait(4.7);
+  EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 0);
+  run.game.wait(0.6);
+  EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 1);
+  run.game.waitFor("WorldScene");
+}
+
+TEST(BattleWhole, TheResultIsAskedForAsSoonAsTheAnimationsEnd) {
+  WholeBattle run;
+  run.scene->notifyStartSkit();
+  run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_START_RESULT, {1, 0, 0, 0}));
+  run.game.wait(1);
+  EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 0);
+  run.scene->notifyFinishedSkit();
+  run.game.wait(0.3);
+  EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 1);
+  run.game.waitFor("WorldScene");
+}
+
+TEST(BattleWhole, TwoExitsInOneFramePerformOnlyTheFirst) {
+  WholeBattle run;
+  run.scene->forceExitWithoutLeaveQuest("The battle went away.");
+  run.scene->reenterQuest();
+  run.scene->leaveQuest();
+  run.game.waitForText("The battle went away.");
+  run.game.wait(2);
+  EXPECT_EQ(run.game.server.count(Requests::GENERAL_CHECK_QUEST_RESUME), 1);  // the login's own
+  EXPECT_EQ(run.game.server.count(Requests::QUEST_LEAVE), 0);
+  run.game.tap("MessageDialog/btn0");
+  run.game.waitFor("TitleScene");
+}
+
+TEST(BattleWhole, AClientThatVanishedMidBattleResumesItAfterItsRestart) {
+  WholeBattle run;
+  run.answer(true);
+  const std::int32_t correctBefore = run.battle->setup()->players[run.battle->humanIndex()]->correctCount;
+  // The client goes without a word, as a killed one does, and comes back through the title.
+  Engine::recoverScene();
+  run.game.waitFor("TitleScene");
+  run.game.wait(3);
+  run.game.tap("TitleScene/quad");
+  run.enter();
+  EXPECT_EQ(run.scene->getResumeState(), QuestScene::RESUME_RESUMED);
+  run.game.shot("resumed-quiz-choice");
+  // The resumed models are the server's battle as it stood.
+  const auto& truth = *run.battle->setup();
+  EXPECT_EQ(run.scene->getMyPlayerModel()->getCorrectCount(), correctBefore);
+  for (int i = 0; i < truth.enemies.size(); ++i) {
+    EXPECT_EQ(run.scene->getEnemyModel(i)->getEnemyInfo()->hp, truth.enemies[i]->hp) << i;
+  }
+  // And the battle goes on.
+  EXPECT_TRUE(run.answer(true) || run.battle->isOver());
+}
+
+TEST(BattleWhole, AChainGoesOnToTheZonesNextWaveOnTheSameConnection) {
+  // Enemies that fall at the first blow.
+  WholeBattle run{[](BattleSetupInfo& setup) {
+    for (const auto& enemy : setup.enemies) enemy->hp = 1;
+  }};
+  const SocketConnector* connection = run.scene->getSocketConnector();
+  for (int turn = 0; turn < 50 && !run.battle->isOver(); ++turn) run.answer(true);
+  ASSERT_TRUE(run.battle->isOver());
+  // What the vote after a battle does when the party goes on.
+  auto next = make<QuestData>();
+  next->background = 2;
+  run.battle->restartChain(next);
+  const Ref<QuestScene> first = run.scene;
+  run.game.waitUntil("the next battle", [&] {
+    const Ref<QuestScene> scene = run.game.find("QuestScene").as<QuestScene>();
+    return scene && scene != first && scene->isInQuizChoicePhase();
+  });
+  run.scene = run.game.find("QuestScene").as<QuestScene>();
+  run.game.shot("chain-next-battle");
+  EXPECT_EQ(run.scene->getSocketConnector(), connection);
+  EXPECT_EQ(run.scene->getBackground(), 2);
+  EXPECT_EQ(run.scene->getEnemyModels().size(), run.battle->setup()->enemies.size());
+  EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 0);
+  // The first scene has gone without closing the connection that it handed on.
+  EXPECT_TRUE(connection->isConnected());
+  EXPECT_TRUE(run.answer(true) || run.battle->isOver());
+}
+
+TEST(BattleWhole, ADroppedConnectionComesBackAndReplaysWhatItMissed) {
+  WholeBattle run;
+  run.answer(true);
+  const std::size_t links = run.game.server->battle.links().size();
+  // The server's end goes, and the client connects again at once and names the last packet it took.
+  run.game.server->battle.links().back()->peer->close();
+  run.game.wait(5);
+  EXPECT_EQ(run.game.find("QuestScene").as<QuestScene>(), run.scene);
+  EXPECT_EQ(run.scene->getResumeState(), QuestScene::RESUME_NONE);
+  EXPECT_EQ(run.game.server->battle.links().size(), links);
+  // Nothing that the battle sent meanwhile was lost.
+  const auto& truth = *run.battle->setup();
+  for (const auto& player : truth.players) {
+    EXPECT_EQ(run.scene->getPlayerModel(player->index)->getPlayerInfo()->hp, player->hp) << player->index;
+  }
+  EXPECT_TRUE(run.answer(true) || run.battle->isOver());
+}
+
+TEST(BattleWhole, APlayersCooperativeSkillCountsDownFiresAndStartsItsQuizPhase) {
+  WholeBattle run;
+  QuestScene& scene = *run.scene;
+  const std::int32_t own = scene.getMyPlayerIndex();
+  const Ref<SkillDef> skill = scene.getMyPlayerModel()->getSkillBook(0)->getSkillDef();
+  const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(skill->collaboQuiz);
+  ASSERT_TRUE(quiz);
+  scene.getMyPlayerModel()->addSkillPoint(skill->skillPoint);
+  // The server's notices, in the order that it sends them for a skill of this player.
+  scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_COUNTDOWN, {0, own, 0, 1}));
+  EXPECT_TRUE(scene.isInCollaboQuizCountdown());
+  EXPECT_FALSE(scene.isSkillByEnemy());
+  EXPECT_EQ(scene.getCollaboQuizOnwerIndex(), own);
+  scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_PLAYER_SKILL, {own, 0}));
+  EXPECT_EQ(scene.getCollaboQuizSkillIndex(), 0);
+  const auto start = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {own, quiz->id, skill->id});
+  start->payloadObj0 = make<QuizData>();
+  scene.processPacket(start);
+  run.game.wait(3);
+  const std::int32_t expected =
+      quiz->type == 0 ? Phase::PHASE_COLLABO_COLLECTLETTERS_OWNER : Phase::PHASE_COLLABO_COLLECTLETTERS + quiz->type;
+  EXPECT_EQ(scene.getCurrentPhaseIndex(), expected);
+  EXPECT_TRUE(scene.isCollaboQuizOwnerOrTarget());
+  EXPECT_FALSE(scene.isInCollaboQuizCountdown());
+  // The quiz's start is where the owner pays for the skill.
+  EXPECT_EQ(scene.getMyPlayerModel()->getSkillPoint(), run.battle->setup()->players[own]->skillPoint);
+}
+
+TEST(BattleWhole, ACooperativeQuizThatFindsEveryEnemyDeadStartsNoPhase) {
+  WholeBattle run;
+  QuestScene& scene = *run.scene;
+  const std::int32_t own = scene.getMyPlayerIndex();
+  const Ref<SkillDef> skill = scene.getMyPlayerModel()->getSkillBook(0)->getSkillDef();
+  scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_COUNTDOWN, {0, own, 0, 1}));
+  scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_PLAYER_SKILL, {own, 0}));
+  for (const Ref<EnemyModel>& enemy : scene.getEnemyModels()) enemy->decreaseHp(enemy->getEnemyInfo()->hp);
+  scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {own, skill->collaboQuiz, skill->id}));
+  run.game.allowLock();
+  run.game.wait(3);
+  EXPECT_EQ(scene.getCurrentPhaseIndex(), Phase::PHASE_QUIZ_CHOICE);
+  EXPECT_TRUE(Engine::isTouchInputLocked());
+}
+
+TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  // The watched seat has no client here: the stand-in plays it and relays its turns.
+  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  result->galleryMode = true;
+  Navigator::get().toQuest(result, true);
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  game.waitUntil("the watched question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  game.shot("gallery-quiz-answer");
+  const std::int32_t watched = battle->humanIndex();
+  EXPECT_EQ(scene->getMyPlayerIndex(), watched);
+  game.waitUntil("the watched answer", [&] { return scene->isInQuizChoicePhase(); });
+  game.wait(1);
+  // The watched player's judged answer counts in the watcher's models as on the server.
+  EXPECT_EQ(scene->getMyPlayerModel()->getCorrectCount(), battle->setup()->players[watched]->correctCount);
+  EXPECT_FALSE(scene->getUILayer().touchable());
+  game.tap("galleryExit");
+  game.waitFor("TitleScene");
+  EXPECT_EQ(game.server.count(Requests::QUEST_LEAVE), 0);
+}
+
+}  // namespace
+}  // namespace vyx
