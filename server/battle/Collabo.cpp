@@ -124,7 +124,8 @@ std::int32_t Collabo::correctOption() const {
 }
 
 Collabo::Question Collabo::draw(const QuizDeck::Filter& fits) {
-  if (auto drawn = draw_ ? draw_(fits) : std::nullopt) {
+  const QuizDeck::Filter any = [](const QuestionBank::Question&) { return true; };
+  if (auto drawn = draw_ ? draw_(fits ? fits : any) : std::nullopt) {
     if (!fits || isSpelled(*drawn)) return {drawn->quiz, drawn->correctIndex, drawn->difficulty};
   }
   // Without a bank the party still gets a quiz it can play.

@@ -1,0 +1,249 @@
+#include <gmock/gmock.h>
+
+#include "platform/display/Image.h"
+#include "protocol/VyxPacketConstants.h"
+#include "scene/quest/collabo/CollaboQuizOptionUI.h"
+#include "scene/quest/collabo/CollaboQuizQuestionUI.h"
+#include "scene/quest/phase/CollaboCommonQuestionPhase.h"
+#include "scene/quest/phase/CollaboEliminationQuizPhase.h"
+#include "scene/quest/phase/CollaboSurvivalQuizPhase.h"
+#include "scene/quest/phase/CollaboTwoChoicePhase.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
+#include "support/scene/quest/CollaboFixture.h"
+
+namespace vyx {
+namespace {
+
+using P = VyxPacketConstants;
+using testing::ElementsAre;
+
+class CollaboQuizzes : public CollaboFixture {
+protected:
+  template <class T>
+  Ref<T> started(std::int32_t type, int options, IntList param = {}, const std::function<void(Sprite&)>& extra = {}) {
+    auto phase = make<T>(*control);
+    phase->onBuilt(quizLayout(options, extra));
+    control->current = phase.get();
+    phase->start(args(def(type, std::move(param)), quiz(options)));
+    return phase;
+  }
+  static bool answerShown(const CollaboQuizOptionUI& option) {
+    return DisplayTreeUtil::get<DisplayObject>(*option.getDisplaySprite(), "answer")->alpha() == 1;
+  }
+  static bool markShown(const CollaboQuizOptionUI& option, int player) {
+    return DisplayTreeUtil::get<DisplayObject>(*option.getDisplaySprite(), "ChoiceMark" + std::to_string(player))
+        ->visible();
+  }
+};
+
+TEST_F(CollaboQuizzes, ACommonQuestionTimeOverWithOneCorrectEntryIsASuccessWithItsCount) {
+  const auto phase = started<CollaboCommonQuestionPhase>(CollaboQuizDef::TYPE_COMMON_QUESTION, 4);
+  deliver(*phase, packet(P::QUEST_S_COLLABO_TIMEOVER, {1}, Value(IntList{0, 1, 0, 0})));
+  EXPECT_EQ(phase->getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+  EXPECT_FALSE(control->collaboResult) << "this client's player did not answer";
+  advance(0.6);
+  EXPECT_TRUE(banner("CollaboSuccess"));
+  EXPECT_FALSE(banner("TimeupGroup"));
+  EXPECT_EQ(bannerCount(), "1");
+  // A player who did not answer sees the right option come in a quarter second later.
+  EXPECT_FALSE(answerShown(*phase->getOptions()[1]));
+  advance(0.3);
+  EXPECT_TRUE(answerShown(*phase->getOptions()[1]));
+  advance(5);
+  EXPECT_EQ(restores(), 0) << "a success continues by itself";
+}
+
+TEST_F(CollaboQuizzes, ACommonQuestionAnswersOnceAndRevealsOnlyForAPlayerWhoWasWrong) {
+  const auto phase = started<CollaboCommonQuestionPhase>(CollaboQuizDef::TYPE_COMMON_QUESTION, 4);
+  tap(*phase->getOptions()[2]->getDisplaySprite());
+  EXPECT_THAT(control->sentOf(P::QUEST_C_COLLABO_ANSWER), ElementsAre(ElementsAre(2)));
+  EXPECT_EQ(phase->getAnswerOption(), 2);
+  EXPECT_EQ(control->locks, 1);
+
+  // Correct option -1: the judge, but no option moves.
+  deliver(*phase, packet(P::QUEST_S_COLLABO_RESULT, {3, -1}, Value(IntList{2, 0, 0, 0})));
+  EXPECT_EQ(phase->getResult(), CollaboQuizPhase::RESULT_FAILURE);
+  advance(3.5);
+  EXPECT_TRUE(banner("CollaboFailure"));
+  for (const auto& option : phase->getOptions()) EXPECT_FALSE(answerShown(*option));
+  EXPECT_EQ(restores(), 1) << "a player's failed quiz asks for the normal turn once it has shown";
+
+  // Once the phase has changed, a tap sends nothing.
+  control->current = nullptr;
+  tap(*phase->getOptions()[0]->getDisplaySprite());
+  EXPECT_EQ(control->sentOf(P::QUEST_C_COLLABO_ANSWER).size(), 1u);
+}
+
+TEST_F(CollaboQuizzes, TheSpeedAnswerReadsItsTimeOverResultsFromTheNoticesOwnIntegers) {
+  const auto phase = started<CollaboSpeedAnswerPhase>(CollaboQuizDef::TYPE_SPEED_ANSWER, 4);
+  EXPECT_TRUE(phase->getQuestion()->isTimerRunning()) << "no lead-in";
+  deliver(*phase, packet(P::QUEST_S_COLLABO_TIMEOVER, {2, 1, 0, 0}));
+  EXPECT_EQ(phase->getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+  EXPECT_TRUE(control->collaboResult) << "the speed answer records whether anyone was right";
+  advance(0.6);
+  EXPECT_EQ(bannerCount(), "1");
+}
+
+TEST_F(CollaboQuizzes, EliminationUnlocksARefusedPickAndMovesTheOptionLeftOver) {
+  const auto phase = started<CollaboEliminationQuizPhase>(CollaboQuizDef::TYPE_ELIMINATION, 5);
+  tap(*phase->getOptions()[4]->getDisplaySprite());
+  EXPECT_EQ(control->locks, 1);
+  deliver(*phase, packet(P::QUEST_S_COLLABO_ANSWERED, {0, -1}));
+  EXPECT_EQ(control->locks, 0) << "the own refused pick may pick again";
+  deliver(*phase, packet(P::QUEST_S_COLLABO_ANSWERED, {2, -1}));
+  EXPECT_EQ(control->locks, 0) << "another player's refusal changes nothing";
+
+  deliver(*phase, packet(P::QUEST_S_COLLABO_ANSWERED, {1, 3}));
+  EXPECT_FALSE(phase->getOptions()[3]->getDisplaySprite()->touchable());
+  deliver(*phase, packet(P::QUEST_S_COLLABO_RESULT, {2, 0, 1, 2}));
+  EXPECT_FALSE(phase->getOptions()[0]->getDisplaySprite()->touchable()) << "the last pick travels in the result";
+  EXPECT_EQ(phase->getResult(), CollaboQuizPhase::RESULT_FAILURE) << "a flag other than 1 fails";
+
+  // A new quiz of the kind gives every option back.
+  phase->finish();
+  phase->start(args(def(CollaboQuizDef::TYPE_ELIMINATION), quiz(5)));
+  for (const auto& option : phase->getOptions()) EXPECT_TRUE(option->getDisplaySprite()->touchable());
+  deliver(*phase, packet(P::QUEST_S_COLLABO_TIMEOVER, {}));
+  advance(0.3);
+  EXPECT_TRUE(banner("TimeupGroup"));
+  EXPECT_FALSE(banner("CollaboFailure"));
+}
+
+std::vector<int> litLights(const LightEffects& lights) {
+  std::vector<int> lit;
+  for (int i = 0; i <= LightEffects::NUM_LIGHT; ++i)
+    if (lights.isLit(i)) lit.push_back(i);
+  return lit;
+}
+
+void addMeter(Sprite& root) {
+  auto meter = make<Sprite>();
+  meter->setName("Meter");
+  auto set = make<Sprite>();
+  set->setName("set");
+  for (int i = 0; i <= LightEffects::NUM_LIGHT; ++i) {
+    auto light = make<Image>(Texture::empty(8, 8));
+    light->setName("light" + std::to_string(i));
+    set->addChild(light);
+  }
+  meter->addChild(set);
+  root.addChild(meter);
+  auto count = make<ColorTextField>(100, 40, "");
+  count->setName("Count");
+  root.addChild(count);
+}
+
+TEST_F(CollaboQuizzes, TheLightRingCountsTowardTheGoalAndATimeOverShowsTheFailureBanner) {
+  const auto phase = started<CollaboTwoChoicePhase>(CollaboQuizDef::TYPE_TWO_CHOICE, 2, {5}, addMeter);
+  const LightEffects& lights = *phase->getLights();
+  EXPECT_THAT(litLights(lights), ElementsAre(0, 1, 2, 3, 4, 5, 6));
+  deliver(*phase, packet(P::QUEST_S_COLLABO_ANSWERED, {1, 0, 0, 0}));
+  EXPECT_EQ(litLights(lights).size(), 7u) << "an incorrect answer never puts out the base";
+  for (const bool correct : {true, false, true})
+    deliver(*phase, packet(P::QUEST_S_COLLABO_ANSWERED, {1, 0, 1, correct ? 1 : 0}));
+  EXPECT_THAT(litLights(lights), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+  deliver(*phase, packet(P::QUEST_S_COLLABO_ANSWERED, {2, -1, 2, 1}));
+  const auto countText = DisplayTreeUtil::get<ColorTextField>(*phase->getDisplaySprite(), "Count");
+  EXPECT_EQ(countText->text(), "3") << "a negative option only updates the count";
+  EXPECT_EQ(litLights(lights).size(), 8u);
+
+  // The own answer locks until the next question, which unlocks a second later.
+  tap(*phase->getOptions()[1]->getDisplaySprite());
+  EXPECT_EQ(control->locks, 1);
+  deliver(*phase, packet(P::QUEST_S_COLLABO_QUIZ_NEXT, {}, Value(quiz(2))));
+  advance(1.1);
+  EXPECT_EQ(control->locks, 0);
+
+  deliver(*phase, packet(P::QUEST_S_COLLABO_TIMEOVER, {}));
+  EXPECT_EQ(phase->getResult(), CollaboQuizPhase::RESULT_TIMEOVER);
+  advance(1.1);
+  EXPECT_TRUE(banner("CollaboFailure"));
+  EXPECT_FALSE(banner("TimeupGroup"));
+}
+
+TEST_F(CollaboQuizzes, ASuccessLightsEveryLightWhateverTheCount) {
+  const auto phase = started<CollaboTwoChoicePhase>(CollaboQuizDef::TYPE_TWO_CHOICE, 2, {5}, addMeter);
+  deliver(*phase, packet(P::QUEST_S_COLLABO_RESULT, {0, 0, 1}));
+  EXPECT_EQ(litLights(*phase->getLights()).size(), 12u);
+  EXPECT_TRUE(control->collaboResult);
+}
+
+void addSurvivalParts(Sprite& root) {
+  for (const char* name : {"current", "target"}) {
+    auto text = make<ColorTextField>(60, 40, "");
+    text->setName(name);
+    root.addChild(text);
+  }
+  auto filter = make<Sprite>();
+  filter->setName("blindSprite");
+  root.addChild(filter);
+}
+
+TEST_F(CollaboQuizzes, ASurvivorWhoMissesDropsOutAndTheCoverRisesUnlessItWasTheLastQuestion) {
+  struct Case {
+    int dropAt;
+    bool cover;
+  };
+  for (const Case& c : {Case{2, true}, Case{3, false}}) {
+    const auto phase = started<CollaboSurvivalQuizPhase>(CollaboQuizDef::TYPE_SURVIVAL, 4, {3}, addSurvivalParts);
+    for (int question = 1; question < c.dropAt; ++question) {
+      deliver(*phase, packet(P::QUEST_S_COLLABO_QUIZ_FINISH, {question, 1, 0, 0}, Value(IntList{1, 1, 1, 1})));
+      advance(0.6);
+      deliver(*phase, packet(P::QUEST_S_COLLABO_QUIZ_NEXT, {}, Value(quiz())));
+    }
+    EXPECT_EQ(phase->getCurrentQuestionIndex(), c.dropAt);
+    tap(*phase->getOptions()[3]->getDisplaySprite());
+    EXPECT_TRUE(markShown(*phase->getOptions()[3], 0));
+    // A player who does not answer drops out like a wrong one.
+    deliver(*phase, packet(P::QUEST_S_COLLABO_QUIZ_FINISH, {c.dropAt, 2, 0, 0}, Value(IntList{2, 1, 0, 1})));
+    EXPECT_TRUE(markShown(*phase->getOptions()[0], 2));
+    advance(0.6);
+    EXPECT_TRUE(phase->isDropOut());
+    EXPECT_TRUE(phase->isPlayerDropOut(2));
+    EXPECT_FALSE(phase->isPlayerDropOut(1));
+    EXPECT_EQ(phase->isFilterShown(), c.cover) << c.dropAt;
+    EXPECT_EQ(phase->getResult(), CollaboQuizPhase::RESULT_UNSET) << "a question's end is not the series' end";
+
+    const auto answers = control->sentOf(P::QUEST_C_COLLABO_ANSWER).size();
+    tap(*phase->getOptions()[1]->getDisplaySprite());
+    EXPECT_EQ(control->sentOf(P::QUEST_C_COLLABO_ANSWER).size(), answers) << "a dropped-out player sends nothing";
+    phase->finish();
+    phase->dispose();
+  }
+}
+
+TEST_F(CollaboQuizzes, ASurvivalSeriesEndsInSuccessWithZeroAndShowsTheLastAnswersFirst) {
+  const auto phase = started<CollaboSurvivalQuizPhase>(CollaboQuizDef::TYPE_SURVIVAL, 4, {1}, addSurvivalParts);
+  deliver(*phase, packet(P::QUEST_S_COLLABO_RESULT, {0, 2, 3, 2}, Value(IntList{1, 2, 1, 1})));
+  EXPECT_TRUE(markShown(*phase->getOptions()[2], 3));
+  EXPECT_TRUE(control->collaboResult);
+  EXPECT_EQ(phase->getResult(), CollaboQuizPhase::RESULT_UNSET);
+  advance(0.55);
+  EXPECT_EQ(phase->getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+  EXPECT_TRUE(phase->isPlayerDropOut(1));
+  advance(1.05);
+  EXPECT_TRUE(banner("CollaboSuccess"));
+}
+
+TEST_F(CollaboQuizzes, MarksStandNewestAtTheRightAndClearWithANewText) {
+  const auto phase = started<CollaboSurvivalQuizPhase>(CollaboQuizDef::TYPE_SURVIVAL, 4, {3}, addSurvivalParts);
+  CollaboQuizOptionUI& option = *phase->getOptions()[1];
+  for (const int player : {2, 0, 3, 3}) option.showChoiceMark(player);
+  EXPECT_EQ(option.getChosenMarkCount(), 3u) << "a mark already shown is not shown twice";
+  option.showChoiceMark(1);
+  const auto x = [&](int player) {
+    return DisplayTreeUtil::get<DisplayObject>(*option.getDisplaySprite(), "ChoiceMark" + std::to_string(player))->x();
+  };
+  // Finished early by the fourth show: the earlier three stand where their shifts lead.
+  EXPECT_DOUBLE_EQ(x(2), CollaboQuizOptionUI::MARK_X - 2 * CollaboQuizOptionUI::MARK_SHIFT);
+  EXPECT_DOUBLE_EQ(x(0), CollaboQuizOptionUI::MARK_X - CollaboQuizOptionUI::MARK_SHIFT);
+  EXPECT_DOUBLE_EQ(x(3), CollaboQuizOptionUI::MARK_X);
+  option.setText("Venus");
+  option.showCharAll();
+  EXPECT_EQ(option.getChosenMarkCount(), 0u);
+  for (int player = 0; player < 4; ++player) EXPECT_FALSE(markShown(option, player));
+}
+
+}  // namespace
+}  // namespace vyx
