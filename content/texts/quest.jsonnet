@@ -20,4 +20,6 @@
   'skill.charenge.normal': 'Answer the party quiz to use it.',
   // A player who has missed a question of the survival quiz.
   '%collabo.survival.dropout': 'Out of the series: cheer the others on',
+  // Over the word of the fill-letters quiz once the time is up.
+  '%collabo.fill.answer': 'Answer',
 }

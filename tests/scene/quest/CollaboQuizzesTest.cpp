@@ -6,9 +6,11 @@
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
 #include "scene/quest/phase/CollaboCommonQuestionPhase.h"
 #include "scene/quest/phase/CollaboEliminationQuizPhase.h"
+#include "scene/quest/phase/CollaboFillLettersPhase.h"
 #include "scene/quest/phase/CollaboSurvivalQuizPhase.h"
 #include "scene/quest/phase/CollaboTwoChoicePhase.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/dnd/DragSourceComponent.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/scene/quest/CollaboFixture.h"
 
@@ -243,6 +245,137 @@ TEST_F(CollaboQuizzes, MarksStandNewestAtTheRightAndClearWithANewText) {
   option.showCharAll();
   EXPECT_EQ(option.getChosenMarkCount(), 0u);
   for (int player = 0; player < 4; ++player) EXPECT_FALSE(markShown(option, player));
+}
+
+std::string element(const std::string& cls, const std::string& name, const std::string& params = "",
+                    const std::string& children = "", const std::string& tweens = "") {
+  std::string json = R"({"cls": ")" + cls + R"(", "params": {"name": ")" + name + "\"" + params + "}";
+  if (cls.starts_with("sorv.text")) json += R"(, "constructorParams": [{"value": 200}, {"value": 40}])";
+  if (!children.empty()) json += R"(, "children": [)" + children + "]";
+  if (!tweens.empty()) json += R"(, "tweenData": [)" + tweens + "]";
+  return json + "}";
+}
+
+/// The fill-letters layout as the phase needs it: blanks 80 wide in a row 600 wide, tiles 100 by 90.
+Ref<BuiltLayout> fillLayout() {
+  const std::string question = element("Sprite", "QuestionGroup", "",
+                                       element("sorv.text.TypingTextField", "questionText") + "," +
+                                           element("sorv.text.MaskedTextField", "questionMaskedText") + "," +
+                                           element("sorv.text.ColorTextField", "timer"));
+  const std::string drag = element("sorv.dnd.DragSourceComponent", "drag", R"(, "width": 100, "height": 90)",
+                                   element("sorv.text.ColorTextField", "text") + "," + element("Sprite", "image"));
+  const std::string place = element("sorv.dnd.DragSourceComponent", "place", R"(, "width": 80, "height": 90, "y": 5)",
+                                    element("Sprite", "image"));
+  return LayoutFixture::build(
+      R"({"cls": "Sprite", "children": [)" + question + "," +
+      element("sorv.dnd.DropTargetComponent", "dropPlaceGroup", R"(, "y": 600, "width": 600, "height": 100)", place) +
+      "," +
+      element("sorv.dnd.DropTargetComponent", "dragLetterGroup", R"(, "y": 900, "width": 500, "height": 200)", drag) +
+      "," + element("Sprite", "mat") + "," + element("Sprite", "answer") + "]}");
+}
+
+class FillLetters : public CollaboQuizzes {
+protected:
+  Ref<CollaboFillLettersPhase> startWith(TextList mine, std::int32_t blanks) {
+    auto phase = make<CollaboFillLettersPhase>(*control);
+    phase->onBuilt(fillLayout());
+    control->current = phase.get();
+    auto data = make<FillLettersData>();
+    data->question = "What do bees make?";
+    data->optionLetterNum = blanks;
+    data->lettersList = WireList<TextList>{std::move(mine), {"E"}, {"Y"}, {}};
+    phase->start(args(def(CollaboQuizDef::TYPE_FILL_LETTERS), data));
+    return phase;
+  }
+  static Point globalOf(const DisplayObject& object) { return DisplayTreeUtil::getCoordGlobal(object); }
+};
+
+TEST_F(FillLetters, BlanksAreCentredAndTilesFillRowsOfFive) {
+  const auto phase = startWith({"H", "O", "N", "A", "B", "C", "D"}, 4);
+  for (std::int32_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(phase->blankView(i)->x(), 0.5 * (600 - 4 * 80) + i * 80) << i;
+  EXPECT_EQ(phase->getTileCount(), 7);
+  EXPECT_EQ(phase->tileView(4)->position(), Point(400, 0));
+  EXPECT_EQ(phase->tileView(5)->position(), Point(0, 90));
+  EXPECT_EQ(phase->tileView(6)->position(), Point(100, 90));
+
+  // A second quiz with fewer letters hides the surplus; reused tiles are draggable again in their slots.
+  phase->dropTile(0, 0);
+  phase->finish();
+  phase->start(args(def(CollaboQuizDef::TYPE_FILL_LETTERS), [] {
+    auto data = make<FillLettersData>();
+    data->optionLetterNum = 2;
+    data->lettersList = WireList<TextList>{{"A", "B"}};
+    return data;
+  }()));
+  EXPECT_EQ(phase->getTileCount(), 2);
+  EXPECT_TRUE(phase->isTileDraggable(0));
+  EXPECT_EQ(phase->tileView(0)->position(), Point(0, 0));
+  EXPECT_FALSE(phase->tileView(6)->visible());
+  EXPECT_FALSE(phase->blankView(3)->visible());
+}
+
+TEST_F(FillLetters, AWrongDropFliesHomeHalfASecondLaterAndIsDraggableOnArrival) {
+  const auto phase = startWith({"H", "O"}, 5);
+  const Point home = globalOf(*phase->tileView(1));
+  phase->dropTile(2, 1);
+  EXPECT_THAT(control->sentOf(P::QUEST_C_COLLECT_LETTER), ElementsAre(ElementsAre(2, 1)));
+  EXPECT_EQ(globalOf(*phase->tileView(1)), globalOf(*phase->blankView(2)));
+  phase->dropTile(2, 0);
+  EXPECT_EQ(control->sentOf(P::QUEST_C_COLLECT_LETTER).size(), 1u) << "an occupied blank takes no other tile";
+
+  deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {2, 0}));
+  advance(0.45);
+  EXPECT_EQ(phase->tileOnBlank(2), 1);
+  advance(0.1);
+  EXPECT_EQ(phase->tileOnBlank(2), -1);
+  EXPECT_FALSE(phase->isTileDraggable(1)) << "still flying";
+  advance(0.35);
+  EXPECT_TRUE(phase->isTileDraggable(1));
+  EXPECT_EQ(globalOf(*phase->tileView(1)), home);
+}
+
+TEST_F(FillLetters, AnotherPlayerFillingTheBlankWhereMyTileWaitsSendsMineHome) {
+  const auto phase = startWith({"H", "O"}, 5);
+  const Point home = globalOf(*phase->tileView(0));
+  phase->dropTile(1, 0);
+  deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {1, 0}));  // my drop was wrong
+  deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {1, 2}, Value("O")));
+  EXPECT_TRUE(phase->isBlankCorrect(1));
+  const std::int32_t shown = phase->tileOnBlank(1);
+  EXPECT_EQ(phase->tileLetter(shown), "O");
+  EXPECT_EQ(shown, 2) << "another player's letter takes a new tile";
+  EXPECT_EQ(globalOf(*phase->tileView(shown)), globalOf(*phase->blankView(1))) << "at once";
+  advance(0.4);
+  EXPECT_EQ(globalOf(*phase->tileView(0)), home);
+  advance(0.5);
+  EXPECT_EQ(phase->tileOnBlank(1), shown) << "the delayed send-home of my wrong drop leaves the blank alone";
+
+  // My own right drop moves nothing further; the last letter comes in the result.
+  phase->dropTile(0, 0);
+  deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {0, 0}, Value("H")));
+  EXPECT_EQ(phase->tileOnBlank(0), 0);
+  EXPECT_EQ(phase->getTileCount(), 3);
+  deliver(*phase, packet(P::QUEST_S_COLLABO_RESULT, {4, 3}, Value("Y")));
+  EXPECT_TRUE(phase->isBlankCorrect(4));
+  EXPECT_EQ(phase->getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+  EXPECT_TRUE(control->collaboResult);
+  deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {9, 1}, Value("Z")));  // outside the row: ignored
+}
+
+TEST_F(FillLetters, ATimeOverShowsTheConfirmedTilesThenTheRestOfTheAnswer) {
+  const auto phase = startWith({"H", "O"}, 4);
+  deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {0, 1}, Value("S")));
+  deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {2, 1}, Value("L")));
+  deliver(*phase, packet(P::QUEST_S_COLLABO_TIMEOVER, {}, Value("SILK")));
+  advance(1.55);
+  std::vector<std::string> visible;
+  for (std::int32_t i = 0; i < phase->getTileCount(); ++i)
+    if (phase->tileView(i)->visible()) visible.push_back(phase->tileLetter(i));
+  EXPECT_THAT(visible, ElementsAre("S", "L"));
+  advance(0.5);
+  EXPECT_EQ(phase->tileLetter(phase->tileOnBlank(1)), "I");
+  EXPECT_EQ(phase->tileLetter(phase->tileOnBlank(3)), "K");
+  EXPECT_TRUE(banner("TimeupGroup"));
 }
 
 }  // namespace
