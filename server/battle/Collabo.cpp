@@ -102,7 +102,7 @@ Collabo::Collabo(const CollaboQuizDef& def, std::int32_t owner, std::int32_t hum
       for (std::size_t i = letters.size(); i > 1; --i)
         std::swap(letters[i - 1], letters[static_cast<std::size_t>(random_.below(static_cast<int>(i)))]);
       collect_->scatteredString = letters;
-      collected_.assign(static_cast<std::size_t>(length + DECOYS), false);
+      collected_.assign(static_cast<std::size_t>(length) + DECOYS, false);
       break;
     }
     default: question_ = this->draw();
