@@ -362,6 +362,23 @@ TEST_F(FillLetters, AnotherPlayerFillingTheBlankWhereMyTileWaitsSendsMineHome) {
   deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {9, 1}, Value("Z")));  // outside the row: ignored
 }
 
+TEST_F(FillLetters, InGalleryModeTheWatchedPlayersLettersFlyFromTilesNotYetPlaced) {
+  control->gallery = true;
+  const auto phase = startWith({"O", "O", "N"}, 5);
+  EXPECT_FALSE(phase->isDraggable(*phase->tileView(0)));
+  deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {3, 0}, Value("O")));
+  EXPECT_EQ(phase->tileOnBlank(3), 0);
+  // The first "O" sits on a blank already: the second one flies.
+  deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {1, 0}, Value("O")));
+  EXPECT_EQ(phase->tileOnBlank(1), 1);
+  advance(0.35);
+  EXPECT_EQ(globalOf(*phase->tileView(1)), globalOf(*phase->blankView(1)));
+  // No such tile left: a new one.
+  deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {2, 0}, Value("O")));
+  EXPECT_EQ(phase->tileOnBlank(2), 3);
+  EXPECT_EQ(phase->getTileCount(), 4);
+}
+
 TEST_F(FillLetters, ATimeOverShowsTheConfirmedTilesThenTheRestOfTheAnswer) {
   const auto phase = startWith({"H", "O"}, 4);
   deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {0, 1}, Value("S")));

@@ -44,6 +44,8 @@ constexpr double OFF_SCREEN_Y = -100;
 constexpr int ALPHA_THRESHOLD = 128;
 /// Of a shard's alpha, per second of game time.
 constexpr double SHARD_FADE = 1;
+constexpr double LETTER_SIZE = 40;
+constexpr std::uint32_t LETTER_OUTLINE = 0xFFFFFF;
 
 const physics::Material WALL_MATERIAL{1, 0, 1};
 
@@ -204,6 +206,10 @@ bool CollaboCollectLettersExtended::createBody(std::size_t entry) {
   const std::string& letter = data->scatteredString[static_cast<std::int64_t>(entry)]->letter;
   jewel.letter = make<ColorTextField>(w, h, letter);
   jewel.letter->setTouchable(false);
+  jewel.letter->setFontSize(LETTER_SIZE);
+  jewel.letter->setBold(true);
+  jewel.letter->setOutline(true);
+  jewel.letter->setOutlineColor(LETTER_OUTLINE);
   jewel.letter->setTransformationParent(jewel.image.get());
   letterLayer->addChild(jewel.letter);
 

@@ -3,6 +3,7 @@
 #include "data/master/GameSetting.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
+#include "protocol/records/BookRecords.h"
 #include "protocol/records/QuizRecords.h"
 #include "protocol/records/SkillRecords.h"
 #include "runtime/EngineCore.h"
@@ -90,9 +91,22 @@ void CollaboQuizPhase::showJudge(bool correct, double delay, std::int32_t correc
                                            ui.showJudgeCollaboSuccess(time, correctNum);
                                          } else {
                                            ui.showJudgeCollaboFailure(time);
+                                           playOwnersFailureVoice();
                                          }
                                        }),
                                        delay);
+}
+
+void CollaboQuizPhase::playOwnersFailureVoice() {
+  // Only a player's own skill has a line for its failure.
+  BattleVoiceManager* voices = BattleVoiceManager::getInstance();
+  if (!voices || control->isSkillByEnemy()) return;
+  try {
+    if (const Ref<PlayerModel> owner = control->getPlayerModel(control->getCollaboQuizOnwerIndex()))
+      voices->playSkillVoice(*owner, control->getCollaboQuizSkillIndex(), BookDef::BATTLE_SITUATION_COLLABO_FAILED);
+  } catch (const std::exception&) {
+    // No owner known: nothing to say.
+  }
 }
 
 void CollaboQuizPhase::showTimeover(double delay) {

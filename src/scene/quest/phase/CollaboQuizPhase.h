@@ -58,6 +58,7 @@ protected:
   double getResultRaminingTime() const;
   void showJudge(bool correct, double delay = 1, std::int32_t correctNum = 0);
   void showTimeover(double delay = 0.2);
+  void playOwnersFailureVoice();
   void restorePhase();
 
   /// One font of exactly the question's and the options' characters, which they all then use.

@@ -22,8 +22,10 @@ public:
   bool byEnemy = false;
   int locks = 0;
   bool collaboResult = false;
+  bool gallery = false;
 
   Phase* getCurrentPhase() const override { return current; }
+  bool isGalleryMode() const override { return gallery; }
   bool isSkillByEnemy() const override { return byEnemy; }
   void lockInputForPhase() override { ++locks; }
   void unlockInputForPhase() override { --locks; }
