@@ -58,9 +58,8 @@ Collabo::Collabo(const CollaboQuizDef& def, std::int32_t owner, std::int32_t hum
       break;
     case Type::TYPE_FILL_LETTERS: {
       question_ = this->draw([](const QuestionBank::Question& q) {
-        const std::size_t length = utf::length16(q.options.empty() ? std::string() : q.options.front());
-        return !q.options.empty() && length >= SHORTEST_WORD && length <= LONGEST_WORD &&
-               q.options.front().find(' ') == std::string::npos;
+        return QuestionBank::isSpellable(q, static_cast<int>(LONGEST_WORD)) &&
+               q.options.front().size() >= SHORTEST_WORD;
       });
       answerText_ = question_.quiz->options.getOr(question_.correct);
       const auto length = static_cast<std::int32_t>(utf::length16(answerText_));
