@@ -18,4 +18,8 @@
   // The confirmation of a skill's target.
   'skill.charenge.chance': 'Answer its chance question to use it.',
   'skill.charenge.normal': 'Answer the party quiz to use it.',
+  // A player who has missed a question of the survival quiz.
+  '%collabo.survival.dropout': 'Out of the series: cheer the others on',
+  // Over the word of the fill-letters quiz once the time is up.
+  '%collabo.fill.answer': 'Answer',
 }

@@ -214,6 +214,7 @@ void Battle::answer(BattleLink& link, const Packet& asked, IntList ints, Value o
 }
 
 void Battle::receive(BattleLink& link, const Packet& packet) {
+  if (collabo_ && collabo_->receive(packet, Clock::millis())) return;
   static const std::map<std::int32_t, Handler> HANDLERS = {
       {P::GENERAL_CS_ENTER_QUEST, &Battle::onEnter},
       {P::QUEST_C_PREPARED, &Battle::onPrepared},
@@ -516,6 +517,7 @@ void Battle::tick(std::int64_t now) {
     return;
   }
   if (!started_) return;
+  if (collabo_) collabo_->tick(now);
   std::erase_if(supplies_, [this, now](const auto& due) {
     if (now < due.first) return false;
     supply(due.second);
@@ -588,6 +590,16 @@ void Battle::onTimeAttack(BattleLink& link, const Packet& packet) {
 
 void Battle::onSetupInfo(BattleLink& link, const Packet& packet) {
   answer(link, packet, {P::RESPONSE_SUCCESS}, setup_);
+}
+
+Value Battle::startCollabo(const CollaboQuizDef& def, std::int32_t owner, std::int64_t now) {
+  std::array<const BotSeat*, NUM_SEATS> bots{};
+  for (std::size_t i = 0; i < seats_.size(); ++i) bots[i] = seats_[i].human ? nullptr : &seats_[i].bot;
+  collabo_.emplace(
+      def, owner, humanIndex_, bots, policy_, random_,
+      [this](const QuizDeck::Filter& fits) { return deck_.drawIf(0, fits); },
+      [this](const Ref<Packet>& packet) { send(packet); }, now);
+  return collabo_->startData();
 }
 
 }  // namespace vyx::server

@@ -10,6 +10,7 @@
 #include "protocol/records/BattleRecords.h"
 #include "protocol/records/GameDef.h"
 #include "server/BattlePort.h"
+#include "server/battle/Collabo.h"
 #include "server/world/BotSeat.h"
 #include "server/world/QuestionBank.h"
 #include "server/world/Random.h"
@@ -79,6 +80,11 @@ public:
   void receive(BattleLink& link, const Packet& packet);
   /// Runs what is due on the server's clock.
   void tick(std::int64_t now);
+  /// Starts the party's quiz of a cooperative skill and gives the kind's data for its start message; while it runs
+  /// it takes the quiz's messages and plays the cast's seats.
+  Value startCollabo(const CollaboQuizDef& def, std::int32_t owner, std::int64_t now);
+  /// Null when none runs.
+  const Collabo* collabo() const { return collabo_ ? &*collabo_ : nullptr; }
 
 private:
   struct Seat {
@@ -205,6 +211,7 @@ private:
   std::optional<std::int64_t> finished_;
   bool resultSent_ = false;
   bool victory_ = false;
+  std::optional<Collabo> collabo_;
 };
 
 }  // namespace vyx::server

@@ -11,6 +11,7 @@
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/phase/CollaboPhases.h"
 #include "scene/quest/phase/DummyPhase.h"
 
 namespace vyx {
@@ -161,8 +162,9 @@ void QuestScene::setupCollaboQuizPhase(const Ref<TaskQueue>& queue, bool quizOwn
                 : Phase::PHASE_COLLABO_COLLECTLETTERS + type;
   Ref<Phase>& slot = phaseList[static_cast<std::size_t>(id)];
   if (slot) return;
-  // The cooperative quizzes take their slots as they are built.
-  slot = make<DummyPhase>(*this);
+  slot = CollaboPhases::create(id, *this);
+  // A kind not built yet holds its slot with a phase that does nothing.
+  if (!slot) slot = make<DummyPhase>(*this);
   slot->setupForTask(queue);
 }
 

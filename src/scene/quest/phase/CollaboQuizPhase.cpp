@@ -3,10 +3,17 @@
 #include "data/master/GameSetting.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
+#include "protocol/records/BookRecords.h"
 #include "protocol/records/QuizRecords.h"
 #include "protocol/records/SkillRecords.h"
 #include "runtime/EngineCore.h"
+#include "runtime/JugglerEx.h"
+#include "scene/quest/BattleVoiceManager.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/collabo/CollaboQuizOptionUI.h"
+#include "scene/quest/collabo/CollaboQuizQuestionUI.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/PartialBitmapFont.h"
 #include "sound/SoundManager.h"
 
@@ -84,9 +91,22 @@ void CollaboQuizPhase::showJudge(bool correct, double delay, std::int32_t correc
                                            ui.showJudgeCollaboSuccess(time, correctNum);
                                          } else {
                                            ui.showJudgeCollaboFailure(time);
+                                           playOwnersFailureVoice();
                                          }
                                        }),
                                        delay);
+}
+
+void CollaboQuizPhase::playOwnersFailureVoice() {
+  // Only a player's own skill has a line for its failure.
+  BattleVoiceManager* voices = BattleVoiceManager::getInstance();
+  if (!voices || control->isSkillByEnemy()) return;
+  try {
+    if (const Ref<PlayerModel> owner = control->getPlayerModel(control->getCollaboQuizOnwerIndex()))
+      voices->playSkillVoice(*owner, control->getCollaboQuizSkillIndex(), BookDef::BATTLE_SITUATION_COLLABO_FAILED);
+  } catch (const std::exception&) {
+    // No owner known: nothing to say.
+  }
 }
 
 void CollaboQuizPhase::showTimeover(double delay) {
@@ -99,6 +119,62 @@ void CollaboQuizPhase::restorePhase() {
   if (!control) return;
   control->getUILayer().finishSkillCutin(result == RESULT_SUCCESS);
   control->sendPacket(PacketUtil::create(VyxPacketConstants::QUEST_C_REQUEST_RESTORE_PHASE));
+}
+
+void CollaboQuizPhase::buildSharedFont(const QuizData& quiz) {
+  if (!collaboQuizQuestion) return;
+  std::string chars = quiz.question;
+  for (const std::string& option : quiz.options) chars += " " + option;
+  sharedBitmapFont = collaboQuizQuestion->createAndRegisterBitmaptFont(chars);
+  for (const Ref<CollaboQuizOptionUI>& option : collaboQuizOptions) option->setSharedFont(sharedBitmapFont);
+}
+
+void CollaboQuizPhase::releaseSharedFont() {
+  if (!sharedBitmapFont) return;
+  PartialBitmapFont::unregisterBitmapFont(sharedBitmapFont, true);
+  sharedBitmapFont = nullptr;
+}
+
+void CollaboQuizPhase::playLeaderVoice(std::int32_t playerIndex, std::int32_t situation) {
+  BattleVoiceManager* voices = BattleVoiceManager::getInstance();
+  if (!voices || !control) return;
+  try {
+    if (const Ref<PlayerModel> player = control->getPlayerModel(playerIndex))
+      voices->playLeaderVoice(*player, situation);
+  } catch (const std::exception&) {
+    // A seat without a player says nothing.
+  }
+}
+
+CollaboQuizOptionUI* CollaboQuizPhase::optionAt(std::int32_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= collaboQuizOptions.size()) return nullptr;
+  return collaboQuizOptions[static_cast<std::size_t>(index)].get();
+}
+
+void CollaboQuizPhase::bindWidgets(const Ref<BuiltLayout>& layout, std::int32_t questionType, std::size_t optionCount) {
+  displayLayout = layout;
+  displaySprite = layout->root();
+  collaboQuizQuestion = make<CollaboQuizQuestionUI>(layout->get<Sprite>("QuestionGroup"), control, questionType);
+  collaboQuizOptions.clear();
+  for (std::size_t i = 0; i < optionCount; ++i) {
+    const auto index = static_cast<std::int32_t>(i);
+    collaboQuizOptions.push_back(make<CollaboQuizOptionUI>(layout->get<Sprite>("option" + std::to_string(i)), control,
+                                                           index, bind([this](std::int32_t tapped) {
+                                                             if (!isPhaseChanged()) onOptionTapped(tapped);
+                                                           })));
+  }
+}
+
+void CollaboQuizPhase::sendAnswer(std::int32_t index) {
+  control->sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_C_COLLABO_ANSWER, {index}));
+}
+
+void CollaboQuizPhase::onDispose() {
+  if (collaboQuizQuestion) collaboQuizQuestion->dispose();
+  collaboQuizQuestion = nullptr;
+  for (const Ref<CollaboQuizOptionUI>& option : collaboQuizOptions) option->dispose();
+  collaboQuizOptions.clear();
+  Phase::onDispose();
 }
 
 }  // namespace vyx

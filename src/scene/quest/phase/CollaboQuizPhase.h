@@ -1,11 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "scene/quest/Phase.h"
 
 namespace vyx {
 
+class CollaboQuizOptionUI;
+class CollaboQuizQuestionUI;
 class PartialBitmapFont;
 struct CollaboQuizDef;
+struct QuizData;
 struct SkillDef;
 
 /// What the seven quizzes that the whole party plays share: their start, the outcome and how long it shows, the
@@ -17,6 +22,11 @@ public:
   static constexpr std::int32_t RESULT_TIMEOVER = 0;
   static constexpr std::int32_t RESULT_FAILURE = 1;
   static constexpr std::int32_t RESULT_SUCCESS = 2;
+  /// Lines of a player's leader when an answer is judged.
+  static constexpr std::int32_t VOICE_CORRECT_OWN = 4;
+  static constexpr std::int32_t VOICE_CORRECT_OTHER = 5;
+  static constexpr std::int32_t VOICE_INCORRECT_OWN = 6;
+  static constexpr std::int32_t VOICE_INCORRECT_OTHER = 7;
 
   /// A kind's constructor fills its packet table by calling its own `initPacketHandlers`.
   explicit CollaboQuizPhase(QuestSceneControl& control) : Phase(control) {}
@@ -32,10 +42,13 @@ public:
   void finish() override;
 
   std::int32_t getResult() const { return result; }
+  const Ref<CollaboQuizQuestionUI>& getQuestion() const { return collaboQuizQuestion; }
+  const std::vector<Ref<CollaboQuizOptionUI>>& getOptions() const { return collaboQuizOptions; }
   bool isQuizOwner() const { return quizOwner; }
   std::int32_t getDelayTime() const { return delayTime; }
 
 protected:
+  void onDispose() override;
   virtual void initPacketHandlers() {}
 
   /// Once per quiz, with the server's outcome. Locks the phase's input until the phase changes and, for a player's
@@ -45,7 +58,26 @@ protected:
   double getResultRaminingTime() const;
   void showJudge(bool correct, double delay = 1, std::int32_t correctNum = 0);
   void showTimeover(double delay = 0.2);
+  void playOwnersFailureVoice();
   void restorePhase();
+
+  /// One font of exactly the question's and the options' characters, which they all then use.
+  void buildSharedFont(const QuizData& quiz);
+  /// Unregisters the font at once.
+  void releaseSharedFont();
+  /// The leader's line of that player for the situation; nothing for a seat without a player.
+  void playLeaderVoice(std::int32_t playerIndex, std::int32_t situation);
+  bool isMe(std::int32_t playerIndex) const { return control && playerIndex == control->getMyPlayerIndex(); }
+  /// Null outside the kind's options.
+  CollaboQuizOptionUI* optionAt(std::int32_t index) const;
+  /// Builds the question and the options named "option0" upward, each tap going to `onTap` unless the phase has
+  /// changed.
+  void bindWidgets(const Ref<BuiltLayout>& layout, std::int32_t questionType, std::size_t optionCount);
+  virtual void onOptionTapped(std::int32_t /*index*/) {}
+  void sendAnswer(std::int32_t index);
+
+  Ref<CollaboQuizQuestionUI> collaboQuizQuestion;
+  std::vector<Ref<CollaboQuizOptionUI>> collaboQuizOptions;
 
   bool quizOwner = false;
   Ref<CollaboQuizDef> collaboQuizDef;

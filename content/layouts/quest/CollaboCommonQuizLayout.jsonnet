@@ -1,0 +1,12 @@
+// The question that every player answers once: the card, and four options under it.
+local ui = import 'ui.libsonnet';
+local collabo = import 'collabo.libsonnet';
+
+local top = 600, step = 110;
+
+ui.layout([
+  collabo.question([20, 330, 600, 250]),
+  ui.group('OptionGroup', [0, 0], [
+    collabo.option(n, 4, [20, top + n * step, 600, 96], top) for n in std.range(0, 3)
+  ]),
+])

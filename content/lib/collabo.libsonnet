@@ -1,0 +1,54 @@
+// What the layouts of the quizzes that the whole party plays share: the question card under its countdown and the
+// option buttons with a mark for each player who chose them.
+local ui = import 'ui.libsonnet';
+local theme = ui.theme;
+local jobNames = ['brave', 'love', 'logic', 'strange'];
+
+{
+  // The card: genre, countdown and gauge over the question, typed in or revealed character by character.
+  question(box, countdown='15.0'): ui.group('QuestionGroup', [box[0], box[1]], [
+    ui.plate('mat', [0, 0, box[2], box[3]], 'card'),
+    ui.label('genre', [20, 12, 300, 50], '', theme.size.body, bold=true) + ui.outlined(),
+    ui.label('timer', [box[2] - 186, 12, 166, 50], countdown, theme.size.title, theme.ink, 'right', bold=true) + ui.tweens([
+      { twname: 'yellow', time: 0, properties: { rgb: theme.rgb(theme.ink) } },
+      { twname: 'red', time: 0, properties: { rgb: theme.rgb(theme.ruby[1]) } },
+    ]),
+    ui.gauge('timeGauge', [16, 68, box[2] - 32, 12], theme.green),
+    ui.paragraph('questionText', [20, 88, box[2] - 40, box[3] - 98], '', theme.size.body, theme.ink, 'left', 'top')
+    + ui.as('sorv.text.TypingTextField'),
+    ui.paragraph('questionMaskedText', [20, 88, box[2] - 40, box[3] - 98], '', theme.size.body, theme.ink, 'left', 'top')
+    + ui.as('sorv.text.MaskedTextField') + ui.hidden,
+  ]),
+
+  // A player's mark: it slides in from the right to x 560, and an earlier one moves 27 to the left.
+  mark(player, y): ui.image('ChoiceMark' + player, [620, y, 24, 24], 'ui0@glow', theme.text) + ui.set({ visible: false, alpha: 0 })
+    + ui.tweens([
+      { twname: 'show', time: 0.5, properties: { x: 560, alpha: 1, transition: 'easeOutQuart' } },
+      { twname: 'shift', time: 0.3, delta: { x: -27 } },
+    ] + [
+      { twname: jobNames[j], time: 0, properties: { rgb: theme.rgb(theme.jobs[j].color) } }
+      for j in std.range(0, 3)
+    ]),
+
+  // Option n of a kind with `count` options: "chosen" + i slides the chosen one to the answer place and fades the rest.
+  option(n, count, box, answerY, marks=true, masked=true):
+    ui.group('option' + n, [box[0], box[1]], [
+      ui.pressable('option', [0, 0, box[2], box[3]], skin='secondary', sound='SILENT', children=[
+        ui.label('optionText', [84, 0, box[2] - 190, box[3] - 5], '', theme.size.button, bold=true)
+        + (if masked then ui.as('sorv.text.MaskedTextField') else {}),
+        ui.icon('answer', [12, (box[3] - 64) / 2, 64, 64], 'check-mark', theme.green) + ui.set({ alpha: 0 }),
+      ]),
+      ui.icon('incorrect', [12, (box[3] - 64) / 2, 64, 64], 'close', theme.ruby[1]) + ui.set({ alpha: 0 }),
+      if marks then [self.mark(p, (box[3] - 24) / 2) for p in std.range(0, 3)],
+    ]) + ui.tweens(
+      [
+        { twname: 'chosen' + i, time: 0.3, properties: if i == n then { y: answerY, transition: 'easeOutQuart' } else { alpha: 0.25 } }
+        for i in std.range(0, count - 1)
+      ] + [
+        { twname: 'incorrect', time: 0.3, properties: { alpha: 0.25 } },
+        { twname: 'correct', time: 0.3, properties: { alpha: 1, y: answerY, transition: 'easeOutQuart' } },
+        { twname: 'reset', time: 0.2, properties: { alpha: 1, y: box[1] } },
+        { twname: 'select', time: 0.5, properties: { x: -700, transition: 'easeInQuart' } },
+      ]
+    ),
+}

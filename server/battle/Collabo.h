@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/Packet.h"
+#include "protocol/records/QuizRecords.h"
+#include "server/world/BotSeat.h"
+#include "server/world/QuestionBank.h"
+#include "server/world/Random.h"
+
+namespace vyx::server {
+
+/// One quiz that the whole party plays, run by the stand-in on the server's clock: it deals the kind's data, plays
+/// the cast's seats, judges every answer and tells the player's client each outcome. Whatever the client sends is
+/// checked against the quiz; what does not fit is refused or ignored.
+class Collabo {
+public:
+  static constexpr int NUM_SEATS = 4;
+  /// How long the series of the survival quiz waits between a question's end and the next.
+  static constexpr std::int64_t NEXT_QUESTION_DELAY = 2500;
+  /// Of the quiz text, the share of the letters that stand from the start in the letter-collecting quiz.
+  static constexpr int VISIBLE_PERCENT = 35;
+  static constexpr int DECOYS = 3;
+
+  using Send = std::function<void(const Ref<Packet>&)>;
+  using Draw = std::function<std::optional<QuestionBank::Drawn>(const QuizDeck::Filter&)>;
+
+  /// `bots` holds the cast's seats, null for the human's and for empty ones; `owner` whose skill it is (or the
+  /// target of an enemy's).
+  Collabo(const CollaboQuizDef& def, std::int32_t owner, std::int32_t human, std::array<const BotSeat*, NUM_SEATS> bots,
+          BotPolicy& policy, Random& random, const Draw& draw, Send send, std::int64_t now);
+
+  /// The kind's data of the start message: the quiz, the letters to collect, or the letters dealt.
+  Value startData() const;
+  /// True when the packet was the quiz's to take.
+  bool receive(const Packet& packet, std::int64_t now);
+  void tick(std::int64_t now);
+  bool isOver() const { return over_; }
+  bool succeeded() const { return success_; }
+  std::int32_t type() const { return def_.type; }
+  /// The right option of the question that the human has open; -1 when none.
+  std::int32_t correctOption() const;
+
+private:
+  struct Question {
+    Ref<QuizData> quiz;
+    std::int32_t correct = 0;
+    int difficulty = 0;
+  };
+  struct Seat {
+    const BotSeat* bot = nullptr;
+    std::int64_t nextAct = 0;
+    /// The option answered, -1 for none, in the kinds where each seat answers once.
+    std::int32_t answer = -1;
+    std::int32_t result = 0;
+    bool out = false;
+    /// Its own question of the two-choice run.
+    std::optional<Question> own;
+    /// The letters dealt to it in the fill-letters quiz.
+    TextList tiles;
+  };
+
+  void sendInts(std::int32_t type, IntList ints, Value obj0 = {});
+  void end(bool success);
+  Question draw(const QuizDeck::Filter& fits = {});
+  Question twoChoice();
+  void planBots(std::int64_t now);
+  void actBot(std::int32_t seat, std::int64_t now);
+
+  void answerOnce(std::int32_t seat, std::int32_t option, std::int64_t now);
+  void eliminate(std::int32_t seat, std::int32_t option);
+  void answerTwoChoice(std::int32_t seat, std::int32_t option, std::int64_t now);
+  void answerSurvival(std::int32_t seat, std::int32_t option, std::int64_t now);
+  void endSurvivalQuestion(std::int32_t lastSeat, std::int32_t lastOption, bool timeover, std::int64_t now);
+  void fillLetter(std::int32_t seat, std::int32_t blank, std::int32_t tile);
+  void collectLetter(std::int32_t seat, std::int32_t position);
+  void answerCollected(std::int32_t seat, std::int32_t option);
+  void timeOver(std::int64_t now);
+  IntList results() const;
+
+  CollaboQuizDef def_;
+  std::int32_t owner_;
+  std::int32_t human_;
+  BotPolicy& policy_;
+  Random& random_;
+  Draw draw_;
+  Send send_;
+  std::array<Seat, NUM_SEATS> seats_;
+  std::int64_t deadline_ = 0;
+  bool over_ = false;
+  bool success_ = false;
+
+  /// The question of every kind but the letter games; the survival quiz's current one.
+  Question question_;
+  std::vector<bool> eliminated_;
+  std::int32_t count_ = 0;
+  std::int32_t questionNumber_ = 1;
+  std::int64_t nextQuestionAt_ = 0;
+
+  std::string answerText_;
+  std::vector<bool> filled_;
+  Ref<FillLettersData> fill_;
+  Ref<CollectLettersData> collect_;
+  std::vector<bool> collected_;
+};
+
+}  // namespace vyx::server

@@ -1,0 +1,181 @@
+#include "base/Clock.h"
+#include "base/TaskQueue.h"
+#include "data/player/UserDataWrapper.h"
+#include "protocol/records/QuestRecords.h"
+#include "protocol/records/SkillRecords.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/collabo/CollaboCollectLettersExtended.h"
+#include "scene/quest/phase/CollaboCollectLettersPhase.h"
+#include "scene/quest/phase/CollaboFillLettersPhase.h"
+#include "scene/quest/phase/CollaboQuizPhase.h"
+#include "scene/quest/phase/CollaboSurvivalQuizPhase.h"
+#include "server/battle/Battle.h"
+#include "sorv/dnd/DragSourceComponent.h"
+#include "support/app/Game.h"
+#include "ui/Navigator.h"
+
+namespace vyx {
+namespace {
+
+using Progress = NoticeFlagData;
+
+/// A battle against the stand-in, at its first turn, and the quiz that a skill of this player starts in it.
+class PartyQuiz {
+public:
+  explicit PartyQuiz(Game& game) : game(game) {
+    game.waitFor("TitleScene");
+    game.tap("TitleScene/quad");
+    game.waitFor("HomeScene");
+    const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+    Navigator::get().toQuest(result, false);
+    game.waitFor("QuestScene");
+    scene = game.find("QuestScene").as<QuestScene>();
+    game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+    battle = game.server->battles.find(result->sessionId);
+  }
+
+  /// Starts the kind as the scene does once the server announces it, with this player owning it unless `owner`
+  /// names another seat.
+  CollaboQuizPhase& start(std::int32_t type, IntList param = {}, std::int32_t owner = -1) {
+    def = make<CollaboQuizDef>();
+    def->type = type;
+    def->quizLimitTime = 20000;
+    def->successDelayTime = def->failureDelayTime = def->timeoverDelayTime = 3000;
+    def->param = std::move(param);
+    const std::int32_t me = battle->humanIndex();
+    const bool mine = owner < 0 || owner == me;
+    const auto queue = make<TaskQueue>();
+    scene->setupCollaboQuizPhase(queue, mine, def);
+    queue->startTask();
+    game.waitUntil("the quiz's set-up", [&] { return queue->isFinished(); });
+    const Value data = battle->startCollabo(*def, mine ? me : owner, Clock::millis());
+    std::any kindData;
+    if (const auto quiz = data.as<QuizData>()) kindData = quiz;
+    if (const auto letters = data.as<CollectLettersData>()) kindData = letters;
+    if (const auto fill = data.as<FillLettersData>()) kindData = fill;
+    const std::int32_t id =
+        type == CollaboQuizDef::TYPE_COLLECT_LETTERS
+            ? (mine ? Phase::PHASE_COLLABO_COLLECTLETTERS_OWNER : Phase::PHASE_COLLABO_COLLECTLETTERS)
+            : Phase::PHASE_COLLABO_COLLECTLETTERS + type;
+    scene->changePhase(id, {mine, def, make<SkillDef>(), std::int32_t{0}, kindData});
+    game.wait(0.8);
+    auto* phase = dynamic_cast<CollaboQuizPhase*>(scene->getCurrentPhase());
+    if (!phase) throw std::runtime_error("no party quiz");
+    return *phase;
+  }
+  void tapOption(std::int32_t option) { game.tap("option" + std::to_string(option) + "/option"); }
+  void waitForTheEnd() {
+    game.waitUntil("the quiz's end", [&] { return battle->collabo() && battle->collabo()->isOver(); });
+    game.wait(2.2);
+  }
+
+  Game& game;
+  Ref<QuestScene> scene;
+  Ref<server::Battle> battle;
+  Ref<CollaboQuizDef> def;
+};
+
+TEST(PartyQuizzes, TheCommonQuestionEndsInSuccessWhenTheCastHasAnswered) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  CollaboQuizPhase& phase = quiz.start(CollaboQuizDef::TYPE_COMMON_QUESTION);
+  game.shot("collabo-common-question");
+  quiz.tapOption(quiz.battle->collabo()->correctOption());
+  quiz.waitForTheEnd();
+  game.shot("collabo-common-judge");
+  EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+  EXPECT_TRUE(quiz.scene->isCollaboQuizResult());
+}
+
+TEST(PartyQuizzes, TheSpeedAnswerEndsAtTheFirstRightAnswer) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  CollaboQuizPhase& phase = quiz.start(CollaboQuizDef::TYPE_SPEED_ANSWER);
+  game.shot("collabo-speed-answer");
+  quiz.tapOption(quiz.battle->collabo()->correctOption());
+  quiz.waitForTheEnd();
+  EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+}
+
+TEST(PartyQuizzes, EliminationTakesFourPicksAndLeavesTheLastOption) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  CollaboQuizPhase& phase = quiz.start(CollaboQuizDef::TYPE_ELIMINATION);
+  game.shot("collabo-elimination");
+  quiz.tapOption((quiz.battle->collabo()->correctOption() + 1) % 5);
+  quiz.waitForTheEnd();
+  game.shot("collabo-elimination-judge");
+  EXPECT_NE(phase.getResult(), CollaboQuizPhase::RESULT_UNSET);
+}
+
+TEST(PartyQuizzes, TwoChoiceAnswersRunTowardTheGoal) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  CollaboQuizPhase& phase = quiz.start(CollaboQuizDef::TYPE_TWO_CHOICE, {5});
+  game.shot("collabo-two-choice");
+  for (int i = 0; i < 3 && phase.getResult() == CollaboQuizPhase::RESULT_UNSET; ++i) {
+    quiz.tapOption(quiz.battle->collabo()->correctOption());
+    game.wait(1.2);
+  }
+  quiz.waitForTheEnd();
+  EXPECT_NE(phase.getResult(), CollaboQuizPhase::RESULT_UNSET);
+}
+
+TEST(PartyQuizzes, SurvivalRunsItsSeriesOfQuestions) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  auto& phase = dynamic_cast<CollaboSurvivalQuizPhase&>(quiz.start(CollaboQuizDef::TYPE_SURVIVAL, {2}));
+  game.shot("collabo-survival");
+  quiz.tapOption(quiz.battle->collabo()->correctOption());
+  game.waitUntil("the second question", [&] { return phase.getCurrentQuestionIndex() == 2; });
+  game.wait(1);
+  EXPECT_FALSE(phase.isDropOut());
+  quiz.tapOption(quiz.battle->collabo()->correctOption());
+  quiz.waitForTheEnd();
+  game.shot("collabo-survival-judge");
+  EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+}
+
+TEST(PartyQuizzes, FillLettersTakesTheDroppedTilesAndTheLastLetterEndsIt) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  auto& phase = dynamic_cast<CollaboFillLettersPhase&>(quiz.start(CollaboQuizDef::TYPE_FILL_LETTERS));
+  game.shot("collabo-fill-letters");
+  quiz.waitForTheEnd();
+  game.shot("collabo-fill-letters-end");
+  EXPECT_NE(phase.getResult(), CollaboQuizPhase::RESULT_UNSET);
+  for (std::int32_t blank = 0; blank < phase.getBlankCount() && phase.getResult() == CollaboQuizPhase::RESULT_SUCCESS;
+       ++blank)
+    EXPECT_TRUE(phase.isBlankCorrect(blank)) << blank;
+}
+
+TEST(PartyQuizzes, APlayerWhoDoesNotOwnTheLetterQuizBreaksJewels) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  const std::int32_t owner = (quiz.battle->humanIndex() + 1) % 4;
+  auto& phase = dynamic_cast<CollaboCollectLettersPhase&>(
+      quiz.start(CollaboQuizDef::TYPE_COLLECT_LETTERS, {400, 6, 300, 3}, owner));
+  game.wait(2);
+  ASSERT_TRUE(phase.getField());
+  EXPECT_GT(phase.getField()->jewelCount(), 0u);
+  game.shot("collabo-collect-letters-field");
+  quiz.waitForTheEnd();
+  game.shot("collabo-collect-letters-judge");
+  EXPECT_NE(phase.getResult(), CollaboQuizPhase::RESULT_UNSET);
+}
+
+TEST(PartyQuizzes, TheOwnerOfTheLetterQuizAnswersItAsTheLettersShow) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  auto& phase =
+      dynamic_cast<CollaboCollectLettersPhase&>(quiz.start(CollaboQuizDef::TYPE_COLLECT_LETTERS, {400, 6, 300, 3}));
+  EXPECT_FALSE(phase.getField());
+  game.wait(5);
+  game.shot("collabo-collect-letters-owner");
+  quiz.tapOption(quiz.battle->collabo()->correctOption());
+  quiz.waitForTheEnd();
+  EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+}
+
+}  // namespace
+}  // namespace vyx

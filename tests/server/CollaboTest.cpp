@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
+#include "server/battle/Collabo.h"
+
+namespace vyx {
+namespace {
+
+using P = VyxPacketConstants;
+using server::Collabo;
+using server::QuestionBank;
+using server::QuizDeck;
+using testing::ElementsAre;
+
+/// A party of this client's player at seat 0 and three of the cast, over a bank of questions whose first option is
+/// right.
+class CollaboTest : public testing::Test {
+protected:
+  void start(std::int32_t type, IntList param = {}, std::int32_t owner = 0) {
+    CollaboQuizDef def;
+    def.type = type;
+    def.quizLimitTime = 20000;
+    def.param = std::move(param);
+    for (auto& bot : bots) bot.rank = 200;  // every bot is always right
+    collabo.emplace(
+        def, owner, 0, std::array<const server::BotSeat*, 4>{nullptr, &bots[0], &bots[1], &bots[2]}, policy, random,
+        [this](const QuizDeck::Filter& fits) { return deck.drawIf(0, fits); },
+        [this](const Ref<Packet>& packet) { sent.push_back(packet); }, 0);
+  }
+  void send(std::int32_t type, IntList ints) {
+    collabo->receive(*PacketUtil::createWithInt(type, std::move(ints)), now);
+  }
+  void run(std::int64_t millis) {
+    for (const std::int64_t end = now + millis; now < end && !collabo->isOver(); now += 50) collabo->tick(now);
+  }
+  std::vector<Ref<Packet>> of(std::int32_t type) const {
+    std::vector<Ref<Packet>> found;
+    for (const auto& packet : sent)
+      if (packet->type == type) found.push_back(packet);
+    return found;
+  }
+  Ref<QuizData> startQuiz() const { return collabo->startData().as<QuizData>(); }
+
+  QuestionBank bank{{
+      {1, 0, "Which planet has the shortest day?", {"Jupiter", "Mercury", "Mars", "Neptune"}},
+      {1, 0, "Which metal is liquid at room temperature?", {"Mercury", "Iron", "Copper", "Tin"}},
+      {1, 0, "What do bees make?", {"Honey", "Silk", "Wax paper", "Milk"}},
+      {1, 0, "Which gas do plants breathe in?", {"Carbon dioxide", "Helium", "Neon", "Argon"}},
+  }};
+  server::Random random{7};
+  QuizDeck deck{bank, random};
+  server::BotPolicy policy{random};
+  std::array<server::BotSeat, 3> bots;
+  std::optional<Collabo> collabo;
+  std::vector<Ref<Packet>> sent;
+  std::int64_t now = 0;
+};
+
+TEST_F(CollaboTest, ACommonQuestionEndsWhenEverySeatHasAnsweredAndNamesTheLastInTheResult) {
+  start(CollaboQuizDef::TYPE_COMMON_QUESTION);
+  const Ref<QuizData> quiz = startQuiz();
+  ASSERT_TRUE(quiz);
+  const std::int32_t wrong = (collabo->correctOption() + 1) % 4;
+  send(P::QUEST_C_COLLABO_ANSWER, {wrong});
+  send(P::QUEST_C_COLLABO_ANSWER, {collabo->correctOption()});
+  EXPECT_THAT(of(P::QUEST_S_COLLABO_ANSWERED).front()->payloadInt, ElementsAre(0)) << "one answer a seat";
+  run(20000);
+  ASSERT_TRUE(collabo->isOver());
+  EXPECT_TRUE(collabo->succeeded());
+  ASSERT_EQ(of(P::QUEST_S_COLLABO_ANSWERED).size(), 3u) << "the last answer travels in the result";
+  const auto result = of(P::QUEST_S_COLLABO_RESULT).front();
+  EXPECT_EQ(result->payloadInt[1], collabo->correctOption());
+  EXPECT_THAT(result->payloadObj0.ints(), ElementsAre(2, 1, 1, 1));
+}
+
+TEST_F(CollaboTest, TimeOversCarryTheResultsAsEachKindReadsThem) {
+  // The time runs out before any bot has answered. A right answer ends the speed answer at once, so there this
+  // client's player answers wrongly.
+  struct Case {
+    std::int32_t type;
+    bool right;
+    bool inObject;
+  };
+  for (const Case& c : {Case{CollaboQuizDef::TYPE_COMMON_QUESTION, true, true},
+                        Case{CollaboQuizDef::TYPE_SPEED_ANSWER, false, false}}) {
+    sent.clear();
+    start(c.type);
+    send(P::QUEST_C_COLLABO_ANSWER, {(collabo->correctOption() + (c.right ? 0 : 1)) % 4});
+    collabo->tick(20000);
+    const auto over = of(P::QUEST_S_COLLABO_TIMEOVER);
+    ASSERT_EQ(over.size(), 1u) << c.type;
+    const IntList results = c.inObject ? over.front()->payloadObj0.ints() : over.front()->payloadInt;
+    EXPECT_THAT(results, ElementsAre(c.right ? 1 : 2, 0, 0, 0)) << c.type;
+    EXPECT_EQ(collabo->succeeded(), c.right) << "one right answer is enough";
+  }
+}
+
+TEST_F(CollaboTest, EliminationRefusesATakenOptionToItsPickerAloneAndSendsTheLastPickInTheResult) {
+  start(CollaboQuizDef::TYPE_ELIMINATION);
+  ASSERT_EQ(startQuiz()->options.size(), 5);
+  const std::int32_t correct = collabo->correctOption();
+  const std::int32_t pick = (correct + 1) % 5;
+  send(P::QUEST_C_COLLABO_ANSWER, {pick});
+  EXPECT_THAT(of(P::QUEST_S_COLLABO_ANSWERED).back()->payloadInt, ElementsAre(0, pick));
+  run(20000);
+  ASSERT_TRUE(collabo->isOver());
+  const auto result = of(P::QUEST_S_COLLABO_RESULT);
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_EQ(of(P::QUEST_S_COLLABO_ANSWERED).size(), 3u) << "four picks: three notices and the result";
+  EXPECT_EQ(result.front()->payloadInt[2], correct) << "bots that know keep the right option";
+  EXPECT_EQ(result.front()->payloadInt[3], 1);
+
+  sent.clear();
+  start(CollaboQuizDef::TYPE_ELIMINATION);
+  send(P::QUEST_C_COLLABO_ANSWER, {7});
+  EXPECT_THAT(of(P::QUEST_S_COLLABO_ANSWERED).back()->payloadInt, ElementsAre(0, -1));
+}
+
+TEST_F(CollaboTest, ATwoChoiceNextGoesOnlyToThePlayerWhoAnswered) {
+  start(CollaboQuizDef::TYPE_TWO_CHOICE, {30});
+  ASSERT_EQ(startQuiz()->options.size(), 2);
+  run(6000);
+  const auto others = of(P::QUEST_S_COLLABO_ANSWERED).size();
+  EXPECT_GT(others, 0u);
+  EXPECT_TRUE(of(P::QUEST_S_COLLABO_QUIZ_NEXT).empty());
+  send(P::QUEST_C_COLLABO_ANSWER, {collabo->correctOption()});
+  EXPECT_EQ(of(P::QUEST_S_COLLABO_QUIZ_NEXT).size(), 1u);
+  const auto mine = of(P::QUEST_S_COLLABO_ANSWERED).back()->payloadInt;
+  EXPECT_EQ(mine[0], 0);
+  EXPECT_EQ(mine[3], 1);
+  run(60000);
+  EXPECT_TRUE(collabo->isOver());
+  EXPECT_TRUE(collabo->succeeded()) << "always-right bots reach the goal";
+  EXPECT_EQ(of(P::QUEST_S_COLLABO_RESULT).front()->payloadInt[2], 1);
+}
+
+TEST_F(CollaboTest, SurvivalDropsTheWrongAndEndsTheSeriesWithZeroForSuccess) {
+  start(CollaboQuizDef::TYPE_SURVIVAL, {2});
+  send(P::QUEST_C_COLLABO_ANSWER, {(collabo->correctOption() + 1) % 4});
+  run(10000);
+  const auto finish = of(P::QUEST_S_COLLABO_QUIZ_FINISH);
+  ASSERT_EQ(finish.size(), 1u);
+  EXPECT_THAT(finish.front()->payloadObj0.ints(), ElementsAre(2, 1, 1, 1));
+  ASSERT_EQ(of(P::QUEST_S_COLLABO_QUIZ_NEXT).size(), 1u);
+  const auto answered = of(P::QUEST_S_COLLABO_ANSWERED).size();
+  send(P::QUEST_C_COLLABO_ANSWER, {0});
+  EXPECT_EQ(of(P::QUEST_S_COLLABO_ANSWERED).size(), answered) << "a dropped-out player's answer is not taken";
+  run(20000);
+  ASSERT_TRUE(collabo->isOver());
+  const auto result = of(P::QUEST_S_COLLABO_RESULT).front();
+  EXPECT_EQ(result->payloadInt[0], 0);
+  EXPECT_THAT(result->payloadObj0.ints(), ElementsAre(0, 1, 1, 1));
+}
+
+TEST_F(CollaboTest, AWrongFillGoesToItsSenderAloneAndTheLastLetterTravelsInTheResult) {
+  start(CollaboQuizDef::TYPE_FILL_LETTERS);
+  const auto data = collabo->startData().as<FillLettersData>();
+  ASSERT_TRUE(data);
+  ASSERT_EQ(data->lettersList.size(), 4);
+  std::int32_t dealt = 0;
+  for (const TextList& tiles : data->lettersList) dealt += tiles.size();
+  EXPECT_EQ(dealt, data->optionLetterNum);
+  send(P::QUEST_C_COLLECT_LETTER, {0, 99});
+  EXPECT_TRUE(of(P::QUEST_S_COLLECT_LETTER).empty()) << "a tile it does not hold is ignored";
+  // Every tile of this client's player dropped on every blank: the wrong ones come back to it without a letter.
+  const TextList mine = data->lettersList[0];
+  for (std::int32_t tile = 0; tile < mine.size(); ++tile)
+    for (std::int32_t blank = 0; blank < data->optionLetterNum; ++blank) send(P::QUEST_C_COLLECT_LETTER, {blank, tile});
+  for (const auto& verdict : of(P::QUEST_S_COLLECT_LETTER)) EXPECT_EQ(verdict->payloadInt[1], 0);
+  const auto own = of(P::QUEST_S_COLLECT_LETTER).size();
+  run(60000);
+  ASSERT_TRUE(collabo->isOver());
+  const auto verdicts = of(P::QUEST_S_COLLECT_LETTER);
+  for (std::size_t i = own; i < verdicts.size(); ++i)
+    EXPECT_TRUE(verdicts[i]->payloadObj0.isText()) << "the bots' misses are never told";
+  const auto result = of(P::QUEST_S_COLLABO_RESULT);
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_TRUE(result.front()->payloadObj0.isText());
+}
+
+TEST_F(CollaboTest, LettersAreCollectedOnceAndTheOwnerAnswersTheQuiz) {
+  start(CollaboQuizDef::TYPE_COLLECT_LETTERS, {500, 5, 300, 3}, 1);
+  const auto data = collabo->startData().as<CollectLettersData>();
+  ASSERT_TRUE(data);
+  std::int32_t hidden = -1;
+  for (const auto& entry : data->scatteredString)
+    if (!entry->visible && data->locate(entry->index)) hidden = entry->index;
+  ASSERT_GE(hidden, 0);
+  send(P::QUEST_C_COLLECT_LETTER, {hidden});
+  send(P::QUEST_C_COLLECT_LETTER, {hidden});
+  ASSERT_EQ(of(P::QUEST_S_COLLECT_LETTER).size(), 1u);
+  EXPECT_THAT(of(P::QUEST_S_COLLECT_LETTER).front()->payloadInt, ElementsAre(0, hidden));
+  run(20000);
+  ASSERT_TRUE(collabo->isOver());
+  const auto result = of(P::QUEST_S_COLLABO_RESULT).front()->payloadInt;
+  EXPECT_EQ(result[1], 1);
+  EXPECT_EQ(result[2], collabo->correctOption());
+}
+
+}  // namespace
+}  // namespace vyx
