@@ -15,6 +15,8 @@
 #include "ui/Hub.h"
 #include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
+#include "ui/chat/ChatAddressListDialog.h"
+#include "ui/chat/ChatMessageListDialog.h"
 
 namespace vyx {
 namespace {
@@ -32,6 +34,7 @@ ChatManager::ChatManager() : store_(make<MessageDataManager>()) {
 ChatManager& ChatManager::createSingleton() {
   if (!singleton) {
     singleton = &runLong<ChatManager>();
+    singleton->makesDialogs_ = true;
     Chat::install(singleton);
   }
   return *singleton;
@@ -43,6 +46,15 @@ bool ChatManager::exists() {
 
 ChatManager& ChatManager::instance() {
   return createSingleton();
+}
+
+/// The dialogs are display objects, which wait for the engine: they come with the first login or opening.
+void ChatManager::ensureDialogs() {
+  if (!makesDialogs_ || thread_) return;
+  auto addressList = make<ChatAddressListDialog>(*this);
+  auto thread = make<ChatMessageListDialog>(*this);
+  thread->setupExtractor();
+  setDialogs(addressList, addressList.get(), thread, thread.get());
 }
 
 void ChatManager::setDialogs(const Ref<BaseScene>& addressList, ChatAddressListView* addressListView,
@@ -65,6 +77,7 @@ void ChatManager::connectAndSetNumNewMessages(const IntList& rooms, const IntLis
     currentAddressData_ = nullptr;
     currentTarget_ = 0;
   }
+  ensureDialogs();
   store_->startLogin();
   inGetMessages_ = false;
   waitingFetch_ = {};
@@ -202,6 +215,7 @@ Ref<ChatGuildInfo> ChatManager::getChatGuildInfo(std::int32_t id) const {
 // Opening and closing
 
 void ChatManager::show() {
+  ensureDialogs();
   currentMode_ = MODE_ADDRERSS_UI;
   const auto open = [this] {
     book_.update(*this);
@@ -239,6 +253,8 @@ void ChatManager::showMessageListScene(const Ref<AddressData>& address) {
   currentAddressData_ = address;
   currentTarget_ = address->getAddress();
   currentMode_ = MODE_MESSAGE_UI;
+  // A thread that holds nothing, as one that was emptied when its row got another room, pages from the newest again.
+  if (address->messageCount() == 0) store_->reset(address->getMessageType(), address->getAddress());
   if (threadView_) threadView_->updateData(address);
   if (resetNotice(address->getMessageType(), address->getAddress()) && thread_) {
     auto sent = std::make_shared<bool>(false);

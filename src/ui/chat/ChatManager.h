@@ -101,6 +101,7 @@ private:
   static std::string keyOf(int type, std::int32_t target);
   void afterFetch(const MessageList& messages, bool isGetMore, const Action& callback, const Ref<AddressData>& asked);
   bool threadIsOpen() const;
+  void ensureDialogs();
   void sendIconUpdate();
 
   ChatAddressDataManager book_;
@@ -132,6 +133,7 @@ private:
   bool recentMetDirty_ = true;
   /// Raised by each login, so that what an earlier login asked for is dropped.
   int login_ = 0;
+  bool makesDialogs_ = false;
 };
 
 }  // namespace vyx
