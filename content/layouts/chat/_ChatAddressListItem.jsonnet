@@ -6,11 +6,11 @@ local theme = ui.theme;
 local height = 112, command = 128;
 
 ui.layout([
-  ui.row('btn_chat', [0, 0, chat.rowWidth - command - 12, height], [
-    ui.plate('', [12, 12, 88, 88], 'well'),
+  ui.pressable('btn_chat', [0, 0, chat.rowWidth - command - 12, height], skin='card', sound='PUSH', children=[
+    ui.plate('', [12, 12, 88, 88], 'inset'),
     ui.slot('icon', [14, 14, 84, 84]),
-    ui.heading('name', [112, 12, 300, 44], '', theme.size.body, theme.text, 'left'),
-    ui.label('comment', [112, 58, 300, 36], '', theme.size.caption, theme.muted, 'left'),
+    ui.heading('name', [112, 12, 300, 44], '', theme.size.body, theme.ink, 'left'),
+    ui.label('comment', [112, 58, 300, 36], '', theme.size.caption, theme.faded, 'left'),
   ]),
   ui.pressable('btn', [chat.rowWidth - command, 0, command, height], [
     ui.slot('icon', [command / 2 - 22, 10, 44, 44]),

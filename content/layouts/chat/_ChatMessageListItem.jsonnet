@@ -7,7 +7,10 @@ local bubble = 392, icon = 88, gap = 12;
 local place(name, x) = { twname: name, time: 0, properties: { x: x } };
 
 ui.layout([
-  ui.imageButton('icon', [gap, 20, 120, 120]) + ui.set({ scale: icon / 120 }) + ui.tweens([place('other', gap), place('self', chat.pageWidth - gap - icon)]),
+  // A book's icon is drawn at 120 points; a button rests at scale 1, so its holder is the one scaled.
+  ui.group('iconSprite', [gap, 20], [ui.imageButton('icon', [0, 0, 120, 120])])
+  + ui.set({ scaleX: icon / 120, scaleY: icon / 120 })
+  + ui.tweens([place('other', gap), place('self', chat.pageWidth - gap - icon)]),
   ui.plate('mat', [icon + 2 * gap, 0, 260, 34], 'round', theme.violet),
   ui.label('playerName', [icon + 2 * gap + 12, 0, 236, 34], '', theme.size.caption, theme.text, 'left'),
   ui.pressable('messageSprite', [icon + 2 * gap, 40, bubble, 64], [

@@ -96,6 +96,9 @@ public:
   std::int32_t currentTarget() const { return currentTarget_; }
   const Ref<AddressData>& currentAddress() const { return currentAddressData_; }
   bool inGetMessages() const { return inGetMessages_; }
+  /// Null until the first login or opening.
+  const Ref<BaseScene>& addressListDialog() const { return addressList_; }
+  const Ref<BaseScene>& threadDialog() const { return thread_; }
 
 private:
   static std::string keyOf(int type, std::int32_t target);
