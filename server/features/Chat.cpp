@@ -191,7 +191,7 @@ Value send(Request& request) {
       break;
     }
   } else if (type == MessageData::TYPE_CHANNEL_MEMBERS) {
-    const IntList& joined = loadPlayer(server, uid)->joinedChatGuildIds;
+    const IntList joined = loadPlayer(server, uid)->joinedChatGuildIds;
     if (joined.indexOf(target) < 0) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
     const auto message = lineFrom(server, uid, type, text);
     message->groupId = target;

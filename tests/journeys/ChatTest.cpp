@@ -3,11 +3,11 @@
 #include "journeys/AtHome.h"
 #include "platform/controls/list/GroupedList.h"
 #include "platform/controls/list/List.h"
+#include "platform/controls/text/TextInput.h"
 #include "server/Players.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "ui/chat/ChatAddressListDialog.h"
 #include "ui/chat/ChatManager.h"
-#include "platform/controls/text/TextInput.h"
 #include "ui/chat/ChatMessageListDialog.h"
 #include "ui/chat/InputPanel.h"
 
@@ -110,6 +110,109 @@ TEST(Chat, TalksWithAFriendAndFindsTheTalkAgainAfterARestart) {
   openChat(game);
   openFirstRecentChat(game);
   EXPECT_EQ(lastShown(thread())->message, "See you at the library");
+}
+
+/// The row of that conversation on a page, once it is in view.
+Ref<ItemRenderer> rowOf(Game& game, int pageIndex, const Ref<AddressData>& address) {
+  const Ref<VirtualList> list = page(game, pageIndex);
+  Ref<ItemRenderer> row;
+  game.waitUntil("the row", [&] { return (row = list->itemToItemRenderer(ListItem(address))) != nullptr; });
+  return row;
+}
+
+TEST(Chat, JoinsAReadingRoomIntoTheThirdSlotAndTalksThere) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openChat(game);
+  const Ref<AddressData> slot = chat().book().getRoom(2);
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn"));
+  game.waitFor("ChatRoomListDialog/btn_back");
+  settle(game);
+  game.shot("chat-rooms");
+  game.tapText("Quiz talk");
+  game.waitForText("Join the room");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("You have joined");
+  // The slot is the room's only once the result has been read.
+  EXPECT_LT(UserDataWrapper::wrapper().getChatGuildId(2), 0);
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("ChatRoomListDialog");
+  const std::int32_t room = UserDataWrapper::wrapper().getChatGuildId(2);
+  EXPECT_GT(room, 0);
+  EXPECT_EQ(slot->getAddress(), room);
+  EXPECT_EQ(slot->getName(), "Quiz talk");
+  EXPECT_LT(UserDataWrapper::wrapper().getChatGuildId(0), 0);
+  settle(game);
+
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn_chat"));
+  game.waitFor("ChatMessageListDialog/btn_remark");
+  settle(game);
+  write(game, "Hello, room!");
+  game.waitUntil("the echo", [] { return lastShown(thread()) && lastShown(thread())->message == "Hello, room!"; });
+  EXPECT_EQ(lastShown(thread())->groupId, room);
+  game.shot("chat-room-thread");
+}
+
+/// Whether the line is one of that reader's: written by them or to them.
+bool concerns(const LocalMessageData& message, std::int32_t reader) {
+  return message.sender == reader || message.receivers.getOr(0, 0) == reader ||
+         message.type != MessageData::TYPE_FRIEND;
+}
+
+std::vector<Ref<LocalMessageData>> linesOf(const Ref<AddressData>& address) {
+  std::vector<Ref<LocalMessageData>> lines;
+  for (const ListGroup& day : address->getMessages().groups) {
+    for (const ListItem& line : day.children) lines.emplace_back(&line.as<LocalMessageData>());
+  }
+  return lines;
+}
+
+TEST(Chat, AfterATakeoverInTheSameRunShowsNothingOfTheFirstReader) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const auto second =
+      server::loadPlayer(*game.server, game.server->accounts.findOrCreate(server::Accounts::newDeviceId()));
+  second->noticeFlagData->tutorialProgress = NoticeFlagData::PROGRESS_MAX;
+  second->doneFirstLogin = true;
+  second->playerName = "Wren";
+  server::giveStarterDecks(*game.server, *second);
+  game.server->accounts.save(second->uid, second);
+  const std::string code = game.server->takeoverCodes.issue(second->uid, "owl4ever");
+
+  logInAtHome(game);
+  const std::int32_t first = UserDataWrapper::data()->encodedUid;
+  openChat(game);
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, chat().book().getOperator()),
+                                 "btn_chat"));
+  game.waitFor("ChatMessageListDialog/btn_back");
+  settle(game);
+  ASSERT_FALSE(linesOf(chat().book().getOperator()).empty());
+
+  Engine::recoverScene();
+  game.waitFor("TitleScene/btn_migration");
+  game.tap("btn_migration");
+  game.tap("codeInput");
+  game.type(code);
+  game.tap("passInput");
+  game.type("owl4ever");
+  game.tap("ok");
+  game.waitForText("Your account has arrived.");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("HomeScene");
+  closeTheWelcome(game);
+  const std::int32_t reader = UserDataWrapper::data()->encodedUid;
+  ASSERT_NE(reader, first);
+
+  openChat(game);
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, chat().book().getOperator()),
+                                 "btn_chat"));
+  game.waitFor("ChatMessageListDialog/btn_back");
+  settle(game);
+  const auto lines = linesOf(chat().book().getOperator());
+  ASSERT_FALSE(lines.empty());
+  for (const auto& line : lines) EXPECT_EQ(line->receivers.getOr(0, 0), reader) << line->message;
+  for (const ListItem& item : chat().getRecentChatCollection().items()) {
+    for (const auto& line : linesOf(Ref<AddressData>(&item.as<AddressData>()))) EXPECT_TRUE(concerns(*line, reader));
+  }
 }
 
 }  // namespace

@@ -23,8 +23,8 @@
 namespace vyx {
 namespace {
 
-constexpr auto TITLES = std::to_array<const char*>(
-    {"%chat.addressList.title", "%chat.recentChatList.title", "%chat.recentMetList.title"});
+constexpr auto TITLES =
+    std::to_array<const char*>({"%chat.addressList.title", "%chat.recentChatList.title", "%chat.recentMetList.title"});
 constexpr auto TAB_NAMES = std::to_array<const char*>({"btn_address", "btn_recent", "btn_recentMet"});
 constexpr double ROWS_TOP = 40;
 constexpr double ROWS_BOTTOM = 20;
@@ -121,17 +121,20 @@ void ChatAddressListDialog::setupPager() {
     return std::string(index == 0 ? "address-item" : index == 1 ? "recent-chat-item" : "recent-met-item");
   }));
   pager_->setItemRendererFactoryWithID("address-item", bind([this, size, onTap]() -> Ref<ItemRenderer> {
-    auto list = make<GroupedList>();
-    list->setHorizontalScrollPolicy(ScrollPolicy::Off);
-    list->setLayout(rowsLayout(VAlign::Center, HAlign::Left));
-    list->setHasElasticEdges(false);
-    list->setScrollBarDisplayMode(ScrollBarDisplayMode::Float);
-    list->setItemRendererFactory(
-        bind([this, onTap]() -> Ref<ItemRenderer> { return make<AddressItemRenderer>(addressRows_, control_, onTap); }));
-    list->setHeaderRendererFactory(bind([this]() -> Ref<ItemRenderer> { return make<AddressHeaderRenderer>(headers_); }));
-    list->setDataProvider(Ref<HierarchicalCollection>(&control_.getAddresses()));
-    return make<PageRenderer>(list, size);
-  }));
+                                         auto list = make<GroupedList>();
+                                         list->setHorizontalScrollPolicy(ScrollPolicy::Off);
+                                         list->setLayout(rowsLayout(VAlign::Center, HAlign::Left));
+                                         list->setHasElasticEdges(false);
+                                         list->setScrollBarDisplayMode(ScrollBarDisplayMode::Float);
+                                         list->setItemRendererFactory(bind([this, onTap]() -> Ref<ItemRenderer> {
+                                           return make<AddressItemRenderer>(addressRows_, control_, onTap);
+                                         }));
+                                         list->setHeaderRendererFactory(bind([this]() -> Ref<ItemRenderer> {
+                                           return make<AddressHeaderRenderer>(headers_);
+                                         }));
+                                         list->setDataProvider(Ref<HierarchicalCollection>(&control_.getAddresses()));
+                                         return make<PageRenderer>(list, size);
+                                       }));
   const auto plainPage = [this, size, onTap](bool met) {
     return bind([this, size, onTap, met]() -> Ref<ItemRenderer> {
       auto list = make<List>();
@@ -145,8 +148,9 @@ void ChatAddressListDialog::setupPager() {
         }));
         list->setDataProvider(Ref<ListCollection>(&control_.getRecentMetCollection()));
       } else {
-        list->setItemRendererFactory(bind(
-            [this, onTap]() -> Ref<ItemRenderer> { return make<RecentChatItemRenderer>(recentRows_, control_, onTap); }));
+        list->setItemRendererFactory(bind([this, onTap]() -> Ref<ItemRenderer> {
+          return make<RecentChatItemRenderer>(recentRows_, control_, onTap);
+        }));
         list->setDataProvider(Ref<ListCollection>(&control_.getRecentChatCollection()));
       }
       return make<PageRenderer>(list, size);
@@ -203,7 +207,8 @@ void ChatAddressListDialog::processItemTiggerEvent(const ChatRow::Tap& tap) {
   if (address->isChatGuild()) return processLeaveChatRoom(address);
   if (!address->isFriend()) return;
   const std::int32_t uid = address->getAddress();
-  if (UserDataWrapper::friendPart().getProfile(uid) || control_.getRecentUserProfile(uid)) control_.showUserProfile(uid);
+  if (UserDataWrapper::friendPart().getProfile(uid) || control_.getRecentUserProfile(uid))
+    control_.showUserProfile(uid);
 }
 
 void ChatAddressListDialog::openThread(const Ref<AddressData>& address, const std::string& key) {
@@ -221,14 +226,15 @@ void ChatAddressListDialog::openRoomPicker(const Ref<AddressData>& address) {
   control_.loadChatGuildInfoList(bind([this, address, key](const RecordList<ChatGuildInfo>& rooms) {
     TweenAnimator::startItself(pager_, "hide1", true, bind([this, address, key, rooms] {
                                  Engine::unlockTouchInput(key);
-                                 ChatRoomListDialog::show(control_, address->getIndex(), rooms,
-                                                          bind([this, address](int index, const Ref<ChatGuildInfo>& room) {
-                                                            if (index != -2) {
-                                                              address->updateData(AddressData::RoomSlot{room, index});
-                                                              control_.updateAddress();
-                                                            }
-                                                            popedRoomDialog_ = true;
-                                                          }));
+                                 ChatRoomListDialog::show(
+                                     control_, address->getIndex(), rooms,
+                                     bind([this, address](int index, const Ref<ChatGuildInfo>& room) {
+                                       if (index != -2) {
+                                         address->updateData(AddressData::RoomSlot{room, index});
+                                         control_.updateAddress();
+                                       }
+                                       popedRoomDialog_ = true;
+                                     }));
                                }));
   }));
 }

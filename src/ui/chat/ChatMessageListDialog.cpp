@@ -104,9 +104,8 @@ void ChatMessageListDialog::setupList() {
   rows->setPadding({.top = ROWS_PADDING, .bottom = ROWS_PADDING});
   list_->setLayout(rows);
   list_->setStickyHeader(true);
-  list_->setItemRendererFactory(bind([this]() -> Ref<ItemRenderer> {
-    return make<ChatMessageItemRenderer>(messageRows_, control_, myEncodedUid());
-  }));
+  list_->setItemRendererFactory(bind(
+      [this]() -> Ref<ItemRenderer> { return make<ChatMessageItemRenderer>(messageRows_, control_, myEncodedUid()); }));
   list_->setHeaderRendererFactory(bind([this]() -> Ref<ItemRenderer> { return make<DateHeaderRenderer>(dateRows_); }));
   list_->setDataProvider(messages_);
   pullView_ = make<Quad>(PULL_VIEW_SIZE, PULL_VIEW_SIZE);

@@ -94,15 +94,13 @@ void ChatMessageItemRenderer::showIcon(const LocalMessageData& message, bool own
   const Ref<BookDef> def = GameSetting::getBook(control_.getBookIdAtTarget(message.sender));
   // A writer whose book is unknown shows no icon at all.
   if (!def) return;
-  BookImageCreator::createIconTexture(
-      def,
-      bind([this, stillShown, own](const Ref<Texture>& texture) {
-        if (!texture || !stillShown()) return;
-        icon_->setTopImage(texture);
-        icon_->setTouchable(!own);
-        icon_->setVisible(true);
-      }),
-      false, false);
+  BookImageCreator::createIconTexture(def, bind([this, stillShown, own](const Ref<Texture>& texture) {
+                                        if (!texture || !stillShown()) return;
+                                        icon_->setTopImage(texture);
+                                        icon_->setTouchable(!own);
+                                        icon_->setVisible(true);
+                                      }),
+                                      false, false);
 }
 
 void ChatMessageItemRenderer::onDispose() {

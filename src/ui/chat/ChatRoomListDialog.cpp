@@ -21,6 +21,8 @@
 namespace vyx {
 namespace {
 
+constexpr double ROW_GAP = 12;
+
 /// A room of the picker; a room that the player is in cannot be tapped.
 class RoomItemRenderer : public ItemRenderer {
 public:
@@ -37,7 +39,8 @@ protected:
     joined_ = DisplayTreeUtil::get(*button_, "joinedSprite");
     button_->setStopPropagation(true);
     button_->addEventListener(Event::TRIGGERED, bind([this] {
-                                if (ChatGuildInfo* room = data().get<ChatGuildInfo>()) onSelect_(Ref<ChatGuildInfo>(room));
+                                if (ChatGuildInfo* room = data().get<ChatGuildInfo>())
+                                  onSelect_(Ref<ChatGuildInfo>(room));
                               }));
     addChild(copy);
   }
@@ -106,13 +109,16 @@ void ChatRoomListDialog::setupProgress(const ProgressCallback& onProgress) {
 void ChatRoomListDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   displaySprite = layout->root();
   base_ = layout->get<Sprite>("base");
-  DisplayTreeUtil::get(*base_, "btn_back")->addEventListener(Event::TRIGGERED, bind([this] { finish(CLOSED, nullptr); }));
+  DisplayTreeUtil::get(*base_, "btn_back")->addEventListener(Event::TRIGGERED, bind([this] {
+                                                               finish(CLOSED, nullptr);
+                                                             }));
   list_ = DisplayTreeUtil::get<List>(*base_, "list");
   auto tiles = make<TiledRowsLayout>();
   tiles->setRequestedColumnCount(1);
   tiles->setHorizontalAlign(HAlign::Center);
   tiles->setVerticalAlign(VAlign::Center);
   tiles->setUseSquareTiles(false);
+  tiles->setGap(ROW_GAP);
   list_->setLayout(tiles);
   list_->setHorizontalScrollPolicy(ScrollPolicy::Off);
   list_->setItemRendererFactory(bind([this]() -> Ref<ItemRenderer> {
@@ -140,11 +146,12 @@ void ChatRoomListDialog::processItemPressEvent(const Ref<ChatGuildInfo>& room) {
     if (slots[slot] >= 0) ++joined;
   if (finished_ || joined >= slots.size()) return;
   const int slot = editChatIndex_ != -1 ? editChatIndex_ : UserDataWrapper::wrapper().getEmptyChatGuidIndex();
-  MessageDialog::show(MessageDialog::TYPE_MESSAGE_CONFIRM,
-                      StringUtil::replaceFirst(GameSetting::getUIText("%chat.room.confirmJoin"), "%1", plainText(room->name)),
-                      bind([this, slot, room](int button) {
-                        if (button == MessageDialog::RESULT_POSITIVE) sendRequestJoinChatChannel(slot, room);
-                      }));
+  MessageDialog::show(
+      MessageDialog::TYPE_MESSAGE_CONFIRM,
+      StringUtil::replaceFirst(GameSetting::getUIText("%chat.room.confirmJoin"), "%1", plainText(room->name)),
+      bind([this, slot, room](int button) {
+        if (button == MessageDialog::RESULT_POSITIVE) sendRequestJoinChatChannel(slot, room);
+      }));
 }
 
 void ChatRoomListDialog::sendRequestJoinChatChannel(int slot, const Ref<ChatGuildInfo>& room) {

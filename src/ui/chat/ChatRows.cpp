@@ -27,14 +27,12 @@ void ChatRow::showBookIcon(const Ref<Image>& icon, std::int32_t bookId, const Ca
   const Ref<BookDef> def = GameSetting::getBook(bookId);
   icon->setVisible(false);
   if (!def) return;
-  BookImageCreator::createIconTexture(
-      def,
-      bindStatic([icon, stillWanted](const Ref<Texture>& texture) {
-        if (!texture || !stillWanted()) return;
-        icon->setTexture(texture);
-        icon->setVisible(true);
-      }),
-      false, false);
+  BookImageCreator::createIconTexture(def, bindStatic([icon, stillWanted](const Ref<Texture>& texture) {
+                                        if (!texture || !stillWanted()) return;
+                                        icon->setTexture(texture);
+                                        icon->setVisible(true);
+                                      }),
+                                      false, false);
 }
 
 void ChatRow::showAtlasIcon(const Ref<Image>& icon, const std::string& name, const Callback<bool()>& stillWanted) {
@@ -134,7 +132,8 @@ void AddressItemRenderer::commitData() {
   } else {
     showBookIcon(icon_, control_.getBookIdAtTarget(shown->getAddress()), stillShowing());
     const std::string& comment = shown->getComment();
-    comment_->setText(plainText(shortComment(comment.empty() ? GameSetting::getUIText("option.player.comment.def") : comment)));
+    comment_->setText(
+        plainText(shortComment(comment.empty() ? GameSetting::getUIText("option.player.comment.def") : comment)));
     comment_->setVisible(true);
     showCommand("chat0@ico_detail", "%chat.address.btn.detail");
   }

@@ -74,7 +74,8 @@ void InputPanel::send() {
 void InputPanel::sendSuccessCallback(bool ok) {
   Engine::unlockTouchInput(OwnerKey(this));
   if (!ok) {
-    MessageDialog::showWithoutCallback(MessageDialog::TYPE_MESSAGE_CHECK, GameSetting::getUIText("friend.message.badword"));
+    MessageDialog::showWithoutCallback(MessageDialog::TYPE_MESSAGE_CHECK,
+                                       GameSetting::getUIText("friend.message.badword"));
     return;
   }
   input_->setText("");
