@@ -10,7 +10,7 @@ class ContainerButton;
 class IChatControl;
 class Image;
 class ImageButton;
-class LocalMessageData;
+struct LocalMessageData;
 
 /// A message of a thread: the writer's book and name and the bubble, on the right for the player's own. A bubble of
 /// the game master's that holds a web address opens it.
