@@ -49,7 +49,8 @@ Ref<AddressData> threadOf(int lines) {
     message->sender = GAME_MASTER;
     message->type = MessageData::TYPE_FRIEND;
     message->receivedSecs = now - (lines - line) * DAY / 7;
-    for (int row = 0; row <= line * 37 % 5; ++row) message->message += "Line " + std::to_string(line) + " of the news. ";
+    for (int row = 0; row <= line * 37 % 5; ++row)
+      message->message += "Line " + std::to_string(line) + " of the news. ";
     address->addMessage(message, true);
   }
   return address;
