@@ -171,8 +171,8 @@ void noticeLater(Server& server, std::int32_t uid) {
                          notice->type = MessageData::TYPE_FRIEND;
                          notice->sender = GAME_MASTER;
                          notice->senderName = "Game Master";
-                         notice->message = NOTICES[static_cast<std::size_t>(
-                             server.random.below(static_cast<int>(NOTICES.size())))];
+                         notice->message =
+                             NOTICES[static_cast<std::size_t>(server.random.below(static_cast<int>(NOTICES.size())))];
                          notice->receivedSecs = TimeZoneUtil::epochMillisToOffsetSecs();
                          notice->receivers = IntList{player->encodedUid};
                          notice->receiverNames = TextList{player->playerName};

@@ -59,6 +59,9 @@ Ref<VirtualList> page(Game& game, int index) {
 void openFirstRecentChat(Game& game) {
   game.tap("ChatAddressListDialog/btn_recent");
   settle(game);
+  EXPECT_EQ(chat().addressListDialog().as<ChatAddressListDialog>()->currentState(),
+            ChatAddressListDialog::RECENT_CHAT_LIST);
+  game.shot("chat-recent");
   const Ref<VirtualList> recent = page(game, ChatAddressListDialog::RECENT_CHAT_LIST);
   game.tap(*DisplayTreeUtil::get(*recent->renderers().front(), "btn_chat"));
   game.waitFor("ChatMessageListDialog/btn_remark");
@@ -151,6 +154,15 @@ TEST(Chat, JoinsAReadingRoomIntoTheThirdSlotAndTalksThere) {
   game.waitUntil("the echo", [] { return lastShown(thread()) && lastShown(thread())->message == "Hello, room!"; });
   EXPECT_EQ(lastShown(thread())->groupId, room);
   game.shot("chat-room-thread");
+
+  // Back to the list, which comes back in, and out of the chat.
+  game.tap("ChatMessageListDialog/btn_back");
+  game.waitUntilGone("ChatMessageListDialog");
+  settle(game);
+  EXPECT_EQ(DisplayTreeUtil::get(*chat().addressListDialog(), "list")->alpha(), 1);
+  EXPECT_EQ(chat().currentTarget(), ChatManager::NONE_TARGET);
+  game.tap("ChatAddressListDialog/btn_close");
+  game.waitUntilGone("ChatAddressListDialog");
 }
 
 /// Whether the line is one of that reader's: written by them or to them.
