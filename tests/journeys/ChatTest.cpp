@@ -76,10 +76,11 @@ const LocalMessageData* lastShown(ChatMessageListDialog& dialog) {
   return nullptr;
 }
 
-void write(Game& game, const std::string& text) {
+void write(Game& game, const std::string& text, const std::string& shot = {}) {
   game.tap("ChatMessageListDialog/btn_remark");
   game.waitUntil("the field", [] { return thread().inputPanel()->textInput().hasFocus(); });
   game.type(text);
+  if (!shot.empty()) game.shot(shot);
   game.tap("ChatMessageListDialog/btn_send");
 }
 
@@ -100,7 +101,7 @@ TEST(Chat, TalksWithAFriendAndFindsTheTalkAgainAfterARestart) {
     game.shot("chat-thread");
 
     const int unread = chat().getNumAllNotice();
-    write(game, "  See you at the library  ");
+    write(game, "  See you at the library  ", "chat-write");
     // Only the server's echo puts it in the thread.
     game.waitUntil("the echo", [&] { return lastShown(dialog)->message == "See you at the library"; });
     EXPECT_EQ(lastShown(dialog)->sender, UserDataWrapper::data()->encodedUid);

@@ -17,6 +17,7 @@
 #include "ui/Navigator.h"
 #include "ui/chat/ChatAddressListDialog.h"
 #include "ui/chat/ChatMessageListDialog.h"
+#include "ui/social/UserProfileDialog2.h"
 
 namespace vyx {
 namespace {
@@ -387,15 +388,18 @@ void ChatManager::showUserProfile(std::int32_t encodedUid) {
   Ref<UserProfileData> profile = UserDataWrapper::friendPart().getProfile(encodedUid);
   if (!profile) profile = book_.getRecentUserProfile(encodedUid);
   if (!profile) return;
-  Navigator::get().showUserProfile(
+  userProfileDialog_ = Navigator::get().showUserProfile(
       profile, bind([this](const std::string& action, const Ref<UserProfileData>& chosen) {
         FriendDataManager::processItemEventHandler(
             action, chosen, bind([this](const Ref<UserProfileData>& confirmed, bool apply) {
               const OwnerKey key = addressList_ ? OwnerKey(addressList_.get()) : OwnerKey(this);
               Engine::lockTouchInput(key);
-              // The lock goes whatever the server says; the lists follow only an accepted change.
-              FriendDataManager::processFriendRequest(confirmed, apply,
-                                                      bindStatic([key] { Engine::unlockTouchInput(key); }),
+              // The lock goes whatever the server says; the dialog follows only an accepted change.
+              FriendDataManager::processFriendRequest(confirmed, apply, bind([this, key] {
+                                                        Engine::unlockTouchInput(key);
+                                                        const auto dialog = userProfileDialog_.as<UserProfileDialog2>();
+                                                        if (dialog && !dialog->isDisposed()) dialog->refresh();
+                                                      }),
                                                       bindStatic([key] { Engine::unlockTouchInput(key); }));
             }));
       }));

@@ -137,6 +137,8 @@ private:
   /// Raised by each login, so that what an earlier login asked for is dropped.
   int login_ = 0;
   bool makesDialogs_ = false;
+  /// The profile dialog last opened from the chat.
+  Ref<BaseScene> userProfileDialog_;
 };
 
 }  // namespace vyx
