@@ -100,6 +100,22 @@ TEST(Chat, TalksWithAFriendAndFindsTheTalkAgainAfterARestart) {
     EXPECT_NE(dialog.list()->renderers().front()->data().get<std::string>(), nullptr);
     game.shot("chat-thread");
 
+    // A pull at the top brings the next older page above, and what was on top stays in view.
+    dialog.list()->setVerticalScrollPosition(0);
+    settle(game);
+    const ListItem top = dialog.list()->renderers().at(1)->data();
+    const int held = partner->messageCount();
+    game.drag(Point(320, 300), Point(320, 700));
+    game.waitUntil("the older page", [&] { return partner->messageCount() > held && !chat().inGetMessages(); });
+    settle(game);
+    EXPECT_EQ(partner->messageCount(), held + 50);
+    EXPECT_FALSE(dialog.list()->isTopPullViewActive());
+    ASSERT_TRUE(dialog.list()->itemToItemRenderer(top));
+    EXPECT_GT(dialog.list()->verticalScrollPosition(), 2000);
+    dialog.list()->scrollToDisplayIndex(static_cast<int>(partner->getMessages().groups.size()) - 1,
+                                        static_cast<int>(partner->getMessages().groups.back().children.size()) - 1);
+    settle(game);
+
     const int unread = chat().getNumAllNotice();
     write(game, "  See you at the library  ", "chat-write");
     // Only the server's echo puts it in the thread.
