@@ -140,7 +140,7 @@ Ref<ItemRenderer> rowOf(Game& game, int pageIndex, const Ref<AddressData>& addre
   return row;
 }
 
-TEST(Chat, JoinsAReadingRoomIntoTheThirdSlotAndTalksThere) {
+TEST(Chat, JoinsAReadingRoomIntoTheThirdSlotTalksThereAndLeavesIt) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   logInAtHome(game);
   openChat(game);
@@ -178,6 +178,18 @@ TEST(Chat, JoinsAReadingRoomIntoTheThirdSlotAndTalksThere) {
   settle(game);
   EXPECT_EQ(DisplayTreeUtil::get(*chat().addressListDialog(), "list")->alpha(), 1);
   EXPECT_EQ(chat().currentTarget(), ChatManager::NONE_TARGET);
+
+  // Leaving frees the slot, and the row stays the third slot's.
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn"));
+  game.waitForText("Leave the room \"Quiz talk\"?");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("You have left");
+  game.tap("MessageDialog/btn0");
+  settle(game);
+  EXPECT_LT(UserDataWrapper::wrapper().getChatGuildId(2), 0);
+  EXPECT_LT(slot->getAddress(), 0);
+  EXPECT_EQ(slot->getIndex(), 2);
+  EXPECT_EQ(slot->messageCount(), 0);
   game.tap("ChatAddressListDialog/btn_close");
   game.waitUntilGone("ChatAddressListDialog");
 }
