@@ -29,8 +29,9 @@ std::int32_t myEncodedUid() {
 
 }  // namespace
 
-ChatMessageListDialog::ChatMessageListDialog(IChatControl& control)
-    : BaseScene(TYPE_CAPTURED_COVER), control_(control) {}
+// Its layout covers the whole screen, so the scenes below need no still picture: taking one cost more than the rest
+// of an opening.
+ChatMessageListDialog::ChatMessageListDialog(IChatControl& control) : BaseScene(TYPE_COVER_ALL), control_(control) {}
 
 void ChatMessageListDialog::setupExtractor() {
   const auto keep = [this](Ref<SpriteExtractor>& into) {
