@@ -65,7 +65,15 @@ std::int32_t idOf(const Value& seq) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(high) << 16 | low);
 }
 
+constexpr std::array NOTICES{
+    "Thank you for chatting! Tonight's quiz hour starts at nine.",
+    "Tip: tap a friend's book to see their profile.",
+    "New reading rooms open now and then: have a look in the chat.",
+};
+
 void setUp(Server& server) {
+  // Who has been written to by the game master in this run of the server.
+  server.database.run("CREATE TEMP TABLE IF NOT EXISTS chat_noticed (uid INTEGER PRIMARY KEY)");
   server.database.run(
       "CREATE TABLE IF NOT EXISTS chat_room_members (room INTEGER, uid INTEGER, PRIMARY KEY (room, uid))");
   server.database.run("CREATE TABLE IF NOT EXISTS chat_seeded (uid INTEGER PRIMARY KEY)");
@@ -153,6 +161,25 @@ void answerLater(Server& server, std::int32_t speaker, Scheduler::Task say) {
   server.cast.actLater(3000, 9000, std::move(say));
 }
 
+/// The game master's one notice to a player who chats, a while after the player's first line of the run.
+void noticeLater(Server& server, std::int32_t uid) {
+  if (!server.database.integers("SELECT uid FROM chat_noticed WHERE uid = ?", {uid}).empty()) return;
+  server.database.run("INSERT INTO chat_noticed VALUES (?)", {uid});
+  server.cast.actLater(20000, 60000, bindStatic([&server, uid] {
+                         const Ref<UserData> player = loadPlayer(server, uid);
+                         const auto notice = make<MessageData>();
+                         notice->type = MessageData::TYPE_FRIEND;
+                         notice->sender = GAME_MASTER;
+                         notice->senderName = "Game Master";
+                         notice->message =
+                             NOTICES[static_cast<std::size_t>(server.random.below(static_cast<int>(NOTICES.size())))];
+                         notice->receivedSecs = TimeZoneUtil::epochMillisToOffsetSecs();
+                         notice->receivers = IntList{player->encodedUid};
+                         notice->receiverNames = TextList{player->playerName};
+                         push(server, {uid}, post(server, notice, player->encodedUid));
+                       }));
+}
+
 std::string replyText(Server& server) {
   return REPLIES[static_cast<std::size_t>(server.random.below(static_cast<int>(REPLIES.size())))];
 }
@@ -191,7 +218,7 @@ Value send(Request& request) {
       break;
     }
   } else if (type == MessageData::TYPE_CHANNEL_MEMBERS) {
-    const IntList& joined = loadPlayer(server, uid)->joinedChatGuildIds;
+    const IntList joined = loadPlayer(server, uid)->joinedChatGuildIds;
     if (joined.indexOf(target) < 0) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
     const auto message = lineFrom(server, uid, type, text);
     message->groupId = target;
@@ -199,6 +226,7 @@ Value send(Request& request) {
   } else {
     throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
   }
+  noticeLater(server, uid);
   return Value::array({Value::ofInt(0)});
 }
 

@@ -1,5 +1,7 @@
 #include "platform/host/Files.h"
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <signal.h>
@@ -184,6 +186,51 @@ void Files::readAsync(const std::string& path, Callback<void(std::optional<Bytes
 void Files::writeAsync(const std::string& path, Bytes content, Callback<void(bool)> done) {
   auto work = [path, content = std::move(content)] { replaceWhole(path, content, Durability::CACHED); };
   FileWorker::run(path, std::move(work), std::move(done));
+}
+
+void Files::writeAsync(const std::string& path, Bytes content, Callback<void(bool)> done,
+                       Callback<void(std::size_t)> progress) {
+  const std::string draft = draftOf(path, getpid());
+  const auto shared = std::make_shared<const Bytes>(std::move(content));
+  // Once a part has failed, the later ones and the renaming fail too, on the worker, and the frame loop hears of the
+  // first failure alone.
+  const auto broken = std::make_shared<std::atomic<bool>>(false);
+  const auto failed = std::make_shared<bool>(false);
+  const std::size_t size = shared->size();
+  for (std::size_t start = 0; start == 0 || start < size; start += WRITE_PART) {
+    const std::size_t end = std::min(size, start + WRITE_PART);
+    auto work = [draft, shared, start, end, broken] {
+      if (*broken) throw IOError("an earlier part of " + draft + " was not written");
+      try {
+        const NativeFile file(draft, start == 0 ? NativeFile::Mode::REPLACE : NativeFile::Mode::UPDATE);
+        file.write(start, ByteView(shared->data() + start, end - start));
+      } catch (...) {
+        *broken = true;
+        throw;
+      }
+    };
+    FileWorker::run(path, std::move(work), bindStatic([failed, progress, draft, done, pending = size - end](bool ok) {
+                      if (*failed) return;
+                      if (!ok) {
+                        *failed = true;
+                        std::error_code error;
+                        fs::remove(draft, error);
+                        if (done) done(false);
+                        return;
+                      }
+                      if (progress) progress(pending);
+                    }));
+  }
+  auto rename = [draft, path, broken] {
+    if (*broken) throw IOError("an earlier part of " + draft + " was not written");
+    std::error_code error;
+    fs::rename(draft, path, error);
+    check(error, "replace", path);
+  };
+  FileWorker::run(path, std::move(rename), bindStatic([failed, done](bool ok) {
+                    if (*failed) return;
+                    if (done) done(ok);
+                  }));
 }
 
 }  // namespace vyx

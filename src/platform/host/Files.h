@@ -50,6 +50,11 @@ public:
   static void readAsync(const std::string& path, Callback<void(std::optional<Bytes>&)> done);
   /// The file is written even when the callback's owner is gone.
   static void writeAsync(const std::string& path, Bytes content, Callback<void(bool)> done = {});
+  /// The same in parts of `WRITE_PART` bytes, each reporting the bytes still to be written (0 for the last) before the
+  /// file takes its new content in one step. A failure reports no further progress, and leaves the file as it was.
+  static void writeAsync(const std::string& path, Bytes content, Callback<void(bool)> done,
+                         Callback<void(std::size_t)> progress);
+  static constexpr std::size_t WRITE_PART = 64 * 1024;
 };
 
 }  // namespace vyx

@@ -35,7 +35,7 @@ AddressData::AddressData(int type) : type_(type), messageType_(messageTypeOf(typ
 
 void AddressData::updateData() {
   if (type_ == TYPE_OPERATOR) {
-    name_ = GameSetting::getUIText("chat.titleGameMaster");
+    name_ = GameSetting::getUIText("%chat.titleGameMaster");
     address_ = -1;
   } else if (type_ == TYPE_GUILD) {
     const GuildPart& guild = UserDataWrapper::guildPart();
@@ -43,7 +43,7 @@ void AddressData::updateData() {
       name_ = guild.getGuildName();
       setAddress(guild.getGuildID());
     } else {
-      name_ = GameSetting::getUIText("chat.guild.notJoined");
+      name_ = GameSetting::getUIText("%chat.guild.notJoined");
       setAddress(-1);
     }
   }
@@ -62,7 +62,7 @@ void AddressData::updateData(const RoomSlot& slot) {
     name_ = slot.info->name;
     setAddress(slot.info->id);
   } else {
-    name_ = GameSetting::getUIText("chat.room.emptyTitle");
+    name_ = GameSetting::getUIText("%chat.room.emptyTitle");
     setAddress(-1);
   }
   index_ = slot.index;
@@ -132,11 +132,11 @@ ChatAddressDataManager::ChatAddressDataManager()
     groupTable_[id] = addresses_->groups.size();
     addresses_->groups.push_back(ListGroup{AddressHeader{GameSetting::getUIText(key), color}, std::move(children)});
   };
-  add(ADDRESS_GROUP_GM, "chat.titleGameMaster", 0xC78AE5, {ListItem(operator_)});
+  add(ADDRESS_GROUP_GM, "%chat.titleGameMaster", 0xC78AE5, {ListItem(operator_)});
   if (!GameSetting::hasScreeningFlag(ScreeningDef::FLAG_GUILD_DISABLED))
-    add(ADDRESS_GROUP_GUILD, "chat.titleGuild", 0xE58A8A, {ListItem(guild_)});
-  add(ADDRESS_GROUP_ROOM, "chat.titleRoom", 0x8AC7E5, {ListItem(rooms_[0]), ListItem(rooms_[1]), ListItem(rooms_[2])});
-  add(ADDRESS_GROUP_PERSON, "chat.titleFriend", 0x7ACC96, {});
+    add(ADDRESS_GROUP_GUILD, "%chat.titleGuild", 0xE58A8A, {ListItem(guild_)});
+  add(ADDRESS_GROUP_ROOM, "%chat.titleRoom", 0x8AC7E5, {ListItem(rooms_[0]), ListItem(rooms_[1]), ListItem(rooms_[2])});
+  add(ADDRESS_GROUP_PERSON, "%chat.titleFriend", 0x7ACC96, {});
 }
 
 ListGroup* ChatAddressDataManager::group(int id) {
@@ -166,9 +166,9 @@ void ChatAddressDataManager::setup(IChatControl& control, const Value& response,
   const auto title = [this](int id, std::string_view key, std::uint32_t color) {
     if (ListGroup* found = group(id)) found->header = AddressHeader{GameSetting::getUIText(key), color};
   };
-  title(ADDRESS_GROUP_GM, "chat.titleGameMaster", 0xC78AE5);
-  title(ADDRESS_GROUP_GUILD, "chat.titleGuild", 0xE58A8A);
-  title(ADDRESS_GROUP_ROOM, "chat.titleRoom", 0x8AC7E5);
+  title(ADDRESS_GROUP_GM, "%chat.titleGameMaster", 0xC78AE5);
+  title(ADDRESS_GROUP_GUILD, "%chat.titleGuild", 0xE58A8A);
+  title(ADDRESS_GROUP_ROOM, "%chat.titleRoom", 0x8AC7E5);
   operator_->updateData();
   guild_->updateData();
   for (int slot = 0; slot < ROOM_SLOTS; ++slot)
@@ -190,7 +190,7 @@ void ChatAddressDataManager::refillFriends(IChatControl& control, bool keepAddre
   ListGroup* persons = group(ADDRESS_GROUP_PERSON);
   if (!persons) return;
   persons->header =
-      AddressHeader{StringUtil::format(GameSetting::getUIText("chat.titleFriend"), friends.getFriendNum()), 0x7ACC96};
+      AddressHeader{StringUtil::format(GameSetting::getUIText("%chat.titleFriend"), friends.getFriendNum()), 0x7ACC96};
   persons->children.clear();
   for (const Ref<UserProfileData>& profile : friends.getFriendList()) {
     if (!profile) continue;

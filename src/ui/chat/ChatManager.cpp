@@ -15,6 +15,9 @@
 #include "ui/Hub.h"
 #include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
+#include "ui/chat/ChatAddressListDialog.h"
+#include "ui/chat/ChatMessageListDialog.h"
+#include "ui/social/UserProfileDialog2.h"
 
 namespace vyx {
 namespace {
@@ -32,6 +35,7 @@ ChatManager::ChatManager() : store_(make<MessageDataManager>()) {
 ChatManager& ChatManager::createSingleton() {
   if (!singleton) {
     singleton = &runLong<ChatManager>();
+    singleton->makesDialogs_ = true;
     Chat::install(singleton);
   }
   return *singleton;
@@ -43,6 +47,15 @@ bool ChatManager::exists() {
 
 ChatManager& ChatManager::instance() {
   return createSingleton();
+}
+
+/// The dialogs are display objects, which wait for the engine: they come with the first login or opening.
+void ChatManager::ensureDialogs() {
+  if (!makesDialogs_ || thread_) return;
+  auto addressList = make<ChatAddressListDialog>(*this);
+  auto thread = make<ChatMessageListDialog>(*this);
+  thread->setupExtractor();
+  setDialogs(addressList, addressList.get(), thread, thread.get());
 }
 
 void ChatManager::setDialogs(const Ref<BaseScene>& addressList, ChatAddressListView* addressListView,
@@ -65,6 +78,7 @@ void ChatManager::connectAndSetNumNewMessages(const IntList& rooms, const IntLis
     currentAddressData_ = nullptr;
     currentTarget_ = 0;
   }
+  ensureDialogs();
   store_->startLogin();
   inGetMessages_ = false;
   waitingFetch_ = {};
@@ -202,6 +216,7 @@ Ref<ChatGuildInfo> ChatManager::getChatGuildInfo(std::int32_t id) const {
 // Opening and closing
 
 void ChatManager::show() {
+  ensureDialogs();
   currentMode_ = MODE_ADDRERSS_UI;
   const auto open = [this] {
     book_.update(*this);
@@ -239,6 +254,8 @@ void ChatManager::showMessageListScene(const Ref<AddressData>& address) {
   currentAddressData_ = address;
   currentTarget_ = address->getAddress();
   currentMode_ = MODE_MESSAGE_UI;
+  // A thread that holds nothing, as one that was emptied when its row got another room, pages from the newest again.
+  if (address->messageCount() == 0) store_->reset(address->getMessageType(), address->getAddress());
   if (threadView_) threadView_->updateData(address);
   if (resetNotice(address->getMessageType(), address->getAddress()) && thread_) {
     auto sent = std::make_shared<bool>(false);
@@ -371,15 +388,18 @@ void ChatManager::showUserProfile(std::int32_t encodedUid) {
   Ref<UserProfileData> profile = UserDataWrapper::friendPart().getProfile(encodedUid);
   if (!profile) profile = book_.getRecentUserProfile(encodedUid);
   if (!profile) return;
-  Navigator::get().showUserProfile(
+  userProfileDialog_ = Navigator::get().showUserProfile(
       profile, bind([this](const std::string& action, const Ref<UserProfileData>& chosen) {
         FriendDataManager::processItemEventHandler(
             action, chosen, bind([this](const Ref<UserProfileData>& confirmed, bool apply) {
               const OwnerKey key = addressList_ ? OwnerKey(addressList_.get()) : OwnerKey(this);
               Engine::lockTouchInput(key);
-              // The lock goes whatever the server says; the lists follow only an accepted change.
-              FriendDataManager::processFriendRequest(confirmed, apply,
-                                                      bindStatic([key] { Engine::unlockTouchInput(key); }),
+              // The lock goes whatever the server says; the dialog follows only an accepted change.
+              FriendDataManager::processFriendRequest(confirmed, apply, bind([this, key] {
+                                                        Engine::unlockTouchInput(key);
+                                                        const auto dialog = userProfileDialog_.as<UserProfileDialog2>();
+                                                        if (dialog && !dialog->isDisposed()) dialog->refresh();
+                                                      }),
                                                       bindStatic([key] { Engine::unlockTouchInput(key); }));
             }));
       }));

@@ -96,11 +96,15 @@ public:
   std::int32_t currentTarget() const { return currentTarget_; }
   const Ref<AddressData>& currentAddress() const { return currentAddressData_; }
   bool inGetMessages() const { return inGetMessages_; }
+  /// Null until the first login or opening.
+  const Ref<BaseScene>& addressListDialog() const { return addressList_; }
+  const Ref<BaseScene>& threadDialog() const { return thread_; }
 
 private:
   static std::string keyOf(int type, std::int32_t target);
   void afterFetch(const MessageList& messages, bool isGetMore, const Action& callback, const Ref<AddressData>& asked);
   bool threadIsOpen() const;
+  void ensureDialogs();
   void sendIconUpdate();
 
   ChatAddressDataManager book_;
@@ -132,6 +136,9 @@ private:
   bool recentMetDirty_ = true;
   /// Raised by each login, so that what an earlier login asked for is dropped.
   int login_ = 0;
+  bool makesDialogs_ = false;
+  /// The profile dialog last opened from the chat.
+  Ref<BaseScene> userProfileDialog_;
 };
 
 }  // namespace vyx

@@ -469,21 +469,24 @@ void MessageDataManager::saveLocalMessageData(int type, ResultCallback callback,
   ByteWriter file;
   file.writeI32(static_cast<std::int64_t>(body.size()));
   file.writeBytes(body.bytes());
+  try {
+    Files::excludeFromBackup(path);
+  } catch (const IOError& error) {
+    Logger::warn("{}", error.what());
+  }
   Logger::warn("saveLocalMessageData : {} - {}", path, body.size());
-  Files::writeAsync(path, file.take(), bindStatic([path, callback](bool written) {
-                      if (written) {
-                        try {
-                          Files::excludeFromBackup(path);
-                        } catch (const IOError& error) {
-                          Logger::warn("{}", error.what());
-                        }
-                        Logger::warn("saveLocalMessageData: onClosed");
-                      } else {
-                        Logger::warn("saveLocalMessageData: onIOError");
-                        removeQuietly(path);
-                      }
-                      if (callback) callback(written);
-                    }));
+  Files::writeAsync(
+      path, file.take(), bindStatic([path, callback](bool written) {
+        if (written) {
+          Logger::warn("saveLocalMessageData: onComplete");
+          Logger::warn("saveLocalMessageData: onClosed");
+        } else {
+          Logger::warn("saveLocalMessageData: onIOError");
+          removeQuietly(path);
+        }
+        if (callback) callback(written);
+      }),
+      bindStatic([](std::size_t pending) { Logger::info("saveLocalMessageData onProgress pending {}", pending); }));
 }
 
 void MessageDataManager::loadLocalMessageData(int type, ResultCallback callback, int target) {

@@ -175,6 +175,34 @@ TEST_F(Thread, KeepsTheTopRowWhenAPullBringsOlderOnes) {
   EXPECT_GT(list->verticalScrollPosition(), 500);
 }
 
+TEST_F(Thread, KeepsTheTopRowWhenOlderOnesComeInAtRestAtTheTopOrInTheMiddle) {
+  show(list);
+  for (const double position : {0.0, 400.0}) {
+    list->setVerticalScrollPosition(position);
+    step();
+    const ListItem top = list->renderers().at(1)->data();
+    const double before = topOf(*list, top);
+    days->groups.insert(days->groups.begin(), day(5));
+    days->groups[1].children.insert(days->groups[1].children.begin(), Point(300, 50));
+    days->updateAll();
+    step();
+    EXPECT_EQ(topOf(*list, top), before) << position;
+  }
+}
+
+TEST_F(Thread, AFixedPullViewWaitsAtTheTopOfTheViewBehindTheRows) {
+  const auto pull = make<Quad>(10, 10);
+  list->setTopPullView(pull);
+  list->setTopPullViewDisplayMode(PullViewDisplayMode::Fixed);
+  show(list);
+  for (const double position : {0.0, 300.0}) {
+    list->setVerticalScrollPosition(position);
+    step();
+    EXPECT_EQ(pull->getBounds(list.get()).y, 0) << position;
+  }
+  EXPECT_LT(list->getChildIndex(pull), list->getChildIndex(list->renderers().front()->parent()));
+}
+
 TEST_F(Thread, TheHeaderSticksUntilTheNextPushesItOut) {
   days->groups = {day(3), day(30)};
   show(list);

@@ -60,6 +60,28 @@ TEST_F(FilesTest, AsynchronousWorkCompletesInOrderInTheNextFrame) {
   EXPECT_THAT(heard, ElementsAre("none", "written", "text", "failed"));
 }
 
+TEST_F(FilesTest, AWriteInPartsReportsWhatIsLeftAndReplacesTheFileOnlyWhenWhole) {
+  const auto hearPending = [this] {
+    return bind([this](std::size_t pending) { heard.push_back(std::to_string(pending)); });
+  };
+  Bytes content(2 * Files::WRITE_PART + 10);
+  content.back() = 7;
+  Files::write(dataDir / "notes", toBytes("old"));
+  Files::write(dataDir / "blocker", toBytes("a file"));
+  Files::writeAsync(dataDir / "notes", content, hearOutcome(), hearPending());
+  step();
+  Files::writeAsync(dataDir / "blocker/below", content, hearOutcome(), hearPending());
+  step();
+  Files::writeAsync(dataDir / "empty", Bytes(), hearOutcome(), hearPending());
+  step();
+  const auto left = std::to_string(Files::WRITE_PART + 10);
+  EXPECT_THAT(heard, ElementsAre(left, "10", "0", "written", "failed", "0", "written"));
+  // No draft is left behind.
+  for (const std::string& name : Files::list(dataDir.path())) EXPECT_FALSE(name.ends_with(".part")) << name;
+  EXPECT_EQ(Files::read(dataDir / "notes"), content);
+  EXPECT_TRUE(Files::read(dataDir / "empty").empty());
+}
+
 TEST_F(FilesTest, DeletingAFolderIsNotUndoneByWritesAskedForEarlier) {
   for (int i = 0; i < 20; ++i) Files::writeAsync(dataDir / ("downloads/" + std::to_string(i)), Bytes(200'000));
   EXPECT_TRUE(Files::remove(dataDir / "downloads"));

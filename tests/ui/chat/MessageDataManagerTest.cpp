@@ -284,5 +284,19 @@ TEST_F(StandInChat, PagesALongThreadWithoutGapsOrRepeats) {
   EXPECT_EQ(accepted, false);
 }
 
+TEST_F(StandInChat, TheGameMasterWritesOnceToAPlayerWhoChats) {
+  const std::int32_t partner = server::publicIdOf(server->follows.friends(uid).front());
+  EXPECT_EQ(pageSize(MessageData::TYPE_FRIEND, -1), 1);
+  for (const char* line : {"Hello!", "Anyone there?"}) {
+    std::optional<bool> accepted;
+    store->sendMessage(line, MessageData::TYPE_FRIEND, IntList{partner}, bind([&](bool ok) { accepted = ok; }));
+    stepUntil([&] { return accepted.has_value(); });
+    EXPECT_EQ(accepted, true);
+  }
+  server->scheduler.runWithin(120000);
+  store->reset(MessageData::TYPE_FRIEND, -1);
+  EXPECT_EQ(pageSize(MessageData::TYPE_FRIEND, -1), 2);
+}
+
 }  // namespace
 }  // namespace vyx

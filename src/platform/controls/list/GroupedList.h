@@ -5,10 +5,13 @@
 
 namespace vyx {
 
-/// A list whose rows come in groups, each under a header.
+/// A list whose rows come in groups, each under a header. Older rows that come in above, at any position, leave the
+/// rows in view where they are.
 class GroupedList : public VirtualList {
 public:
   VYX_PROPERTIES;
+
+  GroupedList() { setKeepsViewAtStart(true); }
 
   /// Null for none. Another collection starts at the top.
   const Ref<HierarchicalCollection>& dataProvider() const { return collection_; }

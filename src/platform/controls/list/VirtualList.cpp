@@ -130,7 +130,8 @@ void VirtualList::reloadRows() {
   }
 
   anchor_.reset();
-  const bool keepsView = fresh.size() > rows_.size() && scrollAxis(layout_->axis()).position() != 0;
+  const bool keepsView =
+      fresh.size() > rows_.size() && (keepsViewAtStart_ || scrollAxis(layout_->axis()).position() != 0);
   for (const Shown& shown : std::exchange(shown_, {})) {
     const auto moved = freshRows.find(shown.row);
     if (moved == freshRows.end()) {

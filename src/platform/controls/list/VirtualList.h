@@ -48,6 +48,8 @@ protected:
   virtual int pinnedRow([[maybe_unused]] int row) const { return -1; }
 
   const std::vector<Row>& rows() const { return rows_; }
+  /// Rows added above also keep the view with its items when it rests at the start, or is pulled past it.
+  void setKeepsViewAtStart(bool value) { keepsViewAtStart_ = value; }
   void invalidateRows();
   void setFactory(int kind, RendererFactory factory);
   /// At the next validation, if there is such a row then.
@@ -116,6 +118,7 @@ private:
   Point arrangedSize_;
   bool rowsAreStale_ = true;
   bool cellsAreStale_ = true;
+  bool keepsViewAtStart_ = false;
 };
 
 }  // namespace vyx

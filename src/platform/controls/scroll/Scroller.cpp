@@ -35,6 +35,11 @@ std::span<const std::string_view> enumNames(ScrollBarDisplayMode /*type*/) {
   return NAMES;
 }
 
+std::span<const std::string_view> enumNames(PullViewDisplayMode /*type*/) {
+  static constexpr std::string_view NAMES[] = {"drag", "fixed"};
+  return NAMES;
+}
+
 const PropertyList& Scroller::classProperties() {
   using S = Scroller;
   static const PropertyList list(
@@ -52,6 +57,7 @@ const PropertyList& Scroller::classProperties() {
           property<&S::backgroundSkin, &S::setBackgroundSkin>("backgroundSkin"),
           property<&S::autoHideBackground, &S::setAutoHideBackground>("autoHideBackground"),
           property<&S::scrollBarDisplayMode, &S::setScrollBarDisplayMode>("scrollBarDisplayMode"),
+          property<&S::topPullViewDisplayMode, &S::setTopPullViewDisplayMode>("topPullViewDisplayMode"),
           VYX_PADDING_PROPERTIES(S),
       });
   return list;
@@ -173,8 +179,10 @@ void Scroller::draw() {
 void Scroller::placeParts() {
   const Rect view = viewArea();
   content_->setPosition(view.x - horizontalScrollPosition(), view.y - verticalScrollPosition());
-  if (pullView_)
-    placeBounds(*pullView_, {view.center().x - pullView_->width() / 2, content_->y() - pullView_->height()});
+  if (pullView_) {
+    const double top = pullMode_ == PullViewDisplayMode::Fixed ? view.y : content_->y() - pullView_->height();
+    placeBounds(*pullView_, {view.center().x - pullView_->width() / 2, top});
+  }
   background_.setVisible(scrolling_ || !autoHideBackground_);
 
   const bool floats = barMode_ == ScrollBarDisplayMode::Float;

@@ -13,9 +13,13 @@ class Touch;
 enum class ScrollPolicy { Auto, On, Off };
 /// Both lie over the content: `Float` shows while it moves, `FixedFloat` whenever there is something to scroll.
 enum class ScrollBarDisplayMode { Float, FixedFloat, None };
+/// `Drag` moves the pull view with the content, above its start; `Fixed` keeps it at the top of the view, behind the
+/// content, which uncovers it as it is pulled down.
+enum class PullViewDisplayMode { Drag, Fixed };
 
 std::span<const std::string_view> enumNames(ScrollPolicy type);
 std::span<const std::string_view> enumNames(ScrollBarDisplayMode type);
+std::span<const std::string_view> enumNames(PullViewDisplayMode type);
 
 /// A window on a larger content, which is one of its children. A drag, a throw and the mouse wheel move it; a drag
 /// cancels the touch for whatever lies beneath. Of nested scrollers, the innermost that can move along the drag takes
@@ -90,6 +94,8 @@ public:
   /// While active it is held in view. Setting this dispatches nothing.
   bool isTopPullViewActive() const { return pullActive_; }
   void setIsTopPullViewActive(bool active);
+  PullViewDisplayMode topPullViewDisplayMode() const { return pullMode_; }
+  void setTopPullViewDisplayMode(PullViewDisplayMode mode) { change(pullMode_, mode); }
 
   void setIsEnabled(bool value) override;
   void render(Painter& painter) override;
@@ -161,6 +167,7 @@ private:
   /// Seconds until a floating bar has faded.
   double barTime_ = 0;
   ScrollBarDisplayMode barMode_ = ScrollBarDisplayMode::Float;
+  PullViewDisplayMode pullMode_ = PullViewDisplayMode::Drag;
   bool scrolling_ = false;
   bool pageTurned_ = false;
   bool snapToPages_ = false;

@@ -1,0 +1,260 @@
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "journeys/AtHome.h"
+#include "platform/controls/list/GroupedList.h"
+#include "platform/controls/list/List.h"
+#include "platform/controls/text/TextInput.h"
+#include "server/Players.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "ui/chat/ChatAddressListDialog.h"
+#include "ui/chat/ChatManager.h"
+#include "ui/chat/ChatMessageListDialog.h"
+#include "ui/chat/InputPanel.h"
+
+namespace vyx {
+namespace {
+
+ChatManager& chat() {
+  return ChatManager::instance();
+}
+
+ChatMessageListDialog& thread() {
+  return *chat().threadDialog().as<ChatMessageListDialog>();
+}
+
+/// A reader who has finished the first run, on a device that keeps its files.
+void seedAccount(Game& game) {
+  const std::string deviceId = server::Accounts::newDeviceId();
+  game.server.rewrite("uiid", [deviceId](server::Answer& answer) { answer.value = deviceId; });
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.findOrCreate(deviceId));
+  player->noticeFlagData->tutorialProgress = NoticeFlagData::PROGRESS_MAX;
+  player->doneFirstLogin = true;
+  player->playerName = "Robin";
+  server::giveStarterDecks(*game.server, *player);
+  game.server->accounts.save(player->uid, player);
+}
+
+void openChat(Game& game) {
+  game.tap("ResidentMenuUI/btn_chat");
+  game.waitFor("ChatAddressListDialog/btn_close");
+  settle(game);
+}
+
+/// The list of a page of the address list, once it is in view.
+Ref<VirtualList> page(Game& game, int index) {
+  const auto pager = DisplayTreeUtil::get<List>(*chat().addressListDialog(), "list");
+  Ref<VirtualList> found;
+  game.waitUntil("the page", [&] {
+    for (const auto& renderer : pager->renderers()) {
+      if (renderer->index() != index) continue;
+      found = DisplayTreeUtil::find<VirtualList>(*renderer, "");
+      if (!found && renderer->numChildren() > 0) found = renderer->getChildAt(0).as<VirtualList>();
+    }
+    return found && !found->renderers().empty();
+  });
+  return found;
+}
+
+/// Opens the conversation of the first recent chat, a friend's, and waits for its newest page.
+void openFirstRecentChat(Game& game) {
+  game.tap("ChatAddressListDialog/btn_recent");
+  settle(game);
+  EXPECT_EQ(chat().addressListDialog().as<ChatAddressListDialog>()->currentState(),
+            ChatAddressListDialog::RECENT_CHAT_LIST);
+  game.shot("chat-recent");
+  const Ref<VirtualList> recent = page(game, ChatAddressListDialog::RECENT_CHAT_LIST);
+  game.tap(*DisplayTreeUtil::get(*recent->renderers().front(), "btn_chat"));
+  game.waitFor("ChatMessageListDialog/btn_remark");
+  settle(game);
+}
+
+const LocalMessageData* lastShown(ChatMessageListDialog& dialog) {
+  const auto rows = dialog.list()->renderers();
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    if (const auto* message = (*row)->data().get<LocalMessageData>()) return message;
+  }
+  return nullptr;
+}
+
+void write(Game& game, const std::string& text, const std::string& shot = {}) {
+  game.tap("ChatMessageListDialog/btn_remark");
+  game.waitUntil("the field", [] { return thread().inputPanel()->textInput().hasFocus(); });
+  game.type(text);
+  if (!shot.empty()) game.shot(shot);
+  game.tap("ChatMessageListDialog/btn_send");
+}
+
+TEST(Chat, TalksWithAFriendAndFindsTheTalkAgainAfterARestart) {
+  World world;
+  playEarlier(world, [](Game& game) {
+    seedAccount(game);
+    logInAtHome(game);
+    openChat(game);
+    game.shot("chat-addresses");
+    openFirstRecentChat(game);
+    ChatMessageListDialog& dialog = thread();
+    const Ref<AddressData> partner = chat().currentAddress();
+    ASSERT_GE(partner->messageCount(), 50);
+    // It opens at its newest line, under the date of that line.
+    EXPECT_EQ(lastShown(dialog)->seq, partner->getNewestSeq());
+    EXPECT_NE(dialog.list()->renderers().front()->data().get<std::string>(), nullptr);
+    game.shot("chat-thread");
+
+    // A pull at the top brings the next older page above, and what was on top stays in view.
+    dialog.list()->setVerticalScrollPosition(0);
+    settle(game);
+    const ListItem top = dialog.list()->renderers().at(1)->data();
+    const int held = partner->messageCount();
+    game.drag(Point(320, 300), Point(320, 700));
+    game.waitUntil("the older page", [&] { return partner->messageCount() > held && !chat().inGetMessages(); });
+    settle(game);
+    EXPECT_EQ(partner->messageCount(), held + 50);
+    EXPECT_FALSE(dialog.list()->isTopPullViewActive());
+    ASSERT_TRUE(dialog.list()->itemToItemRenderer(top));
+    EXPECT_GT(dialog.list()->verticalScrollPosition(), 2000);
+    dialog.list()->scrollToDisplayIndex(static_cast<int>(partner->getMessages().groups.size()) - 1,
+                                        static_cast<int>(partner->getMessages().groups.back().children.size()) - 1);
+    settle(game);
+
+    const int unread = chat().getNumAllNotice();
+    write(game, "  See you at the library  ", "chat-write");
+    // Only the server's echo puts it in the thread.
+    game.waitUntil("the echo", [&] { return lastShown(dialog)->message == "See you at the library"; });
+    EXPECT_EQ(lastShown(dialog)->sender, UserDataWrapper::data()->encodedUid);
+    EXPECT_EQ(chat().getNumAllNotice(), unread);
+    game.shot("chat-sent");
+  });
+
+  Game game{world};
+  logInAtHome(game);
+  openChat(game);
+  openFirstRecentChat(game);
+  EXPECT_EQ(lastShown(thread())->message, "See you at the library");
+}
+
+/// The row of that conversation on a page, once it is in view.
+Ref<ItemRenderer> rowOf(Game& game, int pageIndex, const Ref<AddressData>& address) {
+  const Ref<VirtualList> list = page(game, pageIndex);
+  Ref<ItemRenderer> row;
+  game.waitUntil("the row", [&] { return (row = list->itemToItemRenderer(ListItem(address))) != nullptr; });
+  return row;
+}
+
+TEST(Chat, JoinsAReadingRoomIntoTheThirdSlotTalksThereAndLeavesIt) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openChat(game);
+  const Ref<AddressData> slot = chat().book().getRoom(2);
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn"));
+  game.waitFor("ChatRoomListDialog/btn_back");
+  settle(game);
+  game.shot("chat-rooms");
+  game.tapText("Quiz talk");
+  game.waitForText("Join the room");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("You have joined");
+  // The slot is the room's only once the result has been read.
+  EXPECT_LT(UserDataWrapper::wrapper().getChatGuildId(2), 0);
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("ChatRoomListDialog");
+  const std::int32_t room = UserDataWrapper::wrapper().getChatGuildId(2);
+  EXPECT_GT(room, 0);
+  EXPECT_EQ(slot->getAddress(), room);
+  EXPECT_EQ(slot->getName(), "Quiz talk");
+  EXPECT_LT(UserDataWrapper::wrapper().getChatGuildId(0), 0);
+  settle(game);
+
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn_chat"));
+  game.waitFor("ChatMessageListDialog/btn_remark");
+  settle(game);
+  write(game, "Hello, room!");
+  game.waitUntil("the echo", [] { return lastShown(thread()) && lastShown(thread())->message == "Hello, room!"; });
+  EXPECT_EQ(lastShown(thread())->groupId, room);
+  game.shot("chat-room-thread");
+
+  // Back to the list, which comes back in, and out of the chat.
+  game.tap("ChatMessageListDialog/btn_back");
+  game.waitUntilGone("ChatMessageListDialog");
+  settle(game);
+  EXPECT_EQ(DisplayTreeUtil::get(*chat().addressListDialog(), "list")->alpha(), 1);
+  EXPECT_EQ(chat().currentTarget(), ChatManager::NONE_TARGET);
+
+  // Leaving frees the slot, and the row stays the third slot's.
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn"));
+  game.waitForText("Leave the room \"Quiz talk\"?");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("You have left");
+  game.tap("MessageDialog/btn0");
+  settle(game);
+  EXPECT_LT(UserDataWrapper::wrapper().getChatGuildId(2), 0);
+  EXPECT_LT(slot->getAddress(), 0);
+  EXPECT_EQ(slot->getIndex(), 2);
+  EXPECT_EQ(slot->messageCount(), 0);
+  game.tap("ChatAddressListDialog/btn_close");
+  game.waitUntilGone("ChatAddressListDialog");
+}
+
+/// Whether the line is one of that reader's: written by them or to them.
+bool concerns(const LocalMessageData& message, std::int32_t reader) {
+  return message.sender == reader || message.receivers.getOr(0, 0) == reader ||
+         message.type != MessageData::TYPE_FRIEND;
+}
+
+std::vector<Ref<LocalMessageData>> linesOf(const Ref<AddressData>& address) {
+  std::vector<Ref<LocalMessageData>> lines;
+  for (const ListGroup& day : address->getMessages().groups) {
+    for (const ListItem& line : day.children) lines.emplace_back(&line.as<LocalMessageData>());
+  }
+  return lines;
+}
+
+TEST(Chat, AfterATakeoverInTheSameRunShowsNothingOfTheFirstReader) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const auto second =
+      server::loadPlayer(*game.server, game.server->accounts.findOrCreate(server::Accounts::newDeviceId()));
+  second->noticeFlagData->tutorialProgress = NoticeFlagData::PROGRESS_MAX;
+  second->doneFirstLogin = true;
+  second->playerName = "Wren";
+  server::giveStarterDecks(*game.server, *second);
+  game.server->accounts.save(second->uid, second);
+  const std::string code = game.server->takeoverCodes.issue(second->uid, "owl4ever");
+
+  logInAtHome(game);
+  const std::int32_t first = UserDataWrapper::data()->encodedUid;
+  openChat(game);
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, chat().book().getOperator()),
+                                 "btn_chat"));
+  game.waitFor("ChatMessageListDialog/btn_back");
+  settle(game);
+  ASSERT_FALSE(linesOf(chat().book().getOperator()).empty());
+
+  Engine::recoverScene();
+  game.waitFor("TitleScene/btn_migration");
+  game.tap("btn_migration");
+  game.tap("codeInput");
+  game.type(code);
+  game.tap("passInput");
+  game.type("owl4ever");
+  game.tap("ok");
+  game.waitForText("Your account has arrived.");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("HomeScene");
+  closeTheWelcome(game);
+  const std::int32_t reader = UserDataWrapper::data()->encodedUid;
+  ASSERT_NE(reader, first);
+
+  openChat(game);
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, chat().book().getOperator()),
+                                 "btn_chat"));
+  game.waitFor("ChatMessageListDialog/btn_back");
+  settle(game);
+  const auto lines = linesOf(chat().book().getOperator());
+  ASSERT_FALSE(lines.empty());
+  for (const auto& line : lines) EXPECT_EQ(line->receivers.getOr(0, 0), reader) << line->message;
+  for (const ListItem& item : chat().getRecentChatCollection().items()) {
+    for (const auto& line : linesOf(Ref<AddressData>(&item.as<AddressData>()))) EXPECT_TRUE(concerns(*line, reader));
+  }
+}
+
+}  // namespace
+}  // namespace vyx

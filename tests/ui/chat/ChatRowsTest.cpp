@@ -1,0 +1,37 @@
+#include "base/TimeZoneUtil.h"
+#include "support/data/TestData.h"
+#include "support/platform/host/HostTest.h"
+#include "ui/chat/ChatMessageRows.h"
+#include "ui/chat/ChatRows.h"
+
+namespace vyx {
+namespace {
+
+using ChatTexts = HostTest;
+
+TEST_F(ChatTexts, CommentsPastEighteenUnitsEndInDots) {
+  struct Case {
+    std::string comment;
+    std::string shown;
+  };
+  for (const Case& c : {Case{"", ""}, Case{std::string(18, 'a'), std::string(18, 'a')},
+                        Case{std::string(19, 'a'), std::string(18, 'a') + "..."},
+                        // Each of these is one unit, though three bytes.
+                        Case{"本本本本本本本本本本本本本本本本本本本", "本本本本本本本本本本本本本本本本本本..."}}) {
+    EXPECT_EQ(AddressItemRenderer::shortComment(c.comment), c.shown) << c.comment;
+  }
+}
+
+TEST_F(ChatTexts, ADateHeaderSaysTodayOrTheMonthDayAndWeekday) {
+  useMasterData(R"({"dict": {"uitext": {"%chat.date.toDay": "Today", "%chat.date.mmddDayOfWeek": "%1/%2 %3",
+    "%chat.date.dayOfWeek3": "Wed"}}})");
+  const std::string today = TimeZoneUtil::getDateYYmmDDDoW(TimeZoneUtil::epochMillisToOffsetSecs());
+  EXPECT_EQ(DateHeaderRenderer::dateText(today), "Today");
+  EXPECT_EQ(DateHeaderRenderer::dateText("2025-12-24-3"), "12/24 Wed");
+  // A year ago on the same day is not today.
+  EXPECT_NE(DateHeaderRenderer::dateText("2025" + today.substr(4)), "Today");
+  EXPECT_EQ(DateHeaderRenderer::dateText("broken"), "broken");
+}
+
+}  // namespace
+}  // namespace vyx
