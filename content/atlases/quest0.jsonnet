@@ -9,3 +9,4 @@ local badge(level) = art.picture(56, 56, [
 ]);
 
 { regions: { ['difficulty_' + level]: badge(level) for level in std.range(0, std.length(colors) - 1) } }
++ { regions+: import 'battleMarks.libsonnet' }

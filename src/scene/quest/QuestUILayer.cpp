@@ -39,6 +39,7 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
                                      questNotice = make<QuestNoticeUI>(layout->object.as<Sprite>(), control);
                                    }));
   DamagePopup::setupForTask(queue);
+  setupSkillWidgetsForTask(queue);
   for (int type = 0; type < STATUS_EFFECT_NUM; ++type) {
     TextureCollector::loadTextureForTask(queue, "statusEffect0@image" + std::to_string(type),
                                          bind([this, type](const Ref<Texture>& texture) {
@@ -60,6 +61,7 @@ void QuestUILayer::assemble(double progress) {
   assembled = true;
   if (enemyGroup) addChildAt(enemyGroup->getDisplaySprite(), getChildIndex(skillContainer));
   if (playerGroup) addChildAt(playerGroup->getDisplaySprite(), getChildIndex(skillContainer) + 1);
+  stackSkillWidgets();
 }
 
 Ref<Texture> QuestUILayer::getStatusEffectTexture(std::int32_t type) const {
@@ -123,6 +125,7 @@ void QuestUILayer::initAtBattle(Action callback) {
     if (callback) callback();
     return;
   }
+  initSkillWidgets();
   playerGroup->initPlayers(players, done);
   enemyGroup->initEnemies(enemies, done);
 }
@@ -413,6 +416,7 @@ void QuestUILayer::onDispose() {
   if (questNotice) questNotice->dispose();
   if (tutorialUI) tutorialUI->dispose();
   if (judgeUI) judgeUI->dispose();
+  disposeSkillWidgets();
   currentPhaseSprite = nullptr;
   control = nullptr;
   statusEffectTextures = {};

@@ -215,6 +215,12 @@ protected:
 
 private:
   void assemble(double progress);
+  // The skill widgets, the judge and the status bar: their builds, their places in the stack, their fill at the
+  // battle's start and their release.
+  void setupSkillWidgetsForTask(const Ref<TaskQueue>& queue);
+  void stackSkillWidgets();
+  void initSkillWidgets();
+  void disposeSkillWidgets();
 
   /// Null once disposed.
   QuestSceneControl* control;

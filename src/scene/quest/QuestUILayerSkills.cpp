@@ -1,7 +1,12 @@
 #include "scene/quest/QuestUILayer.h"
 
+#include "layout/LayoutLoader.h"
 #include "protocol/records/QuizRecords.h"
+#include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/JudgeUI.h"
+#include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/SkillListUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
 
 // The layer's operations for skills, their cut-ins, the cooperative quizzes and the judge.
 
@@ -16,15 +21,64 @@ void placeDirectlyBelow(Sprite& layer, const Ref<Sprite>& moved, const Ref<Sprit
   layer.addChildAt(moved, layer.getChildIndex(reference));
 }
 
+/// Puts a widget's display directly above the reference container.
+void placeAbove(Sprite& layer, const Ref<Sprite>& display, const Ref<Sprite>& reference) {
+  if (!display || reference->parent() != &layer) return;
+  layer.addChildAt(display, layer.getChildIndex(reference) + 1);
+}
+
 }  // namespace
 
-void QuestUILayer::showSkillList(bool, TouchCallback) {}
-void QuestUILayer::hideSkillList() {}
-bool QuestUILayer::isSkillListShown() const {
-  return false;
+void QuestUILayer::setupSkillWidgetsForTask(const Ref<TaskQueue>& queue) {
+  LayoutLoader::setupLayoutForTask(queue, "StatusBarLayout", bind([this](const Ref<BuiltLayout>& layout) {
+                                     statusBar = make<StatusBarUI>(
+                                         layout->root(), control, bind([this](const Ref<Sprite>& sprite) {
+                                           skillButton = make<SkillButtonGroupUI>(sprite, control);
+                                         }));
+                                   }));
+  LayoutLoader::setupLayoutForTask(queue, "SkillListChoiceLayout", bind([this](const Ref<BuiltLayout>& layout) {
+                                     skillList = make<SkillListUI>(layout->root(), control);
+                                   }));
+  LayoutLoader::setupLayoutForTask(queue, "JudgeLayout", bind([this](const Ref<BuiltLayout>& layout) {
+                                     judgeUI = make<JudgeUI>(layout->root(), control);
+                                   }));
 }
-void QuestUILayer::hideSkillButtonAndList() {}
-void QuestUILayer::updateSkillConditions() {}
+
+void QuestUILayer::stackSkillWidgets() {
+  // The judge lies over the flying effects; the skill list and then the status bar over the stamps.
+  if (judgeUI) placeAbove(*this, judgeUI->getDisplaySprite(), effectContainer);
+  if (statusBar) placeAbove(*this, statusBar->getDisplaySprite(), emotionContainer);
+  if (skillList) placeAbove(*this, skillList->getDisplaySprite(), emotionContainer);
+}
+
+void QuestUILayer::initSkillWidgets() {
+  if (!control || !skillList) return;
+  if (const Ref<PlayerModel> me = control->getMyPlayerModel()) skillList->initSkillBooks(me->getSkillBooks());
+}
+
+void QuestUILayer::disposeSkillWidgets() {
+  if (skillList) skillList->dispose();
+  if (skillButton) skillButton->dispose();
+  if (statusBar) statusBar->dispose();
+}
+
+void QuestUILayer::showSkillList(bool chargedSkill, TouchCallback triggered) {
+  if (skillList) skillList->showSkillList(chargedSkill, std::move(triggered));
+}
+void QuestUILayer::hideSkillList() {
+  if (skillButton) return skillButton->hideSkillList();
+  if (skillList) skillList->hideSkillList();
+}
+bool QuestUILayer::isSkillListShown() const {
+  return skillList && skillList->isSkillListShown();
+}
+void QuestUILayer::hideSkillButtonAndList() {
+  hideSkillList();
+  if (statusBar) statusBar->hideSkillButton();
+}
+void QuestUILayer::updateSkillConditions() {
+  if (skillList) skillList->updateConditions();
+}
 void QuestUILayer::setupSkillCutinInfo(const Ref<TaskQueue>&, const Ref<PlayerModel>&, std::int32_t) {}
 void QuestUILayer::setupSkillCutinInfoForEnemy(const Ref<TaskQueue>&, std::int32_t, std::int32_t) {}
 void QuestUILayer::setupSkillMoviePlayer() {}

@@ -1,0 +1,174 @@
+#include "base/TaskQueue.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/records/BattleRecords.h"
+#include "scene/quest/Phase.h"
+#include "scene/quest/QuestProxy.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/SkillListUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ContainerButton.h"
+#include "sorv/text/ColorTextField.h"
+#include "sorv/text/PartialBitmapFont.h"
+#include "support/scene/quest/FakeQuestControl.h"
+#include "support/ui/UiTest.h"
+
+namespace vyx {
+namespace {
+
+using P = VyxPacketConstants;
+
+/// A quiz choice whose use-skill requests wait for the test's answers.
+class SkillControl : public FakeQuestControl {
+public:
+  std::vector<ResultCallback> uses;
+  std::vector<std::int32_t> phases;
+  std::int32_t locks = 0;
+
+  std::int32_t getCurrentPhaseIndex() const override { return Phase::PHASE_QUIZ_CHOICE; }
+  void changePhase(std::int32_t phase, PhaseArgs) override { phases.push_back(phase); }
+  void sendUseSkill(std::int32_t, ResultCallback callback) override { uses.push_back(std::move(callback)); }
+  void lockInputForPhase() override { ++locks; }
+  void unlockInputForPhase() override { --locks; }
+};
+
+/// The battle screen's skill widgets from the sample game's layouts, for an own player of 12 skill points with four
+/// skill books: two of 8 points, one of 14 and a chance skill of 6.
+class SkillList : public UiTest {
+protected:
+  SkillList() {
+    auto info = make<BattlePlayerInfo>();
+    info->status = make<StatusParam>();
+    info->status->level = 10;
+    info->hp = 100;
+    info->skillPoint = 12;
+    info->correctCount = 1;
+    info->skillBookIds = IntList{1001, 1008, 1002, 2003};
+    info->skillBookLevels = IntList{10, 10, 10, 10};
+    info->skillBookPowerPercents = IntList{100, 100, 100, 100};
+    control->players.push_back(make<PlayerModel>(info));
+    control->layer = layer.get();
+    control->proxy = proxy.get();
+    Engine::getTopScene()->addChild(layer);
+    auto queue = make<TaskQueue>();
+    layer->setupForTask(queue);
+    queue->startTask();
+    waitUntil("the battle screen", [&] { return queue->isFinished(); });
+    layer->getSkillListUI()->initSkillBooks(control->players[0]->getSkillBooks());
+    waitUntil("the rows", [&] {
+      for (const Ref<SkillUI>& row : layer->getSkillListUI()->getRows()) {
+        if (!row || !row->getDisplaySprite()->visible()) return false;
+      }
+      return true;
+    });
+  }
+
+  std::string information() const {
+    return DisplayTreeUtil::get<ColorTextField>(*layer->getSkillListUI()->getDisplaySprite(), "information")->text();
+  }
+
+  Ref<SkillControl> control = make<SkillControl>();
+  Ref<QuestUILayer> layer = make<QuestUILayer>(*control);
+  Ref<QuestProxy> proxy = make<QuestProxy>(*control);
+};
+
+TEST_F(SkillList, RowsSortByPointYetEachKeepsItsBookAndReportsItsOwnSkill) {
+  const Ref<SkillListUI>& list = layer->getSkillListUI();
+  std::vector<std::int32_t> order;
+  for (std::size_t i = 0; i < list->getRows().size(); ++i) {
+    const Ref<SkillUI>& row = list->getRows()[i];
+    order.push_back(row->getChoiceIndex());
+    EXPECT_EQ(row->bookId, list->getBooks()[i]->getBookDef()->id);
+  }
+  // 14 first, then the two of 8 in the deck's order, then 6.
+  EXPECT_EQ(order, (std::vector<std::int32_t>{1, 0, 2, 3}));
+  // One number font for every row, made of the ten digits.
+  ASSERT_TRUE(list->getSharedFont());
+  EXPECT_TRUE(PartialBitmapFont::find(list->getSharedFont()->name()));
+
+  std::vector<std::int32_t> touched;
+  layer->showSkillList(true, bind([&](std::int32_t index) { touched.push_back(index); }));
+  wait(0.6);
+  shot("skill-list");
+  tapText("Ankle Biter");
+  tapText("First Lunge");
+  // The skill that still lacks two points is covered and takes no touch.
+  EXPECT_FALSE(list->getRows()[0]->buttonSprite->touchable());
+  EXPECT_EQ(touched, (std::vector<std::int32_t>{2, 0}));
+  EXPECT_EQ(information(), "");
+}
+
+TEST_F(SkillList, TheInformationSaysWhyNothingCanBeUsed) {
+  layer->showSkillList(false, {});
+  EXPECT_EQ(information(), "No skill is charged yet.");
+  control->players[0]->getPlayerInfo()->hp = 0;
+  layer->showSkillList(true, {});
+  EXPECT_EQ(information(), "Your hero is down: no skill can be used.");
+  // The dimming closes the list through the skill button.
+  tap("quad");
+  wait(0.5);
+  EXPECT_FALSE(layer->isSkillListShown());
+}
+
+TEST_F(SkillList, AUseRefusedForItsPhaseIsSentAgainASecondLaterAtMostFiveTimes) {
+  const Ref<SkillButtonGroupUI>& button = layer->getSkillButtonUI();
+  button->onSkillTriggered(2);
+  for (int refusal = 0; refusal < 4; ++refusal) {
+    ASSERT_EQ(control->uses.size(), static_cast<std::size_t>(refusal + 1));
+    control->uses.back()(P::RESPONSE_PHASE_MISMATCH);
+    control->sceneJuggler->advanceTime(0.9);
+    EXPECT_EQ(control->uses.size(), static_cast<std::size_t>(refusal + 1));
+    control->sceneJuggler->advanceTime(0.2);
+  }
+  ASSERT_EQ(control->uses.size(), 5U);
+  control->uses.back()(P::RESPONSE_SUCCESS);
+  EXPECT_EQ(control->phases, (std::vector<std::int32_t>{Phase::PHASE_SKILL_TARGET_CHOICE}));
+  EXPECT_EQ(control->locks, 0);
+
+  // After a fifth refusal nothing more is sent; any other refusal tells the player.
+  control->uses.clear();
+  button->onSkillTriggered(0);
+  for (int send = 0; send < 5; ++send) {
+    control->uses.back()(P::RESPONSE_PHASE_MISMATCH);
+    control->sceneJuggler->advanceTime(1.1);
+  }
+  EXPECT_EQ(control->uses.size(), 5U);
+  EXPECT_EQ(control->locks, 0);
+  button->onSkillTriggered(0);
+  control->uses.back()(P::RESPONSE_FAILURE);
+  EXPECT_EQ(information(), "That skill cannot be used now.");
+
+  // During the cooldown a row says so and sends nothing.
+  button->startSkillCooldownTimer(5);
+  button->onSkillTriggered(0);
+  EXPECT_EQ(control->uses.size(), 6U);
+  EXPECT_EQ(information(), "Skills are cooling down.");
+}
+
+TEST_F(SkillList, TheSkillPointCountsUpByOnesAndDownInThreeSteps) {
+  const Ref<SkillButtonGroupUI>& button = layer->getSkillButtonUI();
+  const auto text = DisplayTreeUtil::get<ColorTextField>(*button->getDisplaySprite(), "skillpoint");
+  struct Case {
+    std::int32_t to;
+    std::vector<std::string> steps;
+  };
+  // The first count starts from the model's 12; asked for that, it calls back at once.
+  for (const Case& c :
+       {Case{12, {}}, Case{15, {"13", "14", "15"}}, Case{3, {"11", "7", "3"}}, Case{2, {"2", "2", "2"}}}) {
+    int called = 0;
+    button->countSkillPointAnime(c.to, bind([&] { ++called; }));
+    std::vector<std::string> shown;
+    for (std::size_t step = 0; step < c.steps.size(); ++step) {
+      shown.push_back(text->text());
+      control->sceneJuggler->advanceTime(0.15);
+    }
+    EXPECT_EQ(shown, c.steps) << c.to;
+    control->sceneJuggler->advanceTime(0.1);
+    EXPECT_EQ(called, 1) << c.to;
+  }
+}
+
+}  // namespace
+}  // namespace vyx
