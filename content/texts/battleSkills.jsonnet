@@ -38,6 +38,8 @@
   'skilloption.statuseffect.target.2': 'Party: ',
   'skilloption.statuseffect.target.3': 'All enemies: ',
   'skilloption.statuseffect.target.4': 'Front enemy: ',
+  // A skill's result.
+  '%skillresult.addstate': 'Effects added',
   // The judge of an answer.
   'quiz.result.damage': 'Attack',
   'quiz.result.cross': 'x',

@@ -26,6 +26,7 @@ class QuizBackgroundUI;
 class SkillButtonGroupUI;
 class SkillCutinUI;
 class SkillListUI;
+class SkillResultUI;
 class StatusBarUI;
 class TutorialUI;
 struct ChanceQuizParam;
@@ -75,6 +76,7 @@ public:
   Ref<CollaboPlayerUI> getCollaboPlayerUI(std::int32_t playerIndex) const;
   const Ref<QuizBackgroundUI>& getQuizBackground() const { return quizBackground; }
   const Ref<TutorialUI>& getTutorialUI() const { return tutorialUI; }
+  const Ref<SkillResultUI>& getSkillResultUI() const { return skillResult; }
   /// Built from "JudgeLayout" with the others; the judge operations do nothing until it is there.
   const Ref<JudgeUI>& getJudgeUI() const { return judgeUI; }
   void setJudgeUI(Ref<JudgeUI> judge) { judgeUI = std::move(judge); }
@@ -248,6 +250,7 @@ private:
   Ref<TutorialUI> tutorialUI;
   Ref<JudgeUI> judgeUI;
   Ref<QuestNoticeUI> questNotice;
+  Ref<SkillResultUI> skillResult;
 };
 
 }  // namespace vyx

@@ -6,6 +6,7 @@
 #include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillListUI.h"
+#include "scene/quest/ui/SkillResultUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 
 // The layer's operations for skills, their cut-ins, the cooperative quizzes and the judge.
@@ -39,6 +40,9 @@ void QuestUILayer::setupSkillWidgetsForTask(const Ref<TaskQueue>& queue) {
   LayoutLoader::setupLayoutForTask(queue, "SkillListChoiceLayout", bind([this](const Ref<BuiltLayout>& layout) {
                                      skillList = make<SkillListUI>(layout->root(), control);
                                    }));
+  LayoutLoader::setupLayoutForTask(queue, "SkillResultLayout", bind([this](const Ref<BuiltLayout>& layout) {
+                                     skillResult = make<SkillResultUI>(layout->root(), control);
+                                   }));
   LayoutLoader::setupLayoutForTask(queue, "JudgeLayout", bind([this](const Ref<BuiltLayout>& layout) {
                                      judgeUI = make<JudgeUI>(layout->root(), control);
                                    }));
@@ -57,6 +61,7 @@ void QuestUILayer::initSkillWidgets() {
 }
 
 void QuestUILayer::disposeSkillWidgets() {
+  if (skillResult) skillResult->dispose();
   if (skillList) skillList->dispose();
   if (skillButton) skillButton->dispose();
   if (statusBar) statusBar->dispose();
@@ -119,10 +124,14 @@ void QuestUILayer::startCollaboPlayerGroup() {}
 void QuestUILayer::finishCollaboPlayerGroup() {}
 void QuestUILayer::showWaitingForCollaboQuizUI() {}
 void QuestUILayer::hideWaitingForCollaboQuizUI() {}
-void QuestUILayer::showSkillResult(bool) {}
-void QuestUILayer::startSkillResult(std::int32_t, bool, const Ref<SkillDef>&) {}
+void QuestUILayer::showSkillResult(bool smallMovie) {
+  if (skillResult) skillResult->showSkillResult(smallMovie);
+}
+void QuestUILayer::startSkillResult(std::int32_t result, bool isHeal, const Ref<SkillDef>& skillDef) {
+  if (skillResult && skillDef) skillResult->startSkillResult(result, isHeal, *skillDef);
+}
 bool QuestUILayer::isSkillResultPlaying() const {
-  return false;
+  return skillResult && skillResult->isSkillResultPlaying();
 }
 void QuestUILayer::showJudgeCorrect(double time, std::int32_t consecutive, const Ref<QuizData>& quiz, bool autoHide) {
   if (judgeUI && quiz) judgeUI->showCorrect(time, consecutive, *quiz, autoHide);

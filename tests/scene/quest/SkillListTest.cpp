@@ -1,4 +1,6 @@
 #include "base/TaskQueue.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/BattleRecords.h"
 #include "scene/quest/Phase.h"
@@ -7,6 +9,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillListUI.h"
+#include "scene/quest/ui/SkillResultUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
@@ -167,6 +170,60 @@ TEST_F(SkillList, TheSkillPointCountsUpByOnesAndDownInThreeSteps) {
     EXPECT_EQ(shown, c.steps) << c.to;
     control->sceneJuggler->advanceTime(0.1);
     EXPECT_EQ(called, 1) << c.to;
+  }
+}
+
+TEST_F(SkillList, ASkillsResultShowsItsDigitsInFourPlacesWithTheIconsOfItsEffects) {
+  const Ref<SkillResultUI>& result = layer->getSkillResultUI();
+  const Ref<Sprite>& container = layer->getSkillContainer();
+  EXPECT_FALSE(result->isSkillResultPlaying());
+  auto skill = make<SkillDef>();
+  struct Case {
+    std::int32_t result;
+    std::array<std::string, 4> digits;
+  };
+  for (const Case& c : {Case{7, {"7"}}, Case{42, {"2", "4"}}, Case{0, {"0"}}, Case{1203, {"3", "0", "2", "1"}},
+                        Case{123456, {"9", "9", "9", "9"}}}) {
+    result->showSkillResult(true);
+    EXPECT_EQ(container->getChildIndex(result->getDisplaySprite()), 0);
+    // The black backdrop lies behind the small movie until the result starts.
+    EXPECT_EQ(result->getBackdrop()->parent(), container.get());
+    result->startSkillResult(c.result, false, *skill);
+    EXPECT_FALSE(result->getBackdrop()->parent());
+    EXPECT_TRUE(result->isSkillResultPlaying());
+    EXPECT_EQ(result->getDamageNumbers()->shownDigits(), c.digits) << c.result;
+    wait(2.5);
+    EXPECT_FALSE(result->isSkillResultPlaying()) << c.result;
+    EXPECT_FALSE(result->getDisplaySprite()->parent());
+  }
+  const auto digit = [&](std::string_view place) {
+    return DisplayTreeUtil::get<DisplayObject>(*result->getDisplaySprite(), place);
+  };
+  result->showSkillResult(false);
+  result->startSkillResult(42, false, *skill);
+  EXPECT_EQ(digit("1")->x(), 267);
+  EXPECT_EQ(digit("0")->x(), 367);
+  wait(1.2);
+  shot("skill-result");
+
+  // One effect stands in the middle; two stand side by side; a third is not shown.
+  const auto state = [&](std::string_view name) {
+    return DisplayTreeUtil::get<Image>(*result->getDisplaySprite(), name);
+  };
+  for (std::int32_t type : {4, 7, 9}) {
+    auto effect = make<StatusEffectParam>();
+    effect->type = type;
+    skill->statusEffects.edit().push_back(effect);
+    result->showSkillResult(false);
+    EXPECT_FALSE(state("state0")->visible());
+    result->startSkillResult(100, true, *skill);
+    wait(0.1);
+    EXPECT_EQ(state("state0")->x(), type == 4 ? 220 : 120) << type;
+    EXPECT_EQ(state("state1")->visible(), type != 4) << type;
+    if (type != 4) {
+      EXPECT_EQ(state("state1")->texture(), layer->getStatusEffectTexture(7)) << type;
+    }
+    wait(2.8);
   }
 }
 
