@@ -38,6 +38,9 @@
   'skilloption.statuseffect.target.2': 'Party: ',
   'skilloption.statuseffect.target.3': 'All enemies: ',
   'skilloption.statuseffect.target.4': 'Front enemy: ',
+  // A skill's cut-in: the owner's colour and name, or the enemy book's name.
+  'skill.cutin.message.player': "%1$s%2$s@[]'s skill",
+  'skill.cutin.message.enemy': "@[ff8080]%1$s@[] strikes back",
   // A skill's result.
   '%skillresult.addstate': 'Effects added',
   // The judge of an answer.

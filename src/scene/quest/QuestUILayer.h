@@ -25,6 +25,7 @@ class QuestNoticeUI;
 class QuizBackgroundUI;
 class SkillButtonGroupUI;
 class SkillCutinUI;
+class SimpleSkillCutinUI;
 class SkillListUI;
 class SkillResultUI;
 class StatusBarUI;
@@ -251,6 +252,7 @@ private:
   Ref<JudgeUI> judgeUI;
   Ref<QuestNoticeUI> questNotice;
   Ref<SkillResultUI> skillResult;
+  Ref<SimpleSkillCutinUI> simpleSkillCutin;
 };
 
 }  // namespace vyx

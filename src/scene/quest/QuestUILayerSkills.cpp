@@ -4,10 +4,13 @@
 #include "protocol/records/QuizRecords.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/JudgeUI.h"
+#include "scene/quest/ui/SimpleSkillCutinUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/SkillResultUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
+#include "ui/battle/EmotionManager.h"
 
 // The layer's operations for skills, their cut-ins, the cooperative quizzes and the judge.
 
@@ -40,6 +43,13 @@ void QuestUILayer::setupSkillWidgetsForTask(const Ref<TaskQueue>& queue) {
   LayoutLoader::setupLayoutForTask(queue, "SkillListChoiceLayout", bind([this](const Ref<BuiltLayout>& layout) {
                                      skillList = make<SkillListUI>(layout->root(), control);
                                    }));
+  LayoutLoader::setupLayoutForTask(queue, "SkillSkitLayout", bind([this](const Ref<BuiltLayout>& layout) {
+                                     skillCutin = make<SkillCutinUI>(layout->root(), control);
+                                   }));
+  LayoutLoader::setupLayoutForTask(queue, "_EnemySkillFukidasi", bind([this](const Ref<BuiltLayout>& layout) {
+                                     simpleSkillCutin = make<SimpleSkillCutinUI>(layout->root(), control);
+                                   }));
+  emotionManager = make<EmotionManager>(emotionContainer);
   LayoutLoader::setupLayoutForTask(queue, "SkillResultLayout", bind([this](const Ref<BuiltLayout>& layout) {
                                      skillResult = make<SkillResultUI>(layout->root(), control);
                                    }));
@@ -61,6 +71,9 @@ void QuestUILayer::initSkillWidgets() {
 }
 
 void QuestUILayer::disposeSkillWidgets() {
+  if (skillCutin) skillCutin->dispose();
+  if (simpleSkillCutin) simpleSkillCutin->dispose();
+  if (emotionManager) emotionManager->dispose();
   if (skillResult) skillResult->dispose();
   if (skillList) skillList->dispose();
   if (skillButton) skillButton->dispose();
@@ -84,11 +97,20 @@ void QuestUILayer::hideSkillButtonAndList() {
 void QuestUILayer::updateSkillConditions() {
   if (skillList) skillList->updateConditions();
 }
-void QuestUILayer::setupSkillCutinInfo(const Ref<TaskQueue>&, const Ref<PlayerModel>&, std::int32_t) {}
-void QuestUILayer::setupSkillCutinInfoForEnemy(const Ref<TaskQueue>&, std::int32_t, std::int32_t) {}
-void QuestUILayer::setupSkillMoviePlayer() {}
+void QuestUILayer::setupSkillCutinInfo(const Ref<TaskQueue>& queue, const Ref<PlayerModel>& ownerPlayer,
+                                       std::int32_t skillIndex) {
+  if (skillCutin && ownerPlayer) skillCutin->setupForTask(queue, *ownerPlayer, skillIndex);
+}
+void QuestUILayer::setupSkillCutinInfoForEnemy(const Ref<TaskQueue>& queue, std::int32_t ownerEnemyIndex,
+                                               std::int32_t targetPlayerIndex) {
+  if (skillCutin) skillCutin->setupForTaskForEnemy(queue, ownerEnemyIndex, targetPlayerIndex);
+}
+void QuestUILayer::setupSkillMoviePlayer() {
+  if (skillCutin) skillCutin->setupSkillMoviePlayer();
+}
 
-void QuestUILayer::setupAndPlaySimpleSkillForEnemy(std::int32_t /*ownerEnemyIndex*/, Action callback) {
+void QuestUILayer::setupAndPlaySimpleSkillForEnemy(std::int32_t ownerEnemyIndex, Action callback) {
+  if (simpleSkillCutin) return simpleSkillCutin->setupAndShowForEnemy(ownerEnemyIndex, std::move(callback));
   if (callback) callback();
 }
 
@@ -98,18 +120,25 @@ void QuestUILayer::startSkillCutin() {
   phaseContainer->setVisible(false);
   // The cut-in covers everything up to the popup log, and lies below the stamps, the skill list and the status bar.
   placeDirectlyBelow(*this, skillContainer, emotionContainer);
+  if (skillCutin) skillCutin->startCutin();
 }
 
 void QuestUILayer::doSkillCutinCollaboQuiz(Action callback) {
   placeDirectlyBelow(*this, skillContainer, phaseContainer);
-  phaseContainer->setVisible(true);
-  if (callback) callback();
+  const Action passed = bind([this, callback] {
+    phaseContainer->setVisible(true);
+    if (callback) callback();
+  });
+  if (skillCutin) return skillCutin->doCollaboQuiz(passed);
+  passed();
 }
 
 void QuestUILayer::startSkillPerformance() {
   placeDirectlyBelow(*this, skillContainer, emotionContainer);
 }
-void QuestUILayer::finishSkillCutin(bool) {}
+void QuestUILayer::finishSkillCutin(bool result) {
+  if (skillCutin) skillCutin->finishCutin(result);
+}
 void QuestUILayer::startSkillCountdown(std::int32_t) {}
 void QuestUILayer::startCollaboCountdownTimer(bool, std::int32_t) {}
 void QuestUILayer::startCollaboTimeupCountdownTimer() {}

@@ -1,4 +1,5 @@
 #include "base/TaskQueue.h"
+#include "effects/movie/MoviePlayer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "protocol/VyxPacketConstants.h"
@@ -8,6 +9,7 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/SkillResultUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
@@ -39,14 +41,15 @@ public:
 
 /// The battle screen's skill widgets from the sample game's layouts, for an own player of 12 skill points with four
 /// skill books: two of 8 points, one of 14 and a chance skill of 6.
-class SkillList : public UiTest {
+class BattleSkills : public UiTest {
 protected:
-  SkillList() {
+  BattleSkills() {
     auto info = make<BattlePlayerInfo>();
     info->status = make<StatusParam>();
     info->status->level = 10;
     info->hp = 100;
     info->skillPoint = 12;
+    info->playerName = "Quill";
     info->correctCount = 1;
     info->skillBookIds = IntList{1001, 1008, 1002, 2003};
     info->skillBookLevels = IntList{10, 10, 10, 10};
@@ -68,6 +71,22 @@ protected:
     });
   }
 
+  /// How often the battle server has been asked to restore the battle.
+  std::size_t restores() const {
+    std::size_t count = 0;
+    for (const auto& sent : control->sent) count += sent.packet->type == P::QUEST_C_REQUEST_RESTORE_PHASE;
+    return count;
+  }
+  /// Fills the cut-in with the own player's first skill and starts it.
+  void startCutin() {
+    auto queue = make<TaskQueue>();
+    layer->setupSkillCutinInfo(queue, control->players[0], 0);
+    queue->startTask();
+    waitUntil("the skill's model", [&] { return queue->isFinished(); });
+    layer->startSkillCutin();
+    layer->setupSkillMoviePlayer();
+  }
+
   std::string information() const {
     return DisplayTreeUtil::get<ColorTextField>(*layer->getSkillListUI()->getDisplaySprite(), "information")->text();
   }
@@ -77,7 +96,7 @@ protected:
   Ref<QuestProxy> proxy = make<QuestProxy>(*control);
 };
 
-TEST_F(SkillList, RowsSortByPointYetEachKeepsItsBookAndReportsItsOwnSkill) {
+TEST_F(BattleSkills, RowsSortByPointYetEachKeepsItsBookAndReportsItsOwnSkill) {
   const Ref<SkillListUI>& list = layer->getSkillListUI();
   std::vector<std::int32_t> order;
   for (std::size_t i = 0; i < list->getRows().size(); ++i) {
@@ -103,7 +122,7 @@ TEST_F(SkillList, RowsSortByPointYetEachKeepsItsBookAndReportsItsOwnSkill) {
   EXPECT_EQ(information(), "");
 }
 
-TEST_F(SkillList, TheInformationSaysWhyNothingCanBeUsed) {
+TEST_F(BattleSkills, TheInformationSaysWhyNothingCanBeUsed) {
   layer->showSkillList(false, {});
   EXPECT_EQ(information(), "No skill is charged yet.");
   control->players[0]->getPlayerInfo()->hp = 0;
@@ -115,7 +134,7 @@ TEST_F(SkillList, TheInformationSaysWhyNothingCanBeUsed) {
   EXPECT_FALSE(layer->isSkillListShown());
 }
 
-TEST_F(SkillList, AUseRefusedForItsPhaseIsSentAgainASecondLaterAtMostFiveTimes) {
+TEST_F(BattleSkills, AUseRefusedForItsPhaseIsSentAgainASecondLaterAtMostFiveTimes) {
   const Ref<SkillButtonGroupUI>& button = layer->getSkillButtonUI();
   button->onSkillTriggered(2);
   for (int refusal = 0; refusal < 4; ++refusal) {
@@ -150,7 +169,7 @@ TEST_F(SkillList, AUseRefusedForItsPhaseIsSentAgainASecondLaterAtMostFiveTimes) 
   EXPECT_EQ(information(), "Skills are cooling down.");
 }
 
-TEST_F(SkillList, TheSkillPointCountsUpByOnesAndDownInThreeSteps) {
+TEST_F(BattleSkills, TheSkillPointCountsUpByOnesAndDownInThreeSteps) {
   const Ref<SkillButtonGroupUI>& button = layer->getSkillButtonUI();
   const auto text = DisplayTreeUtil::get<ColorTextField>(*button->getDisplaySprite(), "skillpoint");
   struct Case {
@@ -173,7 +192,7 @@ TEST_F(SkillList, TheSkillPointCountsUpByOnesAndDownInThreeSteps) {
   }
 }
 
-TEST_F(SkillList, ASkillsResultShowsItsDigitsInFourPlacesWithTheIconsOfItsEffects) {
+TEST_F(BattleSkills, ASkillsResultShowsItsDigitsInFourPlacesWithTheIconsOfItsEffects) {
   const Ref<SkillResultUI>& result = layer->getSkillResultUI();
   const Ref<Sprite>& container = layer->getSkillContainer();
   EXPECT_FALSE(result->isSkillResultPlaying());
@@ -225,6 +244,49 @@ TEST_F(SkillList, ASkillsResultShowsItsDigitsInFourPlacesWithTheIconsOfItsEffect
     }
     wait(2.8);
   }
+}
+
+TEST_F(BattleSkills, EachSkillMovieAsksOnceToRestoreTheBattleUnlessTheBattleEndedIt) {
+  const Ref<SkillCutinUI>& cutin = layer->getSkillCutinUI();
+  // Played to its end: the movie reports, and then its tween takes it away.
+  startCutin();
+  wait(0.8);
+  shot("skill-cutin");
+  cutin->startSkitMovie(*control->players[0], 0);
+  wait(6);
+  EXPECT_EQ(restores(), 1U);
+
+  // Taken away by its tween before it could report.
+  startCutin();
+  const Ref<MoviePlayer> movie = cutin->getSkillMovie();
+  ASSERT_TRUE(movie);
+  cutin->startSkitMovie(*control->players[0], 0);
+  wait(6);
+  EXPECT_FALSE(movie->parent());
+  EXPECT_EQ(restores(), 2U);
+
+  // A failed party quiz ends the cut-in before its movie: the stop that follows is no reason to restore.
+  startCutin();
+  cutin->startSkitMovie(*control->players[0], 0);
+  layer->finishSkillCutin(false);
+  wait(6);
+  EXPECT_EQ(restores(), 2U);
+
+  // A movie that cannot start asks at once.
+  expectWarning("did not start");
+  cutin->startSkitMovie(*control->players[0], 0);
+  EXPECT_EQ(restores(), 3U);
+}
+
+TEST_F(BattleSkills, AChanceSkillsMovieReportsOnceWhicheverEndComesFirst) {
+  const Ref<SkillCutinUI>& cutin = layer->getSkillCutinUI();
+  int finished = 0;
+  cutin->loadChanceSkillMovie(1001, bind([&] { ++finished; }));
+  wait(0.5);
+  cutin->startChanceSkillMovie();
+  EXPECT_EQ(finished, 0);
+  wait(6);
+  EXPECT_EQ(finished, 1);
 }
 
 }  // namespace
