@@ -4,10 +4,12 @@
 #include "platform/display/Quad.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/BattleRecords.h"
+#include "protocol/records/QuizRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestProxy.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/SkillListUI.h"
@@ -276,6 +278,21 @@ TEST_F(BattleSkills, EachSkillMovieAsksOnceToRestoreTheBattleUnlessTheBattleEnde
   expectWarning("did not start");
   cutin->startSkitMovie(*control->players[0], 0);
   EXPECT_EQ(restores(), 3U);
+}
+
+TEST_F(BattleSkills, TheJudgeOfTheLayoutShowsACorrectAnswerWithItsChainAndRate) {
+  auto quiz = make<QuizData>();
+  quiz->correctPercent = 30;
+  layer->showJudgeCorrect(-1, 3, quiz, false);
+  wait(0.5);
+  shot("judge");
+  const Ref<Sprite> judge = layer->getJudgeUI()->getDisplaySprite();
+  EXPECT_EQ(judge->parent(), layer.get());
+  EXPECT_TRUE(DisplayTreeUtil::get<DisplayObject>(*judge, "chain")->visible());
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*judge, "chainnum")->text(), "3");
+  layer->hideJudgeCorrect();
+  wait(0.5);
+  EXPECT_FALSE(DisplayTreeUtil::get<DisplayObject>(*judge, "CorrectGroup")->visible());
 }
 
 TEST_F(BattleSkills, AChanceSkillsMovieReportsOnceWhicheverEndComesFirst) {
