@@ -13,6 +13,7 @@
 
 namespace vyx {
 
+class CharaMessageUI;
 class CollaboPlayerGroupUI;
 class CollaboPlayerUI;
 class EmotionManager;
@@ -253,6 +254,7 @@ private:
   Ref<QuestNoticeUI> questNotice;
   Ref<SkillResultUI> skillResult;
   Ref<SimpleSkillCutinUI> simpleSkillCutin;
+  Ref<CharaMessageUI> charaMessage;
 };
 
 }  // namespace vyx

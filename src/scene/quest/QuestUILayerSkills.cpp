@@ -3,6 +3,7 @@
 #include "layout/LayoutLoader.h"
 #include "protocol/records/QuizRecords.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/CharaMessageUI.h"
 #include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/SimpleSkillCutinUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
@@ -53,6 +54,9 @@ void QuestUILayer::setupSkillWidgetsForTask(const Ref<TaskQueue>& queue) {
   LayoutLoader::setupLayoutForTask(queue, "SkillResultLayout", bind([this](const Ref<BuiltLayout>& layout) {
                                      skillResult = make<SkillResultUI>(layout->root(), control);
                                    }));
+  LayoutLoader::setupLayoutForTask(queue, "_CharaMessage", bind([this](const Ref<BuiltLayout>& layout) {
+                                     charaMessage = make<CharaMessageUI>(layout->root(), control);
+                                   }));
   LayoutLoader::setupLayoutForTask(queue, "JudgeLayout", bind([this](const Ref<BuiltLayout>& layout) {
                                      judgeUI = make<JudgeUI>(layout->root(), control);
                                    }));
@@ -60,6 +64,7 @@ void QuestUILayer::setupSkillWidgetsForTask(const Ref<TaskQueue>& queue) {
 
 void QuestUILayer::stackSkillWidgets() {
   // The judge lies over the flying effects; the skill list and then the status bar over the stamps.
+  if (charaMessage) placeAbove(*this, charaMessage->getDisplaySprite(), effectContainer);
   if (judgeUI) placeAbove(*this, judgeUI->getDisplaySprite(), effectContainer);
   if (statusBar) placeAbove(*this, statusBar->getDisplaySprite(), emotionContainer);
   if (skillList) placeAbove(*this, skillList->getDisplaySprite(), emotionContainer);
@@ -71,6 +76,7 @@ void QuestUILayer::initSkillWidgets() {
 }
 
 void QuestUILayer::disposeSkillWidgets() {
+  if (charaMessage) charaMessage->dispose();
   if (skillCutin) skillCutin->dispose();
   if (simpleSkillCutin) simpleSkillCutin->dispose();
   if (emotionManager) emotionManager->dispose();
@@ -184,10 +190,13 @@ void QuestUILayer::showJudgeCollaboFailure(double time) {
   if (judgeUI) judgeUI->showCollaboFailure(time);
 }
 
-void QuestUILayer::setupCharaMessage(std::int32_t /*charaId*/, std::int32_t /*correct*/, Action callback) {
+void QuestUILayer::setupCharaMessage(std::int32_t charaId, std::int32_t correct, Action callback) {
+  if (charaMessage) return charaMessage->setup(charaId, correct, std::move(callback));
   if (callback) callback();
 }
 
-void QuestUILayer::showCharaMessage() {}
+void QuestUILayer::showCharaMessage() {
+  if (charaMessage) charaMessage->show();
+}
 
 }  // namespace vyx

@@ -9,6 +9,7 @@
 #include "scene/quest/QuestProxy.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/CharaMessageUI.h"
 #include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillCutinUI.h"
@@ -19,6 +20,7 @@
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "sorv/text/PartialBitmapFont.h"
+#include "sorv/text/TypingTextField.h"
 #include "support/scene/quest/FakeQuestControl.h"
 #include "support/ui/UiTest.h"
 
@@ -293,6 +295,23 @@ TEST_F(BattleSkills, TheJudgeOfTheLayoutShowsACorrectAnswerWithItsChainAndRate) 
   layer->hideJudgeCorrect();
   wait(0.5);
   EXPECT_FALSE(DisplayTreeUtil::get<DisplayObject>(*judge, "CorrectGroup")->visible());
+}
+
+TEST_F(BattleSkills, AReactionNamesTheCorrectOptionWithItsVoiceAndLeavesAtAPhaseChange) {
+  int loaded = 0;
+  layer->setupCharaMessage(1, 2, bind([&] { ++loaded; }));
+  waitUntil("the reaction", [&] { return loaded == 1; });
+  const auto group = DisplayTreeUtil::get<Sprite>(*layer, "chara");
+  const auto text = DisplayTreeUtil::get<TypingTextField>(*group, "text");
+  EXPECT_EQ(text->text(), "Hoo! It was the third one. Remember it!");
+  layer->showCharaMessage();
+  wait(1);
+  shot("reaction");
+  EXPECT_EQ(group->alpha(), 1);
+  // The phase changes: the voice and the leave come at once.
+  control->phaseJuggler->purgeWithComplete();
+  wait(0.4);
+  EXPECT_EQ(group->alpha(), 0);
 }
 
 TEST_F(BattleSkills, AChanceSkillsMovieReportsOnceWhicheverEndComesFirst) {
