@@ -1,5 +1,6 @@
 // The battle's marks that the skill widgets load by name: a class badge for each job, a correct-count badge for each
-// quiz difficulty (numbered after the four general ones) and the guard of a warded enemy skill.
+// quiz difficulty (numbered after the four general ones), the countdown's balloon and the guard of a warded enemy
+// skill.
 local art = import 'art.libsonnet';
 local theme = art.theme;
 
@@ -18,6 +19,10 @@ local difficulties = [theme.green, theme.blue, theme.violet, theme.red];
   ])
   for level in std.range(0, 3)
 } + {
+  // The balloon of a skill's countdown over a panel; its point is at the bottom middle.
+  fukidasi2: art.picture(98, 111, [
+    art.path('M49 111L36 86H14A12 12 0 0 1 2 74V14A12 12 0 0 1 14 2H84A12 12 0 0 1 96 14V74A12 12 0 0 1 84 86H62Z', theme.parchment) + art.stroke(theme.brass, 3),
+  ]),
   guard: art.picture(160, 160, [
     art.glow(80, 80, 80, theme.brass, 0.6),
     art.icon('checked-shield', 80, 80, 120, theme.accent),

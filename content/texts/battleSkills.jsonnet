@@ -41,6 +41,8 @@
   // A skill's cut-in: the owner's colour and name, or the enemy book's name.
   'skill.cutin.message.player': "%1$s%2$s@[]'s skill",
   'skill.cutin.message.enemy': "@[ff8080]%1$s@[] strikes back",
+  // The title card of a party quiz.
+  '%collabo.enemy.prepare': 'The enemy readies a party quiz!',
   // A skill's result.
   '%skillresult.addstate': 'Effects added',
   // The judge of an answer.

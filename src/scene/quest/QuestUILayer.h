@@ -15,6 +15,9 @@ namespace vyx {
 
 class CharaMessageUI;
 class CollaboPlayerGroupUI;
+class CollaboQuizCountdownTimer;
+class CollaboQuizTitleUI;
+class CountdownUI;
 class CollaboPlayerUI;
 class EmotionManager;
 class EnemyGroupUI;
@@ -79,6 +82,8 @@ public:
   const Ref<QuizBackgroundUI>& getQuizBackground() const { return quizBackground; }
   const Ref<TutorialUI>& getTutorialUI() const { return tutorialUI; }
   const Ref<SkillResultUI>& getSkillResultUI() const { return skillResult; }
+  const Ref<CollaboQuizTitleUI>& getCollaboQuizTitleUI() const { return collaboTitle; }
+  const Ref<CollaboQuizCountdownTimer>& getCollaboQuizCountdownTimer() const { return collaboCountdown; }
   /// Built from "JudgeLayout" with the others; the judge operations do nothing until it is there.
   const Ref<JudgeUI>& getJudgeUI() const { return judgeUI; }
   void setJudgeUI(Ref<JudgeUI> judge) { judgeUI = std::move(judge); }
@@ -255,6 +260,9 @@ private:
   Ref<SkillResultUI> skillResult;
   Ref<SimpleSkillCutinUI> simpleSkillCutin;
   Ref<CharaMessageUI> charaMessage;
+  Ref<CollaboQuizCountdownTimer> collaboCountdown;
+  Ref<CollaboQuizTitleUI> collaboTitle;
+  Ref<CountdownUI> skillCountdown;
 };
 
 }  // namespace vyx

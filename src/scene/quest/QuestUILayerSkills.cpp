@@ -4,13 +4,18 @@
 #include "protocol/records/QuizRecords.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/CharaMessageUI.h"
+#include "scene/quest/ui/CollaboQuizCountdownTimer.h"
+#include "scene/quest/ui/CollaboQuizTitleUI.h"
+#include "scene/quest/ui/CountdownUI.h"
 #include "scene/quest/ui/JudgeUI.h"
+#include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/SimpleSkillCutinUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/SkillResultUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "ui/battle/EmotionManager.h"
 
 // The layer's operations for skills, their cut-ins, the cooperative quizzes and the judge.
@@ -57,6 +62,16 @@ void QuestUILayer::setupSkillWidgetsForTask(const Ref<TaskQueue>& queue) {
   LayoutLoader::setupLayoutForTask(queue, "_CharaMessage", bind([this](const Ref<BuiltLayout>& layout) {
                                      charaMessage = make<CharaMessageUI>(layout->root(), control);
                                    }));
+  LayoutLoader::setupLayoutForTask(queue, "CountDownLayout", bind([this](const Ref<BuiltLayout>& layout) {
+                                     collaboCountdown = make<CollaboQuizCountdownTimer>(layout->root(), control);
+                                   }));
+  LayoutLoader::setupLayoutForTask(queue, "CollaboQuizTitleLayout", bind([this](const Ref<BuiltLayout>& layout) {
+                                     collaboTitle = make<CollaboQuizTitleUI>(layout->root(), control);
+                                   }));
+  // The battle need not wait for the skill countdown.
+  LayoutLoader::setupLayout("_CountDown", bind([this](const Ref<BuiltLayout>& layout) {
+                              skillCountdown = make<CountdownUI>(layout->root(), control);
+                            }));
   LayoutLoader::setupLayoutForTask(queue, "JudgeLayout", bind([this](const Ref<BuiltLayout>& layout) {
                                      judgeUI = make<JudgeUI>(layout->root(), control);
                                    }));
@@ -76,6 +91,9 @@ void QuestUILayer::initSkillWidgets() {
 }
 
 void QuestUILayer::disposeSkillWidgets() {
+  if (collaboCountdown) collaboCountdown->dispose();
+  if (collaboTitle) collaboTitle->dispose();
+  if (skillCountdown) skillCountdown->dispose();
   if (charaMessage) charaMessage->dispose();
   if (skillCutin) skillCutin->dispose();
   if (simpleSkillCutin) simpleSkillCutin->dispose();
@@ -145,16 +163,45 @@ void QuestUILayer::startSkillPerformance() {
 void QuestUILayer::finishSkillCutin(bool result) {
   if (skillCutin) skillCutin->finishCutin(result);
 }
-void QuestUILayer::startSkillCountdown(std::int32_t) {}
-void QuestUILayer::startCollaboCountdownTimer(bool, std::int32_t) {}
-void QuestUILayer::startCollaboTimeupCountdownTimer() {}
-void QuestUILayer::finishCollaboCountdownTimer() {}
-void QuestUILayer::showCollaboQuizTitle(const Ref<CollaboQuizDef>&) {}
-void QuestUILayer::moveCollaboQuizTitle() {}
-void QuestUILayer::scaleChangeCollaboQuizTitle() {}
-void QuestUILayer::hideCollaboQuizTitle() {}
-void QuestUILayer::hideCollaboQuizTitleBackground() {}
-void QuestUILayer::playCollaboQuizPrepareNoticeByEnemy() {}
+void QuestUILayer::startSkillCountdown(std::int32_t ownerIndex) {
+  if (!skillCountdown || !control) return;
+  const Ref<PlayerUI> panel = getPlayerUI(ownerIndex);
+  const Ref<PlayerModel> owner = control->getPlayerModel(ownerIndex);
+  if (!panel || !owner) return;
+  // The panel's holder of the countdown, or else the panel itself.
+  Ref<Sprite> holder = DisplayTreeUtil::find<Sprite>(*panel->getDisplaySprite(), "countDownContainer");
+  if (!holder) holder = panel->getDisplaySprite();
+  holder->addChild(skillCountdown->getDisplaySprite());
+  skillCountdown->setupAndPlayCountdown(owner->getPlayerJob());
+}
+void QuestUILayer::startCollaboCountdownTimer(bool isPlayer, std::int32_t ownerIndex) {
+  if (collaboCountdown) collaboCountdown->startCountdownTimer(isPlayer, 0, ownerIndex);
+}
+void QuestUILayer::startCollaboTimeupCountdownTimer() {
+  if (collaboCountdown) collaboCountdown->startTimeupCountdownTimer();
+}
+void QuestUILayer::finishCollaboCountdownTimer() {
+  if (collaboCountdown) collaboCountdown->finish();
+}
+void QuestUILayer::showCollaboQuizTitle(const Ref<CollaboQuizDef>& collaboQuizDef) {
+  if (collaboTitle && collaboQuizDef) collaboTitle->setupAndShow(*collaboQuizDef);
+  hideStatusBarComponents();
+}
+void QuestUILayer::moveCollaboQuizTitle() {
+  if (collaboTitle) collaboTitle->moveCollaboQuizTitle();
+}
+void QuestUILayer::scaleChangeCollaboQuizTitle() {
+  if (collaboTitle) collaboTitle->scaleChangeCollaboQuizTitle();
+}
+void QuestUILayer::hideCollaboQuizTitle() {
+  if (collaboTitle) collaboTitle->hideCollaboQuizTitle();
+}
+void QuestUILayer::hideCollaboQuizTitleBackground() {
+  if (collaboTitle) collaboTitle->hideCollaboQuizTitleBackground();
+}
+void QuestUILayer::playCollaboQuizPrepareNoticeByEnemy() {
+  if (collaboTitle) collaboTitle->playCollaboQuizPrepareNoticeByEnemy();
+}
 void QuestUILayer::startCollaboPlayerGroup() {}
 void QuestUILayer::finishCollaboPlayerGroup() {}
 void QuestUILayer::showWaitingForCollaboQuizUI() {}

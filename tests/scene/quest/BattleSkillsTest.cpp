@@ -1,4 +1,5 @@
 #include "base/TaskQueue.h"
+#include "data/master/GameSetting.h"
 #include "effects/movie/MoviePlayer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -10,6 +11,8 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/CharaMessageUI.h"
+#include "scene/quest/ui/CollaboQuizCountdownTimer.h"
+#include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillCutinUI.h"
@@ -312,6 +315,34 @@ TEST_F(BattleSkills, AReactionNamesTheCorrectOptionWithItsVoiceAndLeavesAtAPhase
   control->phaseJuggler->purgeWithComplete();
   wait(0.4);
   EXPECT_EQ(group->alpha(), 0);
+}
+
+TEST_F(BattleSkills, APartyQuizTitleComesOverALightBackdropWithItsKindsTitle) {
+  const Ref<CollaboQuizTitleUI>& title = layer->getCollaboQuizTitleUI();
+  // One title for each of the seven kinds, each already loaded.
+  ASSERT_EQ(title->getTitleTextures().size(), 7U);
+  for (const Ref<Texture>& texture : title->getTitleTextures()) EXPECT_TRUE(texture);
+  layer->showCollaboQuizTitle(GameSetting::getCollaboQuiz(2));
+  EXPECT_EQ(title->getDisplaySprite()->parent(), layer->getFrontestContainer().get());
+  // The rule types in a second after the card.
+  control->sceneJuggler->advanceTime(1.1);
+  wait(2);
+  shot("collabo-title");
+  layer->hideCollaboQuizTitle();
+  EXPECT_FALSE(title->getDisplaySprite()->parent());
+
+  // The last seconds' count plays once until it is finished, however often it is asked.
+  const Ref<CollaboQuizCountdownTimer>& countdown = layer->getCollaboQuizCountdownTimer();
+  layer->startCollaboTimeupCountdownTimer();
+  layer->getFrontestContainer()->removeChild(countdown->getDisplaySprite());
+  for (int ask = 0; ask < 9; ++ask) layer->startCollaboTimeupCountdownTimer();
+  EXPECT_FALSE(countdown->getDisplaySprite()->parent());
+  layer->finishCollaboCountdownTimer();
+  layer->startCollaboTimeupCountdownTimer();
+  EXPECT_EQ(countdown->getDisplaySprite()->parent(), layer->getFrontestContainer().get());
+  // The own player's count stands at the home point at full size.
+  layer->startCollaboCountdownTimer(true, 0);
+  EXPECT_EQ(countdown->getSprite()->scaleX(), 1);
 }
 
 TEST_F(BattleSkills, AChanceSkillsMovieReportsOnceWhicheverEndComesFirst) {
