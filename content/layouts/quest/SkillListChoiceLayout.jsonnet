@@ -29,8 +29,8 @@ ui.layout([
     difficulty('hard', 320, 2),
     difficulty('loco', 460, 3),
   ]) + ui.tweens([
-    { twname: 'appear', time: 0.5, from: { alpha: 0 }, fromDelta: { y: -100 }, properties: { alpha: 1, transition: 'easeOutQuart' } },
-    { twname: 'disappear', time: 0.3, delta: { y: -100 }, properties: { alpha: 0 } },
+    { twname: 'appear', time: 0.5, from: { alpha: 0, y: 10 }, properties: { alpha: 1, y: 110, transition: 'easeOutQuart' } },
+    { twname: 'disappear', time: 0.3, properties: { alpha: 0, y: 10 } },
   ]),
   ui.group('informationSprite', [20, 292], [
     ui.plate('', [0, 0, 600, 52], 'panel'),

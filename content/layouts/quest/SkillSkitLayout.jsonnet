@@ -31,7 +31,7 @@ ui.layout([
   ]),
   ui.group('book', [0, 0]) + ui.set({ pivotX: 320, x: 320 }) + ui.tweens([
     { twname: 'start', time: 0.75, from: { x: 1500, alpha: 0 }, properties: { x: 320, alpha: 1, transition: 'easeOutQuart' } },
-    { twname: 'thinking', time: 1, delta: { y: 10 }, properties: { repeatCount: 0, reverse: true, transition: 'easeInOutSine' } },
+    { twname: 'thinking', time: 1, from: { y: 0 }, properties: { y: 10, repeatCount: 0, reverse: true, transition: 'easeInOutSine' } },
   ]),
   ui.group('texts', [0, 780], [
     ui.plate('', [20, 0, 600, 200], 'panel'),

@@ -6,9 +6,10 @@ local theme = ui.theme;
 // in the top corner. The field over everything folds the pop-outs when it is touched.
 local top = 1040, height = 96;
 
-local slideIn(name, dy) = ui.tweens([
-  { twname: 'appear', time: 0.5, from: { alpha: 0 }, fromDelta: { y: dy }, properties: { alpha: 1, transition: 'easeOutQuart' } },
-  { twname: 'disappear', time: 0.3, delta: { y: dy }, properties: { alpha: 0, transition: 'easeOutQuart' } },
+// In from `dy` lower to its place `y`, and back out; stated whole, so that each pass ends where it should.
+local slideIn(y, dy) = ui.tweens([
+  { twname: 'appear', time: 0.5, from: { alpha: 0, y: y + dy }, properties: { alpha: 1, y: y, transition: 'easeOutQuart' } },
+  { twname: 'disappear', time: 0.3, properties: { alpha: 0, y: y + dy, transition: 'easeOutQuart' } },
 ]);
 
 local stamps = ui.group('StampListGroup', [120, top - 100], [
@@ -19,8 +20,8 @@ local stamps = ui.group('StampListGroup', [120, top - 100], [
   ])
   for i in std.range(0, 4)
 ]) + ui.tweens([
-  { twname: 'show', time: 0.3, from: { alpha: 0 }, fromDelta: { x: 100 }, properties: { alpha: 1 } },
-  { twname: 'hide', time: 0.3, delta: { x: 100 }, properties: { alpha: 0 } },
+  { twname: 'show', time: 0.3, from: { alpha: 0, x: 220 }, properties: { alpha: 1, x: 120 } },
+  { twname: 'hide', time: 0.3, properties: { alpha: 0, x: 220 } },
 ]);
 
 local itemButton = ui.group('itemListGroup', [24, top + 8], [
@@ -34,7 +35,7 @@ local itemButton = ui.group('itemListGroup', [24, top + 8], [
       { twname: 'show', time: 0.5, from: { alpha: 1, scaleX: 1, scaleY: 1 }, properties: { alpha: 0, scaleX: 1.5, scaleY: 1.5 } }
     ),
   ]),
-]) + slideIn('itemListGroup', 84);
+]) + slideIn(top + 8, 84);
 
 // The skill button: the charged skills over those held, the skill point, and one of its four labels.
 local label(name, text, color) = ui.label(name, [12, 50, 176, 30], text, theme.size.caption, color, bold=true) + ui.hidden;
@@ -63,7 +64,7 @@ local skillButton = ui.group('SkillButtonGroup', [400, top + 4], [
     { twname: 'skillList', time: 0.1, properties: { scaleX: 1, scaleY: 1 } },
     { twname: 'skillChance', time: 0.3, properties: { scaleX: 1.04, scaleY: 1.04, repeatCount: 0, reverse: true } },
   ]),
-]) + slideIn('SkillButtonGroup', 95);
+]) + slideIn(top + 4, 95);
 
 ui.layout([
   ui.slot('touchableField', ui.everywhere),
