@@ -8,6 +8,7 @@
 #include "scene/quest/Phase.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/DamagePopup.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/JudgeUI.h"
@@ -84,8 +85,8 @@ Ref<DisplayObject> QuestUILayer::getEnemyPosition(std::int32_t enemyIndex) const
   const Ref<EnemyUI> enemy = getEnemyUI(enemyIndex);
   return enemy ? enemy->getDisplaySprite() : nullptr;
 }
-Ref<CollaboPlayerUI> QuestUILayer::getCollaboPlayerUI(std::int32_t /*playerIndex*/) const {
-  return nullptr;
+Ref<CollaboPlayerUI> QuestUILayer::getCollaboPlayerUI(std::int32_t playerIndex) const {
+  return collaboPlayerGroup ? collaboPlayerGroup->getCollaboPlayerUI(playerIndex) : nullptr;
 }
 
 void QuestUILayer::removeEnterFrame() {

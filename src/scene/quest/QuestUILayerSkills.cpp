@@ -4,6 +4,7 @@
 #include "protocol/records/QuizRecords.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/CharaMessageUI.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/CollaboQuizCountdownTimer.h"
 #include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/CountdownUI.h"
@@ -62,6 +63,9 @@ void QuestUILayer::setupSkillWidgetsForTask(const Ref<TaskQueue>& queue) {
   LayoutLoader::setupLayoutForTask(queue, "_CharaMessage", bind([this](const Ref<BuiltLayout>& layout) {
                                      charaMessage = make<CharaMessageUI>(layout->root(), control);
                                    }));
+  LayoutLoader::setupLayoutForTask(queue, "CollaboPlayerGroupLayout", bind([this](const Ref<BuiltLayout>& layout) {
+                                     collaboPlayerGroup = make<CollaboPlayerGroupUI>(layout->root(), control);
+                                   }));
   LayoutLoader::setupLayoutForTask(queue, "CountDownLayout", bind([this](const Ref<BuiltLayout>& layout) {
                                      collaboCountdown = make<CollaboQuizCountdownTimer>(layout->root(), control);
                                    }));
@@ -79,6 +83,7 @@ void QuestUILayer::setupSkillWidgetsForTask(const Ref<TaskQueue>& queue) {
 
 void QuestUILayer::stackSkillWidgets() {
   // The judge lies over the flying effects; the skill list and then the status bar over the stamps.
+  if (collaboPlayerGroup) placeAbove(*this, collaboPlayerGroup->getDisplaySprite(), damagePopupContainer);
   if (charaMessage) placeAbove(*this, charaMessage->getDisplaySprite(), effectContainer);
   if (judgeUI) placeAbove(*this, judgeUI->getDisplaySprite(), effectContainer);
   if (statusBar) placeAbove(*this, statusBar->getDisplaySprite(), emotionContainer);
@@ -86,11 +91,22 @@ void QuestUILayer::stackSkillWidgets() {
 }
 
 void QuestUILayer::initSkillWidgets() {
-  if (!control || !skillList) return;
+  if (!control) return;
+  if (collaboPlayerGroup) {
+    // The icons go by screen position.
+    std::vector<Ref<PlayerModel>> byPosition(CollaboPlayerGroupUI::NUM_SLOTS);
+    for (const Ref<PlayerModel>& player : control->getPlayerModels()) {
+      const auto position = static_cast<std::size_t>(control->getPlayerPosition(player->getPlayerIndex()));
+      if (position < byPosition.size()) byPosition[position] = player;
+    }
+    collaboPlayerGroup->initPlayers(byPosition);
+  }
+  if (!skillList) return;
   if (const Ref<PlayerModel> me = control->getMyPlayerModel()) skillList->initSkillBooks(me->getSkillBooks());
 }
 
 void QuestUILayer::disposeSkillWidgets() {
+  if (collaboPlayerGroup) collaboPlayerGroup->dispose();
   if (collaboCountdown) collaboCountdown->dispose();
   if (collaboTitle) collaboTitle->dispose();
   if (skillCountdown) skillCountdown->dispose();
@@ -202,8 +218,12 @@ void QuestUILayer::hideCollaboQuizTitleBackground() {
 void QuestUILayer::playCollaboQuizPrepareNoticeByEnemy() {
   if (collaboTitle) collaboTitle->playCollaboQuizPrepareNoticeByEnemy();
 }
-void QuestUILayer::startCollaboPlayerGroup() {}
-void QuestUILayer::finishCollaboPlayerGroup() {}
+void QuestUILayer::startCollaboPlayerGroup() {
+  if (collaboPlayerGroup) collaboPlayerGroup->start();
+}
+void QuestUILayer::finishCollaboPlayerGroup() {
+  if (collaboPlayerGroup) collaboPlayerGroup->finish();
+}
 void QuestUILayer::showWaitingForCollaboQuizUI() {}
 void QuestUILayer::hideWaitingForCollaboQuizUI() {}
 void QuestUILayer::showSkillResult(bool smallMovie) {

@@ -11,6 +11,8 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/CharaMessageUI.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
+#include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/CollaboQuizCountdownTimer.h"
 #include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/JudgeUI.h"
@@ -57,6 +59,8 @@ protected:
     info->hp = 100;
     info->skillPoint = 12;
     info->playerName = "Quill";
+    info->leaderBookId = 1001;
+    info->visible = true;
     info->correctCount = 1;
     info->skillBookIds = IntList{1001, 1008, 1002, 2003};
     info->skillBookLevels = IntList{10, 10, 10, 10};
@@ -343,6 +347,46 @@ TEST_F(BattleSkills, APartyQuizTitleComesOverALightBackdropWithItsKindsTitle) {
   // The own player's count stands at the home point at full size.
   layer->startCollaboCountdownTimer(true, 0);
   EXPECT_EQ(countdown->getSprite()->scaleX(), 1);
+}
+
+TEST_F(BattleSkills, APartyQuizIconCountsItsPointsAndAShortShowEndsAfterASecond) {
+  const Ref<CollaboPlayerGroupUI>& group = layer->getCollaboPlayerGroup();
+  group->initPlayers(control->players);
+  layer->startCollaboPlayerGroup();
+  const Ref<CollaboPlayerUI> icon = layer->getCollaboPlayerUI(0);
+  ASSERT_TRUE(icon);
+  EXPECT_THROW(layer->getCollaboPlayerUI(3), Error);
+
+  icon->addPoint(2);
+  icon->addPoint(-3);
+  EXPECT_EQ(icon->getPoint(), 0);
+  icon->hide();
+  EXPECT_FALSE(icon->isShown());
+
+  // Shown for a second of game time, then gone within a tenth; a plain show keeps it.
+  icon->showFixedTime();
+  wait(0.6);
+  const auto tick = [&](double seconds) {
+    for (double passed = 0; passed < seconds - 1e-9; passed += 0.1) {
+      wait(0.1);
+      control->phaseJuggler->advanceTime(0.1);
+    }
+  };
+  tick(0.3);
+  EXPECT_TRUE(icon->isShown());
+  tick(0.3);
+  EXPECT_FALSE(icon->isShown());
+  icon->showFixedTime();
+  icon->show(true);
+  tick(1.5);
+  EXPECT_TRUE(icon->isShown());
+  shot("collabo-icons");
+
+  icon->showDropout();
+  icon->hideDropout();
+  EXPECT_TRUE(icon->isDropout());
+  layer->finishCollaboPlayerGroup();
+  EXPECT_FALSE(group->getDisplaySprite()->visible());
 }
 
 TEST_F(BattleSkills, AChanceSkillsMovieReportsOnceWhicheverEndComesFirst) {
