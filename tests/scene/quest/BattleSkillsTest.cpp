@@ -40,12 +40,14 @@ public:
   std::vector<ResultCallback> uses;
   std::vector<std::int32_t> phases;
   std::int32_t locks = 0;
+  std::vector<std::int32_t> stamps;
 
   std::int32_t getCurrentPhaseIndex() const override { return Phase::PHASE_QUIZ_CHOICE; }
   void changePhase(std::int32_t phase, PhaseArgs) override { phases.push_back(phase); }
   void sendUseSkill(std::int32_t, ResultCallback callback) override { uses.push_back(std::move(callback)); }
   void lockInputForPhase() override { ++locks; }
   void unlockInputForPhase() override { --locks; }
+  void sendPlayEmotion(std::int32_t index) override { stamps.push_back(index); }
 };
 
 /// The battle screen's skill widgets from the sample game's layouts, for an own player of 12 skill points with four
@@ -387,6 +389,20 @@ TEST_F(BattleSkills, APartyQuizIconCountsItsPointsAndAShortShowEndsAfterASecond)
   EXPECT_TRUE(icon->isDropout());
   layer->finishCollaboPlayerGroup();
   EXPECT_FALSE(group->getDisplaySprite()->visible());
+}
+
+TEST_F(BattleSkills, AStampIsSentFromTheBarsListWhichStaysOpenUntilATouchElsewhere) {
+  const Ref<StatusBarUI>& bar = layer->getStatusBarUI();
+  tap("stampButton");
+  wait(0.4);
+  EXPECT_TRUE(bar->isEmotionListShown());
+  tap("button2");
+  tap("button4");
+  EXPECT_EQ(control->stamps, (std::vector<std::int32_t>{2, 4}));
+  EXPECT_TRUE(bar->isEmotionListShown());
+  tap("touchableField");
+  wait(0.4);
+  EXPECT_FALSE(bar->isEmotionListShown());
 }
 
 TEST_F(BattleSkills, AChanceSkillsMovieReportsOnceWhicheverEndComesFirst) {
