@@ -17,3 +17,4 @@ local currency(icon, color) = art.picture(40, 40, [art.icon(icon, 20, 20, 36, co
     many: currency('two-coins', '#f0b030'),
   },
 }
++ { regions+: import 'battleMarks.libsonnet' }

@@ -12,6 +12,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/BattleItemDialog.h"
 #include "scene/quest/ui/BattleLogDialog.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/DamagePopup.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/FocusOverlaySprite.h"
@@ -83,6 +84,7 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
   for (const auto& [name, count] : BATTLE_EFFECTS) effects.insert(effects.end(), count, std::string(name));
   EffectPlayerManager::prepareEffectPlayersForTask(queue, effects);
   DamagePopup::setupForTask(queue);
+  setupSkillWidgetsForTask(queue);
   for (int type = 0; type < STATUS_EFFECT_NUM; ++type) {
     TextureCollector::loadTextureForTask(queue, "statusEffect0@image" + std::to_string(type),
                                          bind([this, type](const Ref<Texture>& texture) {
@@ -114,6 +116,7 @@ void QuestUILayer::assemble(double progress) {
   if (dyingOverlay) addChildAt(dyingOverlay->getDisplaySprite(), getChildIndex(tutorial));
   addChildAt(focusOverlay, getChildIndex(tutorial));
   if (messageWindow) addChildAt(messageWindow->getDisplay(), getChildIndex(tutorial) + 1);
+  stackSkillWidgets();
 }
 
 Ref<Texture> QuestUILayer::getStatusEffectTexture(std::int32_t type) const {
@@ -136,8 +139,8 @@ Ref<DisplayObject> QuestUILayer::getEnemyPosition(std::int32_t enemyIndex) const
   const Ref<EnemyUI> enemy = getEnemyUI(enemyIndex);
   return enemy ? enemy->getDisplaySprite() : nullptr;
 }
-Ref<CollaboPlayerUI> QuestUILayer::getCollaboPlayerUI(std::int32_t /*playerIndex*/) const {
-  return nullptr;
+Ref<CollaboPlayerUI> QuestUILayer::getCollaboPlayerUI(std::int32_t playerIndex) const {
+  return collaboPlayerGroup ? collaboPlayerGroup->getCollaboPlayerUI(playerIndex) : nullptr;
 }
 
 void QuestUILayer::removeEnterFrame() {
@@ -177,6 +180,7 @@ void QuestUILayer::initAtBattle(Action callback) {
     if (callback) callback();
     return;
   }
+  initSkillWidgets();
   playerGroup->initPlayers(players, done);
   enemyGroup->initEnemies(enemies, done);
 }
@@ -573,6 +577,7 @@ void QuestUILayer::onDispose() {
   battleLogDialog = nullptr;
   if (tutorialUI) tutorialUI->dispose();
   if (judgeUI) judgeUI->dispose();
+  disposeSkillWidgets();
   currentPhaseSprite = nullptr;
   control = nullptr;
   statusEffectTextures = {};

@@ -13,7 +13,11 @@
 
 namespace vyx {
 
+class CharaMessageUI;
 class CollaboPlayerGroupUI;
+class CollaboQuizCountdownTimer;
+class CollaboQuizTitleUI;
+class CountdownUI;
 class CollaboPlayerUI;
 class BattleItemDialog;
 class BattleLogDialog;
@@ -31,8 +35,10 @@ class QuestNoticeUI;
 class QuizBackgroundUI;
 class SkillButtonGroupUI;
 class SkillCutinUI;
+class SimpleSkillCutinUI;
 class SkillListUI;
 class SimpleMessageWindow;
+class SkillResultUI;
 class StatusBarUI;
 class TimeAttackUI;
 class TouchableFieldUI;
@@ -84,6 +90,9 @@ public:
   Ref<CollaboPlayerUI> getCollaboPlayerUI(std::int32_t playerIndex) const;
   const Ref<QuizBackgroundUI>& getQuizBackground() const { return quizBackground; }
   const Ref<TutorialUI>& getTutorialUI() const { return tutorialUI; }
+  const Ref<SkillResultUI>& getSkillResultUI() const { return skillResult; }
+  const Ref<CollaboQuizTitleUI>& getCollaboQuizTitleUI() const { return collaboTitle; }
+  const Ref<CollaboQuizCountdownTimer>& getCollaboQuizCountdownTimer() const { return collaboCountdown; }
   /// Built from "JudgeLayout" with the others; the judge operations do nothing until it is there.
   const Ref<JudgeUI>& getJudgeUI() const { return judgeUI; }
   void setJudgeUI(Ref<JudgeUI> judge) { judgeUI = std::move(judge); }
@@ -245,6 +254,12 @@ protected:
 private:
   void assemble(double progress);
   void hideStatusBar();
+  // The skill widgets, the judge and the status bar: their builds, their places in the stack, their fill at the
+  // battle's start and their release.
+  void setupSkillWidgetsForTask(const Ref<TaskQueue>& queue);
+  void stackSkillWidgets();
+  void initSkillWidgets();
+  void disposeSkillWidgets();
 
   /// Null once disposed.
   QuestSceneControl* control;
@@ -283,6 +298,12 @@ private:
   bool battleLogOpening = false;
   Action onHideStatusBar;
   Ref<BattleItemDialog> battleItemDialog;
+  Ref<SkillResultUI> skillResult;
+  Ref<SimpleSkillCutinUI> simpleSkillCutin;
+  Ref<CharaMessageUI> charaMessage;
+  Ref<CollaboQuizCountdownTimer> collaboCountdown;
+  Ref<CollaboQuizTitleUI> collaboTitle;
+  Ref<CountdownUI> skillCountdown;
 };
 
 }  // namespace vyx

@@ -1,0 +1,32 @@
+local ui = import 'ui.libsonnet';
+local art = ui.art;
+local theme = ui.theme;
+
+// The big 3-2-1 before a party quiz, in the owner's job colour or the enemies'; "start2" is the last seconds' count.
+local digit(n) = art.picture(220, 220, [
+  art.glow(110, 110, 110, '#ffffff', 0.5),
+  art.text(std.toString(n), 110, 110, 200, '#ffffff') + art.stroke(theme.night, 14),
+]);
+
+local tints = [
+  ['brave', '#d94c58'],
+  ['love', '#e566bb'],
+  ['logic', '#4c92d9'],
+  ['strange', '#52cc8f'],
+  ['enemy', '#c758ff'],
+  ['init', '#ffffff'],
+];
+
+local count(n) =
+  local at = 3 - n;
+  ui.image('count_' + n, [-110, -110], digit(n)) + ui.pivot(110, 110) + ui.set({ alpha: 0 }) + ui.tweens([
+    { twname: 'start', time: 0.3, from: { alpha: 0, scaleX: 0.95, scaleY: 0.95 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, delay: at } },
+    { twname: 'start', time: 0.15, properties: { alpha: 0, delay: at + 0.85 } },
+    { twname: 'start2', time: 0.15, from: { alpha: 0 }, properties: { alpha: 1, delay: at } },
+    { twname: 'start2', time: 1, from: { scaleX: 1, scaleY: 1 }, properties: { scaleX: 1.2, scaleY: 1.2, delay: at } },
+    { twname: 'start2', time: 0.15, properties: { alpha: 0, delay: at + 0.85 } },
+  ] + [{ twname: tint[0], time: 0, properties: { color: theme.rgb(tint[1]) } } for tint in tints]);
+
+ui.layout([
+  ui.group('sprite', [320, 520], [count(n) for n in [3, 2, 1]]) + ui.untouchable,
+])

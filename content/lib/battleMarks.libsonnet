@@ -1,0 +1,30 @@
+// The battle's marks that the skill widgets load by name: a class badge for each job, a correct-count badge for each
+// quiz difficulty (numbered after the four general ones), the countdown's balloon and the guard of a warded enemy
+// skill.
+local art = import 'art.libsonnet';
+local theme = art.theme;
+
+local difficulties = [theme.green, theme.blue, theme.violet, theme.red];
+
+{
+  ['classicon' + job]: art.picture(40, 40, [
+    art.circle(20, 20, 19, theme.darker(theme.jobs[job].color, 0.1)) + art.stroke('#fff8e6', 2),
+    art.icon(theme.jobs[job].mark, 20, 20, 26, '#fff8e6'),
+  ])
+  for job in std.range(0, 3)
+} + {
+  ['mat_skilllist_point' + (4 + level)]: art.picture(30, 30, [
+    art.circle(15, 15, 14, difficulties[level]),
+    art.icon('check-mark', 15, 15, 20, '#ffffff'),
+  ])
+  for level in std.range(0, 3)
+} + {
+  // The balloon of a skill's countdown over a panel; its point is at the bottom middle.
+  fukidasi2: art.picture(98, 111, [
+    art.path('M49 111L36 86H14A12 12 0 0 1 2 74V14A12 12 0 0 1 14 2H84A12 12 0 0 1 96 14V74A12 12 0 0 1 84 86H62Z', theme.parchment) + art.stroke(theme.brass, 3),
+  ]),
+  guard: art.picture(160, 160, [
+    art.glow(80, 80, 80, theme.brass, 0.6),
+    art.icon('checked-shield', 80, 80, 120, theme.accent),
+  ]),
+}
