@@ -37,6 +37,7 @@ public:
 
   std::int32_t sessionId() const { return sessionId_; }
   std::int32_t uid() const { return uid_; }
+  std::int32_t zoneId() const { return zoneId_; }
   bool isOver() const { return finished_.has_value(); }
   /// `BATTLERESULT_` of `VyxConstants`, once over.
   std::int32_t result() const { return victory_ ? 1 : 0; }

@@ -31,6 +31,7 @@ void addLoginBonus(Server& server);
 void addMissions(Server& server);
 void addNotices(Server& server);
 void addPresents(Server& server);
+void addResults(Server& server);
 void addOpening(Server& server);
 void addPing(Server& server);
 void addRooms(Server& server);
@@ -81,6 +82,8 @@ inline void addFeatures(Server& server) {
   addMissions(server);
   addNotices(server);
   addPresents(server);
+  // After the battle's, whose minimal result it replaces.
+  addResults(server);
   addOpening(server);
   addPing(server);
   addRooms(server);
