@@ -9,7 +9,7 @@ local icon(job, size) = art.picture(size, size, [
   art.icon(job.icon, size / 2, size / 2, size * 0.7, '#ffffff'),
 ]);
 local bar(job) = art.picture(110, 12, art.rect(0, 0, 110, 12, theme.lit(job.color), 6));
-local title(job) = art.picture(300, 64, [art.text(job.name, 150, 48, 46, theme.gold) + art.stroke(theme.night, 6)]);
+local title(job) = art.picture(300, 64, [art.text(job.name, 150, 44, 40, theme.gold) + art.stroke(theme.night, 6)]);
 local choice(color, glyph) = art.picture(64, 64, [
   art.box(2, 2, 60, 60, color, 30, '#ffffff', 3),
   art.text(glyph, 32, 46, 38, '#ffffff'),

@@ -92,11 +92,11 @@ bool hasZoneFlag(const UserData& player, std::int32_t zoneId, std::uint8_t mask)
 }
 
 /// The zones that the player may now play and could not before: their rank is reached and their zone before cleared.
-IntList openZones(const GameDef& game, UserData& player, std::int32_t rank) {
+IntList openZones(const GameDef& game, UserData& player, std::int32_t rankBefore, std::int32_t rank) {
   IntList opened = IntList::makeEmpty();
   for (const auto& [id, zone] : game.zoneMap) {
     if (!zone || zone->isStory() || hasZoneFlag(player, id, UserData::ZONE_PLAYABLE_MASK)) continue;
-    if (zone->requiredRank > rank) continue;
+    if (zone->requiredRank > rank || zone->requiredRank <= rankBefore) continue;
     const std::string& condition = zone->condition;
     const auto open = condition.find('(');
     const std::int32_t after = open == std::string::npos ? 0 : std::atoi(condition.c_str() + open + 1);
@@ -183,8 +183,7 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
     setZoneFlag(*player, battle.zoneId(), UserData::ZONE_PLAYED_MASK);
   }
   const std::int32_t rankNow = job ? job->jobRank : 0;
-  result->newZones = openZones(*game, *player, rankNow);
-  if (rankNow <= rankBefore) result->newZones = IntList::makeEmpty();
+  result->newZones = openZones(*game, *player, rankBefore, rankNow);
   result->newStories = WireList<IntList>::makeEmpty();
   result->rankUpItems = RecordList<ItemParam>::makeEmpty();
   if (rankNow > rankBefore) {
@@ -217,6 +216,9 @@ Value startResultScene(Request& request) {
 
 void addResults(Server& server) {
   server.on(Ids::QUEST_START_RESULT_SCENE, &startResultScene);
+  // A solo quest has no room to leave or to move to; the rooms put their own handlers in place of these.
+  server.on(Ids::GENERAL_LEAVE_MATCHING_ROOM, [] { return Value::ofInt(0); });
+  server.on(Ids::QUEST_MOVE_MATCHING_ROOM_REQUEST, [] { return Value(); });
 }
 
 }  // namespace vyx::server

@@ -154,6 +154,9 @@ public:
   std::int32_t getResumeState() const { return resume; }
   /// Handles one packet as the frame's intake does, after the one-time answers.
   void processPacket(const Ref<Packet>& packet);
+  /// Takes the result into the player's state and moves on to the result phase; `packet` is the battle server's
+  /// result notice and `response` the game server's answer with the rewards.
+  void processChangeToResult(const Ref<Packet>& packet, const Ref<QuestResult>& response);
 
 protected:
   void setupProgress(const ProgressCallback& onProgress) override;
@@ -187,9 +190,6 @@ private:
   void onFinishBattle(const Ref<Packet>& packet);
   void onSkillPerformed(const Ref<Packet>& packet);
   void onRestorePhase(const Ref<Packet>& packet);
-  /// Takes the result into the player's state and moves on to the result phase; `packet` is the battle server's
-  /// result notice and `response` the game server's answer with the rewards.
-  void processChangeToResult(const Ref<Packet>& packet, const Ref<QuestResult>& response);
   // The steps of the hand-off, once the finish banner has ended.
   void loadResultPhase(const Ref<ResultInfo>& info, const Ref<TalkDef>& talk, bool resumed);
   void playResultTalk(const Ref<ResultInfo>& info, const Ref<TalkDef>& talk, bool resumed);

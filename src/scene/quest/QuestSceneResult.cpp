@@ -35,8 +35,7 @@ void QuestScene::processChangeToResult(const Ref<Packet>& packet, const Ref<Ques
   if (info->isVictory()) {
     SoundManager::playEffect(SoundEffectConstants::BATTLE_WIN);
   } else {
-    SoundManager::playMusic(std::string("music/") + std::string(SoundEffectConstants::BATTLE_LOSE),
-                            SoundManager::ENDLESS);
+    SoundManager::playMusic(SoundEffectConstants::BATTLE_LOSE, SoundManager::ENDLESS);
   }
   const Ref<TalkDef> talk = (talkDisabled || resumedSetup) ? nullptr : response->resultTalkDef;
   uiLayer->showQuestFinish(info->isVictory(), bind([this, info, talk, resumedSetup] {

@@ -92,7 +92,10 @@ void ResultPhase::onLayout(const Ref<BuiltLayout>& layout) {
   touchableQuad = layout->get<Quad>("touchableField");
   touchableField = make<ResultTouchField>(scrollContainer);
   archiveGetSkit = make<ArchiveGetSkitUI>(layout->get<Sprite>("ArchiveGetSkit"), *control);
-  fill = layout->get<Quad>("fill");
+  // It covers the screen only while it plays.
+  archiveGetSkit->getDisplaySprite()->setVisible(false);
+  // The reveal has a "fill" of its own; the result's lies on top of everything.
+  fill = displaySprite->getChildByName("fill").as<Quad>();
   fill->setTouchable(false);
   bg = layout->get<Image>("bg");
   chatButton = layout->get("btn_chat");
@@ -177,6 +180,7 @@ void ResultPhase::start(const QuestSceneControl::PhaseArgs& args) {
   ui.changePhaseSprite(displayLayout, bind([this](const Ref<DisplayObject>&) { control->unlockInputForPhase(); }));
   ui.startResultPhase();
   ui.setPhaseVisible(true);
+  ui.setPhaseTouchable(true);
   setupPanels();
   roomWatch->start();
   loadQueue->registerOnProgress(bind([this](double progress) {
@@ -214,6 +218,7 @@ void ResultPhase::setupPanels() {
 }
 
 void ResultPhase::onLoaded() {
+  revealed = true;
   roomWatch->openChannel();
   layOutPages();
   scrollContainer->readjustLayout();
@@ -284,6 +289,7 @@ void ResultPhase::showRankupUI(std::int32_t beforeRank, const IntList& newZoneLi
 }
 
 void ResultPhase::showArchiveGetSkit(Action callback) {
+  archiveGetSkit->getDisplaySprite()->setVisible(true);
   TweenAnimator::startItself(archiveGetSkit->getDisplaySprite(), "archiveGet", true);
   TweenAnimator::startItself(fill, "archiveGet");
   archiveGetSkit->startWithFlashFunc(

@@ -77,6 +77,8 @@ public:
   const std::vector<Page>& getPages() const { return pages; }
   std::int32_t getPageIndex() const { return pageIndex; }
   bool isFreeScroll() const { return freeScroll; }
+  /// Loaded and laid out, and being revealed.
+  bool isRevealed() const { return revealed; }
 
   Ref<ResultInfo> resultData;
   bool chosenAllPlayers = false;
@@ -114,6 +116,7 @@ private:
   std::int32_t pageIndex = 0;
   std::int32_t panelIndex = 0;
   bool freeScroll = false;
+  bool revealed = false;
   std::array<Ref<ResultPlayerUI>, NUM_PLAYERS> playerPanels;
   Ref<DialogBase> quizScoreDetails;
   Ref<ChainBattleDialog> chainBattleDialog;
