@@ -7,6 +7,7 @@
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/result/ResultPhase.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -83,6 +84,11 @@ struct FinishedQuest {
       }
       if (game.find("RankupSkit/quad")) {
         game.waitFor("closeText");
+        // The rank after is the player's now, once the whole result is credited.
+        const std::int32_t job = UserDataWrapper::wrapper().getCurrentDeckIndex();
+        EXPECT_EQ(game.find("after").as<ColorTextField>()->text(),
+                  std::to_string(UserDataWrapper::jobPart().getRank(job)));
+        EXPECT_TRUE(game.sees("Starstones")) << "the new rank's reward";
         game.shot(shotPrefix + "-rankup");
         game.tap("RankupSkit/quad");
         rankUps += 1;
@@ -125,6 +131,7 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   EXPECT_EQ(phase.getPageIndex(), 0);
   quest.tapThroughPages(phase, "result-victory");
   ASSERT_TRUE(phase.isFreeScroll());
+  EXPECT_EQ(quest.rankUps, 1);
   quest.game.shot("result-victory-last");
   quest.game.tap("check/btn_leave");
   quest.game.tapText("Confirm");

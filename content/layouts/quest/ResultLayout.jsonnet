@@ -88,8 +88,8 @@ local bookBox(name, box, small) = ui.group(name, [box[0], box[1]], [
     ui.label('level', [4, box[3] - 58, box[2] - 8, 26], '', theme.size.caption, theme.text),
     ui.gauge('gauge', [8, box[3] - 30, box[2] - 16, 14], theme.blue, 0),
     ui.label('getPoint', [4, 6, box[2] - 8, 24], '', theme.size.caption, theme.accent, 'right') + ui.outlined(),
-    ui.group('lvup', [0, 20], [ui.heading('', [0, 0, box[2], 30], '%result.levelUp', theme.size.caption, theme.accent) + ui.outlined()])
-    + ui.set({ alpha: 0 }) + ui.tweens({ twname: 'show', time: 0.4, from: { alpha: 0, y: 40 }, properties: { alpha: 1, y: 20 } }),
+    ui.group('lvup', [0, 44], [ui.heading('', [0, 0, box[2], 30], '%result.levelUp', theme.size.caption, theme.accent) + ui.outlined()])
+    + ui.set({ alpha: 0 }) + ui.tweens({ twname: 'show', time: 0.4, from: { alpha: 0, y: 64 }, properties: { alpha: 1, y: 44 } }),
   ]) + ui.tweens({ twname: 'empty', time: 0.3, properties: { alpha: 0 } }),
 ]) + ui.tweens({ twname: 'showStatus', time: 0.3, properties: { alpha: 1 } });
 local statusValue(text, label, arrow, x) = [
@@ -254,9 +254,6 @@ local scoreRow(name, label, y) = ui.group(name, [40, y], [
 ui.layout([
   ui.image('bg', ui.everywhere, 'bg-background001'),
   ui.quad('', ui.everywhere, theme.night, 0.55) + ui.untouchable,
-  ui.plaque([150, 24, 340, 68], '%result.title'),
-  ui.label('time', [480, 36, 140, 40], '', theme.size.small) + ui.hidden,
-  ui.iconButton('btn_chat', [536, 20, 80, 76], 'talk'),
   ui.element('ScrollContainer', 'scrollContainer', { x: 0, y: 112, width: 640, height: 706 }) + ui.holding([
     ui.quad('touchableField', [0, 0, 640, 10], theme.night, 0),
     page(0, [rankPanel, moneyPanel]),
@@ -266,6 +263,12 @@ ui.layout([
     page(4, [timeAttackPanel]),
     page(5, [confirmationPanel, checkPanel]),
   ]),
+  // The column scrolls without clipping, under the bar at the top and the party at the bottom.
+  ui.plate('', [-theme.margin, -8, ui.everywhere[2], 112], 'bar'),
+  ui.plaque([150, 20, 340, 68], '%result.title'),
+  ui.label('time', [480, 36, 140, 40], '', theme.size.small) + ui.hidden,
+  ui.iconButton('btn_chat', [536, 16, 80, 76], 'talk'),
+  ui.plate('', [-theme.margin, 900, ui.everywhere[2], 244], 'bar'),
   ui.group('playerGroup', [0, 932], [player(slot) for slot in [0, 1, 2, 3]]),
   ui.group('communityMenu', [0, 736], [
     ui.plate('', [16, 0, 608, 188], 'panel'),

@@ -9,7 +9,7 @@ local appear = ui.tweens({ twname: 'show', time: 0.3, from: { alpha: 0 }, fromDe
 
 ui.layout([
   ui.group('sprite', [(640 - W) / 2, 230], [
-    ui.plate('', [0, 0, W, 780], 'dialog'),
+    ui.plate('', [0, 0, W, 680], 'dialog'),
     ui.group('rank', [0, 20], [
       ui.image('classicon', [30, 0, 160, 160], 'result0@classicon0'),
       ui.image('title', [220, 10, 300, 64], 'result0@txt_class0'),
@@ -29,7 +29,7 @@ ui.layout([
     ui.group('message1', [30, 530], [
       ui.paragraph('text', [0, 0, W - 60, 100], '', theme.size.body, theme.ink),
     ]) + ui.set({ alpha: 0 }) + appear,
-    ui.label('closeText', [0, 700, W, 40], '%rankup.close', theme.size.small, theme.faded)
+    ui.label('closeText', [0, 620, W, 40], '%rankup.close', theme.size.small, theme.faded)
     + ui.tweens({ twname: 'show', time: 0.8, from: { alpha: 0.2 }, properties: { alpha: 1, repeatCount: 0, reverse: true } }),
   ]) + ui.set({ alpha: 0 }) + ui.tweens({ twname: 'show', time: 0.4, from: { alpha: 0 }, fromDelta: { y: 60 }, properties: { alpha: 1, transition: 'easeOutCubic' } }),
 ])
