@@ -82,14 +82,14 @@ inline void addFeatures(Server& server) {
   addMissions(server);
   addNotices(server);
   addPresents(server);
-  // After the battle's, whose minimal result it replaces.
-  addResults(server);
   addOpening(server);
   addPing(server);
   addRooms(server);
   addSceneStates(server);
   addTakeover(server);
   addZones(server);
+  // Last: it takes over the battle's minimal result, and answers for the room of a party whose result is shown.
+  addResults(server);
 }
 
 }  // namespace vyx::server

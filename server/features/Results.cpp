@@ -1,18 +1,23 @@
 #include <algorithm>
 
+#include "base/Clock.h"
 #include "protocol/CompatibleDataIO.h"
 #include "protocol/VyxConstants.h"
+#include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/BattleRecords.h"
 #include "protocol/records/GameDef.h"
+#include "protocol/records/QuestRecords.h"
 #include "server/Players.h"
 #include "server/Server.h"
+#include "server/battle/BattleResult.h"
 #include "server/features/Features.h"
 
 namespace vyx::server {
 namespace {
 
 using Ids = VyxServletConstants;
+using P = VyxPacketConstants;
 
 constexpr std::int32_t DEFEAT_SHARE = 4;
 constexpr std::int32_t SCORE_PER_CORRECT = 100;
@@ -21,6 +26,8 @@ constexpr std::int32_t RATING_STEP_WON = 15000;
 constexpr std::int32_t RATING_STEP_LOST = -5000;
 constexpr std::int32_t RATING_START = 0;
 constexpr int NUM_DECK_SLOTS = 7;
+/// The status of a room that still exists.
+constexpr std::int32_t ROOM_OPEN = 1;
 
 /// The answer that credited a battle, so that asking again gives the same, marked as acquired.
 struct Credited {
@@ -212,9 +219,80 @@ Value startResultScene(Request& request) {
   return result;
 }
 
+bool isResultMessage(std::int32_t type) {
+  return type == P::QUEST_C_CHOOSE_CHAIN_BATTLE || type == P::QUEST_C_LEAVE_RESULT || type == P::QUEST_C_FINISH_RESULT;
+}
+
+/// The parties whose battle is over, as long as their result is shown: the battle connection's messages of the result
+/// go to them, all others on to the battles.
+struct ResultParties : Object {
+  explicit ResultParties(Server& server) : server(server) {}
+
+  void receive(BattleLink& link, const Packet& packet) {
+    if (packet.type == P::GENERAL_CS_ENTER_QUEST || packet.type == P::GENERAL_CS_RECONNECT_QUEST) {
+      sessions[&link] = packet.payloadInt.getOr(1, -1);
+    }
+    if (isResultMessage(packet.type)) {
+      if (const Ref<BattleResult> result = resultOf(link)) {
+        result->receive(link, packet);
+        return;
+      }
+    }
+    server.battles.receive(link, packet);
+  }
+
+  Ref<BattleResult> resultOf(const BattleLink& link) {
+    const auto session = sessions.find(&link);
+    if (session == sessions.end()) return nullptr;
+    const Ref<Battle> battle = server.battles.find(session->second);
+    if (!battle || !battle->isOver()) return nullptr;
+    Ref<BattleResult>& result = results[session->second];
+    // The stand-in's battles offer no chain yet.
+    if (!result) result = make<BattleResult>(battle, false);
+    return result;
+  }
+
+  /// The room of the player's party while its result is shown: the members who are still there.
+  Value roomDetail(Request& request) {
+    const Ref<Battle> battle = server.battles.latestOf(request.uid);
+    if (!battle || !battle->isOver()) return nullptr;
+    const auto found = results.find(battle->sessionId());
+    if (found != results.end() && (found->second->isDecided() || found->second->hasLeft(battle->humanIndex()))) {
+      return nullptr;
+    }
+    auto room = make<MatchingRoomInfo>();
+    room->zoneId = battle->zoneId();
+    room->memberProfiles = RecordList<UserProfileData>::makeEmpty();
+    for (const auto& seat : battle->setup()->players) {
+      const bool human = seat->index == battle->humanIndex();
+      const std::optional<std::int32_t> uid = human ? request.uid : uidOfPublicId(server, seat->encodedUid);
+      if (!uid || (found != results.end() && found->second->hasLeft(seat->index))) continue;
+      room->memberProfiles.push_back(profileOf(server, *uid, request.uid));
+      if (human) room->leaderEncodedUid = seat->encodedUid;
+    }
+    return Value::array({Value::ofInts({ROOM_OPEN}), room});
+  }
+
+  void tick() {
+    server.battles.tick();
+    const std::int64_t now = Clock::millis();
+    for (const auto& [session, result] : results) result->tick(now);
+    std::erase_if(sessions, [](const auto& entry) { return entry.first->peer && !entry.first->peer->isOpen(); });
+  }
+
+  Server& server;
+  std::map<const BattleLink*, std::int32_t> sessions;
+  std::map<std::int32_t, Ref<BattleResult>> results;
+};
+
 }  // namespace
 
 void addResults(Server& server) {
+  const auto parties = make<ResultParties>(server);
+  server.battle.onAny(
+      bindStatic([parties](BattleLink& link, const Packet& packet) { parties->receive(link, packet); }));
+  server.battle.onTick(bindStatic([parties] { parties->tick(); }));
+  server.on(Ids::GENERAL_DETAIL_MATCHING_ROOM, [parties](Request& request) { return parties->roomDetail(request); });
   server.on(Ids::QUEST_START_RESULT_SCENE, &startResultScene);
   // A solo quest has no room to leave or to move to; the rooms put their own handlers in place of these.
   server.on(Ids::GENERAL_LEAVE_MATCHING_ROOM, [] { return Value::ofInt(0); });

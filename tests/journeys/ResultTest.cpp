@@ -6,7 +6,9 @@
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestScene.h"
+#include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/result/ResultPhase.h"
+#include "scene/quest/result/ResultPlayerUI.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
@@ -135,6 +137,23 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   quest.game.shot("result-victory-last");
   quest.game.tap("check/btn_leave");
   quest.game.tapText("Confirm");
+  quest.game.waitFor("WorldScene");
+}
+
+TEST(Result, APartyThatStaysTogetherIsMovedOnOnceEveryMemberHasChecked) {
+  FinishedQuest quest;
+  quest.playToTheEnd(true);
+  ResultPhase& phase = quest.enterResult();
+  quest.tapThroughPages(phase, "result-stay");
+  quest.game.tap("check/btn0");
+  // The player's check, then the cast's, each on the panels; then the server moves the party.
+  quest.game.waitUntil("everybody's check", [&] { return phase.chosenAllPlayers; });
+  for (const Ref<PlayerModel>& player : quest.scene->getPlayerModels()) {
+    EXPECT_EQ(phase.getPlayerPanel(player->getPlayerIndex())->getStatus(), 3) << player->getPlayerName();
+  }
+  quest.game.waitForText("The party stays together.");
+  quest.game.shot("result-stay-decided");
+  // Without a room on the stand-in the move finds none, and the result ends as after a leave.
   quest.game.waitFor("WorldScene");
 }
 
