@@ -10,9 +10,9 @@ local icon(job, size) = art.picture(size, size, [
 ]);
 local bar(job) = art.picture(110, 12, art.rect(0, 0, 110, 12, theme.lit(job.color), 6));
 local title(job) = art.picture(300, 64, [art.text(job.name, 150, 44, 40, theme.gold) + art.stroke(theme.night, 6)]);
-local choice(color, glyph) = art.picture(64, 64, [
+local choice(color, icon) = art.picture(64, 64, [
   art.box(2, 2, 60, 60, color, 30, '#ffffff', 3),
-  art.text(glyph, 32, 46, 38, '#ffffff'),
+  art.icon(icon, 32, 32, 40, '#ffffff'),
 ]);
 local arrow(up, color) = art.picture(44, 44, [
   art.path(if up then 'M22 4L40 26H30V40H14V26H4Z' else 'M22 40L40 18H30V4H14V18H4Z', color),
@@ -32,9 +32,9 @@ local arrow(up, color) = art.picture(44, 44, [
     ['hpgauge0_' + job.key]: bar(job)
     for job in jobs
   } + {
-    playerStatus1: choice(theme.green, 'OK'),
-    playerStatus2: choice(theme.red, 'NO'),
-    playerStatus3: choice(theme.blue, 'OK'),
+    playerStatus1: choice(theme.green, 'check-mark'),
+    playerStatus2: choice(theme.red, 'cancel'),
+    playerStatus3: choice(theme.blue, 'check-mark'),
     arrow2_up: arrow(true, theme.green),
     arrow2_down: arrow(false, theme.red),
   },

@@ -32,6 +32,7 @@
   '%result.details.consecutiveCorrectCount': 'Longest run',
   '%result.details.difficultyPointCount': 'Skill points',
   '%result.chain.title': 'Chain battle',
+  '%result.decision.title': 'The party decides',
   '%result.chain.ok': 'On to the next battle!',
   '%result.chain.no': 'The party heads back to its room.',
   '%result.chain.check': 'The party stays together.',

@@ -289,7 +289,7 @@ ui.layout([
   ]),
   ui.group('dialog', [0, 0], [
     ui.shade(),
-    ui.dialog('sprite', 560, 300, '%result.chain.title', [
+    ui.dialog('sprite', 560, 300, '%result.decision.title', [
       [
         ui.paragraph(kind, [40, 70, 480, 180], '%result.chain.' + kind, theme.size.body, theme.ink) + ui.set({ alpha: 0 })
         + ui.tweens([{ twname: other, time: 0.01, properties: { alpha: if other == kind then 1 else 0 } } for other in ['ok', 'no', 'check']])
