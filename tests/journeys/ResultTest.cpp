@@ -46,9 +46,13 @@ struct FinishedQuest {
     for (int turn = 0; turn < 2000 && !battle->isOver(); ++turn) {
       if (win && scene->isInQuizChoicePhase() && game.find("choice0/choice")) {
         game.tap("choice0/choice");
-        game.waitUntil("the question",
-                       [&] { return battle->isOver() || scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
-        if (const std::int32_t correct = battle->humanCorrectOption(); correct >= 0) {
+        // A choice that crosses the server's turn is refused, and the next turn brings new cards.
+        for (int frame = 0; frame < 300 && !battle->isOver(); ++frame) {
+          if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER) break;
+          game.step();
+        }
+        const std::int32_t correct = battle->humanCorrectOption();
+        if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && correct >= 0) {
           game.tap("option" + std::to_string(correct) + "/option");
         }
       }
@@ -138,6 +142,15 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   quest.game.tap("check/btn_leave");
   quest.game.tapText("Confirm");
   quest.game.waitFor("WorldScene");
+}
+
+TEST(Result, AWonQuestOfAZoneWithTimeAttackShowsSixPages) {
+  FinishedQuest quest{4};
+  quest.playToTheEnd(true);
+  ResultPhase& phase = quest.enterResult();
+  EXPECT_EQ(phase.getPages().size(), 6U);
+  quest.tapThroughPages(phase, "result-timeattack");
+  EXPECT_TRUE(phase.isFreeScroll());
 }
 
 TEST(Result, APartyThatStaysTogetherIsMovedOnOnceEveryMemberHasChecked) {

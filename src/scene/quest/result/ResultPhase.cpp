@@ -83,7 +83,8 @@ void ResultPhase::onLayout(const Ref<BuiltLayout>& layout) {
     playerPanels[static_cast<std::size_t>(i)] =
         make<ResultPlayerUI>(DisplayTreeUtil::get<Sprite>(*group, "player" + std::to_string(i)), *control, i);
   }
-  if (const Ref<DisplayObject> time = DisplayTreeUtil::find(*displaySprite, "time")) time->setVisible(false);
+  // The root's own "time" is never shown; the time-attack panel has one of its own.
+  if (const Ref<DisplayObject> time = displaySprite->getChildByName("time")) time->setVisible(false);
   scrollContainer = layout->get<ScrollContainer>("scrollContainer");
   scrollContainer->setHasElasticEdges(false);
   scrollContainer->setClipContent(false);
