@@ -142,6 +142,33 @@ void addRewards(Server& server, UserData& player, const Json& rewards, QuestResu
   }
 }
 
+/// Each target time that the party beat for the first time sets its flag and gives its reward.
+void addTimeAttackRewards(Server& server, UserData& player, const GameDef& game, const Battle& battle,
+                          QuestResult& result) {
+  const Ref<ZoneDef> zone = game.zoneMap.get(battle.zoneId());
+  if (!zone || !zone->timeAttack || zone->timeAttackParams.isNull()) return;
+  const Json& rewards = server.worldData.zone(battle.zoneId())["timeAttackRewards"];
+  auto& flags = player.clearedTimeAttackFlags.edit();
+  if (flags.size() <= static_cast<std::size_t>(battle.zoneId())) flags.resize(battle.zoneId() + 1);
+  std::int32_t& cleared = flags[static_cast<std::size_t>(battle.zoneId())];
+  result.timeAttackRewardItems = RecordList<ItemParam>::makeEmpty();
+  result.timeAttackRewardParams = ValueList::makeEmpty();
+  for (int target = 0; target < zone->timeAttackParams.size(); ++target) {
+    const Ref<TimeAttackParam>& param = zone->timeAttackParams[target];
+    if (!param || battle.elapsed() > std::int64_t{param->targetTimeSecs} * 1000 || (cleared >> target & 1)) continue;
+    cleared |= 1 << target;
+    for (const Json& reward : rewards.items().size() > static_cast<std::size_t>(target)
+                                  ? rewards.items()[static_cast<std::size_t>(target)].items()
+                                  : Json::Array{}) {
+      const ItemParam item(integerIn(reward, "kind"), integerIn(reward, "id"), integerIn(reward, "num"));
+      const Value granted = grantItem(server, player, item);
+      if (granted.isNull()) continue;
+      result.timeAttackRewardItems.push_back(make<ItemParam>(item.kind, item.id, item.num));
+      result.timeAttackRewardParams.push_back(granted);
+    }
+  }
+}
+
 Ref<QuestResult> credit(Request& request, const Battle& battle) {
   Server& server = request.server;
   const Ref<GameDef> game = server.staticArea.masterData().record<GameDef>();
@@ -186,6 +213,7 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
   if (victory) {
     setZoneFlag(*player, battle.zoneId(), UserData::ZONE_PLAYED_MASK | UserData::ZONE_CLEARED_MASK);
     addRewards(server, *player, rewards, *result);
+    addTimeAttackRewards(server, *player, *game, battle, *result);
   } else {
     setZoneFlag(*player, battle.zoneId(), UserData::ZONE_PLAYED_MASK);
   }

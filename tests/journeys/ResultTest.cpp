@@ -149,6 +149,8 @@ TEST(Result, AWonQuestOfAZoneWithTimeAttackShowsSixPages) {
   quest.playToTheEnd(true);
   ResultPhase& phase = quest.enterResult();
   EXPECT_EQ(phase.getPages().size(), 6U);
+  // Well inside every target: all three are beaten, and their rewards come with the result.
+  EXPECT_EQ(UserDataWrapper::wrapper().getClearedTimeAttackFlags().getOr(4), 0b111);
   quest.tapThroughPages(phase, "result-timeattack");
   EXPECT_TRUE(phase.isFreeScroll());
 }

@@ -148,7 +148,7 @@ local clock(name, box, size) = ui.group(name, [box[0], box[1]], [
 local target(i) = ui.group('target' + i, [24 + i * 140, 116], [
   ui.plate('', [0, 0, 130, 70], 'well'),
   clock('', [8, 14], 22),
-  ui.icon('check', [92, -10, 40, 40], 'check-mark', theme.green) + ui.hidden,
+  ui.icon('check', [100, -18, 36, 36], 'check-mark', theme.green) + ui.hidden,
 ]) + numTweens(function(n) { alpha: if i < n then 1 else 0 });
 local rewardSlot(i) = ui.group('item' + i, [24 + i * 140, 0], [
   ui.pressable('button', [0, 0, TILE, TILE], [ui.include('item', [0, 0], '_Item') + ui.set({ scaleX: TILE / 120, scaleY: TILE / 120 })], skin='well'),
