@@ -333,11 +333,11 @@ Ref<DisplayObject> ResultPhase::getPlayerUI(std::int32_t playerIndex) const {
 }
 
 void ResultPhase::prepareNextScene() {
-  roomWatch->disableErrorCheck();
+  if (roomWatch) roomWatch->disableErrorCheck();
 }
 
 void ResultPhase::checkReenterQuest(const Action& callback) {
-  if (roomWatch->hasNotifiedError()) return finishResultWithQuestLeave();
+  if (roomWatch && roomWatch->hasNotifiedError()) return finishResultWithQuestLeave();
   callback();
 }
 

@@ -54,6 +54,18 @@ void ChoiceMark::unshift() {
   play(mark, "unshift");
 }
 
+std::int32_t ChoiceMark::playerIndex() const {
+  return playerModel ? playerModel->getPlayerIndex() : -1;
+}
+
+std::vector<std::int32_t> ConfirmationPanel::markedPlayers(bool approve) const {
+  std::vector<std::int32_t> players;
+  for (const Ref<ChoiceMark>& mark : approve ? orderedApproveChoiceMarks : orderedOpposeChoiceMarks) {
+    players.push_back(mark->playerIndex());
+  }
+  return players;
+}
+
 bool ChoiceMark::equalsPlayer(std::int32_t playerIndex) const {
   return playerModel && playerModel->getPlayerIndex() == playerIndex;
 }

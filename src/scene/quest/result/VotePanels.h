@@ -21,6 +21,8 @@ public:
   void unshift();
   bool usable() const { return !playerModel; }
   bool equalsPlayer(std::int32_t playerIndex) const;
+  /// -1 when free.
+  std::int32_t playerIndex() const;
 
 private:
   Ref<Image> mark;
@@ -46,6 +48,8 @@ public:
   void processChoose(std::int32_t ret);
   void choose(std::int32_t playerIndex, std::int32_t opinion);
   std::int32_t getSelect() const { return select; }
+  /// The player indexes of the marks on a button, oldest first.
+  std::vector<std::int32_t> markedPlayers(bool approve) const;
   bool isWaiting() const { return waiting; }
 
 protected:
