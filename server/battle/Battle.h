@@ -44,6 +44,8 @@ public:
   std::int32_t uid() const { return uid_; }
   std::int32_t zoneId() const { return zoneId_; }
   bool isOver() const { return finished_.has_value(); }
+  /// From the start to the end, in milliseconds; 0 before the end.
+  std::int64_t elapsed() const { return started_ && finished_ ? *finished_ - *started_ : 0; }
   /// `BATTLERESULT_` of `VyxConstants`, once over.
   std::int32_t result() const { return victory_ ? 1 : 0; }
   const Ref<BattleSetupInfo>& setup() const { return setup_; }

@@ -31,6 +31,7 @@ void addLoginBonus(Server& server);
 void addMissions(Server& server);
 void addNotices(Server& server);
 void addPresents(Server& server);
+void addResults(Server& server);
 void addOpening(Server& server);
 void addPing(Server& server);
 void addRooms(Server& server);
@@ -87,6 +88,9 @@ inline void addFeatures(Server& server) {
   addSceneStates(server);
   addTakeover(server);
   addZones(server);
+  // Last: it takes over the battle's minimal result, and answers for the room of a party whose result is shown
+  // before the rooms do.
+  addResults(server);
 }
 
 }  // namespace vyx::server

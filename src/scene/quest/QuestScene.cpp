@@ -26,6 +26,7 @@
 #include "scene/quest/phase/QuizChoicePhase.h"
 #include "scene/quest/phase/SkillPerformancePhase.h"
 #include "scene/quest/phase/SkillTargetChoicePhase.h"
+#include "scene/quest/result/ResultPhase.h"
 #include "scene/quest/ui/TutorialProxy.h"
 #include "sound/SoundManager.h"
 #include "ui/MessageDialog.h"
@@ -69,6 +70,7 @@ void QuestScene::buildPhases() {
   }
   phaseList[Phase::PHASE_SKILL_TARGET_CHOICE] = make<SkillTargetChoicePhase>(*this);
   phaseList[Phase::PHASE_SKILL_PERFORMANCE] = make<SkillPerformancePhase>(*this);
+  phaseList[Phase::PHASE_RESULT] = make<ResultPhase>(*this);
 }
 
 std::int32_t QuestScene::getBackground() const {
@@ -253,9 +255,9 @@ std::int32_t QuestScene::getTimeAttackElapsedTime() const {
   return uiLayer->getTimeAttackElapsedTime();
 }
 
-Ref<DisplayObject> QuestScene::getResultPlayerUI(std::int32_t /*playerIndex*/) const {
-  // The result's panels come with the result phase.
-  return nullptr;
+Ref<DisplayObject> QuestScene::getResultPlayerUI(std::int32_t playerIndex) const {
+  const auto* result = dynamic_cast<const ResultPhase*>(phaseList[Phase::PHASE_RESULT].get());
+  return result && isInResultPhase() ? result->getPlayerUI(playerIndex) : nullptr;
 }
 
 void QuestScene::createServerTimeManager() {

@@ -18,6 +18,7 @@ class DelayedPacketObserver;
 class ServerTimeManager;
 struct BattleSetupInfo;
 struct CollaboQuizDef;
+struct ResultInfo;
 
 /// One quest battle: its connection to the battle server, the packets taken one a frame, the battle models, the
 /// phases and the battle screen.
@@ -162,6 +163,9 @@ public:
   /// How long the result notice waits for running animations, at most.
   static constexpr double RESULT_WAIT_TICK = 0.2;
   static constexpr int RESULT_WAIT_TICKS = 25;
+  /// Takes the result into the player's state and moves on to the result phase; `packet` is the battle server's
+  /// result notice and `response` the game server's answer with the rewards.
+  void processChangeToResult(const Ref<Packet>& packet, const Ref<QuestResult>& response);
 
 protected:
   void setupProgress(const ProgressCallback& onProgress) override;
@@ -235,9 +239,10 @@ private:
   void onFinishBattle(const Ref<Packet>& packet);
   void onSkillPerformed(const Ref<Packet>& packet);
   void onRestorePhase(const Ref<Packet>& packet);
-  /// Takes the result into the player's state and moves on to the result phase; `packet` is the battle server's
-  /// result notice and `response` the game server's answer with the rewards.
-  void processChangeToResult(const Ref<Packet>& packet, const Ref<QuestResult>& response);
+  // The steps of the hand-off, once the finish banner has ended.
+  void loadResultPhase(const Ref<ResultInfo>& info, const Ref<TalkDef>& talk, bool resumed);
+  void playResultTalk(const Ref<ResultInfo>& info, const Ref<TalkDef>& talk, bool resumed);
+  void changeToResultPhase(const Ref<ResultInfo>& info);
   /// Starts a phase above the current one, without making it current.
   void startOverwrapPhase(std::int32_t phaseId, const PhaseArgs& args);
   void performSkill(std::int32_t ownerIndex, std::int32_t skillIndex, const Ref<SkillDef>& skillDef,

@@ -1,0 +1,339 @@
+#include <algorithm>
+
+#include "base/Clock.h"
+#include "protocol/CompatibleDataIO.h"
+#include "protocol/VyxConstants.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/VyxServletConstants.h"
+#include "protocol/records/BattleRecords.h"
+#include "protocol/records/GameDef.h"
+#include "protocol/records/QuestRecords.h"
+#include "server/Players.h"
+#include "server/Server.h"
+#include "server/battle/BattleResult.h"
+#include "server/features/Features.h"
+
+namespace vyx::server {
+namespace {
+
+using Ids = VyxServletConstants;
+using P = VyxPacketConstants;
+
+constexpr std::int32_t DEFEAT_SHARE = 4;
+constexpr std::int32_t SCORE_PER_CORRECT = 100;
+/// How far one battle moves the stored quiz rating, which the client shows divided by 1000.
+constexpr std::int32_t RATING_STEP_WON = 15000;
+constexpr std::int32_t RATING_STEP_LOST = -5000;
+constexpr std::int32_t RATING_START = 0;
+constexpr int NUM_DECK_SLOTS = 7;
+/// The status of a room that still exists.
+constexpr std::int32_t ROOM_OPEN = 1;
+
+/// The answer that credited a battle, so that asking again gives the same, marked as acquired.
+struct Credited {
+  Server& server;
+
+  void ensureTable() const {
+    server.database.run(
+        "CREATE TABLE IF NOT EXISTS quest_results (uid INTEGER, session INTEGER, answer BLOB, PRIMARY KEY (uid, "
+        "session))");
+  }
+  Ref<QuestResult> find(std::int32_t uid, std::int32_t session) const {
+    ensureTable();
+    const auto rows =
+        server.database.run("SELECT answer FROM quest_results WHERE uid = ? AND session = ?", {uid, session});
+    if (rows.empty()) return nullptr;
+    const std::string& bytes = rows[0].text(0);
+    return CompatibleDataIO::decode(ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
+        .as<QuestResult>();
+  }
+  void keep(std::int32_t uid, std::int32_t session, const Ref<QuestResult>& result) const {
+    ensureTable();
+    const Bytes bytes = CompatibleDataIO::encodeAsServer(result);
+    server.database.run("INSERT OR REPLACE INTO quest_results VALUES (?, ?, ?)",
+                        {uid, session, std::string(bytes.begin(), bytes.end())});
+  }
+};
+
+std::int32_t integerIn(const Json& object, std::string_view key) {
+  return static_cast<std::int32_t>(object[key].numberOr(0));
+}
+
+std::int32_t pointsToNext(const PlayerRankDef& ranks, std::int32_t rank) {
+  return ranks.points.getOr(rank, 0);
+}
+
+/// Adds rank points as the client does: each full step is one rank, none past the highest.
+void addRankPoints(const PlayerRankDef& ranks, JobData& job, std::int32_t amount) {
+  job.rankPoint += amount;
+  while (job.jobRank < ranks.maxRank && pointsToNext(ranks, job.jobRank) > 0 &&
+         job.rankPoint >= pointsToNext(ranks, job.jobRank)) {
+    job.rankPoint -= pointsToNext(ranks, job.jobRank);
+    ++job.jobRank;
+  }
+  if (job.jobRank >= ranks.maxRank) job.rankPoint = 0;
+}
+
+/// Adds the experience, levelled up by the book's table until its cap.
+void grow(const GameDef& game, BookData& copy, std::int32_t exp) {
+  const Ref<BookDef> def = game.bookMap.get(copy.bookId);
+  const Ref<ExpTableDef> table = def ? game.expTableMap.get(def->expTableType) : nullptr;
+  copy.exp += exp;
+  while (table && copy.level < copy.levelCap && table->points.getOr(copy.level) > 0 &&
+         copy.exp >= table->points.getOr(copy.level)) {
+    copy.exp -= table->points[copy.level];
+    ++copy.level;
+  }
+  if (copy.level >= copy.levelCap) copy.exp = 0;
+}
+
+void setZoneFlag(UserData& player, std::int32_t zoneId, std::uint8_t mask) {
+  if (zoneId < 0) return;
+  Bytes& zones = player.playableZones.edit();
+  if (zones.size() <= static_cast<std::size_t>(zoneId)) zones.resize(zoneId + 1);
+  zones[zoneId] |= mask;
+}
+
+bool hasZoneFlag(const UserData& player, std::int32_t zoneId, std::uint8_t mask) {
+  return (player.playableZones.getOr(zoneId) & mask) != 0;
+}
+
+/// The zones that the player may now play and could not before: their rank is reached and their zone before cleared.
+IntList openZones(const GameDef& game, UserData& player, std::int32_t rankBefore, std::int32_t rank) {
+  IntList opened = IntList::makeEmpty();
+  for (const auto& [id, zone] : game.zoneMap) {
+    if (!zone || zone->isStory() || hasZoneFlag(player, id, UserData::ZONE_PLAYABLE_MASK)) continue;
+    if (zone->requiredRank > rank || zone->requiredRank <= rankBefore) continue;
+    const std::string& condition = zone->condition;
+    const auto open = condition.find('(');
+    const std::int32_t after = open == std::string::npos ? 0 : std::atoi(condition.c_str() + open + 1);
+    if (after > 0 && !hasZoneFlag(player, after, UserData::ZONE_CLEARED_MASK)) continue;
+    setZoneFlag(player, id, UserData::ZONE_PLAYABLE_MASK);
+    opened.push_back(id);
+  }
+  return opened;
+}
+
+Ref<PlayerQuizRecord> recordOf(const BattlePlayerInfo& info, std::int32_t rating) {
+  auto record = make<PlayerQuizRecord>();
+  record->correctCount = info.correctCount;
+  record->answerCount = info.correctCount + std::max(0, info.skillPoint % 3);
+  record->maxConsecutiveCorrectCount = info.consecutiveCorrectCount;
+  record->skillPointAccum = info.skillPoint;
+  record->quizScore = info.correctCount * SCORE_PER_CORRECT + info.skillPoint;
+  record->quizGenreRatings = IntList{rating};
+  return record;
+}
+
+/// The rewards of a cleared zone: its money, and each of its materials by its chance.
+void addRewards(Server& server, UserData& player, const Json& rewards, QuestResult& result) {
+  result.rewardItems = RecordList<ItemParam>::makeEmpty();
+  result.rewardParams = ValueList::makeEmpty();
+  const auto give = [&](const ItemParam& item) {
+    const Value param = grantItem(server, player, item);
+    if (param.isNull()) return;
+    result.rewardItems.push_back(make<ItemParam>(item.kind, item.id, item.num));
+    result.rewardParams.push_back(param);
+  };
+  for (const Json& drop : rewards["materials"].items()) {
+    if (server.random.chance(integerIn(drop, "percent"))) {
+      give(ItemParam(ItemParam::KIND_MATERIAL, integerIn(drop, "materialId"), 1));
+    }
+  }
+}
+
+/// Each target time that the party beat for the first time sets its flag and gives its reward.
+void addTimeAttackRewards(Server& server, UserData& player, const GameDef& game, const Battle& battle,
+                          QuestResult& result) {
+  const Ref<ZoneDef> zone = game.zoneMap.get(battle.zoneId());
+  if (!zone || !zone->timeAttack || zone->timeAttackParams.isNull()) return;
+  const Json& rewards = server.worldData.zone(battle.zoneId())["timeAttackRewards"];
+  auto& flags = player.clearedTimeAttackFlags.edit();
+  if (flags.size() <= static_cast<std::size_t>(battle.zoneId())) flags.resize(battle.zoneId() + 1);
+  std::int32_t& cleared = flags[static_cast<std::size_t>(battle.zoneId())];
+  result.timeAttackRewardItems = RecordList<ItemParam>::makeEmpty();
+  result.timeAttackRewardParams = ValueList::makeEmpty();
+  for (int target = 0; target < zone->timeAttackParams.size(); ++target) {
+    const Ref<TimeAttackParam>& param = zone->timeAttackParams[target];
+    if (!param || battle.elapsed() > std::int64_t{param->targetTimeSecs} * 1000 || (cleared >> target & 1)) continue;
+    cleared |= 1 << target;
+    for (const Json& reward : rewards.items().size() > static_cast<std::size_t>(target)
+                                  ? rewards.items()[static_cast<std::size_t>(target)].items()
+                                  : Json::Array{}) {
+      const ItemParam item(integerIn(reward, "kind"), integerIn(reward, "id"), integerIn(reward, "num"));
+      const Value granted = grantItem(server, player, item);
+      if (granted.isNull()) continue;
+      result.timeAttackRewardItems.push_back(make<ItemParam>(item.kind, item.id, item.num));
+      result.timeAttackRewardParams.push_back(granted);
+    }
+  }
+}
+
+Ref<QuestResult> credit(Request& request, const Battle& battle) {
+  Server& server = request.server;
+  const Ref<GameDef> game = server.staticArea.masterData().record<GameDef>();
+  const auto player = loadPlayer(server, request.uid);
+  const bool victory = battle.result() == VyxConstants::BATTLERESULT_VICTORY;
+  const Json& rewards = server.worldData.zone(battle.zoneId())["rewards"];
+  const std::int32_t exp = integerIn(rewards, "exp") / (victory ? 1 : DEFEAT_SHARE);
+
+  auto data = make<QuestResultData>();
+  data->battleResult = battle.result();
+  data->index = battle.humanIndex();
+  data->rankPoint = exp;
+  data->money = victory ? integerIn(rewards, "money") : 0;
+  data->expForBooks = WireList<IntList>::makeEmpty();
+  auto result = make<QuestResult>();
+  result->resultData = data;
+  result->updatedBooks = RecordList<BookData>::makeEmpty();
+
+  const std::int32_t rating =
+      player->quizGenreRatings.getOr(0, RATING_START) + (victory ? RATING_STEP_WON : RATING_STEP_LOST);
+  for (const auto& seat : battle.setup()->players) {
+    const bool own = seat->index == battle.humanIndex();
+    data->records.push_back(recordOf(*seat, own ? rating : RATING_START));
+    if (own) data->deckJob = seat->deckJob;
+  }
+  Ref<JobData> job = player->jobDecks.getOr(data->deckJob);
+  const std::int32_t rankBefore = job ? job->jobRank : 0;
+  if (job && game->playerRank) addRankPoints(*game->playerRank, *job, data->rankPoint);
+  player->money += data->money;
+  player->quizGenreRatings = IntList{rating};
+
+  for (int slot = 0; slot < NUM_DECK_SLOTS; ++slot) {
+    const Ref<BookData> book = job ? player->bookMap.get(job->bookKeys.getOr(slot, -1)) : nullptr;
+    if (!book) {
+      data->expForBooks.push_back(IntList());
+      continue;
+    }
+    grow(*game, *book, exp);
+    result->updatedBooks.push_back(book);
+    data->expForBooks.push_back(IntList{book->uniqueKey, exp});
+  }
+  if (victory) {
+    setZoneFlag(*player, battle.zoneId(), UserData::ZONE_PLAYED_MASK | UserData::ZONE_CLEARED_MASK);
+    addRewards(server, *player, rewards, *result);
+    addTimeAttackRewards(server, *player, *game, battle, *result);
+  } else {
+    setZoneFlag(*player, battle.zoneId(), UserData::ZONE_PLAYED_MASK);
+  }
+  const std::int32_t rankNow = job ? job->jobRank : 0;
+  result->newZones = openZones(*game, *player, rankBefore, rankNow);
+  result->newStories = WireList<IntList>::makeEmpty();
+  result->rankUpItems = RecordList<ItemParam>::makeEmpty();
+  if (rankNow > rankBefore) {
+    const ItemParam gift(ItemParam::KIND_FREE_METAL, 5 * (rankNow - rankBefore), 1);
+    grantItem(server, *player, gift);
+    result->rankUpItems.push_back(make<ItemParam>(gift.kind, gift.id, gift.num));
+  }
+  result->playableZones = player->playableZones;
+  result->clearedTimeAttackFlags = player->clearedTimeAttackFlags;
+  savePlayer(server, player);
+  if (victory) advanceMissions(request, MissionGoal::WIN_QUEST);
+  return result;
+}
+
+/// What the player's last battle came to, credited once: asking again gives the same, marked as acquired.
+Value startResultScene(Request& request) {
+  const Ref<Battle> battle = request.server.battles.latestOf(request.uid);
+  if (!battle || !battle->isOver()) return nullptr;
+  const Credited credited{request.server};
+  if (const Ref<QuestResult> earlier = credited.find(request.uid, battle->sessionId())) {
+    earlier->acquired = true;
+    return earlier;
+  }
+  const Ref<QuestResult> result = credit(request, *battle);
+  credited.keep(request.uid, battle->sessionId(), result);
+  return result;
+}
+
+bool isResultMessage(std::int32_t type) {
+  return type == P::QUEST_C_CHOOSE_CHAIN_BATTLE || type == P::QUEST_C_LEAVE_RESULT || type == P::QUEST_C_FINISH_RESULT;
+}
+
+/// The parties whose battle is over, as long as their result is shown: the battle connection's messages of the result
+/// go to them, all others on to the battles.
+struct ResultParties : Object {
+  explicit ResultParties(Server& server) : server(server) {}
+
+  void receive(BattleLink& link, const Packet& packet) {
+    if (packet.type == P::GENERAL_CS_ENTER_QUEST || packet.type == P::GENERAL_CS_RECONNECT_QUEST) {
+      sessions[&link] = packet.payloadInt.getOr(1, -1);
+    }
+    if (isResultMessage(packet.type)) {
+      if (const Ref<BattleResult> result = resultOf(link)) {
+        result->receive(link, packet);
+        return;
+      }
+    }
+    server.battles.receive(link, packet);
+  }
+
+  Ref<BattleResult> resultOf(const BattleLink& link) {
+    const auto session = sessions.find(&link);
+    if (session == sessions.end()) return nullptr;
+    const Ref<Battle> battle = server.battles.find(session->second);
+    if (!battle || !battle->isOver()) return nullptr;
+    Ref<BattleResult>& result = results[session->second];
+    // The stand-in's battles offer no chain yet.
+    if (!result) result = make<BattleResult>(battle, false);
+    return result;
+  }
+
+  /// The room of the player's party while its result is shown: the members who are still there.
+  Value roomDetail(Request& request) {
+    const Ref<Battle> battle = server.battles.latestOf(request.uid);
+    if (!battle || !battle->isOver()) return nullptr;
+    const auto found = results.find(battle->sessionId());
+    if (found != results.end() && (found->second->isDecided() || found->second->hasLeft(battle->humanIndex()))) {
+      return nullptr;
+    }
+    auto room = make<MatchingRoomInfo>();
+    room->zoneId = battle->zoneId();
+    room->memberProfiles = RecordList<UserProfileData>::makeEmpty();
+    for (const auto& seat : battle->setup()->players) {
+      const bool human = seat->index == battle->humanIndex();
+      const std::optional<std::int32_t> uid = human ? request.uid : uidOfPublicId(server, seat->encodedUid);
+      if (!uid || (found != results.end() && found->second->hasLeft(seat->index))) continue;
+      room->memberProfiles.push_back(profileOf(server, *uid, request.uid));
+      if (human) room->leaderEncodedUid = seat->encodedUid;
+    }
+    return Value::array({Value::ofInts({ROOM_OPEN}), room});
+  }
+
+  void tick() {
+    server.battles.tick();
+    const std::int64_t now = Clock::millis();
+    for (const auto& [session, result] : results) result->tick(now);
+    std::erase_if(sessions, [](const auto& entry) { return entry.first->peer && !entry.first->peer->isOpen(); });
+  }
+
+  Server& server;
+  std::map<const BattleLink*, std::int32_t> sessions;
+  std::map<std::int32_t, Ref<BattleResult>> results;
+};
+
+}  // namespace
+
+void addResults(Server& server) {
+  const auto parties = make<ResultParties>(server);
+  server.battle.onAny(
+      bindStatic([parties](BattleLink& link, const Packet& packet) { parties->receive(link, packet); }));
+  server.battle.onTick(bindStatic([parties] { parties->tick(); }));
+  server.on(Ids::QUEST_START_RESULT_SCENE, &startResultScene);
+  // The party's room while its result is shown; any other room is the rooms' to answer.
+  const Servlets::Handler rooms = server.handlerOf(Ids::GENERAL_DETAIL_MATCHING_ROOM);
+  server.on(Ids::GENERAL_DETAIL_MATCHING_ROOM, [parties, rooms](Request& request) {
+    if (Value room = parties->roomDetail(request); !room.isNull()) return room;
+    return rooms ? rooms(request) : Value();
+  });
+  // A party of the stand-in's cast has no room of the rooms' to leave or to move to, unless the rooms say otherwise.
+  if (!server.handlerOf(Ids::GENERAL_LEAVE_MATCHING_ROOM)) {
+    server.on(Ids::GENERAL_LEAVE_MATCHING_ROOM, [] { return Value::ofInt(0); });
+  }
+  if (!server.handlerOf(Ids::QUEST_MOVE_MATCHING_ROOM_REQUEST)) {
+    server.on(Ids::QUEST_MOVE_MATCHING_ROOM_REQUEST, [] { return Value(); });
+  }
+}
+
+}  // namespace vyx::server
