@@ -83,5 +83,107 @@ TEST(Rooms, ThePlayersRoomGathersAPartyOfFourThatStartsTheQuest) {
   EXPECT_GE(game.server.count(Requests::GENERAL_PREPARE_START_QUEST), 1);
 }
 
+/// Makes a listed room, which nobody of the cast comes into while the scheduler is off.
+RoomPanel& makeRoom(Game& game, MatchingScene& scene) {
+  game.server->scheduler.enabled = false;
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  game.waitFor("MatchingScene/btn_ready");
+  settle(game);
+  return *scene.panel<RoomPanel>();
+}
+
+TEST(Rooms, ANewPlayersFirstStoryChapterLeadsThroughTheStoryRoomToTheQuest) {
+  Game game{savedAt(Progress::PROGRESS_FIRST_STORY)};
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  // The story's room sends no list at this step: its chapter's talk plays at once.
+  game.waitFor("TalkScene/btn_skip");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_LIST_STORY_MATCHING_ROOM), 0);
+  EXPECT_THAT(game.server.requests(Requests::QUEST_SET_CURRENT_ZONE).back().packet->payloadInt, ElementsAre(1, 1, 11));
+  game.wait(2);
+  game.tap("TalkScene/btn_skip");
+  game.tapText("Confirm");
+  // A chapter of one player starts alone, without a room.
+  game.waitFor("QuestScene");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_FORCE_START_SOLO_QUEST), 1);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_CREATE_MATCHING_ROOM), 0);
+}
+
+TEST(Rooms, ARoomNamedByItsNumberIsConfirmedJoinedAndOpened) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  game.waitUntil("the cast's rooms", [&] { return !scene->panel<ZonePanel>()->rooms().empty(); });
+  const Ref<MatchingRoomInfo> listed = scene->panel<ZonePanel>()->rooms().begin()->second;
+
+  game.tap("MatchingScene/btn_enterNum");
+  game.waitFor("EnterRoomNumberDialog/number");
+  settle(game);
+  game.tap("EnterRoomNumberDialog/number");
+  game.type(std::to_string(listed->roomId));
+  game.tap("EnterRoomNumberDialog/btn0");
+  game.waitForText(listed->leaderName);
+  settle(game);
+  game.shot("rooms-join-confirm");
+  EXPECT_THAT(game.server.requests(Requests::GENERAL_GET_MATCHING_ROOM_GLOBAL).back().packet->payloadInt,
+              ElementsAre(0, -listed->roomId));
+  game.tap("EnterRoomConfirmDialog/btn0");
+
+  // The new rooms open in that room, with the player in the first seat and the leader among the others.
+  game.waitUntil("the room", [&] {
+    const auto rooms = Engine::getSceneFromStack<MatchingScene>();
+    const RoomPanel* room = rooms && rooms != scene ? rooms->panel<RoomPanel>() : nullptr;
+    return room && room->currentInfo();
+  });
+  settle(game);
+  const RoomPanel& room = *Engine::getSceneFromStack<MatchingScene>()->panel<RoomPanel>();
+  EXPECT_EQ(room.currentInfo()->roomId, listed->roomId);
+  EXPECT_EQ(room.seats()[0]->encodedUid(), UserDataWrapper::data()->encodedUid);
+  EXPECT_EQ(room.seats()[1]->encodedUid(), listed->leaderEncodedUid);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_MATCHING_ROOM), 0);
+  game.shot("rooms-joined");
+}
+
+TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  RoomPanel& room = makeRoom(game, *scene);
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("the ready", [&] { return room.isReady() && !Engine::isLoadingShown(); });
+  EXPECT_EQ(game.server.count(Requests::GENERAL_READY_QUEST), 1);
+  // The room's word on the player's own change gives the button back.
+  game.waitUntil("the ready's release", [&] { return game.find("MatchingScene/btn_ready")->touchable(); });
+
+  game.server->rooms.leave(UserDataWrapper::data()->uid);
+  game.waitForText("That room could not be entered");
+  game.tap("MessageDialog/btn0");
+  game.waitUntil("the list", [&] { return scene->displayPanel() == scene->panel<ZonePanel>(); });
+  settle(game);
+  EXPECT_TRUE(room.isLeaveRequired());
+  EXPECT_EQ(game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM), 1);
+  EXPECT_FALSE(game.server->rooms.roomOf(UserDataWrapper::data()->uid));
+  EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));
+}
+
+TEST(Rooms, AReloadFetchesTheListOnceAndKeepsTheTenSecondRound) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  enterZoneRooms(game);
+  const auto lists = [&game] { return game.server.count(Requests::GENERAL_LIST_MATCHING_ROOM); };
+  // The set-up's fetch and the timer's first tick, and ten seconds later the next.
+  EXPECT_EQ(lists(), 2);
+  game.waitUntil("the next round", [&] { return lists() == 3; });
+  game.wait(3);
+  game.tap("MatchingScene/btn_reload");
+  game.wait(0.2);
+  EXPECT_EQ(lists(), 4);
+  // The round goes on as before: ten seconds after the last regular fetch, not after the reload.
+  game.wait(6.3);
+  EXPECT_EQ(lists(), 4);
+  game.wait(1);
+  EXPECT_EQ(lists(), 5);
+}
+
 }  // namespace
 }  // namespace vyx
