@@ -87,8 +87,8 @@ Rooms::Room& Rooms::create(std::int32_t uid, std::int32_t type, std::int32_t pla
   forgetList(uid);
   started_.erase(uid);
   const bool offered = type == C::TYPE_ROOM_PUBLIC || type == C::TYPE_ROOM_PRIVATE || type == C::TYPE_ROOM_RENTAL;
-  Room& room = open(areaOf(uid), offered ? type : C::TYPE_ROOM_PUBLIC,
-                    std::clamp(playStyle, 0, C::TYPE_PLAYSTYLE_NUM - 1), uid);
+  Room& room =
+      open(areaOf(uid), offered ? type : C::TYPE_ROOM_PUBLIC, std::clamp(playStyle, 0, C::TYPE_PLAYSTYLE_NUM - 1), uid);
   gather(room.id);
   return room;
 }
@@ -272,29 +272,29 @@ std::optional<std::int32_t> Rooms::idleCastMember() {
 }
 
 void Rooms::gather(std::int32_t roomId) {
-  server_.cast.actLater(1500, 4500, bindStatic([this, roomId] {
-                          Room* room = find(roomId);
-                          if (!room || room->starting || room->members.size() >= SEATS || !hasHuman(*room)) return;
-                          const auto member = idleCastMember();
-                          if (!member) return;
-                          room->members.push_back({*member, C::STATE_MEMBER_ACTIVE});
-                          roomOf_[*member] = roomId;
-                          pushDetail(*room);
-                          const std::int32_t uid = *member;
-                          if (server_.random.chance(GREETING_PERCENT)) {
-                            server_.cast.actLater(500, 2000, bindStatic([this, uid] {
-                                                    const auto line = GREETINGS[static_cast<std::size_t>(
-                                                        server_.random.below(static_cast<int>(GREETINGS.size())))];
-                                                    chat(uid, line);
-                                                  }));
-                          }
-                          server_.cast.actLater(1500, 5000, bindStatic([this, uid] {
-                                                  if (server_.random.chance(STAMP_PERCENT))
-                                                    stamp(uid, server_.random.below(STAMPS));
-                                                  setReady(uid, true);
-                                                }));
-                          gather(roomId);
+  server_.cast.actLater(1500, 4500, bindStatic([this, roomId] { comeIn(roomId); }));
+}
+
+void Rooms::comeIn(std::int32_t roomId) {
+  Room* room = find(roomId);
+  if (!room || room->starting || room->members.size() >= SEATS || !hasHuman(*room)) return;
+  const auto member = idleCastMember();
+  if (!member) return;
+  const std::int32_t uid = *member;
+  room->members.push_back({uid, C::STATE_MEMBER_ACTIVE});
+  roomOf_[uid] = roomId;
+  pushDetail(*room);
+  if (server_.random.chance(GREETING_PERCENT)) {
+    server_.cast.actLater(500, 2000, bindStatic([this, uid] {
+                            const int line = server_.random.below(static_cast<int>(GREETINGS.size()));
+                            chat(uid, GREETINGS[static_cast<std::size_t>(line)]);
+                          }));
+  }
+  server_.cast.actLater(1500, 5000, bindStatic([this, uid] {
+                          if (server_.random.chance(STAMP_PERCENT)) stamp(uid, server_.random.below(STAMPS));
+                          setReady(uid, true);
                         }));
+  gather(roomId);
 }
 
 void Rooms::maybeStart(Room& room) {

@@ -96,6 +96,7 @@ private:
   std::optional<std::int32_t> idleCastMember();
   /// One more of the cast comes into the room a little later, until it is full.
   void gather(std::int32_t roomId);
+  void comeIn(std::int32_t roomId);
   void maybeStart(Room& room);
   void start(std::int32_t roomId);
   Room& open(const Area& area, std::int32_t type, std::int32_t playStyle, std::int32_t leader);

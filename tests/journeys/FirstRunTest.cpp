@@ -88,7 +88,6 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
   EXPECT_EQ(DataStorage::getLocalData()->playerName, "ひかり");
   EXPECT_EQ(Hub::get().currentState(), Hub::STATE_QUEST);
   EXPECT_EQ(game.server.count("bg-opening.png"), 1);
-
 }
 
 class FirstRunOnAPhone : public testing::TestWithParam<std::string> {};

@@ -11,6 +11,7 @@
 #include "scene/matching/ZonePanel.h"
 #include "scene/quest/QuestScene.h"
 #include "server/Players.h"
+#include "server/Server.h"
 #include "support/app/Game.h"
 
 namespace vyx {
@@ -167,6 +168,36 @@ TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {
   EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));
 }
 
+TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  RoomPanel& room = makeRoom(game, *scene);
+  game.tap("MatchingScene/btn_chat");
+  game.waitFor("MatchingScene/btn_remark");
+  settle(game);
+  // Blanks alone are not sent.
+  game.tap("MatchingScene/message");
+  game.type("   ");
+  game.tap("MatchingScene/btn_remark");
+  game.wait(0.5);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_MATCHING_CHAT), 0);
+
+  game.tap("MatchingScene/message");
+  game.type("Shall we?");
+  game.tap("MatchingScene/btn_remark");
+  const PlayerSprite& mine = *room.playerSprites()[0];
+  game.waitUntil("the line in my seat", [&] { return mine.isBalloonOpen(); });
+  const std::uint32_t opened = Engine::now;
+  EXPECT_EQ(game.server.count(Requests::GENERAL_MATCHING_CHAT), 1);
+  game.tap("MatchingScene/btn_stamp2");
+  game.wait(0.3);
+  game.shot("rooms-chat");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_EMOTION_MATCHING_ROOM), 1);
+  // A line of nine units stays for a second and a quarter second for each.
+  game.waitUntil("the line's end", [&] { return !mine.isBalloonOpen(); });
+  EXPECT_NEAR(static_cast<double>(Engine::now - opened), 3250, 50);
+}
+
 TEST(Rooms, AReloadFetchesTheListOnceAndKeepsTheTenSecondRound) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   enterZoneRooms(game);
@@ -183,6 +214,47 @@ TEST(Rooms, AReloadFetchesTheListOnceAndKeepsTheTenSecondRound) {
   EXPECT_EQ(lists(), 4);
   game.wait(1);
   EXPECT_EQ(lists(), 5);
+}
+
+TEST(Rooms, TheListOfEachPlayerSendsOnlyWhatChangedSinceItsLastAnswer) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  server::Rooms& rooms = game.server->rooms;
+  game.server->scheduler.enabled = false;
+  const std::int32_t me = game.account()->uid;
+  const std::int32_t other = game.server->accounts.findOrCreate("another device");
+  const auto state = [](const Value& answer) { return answer[0].integer(); };
+  const auto ids = [](const Value& list) {
+    std::vector<std::int32_t> found;
+    for (int i = 0; i < list.size(); ++i) found.push_back(list[i].record<MatchingRoomInfo>()->roomId);
+    return found;
+  };
+
+  rooms.setArea(me, {0, 0, 2});
+  const Value first = rooms.listFor(me, 2, 0);
+  ASSERT_EQ(state(first), 1);
+  const auto cast = ids(first[2]);
+  EXPECT_EQ(cast.size(), server::Rooms::CAST_ROOMS_PER_ZONE);
+  EXPECT_EQ(state(rooms.listFor(me, 2, 0)), 0);
+
+  // Another player's new room, its change and its end each come once; the first player's list is its own.
+  rooms.setArea(other, {0, 0, 2});
+  const std::int32_t made = rooms.create(other, VyxConstants::TYPE_ROOM_PUBLIC, 1).id;
+  const Value created = rooms.listFor(me, 2, 0);
+  EXPECT_THAT(ids(created[2]), ElementsAre(made));
+  EXPECT_EQ(created[1].size(), 0);
+  rooms.change(other, VyxConstants::TYPE_ROOM_PUBLIC, 3);
+  const Value changed = rooms.listFor(me, 2, 0);
+  EXPECT_THAT(ids(changed[3]), ElementsAre(made));
+  EXPECT_EQ(changed[3][0].record<MatchingRoomInfo>()->playStyle, 3);
+  rooms.change(other, VyxConstants::TYPE_ROOM_PRIVATE, 3);
+  const Value unlisted = rooms.listFor(me, 2, 0);
+  EXPECT_THAT(unlisted[1].to<IntList>(), ElementsAre(made));
+  EXPECT_EQ(state(rooms.listFor(me, 2, 0)), 0);
+
+  // A player who comes back to the zone is sent the whole list again.
+  rooms.setArea(me, {0, 0, 2});
+  EXPECT_EQ(ids(rooms.listFor(me, 2, 0)[2]), cast);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ CommunityMenu::CommunityMenu(Ref<Sprite> displaySprite, MatchingScene& scene)
       scene_(scene),
       textInput_(DisplayTreeUtil::get<TextInput>(*displaySprite_, "message")) {
   textInput_->setMaxChars(MAX_CHARS);
-  DisplayTreeUtil::get(*displaySprite_, "btn_remark")->addEventListener(Event::TRIGGERED, bind(&CommunityMenu::sendChat));
+  DisplayTreeUtil::get(*displaySprite_, "btn_remark")
+      ->addEventListener(Event::TRIGGERED, bind(&CommunityMenu::sendChat));
   for (int i = 0; i < STAMPS; ++i) {
     DisplayTreeUtil::get(*displaySprite_, "btn_stamp" + std::to_string(i))
         ->addEventListener(Event::TRIGGERED, bind([this, i] { sendEmotion(i); }));
@@ -55,16 +56,17 @@ void CommunityMenu::sendChat() {
   if (!chatSendabled_) return;
   chatSendabled_ = false;
   scene_.juggler->delayCall(bind([this] { chatSendabled_ = true; }), interval());
-  HttpConnector::main().sendRequest(PacketUtil::createWithObject(Servlet::GENERAL_MATCHING_CHAT, Value(text)),
-                                    bind([this](const Value& answer) {
-                                      if (answer.getOr(0).integerOr(answer.integerOr(0)) != 0) {
-                                        textInput_->setText("");
-                                      } else {
-                                        MessageDialog::show(MessageDialog::TYPE_MESSAGE_CHECK,
-                                                            GameSetting::getUIText("friend.message.badword"), {});
-                                      }
-                                      SoundManager::playEffect("message_send");
-                                    }));
+  HttpConnector::main().sendRequest(
+      PacketUtil::createWithObject(Servlet::GENERAL_MATCHING_CHAT, Value(text)), bind([this](const Value& answer) {
+        // No answer counts as refused, though the player is not told so.
+        const bool accepted = answer.integerOr(0) != 0;
+        if (accepted) {
+          textInput_->setText("");
+        } else if (!answer.isNull()) {
+          MessageDialog::show(MessageDialog::TYPE_MESSAGE_CHECK, GameSetting::getUIText("friend.message.badword"), {});
+        }
+        SoundManager::playEffect("message_send");
+      }));
 }
 
 void CommunityMenu::sendEmotion(int index) {

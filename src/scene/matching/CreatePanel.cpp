@@ -31,7 +31,9 @@ void CreatePanel::load(const Ref<TaskQueue>& queue) {
 void CreatePanel::bindLayout(const Ref<BuiltLayout>& layout) {
   displaySprite = layout->root();
   pageSprite = layout->get<Sprite>("page");
-  const auto button = [this](std::string_view name) { return DisplayTreeUtil::get<ContainerButton>(*pageSprite, name); };
+  const auto button = [this](std::string_view name) {
+    return DisplayTreeUtil::get<ContainerButton>(*pageSprite, name);
+  };
   createButton_ = button("btn_make");
   okButton_ = button("btn_ok");
   backButton_ = button("btn_back");
@@ -70,7 +72,7 @@ void CreatePanel::setup(const Ref<TaskQueue>& queue, const std::optional<PanelAr
   setEnabled(*recommendPermitButton_, !rental);
   setEnabled(*recommendRefuseButton_, !rental);
   setEnabled(*rentalButton_, rental);
-  chooseType(rental                                    ? C::TYPE_ROOM_RENTAL
+  chooseType(rental                                  ? C::TYPE_ROOM_RENTAL
              : room->roomType == C::TYPE_ROOM_PUBLIC ? C::TYPE_ROOM_PUBLIC
                                                      : C::TYPE_ROOM_PRIVATE);
   choosePlayStyle(room->playStyle);
@@ -90,17 +92,17 @@ void CreatePanel::onDelayedCall() {
 
 void CreatePanel::chooseType(std::int32_t type) {
   type_ = type;
-  const std::pair<Ref<ContainerButton>, std::int32_t> kinds[] = {
-      {recommendPermitButton_, C::TYPE_ROOM_PUBLIC},
-      {recommendRefuseButton_, C::TYPE_ROOM_PRIVATE},
-      {rentalButton_, C::TYPE_ROOM_RENTAL}};
+  const std::pair<Ref<ContainerButton>, std::int32_t> kinds[] = {{recommendPermitButton_, C::TYPE_ROOM_PUBLIC},
+                                                                 {recommendRefuseButton_, C::TYPE_ROOM_PRIVATE},
+                                                                 {rentalButton_, C::TYPE_ROOM_RENTAL}};
   for (const auto& [button, kind] : kinds) TweenAnimator::startItself(button, kind == type ? "activate" : "deactivate");
 }
 
 void CreatePanel::choosePlayStyle(std::int32_t style) {
   playStyle_ = style;
   for (int i = 0; i < PLAYSTYLE_NUM; ++i) {
-    TweenAnimator::startItself(playStyleButtonList_[static_cast<std::size_t>(i)], i == style ? "activate" : "deactivate");
+    TweenAnimator::startItself(playStyleButtonList_[static_cast<std::size_t>(i)],
+                               i == style ? "activate" : "deactivate");
   }
 }
 

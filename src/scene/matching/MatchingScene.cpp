@@ -43,8 +43,8 @@ PingWatch::Rules pingRules() {
 
 }  // namespace
 
-void MatchingScene::enter(bool isStory, std::int32_t areaId, const Ref<MatchingRoomInfo>& info,
-                          const Action& callback, int transition) {
+void MatchingScene::enter(bool isStory, std::int32_t areaId, const Ref<MatchingRoomInfo>& info, const Action& callback,
+                          int transition) {
   Engine::switchScene(make<MatchingScene>(isStory, areaId, info, callback), transition);
 }
 
@@ -72,8 +72,8 @@ void MatchingScene::bindLayout(const Ref<BuiltLayout>& layout) {
   areaNameImage_ = layout->get<Image>("areaName");
   rankingButton_ = layout->get("btn_ranking");
   pageContainer_ = layout->get<Sprite>("pageContainer");
-  panelList_ = {make<StoryPanel>(*this), make<StoryListPanel>(*this), make<ZonePanel>(*this),
-                make<CreatePanel>(*this), make<RoomPanel>(*this)};
+  panelList_ = {make<StoryPanel>(*this), make<StoryListPanel>(*this), make<ZonePanel>(*this), make<CreatePanel>(*this),
+                make<RoomPanel>(*this)};
   displaySprite->setVisible(false);
   addChild(displaySprite);
 }
@@ -104,8 +104,8 @@ void MatchingScene::init() {
   TextureCollector::loadTextureForTask(textures, background, bind([this](const Ref<Texture>& texture) {
                                          if (texture) backgroundImage_->setTexture(texture);
                                        }));
-  const std::string areaName = areaData->isStory() ? "matching0@areaname_story"
-                                                   : "matching0@areaname" + std::to_string(areaData->id() - 1);
+  const std::string areaName =
+      areaData->isStory() ? "matching0@areaname_story" : "matching0@areaname" + std::to_string(areaData->id() - 1);
   TextureCollector::loadTextureForTask(textures, areaName, bind([this](const Ref<Texture>& texture) {
                                          if (texture) areaNameImage_->setTexture(texture);
                                        }));
@@ -171,8 +171,9 @@ void MatchingScene::showPanel(PanelBase* last, PanelBase* next, bool justLoaded)
     if (next != displayPanel_) {
       const bool forward = last && std::find_if(panelList_.begin(), panelList_.end(), [next](const auto& page) {
                                      return page.get() == next;
-                                   }) > std::find_if(panelList_.begin(), panelList_.end(),
-                                                     [last](const auto& page) { return page.get() == last; });
+                                   }) > std::find_if(panelList_.begin(), panelList_.end(), [last](const auto& page) {
+                                     return page.get() == last;
+                                   });
       const int type = !last || forward ? PanelBase::TYPE_NEXT : PanelBase::TYPE_BACK;
       if (last) last->hide(type);
       next->show(type);
@@ -256,8 +257,7 @@ void MatchingScene::ping() {
 
 void MatchingScene::onDelayedPing(PingWatch::Verdict verdict) {
   if (verdict == PingWatch::Verdict::LEAVE) {
-    MessageDialog::show(MessageDialog::TYPE_MESSAGE, GameSetting::getUIText("matching.ping.leave"),
-                        bind([this](int) {
+    MessageDialog::show(MessageDialog::TYPE_MESSAGE, GameSetting::getUIText("matching.ping.leave"), bind([this](int) {
                           Logger::info(
                               "[vyx.scene.world.MatchingScene] Disconnect by delayed ping. pingMin={}, pingMax={}, "
                               "pingAve={}",
@@ -279,8 +279,8 @@ void MatchingScene::onDelayedPing(PingWatch::Verdict verdict) {
 
 void MatchingScene::sendLeaveRoomRequest(const Answer& callback) {
   const auto text = pingWatch_.pingText();
-  const auto packet = PacketUtil::createWithIntAndObject(Servlet::GENERAL_LEAVE_MATCHING_ROOM, {0},
-                                                         text ? Value(*text) : Value());
+  const auto packet =
+      PacketUtil::createWithIntAndObject(Servlet::GENERAL_LEAVE_MATCHING_ROOM, {0}, text ? Value(*text) : Value());
   HttpConnector::main().sendRequest(packet, callback);
 }
 
@@ -326,11 +326,10 @@ void MatchingScene::showUserProfile(const Ref<UserProfileData>& profile) {
       shown, bind([this](const std::string& action, const Ref<UserProfileData>& who) {
         FriendDataManager::processItemEventHandler(
             action, who, bind([this](const Ref<UserProfileData>& target, bool apply) {
-              FriendDataManager::processFriendRequest(target, apply, bind([this] {
-                                                        if (const auto dialog =
-                                                                userProfileDialog_.as<UserProfileDialog2>())
-                                                          dialog->refresh();
-                                                      }));
+              FriendDataManager::processFriendRequest(
+                  target, apply, bind([this] {
+                    if (const auto dialog = userProfileDialog_.as<UserProfileDialog2>()) dialog->refresh();
+                  }));
             }));
       }));
 }

@@ -40,7 +40,8 @@ PlayerSprite::PlayerSprite(Ref<Sprite> displaySprite, MatchingScene& scene)
   checkButton_ = DisplayTreeUtil::find<ContainerButton>(*playerInfo_, "btn_check");
   if (checkButton_) checkButton_->addEventListener(Event::TRIGGERED, bind(&PlayerSprite::onCheck));
   // The boards of friends and guild members are not shown in the rooms of the sample game.
-  for (const char* name : {"btn_friend", "btn_unionMember"}) DisplayTreeUtil::get(*playerInfo_, name)->setVisible(false);
+  for (const char* name : {"btn_friend", "btn_unionMember"})
+    DisplayTreeUtil::get(*playerInfo_, name)->setVisible(false);
 }
 
 void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>& profile, std::int32_t state,
@@ -82,8 +83,7 @@ void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>
                                 }));
   const std::string_view label = jobLabel(profile->job);
   if (!label.empty()) {
-    TextureCollector::loadTexture("matching0@mat_playername_" + std::string(label),
-                                  bind([this](const Ref<Texture>& t) {
+    TextureCollector::loadTexture("matching0@mat_playername_" + std::string(label), bind([this](const Ref<Texture>& t) {
                                     if (t) nameMat_->setTexture(t);
                                   }));
     name_->setOutlineColor(jobOutlineColor(profile->job));

@@ -60,24 +60,24 @@ void RecommendPanel::setup(const Ref<TaskQueue>& queue, const std::optional<Pane
   if (me.equalsTutorialProgress(NoticeFlagData::PROGRESS_FIRST_STORY)) return;
   if (me.getTutorialProgress() <= ENTER_NUMBER_PROGRESS) inputNumberButton_->setVisible(false);
   queue->addTask(bind([this, queue] {
-    HttpConnector::main().sendRequest(
-        PacketUtil::create(Servlet::GENERAL_NUM_FRIEND_MATCHING_ROOM), bind([this, queue](const Value& answer) {
-          setEnterNumNotice(answer.integerOr(0));
-          processGetRoomList(bind([this, queue] {
-            scene.initPing();
-            const MatchingAreaData& area = *scene.areaData;
-            ticketSprite_->setVisible(area.existsRequiredItems());
-            if (area.existsRequiredItems()) {
-              const auto& first = area.getRequiredItems()[0];
-              ticketNumText_->setText(first ? std::to_string(first->num) : "");
-            }
-            createButton->setEnabled(area.hasRequiredItems());
-            onSelect(-1);
-            startDelayedCall();
-            levelSyncUI->setup();
-            queue->taskDone();
-          }));
-        }));
+    HttpConnector::main().sendRequest(PacketUtil::create(Servlet::GENERAL_NUM_FRIEND_MATCHING_ROOM),
+                                      bind([this, queue](const Value& answer) {
+                                        setEnterNumNotice(answer.integerOr(0));
+                                        processGetRoomList(bind([this, queue] {
+                                          scene.initPing();
+                                          const MatchingAreaData& area = *scene.areaData;
+                                          ticketSprite_->setVisible(area.existsRequiredItems());
+                                          if (area.existsRequiredItems()) {
+                                            const auto& first = area.getRequiredItems()[0];
+                                            ticketNumText_->setText(first ? std::to_string(first->num) : "");
+                                          }
+                                          createButton->setEnabled(area.hasRequiredItems());
+                                          onSelect(-1);
+                                          startDelayedCall();
+                                          levelSyncUI->setup();
+                                          queue->taskDone();
+                                        }));
+                                      }));
   }));
 }
 

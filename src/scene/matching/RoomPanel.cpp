@@ -80,7 +80,8 @@ void RoomPanel::setup(const Ref<TaskQueue>& queue, const std::optional<PanelArgs
   ticketSprite_->setVisible(area.existsRequiredItems());
   if (area.existsRequiredItems()) {
     const auto& first = area.getRequiredItems()[0];
-    DisplayTreeUtil::get<ColorTextField>(*ticketSprite_, "ticketNum0")->setText(first ? std::to_string(first->num) : "");
+    DisplayTreeUtil::get<ColorTextField>(*ticketSprite_, "ticketNum0")
+        ->setText(first ? std::to_string(first->num) : "");
   }
   TweenAnimator::startItself(readyButton_, "deactivate");
   queue_ = queue;
@@ -262,10 +263,10 @@ void RoomPanel::cautionLeader(const MatchingRoomInfo& info) {
   lastExistsLeader_ = present;
   if (!UserDataWrapper::wrapper().isRentalMode() || present || !enableCautionDialog_) return;
   enableCautionDialog_ = false;
-  MessageDialog::show(MessageDialog::TYPE_ERROR,
-                      StringUtil::replaceFirst(GameSetting::getUIText("error.desc.matching.leader.notfound"), "%1$s",
-                                               info.leaderName),
-                      {});
+  MessageDialog::show(
+      MessageDialog::TYPE_ERROR,
+      StringUtil::replaceFirst(GameSetting::getUIText("error.desc.matching.leader.notfound"), "%1$s", info.leaderName),
+      {});
 }
 
 void RoomPanel::setButtons(bool enabled) {

@@ -48,8 +48,7 @@ void StoryBanner::setup(const Ref<TaskQueue>& queue, const std::optional<Matchin
   DisplayTreeUtil::get<ColorTextField>(*button_, "storyNum")->setText(storyNumText(storyId, zoneId));
   DisplayTreeUtil::get<ColorTextField>(*button_, "storyTitle")->setText(zone ? zone->name : "");
   if (zone) {
-    const std::string picture =
-        "bg-storyTitleBack" + StringUtil::decimalFormat("000", zone->background);
+    const std::string picture = "bg-storyTitleBack" + StringUtil::decimalFormat("000", zone->background);
     TextureCollector::loadTextureForTask(queue, picture, bind([this](const Ref<Texture>& texture) {
                                            if (texture) button_->setBackground(texture);
                                          }));
@@ -59,7 +58,9 @@ void StoryBanner::setup(const Ref<TaskQueue>& queue, const std::optional<Matchin
   button_->setTouchable(!locked);
   const auto lock = DisplayTreeUtil::get(*button_, "lock");
   lock->setVisible(locked);
-  if (locked) DisplayTreeUtil::get<ColorTextField>(*lock, "rank")->setText(StringUtil::replaceFirst(GameSetting::getUIText("matching.story.rank"), "%1", std::to_string(rank)));
+  if (locked)
+    DisplayTreeUtil::get<ColorTextField>(*lock, "rank")
+        ->setText(StringUtil::replaceFirst(GameSetting::getUIText("matching.story.rank"), "%1", std::to_string(rank)));
 }
 
 bool StoryBanner::isSelectable() const {

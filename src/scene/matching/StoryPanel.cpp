@@ -33,17 +33,16 @@ void StoryRecommendListItem::update(const Ref<MatchingRoomInfo>& info) {
 }
 
 void StoryPanel::load(const Ref<TaskQueue>& queue) {
-  Engine::setupLayoutForTask(queue, "_MatchingStoryLayout", bind([this](const Ref<BuiltLayout>& layout) {
-                               displaySprite = layout->root();
-                               pageSprite = layout->get<Sprite>("story");
-                               bindList(pageSprite);
-                               layout->get("btn_storyselect")
-                                   ->addEventListener(Event::TRIGGERED, bind([this] {
-                                                        scene.movePanel(this, scene.panel<StoryListPanel>());
-                                                      }));
-                               storyBanner_ = make<StoryBanner>(0, layout->get<Sprite>("StoryBanner"),
-                                                                bind([this](int) { onSelect(-1); }));
-                             }));
+  Engine::setupLayoutForTask(
+      queue, "_MatchingStoryLayout", bind([this](const Ref<BuiltLayout>& layout) {
+        displaySprite = layout->root();
+        pageSprite = layout->get<Sprite>("story");
+        bindList(pageSprite);
+        layout->get("btn_storyselect")->addEventListener(Event::TRIGGERED, bind([this] {
+                                                           scene.movePanel(this, scene.panel<StoryListPanel>());
+                                                         }));
+        storyBanner_ = make<StoryBanner>(0, layout->get<Sprite>("StoryBanner"), bind([this](int) { onSelect(-1); }));
+      }));
 }
 
 Ref<RecommendListItem> StoryPanel::makeRow(int index, const Ref<Sprite>& sprite) {
@@ -81,20 +80,21 @@ void StoryPanel::onCreate() {
   if (!entry) return Engine::hideLoading(MatchingScene::LOADING_KEY);
   const auto packet =
       PacketUtil::createWithInt(Servlet::QUEST_SET_CURRENT_ZONE, {scene.areaData->id(), (*entry)[0], (*entry)[1]});
-  HttpConnector::main().sendRequest(packet, bind([this](const Value&) {
-    HttpConnector::main().sendRequest(
-        PacketUtil::create(Servlet::GENERAL_TALK_STORY_MATCHING_ROOM), bind([this](const Value& answer) {
-          const Ref<TalkDef> talk = answer.as<TalkDef>();
-          if (!talk) {
-            Engine::hideLoading(MatchingScene::LOADING_KEY);
-            scene.getDisplaySprite()->setVisible(true);
-            return scene.movePanel(this, scene.panel<CreatePanel>());
-          }
-          Navigator::get().showTalk(talk, bind(&StoryPanel::onTalkEnd),
-                                    bind([this] { scene.getDisplaySprite()->setVisible(false); }), false,
-                                    TransitionEffect::TYPE_FADE, true);
-        }));
-  }));
+  HttpConnector::main().sendRequest(
+      packet, bind([this](const Value&) {
+        HttpConnector::main().sendRequest(
+            PacketUtil::create(Servlet::GENERAL_TALK_STORY_MATCHING_ROOM), bind([this](const Value& answer) {
+              const Ref<TalkDef> talk = answer.as<TalkDef>();
+              if (!talk) {
+                Engine::hideLoading(MatchingScene::LOADING_KEY);
+                scene.getDisplaySprite()->setVisible(true);
+                return scene.movePanel(this, scene.panel<CreatePanel>());
+              }
+              Navigator::get().showTalk(talk, bind(&StoryPanel::onTalkEnd),
+                                        bind([this] { scene.getDisplaySprite()->setVisible(false); }), false,
+                                        TransitionEffect::TYPE_FADE, true);
+            }));
+      }));
 }
 
 void StoryPanel::onTalkEnd(const Ref<BaseScene>& talk) {
@@ -137,11 +137,11 @@ void StoryPanel::onJoin() {
   if (!room) return;
   const auto packet =
       PacketUtil::createWithInt(Servlet::QUEST_SET_CURRENT_ZONE, {scene.areaData->id(), room->storyId, room->zoneId});
-  HttpConnector::main().sendRequest(packet, bind([this, room](const Value&) {
-                                      scene.movePanel(this, scene.panel<RoomPanel>(),
-                                                      PanelArgs{Servlet::GENERAL_ENTER_MATCHING_ROOM,
-                                                                IntList{0, room->roomId}, nullptr});
-                                    }));
+  HttpConnector::main().sendRequest(
+      packet, bind([this, room](const Value&) {
+        scene.movePanel(this, scene.panel<RoomPanel>(),
+                        PanelArgs{Servlet::GENERAL_ENTER_MATCHING_ROOM, IntList{0, room->roomId}, nullptr});
+      }));
 }
 
 void StoryPanel::onDispose() {

@@ -43,7 +43,7 @@ bool RoomEvent::isReadyChangeOf(std::int32_t encodedUid) const {
 
 std::string_view jobLabel(std::int32_t job) {
   return job >= 0 && job < static_cast<std::int32_t>(JOB_LABELS.size()) ? JOB_LABELS[static_cast<std::size_t>(job)]
-                                                                         : std::string_view();
+                                                                        : std::string_view();
 }
 
 std::uint32_t jobOutlineColor(std::int32_t job) {
