@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "engine/Engine.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/render/Painter.h"
@@ -14,6 +16,13 @@ namespace vyx {
 namespace {
 
 constexpr int ROWS = 6;
+
+/// The CPU time of this thread: the client's own work, without the threads of the software renderer.
+double threadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 /// One game for the process, on the room list of zone 1, with the scheduler off so that nothing else changes.
 Game& game() {
@@ -65,7 +74,8 @@ Value sixChangedRooms(int turn) {
       {Value::ofInt(1), Value(IntList::makeEmpty()), Value(RecordList<MatchingRoomInfo>::makeEmpty()), Value(updated)});
 }
 
-/// The frame in which a list answer with six changed rooms reaches the list: the rows are filled again in place.
+/// The frame in which a list answer with six changed rooms reaches the list: the rows are filled again in place, and
+/// the frame is drawn. The time is the main thread's CPU time.
 void RoomListFrame(benchmark::State& state) {
   Game& player = game();
   ZonePanel& zone = *Engine::getSceneFromStack<MatchingScene>()->panel<ZonePanel>();
@@ -78,10 +88,13 @@ void RoomListFrame(benchmark::State& state) {
   std::size_t allocations = 0;
   std::int64_t draws = 0;
   for ([[maybe_unused]] const auto& iteration : state) {
+    const Value answer = sixChangedRooms(++turn);
+    const double start = threadSeconds();
     const std::size_t before = allocationCount();
-    zone.packetReceived(sixChangedRooms(++turn));
+    zone.packetReceived(answer);
     player.step();
     allocations += allocationCount() - before;
+    state.SetIterationTime(threadSeconds() - start);
     draws += Display::painter().drawCount();
   }
   Display::setPaintsFrames(false);
@@ -90,7 +103,7 @@ void RoomListFrame(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(allocations) / frames;
   state.counters["drawCalls"] = static_cast<double>(draws) / frames;
 }
-BENCHMARK(RoomListFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RoomListFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vyx

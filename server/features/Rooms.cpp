@@ -31,7 +31,7 @@ std::int32_t intAt(const Request& request, int index, std::int32_t fallback = 0)
 }
 
 Value inRoomOr(Request& request, const std::function<Value()>& otherwise) {
-  if (const auto quest = request.server.rooms.startedFor(request.uid))
+  if (const auto quest = request.server.rooms.takeStarted(request.uid))
     return Value::array({Value::ofInt(2), Value(quest)});
   return otherwise();
 }

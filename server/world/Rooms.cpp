@@ -166,14 +166,14 @@ void Rooms::stamp(std::int32_t uid, std::int32_t index) {
 }
 
 Value Rooms::detailFor(std::int32_t uid) {
-  if (const auto quest = startedFor(uid)) return Value::array({Value::ofInt(STATE_STARTED), Value(quest)});
+  if (const auto quest = takeStarted(uid)) return Value::array({Value::ofInt(STATE_STARTED), Value(quest)});
   const Room* room = roomOf(uid);
   if (!room) return Value::array({Value::ofInt(STATE_REFUSED)});
   return Value::array({Value::ofInt(STATE_IN_ROOM), Value(infoOf(*room, uid))});
 }
 
 Value Rooms::listFor(std::int32_t uid, std::int32_t zone, std::int32_t group) {
-  if (const auto quest = startedFor(uid)) return Value::array({Value::ofInt(STATE_STARTED), Value(quest)});
+  if (const auto quest = takeStarted(uid)) return Value::array({Value::ofInt(STATE_STARTED), Value(quest)});
   auto& seen = seen_[uid];
   auto removed = IntList::makeEmpty();
   auto created = RecordList<MatchingRoomInfo>::makeEmpty();
@@ -203,6 +203,12 @@ Ref<QuestMatchingResult> Rooms::startedFor(std::int32_t uid) const {
   const auto found = started_.find(uid);
   if (found == started_.end() || Clock::millis() - found->second.since > STARTED_MILLIS) return nullptr;
   return found->second.quest;
+}
+
+Ref<QuestMatchingResult> Rooms::takeStarted(std::int32_t uid) {
+  const Ref<QuestMatchingResult> quest = startedFor(uid);
+  started_.erase(uid);
+  return quest;
 }
 
 std::vector<const Rooms::Room*> Rooms::recruiting() const {

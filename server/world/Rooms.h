@@ -72,13 +72,15 @@ public:
   void chat(std::int32_t uid, const std::string& text);
   void stamp(std::int32_t uid, std::int32_t index);
 
-  /// The room detail as the player sees it: [[1], room], [[2], the quest] or [[0]].
+  /// The room detail as the player sees it: [[1], room], [[2], the quest] (once) or [[0]].
   Value detailFor(std::int32_t uid);
   /// What changed in the recruiting rooms of a zone (or of a story group, for `group` above 0) since the player's last
   /// request: [[1], removed ids, new rooms, changed rooms], [[0]] for no change, or [[2], the quest] once it started.
   Value listFor(std::int32_t uid, std::int32_t zone, std::int32_t group);
   /// The quest that started for the player a short while ago, until it looks for a room again.
   Ref<QuestMatchingResult> startedFor(std::int32_t uid) const;
+  /// The same, told once: a room that the party comes back to after the quest does not start it again.
+  Ref<QuestMatchingResult> takeStarted(std::int32_t uid);
 
   /// The rooms that take another member, in the order of their ids.
   std::vector<const Room*> recruiting() const;

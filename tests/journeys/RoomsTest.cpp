@@ -76,6 +76,14 @@ TEST(Rooms, ThePlayersRoomGathersAPartyOfFourThatStartsTheQuest) {
   game.shot("rooms-party");
   EXPECT_FALSE(game.find("QuestScene"));
 
+  // Another member's deck, as the room tells it.
+  game.tap("MatchingScene/btn_check");
+  game.waitFor("MatchingMemberDeckDialog/btn_close");
+  settle(game);
+  game.shot("rooms-member-deck");
+  game.tap("MatchingMemberDeckDialog/btn_close");
+  game.waitUntilGone("MatchingMemberDeckDialog");
+
   // The request that enters the quest shares its id with the scene state of the world map.
   const int entries = game.server.count(Requests::GENERAL_ENTER_QUEST);
   game.tap("MatchingScene/btn_ready");

@@ -30,8 +30,8 @@ void MatchingMemberDeckDialog::bindLayout(const BuiltLayout& layout) {
   text("statusText1", std::to_string(profile.deckAtk));
   text("statusText2", std::to_string(profile.deckDef));
   text("statusText3", std::to_string(profile.deckMnd));
-  text("Title",
-       StringUtil::replaceFirst(GameSetting::getUIText("%matching.deck.playerName"), "%1", profile.playerName));
+  text("Title", StringUtil::replaceFirst(GameSetting::getUIText("%matching.deck.playerName"), "%1",
+                                         ColorTextField::getPlainText(profile.playerName)));
   const IntList& ids = profile.deckBookIds;
   for (int i = 0; i < NUM_MAIN; ++i) {
     const std::int32_t id = ids.isNull() ? 0 : ids.getOr(i, 0);

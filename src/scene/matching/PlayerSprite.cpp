@@ -52,7 +52,7 @@ void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>
     emptySprite_->setVisible(true);
     return;
   }
-  name_->setText(profile->playerName);
+  name_->setText(ColorTextField::getPlainText(profile->playerName));
   if (profile->leaderBookId != currentLeaderBookId_) {
     const Ref<BookDef> book = GameSetting::getBook(profile->leaderBookId);
     const std::int32_t wanted = profile->leaderBookId;
@@ -95,7 +95,8 @@ void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>
 void PlayerSprite::showMessage(const std::string& message) {
   const auto text = DisplayTreeUtil::get<ColorTextField>(*balloon_, "text");
   const auto mat = DisplayTreeUtil::get(*balloon_, "mat");
-  text->setText(message);
+  // Markup in what another player writes is dropped: the line shows as plain text.
+  text->setText(ColorTextField::getPlainText(message));
   closeBalloonTime_ = balloonCloseTime(Engine::now, message);
   const double fontSize = text->fontSize() > 0 ? text->fontSize() : 1;
   const int lines = std::max(1, static_cast<int>(std::ceil(text->textBounds().height / fontSize)));

@@ -70,7 +70,7 @@ void RecommendListItem::update(const Ref<MatchingRoomInfo>& info) {
   selectButton->setVisible(static_cast<bool>(info));
   emptyImage_->setVisible(!info);
   if (!info) return;
-  if (leaderNameText_) leaderNameText_->setText(info->leaderName);
+  if (leaderNameText_) leaderNameText_->setText(ColorTextField::getPlainText(info->leaderName));
   const std::int32_t style = info->playStyle;
   TextureCollector::loadTexture("matching0@playstyle" + std::to_string(style),
                                 bind([this, style](const Ref<Texture>& texture) {
