@@ -83,6 +83,13 @@ TEST(Rooms, ThePlayersRoomGathersAPartyOfFourThatStartsTheQuest) {
   game.shot("rooms-member-deck");
   game.tap("MatchingMemberDeckDialog/btn_close");
   game.waitUntilGone("MatchingMemberDeckDialog");
+  // And the member's profile, from the book of the seat.
+  const auto seat = room.playerSprites()[1];
+  game.tap("MatchingScene/player1/book");
+  game.waitFor("UserProfileDialog2/btn_close");
+  game.waitForText(seat->profile()->playerName);
+  game.tap("UserProfileDialog2/btn_close");
+  game.waitUntilGone("UserProfileDialog2");
 
   // The request that enters the quest shares its id with the scene state of the world map.
   const int entries = game.server.count(Requests::GENERAL_ENTER_QUEST);
