@@ -166,6 +166,18 @@ TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
   RoomPanel& room = makeRoom(game, *scene);
+  // The leader changes the room to one that is not listed, and comes back into it.
+  game.tap("MatchingScene/btn_change");
+  game.waitFor("MatchingScene/btn_ok");
+  settle(game);
+  game.tap("MatchingScene/btn_no");
+  game.tap("MatchingScene/btn_ok");
+  game.waitUntil("the unlisted room",
+                 [&] { return room.currentInfo() && room.currentInfo()->roomType == VyxConstants::TYPE_ROOM_PRIVATE; });
+  settle(game);
+  EXPECT_THAT(game.server.requests(Requests::GENERAL_CHANGE_PARTY_INFO).back().packet->payloadInt,
+              ElementsAre(VyxConstants::TYPE_ROOM_PRIVATE, 0));
+
   game.tap("MatchingScene/btn_ready");
   game.waitUntil("the ready", [&] { return room.isReady() && !Engine::isLoadingShown(); });
   EXPECT_EQ(game.server.count(Requests::GENERAL_READY_QUEST), 1);

@@ -25,15 +25,15 @@ local seat(i, own) = ui.group('player' + i, [24, 220 + i * 156], [
     ui.label('name', [186, 14, 250, 48], '', theme.size.small, theme.text, 'left') + ui.outlined('#994c59'),
     ui.label('', [140, 70, 56, 36], '%matching.level', theme.size.caption, theme.muted, 'left'),
     ui.heading('level', [192, 66, 70, 40], '', theme.size.body, theme.accent, 'left'),
-    ui.label('baseLevel', [262, 70, 100, 36], '', theme.size.caption, theme.muted, 'left') + ui.hidden,
-    ui.label('genre', [140, 104, 260, 32], '', theme.size.caption, theme.muted, 'left'),
+    ui.label('baseLevel', [256, 70, 76, 36], '', theme.size.caption, theme.muted, 'left') + ui.hidden,
+    ui.label('genre', [140, 104, 190, 32], '', theme.size.caption, theme.muted, 'left'),
     ui.slot('ready', [456, 14, 120, 40]),
-    if own then ui.button('btn_organize', [436, 64, 140, 68], '%matching.room.deck', size=theme.size.small)
-    else ui.button('btn_check', [436, 64, 140, 68], '%matching.room.check', size=theme.size.small),
-    ui.imageButton('btn_friend', [364, 66, 64, 64], ui.art.picture(64, 64, [
+    if own then ui.button('btn_organize', [472, 64, 104, 68], '%matching.room.deck', size=theme.size.small)
+    else ui.button('btn_check', [472, 64, 104, 68], '%matching.room.check', size=theme.size.small),
+    ui.imageButton('btn_friend', [404, 66, 64, 64], ui.art.picture(64, 64, [
       ui.art.box(2, 2, 60, 60, theme.panel, 30, theme.brass, 2), ui.art.icon('shining-heart', 32, 32, 36),
     ])) + ui.hidden,
-    ui.imageButton('btn_unionMember', [292, 66, 64, 64], ui.art.picture(64, 64, [
+    ui.imageButton('btn_unionMember', [336, 66, 64, 64], ui.art.picture(64, 64, [
       ui.art.box(2, 2, 60, 60, theme.panel, 30, theme.brass, 2), ui.art.icon('checked-shield', 32, 32, 36),
     ])) + ui.hidden,
     ui.group('fukidasi', [150, -46], [

@@ -4,6 +4,7 @@
 
 #include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
+#include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "layout/BookImageCreator.h"
 #include "layout/TextureCollector.h"
@@ -13,6 +14,7 @@
 #include "scene/matching/MatchingScene.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "ui/Navigator.h"
+#include "ui/book/AbilityCalculatdInfoCallout.h"
 #include "ui/room/RoomDetail.h"
 
 namespace vyx {
@@ -29,7 +31,9 @@ PlayerSprite::PlayerSprite(Ref<Sprite> displaySprite, MatchingScene& scene)
       genre_(DisplayTreeUtil::get<ColorTextField>(*playerInfo_, "genre")),
       book_(DisplayTreeUtil::get<ImageButton>(*playerInfo_, "book")),
       ready_(DisplayTreeUtil::get<Image>(*playerInfo_, "ready")),
-      balloon_(DisplayTreeUtil::get<Sprite>(*DisplayTreeUtil::get(*playerInfo_, "fukidasi"), "fukidasi")) {
+      balloon_(DisplayTreeUtil::get<Sprite>(*DisplayTreeUtil::get(*playerInfo_, "fukidasi"), "fukidasi")),
+      friendButton_(DisplayTreeUtil::get<ImageButton>(*playerInfo_, "btn_friend")),
+      guildButton_(DisplayTreeUtil::get<ImageButton>(*playerInfo_, "btn_unionMember")) {
   displaySprite_->addEventListener(Event::ENTER_FRAME, bind(&PlayerSprite::onFrame));
   book_->addEventListener(Event::TRIGGERED, bind([this] { scene_.showUserProfile(profile_); }));
   organizeButton_ = DisplayTreeUtil::find<ContainerButton>(*playerInfo_, "btn_organize");
@@ -88,6 +92,10 @@ void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>
                                   }));
     name_->setOutlineColor(jobOutlineColor(profile->job));
   }
+  const std::int32_t uid = profile->encodedUid;
+  friendButton_->setVisible(UserDataWrapper::friendPart().isFriend(uid));
+  guildButton_->setVisible(uid != UserDataWrapper::data()->encodedUid &&
+                           UserDataWrapper::guildPart().isGuildMember(uid));
   playerInfo_->setVisible(true);
   emptySprite_->setVisible(false);
 }
@@ -121,6 +129,7 @@ void PlayerSprite::onCheck() {
 
 void PlayerSprite::onDispose() {
   displaySprite_->removeEventListeners(Event::ENTER_FRAME);
+  callout_ = nullptr;
   profile_ = nullptr;
 }
 

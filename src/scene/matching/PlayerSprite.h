@@ -10,6 +10,7 @@
 
 namespace vyx {
 
+class AbilityCalculatdInfoCallout;
 class MatchingScene;
 
 /// A seat of the party room: the member's name plate, book, level, best genre and ready mark, a speech balloon for the
@@ -23,6 +24,8 @@ public:
              std::int32_t syncLevel);
   void showMessage(const std::string& message);
   void setEnabledOrganizeButton(bool enabled);
+  /// The one balloon of the room in which the board abilities of friends and guild members are told.
+  void setCallout(const Ref<AbilityCalculatdInfoCallout>& callout) { callout_ = callout; }
   std::int32_t encodedUid() const { return profile_ ? profile_->encodedUid : 0; }
   const Ref<UserProfileData>& profile() const { return profile_; }
   const Ref<Sprite>& displaySprite() const { return displaySprite_; }
@@ -39,6 +42,8 @@ protected:
 private:
   void onCheck();
   void onFrame();
+  void showFriendAbility();
+  void showGuildAbility();
 
   MatchingScene& scene_;
   const Ref<Sprite> playerInfo_;
@@ -51,6 +56,9 @@ private:
   const Ref<ImageButton> book_;
   const Ref<Image> ready_;
   const Ref<Sprite> balloon_;
+  const Ref<ImageButton> friendButton_;
+  const Ref<ImageButton> guildButton_;
+  Ref<AbilityCalculatdInfoCallout> callout_;
   Ref<UserProfileData> profile_;
   std::uint32_t closeBalloonTime_ = 0;
   std::int32_t currentLeaderBookId_ = 0;

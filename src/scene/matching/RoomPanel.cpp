@@ -35,6 +35,12 @@ void setEnabled(ContainerButton& button, bool enabled) {
 
 void RoomPanel::load(const Ref<TaskQueue>& queue) {
   Engine::setupLayoutForTask(queue, "_MatchingRoomLayout", bind(&RoomPanel::bindLayout));
+  Engine::setupLayoutForTask(queue, "_AbilityListCallout", bind([this](const Ref<BuiltLayout>& layout) {
+                               abilityCallout_ = make<AbilityCalculatdInfoCallout>(layout->root());
+                               for (const auto& slot : playerSpriteList_) {
+                                 if (slot) slot->setCallout(abilityCallout_);
+                               }
+                             }));
 }
 
 void RoomPanel::bindLayout(const Ref<BuiltLayout>& layout) {
@@ -53,6 +59,7 @@ void RoomPanel::bindLayout(const Ref<BuiltLayout>& layout) {
     const auto slot = DisplayTreeUtil::get<Sprite>(*seats, "player" + std::to_string(i));
     playerSpriteList_[static_cast<std::size_t>(i)] =
         i == 0 && !rental ? make<MyPlayerSprite>(slot, scene) : make<PlayerSprite>(slot, scene);
+    if (abilityCallout_) playerSpriteList_[static_cast<std::size_t>(i)]->setCallout(abilityCallout_);
   }
   communityMenu_ = make<CommunityMenu>(layout->get<Sprite>("communityMenu"), scene);
   emotionManager_ = make<EmotionManager>(pageSprite);
@@ -369,6 +376,7 @@ void RoomPanel::onDispose() {
     if (slot) slot->dispose();
   }
   if (communityMenu_) communityMenu_->dispose();
+  if (abilityCallout_) abilityCallout_->dispose();
   if (emotionManager_) emotionManager_->dispose();
   seats_ = {};
   PanelBase::onDispose();

@@ -8,6 +8,7 @@
 #include "scene/matching/PanelBase.h"
 #include "scene/matching/PlayerSprite.h"
 #include "ui/battle/EmotionManager.h"
+#include "ui/book/AbilityCalculatdInfoCallout.h"
 #include "ui/room/RoomDetail.h"
 
 namespace vyx {
@@ -84,6 +85,7 @@ private:
   std::array<Ref<PlayerSprite>, SEATS> playerSpriteList_;
   std::array<std::optional<Seat>, SEATS> seats_;
   Ref<EmotionManager> emotionManager_;
+  Ref<AbilityCalculatdInfoCallout> abilityCallout_;
   Ref<CommunityMenu> communityMenu_;
   Ref<Sprite> partyInfo_;
   Ref<Image> playStyleImage_;
