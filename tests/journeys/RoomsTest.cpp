@@ -8,6 +8,8 @@
 #include "protocol/VyxServletConstants.h"
 #include "scene/matching/MatchingScene.h"
 #include "scene/matching/RoomPanel.h"
+#include "scene/matching/StoryListPanel.h"
+#include "scene/matching/StoryPanel.h"
 #include "scene/matching/ZonePanel.h"
 #include "scene/quest/QuestScene.h"
 #include "server/Players.h"
@@ -126,6 +128,35 @@ TEST(Rooms, ANewPlayersFirstStoryChapterLeadsThroughTheStoryRoomToTheQuest) {
   game.waitFor("QuestScene");
   EXPECT_EQ(game.server.count(Requests::GENERAL_FORCE_START_SOLO_QUEST), 1);
   EXPECT_EQ(game.server.count(Requests::GENERAL_CREATE_MATCHING_ROOM), 0);
+}
+
+TEST(Rooms, TheStoryRoomsOfferTheOpenChapterAndListEveryChapterOnItsOwnPage) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+  game.tap("WorldScene/btn_story");
+  game.waitFor("MatchingScene/btn_storyselect");
+  settle(game);
+  game.shot("rooms-story");
+  const auto scene = Engine::getSceneFromStack<MatchingScene>();
+  EXPECT_THAT(game.server.requests(Requests::GENERAL_LIST_STORY_MATCHING_ROOM).back().packet->payloadInt,
+              ElementsAre(1));
+  // The open chapter is the choice: beginning it is offered, joining is not.
+  EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));
+  EXPECT_FALSE(game.find("MatchingScene/btn_join"));
+
+  game.tap("MatchingScene/btn_storyselect");
+  game.waitUntil("the chapters", [&] { return scene->displayPanel() == scene->panel<StoryListPanel>(); });
+  settle(game);
+  game.shot("rooms-story-chapters");
+  ASSERT_EQ(static_cast<int>(scene->panel<StoryListPanel>()->banners().size()),
+            scene->areaData->getChallengeableStoryNum());
+  game.tap("MatchingScene/BG");
+  game.waitUntil("the story's rooms", [&] { return scene->displayPanel() == scene->panel<StoryPanel>(); });
+  EXPECT_EQ(scene->areaData->getCurrentStoryIndex(), 0);
 }
 
 TEST(Rooms, ARoomNamedByItsNumberIsConfirmedJoinedAndOpened) {
