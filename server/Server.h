@@ -18,6 +18,7 @@
 #include "server/world/Progress.h"
 #include "server/world/QuestionBank.h"
 #include "server/world/Random.h"
+#include "server/world/Rooms.h"
 #include "server/world/Scheduler.h"
 #include "server/world/WorldData.h"
 
@@ -106,6 +107,7 @@ public:
   PushChannels channels{sessions};
   BattlePort battle{database};
   Battles battles{*this};
+  Rooms rooms{*this};
 
 private:
   Transport::Handlers transportHandlers();

@@ -1,13 +1,200 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "base/Utf.h"
+#include "protocol/VyxConstants.h"
 #include "protocol/VyxServletConstants.h"
+#include "protocol/records/GameDef.h"
+#include "server/Players.h"
 #include "server/Server.h"
 #include "server/features/Features.h"
+#include "server/features/Talks.h"
 
 namespace vyx::server {
+namespace {
 
-// Nobody can open a room here, so there is no room for a guest; the battles answer the resume check.
+using Servlet = VyxServletConstants;
+using C = VyxConstants;
+
+/// Refusals of the rooms, shown with the texts "error.desc.matching." followed by -code - 1.
+constexpr std::int32_t ROOM_NOT_FOUND = -1;
+constexpr std::int32_t ROOM_FULL = -2;
+constexpr std::int32_t ACCEPTED = 1;
+constexpr std::int32_t REFUSED = 0;
+/// The longest chat line that a room takes, in UTF-16 units.
+constexpr std::size_t CHAT_LIMIT = 28;
+
+std::int32_t intAt(const Request& request, int index, std::int32_t fallback = 0) {
+  const IntList& ints = request.packet.payloadInt;
+  return ints.isNull() ? fallback : ints.getOr(index, fallback);
+}
+
+Value inRoomOr(Request& request, const std::function<Value()>& otherwise) {
+  if (const auto quest = request.server.rooms.takeStarted(request.uid))
+    return Value::array({Value::ofInt(2), Value(quest)});
+  return otherwise();
+}
+
+Value list(Request& request) {
+  const Rooms::Area area = request.server.rooms.areaOf(request.uid);
+  return request.server.rooms.listFor(request.uid, area.zone, 0);
+}
+
+Value listStory(Request& request) {
+  return request.server.rooms.listFor(request.uid, 0, intAt(request, 0));
+}
+
+Value create(Request& request) {
+  return Value::ofInt(request.server.rooms.create(request.uid, intAt(request, 0), intAt(request, 1)).id);
+}
+
+Value enter(Request& request) {
+  return Value::ofInt(request.server.rooms.enter(request.uid, intAt(request, 1)) ? 0 : ROOM_NOT_FOUND);
+}
+
+Value leave(Request& request) {
+  return inRoomOr(request, [&request] {
+    request.server.rooms.leave(request.uid);
+    return Value();
+  });
+}
+
+Value chat(Request& request) {
+  const Value& text = request.packet.payloadObj0;
+  if (!text.isText()) throw ResponseMismatchError("a chat line is a text");
+  const std::string line = text.text();
+  const bool fits = !line.empty() && utf::length16(line) <= CHAT_LIMIT && line.find('\n') == std::string::npos;
+  if (fits) request.server.rooms.chat(request.uid, line);
+  return Value::ofInt(fits ? ACCEPTED : REFUSED);
+}
+
+/// The room that a number names: [0, -room number] or [-public id, 0].
+Rooms::Room* roomNamed(Request& request) {
+  const std::int32_t player = intAt(request, 0);
+  const std::int32_t room = intAt(request, 1);
+  if (room < 0) return request.server.rooms.find(-room);
+  if (player < 0) return request.server.rooms.roomOfPublicId(-player);
+  return nullptr;
+}
+
+Value getGlobal(Request& request) {
+  Rooms::Room* room = roomNamed(request);
+  if (!room || room->type == C::TYPE_ROOM_ALL_RENTAL) return Value::array({Value::ofInt(ROOM_NOT_FOUND)});
+  if (room->members.size() >= Rooms::SEATS) return Value::array({Value::ofInt(ROOM_FULL)});
+  return Value::array({Value::ofInt(0), Value(request.server.rooms.infoOf(*room, request.uid))});
+}
+
+Value enterGlobal(Request& request) {
+  Rooms::Room* room = roomNamed(request);
+  if (!room) return Value::ofInt(ROOM_NOT_FOUND);
+  const Rooms::Room copy = *room;
+  if (!request.server.rooms.enter(request.uid, copy.id)) return Value::ofInt(ROOM_FULL);
+  return Value::ofInts({copy.storyGroup, copy.storyId, copy.zoneId});
+}
+
+/// The recruiting parties that the player knows someone in: met recently (the cast), friends, guild members.
+Value friendRooms(Request& request) {
+  Server& server = request.server;
+  const auto friends = server.follows.friends(request.uid);
+  const auto guild = server.guilds.of(request.uid);
+  std::vector<std::int32_t> guildMates;
+  if (guild) {
+    for (const auto& member : server.guilds.members(*guild)) guildMates.push_back(member.uid);
+  }
+  auto met = RecordList<MatchingRoomInfo>::makeEmpty();
+  auto ofFriends = RecordList<MatchingRoomInfo>::makeEmpty();
+  auto ofGuild = RecordList<MatchingRoomInfo>::makeEmpty();
+  const auto contains = [](const std::vector<std::int32_t>& uids, std::int32_t uid) {
+    return std::find(uids.begin(), uids.end(), uid) != uids.end();
+  };
+  for (const Rooms::Room* room : server.rooms.recruiting()) {
+    if (room->type == C::TYPE_ROOM_PRIVATE || room->type == C::TYPE_ROOM_ALL_RENTAL) continue;
+    const std::int32_t leader = room->members.front().uid;
+    if (leader == request.uid) continue;
+    auto info = server.rooms.infoOf(*room, request.uid);
+    info->param = publicIdOf(leader);
+    if (contains(friends, leader)) {
+      ofFriends.push_back(info);
+    } else if (contains(guildMates, leader)) {
+      ofGuild.push_back(info);
+    } else if (met.size() < 6) {
+      met.push_back(info);
+    }
+  }
+  return Value::array({Value(met), Value(ofFriends), Value(ofGuild)});
+}
+
+Value friendRoomCount(Request& request) {
+  const Value lists = friendRooms(request);
+  std::int32_t count = 0;
+  for (int i = 0; i < lists.size(); ++i) count += lists[i].size();
+  return Value::ofInt(count);
+}
+
+/// The talk before each chapter of the story; the last has none.
+Value storyTalkOf(Request& request) {
+  static constexpr const char* TALKS[] = {"story-first", "story-chapter1", "story-chapter2", "story-chapter3"};
+  const std::int32_t story = request.server.rooms.areaOf(request.uid).story;
+  if (story < 1 || story > static_cast<std::int32_t>(std::size(TALKS))) return Value();
+  const Ref<TalkDef> talk = storyTalk(request.server, TALKS[story - 1]);
+  return talk ? Value(talk) : Value();
+}
+
+/// A chapter of one player starts at once, without a room.
+Value soloStart(Request& request) {
+  const Rooms::Area area = request.server.rooms.areaOf(request.uid);
+  const Ref<GameDef> game = request.server.staticArea.masterData().as<GameDef>();
+  const Ref<ZoneDef> zone = game ? game->zoneMap.get(area.zone) : nullptr;
+  if (!zone || zone->numJoinable != 1) return Value();
+  const Ref<QuestMatchingResult> quest = request.server.battles.open(request.uid, area.zone);
+  quest->storyGroupId = area.group;
+  quest->storyId = area.story;
+  quest->roomType = C::TYPE_ROOM_PRIVATE;
+  return Value::array({Value(quest)});
+}
+
+}  // namespace
+
 void addRooms(Server& server) {
-  server.on(VyxServletConstants::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, [] { return Value(); });
-  server.on(VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM, [] { return Value(); });
+  // Rooms live with the server's run, so there is no room for a guest.
+  server.on(Servlet::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, [] { return Value(); });
+  server.on(Servlet::GENERAL_LIST_MATCHING_ROOM, &list);
+  server.on(Servlet::GENERAL_LIST_STORY_MATCHING_ROOM, &listStory);
+  server.on(Servlet::GENERAL_CREATE_MATCHING_ROOM, &create);
+  server.on(Servlet::GENERAL_ENTER_MATCHING_ROOM, &enter);
+  server.on(Servlet::GENERAL_DETAIL_MATCHING_ROOM,
+            [](Request& request) { return request.server.rooms.detailFor(request.uid); });
+  server.on(Servlet::GENERAL_LEAVE_MATCHING_ROOM, &leave);
+  server.on(Servlet::GENERAL_CHANGE_PARTY_INFO, [](Request& request) {
+    request.server.rooms.change(request.uid, intAt(request, 0), intAt(request, 1));
+    return Value::ofInt(0);
+  });
+  server.on(Servlet::GENERAL_READY_QUEST, [](Request& request) {
+    request.server.rooms.setReady(request.uid, true);
+    return Value::ofInt(0);
+  });
+  server.on(Servlet::GENERAL_UNREADY_QUEST, [](Request& request) {
+    request.server.rooms.setReady(request.uid, false);
+    return Value::ofInt(0);
+  });
+  // The sample game's zones ask for no tickets, so the party gives up nothing.
+  server.on(Servlet::GENERAL_PREPARE_START_QUEST, [] { return Value(RecordList<ItemParam>::makeEmpty()); });
+  server.on(Servlet::GENERAL_MATCHING_CLOSE, [](Request& request) {
+    request.server.rooms.forgetList(request.uid);
+    return Value::ofInt(0);
+  });
+  server.on(Servlet::GENERAL_MATCHING_CHAT, &chat);
+  server.on(Servlet::GENERAL_EMOTION_MATCHING_ROOM, [](Request& request) {
+    request.server.rooms.stamp(request.uid, intAt(request, 0, -1));
+    return Value::ofInt(0);
+  });
+  server.on(Servlet::GENERAL_GET_MATCHING_ROOM_GLOBAL, &getGlobal);
+  server.on(Servlet::GENERAL_ENTER_MATCHING_ROOM_GLOBAL, &enterGlobal);
+  server.on(Servlet::GENERAL_LIST_FRIEND_MATCHING_ROOM, &friendRooms);
+  server.on(Servlet::GENERAL_NUM_FRIEND_MATCHING_ROOM, &friendRoomCount);
+  server.on(Servlet::GENERAL_TALK_STORY_MATCHING_ROOM, &storyTalkOf);
+  server.on(Servlet::GENERAL_FORCE_START_SOLO_QUEST, &soloStart);
 }
 
 }  // namespace vyx::server

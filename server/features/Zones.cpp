@@ -71,10 +71,15 @@ Value storiesOfGroup(Request& request) {
   const IntList& payload = request.packet.payloadInt;
   const std::int32_t group = payload.isNull() || payload.size() == 0 ? 0 : payload[0];
   if (group <= 0) return ValueList::makeEmpty();
+  request.server.rooms.forgetList(request.uid);
   return challengeableStories(request.server, *player, group);
 }
 
-Value setCurrentZone(Request& /*request*/) {
+/// [story group, story, zone]: where the player's next room is made.
+Value setCurrentZone(Request& request) {
+  const IntList& ints = request.packet.payloadInt;
+  const auto at = [&ints](int index) { return ints.isNull() ? 0 : ints.getOr(index, 0); };
+  request.server.rooms.setArea(request.uid, {at(0), at(1), at(2)});
   return Value::ofInt(0);
 }
 

@@ -11,6 +11,7 @@
 #include "scene/gacha/GachaScene.h"
 #include "scene/guild/GuildScene.h"
 #include "scene/home/HomeScene.h"
+#include "scene/matching/MatchingScene.h"
 #include "scene/opening/OpeningScene.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/talk/TalkScene.h"
@@ -22,25 +23,6 @@
 #include "ui/social/UserProfileDialog2.h"
 
 namespace vyx {
-namespace {
-
-/// Leaves the player where they were.
-void showAbsentHere(const std::string& screen, const Action& onClose = {}) {
-  Engine::hideLoadingForce(true);
-  const std::string message =
-      StringUtil::format(GameSetting::getUIText("absent.here"), GameSetting::getUIText("absent." + screen));
-  MessageDialog::show(MessageDialog::TYPE_MESSAGE, message, bindStatic([onClose] { onClose(); }));
-}
-
-/// Leaves a player who came from the hub there, and takes one who came from the title or the opening home.
-void showAbsentOrGoHome(const std::string& screen) {
-  showAbsentHere(screen, bindStatic([] {
-                   if (Engine::containsSceneStack<HomeScene>()) return;
-                   Hub::get().sendChangeState(Hub::STATE_HOME, bindStatic([] { Navigator::get().toHome(); }));
-                 }));
-}
-
-}  // namespace
 
 void VyxNavigator::toTitle() {
   Engine::switchScene(make<TitleScene>());
@@ -67,11 +49,9 @@ void VyxNavigator::toWorld() {
   Engine::switchScene(make<WorldScene>());
 }
 
-// A guest who has found a room stays at the title, and the world map stays open.
-void VyxNavigator::toMatching(bool /*isStory*/, std::int32_t /*areaId*/, const Ref<MatchingRoomInfo>& info,
+void VyxNavigator::toMatching(bool isStory, std::int32_t areaId, const Ref<MatchingRoomInfo>& info,
                               const Action& onExit) {
-  if (info || Engine::containsSceneStack<WorldScene>()) return showAbsentHere("matching", onExit);
-  showAbsentOrGoHome("matching");
+  MatchingScene::enter(isStory, areaId, info, onExit);
 }
 
 void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& result, bool resume) {
@@ -95,6 +75,10 @@ void VyxNavigator::toGuild() {
 
 void VyxNavigator::toFormation() {
   FormationScene::switchScene();
+}
+
+void VyxNavigator::pushFormation() {
+  Engine::pushScene(make<FormationScene>(false, true), TransitionEffect::TYPE_NONE);
 }
 
 void VyxNavigator::toArchiveList() {

@@ -22,6 +22,7 @@ public:
   void toFriend() override;
   void toGuild() override;
   void toFormation() override;
+  void pushFormation() override;
   void toArchiveList() override;
   void toItemList() override;
 

@@ -50,6 +50,8 @@ public:
   // The collector's screens that home leads to.
   /// The deck editor, at the deck of the current job.
   virtual void toFormation() {}
+  /// The deck editor over the caller, which it returns to when it closes.
+  virtual void pushFormation() {}
   virtual void toArchiveList() {}
   virtual void toItemList() {}
 

@@ -13,7 +13,8 @@ using Requests = VyxServletConstants;
 using Progress = NoticeFlagData;
 
 constexpr std::string_view TERMS = "agree to the terms";
-constexpr std::string_view FIRST_STORY = "The hall of quests";
+/// The talk of the first story's chapter, which its room plays at once.
+constexpr std::string_view FIRST_STORY = "TalkScene/btn_skip";
 
 void enterName(Game& game, const std::string& name) {
   game.tap("woman/btn");
@@ -72,9 +73,8 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
   game.shot("opening");
   EXPECT_FALSE(game.find("btn_ok"));
 
-  game.waitForText(FIRST_STORY);
-  game.shot("absent-screen");
-  game.expectStill();
+  game.waitFor(FIRST_STORY);
+  game.shot("first-story-talk");
   const UserDataWrapper& player = UserDataWrapper::wrapper();
   for (const auto& record : {UserDataWrapper::data(), game.account()}) {
     EXPECT_EQ(record->playerName, "ひかり");
@@ -88,13 +88,6 @@ TEST(FirstRun, LeadsFromTheTitleToTheFirstStory) {
   EXPECT_EQ(DataStorage::getLocalData()->playerName, "ひかり");
   EXPECT_EQ(Hub::get().currentState(), Hub::STATE_QUEST);
   EXPECT_EQ(game.server.count("bg-opening.png"), 1);
-
-  game.tapText("Close");
-  game.waitFor("HomeScene");
-  game.waitFor("ResidentMenuUI/_LowerMenu");
-  game.wait(1);
-  game.shot("first-home");
-  EXPECT_EQ(Hub::get().currentState(), Hub::STATE_HOME);
 }
 
 class FirstRunOnAPhone : public testing::TestWithParam<std::string> {};
@@ -105,12 +98,10 @@ TEST_P(FirstRunOnAPhone, AlsoReportsThePushTokenOnce) {
   game.tapText("Agree");
   enterName(game, "Robin");
   chooseMage(game);
-  game.waitForText(FIRST_STORY);
-  game.tapText("Close");
-  game.waitFor("HomeScene");
+  game.waitFor(FIRST_STORY);
   Navigator::get().toTitle();
   game.tap("TitleScene/quad");
-  game.waitForText(FIRST_STORY);
+  game.waitFor(FIRST_STORY);
 
   EXPECT_EQ(game.server.count(Requests::GENERAL_PUSH_TOKEN), 1);
   EXPECT_EQ(game.server->accounts.load(game.account()->uid, "pushToken").text(),
@@ -151,7 +142,7 @@ TEST(FirstRun, ARestartAfterEachStepResumesAtTheNext) {
 
   Game game(world);
   game.tap("quad");
-  game.waitForText(FIRST_STORY);
+  game.waitFor(FIRST_STORY);
   EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_OPENING), 0);
   EXPECT_EQ(game.server.count("uiid"), 0);
   EXPECT_EQ(UserDataWrapper::data()->playerName, "Robin");

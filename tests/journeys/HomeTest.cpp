@@ -246,7 +246,7 @@ TEST(Tutorial, TheSecondStoryIsTheOneWayOnTheWorldMap) {
   game.shot("guide-story");
 
   game.tap("WorldScene/btn_story");
-  game.waitForText("The hall of quests");
+  game.waitFor("MatchingScene/btn_storyselect");
   EXPECT_FALSE(callout->isShowing());
 }
 

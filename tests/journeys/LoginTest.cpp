@@ -20,7 +20,9 @@ using Progress = NoticeFlagData;
 
 constexpr std::string_view HOME = "Your reading room";
 constexpr std::string_view WORLD = "WorldScene";
-constexpr std::string_view FIRST_STORY = "The hall of quests";
+/// The first chapter's talk, which its room plays at once at that step; later, the story's rooms.
+constexpr std::string_view FIRST_STORY = "TalkScene/btn_skip";
+constexpr std::string_view STORY_ROOMS = "MatchingScene/btn_storyselect";
 
 /// Touches the title and closes the dialog that follows.
 void touchTitleUntil(Game& game, std::string_view text) {
@@ -58,24 +60,19 @@ TEST(Login, SendsThePlayerOnByTutorialProgress) {
                              {8, true, HOME, Hub::STATE_HOME},
                              {7, true, WORLD, Hub::STATE_QUEST},
                              {11, true, HOME, Hub::STATE_HOME},
-                             {5, false, FIRST_STORY, Hub::STATE_QUEST}}) {
+                             {5, false, STORY_ROOMS, Hub::STATE_QUEST}}) {
     SCOPED_TRACE(route.progress);
     const auto player = game.account();
     player->noticeFlagData->tutorialProgress = route.progress;
     player->doneFirstLogin = route.doneFirstLogin;
     game.server->accounts.save(player->uid, player);
     game.tap("TitleScene/quad");
-    if (route.destination == WORLD) {
-      game.waitFor("WorldScene/btn_story");
+    if (route.destination == WORLD || route.destination == FIRST_STORY || route.destination == STORY_ROOMS) {
+      game.waitFor(route.destination == WORLD ? "WorldScene/btn_story" : route.destination);
       EXPECT_EQ(Hub::get().currentState(), route.state);
       Navigator::get().toTitle();
       game.waitFor("TitleScene");
       continue;
-    }
-    if (route.destination != HOME) {
-      game.waitForText(route.destination);
-      EXPECT_EQ(Hub::get().currentState(), route.state);
-      game.tap("MessageDialog/btn0");
     }
     game.waitFor("HomeScene");
     EXPECT_EQ(Hub::get().currentState(), Hub::STATE_HOME);

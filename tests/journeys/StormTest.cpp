@@ -44,6 +44,13 @@ Game newOrSavedGame(std::uint32_t seed) {
   return Game(savedAt(Dice(seed).below(NoticeFlagData::PROGRESS_SECOND_STORY + 1)), deviceOf(seed));
 }
 
+/// The battles have journeys of their own: here a chapter that would start alone is refused, which the story's room
+/// answers with its error, and a ready in a party room counts for nothing, so that no party's quest starts.
+void keepOutOfBattles(server::Server& server) {
+  server.on(Requests::GENERAL_FORCE_START_SOLO_QUEST, [] { return Value(); });
+  server.on(Requests::GENERAL_READY_QUEST, [] { return Value::ofInt(0); });
+}
+
 /// The stand-in has no rooms, so a guest would never get to the later answers.
 void openRoom(server::Server& server) {
   server.on(Requests::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, [](server::Request& request) {
@@ -76,6 +83,7 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
   Game game = newOrSavedGame(seed);
   game.allowAnyWarning();
   openRoom(*game.server);
+  keepOutOfBattles(*game.server);
   const std::string code = game.server->takeoverCodes.issue(game.server->accounts.findOrCreate("other"), "secret12");
   RandomPlayer player(game, seed);
   player.answers = {{"playerName", "Robin"}, {"number", "1234"}, {"codeInput", code}, {"passInput", "secret12"}};

@@ -6,6 +6,7 @@
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/matching/MatchingAreaData.h"
+#include "scene/matching/MatchingScene.h"
 #include "scene/world/RankingDialog.h"
 #include "scene/world/WorldScene.h"
 #include "server/Players.h"
@@ -104,14 +105,14 @@ TEST(WorldMap, AnOpenZoneSetsTheZoneAndLeadsToItsRooms) {
   game.find("WorldScene/scrollContainer").as<ScrollContainer>()->setHorizontalScrollPosition(0);
   game.wait(1);
   game.tap("WorldScene/area1");
-  game.waitForText("The hall of quests");
+  game.waitFor("MatchingScene/btn_makeParty");
   EXPECT_THAT(game.server.requests(Requests::QUEST_SET_CURRENT_ZONE).back().packet->payloadInt, ElementsAre(0, 0, 1));
-  game.tap("MessageDialog/btn0");
-  game.waitUntilGone("MessageDialog");
-  // The map stays, and takes touches again.
-  game.tap("WorldScene/area1");
-  game.waitForText("The hall of quests");
-  EXPECT_EQ(game.server.count(Requests::QUEST_SET_CURRENT_ZONE), 2);
+  settle(game);
+  // The way back closes the rooms and opens the map anew.
+  game.tap("MatchingScene/btn_back");
+  game.waitFor("WorldScene/btn_story");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_MATCHING_CLOSE), 1);
+  EXPECT_FALSE(Engine::getSceneFromStack<MatchingScene>());
 }
 
 TEST(WorldMap, TheRankingShowsThePlayersPlaceAmongTheCast) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/master/GameSetting.h"
+#include "data/player/UserDataWrapper.h"
 
 namespace vyx {
 
@@ -68,6 +69,22 @@ std::optional<MatchingAreaData::StoryEntry> MatchingAreaData::getChallengeableSt
     k -= size;
   }
   return std::nullopt;
+}
+
+bool MatchingAreaData::existsRequiredItems() const {
+  return !isStory_ && zone_ && !zone_->requiredItems.isNull() && zone_->requiredItems.size() > 0;
+}
+
+bool MatchingAreaData::hasRequiredItems() const {
+  if (!existsRequiredItems()) return true;
+  for (const auto& item : zone_->requiredItems) {
+    if (item && !UserDataWrapper::wrapper().hasItem(*item)) return false;
+  }
+  return true;
+}
+
+RecordList<ItemParam> MatchingAreaData::getRequiredItems() const {
+  return existsRequiredItems() ? zone_->requiredItems : RecordList<ItemParam>::makeEmpty();
 }
 
 }  // namespace vyx

@@ -32,6 +32,11 @@ public:
   std::int32_t areaId() const;
   std::int32_t background() const;
   Ref<ZoneDef> getZone() const;
+  /// A story needs no tickets; a zone the ones it lists, each held by the player.
+  bool hasRequiredItems() const;
+  bool existsRequiredItems() const;
+  /// Empty for a story.
+  RecordList<ItemParam> getRequiredItems() const;
 
   /// The answer of the challengeable stories: entries are met from the last, so stories stand in the order in which
   /// they are met and each story's zones in the reverse of the answer's order. What is no entry is left out.

@@ -19,6 +19,7 @@
 #include "ui/Hub.h"
 #include "ui/Navigator.h"
 #include "ui/PopupBalloon.h"
+#include "ui/room/EnterRoomNumberDialog.h"
 
 namespace vyx {
 namespace {
@@ -319,7 +320,7 @@ void WorldScene::showRanking() {
 }
 
 void WorldScene::showEnterNumber() {
-  // The dialog that names a room to join is still to come; the badge stays as the world information set it.
+  EnterRoomNumberDialog::show(bind([this](std::int32_t count) { updateEnterNumNotice(count); }));
 }
 
 void WorldScene::onSmallTalk() {

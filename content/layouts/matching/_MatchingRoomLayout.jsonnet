@@ -1,0 +1,85 @@
+// The party room: four seats, the room's kind, play style and number, the chat and stamps, and the ready button.
+local ui = import 'ui.libsonnet';
+local rooms = import 'rooms.libsonnet';
+local theme = ui.theme;
+
+local swap(on, off) = ui.tweens([
+  { twname: on, time: 0.15, properties: { alpha: 1 } },
+  { twname: off, time: 0.15, properties: { alpha: 0 } },
+]);
+local balloonSizes = ui.tweens([
+  { twname: 'size' + lines, time: 0.1, properties: { scaleY: 1 + lines * 0.5 } }
+  for lines in [0, 1, 2]
+]);
+
+local seat(i, own) = ui.group('player' + i, [24, 220 + i * 156], [
+  ui.group('emptySprite', [0, 0], [
+    ui.panel('', [0, 0, 592, 144], [
+      ui.label('', [0, 0, 592, 144], '%matching.room.waiting', theme.size.body, theme.muted),
+    ], 'well'),
+  ]),
+  ui.group('playerInfo', [0, 0], [
+    ui.plate('', [0, 0, 592, 144], 'panel'),
+    ui.imageButton('book', [16, 16, 112, 112], 'ui0@clear', 'PUSH'),
+    ui.image('mat0', [140, 14], 'matching0@mat_playername_brave'),
+    ui.label('name', [186, 14, 250, 48], '', theme.size.small, theme.text, 'left') + ui.outlined('#994c59'),
+    ui.label('', [140, 70, 56, 36], '%matching.level', theme.size.caption, theme.muted, 'left'),
+    ui.heading('level', [192, 66, 70, 40], '', theme.size.body, theme.accent, 'left'),
+    ui.label('baseLevel', [256, 70, 76, 36], '', theme.size.caption, theme.muted, 'left') + ui.hidden,
+    ui.label('genre', [140, 104, 190, 32], '', theme.size.caption, theme.muted, 'left'),
+    ui.slot('ready', [456, 14, 120, 40]),
+    if own then ui.button('btn_organize', [472, 64, 104, 68], '%matching.room.deck', size=theme.size.small)
+    else ui.button('btn_check', [472, 64, 104, 68], '%matching.room.check', size=theme.size.small),
+    ui.imageButton('btn_friend', [404, 66, 64, 64], ui.art.picture(64, 64, [
+      ui.art.box(2, 2, 60, 60, theme.panel, 30, theme.brass, 2), ui.art.icon('shining-heart', 32, 32, 36),
+    ])) + ui.hidden,
+    ui.imageButton('btn_unionMember', [336, 66, 64, 64], ui.art.picture(64, 64, [
+      ui.art.box(2, 2, 60, 60, theme.panel, 30, theme.brass, 2), ui.art.icon('checked-shield', 32, 32, 36),
+    ])) + ui.hidden,
+    ui.group('fukidasi', [150, -46], [
+      ui.group('fukidasi', [0, 0], [
+        ui.plate('mat', [0, 0, 420, 52], 'card') + balloonSizes,
+        ui.paragraph('text', [14, 4, 392, 44], '', theme.size.small, theme.ink, 'left') + balloonSizes,
+      ]) + ui.set({ alpha: 0 }) + ui.untouchable + ui.tweens([
+        { twname: 'show', time: 0.15, properties: { alpha: 1 } },
+        { twname: 'hide', time: 0.2, properties: { alpha: 0 } },
+      ]),
+    ]),
+  ]) + ui.hidden,
+]);
+
+ui.layout([
+  ui.group('page', [0, 0], [
+    ui.iconButton('btn_back', [16, 16, 80, 76], 'back', sound='CANCEL'),
+    ui.group('partyInfoSprite', [24, 112], [
+      ui.plate('', [0, 0, 592, 92], 'well'),
+      ui.label('permit', [20, 0, 200, 92], '%matching.room.public', theme.size.small, theme.text, 'left') + swap('permit', 'refuse'),
+      ui.label('refuse', [20, 0, 200, 92], '%matching.room.private', theme.size.small, theme.muted, 'left') + ui.set({ alpha: 0 }) + swap('refuse', 'permit'),
+      ui.slot('playstyle', [216, 14, 150, 64]),
+      ui.label('', [372, 4, 110, 30], '%matching.room.number', theme.size.caption, theme.muted, 'left'),
+      ui.heading('roomNumber', [372, 32, 110, 52], '', theme.size.title, theme.accent, 'left'),
+      ui.iconButton('btn_change', [496, 6, 80, 80], 'pencil'),
+    ]),
+    ui.group('playerSprite', [0, 0], [seat(0, true), seat(1, false), seat(2, false), seat(3, false)]),
+    ui.group('ticketSprite', [24, 850], [
+      ui.icon('', [0, 0, 40, 40], 'ticket'),
+      ui.label('ticketNum0', [44, 0, 80, 40], '', theme.size.small, theme.accent, 'left'),
+    ]) + ui.hidden,
+    ui.imageButton('btn_chat', [24, 900, 96, 96], ui.art.picture(96, 96, [
+      ui.art.box(2, 2, 92, 92, theme.panel, 26, theme.brass, 2.5), ui.art.icon('conversation', 48, 48, 56),
+    ])),
+    ui.pressable('btn_ready', [136, 900, 480, 104], skin='primary', sound='OK', children=[
+      ui.heading('readyText', [0, 0, 480, 99], '%matching.room.ready', theme.size.button, theme.ink) + swap('deactivate', 'activate'),
+      ui.heading('cancelText', [0, 0, 480, 99], '%matching.room.unready', theme.size.button, theme.ink) + ui.set({ alpha: 0 }) + swap('activate', 'deactivate'),
+    ]),
+    ui.group('communityMenu', [24, 640], [
+      ui.plate('', [0, 0, 592, 200], 'panel') + ui.touchable,
+      ui.input('message', [16, 16, 440, 80], { maxChars: 28, fontSize: theme.size.body, color: theme.rgb(theme.ink) }),
+      ui.button('btn_remark', [468, 16, 108, 80], '%matching.chat.send', size=theme.size.body),
+      [ui.imageButton('btn_stamp' + i, [16 + i * 114, 108, 80, 80], 'stamp0@' + i + '_0', 'PUSH') for i in std.range(0, 4)],
+    ]) + ui.hidden + ui.tweens([
+      { twname: 'show', time: 0.15, properties: { alpha: 1 } },
+      { twname: 'hide', time: 0.15, properties: { alpha: 0 } },
+    ]),
+  ]) + rooms.pageTweens,
+])

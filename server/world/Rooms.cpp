@@ -1,0 +1,361 @@
+#include "server/world/Rooms.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Clock.h"
+#include "protocol/VyxConstants.h"
+#include "protocol/VyxServletConstants.h"
+#include "protocol/records/SocialRecords.h"
+#include "server/Players.h"
+#include "server/PushChannels.h"
+#include "server/Server.h"
+
+namespace vyx::server {
+namespace {
+
+using Servlet = VyxServletConstants;
+using C = VyxConstants;
+
+constexpr std::int32_t STATE_REFUSED = 0;
+constexpr std::int32_t STATE_IN_ROOM = 1;
+constexpr std::int32_t STATE_CHANGED = 1;
+constexpr std::int32_t STATE_UNCHANGED = 0;
+constexpr std::int32_t STATE_STARTED = 2;
+
+/// What the cast says as it comes into a room.
+constexpr std::array<const char*, 6> GREETINGS = {
+    "Hello!", "Glad to join.", "Let's go!", "Ready when you are.", "Good luck, all.", "Hi there"};
+constexpr int GREETING_PERCENT = 60;
+constexpr int STAMP_PERCENT = 30;
+constexpr int STAMPS = 5;
+
+}  // namespace
+
+void Rooms::setArea(std::int32_t uid, const Area& area) {
+  areas_[uid] = area;
+  started_.erase(uid);
+  forgetList(uid);
+  stockArea(area);
+}
+
+Rooms::Area Rooms::areaOf(std::int32_t uid) const {
+  const auto found = areas_.find(uid);
+  return found == areas_.end() ? Area{} : found->second;
+}
+
+Rooms::Room* Rooms::find(std::int32_t roomId) {
+  const auto found = rooms_.find(roomId);
+  return found == rooms_.end() ? nullptr : &found->second;
+}
+
+Rooms::Room* Rooms::roomOf(std::int32_t uid) {
+  const auto found = roomOf_.find(uid);
+  return found == roomOf_.end() ? nullptr : find(found->second);
+}
+
+Rooms::Room* Rooms::roomOfPublicId(std::int32_t publicId) {
+  const auto uid = uidOfPublicId(server_, publicId);
+  return uid ? roomOf(*uid) : nullptr;
+}
+
+bool Rooms::isHuman(std::int32_t uid) const {
+  return !server_.cast.contains(uid);
+}
+
+bool Rooms::hasHuman(const Room& room) const {
+  return std::any_of(room.members.begin(), room.members.end(), [this](const Member& m) { return isHuman(m.uid); });
+}
+
+Rooms::Room& Rooms::open(const Area& area, std::int32_t type, std::int32_t playStyle, std::int32_t leader) {
+  // Numbers that do not follow each other, as a player would see them.
+  lastRoomId_ += 1 + server_.random.below(37);
+  Room& room = rooms_[lastRoomId_];
+  room.id = lastRoomId_;
+  room.storyGroup = area.group;
+  room.storyId = area.story;
+  room.zoneId = area.zone;
+  room.type = type;
+  room.playStyle = playStyle;
+  room.members.push_back({leader, C::STATE_MEMBER_ACTIVE});
+  roomOf_[leader] = room.id;
+  return room;
+}
+
+Rooms::Room& Rooms::create(std::int32_t uid, std::int32_t type, std::int32_t playStyle) {
+  leave(uid);
+  forgetList(uid);
+  started_.erase(uid);
+  const bool offered = type == C::TYPE_ROOM_PUBLIC || type == C::TYPE_ROOM_PRIVATE || type == C::TYPE_ROOM_RENTAL;
+  Room& room =
+      open(areaOf(uid), offered ? type : C::TYPE_ROOM_PUBLIC, std::clamp(playStyle, 0, C::TYPE_PLAYSTYLE_NUM - 1), uid);
+  gather(room.id);
+  return room;
+}
+
+bool Rooms::enter(std::int32_t uid, std::int32_t roomId) {
+  Room* room = find(roomId);
+  if (room && roomOf(uid) == room) return true;
+  if (!room || room->starting || room->members.size() >= SEATS) return false;
+  leave(uid);
+  forgetList(uid);
+  started_.erase(uid);
+  room->members.push_back({uid, C::STATE_MEMBER_ACTIVE});
+  roomOf_[uid] = roomId;
+  areas_[uid] = {room->storyGroup, room->storyId, room->zoneId};
+  pushDetail(*room);
+  gather(roomId);
+  return true;
+}
+
+void Rooms::leave(std::int32_t uid) {
+  Room* room = roomOf(uid);
+  roomOf_.erase(uid);
+  if (!room) return;
+  std::erase_if(room->members, [uid](const Member& m) { return m.uid == uid; });
+  // A room of the cast alone stays listed while it recruits; a full or an unlisted one has nobody to wait for.
+  const bool waitsForNobody = !hasHuman(*room) && (room->members.size() >= SEATS || room->type != C::TYPE_ROOM_PUBLIC);
+  if (room->members.empty() || waitsForNobody) return remove(room->id);
+  // The party goes back to waiting: nobody is ready for someone who has gone.
+  for (Member& member : room->members) {
+    if (member.state == C::STATE_MEMBER_PREPARE) member.state = C::STATE_MEMBER_READY;
+  }
+  pushDetail(*room);
+}
+
+void Rooms::remove(std::int32_t roomId) {
+  const auto found = rooms_.find(roomId);
+  if (found == rooms_.end()) return;
+  for (const Member& member : found->second.members) roomOf_.erase(member.uid);
+  rooms_.erase(found);
+}
+
+void Rooms::change(std::int32_t uid, std::int32_t type, std::int32_t playStyle) {
+  Room* room = roomOf(uid);
+  if (!room || room->members.front().uid != uid || room->type == C::TYPE_ROOM_ALL_RENTAL) return;
+  const bool offered = type == C::TYPE_ROOM_PUBLIC || type == C::TYPE_ROOM_PRIVATE || type == C::TYPE_ROOM_RENTAL;
+  if (offered) room->type = type;
+  room->playStyle = std::clamp(playStyle, 0, C::TYPE_PLAYSTYLE_NUM - 1);
+  pushDetail(*room);
+}
+
+void Rooms::setReady(std::int32_t uid, bool ready) {
+  Room* room = roomOf(uid);
+  if (!room || room->starting) return;
+  for (Member& member : room->members) {
+    if (member.uid == uid) member.state = ready ? C::STATE_MEMBER_READY : C::STATE_MEMBER_ACTIVE;
+  }
+  pushDetail(*room, {ready ? Servlet::GENERAL_READY_QUEST : Servlet::GENERAL_UNREADY_QUEST, publicIdOf(uid)});
+  maybeStart(*room);
+}
+
+void Rooms::chat(std::int32_t uid, const std::string& text) {
+  Room* room = roomOf(uid);
+  if (!room) return;
+  auto mail = make<PrivateMailData>();
+  mail->sender = publicIdOf(uid);
+  mail->senderName = loadPlayer(server_, uid)->playerName;
+  mail->message = text;
+  push(*room, Servlet::GENERAL_MATCHING_CHAT, Value(mail));
+}
+
+void Rooms::stamp(std::int32_t uid, std::int32_t index) {
+  Room* room = roomOf(uid);
+  if (!room || index < 0 || index >= STAMPS) return;
+  push(*room, Servlet::GENERAL_EMOTION_MATCHING_ROOM, Value::ofInts({publicIdOf(uid), index}));
+}
+
+Value Rooms::detailFor(std::int32_t uid) {
+  if (const auto quest = takeStarted(uid)) return Value::array({Value::ofInt(STATE_STARTED), Value(quest)});
+  const Room* room = roomOf(uid);
+  if (!room) return Value::array({Value::ofInt(STATE_REFUSED)});
+  return Value::array({Value::ofInt(STATE_IN_ROOM), Value(infoOf(*room, uid))});
+}
+
+Value Rooms::listFor(std::int32_t uid, std::int32_t zone, std::int32_t group) {
+  if (const auto quest = takeStarted(uid)) return Value::array({Value::ofInt(STATE_STARTED), Value(quest)});
+  auto& seen = seen_[uid];
+  auto removed = IntList::makeEmpty();
+  auto created = RecordList<MatchingRoomInfo>::makeEmpty();
+  auto updated = RecordList<MatchingRoomInfo>::makeEmpty();
+  std::map<std::int32_t, std::int64_t> now;
+  for (const Room* room : recruiting()) {
+    const bool inArea = group > 0 ? room->storyGroup == group : room->storyGroup == 0 && room->zoneId == zone;
+    if (!inArea || room->type == C::TYPE_ROOM_PRIVATE) continue;
+    now[room->id] = room->version;
+    const auto before = seen.find(room->id);
+    if (before == seen.end()) {
+      created.push_back(infoOf(*room, uid));
+    } else if (before->second != room->version) {
+      updated.push_back(infoOf(*room, uid));
+    }
+  }
+  for (const auto& [id, version] : seen) {
+    if (!now.contains(id)) removed.push_back(id);
+  }
+  seen = std::move(now);
+  if (removed.size() == 0 && created.size() == 0 && updated.size() == 0)
+    return Value::array({Value::ofInt(STATE_UNCHANGED)});
+  return Value::array({Value::ofInt(STATE_CHANGED), Value(removed), Value(created), Value(updated)});
+}
+
+Ref<QuestMatchingResult> Rooms::startedFor(std::int32_t uid) const {
+  const auto found = started_.find(uid);
+  if (found == started_.end() || Clock::millis() - found->second.since > STARTED_MILLIS) return nullptr;
+  return found->second.quest;
+}
+
+Ref<QuestMatchingResult> Rooms::takeStarted(std::int32_t uid) {
+  const Ref<QuestMatchingResult> quest = startedFor(uid);
+  started_.erase(uid);
+  return quest;
+}
+
+std::vector<const Rooms::Room*> Rooms::recruiting() const {
+  std::vector<const Room*> rooms;
+  for (const auto& [id, room] : rooms_) {
+    if (!room.starting && room.members.size() < SEATS) rooms.push_back(&room);
+  }
+  return rooms;
+}
+
+Ref<MatchingRoomInfo> Rooms::infoOf(const Room& room, std::int32_t viewer) {
+  auto info = make<MatchingRoomInfo>();
+  info->roomId = room.id;
+  info->storyId = room.storyId;
+  info->zoneId = room.zoneId;
+  info->roomType = room.type;
+  info->playStyle = room.playStyle;
+  info->numMembers = static_cast<std::int32_t>(room.members.size());
+  info->memberProfiles = RecordList<UserProfileData>::makeEmpty();
+  Bytes statuses;
+  for (const Member& member : room.members) {
+    info->memberProfiles.push_back(profileOf(server_, member.uid, viewer));
+    statuses.push_back(static_cast<std::uint8_t>(member.state));
+  }
+  info->memberStatuses = ByteList(std::move(statuses));
+  if (!room.members.empty()) {
+    const Ref<UserProfileData>& leader = info->memberProfiles[0];
+    info->leaderEncodedUid = leader->encodedUid;
+    info->leaderName = leader->playerName;
+  }
+  return info;
+}
+
+void Rooms::push(const Room& room, std::int32_t event, const Value& record, IntList ints) {
+  auto packet = make<Packet>();
+  packet->type = Servlet::GENERAL_MATCHING_PUSH;
+  IntList payload{event};
+  for (const std::int32_t value : ints) payload.push_back(value);
+  packet->payloadInt = payload;
+  packet->payloadObj0 = record;
+  for (const Member& member : room.members) {
+    if (isHuman(member.uid)) server_.channels.push(member.uid, PushChannels::MATCH, Value(packet));
+  }
+}
+
+void Rooms::pushDetail(Room& room, IntList cause) {
+  ++room.version;
+  for (const Member& member : room.members) {
+    if (!isHuman(member.uid)) continue;
+    auto packet = make<Packet>();
+    packet->type = Servlet::GENERAL_MATCHING_PUSH;
+    IntList payload{Servlet::GENERAL_DETAIL_MATCHING_ROOM};
+    for (const std::int32_t value : cause) payload.push_back(value);
+    packet->payloadInt = payload;
+    packet->payloadObj0 = detailFor(member.uid);
+    server_.channels.push(member.uid, PushChannels::MATCH, Value(packet));
+  }
+}
+
+std::optional<std::int32_t> Rooms::idleCastMember() {
+  std::vector<std::int32_t> idle;
+  for (const std::int32_t uid : server_.cast.members()) {
+    if (!roomOf_.contains(uid)) idle.push_back(uid);
+  }
+  if (idle.empty()) return std::nullopt;
+  return idle[static_cast<std::size_t>(server_.random.below(static_cast<int>(idle.size())))];
+}
+
+void Rooms::gather(std::int32_t roomId) {
+  server_.cast.actLater(1500, 4500, bindStatic([this, roomId] { comeIn(roomId); }));
+}
+
+void Rooms::comeIn(std::int32_t roomId) {
+  Room* room = find(roomId);
+  if (!room || room->starting || room->members.size() >= SEATS || !hasHuman(*room)) return;
+  const auto member = idleCastMember();
+  if (!member) return;
+  const std::int32_t uid = *member;
+  room->members.push_back({uid, C::STATE_MEMBER_ACTIVE});
+  roomOf_[uid] = roomId;
+  pushDetail(*room);
+  if (server_.random.chance(GREETING_PERCENT)) {
+    server_.cast.actLater(500, 2000, bindStatic([this, uid] {
+                            const int line = server_.random.below(static_cast<int>(GREETINGS.size()));
+                            chat(uid, GREETINGS[static_cast<std::size_t>(line)]);
+                          }));
+  }
+  server_.cast.actLater(1500, 5000, bindStatic([this, uid] {
+                          if (server_.random.chance(STAMP_PERCENT)) stamp(uid, server_.random.below(STAMPS));
+                          setReady(uid, true);
+                        }));
+  gather(roomId);
+}
+
+void Rooms::maybeStart(Room& room) {
+  if (room.starting || room.members.size() < SEATS || !hasHuman(room)) return;
+  for (const Member& member : room.members) {
+    if (member.state != C::STATE_MEMBER_READY) return;
+  }
+  room.starting = true;
+  for (Member& member : room.members) member.state = C::STATE_MEMBER_PREPARE;
+  push(room, Servlet::GENERAL_PREPARE_START_QUEST, Value());
+  const std::int32_t roomId = room.id;
+  server_.scheduler.after(PREPARE_MILLIS, bindStatic([this, roomId] { start(roomId); }));
+}
+
+void Rooms::start(std::int32_t roomId) {
+  Room* room = find(roomId);
+  if (!room) return;
+  for (const Member& member : room->members) {
+    if (!isHuman(member.uid)) continue;
+    const Ref<QuestMatchingResult> quest = server_.battles.open(member.uid, room->zoneId);
+    quest->storyGroupId = room->storyGroup;
+    quest->storyId = room->storyId;
+    quest->roomType = room->type;
+    started_[member.uid] = {quest, Clock::millis()};
+  }
+  for (const Member& member : room->members) {
+    if (const auto quest = startedFor(member.uid)) {
+      auto packet = make<Packet>();
+      packet->type = Servlet::GENERAL_MATCHING_PUSH;
+      packet->payloadInt = IntList{Servlet::GENERAL_START_QUEST};
+      packet->payloadObj0 = Value(quest);
+      server_.channels.push(member.uid, PushChannels::MATCH, Value(packet));
+    }
+  }
+  remove(roomId);
+}
+
+void Rooms::stockArea(const Area& area) {
+  if (area.zone <= 0 || area.group > 0) return;
+  int count = 0;
+  for (const auto& [id, room] : rooms_) {
+    if (room.storyGroup == 0 && room.zoneId == area.zone && !hasHuman(room)) ++count;
+  }
+  for (; count < CAST_ROOMS_PER_ZONE; ++count) {
+    const auto leader = idleCastMember();
+    if (!leader) return;
+    Room& room = open(area, C::TYPE_ROOM_PUBLIC, server_.random.below(C::TYPE_PLAYSTYLE_NUM), *leader);
+    const int others = server_.random.below(SEATS - 1);
+    for (int i = 0; i < others; ++i) {
+      const auto member = idleCastMember();
+      if (!member) break;
+      room.members.push_back({*member, server_.random.chance(50) ? C::STATE_MEMBER_READY : C::STATE_MEMBER_ACTIVE});
+      roomOf_[*member] = room.id;
+    }
+  }
+}
+
+}  // namespace vyx::server

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "protocol/Value.h"
+#include "protocol/records/QuestRecords.h"
+
+namespace vyx::server {
+
+class Server;
+
+/// The party rooms of the stand-in. They live as long as the server runs: a room is a zone or a story chapter, its
+/// kind and play style, and up to four members, the leader first. The cast keeps a few rooms of its own open in each
+/// zone that a player looks at, and fills the seats of a player's room; the quest starts once four members are ready.
+class Rooms {
+public:
+  static constexpr int SEATS = 4;
+  /// How long the party prepares between the last member's ready and the start.
+  static constexpr std::int64_t PREPARE_MILLIS = 1500;
+  /// The cast rooms that a zone shows at least.
+  static constexpr int CAST_ROOMS_PER_ZONE = 3;
+  /// How long a started quest still answers the room requests of its players.
+  static constexpr std::int64_t STARTED_MILLIS = 60'000;
+
+  struct Member {
+    std::int32_t uid = 0;
+    std::int32_t state = 0;  ///< `VyxConstants::STATE_MEMBER_...`
+  };
+  struct Room {
+    std::int32_t id = 0;
+    std::int32_t storyGroup = 0;
+    std::int32_t storyId = 0;
+    std::int32_t zoneId = 0;
+    std::int32_t type = 0;
+    std::int32_t playStyle = 0;
+    std::vector<Member> members;
+    /// Counts every change, by which a player's list learns what to send again.
+    std::int64_t version = 0;
+    bool starting = false;
+  };
+  /// Where a player looks for rooms: a story group with a story and its zone, or a zone alone.
+  struct Area {
+    std::int32_t group = 0;
+    std::int32_t story = 0;
+    std::int32_t zone = 0;
+  };
+
+  explicit Rooms(Server& server) : server_(server) {}
+
+  /// Where the player's next room is made; it also starts the player's room list afresh.
+  void setArea(std::int32_t uid, const Area& area);
+  Area areaOf(std::int32_t uid) const;
+  /// The player's list shows everything again at its next request.
+  void forgetList(std::int32_t uid) { seen_.erase(uid); }
+
+  Room* find(std::int32_t roomId);
+  Room* roomOf(std::int32_t uid);
+  /// The room of a player among its members, by the id that players see.
+  Room* roomOfPublicId(std::int32_t publicId);
+
+  /// Leaves any room first. The cast comes to fill the seats.
+  Room& create(std::int32_t uid, std::int32_t type, std::int32_t playStyle);
+  /// False for a room that is gone, full or about to start.
+  bool enter(std::int32_t uid, std::int32_t roomId);
+  void leave(std::int32_t uid);
+  /// The leader's choice of kind and play style.
+  void change(std::int32_t uid, std::int32_t type, std::int32_t playStyle);
+  void setReady(std::int32_t uid, bool ready);
+  void chat(std::int32_t uid, const std::string& text);
+  void stamp(std::int32_t uid, std::int32_t index);
+
+  /// The room detail as the player sees it: [[1], room], [[2], the quest] (once) or [[0]].
+  Value detailFor(std::int32_t uid);
+  /// What changed in the recruiting rooms of a zone (or of a story group, for `group` above 0) since the player's last
+  /// request: [[1], removed ids, new rooms, changed rooms], [[0]] for no change, or [[2], the quest] once it started.
+  Value listFor(std::int32_t uid, std::int32_t zone, std::int32_t group);
+  /// The quest that started for the player a short while ago, until it looks for a room again.
+  Ref<QuestMatchingResult> startedFor(std::int32_t uid) const;
+  /// The same, told once: a room that the party comes back to after the quest does not start it again.
+  Ref<QuestMatchingResult> takeStarted(std::int32_t uid);
+
+  /// The rooms that take another member, in the order of their ids.
+  std::vector<const Room*> recruiting() const;
+  Ref<MatchingRoomInfo> infoOf(const Room& room, std::int32_t viewer);
+
+  /// Makes the cast's rooms of an area when it has too few.
+  void stockArea(const Area& area);
+
+private:
+  bool isHuman(std::int32_t uid) const;
+  bool hasHuman(const Room& room) const;
+  void push(const Room& room, std::int32_t event, const Value& record, IntList ints = {});
+  void pushDetail(Room& room, IntList cause = {});
+  /// A member of the cast that is in no room, of a rank near the room's first member's.
+  std::optional<std::int32_t> idleCastMember();
+  /// One more of the cast comes into the room a little later, until it is full.
+  void gather(std::int32_t roomId);
+  void comeIn(std::int32_t roomId);
+  void maybeStart(Room& room);
+  void start(std::int32_t roomId);
+  Room& open(const Area& area, std::int32_t type, std::int32_t playStyle, std::int32_t leader);
+  void remove(std::int32_t roomId);
+
+  Server& server_;
+  std::map<std::int32_t, Room> rooms_;
+  std::map<std::int32_t, std::int32_t> roomOf_;
+  std::map<std::int32_t, Area> areas_;
+  /// By player: the rooms its list has been sent, with their versions.
+  std::map<std::int32_t, std::map<std::int32_t, std::int64_t>> seen_;
+  struct Started {
+    Ref<QuestMatchingResult> quest;
+    std::int64_t since = 0;
+  };
+  std::map<std::int32_t, Started> started_;
+  std::int32_t lastRoomId_ = 1200;
+};
+
+}  // namespace vyx::server

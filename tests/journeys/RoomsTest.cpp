@@ -1,0 +1,319 @@
+#include <gmock/gmock.h>
+
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "journeys/AtHome.h"
+#include "platform/controls/scroll/ScrollContainer.h"
+#include "protocol/VyxConstants.h"
+#include "protocol/VyxServletConstants.h"
+#include "scene/matching/MatchingScene.h"
+#include "scene/matching/RoomPanel.h"
+#include "scene/matching/StoryListPanel.h"
+#include "scene/matching/StoryPanel.h"
+#include "scene/matching/ZonePanel.h"
+#include "scene/quest/QuestScene.h"
+#include "server/Players.h"
+#include "server/Server.h"
+#include "support/app/Game.h"
+
+namespace vyx {
+namespace {
+
+using Requests = VyxServletConstants;
+using Progress = NoticeFlagData;
+using testing::ElementsAre;
+
+void openZone(Game& game, std::int32_t zone) {
+  const auto player = game.account();
+  Bytes& flags = player->playableZones.edit();
+  if (flags.size() <= static_cast<std::size_t>(zone)) flags.resize(static_cast<std::size_t>(zone) + 1);
+  flags[static_cast<std::size_t>(zone)] |= UserData::ZONE_PLAYABLE_MASK;
+  game.server->accounts.save(player->uid, player);
+}
+
+/// From the title through the world map into the rooms of zone 1.
+Ref<MatchingScene> enterZoneRooms(Game& game) {
+  game.waitFor("TitleScene");
+  openZone(game, 1);
+  logInAtHome(game);
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+  game.find("WorldScene/scrollContainer").as<ScrollContainer>()->setHorizontalScrollPosition(0);
+  game.wait(1);
+  game.tap("WorldScene/area1");
+  game.waitFor("MatchingScene/btn_makeParty");
+  settle(game);
+  return Engine::getSceneFromStack<MatchingScene>();
+}
+
+int seated(const RoomPanel& room) {
+  int count = 0;
+  for (const auto& seat : room.seats()) count += seat && seat->profile ? 1 : 0;
+  return count;
+}
+
+TEST(Rooms, ThePlayersRoomGathersAPartyOfFourThatStartsTheQuest) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  // The cast keeps rooms of its own open in the zone.
+  game.waitUntil("the cast's rooms", [&] { return !scene->panel<ZonePanel>()->rooms().empty(); });
+  game.shot("rooms-list");
+
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.shot("rooms-create");
+  game.tap("MatchingScene/btn_make");
+  game.waitFor("MatchingScene/btn_ready");
+  RoomPanel& room = *scene->panel<RoomPanel>();
+  EXPECT_THAT(game.server.requests(Requests::GENERAL_CREATE_MATCHING_ROOM).back().packet->payloadInt,
+              ElementsAre(VyxConstants::TYPE_ROOM_PUBLIC, 0));
+  ASSERT_TRUE(room.currentInfo());
+  EXPECT_EQ(room.seats()[0]->encodedUid(), UserDataWrapper::data()->encodedUid);
+
+  // Three of the cast come in, one after the other, and ready up.
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.wait(6);
+  game.shot("rooms-party");
+  EXPECT_FALSE(game.find("QuestScene"));
+
+  // Another member's deck, as the room tells it.
+  game.tap("MatchingScene/btn_check");
+  game.waitFor("MatchingMemberDeckDialog/btn_close");
+  settle(game);
+  game.shot("rooms-member-deck");
+  game.tap("MatchingMemberDeckDialog/btn_close");
+  game.waitUntilGone("MatchingMemberDeckDialog");
+  // And the member's profile, from the book of the seat.
+  const auto seat = room.playerSprites()[1];
+  game.tap("MatchingScene/player1/book");
+  game.waitFor("UserProfileDialog2/btn_close");
+  game.waitForText(seat->profile()->playerName);
+  game.tap("UserProfileDialog2/btn_close");
+  game.waitUntilGone("UserProfileDialog2");
+
+  // The request that enters the quest shares its id with the scene state of the world map.
+  const int entries = game.server.count(Requests::GENERAL_ENTER_QUEST);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_QUEST), entries + 1);
+  EXPECT_GE(game.server.count(Requests::GENERAL_PREPARE_START_QUEST), 1);
+}
+
+/// Makes a listed room, which nobody of the cast comes into while the scheduler is off.
+RoomPanel& makeRoom(Game& game, MatchingScene& scene) {
+  game.server->scheduler.enabled = false;
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  game.waitFor("MatchingScene/btn_ready");
+  settle(game);
+  return *scene.panel<RoomPanel>();
+}
+
+TEST(Rooms, ANewPlayersFirstStoryChapterLeadsThroughTheStoryRoomToTheQuest) {
+  Game game{savedAt(Progress::PROGRESS_FIRST_STORY)};
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  // The story's room sends no list at this step: its chapter's talk plays at once.
+  game.waitFor("TalkScene/btn_skip");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_LIST_STORY_MATCHING_ROOM), 0);
+  EXPECT_THAT(game.server.requests(Requests::QUEST_SET_CURRENT_ZONE).back().packet->payloadInt, ElementsAre(1, 1, 11));
+  game.wait(2);
+  game.tap("TalkScene/btn_skip");
+  game.tapText("Confirm");
+  // A chapter of one player starts alone, without a room.
+  game.waitFor("QuestScene");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_FORCE_START_SOLO_QUEST), 1);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_CREATE_MATCHING_ROOM), 0);
+}
+
+TEST(Rooms, TheStoryRoomsOfferTheOpenChapterAndListEveryChapterOnItsOwnPage) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+  game.tap("WorldScene/btn_story");
+  game.waitFor("MatchingScene/btn_storyselect");
+  settle(game);
+  game.shot("rooms-story");
+  const auto scene = Engine::getSceneFromStack<MatchingScene>();
+  EXPECT_THAT(game.server.requests(Requests::GENERAL_LIST_STORY_MATCHING_ROOM).back().packet->payloadInt,
+              ElementsAre(1));
+  // The open chapter is the choice: beginning it is offered, joining is not.
+  EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));
+  EXPECT_FALSE(game.find("MatchingScene/btn_join"));
+
+  game.tap("MatchingScene/btn_storyselect");
+  game.waitUntil("the chapters", [&] { return scene->displayPanel() == scene->panel<StoryListPanel>(); });
+  settle(game);
+  game.shot("rooms-story-chapters");
+  ASSERT_EQ(static_cast<int>(scene->panel<StoryListPanel>()->banners().size()),
+            scene->areaData->getChallengeableStoryNum());
+  game.tap("MatchingScene/BG");
+  game.waitUntil("the story's rooms", [&] { return scene->displayPanel() == scene->panel<StoryPanel>(); });
+  EXPECT_EQ(scene->areaData->getCurrentStoryIndex(), 0);
+}
+
+TEST(Rooms, ARoomNamedByItsNumberIsConfirmedJoinedAndOpened) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  game.waitUntil("the cast's rooms", [&] { return !scene->panel<ZonePanel>()->rooms().empty(); });
+  const Ref<MatchingRoomInfo> listed = scene->panel<ZonePanel>()->rooms().begin()->second;
+
+  game.tap("MatchingScene/btn_enterNum");
+  game.waitFor("EnterRoomNumberDialog/number");
+  settle(game);
+  game.tap("EnterRoomNumberDialog/number");
+  game.type(std::to_string(listed->roomId));
+  game.tap("EnterRoomNumberDialog/btn0");
+  game.waitForText(listed->leaderName);
+  settle(game);
+  game.shot("rooms-join-confirm");
+  EXPECT_THAT(game.server.requests(Requests::GENERAL_GET_MATCHING_ROOM_GLOBAL).back().packet->payloadInt,
+              ElementsAre(0, -listed->roomId));
+  game.tap("EnterRoomConfirmDialog/btn0");
+
+  // The new rooms open in that room, with the player in the first seat and the leader among the others.
+  game.waitUntil("the room", [&] {
+    const auto rooms = Engine::getSceneFromStack<MatchingScene>();
+    const RoomPanel* room = rooms && rooms != scene ? rooms->panel<RoomPanel>() : nullptr;
+    return room && room->currentInfo();
+  });
+  settle(game);
+  const RoomPanel& room = *Engine::getSceneFromStack<MatchingScene>()->panel<RoomPanel>();
+  EXPECT_EQ(room.currentInfo()->roomId, listed->roomId);
+  EXPECT_EQ(room.seats()[0]->encodedUid(), UserDataWrapper::data()->encodedUid);
+  EXPECT_EQ(room.seats()[1]->encodedUid(), listed->leaderEncodedUid);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_MATCHING_ROOM), 0);
+  game.shot("rooms-joined");
+}
+
+TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  RoomPanel& room = makeRoom(game, *scene);
+  // The leader changes the room to one that is not listed, and comes back into it.
+  game.tap("MatchingScene/btn_change");
+  game.waitFor("MatchingScene/btn_ok");
+  settle(game);
+  game.tap("MatchingScene/btn_no");
+  game.tap("MatchingScene/btn_ok");
+  game.waitUntil("the unlisted room",
+                 [&] { return room.currentInfo() && room.currentInfo()->roomType == VyxConstants::TYPE_ROOM_PRIVATE; });
+  settle(game);
+  EXPECT_THAT(game.server.requests(Requests::GENERAL_CHANGE_PARTY_INFO).back().packet->payloadInt,
+              ElementsAre(VyxConstants::TYPE_ROOM_PRIVATE, 0));
+
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("the ready", [&] { return room.isReady() && !Engine::isLoadingShown(); });
+  EXPECT_EQ(game.server.count(Requests::GENERAL_READY_QUEST), 1);
+  // The room's word on the player's own change gives the button back.
+  game.waitUntil("the ready's release", [&] { return game.find("MatchingScene/btn_ready")->touchable(); });
+
+  game.server->rooms.leave(UserDataWrapper::data()->uid);
+  game.waitForText("That room could not be entered");
+  game.tap("MessageDialog/btn0");
+  game.waitUntil("the list", [&] { return scene->displayPanel() == scene->panel<ZonePanel>(); });
+  settle(game);
+  EXPECT_TRUE(room.isLeaveRequired());
+  EXPECT_EQ(game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM), 1);
+  EXPECT_FALSE(game.server->rooms.roomOf(UserDataWrapper::data()->uid));
+  EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));
+}
+
+TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  RoomPanel& room = makeRoom(game, *scene);
+  game.tap("MatchingScene/btn_chat");
+  game.waitFor("MatchingScene/btn_remark");
+  settle(game);
+  // Blanks alone are not sent.
+  game.tap("MatchingScene/message");
+  game.type("   ");
+  game.tap("MatchingScene/btn_remark");
+  game.wait(0.5);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_MATCHING_CHAT), 0);
+
+  game.tap("MatchingScene/message");
+  game.type("Shall we?");
+  game.tap("MatchingScene/btn_remark");
+  const PlayerSprite& mine = *room.playerSprites()[0];
+  game.waitUntil("the line in my seat", [&] { return mine.isBalloonOpen(); });
+  const std::uint32_t opened = Engine::now;
+  EXPECT_EQ(game.server.count(Requests::GENERAL_MATCHING_CHAT), 1);
+  game.tap("MatchingScene/btn_stamp2");
+  game.wait(0.3);
+  game.shot("rooms-chat");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_EMOTION_MATCHING_ROOM), 1);
+  // A line of nine units stays for a second and a quarter second for each.
+  game.waitUntil("the line's end", [&] { return !mine.isBalloonOpen(); });
+  EXPECT_NEAR(static_cast<double>(Engine::now - opened), 3250, 50);
+}
+
+TEST(Rooms, AReloadFetchesTheListOnceAndKeepsTheTenSecondRound) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  enterZoneRooms(game);
+  const auto lists = [&game] { return game.server.count(Requests::GENERAL_LIST_MATCHING_ROOM); };
+  // The set-up's fetch and the timer's first tick, and ten seconds later the next.
+  EXPECT_EQ(lists(), 2);
+  game.waitUntil("the next round", [&] { return lists() == 3; });
+  game.wait(3);
+  game.tap("MatchingScene/btn_reload");
+  game.wait(0.2);
+  EXPECT_EQ(lists(), 4);
+  // The round goes on as before: ten seconds after the last regular fetch, not after the reload.
+  game.wait(6.3);
+  EXPECT_EQ(lists(), 4);
+  game.wait(1);
+  EXPECT_EQ(lists(), 5);
+}
+
+TEST(Rooms, TheListOfEachPlayerSendsOnlyWhatChangedSinceItsLastAnswer) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  server::Rooms& rooms = game.server->rooms;
+  game.server->scheduler.enabled = false;
+  const std::int32_t me = game.account()->uid;
+  const std::int32_t other = game.server->accounts.findOrCreate("another device");
+  const auto state = [](const Value& answer) { return answer[0].integer(); };
+  const auto ids = [](const Value& list) {
+    std::vector<std::int32_t> found;
+    for (int i = 0; i < list.size(); ++i) found.push_back(list[i].record<MatchingRoomInfo>()->roomId);
+    return found;
+  };
+
+  rooms.setArea(me, {0, 0, 2});
+  const Value first = rooms.listFor(me, 2, 0);
+  ASSERT_EQ(state(first), 1);
+  const auto cast = ids(first[2]);
+  EXPECT_EQ(cast.size(), server::Rooms::CAST_ROOMS_PER_ZONE);
+  EXPECT_EQ(state(rooms.listFor(me, 2, 0)), 0);
+
+  // Another player's new room, its change and its end each come once; the first player's list is its own.
+  rooms.setArea(other, {0, 0, 2});
+  const std::int32_t made = rooms.create(other, VyxConstants::TYPE_ROOM_PUBLIC, 1).id;
+  const Value created = rooms.listFor(me, 2, 0);
+  EXPECT_THAT(ids(created[2]), ElementsAre(made));
+  EXPECT_EQ(created[1].size(), 0);
+  rooms.change(other, VyxConstants::TYPE_ROOM_PUBLIC, 3);
+  const Value changed = rooms.listFor(me, 2, 0);
+  EXPECT_THAT(ids(changed[3]), ElementsAre(made));
+  EXPECT_EQ(changed[3][0].record<MatchingRoomInfo>()->playStyle, 3);
+  rooms.change(other, VyxConstants::TYPE_ROOM_PRIVATE, 3);
+  const Value unlisted = rooms.listFor(me, 2, 0);
+  EXPECT_THAT(unlisted[1].to<IntList>(), ElementsAre(made));
+  EXPECT_EQ(state(rooms.listFor(me, 2, 0)), 0);
+
+  // A player who comes back to the zone is sent the whole list again.
+  rooms.setArea(me, {0, 0, 2});
+  EXPECT_EQ(ids(rooms.listFor(me, 2, 0)[2]), cast);
+}
+
+}  // namespace
+}  // namespace vyx
