@@ -7,7 +7,7 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sound/SoundManager.h"
 
-namespace vyx {
+namespace vyx::result {
 
 PanelBase::PanelBase(Ref<Sprite> sprite, QuestSceneControl& control, ResultPhase& phase,
                      ResultTouchField& touchableField, Action callback)
@@ -103,4 +103,4 @@ void TouchPanel::setNextImagePosition(double posY) {
   if (const Ref<DisplayObject> next = DisplayTreeUtil::find(*displaySprite, "next")) next->setY(posY);
 }
 
-}  // namespace vyx
+}  // namespace vyx::result

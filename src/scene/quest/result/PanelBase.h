@@ -10,6 +10,11 @@ class Event;
 class ResultPhase;
 class ResultTouchField;
 
+}  // namespace vyx
+
+// The result's panel base is its own: the rooms have a page base of the same name.
+namespace vyx::result {
+
 /// One panel of a result page: it shows with its "show" tween, then animates frame by frame until its content is done
 /// or the player taps, and then hands on to the next panel. A tap skips only the panel that is running.
 class PanelBase : public QuestUIBase {
@@ -70,4 +75,9 @@ public:
   void setNextImagePosition(double posY);
 };
 
+}  // namespace vyx::result
+
+namespace vyx {
+using result::PanelBase;
+using result::TouchPanel;
 }  // namespace vyx

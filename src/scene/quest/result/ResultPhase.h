@@ -8,6 +8,10 @@
 #include "scene/quest/result/ResultInfo.h"
 
 namespace vyx {
+namespace result {
+class PanelBase;
+}  // namespace result
+using result::PanelBase;
 
 class ArchiveGetSkitUI;
 class BaseScene;
@@ -16,7 +20,6 @@ class CheckPanel;
 class ConfirmationPanel;
 class DialogBase;
 class Image;
-class PanelBase;
 class Quad;
 class RankupUI;
 class ResultPlayerUI;
