@@ -8,8 +8,8 @@
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
 #include "platform/display/render/Painter.h"
-#include "scene/archive/TileSheet.h"
 #include "sorv/display/ImageButton.h"
+#include "sorv/display/TileSheet.h"
 #include "sorv/text/ColorTextField.h"
 #include "ui/book/BookSortUtil.h"
 

@@ -10,7 +10,7 @@
 #include "platform/controls/layout/TiledLayout.h"
 #include "platform/controls/list/List.h"
 #include "scene/archive/ArchiveItem.h"
-#include "scene/archive/TileSheet.h"
+#include "sorv/display/TileSheet.h"
 #include "ui/book/BookDetailDialog.h"
 #include "ui/book/BookSortDialog.h"
 
