@@ -39,6 +39,7 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
                                      questNotice = make<QuestNoticeUI>(layout->object.as<Sprite>(), control);
                                    }));
   DamagePopup::setupForTask(queue);
+  tutorialUI->setupForTask(queue);
   for (int type = 0; type < STATUS_EFFECT_NUM; ++type) {
     TextureCollector::loadTextureForTask(queue, "statusEffect0@image" + std::to_string(type),
                                          bind([this, type](const Ref<Texture>& texture) {
