@@ -10,6 +10,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/DamagePopup.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/FocusOverlaySprite.h"
 #include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/QuestNoticeUI.h"
@@ -26,6 +27,7 @@ constexpr double FINISH_POSE_TIME = 3;
 
 QuestUILayer::QuestUILayer(QuestSceneControl& control) : control(&control) {
   tutorialUI = make<TutorialUI>(make<Sprite>(), &control);
+  focusOverlay = make<FocusOverlaySprite>(control);
 }
 
 void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
@@ -51,6 +53,7 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
        {backgroundContainer, skillContainer, phaseContainer, damagePopupContainer, effectContainer, emotionContainer}) {
     if (child) addChild(child);
   }
+  addChild(focusOverlay);
   addChild(tutorialUI->getDisplaySprite());
   addChild(frontestContainer);
   queue->registerOnProgress(bind(&QuestUILayer::assemble));
@@ -403,8 +406,13 @@ std::int32_t QuestUILayer::getTimeAttackElapsedTime() const {
 }
 void QuestUILayer::timeAttackStartSuspend() {}
 void QuestUILayer::timeAttackFinishSuspend() {}
-void QuestUILayer::showFocusOverlay(const Ref<DisplayObject>&) {}
-void QuestUILayer::hideFocusOverlay() {}
+void QuestUILayer::showFocusOverlay(const Ref<DisplayObject>& maskObject) {
+  focusOverlay->setMaskObject(maskObject);
+  focusOverlay->show();
+}
+void QuestUILayer::hideFocusOverlay() {
+  focusOverlay->hide();
+}
 void QuestUILayer::setTouchableTrigger(Action) {}
 
 void QuestUILayer::onDispose() {
@@ -413,6 +421,7 @@ void QuestUILayer::onDispose() {
   if (enemyGroup) enemyGroup->dispose();
   if (questNotice) questNotice->dispose();
   if (tutorialUI) tutorialUI->dispose();
+  if (focusOverlay) focusOverlay->dispose();
   if (judgeUI) judgeUI->dispose();
   currentPhaseSprite = nullptr;
   control = nullptr;

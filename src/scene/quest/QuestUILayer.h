@@ -27,6 +27,7 @@ class SkillButtonGroupUI;
 class SkillCutinUI;
 class SkillListUI;
 class StatusBarUI;
+class FocusOverlaySprite;
 class TutorialUI;
 struct ChanceQuizParam;
 struct CollaboQuizDef;
@@ -75,6 +76,7 @@ public:
   Ref<CollaboPlayerUI> getCollaboPlayerUI(std::int32_t playerIndex) const;
   const Ref<QuizBackgroundUI>& getQuizBackground() const { return quizBackground; }
   const Ref<TutorialUI>& getTutorialUI() const { return tutorialUI; }
+  const Ref<FocusOverlaySprite>& getFocusOverlay() const { return focusOverlay; }
   /// Built from "JudgeLayout" with the others; the judge operations do nothing until it is there.
   const Ref<JudgeUI>& getJudgeUI() const { return judgeUI; }
   void setJudgeUI(Ref<JudgeUI> judge) { judgeUI = std::move(judge); }
@@ -240,6 +242,7 @@ private:
   Ref<CollaboPlayerGroupUI> collaboPlayerGroup;
   Ref<QuizBackgroundUI> quizBackground;
   Ref<TutorialUI> tutorialUI;
+  Ref<FocusOverlaySprite> focusOverlay;
   Ref<JudgeUI> judgeUI;
   Ref<QuestNoticeUI> questNotice;
 };

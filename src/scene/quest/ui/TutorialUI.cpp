@@ -49,20 +49,22 @@ TutorialUI::TutorialUI(Ref<Sprite> display, QuestSceneControl* control) : QuestU
 }
 
 void TutorialUI::setupForTask(const Ref<TaskQueue>& queue) {
-  LayoutLoader::setupLayoutForTask(queue, LAYOUT, bind([this](const Ref<BuiltLayout>& layout) {
-                                     const Ref<Sprite> root = layout->object.as<Sprite>();
-                                     getDisplaySprite()->addChild(root);
-                                     quad_ = DisplayTreeUtil::get(*root, "quad");
-                                     quad_->setVisible(false);
-                                     panels_[ProxyDef::PANEL_MAIN] = make<MainCharacterUI>(
-                                         DisplayTreeUtil::get<Sprite>(*root, "info"), control, *this);
-                                     panels_[ProxyDef::PANEL_INFO] = make<InformationUI>(
-                                         DisplayTreeUtil::get<Sprite>(*root, "info2"), control, *this);
-                                   }));
+  LayoutLoader::setupLayoutForTask(
+      queue, LAYOUT, bind([this](const Ref<BuiltLayout>& layout) { bindLayout(layout->object.as<Sprite>()); }));
+}
+
+void TutorialUI::bindLayout(const Ref<Sprite>& root) {
+  getDisplaySprite()->addChild(root);
+  quad_ = DisplayTreeUtil::get(*root, "quad");
+  quad_->setVisible(false);
+  panels_[ProxyDef::PANEL_MAIN] = make<MainCharacterUI>(DisplayTreeUtil::get<Sprite>(*root, "info"), control, *this);
+  panels_[ProxyDef::PANEL_INFO] = make<InformationUI>(DisplayTreeUtil::get<Sprite>(*root, "info2"), control, *this);
 }
 
 std::int32_t TutorialUI::getParamInt(const ProxySentenceParam& sentence, std::size_t index) {
-  return index < static_cast<std::size_t>(sentence.paramInt.size()) ? sentence.paramInt[static_cast<std::int32_t>(index)] : 0;
+  return index < static_cast<std::size_t>(sentence.paramInt.size())
+             ? sentence.paramInt[static_cast<std::int32_t>(index)]
+             : 0;
 }
 
 Ref<DisplayObject> TutorialUI::getQuestUI(const std::string& path) const {
@@ -164,7 +166,8 @@ void TutorialUI::applyEvent(const ProxySentenceParam& sentence) {
   switch (sentence.event) {
     case ProxyDef::TUTORIAL_EVENT_CHANGE_BUTTON_ENABLE:
       if (auto* image = dynamic_cast<ImageButton*>(element.get())) image->setEnabled(first != 0);
-      if (auto* container = dynamic_cast<ContainerButton*>(element.get())) container->setEnableWithDrawCache(first != 0);
+      if (auto* container = dynamic_cast<ContainerButton*>(element.get()))
+        container->setEnableWithDrawCache(first != 0);
       break;
     case ProxyDef::TUTORIAL_EVENT_LOCK:
       if (panel_) panel_->setLock(first == 1);

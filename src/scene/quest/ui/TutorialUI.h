@@ -26,6 +26,8 @@ public:
 
   /// Builds the panels into the display, on the battle screen's loading queue.
   void setupForTask(const Ref<TaskQueue>& queue);
+  /// The layout's root: the dim layer "quad", the window "info" and the balloon "info2".
+  void bindLayout(const Ref<Sprite>& root);
 
   /// `completion` runs once the paragraph has been played to its end.
   void show(const Ref<ProxyParagraphParam>& paragraph, Action completion);
