@@ -8,6 +8,7 @@
 #include "protocol/records/BattleRecords.h"
 #include "protocol/records/GameDef.h"
 #include "server/BattlePort.h"
+#include "server/battle/Tutorial.h"
 #include "server/world/BotSeat.h"
 #include "server/world/QuestionBank.h"
 #include "server/world/Random.h"
@@ -79,6 +80,8 @@ private:
 
   void answer(BattleLink& link, const Packet& asked, IntList ints, Value obj0 = {});
   void send(const Ref<Packet>& packet);
+  /// The tutorial's next paragraph of that point, if the quest is one.
+  void guide(std::int32_t type);
   void sendInts(std::int32_t type, IntList ints);
 
   void onEnter(BattleLink& link, const Packet& packet);
@@ -135,6 +138,7 @@ private:
   std::optional<std::int64_t> finished_;
   bool resultSent_ = false;
   bool victory_ = false;
+  Tutorial tutorial_;
 };
 
 }  // namespace vyx::server
