@@ -2,10 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ctime>
 
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/display/render/Painter.h"
 #include "scene/friend/FriendScene.h"
 #include "support/app/Game.h"
@@ -40,7 +43,29 @@ int paintedFrame() {
   return Display::framesDrawn() == before ? 0 : Display::painter().drawCount();
 }
 
-/// Builds the friend board with that many slots, its grid into its one texture, and then draws it standing still.
+double cpuMillis() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+/// Main-thread CPU of a frame that the painter draws whole, or of one that it may keep, on average.
+double frameMillis(bool whole) {
+  constexpr int FRAMES = 30;
+  double spent = 0;
+  for (int frame = 0; frame < FRAMES; ++frame) {
+    if (whole) Display::painter().redrawWhole();
+    Display::setRequiresRedraw();
+    const double start = cpuMillis();
+    game().step();
+    glFinish();
+    spent += cpuMillis() - start;
+  }
+  return spent / FRAMES;
+}
+
+/// Builds the friend board with that many slots, its grid and slots into their shared textures, and then draws it
+/// standing still.
 void BoardBuild(benchmark::State& state) {
   Game& player = game();
   const auto side = static_cast<std::uint8_t>(std::lround(std::sqrt(static_cast<double>(state.range(0)))));
@@ -62,6 +87,25 @@ void BoardBuild(benchmark::State& state) {
   Display::setPaintsFrames(false);
   state.counters["drawCalls"] = boardDraws;
   state.counters["steadyDraws"] = steadyDraws;
+
+  // The board standing still, drawn whole and kept, against one image of its size on an otherwise empty stage.
+  Display::setPaintsFrames(true);
+  state.counters["boardFrameMs"] = frameMillis(true);
+  state.counters["steadyFrameMs"] = frameMillis(false);
+  const Rect area = player.find("FriendScene/scalableScrollContainer")->getBounds(nullptr);
+  Stage& stage = Display::stage();
+  std::vector<Ref<DisplayObject>> shown;
+  for (int child = 0; child < stage.numChildren(); ++child) {
+    if (stage.getChildAt(child)->visible()) shown.push_back(stage.getChildAt(child));
+  }
+  for (const auto& child : shown) child->setVisible(false);
+  const auto image = make<Image>(Texture::fromColor(area.width, area.height, 0x3D3486));
+  image->setPosition(area.x, area.y);
+  stage.addChild(image);
+  state.counters["imageFrameMs"] = frameMillis(true);
+  image->removeFromParent(true);
+  for (const auto& child : shown) child->setVisible(true);
+  Display::setPaintsFrames(false);
 }
 BENCHMARK(BoardBuild)->Arg(169)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "journeys/AtHome.h"
 #include "platform/controls/list/List.h"
 #include "platform/display/render/Painter.h"
 #include "protocol/records/GameDef.h"
@@ -33,7 +34,7 @@ double cpuMillis() {
   return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
-/// A player at the end of the tutorial with that many books, logged in at home.
+/// A player at the end of the tutorial with that many books, logged in at home with the welcome closed.
 void logInWithBooks(Game& game, int count) {
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
   auto defs = game.server->staticArea.masterData().record<GameDef>()->bookMap.values();
@@ -43,8 +44,7 @@ void logInWithBooks(Game& game, int count) {
     book->level = 1 + i % 40;
   }
   game.server->accounts.save(player->uid, player);
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene/btn0");
+  logInAtHome(game);
 }
 
 /// Steps frames while `change` moves something each frame, and counts what they cost.
@@ -76,6 +76,9 @@ Figures scrollArchive(int books) {
   logInWithBooks(game, books);
   game.tap("HomeScene/btn1");
   const auto list = game.waitFor("ArchiveListScene/list").as<List>();
+  // A grid that fits its view would not follow the finger at all, and its frames would draw nothing. Held scrollable, a
+  // short grid gives at its edge, so that every figure is of frames that move the grid.
+  list->setVerticalScrollPolicy(ScrollPolicy::On);
   game.wait(1);
   // A finger that drags the grid down and up again, as one that keeps scrolling would; a short list gives at its edge.
   const Rect area = list->getBounds(nullptr);

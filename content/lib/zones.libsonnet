@@ -1,6 +1,6 @@
 // The zones of the world map and of the story, and the quests in them. Zone ids index the player's zone flags, so they
 // stay small. The master data and the server's quest data are both made from this list.
-local zone(id, name, background, enemies, boss=null, rank=1, after=null, party=4, materials=[], money=300, exp=120, timeAttack=[]) = {
+local zone(id, name, background, enemies, boss=null, rank=1, after=null, party=4, materials=[], money=300, exp=120, timeAttack=[], tutorial=0) = {
   id: id,
   name: name,
   background: background,
@@ -15,6 +15,8 @@ local zone(id, name, background, enemies, boss=null, rank=1, after=null, party=4
   exp: exp,
   // Seconds to beat, fastest last.
   timeAttack: timeAttack,
+  // The guided battle's script, 0 for none.
+  tutorial: tutorial,
 };
 
 local wave(level, ids) = [[id, level] for id in ids];
@@ -55,8 +57,8 @@ local story = {
   group: 1,
   name: 'The Unfinished Book',
   chapters: [
-    zone(11, 'Chapter 1: A Blank Page', 1, [wave(1, [9031]), wave(2, [9031, 9031])], party=1, money=300, exp=100),
-    zone(12, 'Chapter 2: Ink in the Dark', 2, [wave(3, [9031, 9001]), wave(4, [9031, 9002])], party=1, after=11, money=400, exp=140),
+    zone(11, 'Chapter 1: A Blank Page', 1, [wave(1, [9031]), wave(2, [9031, 9031])], party=1, money=300, exp=100, tutorial=1),
+    zone(12, 'Chapter 2: Ink in the Dark', 2, [wave(3, [9031, 9001]), wave(4, [9031, 9002])], party=1, after=11, money=400, exp=140, tutorial=2),
     zone(13, 'Chapter 3: The Burning Index', 3, [wave(6, [9011, 9031]), wave(7, [9011, 9012])], party=1, after=12, money=500, exp=180),
     zone(14, 'Chapter 4: Across the Tide', 4, [wave(9, [9013, 9031]), wave(10, [9014, 9015])], party=1, after=13, money=600, exp=220),
     zone(15, 'Chapter 5: The Last Line', 5, [wave(12, [9031, 9031]), wave(13, [9021, 9023])], [9032, 15], party=1, after=14, money=1000, exp=320),

@@ -12,6 +12,7 @@ local zoneDef(zone, storyGroup) = {
   condition: if zone.after == null then '' else 'QuestClear(' + zone.after + ')',
   timeAttack: zone.timeAttack != [],
   timeAttackParams: [{ targetTimeSecs: seconds } for seconds in zone.timeAttack],
+  proxyId: zone.tutorial,
 };
 
 {

@@ -69,6 +69,7 @@ Battle::Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std:
   waves_ = server.worldData.zone(zoneId_)["waves"];
   addEnemies(waves_.isArray() && !waves_.items().empty() ? waves_.items().front() : Json());
   for (std::int32_t slot = 0; slot < NUM_QUIZ_SLOTS; ++slot) slots_[static_cast<std::size_t>(slot)] = nextQuestion();
+  tutorial_ = Tutorial(*def_, zoneId_);
 }
 
 void Battle::seatPlayers(Server& server) {
@@ -199,6 +200,10 @@ void Battle::send(const Ref<Packet>& packet) {
   link_->send(packet);
 }
 
+void Battle::guide(std::int32_t type) {
+  tutorial_.reach(type, bind([this](const Ref<Packet>& packet) { send(packet); }));
+}
+
 void Battle::sendInts(std::int32_t type, IntList ints) {
   send(PacketUtil::createWithInt(type, std::move(ints)));
 }
@@ -244,6 +249,7 @@ void Battle::receive(BattleLink& link, const Packet& packet) {
   }
   switch (packet.type) {
     case P::QUEST_CS_SYNC: answer(link, packet, {static_cast<std::int32_t>(Clock::millis())}); return;
+    case P::QUEST_C_PROXY: tutorial_.acknowledge(packet.payloadInt.getOr(0, -1)); return;
     case P::QUEST_CS_CHANGE_QUIZ_CHOICE_PHASE:
     case P::QUEST_CS_JUDGE:
     case P::GENERAL_CS_LEAVE_QUEST: answer(link, packet, {P::RESPONSE_SUCCESS}); return;
@@ -275,6 +281,7 @@ void Battle::onBattleReady(BattleLink& /*link*/, const Packet& /*packet*/) {
 
 void Battle::start(std::int64_t now) {
   started_ = now;
+  guide(ProxyDef::TYPE_START);
   sendInts(P::QUEST_S_START_BATTLE, {0});
   // The time attack counts from this packet's time.
   if (const Ref<ZoneDef> zone = def_->zoneMap.get(zoneId_); zone && zone->timeAttack) {
@@ -304,6 +311,7 @@ void Battle::onChooseQuiz(BattleLink& link, const Packet& packet) {
     answer(link, packet, {P::RESPONSE_PHASE_MISMATCH});
     return;
   }
+  guide(ProxyDef::TYPE_SELECT_QUIZ);
   answer(link, packet, {P::RESPONSE_SUCCESS}, IntList::makeEmpty());
   choose(humanIndex_, slot, Clock::millis());
 }
@@ -331,6 +339,8 @@ void Battle::onAnswerQuiz(BattleLink& link, const Packet& packet) {
     return;
   }
   const bool correct = packet.payloadInt.getOr(0, -1) == seat.question->correct;
+  guide(correct ? ProxyDef::TYPE_CORRECT : ProxyDef::TYPE_INCORRECT);
+  if (correct) guide(ProxyDef::TYPE_PHASE_CHOICE_WITH_SKILL_POINT);
   answer(link, packet, {correct ? P::RESPONSE_QUIZ_CORRECT : P::RESPONSE_QUIZ_INCORRECT, 0, seat.question->correct});
   judge(humanIndex_, correct, Clock::millis());
 }
@@ -392,6 +402,7 @@ void Battle::enemyAttack(std::int32_t index, std::int64_t now) {
   if (target < 0) return;
   std::int32_t damage = 45 + static_cast<std::int32_t>(random_.next() % 30);
   damage += damage * HURRY_UP_DAMAGE_PERCENT * hurryUpCount_ / 100;
+  guide(ProxyDef::TYPE_ENEMY_ATTACK);
   sendInts(P::QUEST_S_ENEMY_ATTACK, {index, target, damage, 0, interval, 0});
   hurt(target, damage);
   if (isOver()) return;

@@ -11,6 +11,7 @@
 #include "protocol/records/GameDef.h"
 #include "server/BattlePort.h"
 #include "server/battle/Collabo.h"
+#include "server/battle/Tutorial.h"
 #include "server/world/BotSeat.h"
 #include "server/world/QuestionBank.h"
 #include "server/world/Random.h"
@@ -118,6 +119,8 @@ private:
 
   void answer(BattleLink& link, const Packet& asked, IntList ints, Value obj0 = {});
   void send(const Ref<Packet>& packet);
+  /// The tutorial's next paragraph of that point, if the quest is one.
+  void guide(std::int32_t type);
   void sendInts(std::int32_t type, IntList ints);
 
   void onEnter(BattleLink& link, const Packet& packet);
@@ -214,6 +217,7 @@ private:
   bool resultSent_ = false;
   bool victory_ = false;
   std::optional<Collabo> collabo_;
+  Tutorial tutorial_;
 };
 
 }  // namespace vyx::server

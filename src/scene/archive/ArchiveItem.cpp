@@ -7,7 +7,9 @@
 #include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
+#include "platform/display/render/Painter.h"
 #include "sorv/display/ImageButton.h"
+#include "sorv/display/TileSheet.h"
 #include "sorv/text/ColorTextField.h"
 #include "ui/book/BookSortUtil.h"
 
@@ -38,16 +40,23 @@ void ArchiveItemRenderer::initialize() {
   name_ = DisplayTreeUtil::get<ColorTextField>(*tile_, "name");
   infoIcon_->setVisible(false);
   addChild(tile_);
+  restingBounds_ = book_->getBounds(tile_.get());
+  if (sheet_) slot_ = sheet_->acquire();
+  if (slot_) picture_ = make<Image>(sheet_->picture(*slot_));
 }
 
 void ArchiveItemRenderer::commitData() {
+  changed();
+  tweened_ = false;
   const ArchiveEntry* entry = data().get<ArchiveEntry>();
   tile_->setVisible(entry && entry->book);
   if (!entry || !entry->book) return;
   const BookData& book = *entry->book;
   if (const Ref<BookDef> def = GameSetting::getBook(book.bookId)) {
-    BookImageCreator::createIconFromAtlas(def,
-                                          bind([this](const Ref<Texture>& texture) { book_->setTopImage(texture); }));
+    BookImageCreator::createIconFromAtlas(def, bind([this](const Ref<Texture>& texture) {
+                                            book_->setTopImage(texture);
+                                            changed();
+                                          }));
   }
   lock_->setVisible(book.favorite != BookData::FAVORITE_OFF);
   updateDisplaySortParam(book, entry->sortKey);
@@ -73,7 +82,7 @@ void ArchiveItemRenderer::updateDisplaySortParam(const BookData& book, std::int3
   }
   const std::string mark = BookSortUtil::statusMark(key);
   statusNum_->setText(std::to_string(BookSortUtil::statusValue(book, key)));
-  TweenAnimator::startItself(statusNum_, mark, true);
+  tweened_ = TweenAnimator::startItself(statusNum_, mark, true) || tweened_;
   updateStatusImage(mark, *statusNum_);
 }
 
@@ -83,12 +92,36 @@ void ArchiveItemRenderer::updateStatusImage(const std::string& mark, const Color
   mark_ = mark;
   TextureCollector::loadTexture("common0@" + mark, bind([this, mark](const Ref<Texture>& texture) {
                                   statusImage_->setTexture(texture);
-                                  TweenAnimator::startItself(statusImage_, mark, true);
+                                  tweened_ = TweenAnimator::startItself(statusImage_, mark, true) || tweened_;
+                                  changed();
                                 }));
+}
+
+void ArchiveItemRenderer::changed() {
+  if (slot_) sheet_->ask(*slot_, tile_);
+  setRequiresRedraw();
+}
+
+bool ArchiveItemRenderer::showsPicture() const {
+  // A face that grows or settles after a press reaches past the button's own box.
+  const bool atRest = book_->state() == ButtonState::Up && book_->getBounds(tile_.get()) == restingBounds_;
+  return slot_ && atRest && !tweened_ && tile_->visible();
+}
+
+void ArchiveItemRenderer::render(Painter& painter) {
+  if (!showsPicture()) return ItemRenderer::render(painter);
+  if (!sheet_->isDrawn(*slot_)) sheet_->draw(*slot_, *tile_);
+  const Painter::SavedState saved(painter);
+  painter.transform(tile_->transformationMatrix(), tile_->alpha());
+  painter.snapToPixels();
+  picture_->render(painter);
 }
 
 void ArchiveItemRenderer::onDispose() {
   extractor_ = nullptr;
+  if (sheet_ && slot_ && !sheet_->isDisposed()) sheet_->release(*slot_);
+  sheet_ = nullptr;
+  picture_ = nullptr;
   ItemRenderer::onDispose();
 }
 

@@ -9,6 +9,7 @@ class ColorTextField;
 class Image;
 class ImageButton;
 class SpriteExtractor;
+class TileSheet;
 
 /// What a tile of the archive shows: a book and the sort key whose figure it carries.
 struct ArchiveEntry {
@@ -16,10 +17,12 @@ struct ArchiveEntry {
   std::int32_t sortKey = 0;
 };
 
-/// One tile of the archive list: a copy of the prepared tile, drawn again whenever its entry is committed.
+/// One tile of the archive list: a copy of the prepared tile, drawn again whenever its entry is committed. At rest it
+/// shows as its picture in the grid's shared sheet, so that a scrolled grid costs the same however many books it holds.
 class ArchiveItemRenderer : public ItemRenderer {
 public:
-  explicit ArchiveItemRenderer(const Ref<SpriteExtractor>& extractor) : extractor_(extractor) {}
+  ArchiveItemRenderer(const Ref<SpriteExtractor>& extractor, const Ref<TileSheet>& sheet)
+      : extractor_(extractor), sheet_(sheet) {}
 
   /// Every material of the set is held in its amount; an empty set holds.
   static bool exchangeableMaterial(const BookData& book);
@@ -27,9 +30,13 @@ public:
 protected:
   void initialize() override;
   void commitData() override;
+  void render(Painter& painter) override;
   void onDispose() override;
 
 private:
+  /// Drawn as it is while its button moves under a finger, while a tween plays, or without a slot.
+  bool showsPicture() const;
+  void changed();
   void updateDisplaySortParam(const BookData& book, std::int32_t key);
   void updateStatusImage(const std::string& mark, const ColorTextField& figure);
 
@@ -43,6 +50,11 @@ private:
   Ref<ColorTextField> statusNum_;
   Ref<ColorTextField> name_;
   std::string mark_;
+  Ref<TileSheet> sheet_;
+  std::optional<int> slot_;
+  Ref<Image> picture_;
+  Rect restingBounds_;
+  bool tweened_ = false;
 };
 
 }  // namespace vyx

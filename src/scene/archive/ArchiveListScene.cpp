@@ -10,6 +10,7 @@
 #include "platform/controls/layout/TiledLayout.h"
 #include "platform/controls/list/List.h"
 #include "scene/archive/ArchiveItem.h"
+#include "sorv/display/TileSheet.h"
 #include "ui/book/BookDetailDialog.h"
 #include "ui/book/BookSortDialog.h"
 
@@ -19,6 +20,8 @@ namespace {
 constexpr double ROW_GAP = 10;
 constexpr double COLUMN_GAP = 3;
 constexpr double EDGE = 20;
+/// Enough for the tiles of a grid in view and those it keeps aside while it scrolls; more draw as they are.
+constexpr int SHEET_SLOTS = 64;
 
 }  // namespace
 
@@ -43,6 +46,8 @@ void ArchiveListScene::setupProgress(const ProgressCallback& onProgress) {
   prepare_ = make<TaskQueue>();
   Engine::setupLayoutForTask(prepare_, "_ArchiveListItem", bind([this](const Ref<BuiltLayout>& layout) {
                                tiles_ = SpriteExtractor::forGross(layout->object, layout);
+                               const Rect tile = layout->object->getBounds(layout->object.get());
+                               sheet_ = make<TileSheet>(Point(tile.right(), tile.bottom()), SHEET_SLOTS);
                              }));
   prepare_->registerOnProgress(bind([this, onProgress](double ratio) {
     if (ratio < 1) return;
@@ -70,7 +75,7 @@ void ArchiveListScene::bindLayout(const BuiltLayout& layout) {
   tiled->setPadding({EDGE, 0, EDGE, 0});
   list_->setLayout(tiled);
   list_->setItemRendererFactory(bind([this] {
-    const auto renderer = make<ArchiveItemRenderer>(tiles_);
+    const auto renderer = make<ArchiveItemRenderer>(tiles_, sheet_);
     renderer->addEventListener(Event::TRIGGERED, bind(&ArchiveListScene::processPressItemEvent));
     return Ref<ItemRenderer>(renderer);
   }));
@@ -115,6 +120,12 @@ void ArchiveListScene::processPressItemEvent(Event& event) {
   bookDetailDialog_->addEventListenerOnce(BookDetailDialog::CLOSED_EVENT, bind([this] { collection_->updateAll(); }));
 }
 
+/// The tiles that changed are drawn into the sheet together, before the grid draws them from it.
+void ArchiveListScene::render(Painter& painter) {
+  if (sheet_) sheet_->drawAsked();
+  BaseScene::render(painter);
+}
+
 void ArchiveListScene::close() {
   if (closing_) return;
   closing_ = true;
@@ -122,6 +133,7 @@ void ArchiveListScene::close() {
 }
 
 void ArchiveListScene::onDispose() {
+  if (sheet_) sheet_->dispose();
   if (bookDetailDialog_) bookDetailDialog_->dispose();
   BookSortUtil::dispose();
   BaseScene::onDispose();

@@ -10,6 +10,7 @@ class BookDetailDialog;
 class List;
 class ListCollection;
 class SpriteExtractor;
+class TileSheet;
 
 /// Every owned book in a grid, in the order that the player chose last, stored on the device.
 class ArchiveListScene : public BaseScene {
@@ -25,6 +26,7 @@ public:
 
 protected:
   void setupProgress(const ProgressCallback& onProgress) override;
+  void render(Painter& painter) override;
   void onDispose() override;
 
 private:
@@ -40,6 +42,7 @@ private:
   bool closing_ = false;
   Ref<TaskQueue> prepare_;
   Ref<SpriteExtractor> tiles_;
+  Ref<TileSheet> sheet_;
   Ref<Sprite> root_;
   Ref<List> list_;
   Ref<ListCollection> collection_;

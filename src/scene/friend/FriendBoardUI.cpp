@@ -93,12 +93,14 @@ void FriendBoardUI::build() {
     if (cell && cell->boardIndex > 0 && cell->boardIndex < boardSize_) registerSlot(cell->boardIndex, profile);
   }
   building_ = false;
+  drawPictures();
   refresh();
 }
 
 void FriendBoardUI::registerSlot(int slot, const Ref<UserProfileData>& player) {
   slots_.at(static_cast<std::size_t>(slot)).player = player;
   fillSlot(slot);
+  if (!building_) drawPictures();
   if (slot == boardSize_ - 1) {
     setupScroll();
     over_->setVisible(true);
@@ -158,13 +160,15 @@ void FriendBoardUI::fillItem(ContainerButton& button, int slot, const Ref<UserPr
     const auto frame = DisplayTreeUtil::get<Image>(button, "frame");
     const std::string name = FRAME + std::to_string(VyxUtil::getAbilityJob(step->type));
     // The atlas is the layout's, so the frame comes at once; a late one draws the cache again.
-    TextureCollector::loadTexture(name, bind([frame, button = Ref(&button)](const Ref<Texture>& texture) {
+    TextureCollector::loadTexture(name, bind([this, frame, slot, button = Ref(&button)](const Ref<Texture>& texture) {
                                     if (!texture || frame->isDisposed()) return;
                                     frame->setTexture(texture);
-                                    if (button->hasDrawCache()) button->enableDrawCache();
+                                    if (!button->hasDrawCache()) return;
+                                    askPicture(*button, slot);
+                                    if (!building_) drawPictures();
                                   }));
   }
-  button.enableDrawCache();
+  askPicture(button, slot);
 }
 
 Ref<UserProfileData> FriendBoardUI::playerAt(int slot) const {

@@ -62,6 +62,7 @@ void GuildBoardUI::build() {
     const std::int32_t uid = guild.getBoardMemberEncodedUid(slot);
     fillSlot(slot, uid < 0 ? nullptr : FriendPart::getList(members_, uid));
   }
+  drawPictures();
 }
 
 void GuildBoardUI::fillSlot(int slot, const Ref<UserProfileData>& member) {
@@ -79,7 +80,7 @@ void GuildBoardUI::fillSlot(int slot, const Ref<UserProfileData>& member) {
   const Ref<BoardData> cell = member ? UserDataWrapper::guildPart().getGuildBoardData(member->encodedUid) : nullptr;
   const Ref<BoardData> cached = member ? cachedCell(member->encodedUid) : nullptr;
   DisplayTreeUtil::get(*button, "lvup")->setVisible(cell && cached && cached->boardLevel < cell->boardLevel);
-  button->enableDrawCache();
+  askPicture(*button, slot);
   button->addEventListener(Event::TRIGGERED, bind([this, slot] { onSlotTap(slot); }));
 
   if (entry.button) {
@@ -143,6 +144,7 @@ Ref<BoardData> GuildBoardUI::setGuildMemberInfo(const Ref<UserProfileData>& memb
   if (slot < 0 || slot >= boardSize_) return nullptr;
   const Ref<BoardData> cell = UserDataWrapper::guildPart().setIndexMember(member->encodedUid, slot);
   fillSlot(slot, member);
+  drawPictures();
   scene_.changeGuildMemberInfo(member, slot, false);
   clearSelection();
   return cell;
@@ -161,6 +163,7 @@ bool GuildBoardUI::removeGuildMember(std::int32_t encodedUid) {
   if (found < 0) return false;
   if (selected_ && selected_->index() == found) selected_ = nullptr;
   fillSlot(found, nullptr);
+  drawPictures();
   return true;
 }
 

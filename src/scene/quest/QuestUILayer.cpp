@@ -50,6 +50,7 @@ constexpr std::string_view ATTACK_SOUNDS[] = {"battle_attack_normal", "battle_at
 QuestUILayer::QuestUILayer(QuestSceneControl& control) : control(&control) {
   tutorialUI = make<TutorialUI>(make<Sprite>(), &control);
   popupBattleLog = make<PopupBattleLogManager>(&control);
+  focusOverlay = make<FocusOverlaySprite>(&control);
 }
 
 void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
@@ -78,13 +79,13 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
                                      messageWindow = make<SimpleMessageWindow>(layout->object.as<Sprite>());
                                    }));
   touchableField = make<TouchableFieldUI>(control);
-  focusOverlay = make<FocusOverlaySprite>(control);
   popupBattleLog->setupForTask(queue);
   std::vector<std::string> effects;
   for (const auto& [name, count] : BATTLE_EFFECTS) effects.insert(effects.end(), count, std::string(name));
   EffectPlayerManager::prepareEffectPlayersForTask(queue, effects);
   DamagePopup::setupForTask(queue);
   setupSkillWidgetsForTask(queue);
+  tutorialUI->setupForTask(queue);
   for (int type = 0; type < STATUS_EFFECT_NUM; ++type) {
     TextureCollector::loadTextureForTask(queue, "statusEffect0@image" + std::to_string(type),
                                          bind([this, type](const Ref<Texture>& texture) {

@@ -101,6 +101,16 @@ void ContainerButton::enableDrawCache(bool enable, bool disposeChildren, bool di
   if (enable) flatten(disable || state_ == ButtonState::Disabled ? ImageButton::DISABLE_COLOR : Vertex::WHITE);
 }
 
+void ContainerButton::useDrawCache(const Ref<Texture>& picture) {
+  if (SorvGlobal::isBuilderMode() || isDisposed() || !picture) return;
+  dropDrawCache();
+  setRequiresRedraw();
+  drawCacheObjects_ = ImageUtil::findLiveParts(*this, 1);
+  releasesFonts_ = false;
+  drawCache_ = make<Image>(picture);
+  drawCache_->setColor(state_ == ButtonState::Disabled ? ImageButton::DISABLE_COLOR : Vertex::WHITE);
+}
+
 void ContainerButton::setEnableWithDrawCache(bool enabled, bool disposeChildren, bool disable) {
   enableDrawCache(!enabled, disposeChildren, disable);
   setEnabled(enabled);

@@ -28,6 +28,9 @@ public:
   /// to the rest do not show until the next call, or until the window's scale changes.
   /// `disposeChildren` has the text fields give up their fonts meanwhile; `disable` greys the picture.
   void enableDrawCache(bool enable = true, bool disposeChildren = false, bool disable = false);
+  /// A draw cache whose picture the caller drew, as `ImageUtil::drawStill` draws the button at its origin: many buttons
+  /// can share one texture that way. The button takes the picture over.
+  void useDrawCache(const Ref<Texture>& picture);
   /// Enabled and live, or disabled, flattened and grey.
   void setEnableWithDrawCache(bool enabled, bool disposeChildren = false, bool disable = false);
   /// Greys the draw cache, if there is one, and leaves `enabled` alone.

@@ -89,6 +89,11 @@ Ref<RenderTexture> ImageUtil::renderStill(DisplayObject& object, Point size) {
   return texture;
 }
 
+void ImageUtil::drawStill(DisplayObject& object, Painter& painter) {
+  const HiddenParts hidden(object);
+  object.render(painter);
+}
+
 void ImageUtil::renderDrawCache(Painter& painter, double alpha, Image& cachedImage, const LiveParts& records) {
   cachedImage.render(painter);
   for (const LivePart& part : records) {

@@ -37,6 +37,8 @@ public:
   static Ref<Bitmap> convertToBitmapData(DisplayObject& object, LiveParts* records = nullptr);
   /// `size` points from the object's origin, without the live parts. It stays on the GPU: see `makeScreenTexture`.
   static Ref<RenderTexture> renderStill(DisplayObject& object, Point size);
+  /// Draws the object as `renderStill` pictures it, in the present space of a pass that the caller opened.
+  static void drawStill(DisplayObject& object, Painter& painter);
   /// Draws the picture, and over it those of the parts that are visible now, each where it was found.
   static void renderDrawCache(Painter& painter, double alpha, Image& cachedImage, const LiveParts& records);
 

@@ -8,6 +8,8 @@
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/texture/RenderTexture.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ContainerButton.h"
+#include "sorv/display/TileSheet.h"
 
 namespace vyx {
 namespace {
@@ -87,6 +89,30 @@ void AbilityBoard::resetLayers(int side) {
     layer->setY(LAYER_DROP);
   }
   releaseGrid();
+  asked_.clear();
+}
+
+void AbilityBoard::askPicture(ContainerButton& button, int slot) {
+  const Point size(button.width(), button.height());
+  // A board built again at its size or a smaller one keeps its sheet.
+  if (sheet_ && (size != sheetTile_ || sheet_->size() < boardSize_)) std::exchange(sheet_, nullptr)->dispose();
+  if (!sheet_) {
+    sheetTile_ = size;
+    sheet_ = make<TileSheet>(size, boardSize_, TileSheet::Look::Still);
+  }
+  // Pictured live: a cache of its own would stand in its place.
+  button.enableDrawCache(false);
+  sheet_->ask(slot, Ref<DisplayObject>(&button));
+  asked_.emplace_back(slot, Ref(&button));
+}
+
+/// All asked slots in one pass: a board of many slots is pictured at the cost of one.
+void AbilityBoard::drawPictures() {
+  if (!sheet_ || asked_.empty()) return;
+  sheet_->drawAsked();
+  for (const auto& [slot, button] : std::exchange(asked_, {})) {
+    if (!button->isDisposed()) button->useDrawCache(sheet_->picture(slot));
+  }
 }
 
 void AbilityBoard::buildGrid(Action onGrid) {
@@ -167,6 +193,8 @@ void AbilityBoard::standAt(DisplayObject& item, int slot) {
 
 void AbilityBoard::onDispose() {
   releaseGrid();
+  if (sheet_) std::exchange(sheet_, nullptr)->dispose();
+  asked_.clear();
   Object::onDispose();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "base/Geometry.h"
 #include "platform/display/Image.h"
@@ -10,7 +12,9 @@
 
 namespace vyx {
 
+class ContainerButton;
 class RenderTexture;
+class TileSheet;
 
 /// What the friend board and the guild board share: a square of slots turned into a diamond around slot 0, its grid,
 /// the window that pans over it, its two scales and the move that brings a tapped slot to the middle. Slots are
@@ -62,6 +66,10 @@ protected:
   /// Puts a slot's item in place, upright on the turned layer.
   static void standAt(DisplayObject& item, int slot);
   void releaseGrid();
+  /// The slot's button is pictured into the board's one sheet at the next `drawPictures`, and shows that picture as its
+  /// draw cache from then on.
+  void askPicture(ContainerButton& button, int slot);
+  void drawPictures();
   void onDispose() override;
 
   Ref<ScalableScrollContainer> scroll_;
@@ -76,6 +84,10 @@ protected:
 
 private:
   void drawGrid(const Ref<Texture>& line);
+
+  Ref<TileSheet> sheet_;
+  Point sheetTile_;
+  std::vector<std::pair<int, Ref<ContainerButton>>> asked_;
 };
 
 }  // namespace vyx

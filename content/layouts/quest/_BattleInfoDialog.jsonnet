@@ -1,0 +1,36 @@
+// The battle's guide: a dim layer that catches touches, the speaker's window with its words, and a small balloon.
+local ui = import 'ui.libsonnet';
+local theme = ui.theme;
+
+local set(twname, time, properties, from={}) = { twname: twname, time: time, properties: properties, from: from };
+local window = [16, 0, 608, 236];
+local words(name) = ui.paragraph(name, [44, 34, 540, 168], '', theme.size.body, theme.ink, 'left', 'top')
+                    + ui.as('sorv.text.TypingTextField') + ui.untouchable;
+
+ui.layout([
+  ui.quad('quad', [-theme.margin, 0, theme.width + 2 * theme.margin, theme.height], '#000000', 0.3)
+  + ui.tweens([{ twname: 'show', std: 'FADE_IN', alpha: 0.3 }, { twname: 'hide', std: 'FADE_OUT' }]) + ui.hidden,
+  ui.group('info', [0, 450], [
+    ui.group('charaGroup', [0, 0], [ui.element('sorv.display.SkeletonModel', 'chara', { x: 500, y: 0 })]),
+    ui.plate('mat', window, 'dialog') + ui.untouchable,
+    words('text'),
+    words('text2'),
+    ui.image('arrow', [566, 182], 'assets-arrow') + ui.untouchable + ui.pivot(12, 0) + ui.tweens([
+      set('start', 0.5, { scaleX: 0, repeatCount: 0, reverse: true, transition: 'easeInQuart' }, { scaleX: 1 }),
+    ]),
+  ]) + ui.untouchable + ui.hidden + ui.tweens([
+    set('center', 0, { y: 450 }),
+    set('up', 0, { y: 120 }),
+    set('down', 0, { y: 860 }),
+    set('show', 0.15, { alpha: 1 }, { alpha: 0 }),
+    set('hide', 0.15, { alpha: 0 }),
+  ]),
+  ui.group('info2', [0, 0], [
+    ui.plate('', [-200, -40, 400, 80], 'card') + ui.untouchable,
+    ui.paragraph('text', [-184, -34, 368, 68], '', theme.size.small, theme.ink)
+    + ui.as('sorv.text.TypingTextField') + ui.untouchable,
+  ]) + ui.untouchable + ui.hidden + ui.tweens([
+    set('show', 0.15, { alpha: 1 }, { alpha: 0 }),
+    set('hide', 0.15, { alpha: 0 }),
+  ]),
+])

@@ -1,0 +1,156 @@
+#include "server/battle/Tutorial.h"
+
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/records/QuestRecords.h"
+
+namespace vyx::server {
+namespace {
+
+using D = ProxyDef;
+
+/// The guide who speaks: the librarian of the sample game's cast.
+constexpr std::int32_t GUIDE = 1;
+constexpr std::int32_t FIRST_QUEST = 1;
+constexpr std::int32_t SECOND_QUEST = 2;
+
+struct Line {
+  std::int32_t panel = D::PANEL_MAIN;
+  std::string words;
+  std::int32_t event = D::TUTORIAL_EVENT_NONE;
+  std::vector<std::int32_t> ints;
+  std::string path;
+  std::int32_t speaker = GUIDE;
+  std::int32_t layout = D::LAYOUT_BOTTOM;
+};
+
+Ref<ProxyParagraphParam> paragraph(std::int32_t type, std::int32_t quadType, const std::vector<Line>& lines) {
+  auto made = make<ProxyParagraphParam>();
+  made->type = type;
+  made->quadType = quadType;
+  for (const Line& line : lines) {
+    auto sentence = make<ProxySentenceParam>();
+    sentence->panel = line.panel;
+    sentence->speaker = line.panel == D::PANEL_MAIN ? line.speaker : 0;
+    sentence->layout = line.layout;
+    sentence->words = line.words;
+    sentence->event = line.event;
+    for (const std::int32_t value : line.ints) sentence->paramInt.push_back(value);
+    sentence->paramStr = line.path;
+    made->sentences.push_back(sentence);
+  }
+  return made;
+}
+
+/// Points at an element and asks for a tap on it. The balloon is locked, so that it stays once the paragraph is over
+/// and the player may tap.
+std::vector<Line> pointAt(const std::string& path, const std::string& words, std::int32_t above = -70) {
+  return {
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {1}, path},
+      {D::PANEL_INFO, "", D::TUTORIAL_EVENT_CONNECT, {0, above}, path},
+      {D::PANEL_INFO, "", D::TUTORIAL_EVENT_LOCK, {1}},
+      {D::PANEL_INFO, words},
+  };
+}
+
+/// Takes the balloon away, whatever it showed.
+const std::vector<Line> CLEAR_BALLOON = {
+    {D::PANEL_INFO, ""},
+    {D::PANEL_INFO, "", D::TUTORIAL_EVENT_LOCK, {0}},
+};
+
+std::vector<Line> joined(std::vector<Line> first, const std::vector<Line>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
+std::deque<Ref<ProxyParagraphParam>> firstQuest() {
+  const std::vector<Line> welcome = {
+      {D::PANEL_MAIN, "Welcome to your first battle! Every turn, you pick one of the quiz cards."},
+      {D::PANEL_MAIN, "The harder the card, the harder your books will strike."},
+  };
+  const std::vector<Line> answer = {
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
+      {D::PANEL_INFO, "", D::TUTORIAL_EVENT_CONNECT, {0, -90}, "option0-option"},
+      {D::PANEL_INFO, "Pick the right answer before the time runs out."},
+  };
+  return {
+      paragraph(D::TYPE_START, D::QUAD_TYPE_NORMAL,
+                joined(welcome, pointAt("choice0-choice", "Tap a card to take its quiz."))),
+      paragraph(D::TYPE_SELECT_QUIZ, D::QUAD_TYPE_DISABLED, answer),
+      paragraph(D::TYPE_CORRECT, D::QUAD_TYPE_NORMAL,
+                joined(CLEAR_BALLOON, {{D::PANEL_MAIN, "Right! A right answer lets your books attack the enemy."}})),
+      paragraph(D::TYPE_INCORRECT, D::QUAD_TYPE_NORMAL,
+                joined(CLEAR_BALLOON, {{D::PANEL_MAIN, "Not quite. Your books wait until you get one right."}})),
+      paragraph(D::TYPE_ENEMY_ATTACK, D::QUAD_TYPE_NORMAL,
+                {{D::PANEL_MAIN,
+                  "Careful: the enemy strikes when its gauge is full.",
+                  D::TUTORIAL_EVENT_NONE,
+                  {},
+                  {},
+                  GUIDE,
+                  D::LAYOUT_TOP}}),
+  };
+}
+
+std::deque<Ref<ProxyParagraphParam>> secondQuest() {
+  const std::vector<Line> skill = {{D::PANEL_MAIN, "Right answers fill your skill points. Now you can use a skill!"}};
+  const std::vector<Line> target = {{D::PANEL_NONE, "", D::TUTORIAL_EVENT_DISABLE_SKILL_CANCEL}};
+  // The window speaks while the focus moves from the battle item to the stamps.
+  const std::vector<Line> item = {
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {1}, "itemListButton"},
+      {D::PANEL_MAIN,
+       "A battle item helps in a tight spot; its button lies at the bottom.",
+       D::TUTORIAL_EVENT_NONE,
+       {},
+       {},
+       GUIDE,
+       D::LAYOUT_TOP},
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {1}, "stampButton"},
+      {D::PANEL_MAIN,
+       "And stamps greet the others in your party.",
+       D::TUTORIAL_EVENT_NONE,
+       {},
+       {},
+       GUIDE,
+       D::LAYOUT_TOP},
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
+  };
+  return {
+      paragraph(D::TYPE_PHASE_CHOICE_WITH_SKILL_POINT, D::QUAD_TYPE_NORMAL,
+                joined(skill, pointAt("skillButton", "Tap the skill button."))),
+      paragraph(D::TYPE_USE_SKILL, D::QUAD_TYPE_DISABLED,
+                joined(target, pointAt("enemy0", "Choose the enemy that the skill strikes."))),
+      paragraph(D::TYPE_CORRECT, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, item)),
+  };
+}
+
+}  // namespace
+
+std::deque<Ref<ProxyParagraphParam>> Tutorial::script(std::int32_t proxyId) {
+  if (proxyId == FIRST_QUEST) return firstQuest();
+  if (proxyId == SECOND_QUEST) return secondQuest();
+  return {};
+}
+
+Tutorial::Tutorial(const GameDef& def, std::int32_t zoneId) {
+  const Ref<ZoneDef> zone = def.zoneMap.get(zoneId);
+  if (!zone || !zone->isTutorial()) return;
+  for (const Ref<ProxyParagraphParam>& one : script(zone->proxyId)) script_[one->type].push_back(one);
+}
+
+void Tutorial::acknowledge(std::int32_t type) {
+  waiting_.erase(type);
+}
+
+void Tutorial::reach(std::int32_t type, const Send& send) {
+  const auto found = script_.find(type);
+  if (found == script_.end() || waiting_.contains(type)) return;
+  const Ref<ProxyParagraphParam> next = found->second.front();
+  found->second.pop_front();
+  if (found->second.empty()) script_.erase(found);
+  waiting_[type] = next;
+  send(PacketUtil::createWithObject(VyxPacketConstants::QUEST_S_PROXY, Value(next)));
+}
+
+}  // namespace vyx::server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "base/Callback.h"
+#include "protocol/Packet.h"
+#include "protocol/records/GameDef.h"
+#include "protocol/records/ScriptRecords.h"
+
+namespace vyx::server {
+
+/// The guide of a tutorial quest as the stand-in plays it: the paragraphs of the zone's script, each sent just ahead of
+/// the point of the battle where it belongs, as the battle comes to it, and only one waiting at a time for each point.
+/// A paragraph that the client was sent and never asks for would hold its battle still, so none is sent early. The
+/// first story quest teaches choosing and answering a quiz and what the enemy does; the next one the skill button, a
+/// skill's target, the battle item and the stamps.
+class Tutorial {
+public:
+  using Send = Callback<void(const Ref<Packet>&)>;
+
+  Tutorial() = default;
+  /// Empty unless the zone names a tutorial script of the stand-in.
+  Tutorial(const GameDef& def, std::int32_t zoneId);
+
+  /// The battle is about to come to that point: its next paragraph goes out, unless one of it still waits.
+  void reach(std::int32_t type, const Send& send);
+  /// The client has played the paragraph of that point.
+  void acknowledge(std::int32_t type);
+  /// Sent and not yet acknowledged.
+  int waiting() const { return static_cast<int>(waiting_.size()); }
+
+  /// The paragraphs of a script, in the order in which the battle reaches their points; empty for an unknown one.
+  static std::deque<Ref<ProxyParagraphParam>> script(std::int32_t proxyId);
+
+private:
+  std::map<std::int32_t, std::deque<Ref<ProxyParagraphParam>>> script_;
+  std::map<std::int32_t, Ref<ProxyParagraphParam>> waiting_;
+};
+
+}  // namespace vyx::server

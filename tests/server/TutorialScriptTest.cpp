@@ -1,0 +1,63 @@
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/records/GameDef.h"
+#include "protocol/records/QuestRecords.h"
+#include "server/battle/Tutorial.h"
+
+namespace vyx {
+namespace {
+
+using server::Tutorial;
+
+Ref<GameDef> withZone(std::int32_t zoneId, std::int32_t proxyId) {
+  auto def = make<GameDef>();
+  auto zone = make<ZoneDef>();
+  zone->id = zoneId;
+  zone->proxyId = proxyId;
+  def->zoneMap.set(zoneId, zone);
+  return def;
+}
+
+class TutorialScript : public ::testing::Test {
+protected:
+  /// The points whose paragraphs went out, in order.
+  std::vector<std::int32_t> sent;
+  Tutorial::Send send = bindStatic([this](const Ref<Packet>& packet) {
+    EXPECT_EQ(packet->type, VyxPacketConstants::QUEST_S_PROXY);
+    sent.push_back(packet->payloadObj0.record<ProxyParagraphParam>()->type);
+  });
+};
+
+TEST_F(TutorialScript, APointGetsItsParagraphWhenReachedAndNoMoreUntilThatOneIsPlayed) {
+  Tutorial tutorial(*withZone(11, 1), 11);
+  tutorial.reach(ProxyDef::TYPE_START, send);
+  tutorial.reach(ProxyDef::TYPE_START, send);
+  tutorial.reach(ProxyDef::TYPE_SELECT_QUIZ, send);
+  EXPECT_EQ(sent, (std::vector<std::int32_t>{ProxyDef::TYPE_START, ProxyDef::TYPE_SELECT_QUIZ}));
+  EXPECT_EQ(tutorial.waiting(), 2);
+  tutorial.acknowledge(ProxyDef::TYPE_START);
+  tutorial.acknowledge(ProxyDef::TYPE_SELECT_QUIZ);
+  EXPECT_EQ(tutorial.waiting(), 0);
+  // The script teaches each of them once.
+  tutorial.reach(ProxyDef::TYPE_START, send);
+  EXPECT_EQ(sent.size(), 2U);
+}
+
+TEST_F(TutorialScript, EveryScriptedSentenceNamesAPanelOfTheBattleAndOnlyTheFirstTwoStoryQuestsAreGuided) {
+  for (const std::int32_t proxyId : {1, 2}) {
+    const auto script = Tutorial::script(proxyId);
+    ASSERT_FALSE(script.empty()) << proxyId;
+    for (const auto& paragraph : script) {
+      for (const auto& sentence : paragraph->sentences) {
+        EXPECT_TRUE(sentence->panel == ProxyDef::PANEL_NONE || sentence->panel == ProxyDef::PANEL_MAIN ||
+                    sentence->panel == ProxyDef::PANEL_INFO)
+            << proxyId << " " << sentence->words;
+      }
+    }
+  }
+  Tutorial plain(*withZone(1, 0), 1);
+  plain.reach(ProxyDef::TYPE_START, send);
+  EXPECT_TRUE(sent.empty());
+}
+
+}  // namespace
+}  // namespace vyx
