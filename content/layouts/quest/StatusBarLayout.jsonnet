@@ -68,7 +68,7 @@ local skillButton = ui.group('SkillButtonGroup', [400, top + 4], [
 
 ui.layout([
   ui.slot('touchableField', ui.everywhere),
-  ui.quad('statusBG', [-theme.margin, top, theme.width + 2 * theme.margin, height], theme.night, 0.85) + ui.tweens([
+  ui.quad('statusBG', [-theme.margin, top, theme.width + 2 * theme.margin, height], theme.night, 0.85) + ui.untouchable + ui.tweens([
     { twname: 'mode0', time: 0.3, properties: { alpha: 0 } },
     { twname: 'def', time: 0.3, properties: { alpha: 0.85 } },
   ]),
