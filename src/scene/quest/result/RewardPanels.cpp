@@ -26,7 +26,9 @@ std::string explanation(const Ref<Def>& def) {
   return def ? def->name + "\n" + def->desc : std::string();
 }
 
-std::string balloonTextOf(const ItemParam& item, std::optional<HAlign>& align) {
+}  // namespace
+
+std::string rewardBalloonText(const ItemParam& item, std::optional<HAlign>& align) {
   switch (item.kind) {
     case ItemParam::KIND_MATERIAL: align = HAlign::Center; return PopupBalloon::createPopupBalloonMaterialText(item.id);
     case ItemParam::KIND_TRIGGER: return explanation(GameSetting::getTrigger(item.id));
@@ -34,8 +36,6 @@ std::string balloonTextOf(const ItemParam& item, std::optional<HAlign>& align) {
     default: return {};
   }
 }
-
-}  // namespace
 
 RewardArchiveSprite::RewardArchiveSprite(Ref<Sprite> sprite, TapCallback callback)
     : QuestUIBase(std::move(sprite)), callback(std::move(callback)) {
@@ -176,7 +176,7 @@ void RewardItemPanel::setup(const Ref<TaskQueue>& /*queue*/) {
     if (!button) continue;
     const ItemParam item = *info.rewardOtherItems[i];
     std::optional<HAlign> align;
-    const std::string text = balloonTextOf(item, align);
+    const std::string text = rewardBalloonText(item, align);
     if (!text.empty()) {
       button->addEventListener(Event::TRIGGERED, bind([slot, button, text, align] {
                                  PopupBalloon::fromPool(slot, button, text, std::nullopt, align);

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/display/Align.h"
 #include "scene/quest/result/PanelBase.h"
 
 namespace vyx {
+
+/// What the balloon of a reward says when it is tapped: a material's text, centred, or the name and description of a
+/// trigger or a battle item; empty for any other kind.
+std::string rewardBalloonText(const ItemParam& item, std::optional<HAlign>& align);
 
 class BookDetailDialog;
 class ColorTextField;

@@ -13,6 +13,7 @@
 #include "runtime/JugglerEx.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/result/ResultPhase.h"
+#include "scene/quest/result/RewardPanels.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
@@ -29,11 +30,6 @@ std::string commas(std::int64_t value) {
 
 ColorTextField& textIn(const DisplayObject& parent, std::string_view name) {
   return *DisplayTreeUtil::get<ColorTextField>(parent, name);
-}
-
-template <class Def>
-std::string explanation(const Ref<Def>& def) {
-  return def ? def->name + "\n" + def->desc : std::string();
 }
 
 }  // namespace
@@ -136,16 +132,8 @@ TimeAttackRewardItemUI::TimeAttackRewardItemUI(Ref<Sprite> sprite) : QuestUIBase
 }
 
 void TimeAttackRewardItemUI::setup(const ItemParam& item, int num) {
-  std::string text;
   std::optional<HAlign> align;
-  if (item.kind == ItemParam::KIND_MATERIAL) {
-    text = PopupBalloon::createPopupBalloonMaterialText(item.id);
-    align = HAlign::Center;
-  } else if (item.kind == ItemParam::KIND_TRIGGER) {
-    text = explanation(GameSetting::getTrigger(item.id));
-  } else if (item.kind == ItemParam::KIND_BATTLE) {
-    text = explanation(GameSetting::getBattleItem(item.id));
-  }
+  const std::string text = rewardBalloonText(item, align);
   if (!text.empty()) {
     button->addEventListener(Event::TRIGGERED, bind([this, text, align] {
                                PopupBalloon::fromPool(button, button, text, std::nullopt, align);
