@@ -47,8 +47,7 @@ using P = VyxPacketConstants;
 constexpr std::array<std::string_view, 4> JOB_LABELS{"brave", "love", "logic", "strange"};
 constexpr std::array<std::uint32_t, 4> JOB_OUTLINE_COLORS{0x994C59, 0x994C80, 0x4C7399, 0x4C9973};
 constexpr std::array<double, ResultPhase::NUM_PAGES - 1> SCROLL_OFFSETS{0, 240, 310, 170, 170};
-/// The wait before the party is moved to its room, and before the tutorial's first story, in seconds.
-constexpr double MOVE_MATCHING_DELAY = 1;
+/// The wait before the tutorial's first story, in seconds.
 constexpr double FIRST_STORY_DELAY = 0.5;
 
 }  // namespace
@@ -362,97 +361,6 @@ void ResultPhase::onLeave() {
         } else {
           control->sendFinishResult();
         }
-      }));
-}
-
-void ResultPhase::registerVotePackets() {
-  packetHandlers[P::QUEST_S_CHOOSE_CHAIN_BATTLE] = bind(&ResultPhase::onChooseChainBattle);
-  packetHandlers[P::QUEST_S_CHAIN_BATTLE] = bind([](const Ref<Packet>&) {
-    // The scene's own handler starts the next battle; the room is left here.
-    HttpConnector::main().sendRequest(PacketUtil::createWithInt(VyxServletConstants::GENERAL_LEAVE_MATCHING_ROOM, 0),
-                                      bindStatic([](const Value&) {}));
-  });
-  packetHandlers[P::QUEST_S_MOVE_MATCHING] = bind(&ResultPhase::onMoveMatching);
-  packetHandlers[P::QUEST_S_LEAVE_RESULT] = bind(&ResultPhase::onLeaveResult);
-}
-
-ConfirmationPanel* ResultPhase::confirmationPanel() const {
-  if (pages.empty()) return nullptr;
-  for (const Ref<PanelBase>& panel : pages.back().panels) {
-    if (auto* found = dynamic_cast<ConfirmationPanel*>(panel.get())) return found;
-  }
-  return nullptr;
-}
-
-CheckPanel* ResultPhase::checkPanel() const {
-  if (pages.empty()) return nullptr;
-  for (const Ref<PanelBase>& panel : pages.back().panels) {
-    if (auto* found = dynamic_cast<CheckPanel*>(panel.get())) return found;
-  }
-  return nullptr;
-}
-
-void ResultPhase::onChooseChainBattle(const Ref<Packet>& packet) {
-  if (!resultData) return;
-  const IntList& ints = packet->payloadInt;
-  const std::int32_t chooser = ints.getOr(0, -1);
-  const std::int32_t opinion = ints.getOr(1);
-  const bool chain = resultData->chainBattleEnabled;
-  if (const Ref<ResultPlayerUI> panel = getPlayerPanel(chooser)) panel->changeStatus(chain ? opinion : 3);
-  const bool own = chooser == control->getMyPlayerIndex();
-  if (ConfirmationPanel* vote = confirmationPanel()) {
-    if (own) vote->processChoose(ints.getOr(4));
-    vote->choose(chooser, opinion);
-  }
-  if (CheckPanel* check = checkPanel(); check && own) check->processChoose();
-  if (ints.getOr(2) == 1) chosenAllPlayers = true;
-  if (chain && ints.getOr(3) == 1) showChainBattleDialog(ChainBattleDialog::TYPE_OK);
-}
-
-void ResultPhase::onMoveMatching(const Ref<Packet>& /*packet*/) {
-  if (!resultData) return;
-  showChainBattleDialog(resultData->chainBattleEnabled ? ChainBattleDialog::TYPE_NO : ChainBattleDialog::TYPE_CHECK);
-  control->getSceneJuggler().delayCall(bind([this] {
-                                         HttpConnector::main().sendRequest(
-                                             PacketUtil::create(VyxServletConstants::QUEST_MOVE_MATCHING_ROOM_REQUEST),
-                                             bind([this](const Value& answer) {
-                                               // With a room, the server moves the party on the push channel.
-                                               if (answer.isNull()) control->sendFinishResult();
-                                             }));
-                                       }),
-                                       MOVE_MATCHING_DELAY);
-}
-
-void ResultPhase::onLeaveResult(const Ref<Packet>& /*packet*/) {
-  ConfirmationPanel* vote = confirmationPanel();
-  if (!vote) return;
-  vote->notice();
-  for (const Ref<ResultPlayerUI>& panel : playerPanels) panel->changeStatusToSelectedPlayer(P::CHAIN_BATTLE_OPPOSE);
-}
-
-void ResultPhase::showUserProfileDialog(std::int32_t encodedUid) {
-  const Ref<MatchingRoomInfo> room = roomWatch ? roomWatch->lastMatchingInfo : nullptr;
-  if (!room) return;
-  Ref<UserProfileData> member;
-  for (const Ref<UserProfileData>& profile : room->memberProfiles) {
-    if (profile && profile->encodedUid == encodedUid) member = profile;
-  }
-  if (!member) return;
-  Ref<UserProfileData> shown;
-  if (encodedUid == UserDataWrapper::data()->encodedUid) {
-    if (!myUserProfileData) myUserProfileData = member;
-    shown = myUserProfileData;
-  } else {
-    shown = UserDataWrapper::friendPart().getProfile(encodedUid);
-    if (!shown) shown = member;
-  }
-  if (profileDialog) profileDialog->dispose();
-  profileDialog = Navigator::get().showUserProfile(
-      shown, bind([this](const std::string& action, const Ref<UserProfileData>& chosen) {
-        FriendDataManager::processItemEventHandler(action, chosen,
-                                                   bind([](const Ref<UserProfileData>& confirmed, bool apply) {
-                                                     FriendDataManager::processFriendRequest(confirmed, apply, {});
-                                                   }));
       }));
 }
 
