@@ -115,3 +115,56 @@ TEST_F(ResultVote, AMemberWhoLeavesTurnsTheOwnApprovalIntoOppositionForGood) {
 
 }  // namespace
 }  // namespace vyx
+
+namespace vyx {
+namespace {
+
+/// A quest scene whose room may be rented.
+struct RoomControl : FakeQuestControl {
+  bool rental = false;
+  bool isRentalRoom() const override { return rental; }
+};
+
+using ResultCheck = LayoutFixture;
+
+TEST_F(ResultCheck, TheStayCheckAndTheLeaveButtonFitTheZoneAndTheRoom) {
+  struct Case {
+    bool solo, rental;
+    bool check, leave;
+    double rise;
+  };
+  for (const Case& c :
+       {Case{false, false, true, true, 0}, Case{true, false, false, true, CheckPanel::SOLO_LEAVE_RISE},
+        // A rental room leaves through the check, except in a zone for one, which has no check.
+        Case{false, true, true, false, 0}, Case{true, true, false, true, CheckPanel::SOLO_LEAVE_RISE}}) {
+    useMasterData(std::string(R"({"zoneMap": {"1": {"id": 1, "numJoinable": )") + (c.solo ? "1" : "4") +
+                  R"(}}, "dict": {"uitext": {"%result.button.leave.solo": "Back to the map"}}})");
+    auto control = make<RoomControl>();
+    control->rental = c.rental;
+    const auto sprite = make<Sprite>();
+    const auto unit = named(make<Sprite>(), "checkUnit");
+    const auto check = named(make<ContainerButton>(Texture::empty(200, 100)), "btn0");
+    check->addChild(named(make<Image>(Texture::empty(200, 100)), "on"));
+    unit->addChild(check);
+    sprite->addChild(unit);
+    const auto leave = named(make<ContainerButton>(Texture::empty(200, 80)), "btn_leave");
+    const auto text = named(make<ColorTextField>(200, 60, "Leave"), "text");
+    leave->addChild(text);
+    leave->setY(420);
+    sprite->addChild(leave);
+    show(sprite);
+    auto phase = make<ResultPhase>(*control);
+    auto field = make<ResultTouchField>(make<Sprite>());
+    auto panel = make<CheckPanel>(sprite, *control, *phase, *field, Action());
+    panel->show();
+    EXPECT_EQ(unit->visible(), c.check) << c.solo << c.rental;
+    EXPECT_EQ(leave->visible(), c.leave) << c.solo << c.rental;
+    EXPECT_DOUBLE_EQ(leave->y(), 420 - c.rise) << c.solo << c.rental;
+    EXPECT_EQ(text->text(), c.solo ? "Back to the map" : "Leave") << c.solo << c.rental;
+    panel->dispose();
+    phase->dispose();
+  }
+}
+
+}  // namespace
+}  // namespace vyx
