@@ -13,6 +13,7 @@
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 
@@ -29,7 +30,7 @@ ResultPlayerUI::ResultPlayerUI(Ref<Sprite> sprite, QuestSceneControl& control, s
 
 void ResultPlayerUI::setup(const Ref<TaskQueue>& queue, const Ref<PlayerModel>& player, ResultPhase& phase) {
   model = player;
-  nameField->setText(player->getPlayerName());
+  nameField->setText(plainText(player->getPlayerName()));
   updateHpInfo();
   displaySprite->setVisible(false);
   if (const Ref<BookDef> book = player->getPlayerLeaderBookDef()) {
@@ -80,7 +81,7 @@ std::uint32_t ResultPlayerUI::balloonTimeOf(const std::string& message) {
 }
 
 void ResultPlayerUI::showMessage(const std::string& message) {
-  balloonText->setText(message);
+  balloonText->setText(plainText(message));
   balloonCloseTime = EngineCore::now + balloonTimeOf(message);
   const double size = balloonText->fontSize();
   const int lines = size > 0 ? std::max(1, static_cast<int>(std::ceil(balloonText->textBounds().height / size))) : 1;

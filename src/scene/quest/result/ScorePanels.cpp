@@ -20,6 +20,7 @@
 #include "sound/SoundManager.h"
 #include "ui/ItemIcon.h"
 #include "ui/PopupBalloon.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
@@ -98,7 +99,7 @@ void MvpPanel::setup(const Ref<TaskQueue>& queue) {
   if (mvp < 0) return;
   const Ref<PlayerModel> player = control->getPlayerModel(mvp);
   textIn(*displaySprite, "point").setText(commas(records[mvp]->quizScore));
-  textIn(*displaySprite, "name").setText(player->getPlayerName());
+  textIn(*displaySprite, "name").setText(plainText(player->getPlayerName()));
   if (const auto label = ResultPhase::getJobLabel(player->getPlayerJob())) {
     TweenAnimator::startItself(DisplayTreeUtil::get(*displaySprite, "name"), *label, true);
     TweenAnimator::startItself(DisplayTreeUtil::get(*displaySprite, "mat_player"), *label, true);
