@@ -73,6 +73,12 @@ public:
   void on(std::int32_t requestId, F handler) {
     servlets_.handlers[requestId] = bind(std::move(handler));
   }
+  /// The handler of a request id, so that a feature may answer some requests itself and pass the others on; empty
+  /// when there is none.
+  Servlets::Handler handlerOf(std::int32_t requestId) const {
+    const auto found = servlets_.handlers.find(requestId);
+    return found == servlets_.handlers.end() ? Servlets::Handler() : found->second;
+  }
   /// Sets the handler of a request without login: `Value handler(Server&)`.
   template <class F>
   void onDirect(const std::string& param, F handler) {

@@ -88,7 +88,8 @@ inline void addFeatures(Server& server) {
   addSceneStates(server);
   addTakeover(server);
   addZones(server);
-  // Last: it takes over the battle's minimal result, and answers for the room of a party whose result is shown.
+  // Last: it takes over the battle's minimal result, and answers for the room of a party whose result is shown
+  // before the rooms do.
   addResults(server);
 }
 

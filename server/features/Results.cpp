@@ -320,11 +320,20 @@ void addResults(Server& server) {
   server.battle.onAny(
       bindStatic([parties](BattleLink& link, const Packet& packet) { parties->receive(link, packet); }));
   server.battle.onTick(bindStatic([parties] { parties->tick(); }));
-  server.on(Ids::GENERAL_DETAIL_MATCHING_ROOM, [parties](Request& request) { return parties->roomDetail(request); });
   server.on(Ids::QUEST_START_RESULT_SCENE, &startResultScene);
-  // A solo quest has no room to leave or to move to; the rooms put their own handlers in place of these.
-  server.on(Ids::GENERAL_LEAVE_MATCHING_ROOM, [] { return Value::ofInt(0); });
-  server.on(Ids::QUEST_MOVE_MATCHING_ROOM_REQUEST, [] { return Value(); });
+  // The party's room while its result is shown; any other room is the rooms' to answer.
+  const Servlets::Handler rooms = server.handlerOf(Ids::GENERAL_DETAIL_MATCHING_ROOM);
+  server.on(Ids::GENERAL_DETAIL_MATCHING_ROOM, [parties, rooms](Request& request) {
+    if (Value room = parties->roomDetail(request); !room.isNull()) return room;
+    return rooms ? rooms(request) : Value();
+  });
+  // A party of the stand-in's cast has no room of the rooms' to leave or to move to, unless the rooms say otherwise.
+  if (!server.handlerOf(Ids::GENERAL_LEAVE_MATCHING_ROOM)) {
+    server.on(Ids::GENERAL_LEAVE_MATCHING_ROOM, [] { return Value::ofInt(0); });
+  }
+  if (!server.handlerOf(Ids::QUEST_MOVE_MATCHING_ROOM_REQUEST)) {
+    server.on(Ids::QUEST_MOVE_MATCHING_ROOM_REQUEST, [] { return Value(); });
+  }
 }
 
 }  // namespace vyx::server
