@@ -25,8 +25,6 @@ protected:
   }
 
   RankPanel() {
-    // The job icons' atlas comes with the result screens.
-    expectWarning("rsrc/atlas/result0.xml");
     const auto sprite = make<Sprite>();
     for (const char* name : {"getPoint", "rank", "nextPoint"})
       sprite->addChild(named(make<ColorTextField>(200, 40, ""), name));
