@@ -4,6 +4,8 @@
   'add.mark': '+%1',
   '%result.rankPoint': 'Rank points',
   '%result.rank': 'Rank',
+  '%result.rankUp': 'Rank up!',
+  '%result.toNextRank': 'To the next',
   '%result.money': 'Coins',
   '%result.money.held': 'Held',
   '%result.archive': 'Books found',

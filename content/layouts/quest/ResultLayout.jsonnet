@@ -23,13 +23,19 @@ local next = ui.label('next', [0, 0, W, 40], '%result.next', theme.size.small, t
              + ui.tweens({ twname: 'show', time: 0.6, from: { alpha: 0.2 }, properties: { alpha: 1, repeatCount: 0, reverse: true } });
 
 // Rank points and money.
+// Each rank passed on the gauge's way flashes the rank and the words of the rank-up.
+local rankUp = ui.tweens([{ twname: 'rankUp', time: 0.4, from: { alpha: 0.2 }, properties: { alpha: 1 } }]);
 local rankPanel = ui.group('getRankPoint', [24, 0], [
   ui.plate('mat', [0, 0, W, 150], 'panel'),
   caption('', [24, 12, 300, 34], '%result.rankPoint'),
   amount('getPoint', [300, 8, 268, 44], theme.accent),
-  caption('', [24, 66, 120, 34], '%result.rank'),
-  ui.heading('rank', [130, 58, 100, 50], '', theme.size.title, theme.accent, 'left'),
-  ui.gauge('gauge', [24, 114, W - 48, 20], theme.brass),
+  ui.image('classIcon', [24, 62, 40, 40], 'result0@classicon0'),
+  caption('', [74, 66, 90, 34], '%result.rank'),
+  ui.heading('rank', [160, 58, 90, 50], '', theme.size.title, theme.accent, 'left') + rankUp,
+  ui.label('text_Rankup', [236, 62, 130, 40], '%result.rankUp', theme.size.body, theme.red, 'left', bold=true) + rankUp,
+  ui.label('text_next', [360, 66, 110, 34], '%result.toNextRank', theme.size.small, theme.muted, 'right'),
+  ui.heading('nextPoint', [472, 62, 96, 40], '', theme.size.body, theme.text, 'right'),
+  ui.group('rankGauge', [24, 114], [ui.gauge('gauge', [0, 0, W - 48, 20], theme.brass)]),
 ]) + shows;
 
 local moneyPanel = ui.group('getMoney', [24, 0], [

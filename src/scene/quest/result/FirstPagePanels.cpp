@@ -9,6 +9,7 @@
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
+#include "ui/RankPanelUI.h"
 
 namespace vyx {
 namespace {
@@ -23,36 +24,39 @@ std::string added(std::int64_t amount) {
 RankPanel::RankPanel(Ref<Sprite> sprite, QuestSceneControl& control, ResultPhase& phase,
                      ResultTouchField& touchableField, Action callback)
     : PanelBase(std::move(sprite), control, phase, touchableField, std::move(callback)) {
-  getPoint = DisplayTreeUtil::get<ColorTextField>(*displaySprite, "getPoint");
-  rank = DisplayTreeUtil::get<ColorTextField>(*displaySprite, "rank");
-  gauge = DisplayTreeUtil::get<GeneralGauge>(*displaySprite, "gauge");
+  rankPanel = make<RankPanelUI>(displaySprite, bind([this] { done = true; }));
 }
 
-void RankPanel::setup(const Ref<TaskQueue>& /*queue*/) {
+void RankPanel::setup(const Ref<TaskQueue>& queue) {
   const ResultInfo& info = resultData();
-  getPoint->setText(added(info.getRankPoint()));
-  rank->setText(std::to_string(info.lastJobRank));
-  gauge->setPercent(info.lastJobRankPointRate);
-  // The gauge's count-up belongs to the shared rank widget; until then the panel shows where the job stands now.
-  done = true;
+  rankPanel->setup(queue, info.getRankPoint(), info.questResultData->deckJob, info.lastJobRank,
+                   info.lastJobRankPointRate, info.wasMaxJobRank);
+  done = info.wasMaxJobRank;
+}
+
+void RankPanel::start() {
+  rankPanel->start();
+  PanelBase::start();
 }
 
 void RankPanel::finish() {
   if (finishing || !phase) return;
   finishing = true;
   stopRunning();
+  rankPanel->finish();
   const ResultInfo& info = resultData();
   const std::int32_t job = info.questResultData->deckJob;
-  if (!UserDataWrapper::wrapper().getJobDeck(job)) return handOn();
-  JobPart& jobs = UserDataWrapper::jobPart();
-  rank->setText(std::to_string(jobs.getRank(job)));
-  gauge->setPercent(jobs.getRankPointRate(job));
-  if (jobs.getRank(job) > info.lastJobRank) {
+  if (UserDataWrapper::wrapper().getJobDeck(job) && UserDataWrapper::jobPart().getRank(job) > info.lastJobRank) {
     owner().showRankupUI(info.lastJobRank, info.newZones, info.newStories, info.rankUpItems,
                          bind([this] { handOn(); }));
     return;
   }
   handOn();
+}
+
+void RankPanel::onDispose() {
+  rankPanel->dispose();
+  PanelBase::onDispose();
 }
 
 MoneyPanel::MoneyPanel(Ref<Sprite> sprite, QuestSceneControl& control, ResultPhase& phase,

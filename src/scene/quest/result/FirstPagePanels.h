@@ -6,6 +6,7 @@ namespace vyx {
 
 class ColorTextField;
 class GeneralGauge;
+class RankPanelUI;
 
 /// The rank points that the deck's job gained, its rank and its way to the next; a rank that rose opens the rank-up
 /// screen before the page goes on.
@@ -15,12 +16,14 @@ public:
             Action callback);
 
   void setup(const Ref<TaskQueue>& queue) override;
+  void start() override;
   void finish() override;
 
+protected:
+  void onDispose() override;
+
 private:
-  Ref<ColorTextField> getPoint;
-  Ref<ColorTextField> rank;
-  Ref<GeneralGauge> gauge;
+  Ref<RankPanelUI> rankPanel;
   bool finishing = false;
 };
 
