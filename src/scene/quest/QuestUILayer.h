@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@ class CollaboPlayerGroupUI;
 class CollaboQuizCountdownTimer;
 class CollaboQuizTitleUI;
 class CountdownUI;
+class OwnCooldownView;
 class CollaboPlayerUI;
 class BattleItemDialog;
 class BattleLogDialog;
@@ -304,6 +306,8 @@ private:
   Ref<CollaboQuizCountdownTimer> collaboCountdown;
   Ref<CollaboQuizTitleUI> collaboTitle;
   Ref<CountdownUI> skillCountdown;
+  /// Shows the own panel's cooldowns on the skill button and the status bar.
+  std::shared_ptr<OwnCooldownView> ownCooldownView;
 };
 
 }  // namespace vyx

@@ -9,6 +9,8 @@
 #include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/CountdownUI.h"
 #include "scene/quest/ui/JudgeUI.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/PlayerMyselfUI.h"
 #include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/SimpleSkillCutinUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
@@ -31,6 +33,42 @@ void placeDirectlyBelow(Sprite& layer, const Ref<Sprite>& moved, const Ref<Sprit
   layer.removeChild(moved);
   layer.addChildAt(moved, layer.getChildIndex(reference));
 }
+
+/// The own panel counts its cooldowns; the skill button shows the skill's, the status bar the battle items'.
+class OwnCooldownForwarder : public OwnCooldownView {
+public:
+  OwnCooldownForwarder(Weak<SkillButtonGroupUI> skillButton, Weak<StatusBarUI> statusBar)
+      : skillButton(std::move(skillButton)), statusBar(std::move(statusBar)) {}
+
+  void showSkillCooldown(std::int32_t seconds) override {
+    const Ref<SkillButtonGroupUI> button = skillButton.lock();
+    if (!button) return;
+    if (button->isInSkillCooldown()) {
+      button->setSkillCooldownTimerValue(seconds);
+    } else {
+      button->startSkillCooldownTimer(seconds);
+    }
+  }
+  void finishSkillCooldown(bool chance) override {
+    const Ref<SkillButtonGroupUI> button = skillButton.lock();
+    if (!button) return;
+    button->finishSkillCooldownTimer();
+    if (chance) button->startSkillChanceTween();
+  }
+  void startBattleItemCooldown() override {
+    if (const Ref<StatusBarUI> bar = statusBar.lock()) bar->startBattleItemCooldown();
+  }
+  void updateBattleItemCooldown(double ratio) override {
+    if (const Ref<StatusBarUI> bar = statusBar.lock()) bar->updateBattleItemCooldownTime(ratio);
+  }
+  void finishBattleItemCooldown() override {
+    if (const Ref<StatusBarUI> bar = statusBar.lock()) bar->finishBattleItemCooldownTimer();
+  }
+
+private:
+  Weak<SkillButtonGroupUI> skillButton;
+  Weak<StatusBarUI> statusBar;
+};
 
 /// Puts a widget's display directly above the reference container.
 void placeAbove(Sprite& layer, const Ref<Sprite>& display, const Ref<Sprite>& reference) {
@@ -92,6 +130,11 @@ void QuestUILayer::stackSkillWidgets() {
 
 void QuestUILayer::initSkillWidgets() {
   if (!control) return;
+  if (statusBar) setStatusBarFolder(bind([this] { statusBar->hideStatusBarComponents(); }));
+  if (const Ref<PlayerMyselfUI> own = playerGroup ? playerGroup->getPlayerMyselfUI() : nullptr) {
+    ownCooldownView = std::make_shared<OwnCooldownForwarder>(skillButton, statusBar);
+    own->setCooldownView(ownCooldownView.get());
+  }
   if (collaboPlayerGroup) {
     // The icons go by screen position.
     std::vector<Ref<PlayerModel>> byPosition(CollaboPlayerGroupUI::NUM_SLOTS);
@@ -106,6 +149,9 @@ void QuestUILayer::initSkillWidgets() {
 }
 
 void QuestUILayer::disposeSkillWidgets() {
+  if (const Ref<PlayerMyselfUI> own = playerGroup ? playerGroup->getPlayerMyselfUI() : nullptr) {
+    own->setCooldownView(nullptr);
+  }
   if (collaboPlayerGroup) collaboPlayerGroup->dispose();
   if (collaboCountdown) collaboCountdown->dispose();
   if (collaboTitle) collaboTitle->dispose();
