@@ -55,7 +55,8 @@ std::vector<Ref<BookDef>> booksOf(const GameDef& def, std::int32_t job) {
 
 }  // namespace
 
-Battle::Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std::int32_t uid, std::uint64_t seed)
+Battle::Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std::int32_t uid, std::uint64_t seed,
+               std::span<const std::int32_t> party)
     : def_(server.staticArea.masterData().as<GameDef>()),
       sessionId_(sessionId),
       zoneId_(zoneId),
@@ -65,21 +66,21 @@ Battle::Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std:
       bank_(battleQuestions(seed)) {
   if (!def_) def_ = make<GameDef>();
   setup_ = make<BattleSetupInfo>();
-  seatPlayers(server);
+  seatPlayers(server, party);
   waves_ = server.worldData.zone(zoneId_)["waves"];
   addEnemies(waves_.isArray() && !waves_.items().empty() ? waves_.items().front() : Json());
   for (std::int32_t slot = 0; slot < NUM_QUIZ_SLOTS; ++slot) slots_[static_cast<std::size_t>(slot)] = nextQuestion();
   tutorial_ = Tutorial(*def_, zoneId_);
 }
 
-void Battle::seatPlayers(Server& server) {
+void Battle::seatPlayers(Server& server, std::span<const std::int32_t> party) {
   const auto human = battlePlayerOf(server, uid_, humanIndex_);
   human->pseudoPlayer = false;
   setup_->players.push_back(human);
   seats_[static_cast<std::size_t>(humanIndex_)].human = true;
   const std::int32_t taken[] = {uid_};
   const int rank = std::max(1, human->status ? human->status->level : 1);
-  for (BotSeat& bot : fillSeats(server, taken, rank, random_)) {
+  for (BotSeat& bot : fillSeats(server, taken, rank, random_, party)) {
     bot.info->pseudoPlayer = true;
     seats_[static_cast<std::size_t>(bot.info->index)].bot = bot;
     setup_->players.push_back(bot.info);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/Json.h"
@@ -39,7 +40,9 @@ public:
     std::int32_t difficulty = 0;
   };
 
-  Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std::int32_t uid, std::uint64_t seed);
+  /// The seats that the player leaves go to the cast, those of `party` first.
+  Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std::int32_t uid, std::uint64_t seed,
+         std::span<const std::int32_t> party = {});
 
   std::int32_t sessionId() const { return sessionId_; }
   std::int32_t uid() const { return uid_; }
@@ -161,7 +164,7 @@ private:
   void playAbsent(std::int32_t seat, std::int64_t now);
   void sendResult();
 
-  void seatPlayers(Server& server);
+  void seatPlayers(Server& server, std::span<const std::int32_t> party);
   void addFiller(std::int32_t index);
   void addEnemies(const Json& wave);
   void start(std::int64_t now);

@@ -14,9 +14,9 @@ constexpr std::size_t KEPT_BATTLES = 16;
 
 }  // namespace
 
-Ref<QuestMatchingResult> Battles::open(std::int32_t uid, std::int32_t zoneId) {
+Ref<QuestMatchingResult> Battles::open(std::int32_t uid, std::int32_t zoneId, std::span<const std::int32_t> party) {
   const std::int32_t sessionId = ++lastSessionId_;
-  battles_[sessionId] = make<Battle>(server_, sessionId, zoneId, uid, server_.random.next());
+  battles_[sessionId] = make<Battle>(server_, sessionId, zoneId, uid, server_.random.next(), party);
   while (battles_.size() > KEPT_BATTLES) battles_.erase(battles_.begin());
 
   return matchingResultOf(*battles_[sessionId]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "protocol/records/QuestRecords.h"
 #include "server/battle/Battle.h"
@@ -14,8 +15,9 @@ class Battles : public Object {
 public:
   explicit Battles(Server& server) : server_(server) {}
 
-  /// A new solo battle of the zone for that player, and where the client finds it.
-  Ref<QuestMatchingResult> open(std::int32_t uid, std::int32_t zoneId);
+  /// A new battle of the zone for that player, and where the client finds it. The other seats go to the cast, the
+  /// members of `party` first (a room's members), so that the party of the room is the party of the battle.
+  Ref<QuestMatchingResult> open(std::int32_t uid, std::int32_t zoneId, std::span<const std::int32_t> party = {});
   /// The player's latest battle, or null.
   Ref<Battle> latestOf(std::int32_t uid) const;
   /// Where a client finds that battle again, for its resume; null when the player's latest battle is over for good.

@@ -56,12 +56,16 @@ Ref<BattlePlayerInfo> battlePlayerOf(Server& server, std::int32_t uid, std::int3
   return info;
 }
 
-std::vector<BotSeat> fillSeats(Server& server, std::span<const std::int32_t> takenUids, int rank, Random& random) {
+std::vector<BotSeat> fillSeats(Server& server, std::span<const std::int32_t> takenUids, int rank, Random& random,
+                               std::span<const std::int32_t> party) {
   std::vector<std::pair<int, std::int32_t>> candidates;
   for (const std::int32_t uid : server.cast.members()) {
     if (std::ranges::find(takenUids, uid) != takenUids.end()) continue;
     // A little chance in the order, so that the same party does not come every time.
-    const int distance = std::abs(rankOf(*loadPlayer(server, uid)) - rank) + random.below(8);
+    int distance = std::abs(rankOf(*loadPlayer(server, uid)) - rank) + random.below(8);
+    if (const auto member = std::ranges::find(party, uid); member != party.end()) {
+      distance = static_cast<int>(member - party.begin()) - static_cast<int>(party.size());
+    }
     candidates.emplace_back(distance, uid);
   }
   std::ranges::sort(candidates);

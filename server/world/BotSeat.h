@@ -22,9 +22,11 @@ struct BotSeat {
   Ref<BattlePlayerInfo> info;
 };
 
-/// Fills the battle's four seats that `takenUids` leave free with members of the cast, those of a rank near `rank`
-/// first; the seats' indices follow the taken ones. Fewer when the cast is too small.
-std::vector<BotSeat> fillSeats(Server& server, std::span<const std::int32_t> takenUids, int rank, Random& random);
+/// Fills the battle's four seats that `takenUids` leave free with members of the cast: those of `party` first, in
+/// their order, then those of a rank near `rank`; the seats' indices follow the taken ones. Fewer when the cast is too
+/// small.
+std::vector<BotSeat> fillSeats(Server& server, std::span<const std::int32_t> takenUids, int rank, Random& random,
+                               std::span<const std::int32_t> party = {});
 
 /// How a bot plays: it takes its time like a person, and is right more often the higher its rank and the easier the
 /// quiz. Each call draws from the world's seeded source, so a battle plays the same each time.

@@ -318,9 +318,14 @@ void Rooms::maybeStart(Room& room) {
 void Rooms::start(std::int32_t roomId) {
   Room* room = find(roomId);
   if (!room) return;
+  // The cast of the room takes its seats in the battle.
+  std::vector<std::int32_t> party;
+  for (const Member& member : room->members) {
+    if (!isHuman(member.uid)) party.push_back(member.uid);
+  }
   for (const Member& member : room->members) {
     if (!isHuman(member.uid)) continue;
-    const Ref<QuestMatchingResult> quest = server_.battles.open(member.uid, room->zoneId);
+    const Ref<QuestMatchingResult> quest = server_.battles.open(member.uid, room->zoneId, party);
     quest->storyGroupId = room->storyGroup;
     quest->storyId = room->storyId;
     quest->roomType = room->type;

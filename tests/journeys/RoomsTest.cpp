@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
@@ -12,6 +15,7 @@
 #include "scene/matching/StoryPanel.h"
 #include "scene/matching/ZonePanel.h"
 #include "scene/quest/QuestScene.h"
+#include "scene/quest/model/PlayerModel.h"
 #include "server/Players.h"
 #include "server/Server.h"
 #include "support/app/Game.h"
@@ -95,10 +99,21 @@ TEST(Rooms, ThePlayersRoomGathersAPartyOfFourThatStartsTheQuest) {
 
   // The request that enters the quest shares its id with the scene state of the world map.
   const int entries = game.server.count(Requests::GENERAL_ENTER_QUEST);
+  std::set<std::string> members;
+  for (const auto& sprite : room.playerSprites()) {
+    if (sprite->profile()) members.insert(sprite->profile()->playerName);
+  }
   game.tap("MatchingScene/btn_ready");
   game.waitFor("QuestScene");
   EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_QUEST), entries + 1);
   EXPECT_GE(game.server.count(Requests::GENERAL_PREPARE_START_QUEST), 1);
+
+  // The party of the room is the party of the battle.
+  const auto quest = game.find("QuestScene").as<QuestScene>();
+  game.waitUntil("the battle's party", [&] { return quest->getPlayerModels().size() == RoomPanel::SEATS; });
+  std::set<std::string> fighters;
+  for (const Ref<PlayerModel>& player : quest->getPlayerModels()) fighters.insert(player->getPlayerName());
+  EXPECT_EQ(fighters, members);
 }
 
 /// Makes a listed room, which nobody of the cast comes into while the scheduler is off.
