@@ -41,8 +41,7 @@ void Battle::onResume(BattleLink& link, const Packet& /*packet*/) {
   seat.usingSkill = -1;
   if (isOver()) {
     resultSent_ = true;
-    const std::int32_t time = static_cast<std::int32_t>(finished_.value_or(0) - started_.value_or(0));
-    const auto result = PacketUtil::createWithInt(P::QUEST_S_START_RESULT, {this->result(), 0, chainCount_, time});
+    const Ref<Packet> result = resultNotice();
     result->payloadObj0 = setup_;
     send(result);
     return;
