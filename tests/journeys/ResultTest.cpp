@@ -1,6 +1,8 @@
 #include "data/player/UserDataWrapper.h"
 #include "journeys/ResultWalk.h"
+#include "net/SocketConnector.h"
 #include "platform/controls/scroll/ScrollContainer.h"
+#include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/model/PlayerModel.h"
@@ -126,6 +128,46 @@ TEST(Result, APartyThatStaysTogetherIsMovedOnOnceEveryMemberHasChecked) {
   quest.game.shot("result-stay-decided");
   // Without a room on the stand-in the move finds none, and the result ends as after a leave.
   quest.game.waitFor("WorldScene");
+}
+
+TEST(Result, APartyOfFourThatVotesForAChainBattlePlaysTheNext) {
+  FinishedQuest quest;
+  quest.battle->enableChain();
+  const SocketConnector* connection = quest.scene->getSocketConnector();
+  quest.playToTheEnd(true);
+  ResultPhase& phase = quest.enterResult();
+  EXPECT_TRUE(phase.resultData->chainBattleEnabled);
+  quest.tapThroughPages(phase, "result-chain");
+  quest.game.shot("result-chain-vote");
+  quest.game.tap("confirmation/btn_ok");
+  // The cast follows the player's lead; each approval shows on its panel, and the server starts the next battle.
+  quest.game.waitUntil("everybody's vote", [&] { return phase.chosenAllPlayers; });
+  for (const Ref<PlayerModel>& player : quest.scene->getPlayerModels()) {
+    EXPECT_EQ(phase.getPlayerPanel(player->getPlayerIndex())->getStatus(), 1) << player->getPlayerName();
+  }
+  const Ref<QuestScene> first = quest.scene;
+  quest.game.waitUntil("the next battle", [&] {
+    const Ref<QuestScene> scene = quest.game.find("QuestScene").as<QuestScene>();
+    return scene && scene != first && scene->isInQuizChoicePhase();
+  });
+  quest.scene = quest.game.find("QuestScene").as<QuestScene>();
+  quest.game.shot("result-chain-next-battle");
+  EXPECT_EQ(quest.battle->chainCount(), 1);
+  EXPECT_EQ(quest.scene->getSocketConnector(), connection);
+  EXPECT_EQ(quest.scene->getEnemyModels().size(), quest.battle->setup()->enemies.size());
+  // The party's hit points, partly given back between the battles, are the server's.
+  for (const auto& player : quest.battle->setup()->players) {
+    EXPECT_EQ(quest.scene->getPlayerModel(player->index)->getPlayerInfo()->hp, player->hp) << player->index;
+  }
+  // The cast wins the next battle on its own, which has a result of its own, credited anew.
+  const std::int32_t money = UserDataWrapper::wrapper().getMoney();
+  for (int second = 0; second < 400 && !quest.battle->isOver(); ++second) quest.game.wait(1);
+  ASSERT_TRUE(quest.battle->isOver());
+  ASSERT_EQ(quest.battle->result(), 1);
+  ResultPhase& next = quest.enterResult();
+  EXPECT_EQ(next.resultData->chainBattleCount, 1);
+  EXPECT_GT(UserDataWrapper::wrapper().getMoney(), money);
+  EXPECT_EQ(quest.game.server.count(VyxServletConstants::QUEST_START_RESULT_SCENE), 2);
 }
 
 }  // namespace
