@@ -30,13 +30,14 @@ constexpr int NUM_DECK_SLOTS = 7;
 constexpr std::int32_t ROOM_OPEN = 1;
 
 /// The answer that credited a battle, so that asking again gives the same, marked as acquired. The battles of a chain
-/// share their session and are told apart by their place in it.
+/// share their session and are told apart by their place in it. The battles live with the server's run and number
+/// their sessions from 1 again, so the table lives with the run as well.
 struct Credited {
   Server& server;
 
   void ensureTable() const {
     server.database.run(
-        "CREATE TABLE IF NOT EXISTS quest_results (uid INTEGER, session INTEGER, chain INTEGER, answer BLOB, "
+        "CREATE TEMP TABLE IF NOT EXISTS quest_results (uid INTEGER, session INTEGER, chain INTEGER, answer BLOB, "
         "PRIMARY KEY (uid, session, chain))");
   }
   Ref<QuestResult> find(std::int32_t uid, const Battle& battle) const {
