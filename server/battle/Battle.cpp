@@ -556,8 +556,17 @@ void Battle::hurryUp(std::int64_t /*now*/) {
 }
 
 void Battle::sendResult() {
+  send(resultNotice());
+}
+
+Ref<Packet> Battle::resultNotice() const {
   const std::int32_t time = static_cast<std::int32_t>(finished_.value_or(0) - started_.value_or(0));
-  sendInts(P::QUEST_S_START_RESULT, {result(), 0, chainCount_, time});
+  return PacketUtil::createWithInt(P::QUEST_S_START_RESULT, {result(), offersChain() ? 1 : 0, chainCount_, time});
+}
+
+bool Battle::offersChain() const {
+  const std::int32_t most = def_->rule ? def_->rule->maxChainBattleCount : 0;
+  return chainEnabled_ && victory_ && !abandoned_ && chainCount_ < most;
 }
 
 void Battle::finish(bool victory, std::int64_t now) {

@@ -67,6 +67,12 @@ public:
   void markResultFetched() { resultFetched_ = true; }
   /// A battle that a client can still re-enter: not left, and its result not yet fetched.
   bool isResumable() const { return !abandoned_ && !resultFetched_; }
+  /// The party may vote to fight on after a victory, until the rule's number of chained battles.
+  void enableChain() { chainEnabled_ = true; }
+  /// Whether the result of the battle now over offers the next battle of a chain.
+  bool offersChain() const;
+  /// 0 for the first battle, and one more for each that a chain added.
+  std::int32_t chainCount() const { return chainCount_; }
   /// The next battle of a chain on the same links: new enemies of that quest, the party as it stands, and the opening
   /// again once the client has prepared. The vote after a battle calls it.
   void restartChain(const Ref<QuestData>& next);
@@ -163,6 +169,8 @@ private:
   /// Plays the seat of a player who is watched but not there, as the player's client would.
   void playAbsent(std::int32_t seat, std::int64_t now);
   void sendResult();
+  /// The notice that the result can be fetched: the outcome, the chain's offer and place, and the battle's time.
+  Ref<Packet> resultNotice() const;
 
   void seatPlayers(Server& server, std::span<const std::int32_t> party);
   void addFiller(std::int32_t index);
@@ -213,6 +221,7 @@ private:
   bool abandoned_ = false;
   bool resultFetched_ = false;
   std::int32_t chainCount_ = 0;
+  bool chainEnabled_ = false;
   bool prepared_ = false;
   std::optional<std::int64_t> started_;
   std::int32_t hurryUpCount_ = 0;

@@ -12,7 +12,7 @@ using P = VyxPacketConstants;
 }  // namespace
 
 BattleResult::BattleResult(const Ref<Battle>& battle, bool chainBattleEnabled)
-    : battle_(battle), chain_(chainBattleEnabled) {}
+    : battle_(battle), chain_(chainBattleEnabled), chainCount_(battle->chainCount()) {}
 
 bool BattleResult::receive(BattleLink& link, const Packet& packet) {
   link_ = &link;

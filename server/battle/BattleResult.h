@@ -17,7 +17,7 @@ public:
   /// Between the last choice and the server's decision.
   static constexpr std::int64_t DECISION_DELAY = 1000;
 
-  /// Starts the next battle of the chain on the same link; until a battle can, approval moves the party as well.
+  /// Starts the next battle of the chain on the same link; without one, approval moves the party as well.
   using ChainStart = Callback<void(BattleLink&)>;
 
   BattleResult(const Ref<Battle>& battle, bool chainBattleEnabled);
@@ -30,6 +30,8 @@ public:
   std::int32_t opinionOf(std::int32_t seat) const { return opinions_.at(static_cast<std::size_t>(seat)); }
   bool isDecided() const { return decided_; }
   bool hasLeft(std::int32_t seat) const { return left_.at(static_cast<std::size_t>(seat)); }
+  /// The place in its chain of the battle that this vote follows.
+  std::int32_t chainCount() const { return chainCount_; }
 
 private:
   void choose(std::int32_t seat, std::int32_t opinion);
@@ -38,6 +40,7 @@ private:
 
   Ref<Battle> battle_;
   bool chain_;
+  std::int32_t chainCount_;
   std::array<std::int32_t, Battle::NUM_SEATS> opinions_{};
   std::array<bool, Battle::NUM_SEATS> left_{};
   /// The cast follows the player's choice, when the player's client is surely showing the result.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
@@ -41,8 +43,7 @@ void Battle::onResume(BattleLink& link, const Packet& /*packet*/) {
   seat.usingSkill = -1;
   if (isOver()) {
     resultSent_ = true;
-    const std::int32_t time = static_cast<std::int32_t>(finished_.value_or(0) - started_.value_or(0));
-    const auto result = PacketUtil::createWithInt(P::QUEST_S_START_RESULT, {this->result(), 0, chainCount_, time});
+    const Ref<Packet> result = resultNotice();
     result->payloadObj0 = setup_;
     send(result);
     return;
@@ -87,9 +88,18 @@ void Battle::restartChain(const Ref<QuestData>& next) {
   addEnemies(waves.empty() ? Json() : waves[static_cast<std::size_t>(chainCount_) % waves.size()]);
   setup_->frontEnemyIndex = 0;
   setup_->hurryUpCount = setup_->hurryUpDamageUpPercent = 0;
-  for (Seat& seat : seats_) {
+  // The party comes to the next battle as it stands, with the share of its hit points that the rule gives back, as its
+  // result showed; a fallen member rises with that share.
+  const std::int32_t recover = def_->rule ? def_->rule->chainBattleRecoverHpPercent : 0;
+  for (std::int32_t index = 0; index < NUM_SEATS; ++index) {
+    Seat& seat = seats_[static_cast<std::size_t>(index)];
     seat.question.reset();
     seat.chanceSlot = seat.usingSkill = -1;
+    BattlePlayerInfo& info = playerInfo(index);
+    const std::int32_t maxHp = info.status ? info.status->maxHp : info.hp;
+    info.hp = static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::int64_t{info.hp} + std::int64_t{maxHp} * recover / 100, maxHp));
+    if (info.hp > 0) seat.revival = info.revivalCountdown = 0;
   }
   supplies_.clear();
   for (auto& slot : slots_) slot = nextQuestion();

@@ -29,29 +29,32 @@ constexpr int NUM_DECK_SLOTS = 7;
 /// The status of a room that still exists.
 constexpr std::int32_t ROOM_OPEN = 1;
 
-/// The answer that credited a battle, so that asking again gives the same, marked as acquired.
+/// The answer that credited a battle, so that asking again gives the same, marked as acquired. The battles of a chain
+/// share their session and are told apart by their place in it. The battles live with the server's run and number
+/// their sessions from 1 again, so the table lives with the run as well.
 struct Credited {
   Server& server;
 
   void ensureTable() const {
     server.database.run(
-        "CREATE TABLE IF NOT EXISTS quest_results (uid INTEGER, session INTEGER, answer BLOB, PRIMARY KEY (uid, "
-        "session))");
+        "CREATE TEMP TABLE IF NOT EXISTS quest_results (uid INTEGER, session INTEGER, chain INTEGER, answer BLOB, "
+        "PRIMARY KEY (uid, session, chain))");
   }
-  Ref<QuestResult> find(std::int32_t uid, std::int32_t session) const {
+  Ref<QuestResult> find(std::int32_t uid, const Battle& battle) const {
     ensureTable();
     const auto rows =
-        server.database.run("SELECT answer FROM quest_results WHERE uid = ? AND session = ?", {uid, session});
+        server.database.run("SELECT answer FROM quest_results WHERE uid = ? AND session = ? AND chain = ?",
+                            {uid, battle.sessionId(), battle.chainCount()});
     if (rows.empty()) return nullptr;
     const std::string& bytes = rows[0].text(0);
     return CompatibleDataIO::decode(ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
         .as<QuestResult>();
   }
-  void keep(std::int32_t uid, std::int32_t session, const Ref<QuestResult>& result) const {
+  void keep(std::int32_t uid, const Battle& battle, const Ref<QuestResult>& result) const {
     ensureTable();
     const Bytes bytes = CompatibleDataIO::encodeAsServer(result);
-    server.database.run("INSERT OR REPLACE INTO quest_results VALUES (?, ?, ?)",
-                        {uid, session, std::string(bytes.begin(), bytes.end())});
+    server.database.run("INSERT OR REPLACE INTO quest_results VALUES (?, ?, ?, ?)",
+                        {uid, battle.sessionId(), battle.chainCount(), std::string(bytes.begin(), bytes.end())});
   }
 };
 
@@ -233,17 +236,19 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
   return result;
 }
 
-/// What the player's last battle came to, credited once: asking again gives the same, marked as acquired.
+/// What the player's last battle came to, credited once: asking again gives the same, marked as acquired. Once asked
+/// for, the battle is over for good, and a resume no longer offers it.
 Value startResultScene(Request& request) {
   const Ref<Battle> battle = request.server.battles.latestOf(request.uid);
   if (!battle || !battle->isOver()) return nullptr;
+  battle->markResultFetched();
   const Credited credited{request.server};
-  if (const Ref<QuestResult> earlier = credited.find(request.uid, battle->sessionId())) {
+  if (const Ref<QuestResult> earlier = credited.find(request.uid, *battle)) {
     earlier->acquired = true;
     return earlier;
   }
   const Ref<QuestResult> result = credit(request, *battle);
-  credited.keep(request.uid, battle->sessionId(), result);
+  credited.keep(request.uid, *battle, result);
   return result;
 }
 
@@ -275,8 +280,12 @@ struct ResultParties : Object {
     const Ref<Battle> battle = server.battles.find(session->second);
     if (!battle || !battle->isOver()) return nullptr;
     Ref<BattleResult>& result = results[session->second];
-    // The stand-in's battles offer no chain yet.
-    if (!result) result = make<BattleResult>(battle, false);
+    // Each battle of a chain has a vote of its own.
+    if (!result || result->chainCount() != battle->chainCount()) {
+      result = make<BattleResult>(battle, battle->offersChain());
+      // The next battle is of the same zone, with its own background and music; the battle picks its next wave.
+      result->setChainStart(bindStatic([battle](BattleLink&) { battle->restartChain(make<QuestData>()); }));
+    }
     return result;
   }
 
@@ -284,7 +293,8 @@ struct ResultParties : Object {
   Value roomDetail(Request& request) {
     const Ref<Battle> battle = server.battles.latestOf(request.uid);
     if (!battle || !battle->isOver()) return nullptr;
-    const auto found = results.find(battle->sessionId());
+    auto found = results.find(battle->sessionId());
+    if (found != results.end() && found->second->chainCount() != battle->chainCount()) found = results.end();
     if (found != results.end() && (found->second->isDecided() || found->second->hasLeft(battle->humanIndex()))) {
       return nullptr;
     }

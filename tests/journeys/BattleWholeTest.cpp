@@ -1,6 +1,7 @@
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
+#include "journeys/ResultWalk.h"
 #include "net/SocketConnector.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
@@ -24,8 +25,16 @@ namespace {
 using P = VyxPacketConstants;
 using Requests = VyxServletConstants;
 
+/// Enemies that fall at the first blow.
+void fallAtTheFirstBlow(BattleSetupInfo& setup) {
+  for (const auto& enemy : setup.enemies) enemy->hp = 1;
+}
+
 /// A solo battle against the stand-in, from its first turn.
 struct WholeBattle {
+  /// Between the end of a battle and the server's notice that its result can be fetched, in seconds.
+  static constexpr double RESULT_DELAY = server::Battle::RESULT_DELAY / 1000.0;
+
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   Ref<QuestMatchingResult> result;
   Ref<QuestScene> scene;
@@ -131,9 +140,8 @@ TEST(BattleWhole, ABattleWonWithASkillEndsAtItsResult) {
   EXPECT_TRUE(skilled);
   run.game.wait(1);
   run.game.shot("won-finish");
-  run.game.waitFor("WorldScene");
+  playThroughResult(run.game, *run.scene, "won-result");
   EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 1);
-  run.game.shot("won-result");
 }
 
 TEST(BattleWhole, ABattleLostToTheEnemiesEndsAtItsResult) {
@@ -149,33 +157,34 @@ TEST(BattleWhole, ABattleLostToTheEnemiesEndsAtItsResult) {
   EXPECT_EQ(run.battle->result(), 0);
   run.game.wait(2);
   run.game.shot("lost-finish");
-  run.game.waitFor("WorldScene");
+  playThroughResult(run.game, *run.scene, "lost-result");
   EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 1);
 }
 
 TEST(BattleWhole, TheResultWaitsForRunningAnimationsButNoLongerThanFiveSeconds) {
-  WholeBattle run;
-  // Two animations that never end, on a notice that the test sends in the server's place.
+  WholeBattle run{fallAtTheFirstBlow};
+  // Two animations that never end, while the party wins without the player.
   run.scene->notifyStartSkit();
   run.scene->notifyStartSkit();
-  run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_START_RESULT, {1, 0, 0, 0}));
-  run.game.wait(4.7);
+  run.game.waitUntil("the battle's end", [&] { return run.battle->isOver(); });
+  // The server's notice comes after its delay, and the scene's wait gives up at five seconds.
+  run.game.wait(WholeBattle::RESULT_DELAY + 4.7);
   EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 0);
   run.game.wait(0.6);
   EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 1);
-  run.game.waitFor("WorldScene");
+  waitForResult(run.game, *run.scene);
 }
 
 TEST(BattleWhole, TheResultIsAskedForAsSoonAsTheAnimationsEnd) {
-  WholeBattle run;
+  WholeBattle run{fallAtTheFirstBlow};
   run.scene->notifyStartSkit();
-  run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_START_RESULT, {1, 0, 0, 0}));
-  run.game.wait(1);
+  run.game.waitUntil("the battle's end", [&] { return run.battle->isOver(); });
+  run.game.wait(WholeBattle::RESULT_DELAY + 1);
   EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 0);
   run.scene->notifyFinishedSkit();
   run.game.wait(0.3);
   EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 1);
-  run.game.waitFor("WorldScene");
+  waitForResult(run.game, *run.scene);
 }
 
 TEST(BattleWhole, TwoExitsInOneFramePerformOnlyTheFirst) {
@@ -214,10 +223,7 @@ TEST(BattleWhole, AClientThatVanishedMidBattleResumesItAfterItsRestart) {
 }
 
 TEST(BattleWhole, AChainGoesOnToTheZonesNextWaveOnTheSameConnection) {
-  // Enemies that fall at the first blow.
-  WholeBattle run{[](BattleSetupInfo& setup) {
-    for (const auto& enemy : setup.enemies) enemy->hp = 1;
-  }};
+  WholeBattle run{fallAtTheFirstBlow};
   const SocketConnector* connection = run.scene->getSocketConnector();
   for (int turn = 0; turn < 50 && !run.battle->isOver(); ++turn) run.answer(true);
   ASSERT_TRUE(run.battle->isOver());

@@ -1,6 +1,8 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
+#include "journeys/ResultWalk.h"
 #include "net/SocketConnector.h"
+#include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/model/EnemyModel.h"
@@ -52,8 +54,10 @@ TEST(Quest, ASoloBattlePlaysToItsEndAgainstTheStandIn) {
   }
   EXPECT_EQ(scene->getConnectionState(), 0);
   // Then the result is fetched, once, and the quest is over for good.
-  game.waitFor("WorldScene");
+  waitForResult(game, *scene);
+  EXPECT_EQ(game.server.count(VyxServletConstants::QUEST_START_RESULT_SCENE), 1);
   EXPECT_FALSE(battle->isResumable());
+  EXPECT_FALSE(game.server->battles.resumeOf(UserDataWrapper::data()->uid));
 }
 
 TEST(Quest, ThePlayerChoosesAndAnswersQuizzesTurnAfterTurn) {

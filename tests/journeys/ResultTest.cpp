@@ -1,15 +1,13 @@
 #include "data/player/UserDataWrapper.h"
-#include "net/HttpConnector.h"
+#include "journeys/ResultWalk.h"
+#include "net/SocketConnector.h"
 #include "platform/controls/scroll/ScrollContainer.h"
-#include "protocol/PacketUtil.h"
-#include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/result/ResultPhase.h"
 #include "scene/quest/result/ResultPlayerUI.h"
-#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -62,47 +60,11 @@ struct FinishedQuest {
     ASSERT_EQ(battle->result(), win ? 1 : 0);
   }
 
-  /// What the battle server's notice of the end starts: the result's request, and the hand-off.
-  ResultPhase& enterResult() {
-    game.wait(4);
-    const Ref<Packet> notice =
-        PacketUtil::createWithInt(VyxPacketConstants::QUEST_S_START_RESULT, {battle->result(), 0, 0, 0});
-    HttpConnector::main().sendRequest(PacketUtil::create(VyxServletConstants::QUEST_START_RESULT_SCENE),
-                                      bindStatic([scene = scene, notice](const Value& answer) {
-                                        scene->processChangeToResult(notice, answer.record<QuestResult>());
-                                      }));
-    game.waitUntil("the result", [&] { return scene->isInResultPhase(); });
-    auto* phase = dynamic_cast<ResultPhase*>(scene->getCurrentPhase());
-    EXPECT_TRUE(phase);
-    game.waitUntil("the result's reveal", [&] { return phase->isRevealed(); });
-    return *phase;
-  }
+  /// The battle's own end leads into the result.
+  ResultPhase& enterResult() { return waitForResult(game, *scene); }
 
-  /// Taps through each page, one tap a panel, until the last page is reached.
   void tapThroughPages(ResultPhase& phase, const std::string& shotPrefix) {
-    rankUps = 0;
-    int page = -1;
-    for (int tap = 0; tap < 40 && !phase.isFreeScroll(); ++tap) {
-      game.wait(1.5);
-      if (phase.getPageIndex() != page) {
-        page = phase.getPageIndex();
-        game.shot(shotPrefix + "-page" + std::to_string(page));
-      }
-      if (game.find("RankupSkit/quad")) {
-        game.waitFor("closeText");
-        // The rank after is the player's now, once the whole result is credited.
-        const std::int32_t job = UserDataWrapper::wrapper().getCurrentDeckIndex();
-        EXPECT_EQ(game.find("after").as<ColorTextField>()->text(),
-                  std::to_string(UserDataWrapper::jobPart().getRank(job)));
-        EXPECT_TRUE(game.sees("Starstones")) << "the new rank's reward";
-        game.shot(shotPrefix + "-rankup");
-        game.tap("RankupSkit/quad");
-        rankUps += 1;
-      } else if (!phase.isFreeScroll()) {
-        // The pages' column reaches far below the screen, so the tap goes to the middle of what shows of it.
-        game.tap(Point(320, 600));
-      }
-    }
+    rankUps = vyx::tapThroughPages(game, phase, shotPrefix);
   }
 };
 
@@ -118,9 +80,7 @@ TEST(Result, ADefeatShowsThreePagesAndLeavesForTheWorldMap) {
   ASSERT_TRUE(phase.isFreeScroll());
   EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money);
   // The zone is one for a party, so leaving asks first.
-  quest.game.tap("check/btn_leave");
-  quest.game.tapText("Confirm");
-  quest.game.waitFor("WorldScene");
+  leaveResult(quest.game);
 }
 
 TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
@@ -139,9 +99,7 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   ASSERT_TRUE(phase.isFreeScroll());
   EXPECT_EQ(quest.rankUps, 1);
   quest.game.shot("result-victory-last");
-  quest.game.tap("check/btn_leave");
-  quest.game.tapText("Confirm");
-  quest.game.waitFor("WorldScene");
+  leaveResult(quest.game);
 }
 
 TEST(Result, AWonQuestOfAZoneWithTimeAttackShowsSixPages) {
@@ -170,6 +128,46 @@ TEST(Result, APartyThatStaysTogetherIsMovedOnOnceEveryMemberHasChecked) {
   quest.game.shot("result-stay-decided");
   // Without a room on the stand-in the move finds none, and the result ends as after a leave.
   quest.game.waitFor("WorldScene");
+}
+
+TEST(Result, APartyOfFourThatVotesForAChainBattlePlaysTheNext) {
+  FinishedQuest quest;
+  quest.battle->enableChain();
+  const SocketConnector* connection = quest.scene->getSocketConnector();
+  quest.playToTheEnd(true);
+  ResultPhase& phase = quest.enterResult();
+  EXPECT_TRUE(phase.resultData->chainBattleEnabled);
+  quest.tapThroughPages(phase, "result-chain");
+  quest.game.shot("result-chain-vote");
+  quest.game.tap("confirmation/btn_ok");
+  // The cast follows the player's lead; each approval shows on its panel, and the server starts the next battle.
+  quest.game.waitUntil("everybody's vote", [&] { return phase.chosenAllPlayers; });
+  for (const Ref<PlayerModel>& player : quest.scene->getPlayerModels()) {
+    EXPECT_EQ(phase.getPlayerPanel(player->getPlayerIndex())->getStatus(), 1) << player->getPlayerName();
+  }
+  const Ref<QuestScene> first = quest.scene;
+  quest.game.waitUntil("the next battle", [&] {
+    const Ref<QuestScene> scene = quest.game.find("QuestScene").as<QuestScene>();
+    return scene && scene != first && scene->isInQuizChoicePhase();
+  });
+  quest.scene = quest.game.find("QuestScene").as<QuestScene>();
+  quest.game.shot("result-chain-next-battle");
+  EXPECT_EQ(quest.battle->chainCount(), 1);
+  EXPECT_EQ(quest.scene->getSocketConnector(), connection);
+  EXPECT_EQ(quest.scene->getEnemyModels().size(), quest.battle->setup()->enemies.size());
+  // The party's hit points, partly given back between the battles, are the server's.
+  for (const auto& player : quest.battle->setup()->players) {
+    EXPECT_EQ(quest.scene->getPlayerModel(player->index)->getPlayerInfo()->hp, player->hp) << player->index;
+  }
+  // The cast wins the next battle on its own, which has a result of its own, credited anew.
+  const std::int32_t money = UserDataWrapper::wrapper().getMoney();
+  for (int second = 0; second < 400 && !quest.battle->isOver(); ++second) quest.game.wait(1);
+  ASSERT_TRUE(quest.battle->isOver());
+  ASSERT_EQ(quest.battle->result(), 1);
+  ResultPhase& next = quest.enterResult();
+  EXPECT_EQ(next.resultData->chainBattleCount, 1);
+  EXPECT_GT(UserDataWrapper::wrapper().getMoney(), money);
+  EXPECT_EQ(quest.game.server.count(VyxServletConstants::QUEST_START_RESULT_SCENE), 2);
 }
 
 }  // namespace
