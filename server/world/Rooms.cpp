@@ -326,6 +326,8 @@ void Rooms::start(std::int32_t roomId) {
   for (const Member& member : room->members) {
     if (!isHuman(member.uid)) continue;
     const Ref<QuestMatchingResult> quest = server_.battles.open(member.uid, room->zoneId, party);
+    // A party that a room gathered may vote to fight on.
+    if (const Ref<Battle> battle = server_.battles.latestOf(member.uid)) battle->enableChain();
     quest->storyGroupId = room->storyGroup;
     quest->storyId = room->storyId;
     quest->roomType = room->type;
