@@ -8,6 +8,7 @@
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/home/HomeScene.h"
+#include "scene/matching/MatchingScene.h"
 #include "scene/opening/OpeningScene.h"
 #include "server/Players.h"
 #include "sorv/display/ContainerButton.h"
@@ -116,8 +117,9 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
   const int logins = game.server.count(Requests::GENERAL_INIT_AT_LOGIN);
   game.tap("TitleScene/quad");
   game.waitUntil("the screen after the login", [&] {
+    // A new player at the first story chapter goes on to its room and its talk.
     return Engine::containsSceneStack<OpeningScene>() || Engine::containsSceneStack<HomeScene>() ||
-           game.sees("still being built");
+           Engine::containsSceneStack<MatchingScene>() || game.sees("still being built");
   });
   EXPECT_EQ(game.server.count(Requests::GENERAL_INIT_AT_LOGIN), logins + 1);
 }
