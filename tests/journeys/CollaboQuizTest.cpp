@@ -13,6 +13,7 @@
 #include "scene/quest/phase/CollaboFillLettersPhase.h"
 #include "scene/quest/phase/CollaboQuizPhase.h"
 #include "scene/quest/phase/CollaboSurvivalQuizPhase.h"
+#include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "server/battle/Battle.h"
@@ -155,7 +156,13 @@ TEST(PartyQuizzes, ASkillWhoseQuizSucceedsIsPerformedAndTheTurnsGoOn) {
   CollaboQuizPhase& phase = run.use();
   EXPECT_EQ(run.battle->collabo()->type(), CollaboQuizDef::TYPE_COMMON_QUESTION);
   game.shot("collabo-skill-common-question");
+  const std::int32_t me = run.battle->humanIndex();
+  EXPECT_FALSE(run.scene->getUILayer().getCollaboPlayerUI(me)->isShown());
   run.tapOption(run.battle->collabo()->correctOption());
+  game.waitUntil("the quiz's result", [&] { return phase.getResult() != CollaboQuizPhase::RESULT_UNSET; });
+  // Every panel has come up as its player answered.
+  for (std::int32_t player = 0; player < 4; ++player)
+    EXPECT_TRUE(run.scene->getUILayer().getCollaboPlayerUI(player)->isShown()) << player;
   run.waitForTheTurns();
   ASSERT_FALSE(run.battle->isOver());
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
@@ -184,6 +191,50 @@ TEST(PartyQuizzes, ASkillWhoseQuizFailsComesToNothingButItsPointsArePaid) {
   EXPECT_EQ(run.truth().skillPoint, 0);
   EXPECT_EQ(run.scene->getMyPlayerModel()->getSkillPoint(), run.truth().skillPoint);
 }
+
+/// Each kind that the sample game's books have as a skill, from the skill's use back to the turns: how this player
+/// plays it, and how long it first waits.
+struct SkillKind {
+  std::int32_t type;
+  /// Taps the right option once, after `wait` seconds; the kinds without get played by the cast alone.
+  bool answers;
+  double wait = 0;
+};
+
+class SkillQuizKinds : public testing::TestWithParam<SkillKind> {};
+
+TEST_P(SkillQuizKinds, ComesBackToTheTurnsWithClientAndServerAgreed) {
+  const SkillKind kind = GetParam();
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  SkillQuiz run{game, kind.type};
+  CollaboQuizPhase& phase = run.use();
+  EXPECT_EQ(run.battle->collabo()->type(), kind.type);
+  game.shot("collabo-skill-kind-" + std::to_string(kind.type));
+  if (kind.answers) {
+    game.wait(kind.wait);
+    if (!run.battle->collabo()->isOver()) run.tapOption(run.battle->collabo()->correctOption());
+  }
+  run.waitForTheTurns();
+  ASSERT_FALSE(run.battle->isOver());
+  ASSERT_NE(phase.getResult(), CollaboQuizPhase::RESULT_UNSET);
+  const bool success = phase.getResult() == CollaboQuizPhase::RESULT_SUCCESS;
+  EXPECT_EQ(run.battle->collabo()->succeeded(), success);
+  // Only a quiz that succeeded spends the skill; either way both sides count the owner's points alike.
+  EXPECT_EQ(run.scene->getMyPlayerModel()->getSkillBook(0)->isUsedSkill(), success);
+  EXPECT_EQ(run.truth().usedSkillBooks.getOr(0), success ? 1 : 0);
+  EXPECT_EQ(run.scene->getMyPlayerModel()->getSkillPoint(), run.truth().skillPoint);
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, SkillQuizKinds,
+                         testing::Values(SkillKind{CollaboQuizDef::TYPE_COLLECT_LETTERS, true, 5},
+                                         SkillKind{CollaboQuizDef::TYPE_COMMON_QUESTION, true},
+                                         SkillKind{CollaboQuizDef::TYPE_FILL_LETTERS, false},
+                                         SkillKind{CollaboQuizDef::TYPE_TWO_CHOICE, true},
+                                         SkillKind{CollaboQuizDef::TYPE_SURVIVAL, true},
+                                         SkillKind{CollaboQuizDef::TYPE_SPEED_ANSWER, true}),
+                         [](const testing::TestParamInfo<SkillKind>& info) {
+                           return "Kind" + std::to_string(info.param.type);
+                         });
 
 TEST(PartyQuizzes, TheCommonQuestionEndsInSuccessWhenTheCastHasAnswered) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
