@@ -238,6 +238,8 @@ void Battle::receive(BattleLink& link, const Packet& packet) {
       {P::QUEST_C_RESUME, &Battle::onResume},
       {P::QUEST_CS_FINISH_RESUME, &Battle::onFinishResume},
       {P::GENERAL_CS_RECONNECT_QUEST, &Battle::onReconnect},
+      {P::QUEST_C_COLLABO_READY, &Battle::onCollaboReady},
+      {P::QUEST_C_REQUEST_RESTORE_PHASE, &Battle::onRequestRestore},
   };
   if (isWatcher(link)) {
     receiveAsWatcher(link, packet);
@@ -530,6 +532,12 @@ void Battle::tick(std::int64_t now) {
   }
   if (!started_) return;
   if (collabo_) collabo_->tick(now);
+  if (cooperative_) {
+    // The party's quiz holds the turns; only the battle's own time goes on.
+    tickCooperative(now);
+    if (now >= *started_ + TIME_LIMIT) finish(false, now);
+    return;
+  }
   std::erase_if(supplies_, [this, now](const auto& due) {
     if (now < due.first) return false;
     supply(due.second);

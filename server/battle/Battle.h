@@ -119,6 +119,16 @@ private:
     std::int32_t chanceSlot = -1;
     std::array<std::optional<Question>, NUM_QUIZ_SLOTS> chanceQuizzes;
   };
+  /// A player's cooperative skill on its way from the countdown through its quiz to its performance.
+  struct Cooperative {
+    enum Stage { COUNTDOWN, FIRED, QUIZ, PERFORM, RESTORE, FAILED };
+    Stage stage = COUNTDOWN;
+    std::int32_t seat = 0;
+    std::int32_t skillIndex = 0;
+    std::int32_t target = -1;
+    Ref<SkillDef> skill;
+    std::int64_t due = 0;
+  };
   struct Enemy {
     std::int64_t nextAttack = 0;
     std::int64_t nextSkill = 0;
@@ -154,6 +164,15 @@ private:
   bool isCharged(std::int32_t seat, const SkillDef& skill) const;
   Ref<SkillDef> skillOf(std::int32_t seat, std::int32_t skillIndex) const;
   void performSkill(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
+  /// Sends the skill's results and takes its effect on the battle.
+  void sendSkillResults(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
+  bool startCooperative(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
+  void tickCooperative(std::int64_t now);
+  void startCooperativeQuiz(std::int64_t now);
+  void performCooperative();
+  void failCooperative();
+  void onCollaboReady(BattleLink& link, const Packet& packet);
+  void onRequestRestore(BattleLink& link, const Packet& packet);
   Value attackResults(const SkillDef& skill, std::int32_t target);
   IntList friendResults(const SkillDef& skill, std::int32_t seat, std::int32_t target);
   void giveChanceQuiz(std::int32_t fromSeat, std::int32_t toSeat, const SkillDef& skill);
@@ -229,6 +248,8 @@ private:
   bool resultSent_ = false;
   bool victory_ = false;
   std::optional<Collabo> collabo_;
+  /// While it is set the turns stand still: no cards, answers or attacks.
+  std::optional<Cooperative> cooperative_;
   Tutorial tutorial_;
 };
 

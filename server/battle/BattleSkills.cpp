@@ -74,7 +74,8 @@ void Battle::onUseSkill(BattleLink& link, const Packet& packet) {
   const Ref<SkillDef> skill = skillOf(humanIndex_, skillIndex);
   const BattlePlayerInfo& info = playerInfo(humanIndex_);
   const bool used = info.usedSkillBooks.getOr(skillIndex) != 0;
-  if (!started_ || isOver() || seat.question || !skill || used || info.hp <= 0 || !isCharged(humanIndex_, *skill)) {
+  if (!started_ || isOver() || cooperative_ || seat.question || !skill || used || info.hp <= 0 ||
+      !isCharged(humanIndex_, *skill)) {
     answer(link, packet, {P::RESPONSE_FAILURE});
     return;
   }
@@ -102,7 +103,9 @@ void Battle::onSkillTarget(BattleLink& link, const Packet& packet) {
 void Battle::performSkill(std::int32_t seatIndex, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target) {
   BattlePlayerInfo& info = playerInfo(seatIndex);
   if (!skill.skipCollaboQuiz) {
-    if (collaboStarter_ && collaboStarter_(*this, seatIndex, skillIndex, skill)) return;
+    const bool started = collaboStarter_ ? collaboStarter_(*this, seatIndex, skillIndex, skill)
+                                         : startCooperative(seatIndex, skillIndex, skill, target);
+    if (started) return;
     // No quiz could start: the countdown ends, the skill comes to nothing and the turns go on, its points kept.
     send(PacketUtil::create(P::QUEST_S_COLLABO_QUIZ_INTERRUPTION));
     sendInts(P::QUEST_S_SKILL_PERFORMED, {-1, seatIndex, skillIndex});
@@ -110,6 +113,12 @@ void Battle::performSkill(std::int32_t seatIndex, std::int32_t skillIndex, const
     return;
   }
   info.skillPoint -= skill.skillPoint;
+  sendSkillResults(seatIndex, skillIndex, skill, target);
+}
+
+void Battle::sendSkillResults(std::int32_t seatIndex, std::int32_t skillIndex, const SkillDef& skill,
+                              std::int32_t target) {
+  BattlePlayerInfo& info = playerInfo(seatIndex);
   if (skillIndex < info.usedSkillBooks.size()) info.usedSkillBooks[skillIndex] = 1;
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_SKILL_PERFORMED, {seatIndex, skillIndex});
   if (isAttack(skill)) {

@@ -104,6 +104,15 @@ struct WholeBattle {
     game.wait(1);
     game.shot(shots + "-skill-target");
     game.tap("challenge");
+    if (!scene->getMyPlayerModel()->getSkillBook(index)->getSkillDef()->skipCollaboQuiz) {
+      // A cooperative skill plays its party quiz first; the player lets it run out.
+      game.waitUntil("the party quiz", [&] {
+        return scene->getCurrentPhaseIndex() >= Phase::PHASE_COLLABO_COLLECTLETTERS_OWNER || battle->isOver();
+      });
+      game.wait(20);
+      game.waitUntil("the quiz's end",
+                     [&] { return !battle->collabo() || battle->collabo()->isOver() || battle->isOver(); });
+    }
     game.waitUntil("the turns again", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
   }
 };
@@ -123,13 +132,9 @@ TEST(BattleWhole, ABattleWonWithASkillEndsAtItsResult) {
       if (run.battle->isOver()) break;
       const BattlePlayerInfo& truth = *run.battle->setup()->players[run.battle->humanIndex()];
       run.game.wait(2);
-      // Client and server count the skill's points alike, whether the skill took effect or came to nothing.
+      // Client and server count the skill's points alike; the owner pays, whatever its party quiz came to.
       EXPECT_EQ(run.scene->getMyPlayerModel()->getSkillPoint(), truth.skillPoint) << skill->name;
-      if (skill->skipCollaboQuiz) {
-        EXPECT_EQ(truth.skillPoint, pointsBefore - skill->skillPoint);
-      } else {
-        EXPECT_EQ(truth.skillPoint, pointsBefore);
-      }
+      EXPECT_EQ(truth.skillPoint, pointsBefore - skill->skillPoint);
       run.game.shot("won-after-skill");
     }
     run.answer(true, shotAnswer ? "" : "won");

@@ -1,14 +1,21 @@
 #include "base/Clock.h"
 #include "base/TaskQueue.h"
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
 #include "scene/quest/collabo/CollaboCollectLettersExtended.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
 #include "scene/quest/phase/CollaboCollectLettersPhase.h"
 #include "scene/quest/phase/CollaboFillLettersPhase.h"
 #include "scene/quest/phase/CollaboQuizPhase.h"
 #include "scene/quest/phase/CollaboSurvivalQuizPhase.h"
+#include "scene/quest/ui/CollaboPlayerUI.h"
+#include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "server/battle/Battle.h"
 #include "sorv/dnd/DragSourceComponent.h"
 #include "support/app/Game.h"
@@ -74,6 +81,160 @@ public:
   Ref<server::Battle> battle;
   Ref<CollaboQuizDef> def;
 };
+
+/// A battle whose first skill book is a charged one of a readers' book whose cooperative quiz is of the kind asked,
+/// played from the skill's use to the turns after its quiz.
+class SkillQuiz {
+public:
+  SkillQuiz(Game& game, std::int32_t type) : game(game) {
+    game.waitFor("TitleScene");
+    game.tap("TitleScene/quad");
+    game.waitFor("HomeScene");
+    skill = cooperativeSkillOf(type);
+    if (!skill) throw std::runtime_error("no readers' book has a skill of that quiz");
+    const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+    battle = game.server->battles.find(result->sessionId);
+    BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
+    me.skillBookIds[0] = skill->id;
+    me.skillPoint = skill->skillPoint;
+    Navigator::get().toQuest(result, false);
+    game.waitFor("QuestScene");
+    scene = game.find("QuestScene").as<QuestScene>();
+    game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  }
+
+  /// A skill that plays its quiz and needs no count of right answers.
+  static Ref<SkillDef> cooperativeSkillOf(std::int32_t type) {
+    for (const auto& [id, book] : GameSetting::def()->bookMap) {
+      const Ref<SkillDef> skill = GameSetting::getSkill(book->skill);
+      const Ref<CollaboQuizDef> quiz = skill ? GameSetting::getCollaboQuiz(skill->collaboQuiz) : nullptr;
+      if (!quiz || quiz->type != type || skill->skipCollaboQuiz || skill->chanceQuizSkill ||
+          skill->conditionCorrectCount > 0 || id >= ENEMY_BOOKS)
+        continue;
+      return skill;
+    }
+    return nullptr;
+  }
+
+  /// Opens the skill list by its button, picks the first skill, aims it and confirms, then waits for its quiz.
+  CollaboQuizPhase& use() {
+    QuestUILayer& layer = scene->getUILayer();
+    layer.getStatusBarUI()->showSkillButton();
+    game.wait(0.6);
+    game.tap("skillButton/button");
+    game.wait(0.6);
+    // What a tap on the list's first row does.
+    layer.getSkillButtonUI()->onSkillTriggered(0);
+    game.waitUntil("the aim", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE; });
+    game.wait(1);
+    game.tap("challenge");
+    game.waitUntil("the countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+    game.shot("collabo-skill-countdown-" + std::to_string(skill->collaboQuiz));
+    game.waitUntil("the quiz", [&] { return dynamic_cast<CollaboQuizPhase*>(scene->getCurrentPhase()) != nullptr; });
+    game.wait(0.8);
+    return dynamic_cast<CollaboQuizPhase&>(*scene->getCurrentPhase());
+  }
+  void tapOption(std::int32_t option) { game.tap("option" + std::to_string(option) + "/option"); }
+  /// Until the quiz has ended and its skill has been performed or has come to nothing.
+  void waitForTheTurns() {
+    game.waitUntil("the quiz's end", [&] { return battle->collabo() && battle->collabo()->isOver(); });
+    game.waitUntil("the turns again", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
+  }
+  const BattlePlayerInfo& truth() const { return *battle->setup()->players[battle->humanIndex()]; }
+
+  static constexpr std::int32_t ENEMY_BOOKS = 9001;
+  Game& game;
+  Ref<SkillDef> skill;
+  Ref<QuestScene> scene;
+  Ref<server::Battle> battle;
+};
+
+TEST(PartyQuizzes, ASkillWhoseQuizSucceedsIsPerformedAndTheTurnsGoOn) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  SkillQuiz run{game, CollaboQuizDef::TYPE_COMMON_QUESTION};
+  const std::int32_t others = run.scene->getPlayerModel((run.battle->humanIndex() + 1) % 4)->getSkillPoint();
+  CollaboQuizPhase& phase = run.use();
+  EXPECT_EQ(run.battle->collabo()->type(), CollaboQuizDef::TYPE_COMMON_QUESTION);
+  game.shot("collabo-skill-common-question");
+  const std::int32_t me = run.battle->humanIndex();
+  EXPECT_FALSE(run.scene->getUILayer().getCollaboPlayerUI(me)->isShown());
+  run.tapOption(run.battle->collabo()->correctOption());
+  game.waitUntil("the quiz's result", [&] { return phase.getResult() != CollaboQuizPhase::RESULT_UNSET; });
+  // Every panel has come up as its player answered.
+  for (std::int32_t player = 0; player < 4; ++player)
+    EXPECT_TRUE(run.scene->getUILayer().getCollaboPlayerUI(player)->isShown()) << player;
+  run.waitForTheTurns();
+  ASSERT_FALSE(run.battle->isOver());
+  EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+  EXPECT_TRUE(run.scene->getMyPlayerModel()->getSkillBook(0)->isUsedSkill());
+  EXPECT_EQ(run.truth().usedSkillBooks.getOr(0), 1);
+  // Client and server count the points alike: the owner paid, the others earned the quiz's reward.
+  EXPECT_EQ(run.scene->getMyPlayerModel()->getSkillPoint(), run.truth().skillPoint);
+  const std::int32_t other = (run.battle->humanIndex() + 1) % 4;
+  EXPECT_EQ(run.scene->getPlayerModel(other)->getSkillPoint(), run.battle->setup()->players[other]->skillPoint);
+  EXPECT_GE(run.scene->getPlayerModel(other)->getSkillPoint(),
+            others + GameSetting::rule()->collaboQuizCorrectIncreaseSkillPoint);
+  game.shot("collabo-skill-after-success");
+}
+
+TEST(PartyQuizzes, ASkillWhoseQuizFailsComesToNothingButItsPointsArePaid) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  SkillQuiz run{game, CollaboQuizDef::TYPE_ELIMINATION};
+  CollaboQuizPhase& phase = run.use();
+  // Striking out the right answer leaves a wrong one over, whatever the cast picks.
+  run.tapOption(run.battle->collabo()->correctOption());
+  run.waitForTheTurns();
+  ASSERT_FALSE(run.battle->isOver());
+  EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_FAILURE);
+  EXPECT_FALSE(run.scene->getMyPlayerModel()->getSkillBook(0)->isUsedSkill());
+  EXPECT_EQ(run.truth().usedSkillBooks.getOr(0), 0);
+  EXPECT_EQ(run.truth().skillPoint, 0);
+  EXPECT_EQ(run.scene->getMyPlayerModel()->getSkillPoint(), run.truth().skillPoint);
+}
+
+/// Each kind that the sample game's books have as a skill, from the skill's use back to the turns: how this player
+/// plays it, and how long it first waits.
+struct SkillKind {
+  std::int32_t type;
+  /// Taps the right option once, after `wait` seconds; the kinds without get played by the cast alone.
+  bool answers;
+  double wait = 0;
+};
+
+class SkillQuizKinds : public testing::TestWithParam<SkillKind> {};
+
+TEST_P(SkillQuizKinds, ComesBackToTheTurnsWithClientAndServerAgreed) {
+  const SkillKind kind = GetParam();
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  SkillQuiz run{game, kind.type};
+  CollaboQuizPhase& phase = run.use();
+  EXPECT_EQ(run.battle->collabo()->type(), kind.type);
+  game.shot("collabo-skill-kind-" + std::to_string(kind.type));
+  if (kind.answers) {
+    game.wait(kind.wait);
+    if (!run.battle->collabo()->isOver()) run.tapOption(run.battle->collabo()->correctOption());
+  }
+  run.waitForTheTurns();
+  ASSERT_FALSE(run.battle->isOver());
+  ASSERT_NE(phase.getResult(), CollaboQuizPhase::RESULT_UNSET);
+  const bool success = phase.getResult() == CollaboQuizPhase::RESULT_SUCCESS;
+  EXPECT_EQ(run.battle->collabo()->succeeded(), success);
+  // Only a quiz that succeeded spends the skill; either way both sides count the owner's points alike.
+  EXPECT_EQ(run.scene->getMyPlayerModel()->getSkillBook(0)->isUsedSkill(), success);
+  EXPECT_EQ(run.truth().usedSkillBooks.getOr(0), success ? 1 : 0);
+  EXPECT_EQ(run.scene->getMyPlayerModel()->getSkillPoint(), run.truth().skillPoint);
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, SkillQuizKinds,
+                         testing::Values(SkillKind{CollaboQuizDef::TYPE_COLLECT_LETTERS, true, 5},
+                                         SkillKind{CollaboQuizDef::TYPE_COMMON_QUESTION, true},
+                                         SkillKind{CollaboQuizDef::TYPE_FILL_LETTERS, false},
+                                         SkillKind{CollaboQuizDef::TYPE_TWO_CHOICE, true},
+                                         SkillKind{CollaboQuizDef::TYPE_SURVIVAL, true},
+                                         SkillKind{CollaboQuizDef::TYPE_SPEED_ANSWER, true}),
+                         [](const testing::TestParamInfo<SkillKind>& info) {
+                           return "Kind" + std::to_string(info.param.type);
+                         });
 
 TEST(PartyQuizzes, TheCommonQuestionEndsInSuccessWhenTheCastHasAnswered) {
   Game game{savedAt(Progress::PROGRESS_MAX)};

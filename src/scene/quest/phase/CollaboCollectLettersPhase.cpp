@@ -14,6 +14,9 @@
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
 #include "scene/quest/phase/CollaboPhaseArgs.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
+#include "scene/quest/ui/CollaboPlayerUI.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "sound/SoundManager.h"
 
 namespace vyx {
@@ -109,6 +112,11 @@ void CollaboCollectLettersPhase::start(const QuestSceneControl::PhaseArgs& args)
   }
   for (const auto& letter : collectLettersData->scatteredString)
     if (letter && letter->visible) showCharAt(letter->index);
+  // The answerer mark names who answers: the skill's owner, or the player that an enemy's skill aims at.
+  showPanels(control->isSkillByEnemy() ? control->getCollaboQuizEnemyTargetIndex()
+                                       : control->getCollaboQuizOnwerIndex());
+  if (const Ref<CollaboPlayerGroupUI>& group = control->getUILayer().getCollaboPlayerGroup())
+    group->initPosCollaboPlayerUi();
   control->getUILayer().changePhaseSprite(displayLayout);
   if (collectLetterExtended) collectLetterExtended->start(args);
 }
@@ -176,7 +184,12 @@ void CollaboCollectLettersPhase::showCollectEffect(std::int32_t collector, std::
         } catch (const std::exception&) {
           // An unknown collector flies the first colour.
         }
-        const Point from{320, 160.0 + 80 * panelPosition};
+        Point from{320, 160.0 + 80 * panelPosition};
+        if (CollaboPlayerUI* panel = panelOf(collector); panel && panel->getOriginDisplayObject()) {
+          const DisplayObject& origin = *panel->getOriginDisplayObject();
+          const Rect bounds = origin.getBounds(&origin);
+          from = DisplayTreeUtil::getCoordGlobal(origin, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        }
         flight.sprite->setPosition(from);
         control->getUILayer().getFrontestContainer()->addChild(flight.sprite);
         TweenAnimator::startItselfWithoutFinish(flight.sprite, "color_p" + std::to_string(panelPosition));

@@ -10,6 +10,8 @@
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
 #include "scene/quest/phase/CollaboPhaseArgs.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
+#include "scene/quest/ui/PlayerUI.h"
 
 namespace vyx {
 namespace {
@@ -64,6 +66,9 @@ void CollaboCommonQuestionPhase::start(const QuestSceneControl::PhaseArgs& args)
     option.showCharAll();
     option.setVisibleAnswerImage(false);
   }
+  // The panels show one by one as the answers come.
+  if (const Ref<CollaboPlayerGroupUI>& group = control->getUILayer().getCollaboPlayerGroup())
+    group->initPosCollaboPlayerUi();
   control->getUILayer().changePhaseSprite(displayLayout);
 }
 
@@ -90,10 +95,6 @@ void CollaboCommonQuestionPhase::gotPacketQuizAnswer(const Ref<Packet>& packet) 
 
 void CollaboCommonQuestionPhase::onAnswered(const Ref<Packet>& packet) {
   showPanel(packet->payloadInt.getOr(0, -1));
-}
-
-void CollaboCommonQuestionPhase::showPanel(std::int32_t /*playerIndex*/) {
-  // The party's cooperative panels belong to the battle screen, which shows them as the answers come.
 }
 
 void CollaboCommonQuestionPhase::onResult(const Ref<Packet>& packet) {
@@ -125,12 +126,17 @@ void CollaboCommonQuestionPhase::resultStep(const IntList& results, std::int32_t
   control->setCollaboQuizResult(speed ? correctNum > 0 : meCorrect);
   prepareResult(correctNum > 0 ? RESULT_SUCCESS : RESULT_FAILURE);
   if (collaboQuizQuestion && collaboQuizQuestion->isTimerRunning()) collaboQuizQuestion->stopTimer();
-  if (!speed) {
-    for (std::int32_t player = 0; player < static_cast<std::int32_t>(results.size()); ++player) {
-      const std::int32_t entry = results[player];
-      if (entry == ENTRY_CORRECT) playLeaderVoice(player, isMe(player) ? VOICE_CORRECT_OWN : VOICE_CORRECT_OTHER);
-      if (entry == ENTRY_INCORRECT) playLeaderVoice(player, isMe(player) ? VOICE_INCORRECT_OWN : VOICE_INCORRECT_OTHER);
+  for (std::int32_t player = 0; player < static_cast<std::int32_t>(results.size()); ++player) {
+    const std::int32_t entry = results[player];
+    if (entry != ENTRY_CORRECT && entry != ENTRY_INCORRECT) continue;
+    markPanel(player, entry == ENTRY_CORRECT);
+    if (speed) continue;
+    // Who answered right against an enemy's skill is shielded from its attack.
+    if (entry == ENTRY_CORRECT && control->isSkillByEnemy() && panelOf(player)) {
+      if (const Ref<PlayerUI> panel = control->getUILayer().getPlayerUI(player)) panel->attackedShowShiledEffect = true;
     }
+    if (entry == ENTRY_CORRECT) playLeaderVoice(player, isMe(player) ? VOICE_CORRECT_OWN : VOICE_CORRECT_OTHER);
+    if (entry == ENTRY_INCORRECT) playLeaderVoice(player, isMe(player) ? VOICE_INCORRECT_OWN : VOICE_INCORRECT_OTHER);
   }
   control->getPhaseJuggler().delayCall(bind([this, correctNum, correctOption, meCorrect, delay, speed] {
                                          showJudge(correctNum > 0, 0, correctNum);

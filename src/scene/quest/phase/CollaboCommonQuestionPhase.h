@@ -37,7 +37,6 @@ protected:
   /// `speed` leaves out the voices, the shield and the reveal, and records whether anyone is correct.
   void resultStep(const IntList& results, std::int32_t correctOption, double delay, bool speed);
   void revealCorrect(std::int32_t correctOption);
-  void showPanel(std::int32_t playerIndex);
 
   std::int32_t answerOption = -1;
 };

@@ -8,6 +8,7 @@
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
 #include "scene/quest/phase/CollaboPhaseArgs.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
 
 namespace vyx {
 namespace {
@@ -51,6 +52,8 @@ void CollaboEliminationQuizPhase::start(const QuestSceneControl::PhaseArgs& args
     option.showCharAll();
     option.setVisibleAnswerImage(false);
   }
+  if (const Ref<CollaboPlayerGroupUI>& group = control->getUILayer().getCollaboPlayerGroup())
+    group->initPosCollaboPlayerUi();
   control->getUILayer().changePhaseSprite(displayLayout);
 }
 
@@ -72,6 +75,8 @@ void CollaboEliminationQuizPhase::onAnswered(const Ref<Packet>& packet) {
     if (isMe(player)) control->unlockInputForPhase();
     return;
   }
+  // Every player, the picker too, sees who struck out which.
+  showPanel(player);
   eliminate(option);
 }
 
@@ -88,6 +93,7 @@ void CollaboEliminationQuizPhase::onResult(const Ref<Packet>& packet) {
   const bool correct = packet->payloadInt.getOr(3, 0) == 1;
   control->setCollaboQuizResult(correct);
   prepareResult(correct ? RESULT_SUCCESS : RESULT_FAILURE);
+  showPanel(packet->payloadInt.getOr(0, -1));
   eliminate(lastOption);
   if (collaboQuizQuestion->isTimerRunning()) collaboQuizQuestion->stopTimer();
   control->getPhaseJuggler().delayCall(bind([this, leftOver] {

@@ -15,6 +15,7 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
 #include "scene/quest/phase/CollaboPhaseArgs.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "sorv/dnd/DragSourceComponent.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
@@ -124,6 +125,9 @@ void CollaboFillLettersPhase::start(const QuestSceneControl::PhaseArgs& args) {
   for (std::size_t i = static_cast<std::size_t>(useDragLetterCount); i < dragLetterCache.size(); ++i)
     dragLetterCache[i].view->setVisible(false);
   TweenAnimator::startItself(displaySprite, "def");
+  showPanels();
+  if (const Ref<CollaboPlayerGroupUI>& group = control->getUILayer().getCollaboPlayerGroup())
+    group->moveUpCollaboPlayerUi();
   control->getUILayer().changePhaseSprite(displayLayout);
 }
 
@@ -268,6 +272,7 @@ void CollaboFillLettersPhase::processPacketFillLetter(const Ref<Packet>& packet)
   if (!validBlank(blank)) return;
   if (!packet->payloadObj0.isText()) {
     // This client's own drop was wrong: the tile goes home, unless someone has filled the blank meanwhile.
+    playPanelIcon(control->getMyPlayerIndex(), "attacked");
     playFillLettersEffect(false);
     control->getPhaseJuggler().delayCall(
         bind([this, blank] {
@@ -280,6 +285,7 @@ void CollaboFillLettersPhase::processPacketFillLetter(const Ref<Packet>& packet)
   // An own right drop outside gallery mode already sits on its blank.
   if (control->isGalleryMode() || !isMe(filler)) placeFilled(blank, filler, packet->payloadObj0.text());
   dropPlaceCache[static_cast<std::size_t>(blank)].correct = true;
+  playPanelIcon(filler, "win_loop");
   playFillLettersEffect(true);
 }
 

@@ -13,6 +13,8 @@
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
+#include "scene/quest/ui/CollaboPlayerUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/PartialBitmapFont.h"
 #include "sound/SoundManager.h"
@@ -87,6 +89,8 @@ void CollaboQuizPhase::showJudge(bool correct, double delay, std::int32_t correc
   control->getPhaseJuggler().delayCall(bind([this, correct, correctNum] {
                                          const double time = bannerTime(getResultRaminingTime() - 0.4);
                                          QuestUILayer& ui = control->getUILayer();
+                                         for (std::int32_t player = 0; player < NUM_PANELS; ++player)
+                                           playPanelIcon(player, correct ? "win_loop" : "lose_loop");
                                          if (correct) {
                                            ui.showJudgeCollaboSuccess(time, correctNum);
                                          } else {
@@ -144,6 +148,36 @@ void CollaboQuizPhase::playLeaderVoice(std::int32_t playerIndex, std::int32_t si
   } catch (const std::exception&) {
     // A seat without a player says nothing.
   }
+}
+
+CollaboPlayerUI* CollaboQuizPhase::panelOf(std::int32_t playerIndex) const {
+  if (!control || playerIndex < 0 || playerIndex >= NUM_PANELS) return nullptr;
+  const QuestUILayer& ui = control->getUILayer();
+  if (!ui.getCollaboPlayerGroup() || !control->getPlayerModel(playerIndex)) return nullptr;
+  return ui.getCollaboPlayerUI(playerIndex).get();
+}
+
+void CollaboQuizPhase::showPanel(std::int32_t playerIndex, bool answerer) {
+  if (CollaboPlayerUI* panel = panelOf(playerIndex)) panel->show(answerer);
+}
+
+void CollaboQuizPhase::showPanels(std::int32_t answerer) {
+  for (std::int32_t player = 0; player < NUM_PANELS; ++player) showPanel(player, player == answerer);
+}
+
+void CollaboQuizPhase::playPanelIcon(std::int32_t playerIndex, std::string_view animation) {
+  if (CollaboPlayerUI* panel = panelOf(playerIndex)) panel->changePlayerIconState(animation, "idle_loop");
+}
+
+void CollaboQuizPhase::markPanel(std::int32_t playerIndex, bool correct) {
+  CollaboPlayerUI* panel = panelOf(playerIndex);
+  if (!panel) return;
+  if (correct) {
+    panel->showCorrectSimple();
+  } else {
+    panel->showIncorrectSimple();
+  }
+  panel->changePlayerIconState(correct ? "win_loop" : "attacked", "idle_loop");
 }
 
 CollaboQuizOptionUI* CollaboQuizPhase::optionAt(std::int32_t index) const {

@@ -6,6 +6,7 @@
 
 namespace vyx {
 
+class CollaboPlayerUI;
 class CollaboQuizOptionUI;
 class CollaboQuizQuestionUI;
 class PartialBitmapFont;
@@ -68,6 +69,16 @@ protected:
   /// The leader's line of that player for the situation; nothing for a seat without a player.
   void playLeaderVoice(std::int32_t playerIndex, std::int32_t situation);
   bool isMe(std::int32_t playerIndex) const { return control && playerIndex == control->getMyPlayerIndex(); }
+  static constexpr std::int32_t NUM_PANELS = 4;
+  /// The party member's cooperative panel; null for a seat out of range or while the battle screen has none.
+  CollaboPlayerUI* panelOf(std::int32_t playerIndex) const;
+  void showPanel(std::int32_t playerIndex, bool answerer = false);
+  /// Every seat's panel, the answerer mark on that seat's (-1 for none).
+  void showPanels(std::int32_t answerer = -1);
+  /// The panel's icon plays the animation once and then idles.
+  void playPanelIcon(std::int32_t playerIndex, std::string_view animation);
+  /// The panel's small mark of a right or a wrong answer, with its icon's animation.
+  void markPanel(std::int32_t playerIndex, bool correct);
   /// Null outside the kind's options.
   CollaboQuizOptionUI* optionAt(std::int32_t index) const;
   /// Builds the question and the options named "option0" upward, each tap going to `onTap` unless the phase has

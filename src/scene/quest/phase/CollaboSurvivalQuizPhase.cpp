@@ -9,6 +9,8 @@
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
 #include "scene/quest/phase/CollaboPhaseArgs.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
+#include "scene/quest/ui/CollaboPlayerUI.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
 
@@ -21,6 +23,8 @@ constexpr double ANSWER_STEP_DELAY = 0.5;
 constexpr double REVEAL_DELAY = 1;
 constexpr double OWN_REVEAL_DELAY = 0.4;
 constexpr double JUDGE_DELAY = 1;
+/// How long the drop-out marks stay once the series has ended.
+constexpr double DROPOUT_MARK_TIME = 1.2;
 constexpr std::int32_t SUCCESS = 0;
 
 IntList intsOf(const Value& value) {
@@ -84,6 +88,12 @@ void CollaboSurvivalQuizPhase::start(const QuestSceneControl::PhaseArgs& args) {
   const Ref<QuizData> quiz = CollaboPhaseArgs::data<QuizData>(args);
   if (!quiz || !collaboQuizQuestion) return;
   setQuestion(*quiz);
+  for (std::int32_t player = 0; player < NUM_PANELS; ++player) {
+    if (CollaboPlayerUI* panel = panelOf(player)) panel->setDropout(false);
+  }
+  showPanels();
+  if (const Ref<CollaboPlayerGroupUI>& group = control->getUILayer().getCollaboPlayerGroup())
+    group->initPosCollaboPlayerUi();
   control->getUILayer().changePhaseSprite(displayLayout);
   currentQuestionIndex = 1;
   currentTextField->setText("1");
@@ -175,6 +185,7 @@ void CollaboSurvivalQuizPhase::answerStep(const IntList& results, std::int32_t c
   for (std::int32_t player = 0; player < count; ++player) {
     const bool me = isMe(player);
     if (results[player] == 1) {
+      markPanel(player, true);
       playLeaderVoice(player, me ? VOICE_CORRECT_OWN : VOICE_CORRECT_OTHER);
       continue;
     }
@@ -188,6 +199,8 @@ void CollaboSurvivalQuizPhase::answerStep(const IntList& results, std::int32_t c
     bool& out = droppedOut[static_cast<std::size_t>(player)];
     if (out) continue;
     out = true;
+    if (CollaboPlayerUI* panel = panelOf(player)) panel->showDropout();
+    playPanelIcon(player, "lose_loop");
     if (!me) continue;
     dropOut = true;
     if (currentQuestionIndex != numQuestions() && filter) {
@@ -205,6 +218,14 @@ void CollaboSurvivalQuizPhase::revealCorrect(std::int32_t correctOption) {
 
 void CollaboSurvivalQuizPhase::prepareResult(std::int32_t code) {
   CollaboQuizPhase::prepareResult(code);
+  // The drop-out marks make way for the judge; who dropped out stays known.
+  control->getSceneJuggler().delayCall(bind([this] {
+                                         for (std::int32_t player = 0; player < NUM_PANELS; ++player) {
+                                           CollaboPlayerUI* panel = panelOf(player);
+                                           if (panel && panel->isDropout()) panel->hideDropout();
+                                         }
+                                       }),
+                                       DROPOUT_MARK_TIME);
   showJudge(code == RESULT_SUCCESS, JUDGE_DELAY);
 }
 

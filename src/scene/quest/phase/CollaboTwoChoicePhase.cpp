@@ -13,6 +13,8 @@
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
 #include "scene/quest/phase/CollaboPhaseArgs.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
+#include "scene/quest/ui/CollaboPlayerUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
@@ -111,6 +113,13 @@ void CollaboTwoChoicePhase::start(const QuestSceneControl::PhaseArgs& args) {
                              GameSetting::rule()->collaboYesNoQuizTextSpeed);
   goalPoint = std::clamp(collaboQuizDef ? collaboQuizDef->param.getOr(0, 1) : 1, 1, LightEffects::NUM_LIGHT);
   currentPointText->setText(std::to_string(goalPoint));
+  // Every panel shows from the start, each with its count of right answers.
+  for (std::int32_t player = 0; player < NUM_PANELS; ++player) {
+    if (CollaboPlayerUI* panel = panelOf(player)) panel->resetPoint();
+  }
+  showPanels();
+  if (const Ref<CollaboPlayerGroupUI>& group = control->getUILayer().getCollaboPlayerGroup())
+    group->moveDownCollaboPlayerUi();
   control->getUILayer().changePhaseSprite(displayLayout);
 
   TweenAnimator::cancelTween(meterSprite);
@@ -160,6 +169,8 @@ void CollaboTwoChoicePhase::onAnswered(const Ref<Packet>& packet) {
   const bool correct = packet->payloadInt.getOr(3, 0) == 1;
   if (currentPointText) currentPointText->setText(std::to_string(std::max(0, goalPoint - count)));
   if (option < 0 || !lights) return;
+  if (CollaboPlayerUI* panel = panelOf(player)) panel->addPoint(correct ? 1 : -1);
+  playPanelIcon(player, correct ? "win_loop" : "attacked");
   lights->onLight(correct);
   if (correct) {
     control->getPhaseJuggler().delayCall(bind([this] {
