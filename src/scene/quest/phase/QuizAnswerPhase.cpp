@@ -252,10 +252,10 @@ void QuizAnswerPhase::releaseFont() {
 void QuizAnswerPhase::finish() {
   releaseFont();
   if (!control) return;
-  // The background stays for another question or the next turn's cards.
-  const std::int32_t next = control->getCurrentPhaseIndex();
-  const Ref<QuizBackgroundUI>& background = control->getUILayer().getQuizBackground();
-  if (background && next != PHASE_QUIZ_CHOICE && next != PHASE_QUIZ_ANSWER) background->hideQuizBackground();
+  // The background itself stays when another quiz follows.
+  if (const Ref<QuizBackgroundUI>& background = control->getUILayer().getQuizBackground()) {
+    background->hideQuizBackground();
+  }
 }
 
 void QuizAnswerPhase::onDispose() {
