@@ -16,6 +16,7 @@
 #include "scene/quest/ui/QuizBackgroundUI.h"
 #include "scene/quest/ui/QuizOptionUI.h"
 #include "scene/quest/ui/QuizQuestionUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "sorv/text/PartialBitmapFont.h"
@@ -186,22 +187,7 @@ void QuizAnswerPhase::onJudged(std::int32_t index, std::int32_t consecutive, std
 
   const Action attack = bind([this, correct, shown, charge, delay, started] {
     const double passed = (EngineCore::now - started) * 0.001;
-    control->getSceneJuggler().delayCall(bind([this, correct, charge, delay] {
-                                           QuestUILayer& layer = control->getUILayer();
-                                           if (correct) {
-                                             layer.hideJudgeCorrect();
-                                           } else {
-                                             layer.hideJudgeIncorrect();
-                                           }
-                                           layer.playAttackPerformance(correct, charge);
-                                           // Once the battle has moved on, as at its end, the turn stays over.
-                                           if (isPhaseChanged()) return;
-                                           // The skill button and the own panel's skill points come back with their
-                                           // widgets.
-                                           control->getPhaseJuggler().delayCall(
-                                               bind([this] { control->changePhase(PHASE_QUIZ_CHOICE); }),
-                                               delay + charge);
-                                         }),
+    control->getSceneJuggler().delayCall(bind([this, correct, charge, delay] { playAttack(correct, charge, delay); }),
                                          std::max(0.0, shown - passed));
   });
   auto* voices = BattleVoiceManager::getInstance();
@@ -228,6 +214,26 @@ void QuizAnswerPhase::onJudged(std::int32_t index, std::int32_t consecutive, std
                              }),
                              std::max(0.0, CHARA_MESSAGE_MIN_WAIT - loaded));
                        }));
+}
+
+void QuizAnswerPhase::playAttack(bool correct, double charge, double delay) {
+  QuestUILayer& ui = control->getUILayer();
+  if (correct) {
+    ui.hideJudgeCorrect();
+  } else {
+    ui.hideJudgeIncorrect();
+  }
+  ui.playAttackPerformance(correct, charge);
+  // Once the battle has moved on, as at its end, the turn stays over.
+  if (isPhaseChanged()) return;
+  // The skill button comes back just before the next cards.
+  control->getSceneJuggler().delayCall(bind([this] {
+                                         if (const Ref<StatusBarUI>& bar = control->getUILayer().getStatusBarUI()) {
+                                           bar->showSkillButton();
+                                         }
+                                       }),
+                                       std::max(0.0, delay + charge - 0.1));
+  control->getPhaseJuggler().delayCall(bind([this] { control->changePhase(PHASE_QUIZ_CHOICE); }), delay + charge);
 }
 
 void QuizAnswerPhase::onTimeOver(const Ref<Packet>& /*packet*/) {

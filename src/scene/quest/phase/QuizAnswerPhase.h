@@ -38,6 +38,8 @@ private:
                   std::int32_t correctIndex);
   void onJudged(std::int32_t index, std::int32_t consecutive, std::int32_t judge, std::int32_t charaId,
                 std::int32_t correctIndex);
+  /// Once the judge has been shown: the own character's attack or hurt, then the next turn.
+  void playAttack(bool correct, double charge, double delay);
   void onTimeOver(const Ref<Packet>& packet);
   void releaseFont();
 
