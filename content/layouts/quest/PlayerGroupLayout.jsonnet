@@ -51,7 +51,7 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
 ui.layout([
   ui.group('playerGroup', [0, 836], [panel(slot) for slot in [0, 1, 2, 3]])
   + ui.tweens([
-    { twname: 'move2', time: 0.5, properties: { y: 616, transition: 'easeOutQuart' } },
+    { twname: 'move2', time: 0.5, properties: { y: 836, transition: 'easeOutQuart' } },
     { twname: 'move3', time: 0.5, properties: { y: 760, transition: 'easeOutQuart' } },
     { twname: 'return', time: 0.5, properties: { y: 836, transition: 'easeOutQuart' } },
     { twname: 'move', time: 0.5, properties: { y: 1036, transition: 'easeOutQuart' } },

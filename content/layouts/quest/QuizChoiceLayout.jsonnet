@@ -1,8 +1,9 @@
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
-// The four quiz cards of a turn, each with a chance card over it, and the cover that takes their taps.
-local width = 300, height = 170, top = 600, gap = 14;
+// The four quiz cards of a turn, each with a chance card over it, and the cover that takes their taps. They end above
+// the party's panels.
+local width = 300, height = 170, top = 460, gap = 14;
 local at(n) = [20 + (n % 2) * (width + gap), std.floor(n / 2) * (height + gap)];
 local middle = [20 + (width + gap) / 2, (height + gap) / 2];
 

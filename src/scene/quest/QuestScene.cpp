@@ -24,6 +24,7 @@
 #include "scene/quest/phase/PreparationPhase.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
 #include "scene/quest/phase/QuizChoicePhase.h"
+#include "scene/quest/phase/SkillMoviePhase.h"
 #include "scene/quest/phase/SkillPerformancePhase.h"
 #include "scene/quest/phase/SkillTargetChoicePhase.h"
 #include "scene/quest/result/ResultPhase.h"
@@ -69,6 +70,7 @@ void QuestScene::buildPhases() {
     phaseList[static_cast<std::size_t>(id)] = make<DummyPhase>(*this);
   }
   phaseList[Phase::PHASE_SKILL_TARGET_CHOICE] = make<SkillTargetChoicePhase>(*this);
+  phaseList[Phase::PHASE_SKILL_MOVIE] = make<SkillMoviePhase>(*this);
   phaseList[Phase::PHASE_SKILL_PERFORMANCE] = make<SkillPerformancePhase>(*this);
   phaseList[Phase::PHASE_RESULT] = make<ResultPhase>(*this);
 }

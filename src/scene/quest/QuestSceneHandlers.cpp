@@ -1,5 +1,6 @@
 #include "base/Logger.h"
 #include "data/master/GameSetting.h"
+#include "data/master/VyxUtil.h"
 #include "engine/Engine.h"
 #include "net/SocketConnector.h"
 #include "protocol/PacketUtil.h"
@@ -19,7 +20,10 @@
 #include "scene/quest/phase/QuizChoicePhase.h"
 #include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/PlayerMyselfUI.h"
 #include "scene/quest/ui/PlayerUI.h"
+#include "scene/quest/ui/QuizBackgroundUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -38,6 +42,19 @@ constexpr double FINISH_DELAY = 0.5;
 
 std::int32_t intAt(const Packet& packet, int index) {
   return packet.payloadInt[index];
+}
+
+Ref<PlayerMyselfUI> ownPanel(const QuestUILayer& ui) {
+  const Ref<PlayerGroupUI>& party = ui.getPlayerGroup();
+  return party ? party->getPlayerMyselfUI() : nullptr;
+}
+
+/// Refreshes an entrant's status icons; `added` plays the change of the first added type as well.
+void showStatusChange(const Ref<PlayerUI>& panel, const IntList* added, bool byFriend) {
+  if (!panel) return;
+  panel->updateStatusEffectInfo();
+  if (added && !added->empty())
+    panel->playChangeStatusEffect(VyxUtil::getChangeStatusEffectType((*added)[0], byFriend));
 }
 
 }  // namespace
@@ -131,7 +148,19 @@ void QuestScene::registerPacketHandlers() {
                         notifyStartSkit();
                         view->onAttack(target, toAll, bind([this] { notifyFinishedSkit(); }));
                       }
+                      Logger::debug("QUEST_S_ENEMY_ATTACK enemy={} target={} damage={}", enemy, target, damage);
+                      const std::int32_t next = ints.getOr(4, -1);
+                      if (next >= 0 && view && view->getAttackTimer()) view->getAttackTimer()->startAttackTimer(next);
                     }));
+  });
+  packetHandlers[P::QUEST_S_NOTICE_ENEMY_TARGET] = bind([this](const Ref<Packet>& packet) {
+    // The enemy's aim has no mark on this screen; its attack timer takes the new cycle.
+    const std::int32_t next = intAt(*packet, 2);
+    const Ref<EnemyUI> view = uiLayer->getEnemyUI(intAt(*packet, 0));
+    if (next >= 0 && view && view->getAttackTimer()) view->getAttackTimer()->startAttackTimer(next);
+  });
+  packetHandlers[P::QUEST_S_STOP_COOLDOWN_TIMER] = bind([this](const Ref<Packet>&) {
+    if (const Ref<PlayerMyselfUI> own = ownPanel(*uiLayer)) own->resetCooldownTimer();
   });
   packetHandlers[P::QUEST_S_PLAYER_ATTACK] = bind([this](const Ref<Packet>& packet) {
     const std::int32_t player = intAt(*packet, 0);
@@ -199,10 +228,17 @@ void QuestScene::registerPacketHandlers() {
     uiLayer->pushBattleLog(8, {player->getPlayerName()});
   });
   packetHandlers[P::QUEST_S_PLAYER_ADD_STATUS_EFFECT] = bind([this](const Ref<Packet>& packet) {
-    getPlayerModel(intAt(*packet, 0))->addStatusEffect(packet->payloadObj0.ints());
+    const std::int32_t index = intAt(*packet, 0);
+    const IntList added = packet->payloadObj0.ints();
+    getPlayerModel(index)->addStatusEffect(added);
+    // During a cooperative quiz the icons change quietly.
+    showStatusChange(uiLayer->getPlayerUI(index), isInCollaboQuizPhase() ? nullptr : &added, intAt(*packet, 1) == 1);
   });
-  packetHandlers[P::QUEST_S_PLAYER_REMOVE_STATUS_EFFECT] = bind(
-      [this](const Ref<Packet>& packet) { getPlayerModel(intAt(*packet, 0))->removeStatusEffect(intAt(*packet, 1)); });
+  packetHandlers[P::QUEST_S_PLAYER_REMOVE_STATUS_EFFECT] = bind([this](const Ref<Packet>& packet) {
+    const std::int32_t index = intAt(*packet, 0);
+    getPlayerModel(index)->removeStatusEffect(intAt(*packet, 1));
+    showStatusChange(uiLayer->getPlayerUI(index), nullptr, false);
+  });
   packetHandlers[P::QUEST_S_ENEMY_ADD_STATUS_EFFECT] = bind([this](const Ref<Packet>& packet) {
     getEnemyModel(intAt(*packet, 0))->addStatusEffect(packet->payloadObj0.ints());
   });
@@ -284,7 +320,14 @@ void QuestScene::revealBattle() {
   Engine::hideLoadingTips();
   Juggler::global().delayCall(bind([this] {
                                 Engine::openTransition({}, TransitionEffect::TYPE_WIPE, true);
-                                juggler->delayCall(bind([this] { uiLayer->startBattlePlayer(); }), PARTY_DELAY);
+                                juggler->delayCall(
+                                    bind([this] {
+                                      uiLayer->startBattlePlayer();
+                                      if (const Ref<QuizBackgroundUI>& background = uiLayer->getQuizBackground()) {
+                                        background->showQuizBackground();
+                                      }
+                                    }),
+                                    PARTY_DELAY);
                                 juggler->delayCall(bind([this] {
                                                      if (socketConnector) {
                                                        sendPacket(PacketUtil::create(P::QUEST_C_BATTLE_READY));
@@ -352,10 +395,13 @@ void QuestScene::onSkillPerformed(const Ref<Packet>& packet) {
   Logger::debug("QUEST_S_COLLABO_FINISH");
   const std::int32_t ownerIndex = intAt(*packet, 0);
   if (ownerIndex == -1) {
-    // The skill came to nothing; the owner's cooldown starts with its panel.
-    if (!skillByEnemy && waitingForCollaboQuiz) {
-      sendPacket(PacketUtil::create(P::QUEST_C_REQUEST_RESTORE_PHASE));
-    }
+    // The skill came to nothing; its owner's cooldown starts all the same.
+    if (skillByEnemy) return;
+    if (waitingForCollaboQuiz) sendPacket(PacketUtil::create(P::QUEST_C_REQUEST_RESTORE_PHASE));
+    if (intAt(*packet, 1) != getMyPlayerIndex()) return;
+    const Ref<SkillBook> book = getMyPlayerModel()->getSkillBook(intAt(*packet, 2));
+    const bool skips = book && book->getSkillDef() && book->getSkillDef()->skipCollaboQuiz;
+    if (const Ref<PlayerMyselfUI> own = ownPanel(*uiLayer)) own->startSkillCooldownTimer(-1, skips);
     return;
   }
   const std::int32_t skillIndex = intAt(*packet, 1);
@@ -376,15 +422,26 @@ void QuestScene::onSkillPerformed(const Ref<Packet>& packet) {
     return;
   }
   uiLayer->moveCenterPlayerAndEnemyUIWithQuizBg();
+  if (const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI()) bar->startMovieMode();
   changePhase(Phase::PHASE_DUMMY);
   startOverwrapPhase(Phase::PHASE_SKILL_MOVIE, {ownerIndex, skillIndex, results});
 }
 
 void QuestScene::performSkill(std::int32_t ownerIndex, std::int32_t skillIndex, const Ref<SkillDef>& skillDef,
                               const Value& results, const PhaseArgs& restore) {
-  if (!skillByEnemy) {
+  if (const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI()) bar->finishMovieMode();
+  if (skillByEnemy) {
+    if (const Ref<EnemyUI> view = uiLayer->getEnemyUI(ownerIndex); view && view->getAttackTimer()) {
+      view->getAttackTimer()->startSkillTimer();
+    }
+  } else {
     const Ref<PlayerModel> owner = getPlayerModel(ownerIndex);
-    if (ownerIndex == getMyPlayerIndex()) owner->getSkillBook(skillIndex)->useSkill();
+    const bool own = ownerIndex == getMyPlayerIndex();
+    if (own) owner->getSkillBook(skillIndex)->useSkill();
+    if (own) {
+      if (const Ref<PlayerMyselfUI> panel = ownPanel(*uiLayer))
+        panel->startSkillCooldownTimer(-1, skillDef->skipCollaboQuiz);
+    }
     if (!skillDef->skipCollaboQuiz) {
       const auto& rule = *GameSetting::rule();
       for (const Ref<PlayerModel>& player : positionPlayerModels) {
@@ -414,6 +471,15 @@ void QuestScene::onRestorePhase(const Ref<Packet>& packet) {
   if (answerPhase && !quiz) throw ResponseMismatchError("QUEST_S_RESTORE_PHASE names the answer phase without a quiz");
   const auto& rule = *GameSetting::rule();
   waitingForRestore = false;
+  // A skill that came off holds the enemies back while its performance plays.
+  if (success) {
+    for (std::size_t i = 0; i < enemyModels.size(); ++i) {
+      const Ref<EnemyUI> view = uiLayer->getEnemyUI(static_cast<std::int32_t>(i));
+      if (view && view->getAttackTimer()) {
+        view->getAttackTimer()->startEnemyBlockTimer(rule.skillEffectWaitTime + rule.skillPerformanceEnemyWaitTime);
+      }
+    }
+  }
   if (waitingForCollaboQuiz) {
     const auto back = [this] {
       endWaitingForCollaboQuiz();

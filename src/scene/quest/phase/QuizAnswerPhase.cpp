@@ -1,9 +1,6 @@
 #include "scene/quest/phase/QuizAnswerPhase.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cmath>
 
 #include "base/Logger.h"
 #include "data/master/GameSetting.h"
@@ -16,9 +13,13 @@
 #include "scene/quest/QuestProxy.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
-#include "sorv/display/ContainerButton.h"
-#include "sorv/display/GeneralGauge.h"
+#include "scene/quest/ui/QuizBackgroundUI.h"
+#include "scene/quest/ui/QuizOptionUI.h"
+#include "scene/quest/ui/QuizQuestionUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
+#include "sorv/text/PartialBitmapFont.h"
 #include "sound/SoundManager.h"
 
 namespace vyx {
@@ -37,8 +38,6 @@ constexpr std::int32_t VOICE_INCORRECT = 6;
 constexpr std::int32_t HOOK_QUESTION = 1;
 constexpr std::int32_t HOOK_CORRECT = 5;
 constexpr std::int32_t HOOK_INCORRECT = 6;
-/// Characters a second once the player has answered: the rest of the question shows at once.
-constexpr double ANSWERED_TEXT_SPEED = 2000;
 
 template <class T>
 const T* argAt(const QuestSceneControl::PhaseArgs& args, std::size_t index) {
@@ -62,22 +61,13 @@ void QuizAnswerPhase::setupForTask(const Ref<TaskQueue>& queue) {
 void QuizAnswerPhase::onBuilt(const Ref<BuiltLayout>& layout) {
   displayLayout = layout;
   displaySprite = layout->root();
-  questionGroup = layout->get<Sprite>("QuestionGroup");
-  questionText = layout->get<ColorTextField>("questionText");
+  quizQuestion = make<QuizQuestionUI>(layout->get<Sprite>("QuestionGroup"), control);
   genreText = layout->get<ColorTextField>("genre");
-  timerText = layout->get<ColorTextField>("timer");
-  timeGauge = layout->get<GeneralGauge>("timeGauge");
+  const Ref<Sprite> group = layout->get<Sprite>("OptionGroup");
   for (std::int32_t i = 0; i < NUM_OPTIONS; ++i) {
-    Option& option = options[static_cast<std::size_t>(i)];
-    option.element = layout->get<Sprite>("option" + std::to_string(i));
-    option.button = DisplayTreeUtil::get<ContainerButton>(*option.element, "option");
-    option.text = DisplayTreeUtil::get<ColorTextField>(*option.element, "optionText");
-    option.incorrect = DisplayTreeUtil::get(*option.element, "incorrect");
-    option.answer = DisplayTreeUtil::get(*option.element, "answer");
-    option.button->addEventListener(Event::TRIGGERED, bind([this, i] {
-                                      SoundManager::playEffect("quiz_answer");
-                                      selectAnswer(i);
-                                    }));
+    quizOptions[static_cast<std::size_t>(i)] =
+        make<QuizOptionUI>(DisplayTreeUtil::get<Sprite>(*group, "option" + std::to_string(i)), control, i,
+                           bind(&QuizAnswerPhase::selectAnswer));
   }
 }
 
@@ -89,46 +79,38 @@ void QuizAnswerPhase::start(const QuestSceneControl::PhaseArgs& args) {
   const auto* delay = argAt<std::int32_t>(args, 0);
   const auto* chosen = argAt<Ref<QuizData>>(args, 1);
   const auto* incorrect = argAt<IntList>(args, 2);
-  if (!chosen || !*chosen || !displayLayout) {
+  if (!chosen || !*chosen || !quizQuestion) {
     Logger::warn("QuizAnswerPhase started without a quiz");
     return;
   }
   quiz = *chosen;
+
+  // One font of exactly this quiz's characters serves the question and its options.
+  std::string charSet = quiz->question;
+  for (const std::string& text : quiz->options) charSet += " " + text;
+  quizQuestion->setQuestion(*quiz);
+  if (const Ref<QuizGenreDef> genre = GameSetting::getQuizGenre(quiz->genre)) {
+    genreText->setOutlineColor(static_cast<std::uint32_t>(genre->color));
+  }
+  const Ref<PartialBitmapFont> font = quizQuestion->createAndRegisterBitmaptFont(charSet);
+  fontHeld = true;
   for (std::int32_t i = 0; i < NUM_OPTIONS; ++i) {
-    Option& option = options[static_cast<std::size_t>(i)];
-    TweenAnimator::finishItself(option.element);
-    option.element->setAlpha(1);
-    option.answer->setAlpha(0);
-    option.text->setText(i < quiz->options.size() ? quiz->options[i] : std::string());
-    setOptionEnabled(i, i < quiz->options.size() && !(incorrect && incorrect->contains(i)));
+    QuizOptionUI& option = *quizOptions[static_cast<std::size_t>(i)];
+    TweenAnimator::finishItself(option.getDisplaySprite());
+    option.getDisplaySprite()->setAlpha(1);
+    option.setSharedFont(font);
+    option.setText(i < quiz->options.size() ? quiz->options[i] : std::string());
+    if (i < quiz->options.size() && !(incorrect && incorrect->contains(i))) {
+      option.buttonEnable();
+    } else {
+      option.buttonDisable();
+    }
   }
   ui.changePhaseSprite(displayLayout);
 
-  // The question panel: its genre, the question typed out and the countdown.
-  TweenAnimator::finishItself(questionGroup);
-  questionGroup->setAlpha(1);
-  const Ref<QuizGenreDef> genre = GameSetting::getQuizGenre(quiz->genre);
-  genreText->setText(genre ? genre->name : "");
-  if (genre) genreText->setOutlineColor(static_cast<std::uint32_t>(genre->color));
-  characterEnds.clear();
-  for (std::size_t at = 0; at < quiz->question.size();) {
-    ++at;
-    while (at < quiz->question.size() && (static_cast<unsigned char>(quiz->question[at]) & 0xC0) == 0x80) ++at;
-    characterEnds.push_back(at);
-  }
-  questionText->setText("");
-  shownCharacters = 0;
-  typed = 0;
-  const auto& rule = *GameSetting::rule();
-  textSpeed = rule.quizTextSpeed > 0 ? rule.quizTextSpeed : 30;
-  limit = seconds(rule.normalQuizAnswerLimitTime);
-  remaining = std::max(0.0, limit - seconds(delay ? *delay : 0));
-  startDelay = QUESTION_START_DELAY;
-  counting = true;
-  shownTenths = -1;
-  timerText->setText(fmt::format("{:.1f}", limit));
-  timeGauge->setPercent(1);
-  control->getSceneJuggler().add(this);
+  TweenAnimator::finishItself(quizQuestion->getDisplaySprite());
+  quizQuestion->getDisplaySprite()->setAlpha(1);
+  quizQuestion->start(GameSetting::rule()->normalQuizAnswerLimitTime, delay ? *delay : 0, -1, QUESTION_START_DELAY);
 
   ui.moveUpPlayerAndEnemyUI();
   control->lockInputForPhase();
@@ -142,53 +124,12 @@ void QuizAnswerPhase::start(const QuestSceneControl::PhaseArgs& args) {
         control->getProxy().delegate(HOOK_QUESTION, bind([this] { control->unlockInputForPhase(); }), HOOK_DELAY);
       }),
       INPUT_DELAY);
-}
-
-void QuizAnswerPhase::advanceTime(double dt) {
-  if (dt >= JugglerEx::COMPLETE_DT || !control || control->getUILayer().isSuspended()) return;
-  if (startDelay > 0) {
-    startDelay -= dt;
-    if (startDelay > 0) return;
-    dt = -startDelay;
-  }
-  if (counting) {
-    remaining = std::max(0.0, remaining - dt);
-    showTimer();
-  }
-  typed += dt * textSpeed;
-  const auto target = std::min(characterEnds.size(), static_cast<std::size_t>(typed));
-  if (target != shownCharacters) {
-    shownCharacters = target;
-    questionText->setText(
-        std::string_view(quiz->question).substr(0, shownCharacters ? characterEnds[shownCharacters - 1] : 0));
-  }
-}
-
-void QuizAnswerPhase::showTimer() {
-  const std::int32_t tenths = getRemainingTenths();
-  if (tenths == shownTenths) return;
-  shownTenths = tenths;
-  timerText->setText(fmt::format("{}.{}", tenths / 10, tenths % 10));
-  timeGauge->setPercent(limit > 0 ? remaining / limit : 0);
-}
-
-std::int32_t QuizAnswerPhase::getRemainingTenths() const {
-  return static_cast<std::int32_t>(std::ceil(remaining * 10 - 1e-6));
+  if (const Ref<QuizBackgroundUI>& background = ui.getQuizBackground()) background->showQuizBackground();
 }
 
 bool QuizAnswerPhase::isOptionEnabled(std::int32_t index) const {
-  return index >= 0 && index < NUM_OPTIONS && options[static_cast<std::size_t>(index)].button->enabled();
-}
-
-void QuizAnswerPhase::setOptionEnabled(std::int32_t index, bool enabled) {
-  Option& option = options[static_cast<std::size_t>(index)];
-  option.button->setEnabled(enabled);
-  option.incorrect->setVisible(!enabled);
-}
-
-void QuizAnswerPhase::stopTimer() {
-  counting = false;
-  textSpeed = ANSWERED_TEXT_SPEED;
+  return index >= 0 && index < NUM_OPTIONS && quizOptions[static_cast<std::size_t>(index)] &&
+         quizOptions[static_cast<std::size_t>(index)]->isEnabled();
 }
 
 void QuizAnswerPhase::selectAnswer(std::int32_t index) {
@@ -205,17 +146,15 @@ void QuizAnswerPhase::selectAnswer(std::int32_t index) {
 void QuizAnswerPhase::onAnswered(std::int32_t index, std::int32_t consecutive, std::int32_t judge, std::int32_t charaId,
                                  std::int32_t correctIndex) {
   if (judge == P::RESPONSE_QUIZ_SECOND_TIME) {
-    setOptionEnabled(index, false);
+    quizOptions[static_cast<std::size_t>(index)]->buttonDisable();
     control->unlockInputForPhase();
     return;
   }
   QuestUILayer& ui = control->getUILayer();
   ui.moveDownPlayerAndEnemyUI();
-  stopTimer();
-  TweenAnimator::startItselfWithoutFinish(questionGroup, "chosen", true);
-  for (const Option& option : options) {
-    TweenAnimator::startItselfWithoutFinish(option.element, "chosen" + std::to_string(index), true);
-  }
+  if (quizQuestion->isTimerRunning()) quizQuestion->stopTimer();
+  quizQuestion->moveAnswered();
+  for (const Ref<QuizOptionUI>& option : quizOptions) option->moveAnswered(index);
   const Action judgeStep = bind([this, index, consecutive, judge, charaId, correctIndex] {
     control->sendJudge(judge, bind([this, index, consecutive, judge, charaId, correctIndex] {
                          if (control) onJudged(index, consecutive, judge, charaId, correctIndex);
@@ -248,22 +187,7 @@ void QuizAnswerPhase::onJudged(std::int32_t index, std::int32_t consecutive, std
 
   const Action attack = bind([this, correct, shown, charge, delay, started] {
     const double passed = (EngineCore::now - started) * 0.001;
-    control->getSceneJuggler().delayCall(bind([this, correct, charge, delay] {
-                                           QuestUILayer& layer = control->getUILayer();
-                                           if (correct) {
-                                             layer.hideJudgeCorrect();
-                                           } else {
-                                             layer.hideJudgeIncorrect();
-                                           }
-                                           layer.playAttackPerformance(correct, charge);
-                                           // Once the battle has moved on, as at its end, the turn stays over.
-                                           if (isPhaseChanged()) return;
-                                           // The skill button and the own panel's skill points come back with their
-                                           // widgets.
-                                           control->getPhaseJuggler().delayCall(
-                                               bind([this] { control->changePhase(PHASE_QUIZ_CHOICE); }),
-                                               delay + charge);
-                                         }),
+    control->getSceneJuggler().delayCall(bind([this, correct, charge, delay] { playAttack(correct, charge, delay); }),
                                          std::max(0.0, shown - passed));
   });
   auto* voices = BattleVoiceManager::getInstance();
@@ -283,11 +207,8 @@ void QuizAnswerPhase::onJudged(std::int32_t index, std::int32_t consecutive, std
                          control->getPhaseJuggler().delayCall(
                              bind([this, index, correctIndex] {
                                if (correctIndex >= 0 && correctIndex < NUM_OPTIONS) {
-                                 TweenAnimator::startItselfWithoutFinish(
-                                     options[static_cast<std::size_t>(index)].element, "incorrect", true);
-                                 const Option& right = options[static_cast<std::size_t>(correctIndex)];
-                                 TweenAnimator::startItselfWithoutFinish(right.element, "correct", true);
-                                 right.answer->setAlpha(1);
+                                 quizOptions[static_cast<std::size_t>(index)]->moveIncorrect();
+                                 quizOptions[static_cast<std::size_t>(correctIndex)]->moveCorrect();
                                }
                                control->getUILayer().showCharaMessage();
                              }),
@@ -295,9 +216,29 @@ void QuizAnswerPhase::onJudged(std::int32_t index, std::int32_t consecutive, std
                        }));
 }
 
+void QuizAnswerPhase::playAttack(bool correct, double charge, double delay) {
+  QuestUILayer& ui = control->getUILayer();
+  if (correct) {
+    ui.hideJudgeCorrect();
+  } else {
+    ui.hideJudgeIncorrect();
+  }
+  ui.playAttackPerformance(correct, charge);
+  // Once the battle has moved on, as at its end, the turn stays over.
+  if (isPhaseChanged()) return;
+  // The skill button comes back just before the next cards.
+  control->getSceneJuggler().delayCall(bind([this] {
+                                         if (const Ref<StatusBarUI>& bar = control->getUILayer().getStatusBarUI()) {
+                                           bar->showSkillButton();
+                                         }
+                                       }),
+                                       std::max(0.0, delay + charge - 0.1));
+  control->getPhaseJuggler().delayCall(bind([this] { control->changePhase(PHASE_QUIZ_CHOICE); }), delay + charge);
+}
+
 void QuizAnswerPhase::onTimeOver(const Ref<Packet>& /*packet*/) {
   control->lockInputForPhase();
-  stopTimer();
+  if (quizQuestion && quizQuestion->isTimerRunning()) quizQuestion->stopTimer();
   const auto& rule = *GameSetting::rule();
   const double shown = seconds(rule.normalQuizJudgeTime + rule.normalQuizJudgeWaitTime + rule.normalQuizJudgeDelayTime);
   SoundManager::playEffect("quiz_timeup");
@@ -309,14 +250,27 @@ void QuizAnswerPhase::onTimeOver(const Ref<Packet>& /*packet*/) {
                                        shown);
 }
 
+void QuizAnswerPhase::releaseFont() {
+  if (fontHeld && quizQuestion) quizQuestion->releaseBitmapFont();
+  fontHeld = false;
+}
+
 void QuizAnswerPhase::finish() {
-  if (control) control->getSceneJuggler().remove(this);
-  counting = false;
+  releaseFont();
+  if (!control) return;
+  // The background itself stays when another quiz follows.
+  if (const Ref<QuizBackgroundUI>& background = control->getUILayer().getQuizBackground()) {
+    background->hideQuizBackground();
+  }
 }
 
 void QuizAnswerPhase::onDispose() {
-  if (control) control->getSceneJuggler().remove(this);
   Phase::onDispose();
+  if (quizQuestion) quizQuestion->dispose();
+  for (const Ref<QuizOptionUI>& option : quizOptions) {
+    if (option) option->dispose();
+  }
+  fontHeld = false;
 }
 
 }  // namespace vyx

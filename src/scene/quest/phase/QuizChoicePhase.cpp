@@ -10,6 +10,8 @@
 #include "scene/quest/QuestProxy.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/QuizBackgroundUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
@@ -212,13 +214,23 @@ void QuizChoicePhase::start(const QuestSceneControl::PhaseArgs& /*args*/) {
         }),
         CHANGE_REQUEST_DELAY);
   }
-  // The status bar's skill, item and exit buttons and the quiz background show with their widgets.
+  if (const Ref<StatusBarUI>& bar = ui.getStatusBarUI()) {
+    bar->showSkillButton();
+    bar->showBattleItemButton();
+  }
+  if (const Ref<QuizBackgroundUI>& background = ui.getQuizBackground()) background->showQuizBackground();
+  if (const Ref<StatusBarUI>& bar = ui.getStatusBarUI()) bar->showExitButton();
 }
 
 void QuizChoicePhase::finish() {
   QuestUILayer& ui = control->getUILayer();
   ui.hideSkillButtonAndList();
   ui.hideBattleItem();
+  const Ref<StatusBarUI>& bar = ui.getStatusBarUI();
+  if (bar) bar->hideBattleItemButton();
+  // The background itself stays when another quiz follows.
+  if (const Ref<QuizBackgroundUI>& background = ui.getQuizBackground()) background->hideQuizBackground();
+  if (bar) bar->hideExitButton();
 }
 
 void QuizChoicePhase::choiceQuiz(std::int32_t choiceIndex) {
