@@ -1,10 +1,29 @@
+#include "base/Clock.h"
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "layout/LayoutLoader.h"
+#include "platform/display/Image.h"
+#include "platform/display/input/TouchEvent.h"
 #include "protocol/records/QuestRecords.h"
-#include "protocol/records/QuizRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
-#include "scene/quest/phase/QuizAnswerPhase.h"
+#include "scene/quest/model/EnemyModel.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/BattleItemConfirm.h"
+#include "scene/quest/ui/BattleItemDialog.h"
+#include "scene/quest/ui/BattleLogDialog.h"
+#include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/FocusOverlaySprite.h"
+#include "scene/quest/ui/HurryUpUI.h"
+#include "scene/quest/ui/PlayerDyingOverlayUI.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/PlayerMyselfUI.h"
+#include "scene/quest/ui/PopupBattleLogManager.h"
+#include "scene/quest/ui/QuizBackgroundUI.h"
+#include "scene/quest/ui/SimpleMessageWindow.h"
+#include "scene/quest/ui/TimeAttackUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
@@ -12,35 +31,447 @@
 namespace vyx {
 namespace {
 
-bool shown(QuestScene& scene, const char* name) {
-  const Ref<DisplayObject> object = DisplayTreeUtil::find<DisplayObject>(scene.getUILayer(), name);
-  return object && object->visible() && object->alpha() > 0;
+/// A solo battle against the stand-in, up to its first question.
+struct Battle {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  Ref<QuestScene> scene;
+
+  Battle() {
+    game.waitFor("TitleScene");
+    game.tap("TitleScene/quad");
+    game.waitFor("HomeScene");
+    const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+    result->questData->background = 1;
+    Navigator::get().toQuest(result, false);
+    game.waitFor("QuestScene");
+    scene = game.find("QuestScene").as<QuestScene>();
+    game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  }
+
+  QuestUILayer& layer() { return scene->getUILayer(); }
+
+  /// Hits twice, 100 ms apart, and answers the milliseconds between the two numbers that appear in `container`.
+  std::int64_t distance(const Ref<Sprite>& container, const std::function<void()>& hit) {
+    std::vector<std::int64_t> times;
+    const std::int64_t start = Clock::millis();
+    bool second = false;
+    int seen = container->numChildren();
+    hit();
+    for (int frame = 0; frame < 200 && times.size() < 2; ++frame) {
+      if (container->numChildren() > seen) times.push_back(Clock::millis());
+      seen = container->numChildren();
+      if (!second && Clock::millis() - start >= 100) {
+        second = true;
+        hit();
+      }
+      game.step();
+    }
+    return times.size() == 2 ? times[1] - times[0] : -1;
+  }
+};
+
+TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
+  Battle battle;
+  QuestUILayer& layer = battle.layer();
+  battle.game.shot("battle-start");
+  const Ref<PlayerGroupUI>& party = layer.getPlayerGroup();
+  ASSERT_TRUE(party);
+  // Slot 0 holds the own player, the others follow in the server's order.
+  EXPECT_EQ(party->getMyPlayerUI()->getModel(), battle.scene->getMyPlayerModel());
+  for (const Ref<PlayerModel>& player : battle.scene->getPlayerModels()) {
+    const Ref<PlayerUI> panel = layer.getPlayerUI(player->getPlayerIndex());
+    EXPECT_EQ(panel->getNameField()->text(), player->getPlayerName());
+    const Ref<BattlePlayerInfo>& info = player->getPlayerInfo();
+    EXPECT_EQ(panel->getHpField()->text(), std::to_string(info->hp) + "/" + std::to_string(info->status->maxHp));
+    EXPECT_TRUE(panel->getPlayerIcon()->isLoaded());
+  }
+  const Ref<EnemyUI> front = layer.getFrontEnemyUI();
+  ASSERT_TRUE(front);
+  EXPECT_TRUE(front->getDisplaySprite()->visible());
+  EXPECT_EQ(front->getNameField()->text(), front->getModel()->getBookDef()->name);
+  EXPECT_EQ(layer.getEnemyGroup()->getEnemyCount(), static_cast<int>(battle.scene->getEnemyModels().size()));
+  EXPECT_TRUE(layer.getStatusEffectTexture(0));
+  EXPECT_TRUE(layer.getStatusEffectTexture(QuestUILayer::STATUS_EFFECT_NUM - 1));
+  EXPECT_FALSE(layer.getStatusEffectTexture(QuestUILayer::STATUS_EFFECT_NUM));
+
+  // A blow of the enemy lands on its player's panel and leaves a number there.
+  const Ref<PlayerModel> own = battle.scene->getMyPlayerModel();
+  const std::int32_t before = own->getPlayerInfo()->hp;
+  own->decreaseHp(7);
+  layer.notifyGiveDamageToPlayer(front->getIndex(), own->getPlayerIndex(), 7, false);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 1);
+  // A number lives for less than a shot's settling time, so it is taken as it stands.
+  battle.game.wait(0.3);
+  EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 1);
+  battle.game.saveShot("battle-hit");
+  battle.game.wait(0.3);
+  EXPECT_EQ(party->getMyPlayerUI()->getHpField()->text().substr(0, std::to_string(before - 7).size()),
+            std::to_string(before - 7));
+  battle.game.wait(1);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
 }
 
-TEST(BattleScreen, TheCardsShowTheStatusBarsButtonsAndTheQuestionFillsItsOptions) {
-  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, 1), false);
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
-  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
-  game.wait(1);
-  EXPECT_TRUE(shown(*scene, "btn_exit"));
-  EXPECT_TRUE(shown(*scene, "SkillButtonGroup"));
+TEST(BattleScreen, NumbersOnOneWidgetKeepTheirDistance) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<Sprite>& popups = layer.getDamagePopupContainer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<PlayerUI> panel = layer.getPlayerGroup()->getMyPlayerUI();
+  EXPECT_NEAR(battle.distance(popups, [&] { enemy->onAttacked(1, 0, EnemyUI::DAMAGE_EFFECT_NONE); }), 380, 20);
+  battle.game.wait(1.5);
+  EXPECT_NEAR(battle.distance(popups, [&] { panel->onAttacked(1); }), 480, 20);
+  battle.game.wait(1.5);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  EXPECT_EQ(popups->numChildren(), 0);
+  battle.game.server.paused = false;
+}
 
-  game.tap("choice0/choice");
-  game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
-  game.wait(1);
-  const auto* answer = dynamic_cast<QuizAnswerPhase*>(scene->getCurrentPhase());
-  ASSERT_TRUE(answer && answer->getQuiz());
-  EXPECT_FALSE(shown(*scene, "btn_exit"));
-  for (int i = 0; i < QuizAnswerPhase::NUM_OPTIONS; ++i) {
-    const std::string path = "option" + std::to_string(i) + "/optionText";
-    EXPECT_EQ(game.find(path).as<ColorTextField>()->text(), answer->getQuiz()->options[i]) << i;
-    EXPECT_TRUE(answer->isOptionEnabled(i)) << i;
+TEST(BattleScreen, TheOwnDeathWaitsWithThePhaseHidden) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  bool shown = false;
+  layer.processMyPlayerDieSkit(bindStatic([&] { shown = true; }));
+  EXPECT_TRUE(battle.scene->isDecidedMyPlayerDie());
+  EXPECT_FALSE(layer.getPhaseContainer()->visible());
+  EXPECT_EQ(battle.scene->getSkitCounter(), 1);
+  battle.game.wait(1.1);
+  EXPECT_FALSE(shown);
+  battle.game.wait(0.2);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheEndBannerCallsBackOnceItHasFaded) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  std::int64_t faded = -1;
+  const std::int64_t start = Clock::millis();
+  // The touch-through field lies at the bottom of the container, under every overlay.
+  const Ref<DisplayObject> field = layer.getFrontestContainer()->getChildAt(0);
+  layer.showQuestFinish(true, bindStatic([&] { faded = Clock::millis() - start; }));
+  battle.game.wait(1);
+  EXPECT_EQ(layer.getFrontestContainer()->numChildren(), 2);
+  battle.game.shot("battle-clear");
+  battle.game.waitUntil("the banner's fade", [&] { return faded >= 0; });
+  EXPECT_NEAR(faded, 3300, 20);
+  ASSERT_EQ(layer.getFrontestContainer()->numChildren(), 1);
+  EXPECT_EQ(layer.getFrontestContainer()->getChildAt(0), field);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, OnlyTheLastRotationDuringALockHappens) {
+  Battle battle;
+  // A group of three, whatever the first zone holds.
+  Ref<EnemyGroupUI> enemies;
+  LayoutLoader::setupLayout("EnemyGroupLayout", bindStatic([&](const Ref<BuiltLayout>& layout) {
+                              enemies = make<EnemyGroupUI>(layout->object.as<Sprite>(), nullptr);
+                            }));
+  battle.game.waitUntil("the enemies' layout", [&] { return static_cast<bool>(enemies); });
+  ASSERT_EQ(enemies->getEnemyCount(), 3);
+  const double middle = enemies->getEnemyUI(0)->getDisplaySprite()->x();
+  enemies->lockRotation();
+  enemies->rotateEnemies(1, 0);
+  enemies->rotateEnemies(0, 0);
+  enemies->rotateEnemies(2, 0);
+  battle.game.wait(0.6);
+  EXPECT_EQ(enemies->getFrontEnemyIndex(), 0);
+  EXPECT_EQ(enemies->getEnemyUI(0)->getDisplaySprite()->x(), middle);
+  enemies->unlockRotation();
+  battle.game.wait(0.6);
+  EXPECT_EQ(enemies->getFrontEnemyIndex(), 2);
+  EXPECT_DOUBLE_EQ(enemies->getEnemyUI(2)->getDisplaySprite()->x(), middle);
+  EXPECT_EQ(enemies->getEnemyPosition(2), 0);
+  EXPECT_EQ(enemies->getEnemyPosition(0), 1);
+  EXPECT_EQ(enemies->getEnemyPosition(1), 2);
+  EXPECT_THROW(enemies->getEnemyPosition(3), std::out_of_range);
+  // A front index that no enemy has changes nothing.
+  enemies->rotateEnemies(5, 0);
+  EXPECT_EQ(enemies->getFrontEnemyIndex(), 2);
+  enemies->dispose();
+}
+
+TEST(BattleScreen, LinesPopUpOneAtATimeAndTheHistoryListsThemAll) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PopupBattleLogManager>& popups = layer.getPopupBattleLog();
+  const std::size_t before = popups->getBattleLogList().size();
+  layer.pushBattleLog(PopupBattleLogManager::TYPE_ATTACK_TO_ENEMY, {"Robin", "Goblin", "12"});
+  layer.pushBattleLog(PopupBattleLogManager::TYPE_LOSS_HP_TO_PLAYER, {"Robin", "3"});
+  layer.pushBattleLog(PopupBattleLogManager::TYPE_HEAL_TO_PLAYER, {"Ada", "Robin", "20"});
+  layer.pushBattleLog(PopupBattleLogManager::TYPE_REVIVE_PLAYER, {"Robin"});
+  ASSERT_EQ(popups->getBattleLogList().size(), before + 4);
+  EXPECT_EQ(popups->getBattleLogList()[before], "Robin hits Goblin for 12");
+  // The self damage is only in the history.
+  EXPECT_EQ(popups->getQueuedCount(), 3u);
+  battle.game.wait(0.3);
+  EXPECT_EQ(popups->getQueuedCount(), 2u);
+  battle.game.saveShot("battle-log-popup");
+  battle.game.wait(1.2);
+  EXPECT_EQ(popups->getQueuedCount(), 1u);
+  battle.game.wait(1.4);
+  EXPECT_EQ(popups->getQueuedCount(), 0u);
+  EXPECT_EQ(popups->getPoolSize(), 2u);
+
+  layer.showBattleLog();
+  layer.showBattleLog();
+  battle.game.waitFor("BattleLogDialog");
+  const Ref<BattleLogDialog>& dialog = layer.getBattleLogDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->getLineCount(), static_cast<int>(before + 4));
+  // Lines of the open history show there at once, and never pop up.
+  layer.pushBattleLog(PopupBattleLogManager::TYPE_HEAL_TO_ENEMY, {"Goblin", "5"});
+  EXPECT_EQ(dialog->getLineCount(), static_cast<int>(before + 5));
+  EXPECT_EQ(popups->getQueuedCount(), 0u);
+  battle.game.shot("battle-log");
+  battle.game.tap("BattleLogDialog/closeButton");
+  battle.game.waitUntilGone("BattleLogDialog");
+  EXPECT_FALSE(layer.getBattleLogDialog());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheCautionFrameFollowsTheOwnHitPoints) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  const Ref<PlayerModel>& model = own->getModel();
+  const std::int32_t maxHp = model->getPlayerInfo()->status->maxHp;
+  const Ref<PlayerDyingOverlayUI>& frame = layer.getPlayerDyingOverlay();
+  ASSERT_TRUE(frame);
+  EXPECT_FALSE(frame->isShown());
+  model->setHp(maxHp * 3 / 10);
+  own->updateHpInfo();
+  EXPECT_TRUE(frame->isShown());
+  EXPECT_TRUE(frame->getDisplaySprite()->visible());
+  battle.game.wait(0.5);
+  battle.game.saveShot("battle-caution");
+  model->setHp(maxHp * 3 / 10 + 1);
+  own->updateHpInfo();
+  EXPECT_FALSE(frame->isShown());
+  battle.game.wait(0.5);
+  EXPECT_FALSE(frame->getDisplaySprite()->visible());
+  model->setHp(0);
+  own->updateHpInfo();
+  EXPECT_FALSE(frame->isShown());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheOwnCooldownsCountGameTime) {
+  Battle battle;
+  battle.game.server.paused = true;
+  const Ref<PlayerMyselfUI> own = battle.layer().getPlayerGroup()->getPlayerMyselfUI();
+  ASSERT_TRUE(own);
+  own->startSkillCooldownTimer(2500);
+  EXPECT_EQ(own->getSkillCooldownCount(), 2);
+  battle.game.wait(1.05);
+  EXPECT_EQ(own->getSkillCooldownCount(), 1);
+  battle.game.wait(1);
+  EXPECT_FALSE(own->isInSkillCooldown());
+  EXPECT_EQ(own->getSkillCooldownCount(), -1);
+  // Under a second there is nothing to count: it ends at once.
+  own->startSkillCooldownTimer(800);
+  EXPECT_EQ(own->getSkillCooldownCount(), -1);
+  own->startSkillCooldownTimer(5000);
+  own->resetCooldownTimer();
+  EXPECT_FALSE(own->isInSkillCooldown());
+
+  own->startBattleItemCooldownTimer(500);
+  EXPECT_TRUE(battle.layer().isInBattleItemColldown());
+  battle.game.wait(0.6);
+  EXPECT_FALSE(battle.layer().isInBattleItemColldown());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheBannersAndTheCounterShowOverTheBattle) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  layer.startTimeAttack(1000);
+  layer.showHurryUp(IntList{50, 1});
+  EXPECT_TRUE(layer.getHurryUpUI()->isShown());
+  battle.game.wait(0.5);
+  battle.game.saveShot("battle-hurry-up");
+  layer.hideHurryUp();
+  EXPECT_FALSE(layer.getHurryUpUI()->isShown());
+  battle.game.wait(3);
+  EXPECT_NEAR(layer.getTimeAttackElapsedTime(), 3500, 50);
+  layer.finishTimeAttack(4321);
+  EXPECT_EQ(layer.getTimeAttackElapsedTime(), 4321);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheFocusDarkensAllButItsElementAndFollowsIt) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  int pressed = 0;
+  const Ref<Quad> button = make<Quad>(100, 40, 0xFFE9A3);
+  button->setPosition(200, 900);
+  button->addEventListener(TouchEvent::TOUCH, bindStatic([&](Event& event) {
+                             if (event.as<TouchEvent>().getTouch(*button, TouchPhase::Ended)) ++pressed;
+                           }));
+  layer.getFrontestContainer()->addChild(button);
+  layer.showFocusOverlay(button);
+  const Ref<FocusOverlaySprite>& focus = layer.getFocusOverlay();
+  EXPECT_THAT(focus->getHole(), isRect(195, 895, 110, 50));
+  battle.game.wait(0.2);
+  battle.game.saveShot("battle-focus");
+  // The darkened side margin, and the hole.
+  EXPECT_THAT(battle.game.pixelAt(250, 920), isColor(0xFFE9A3, 8));
+  EXPECT_LT(battle.game.pixelAt(250, 980) >> 16 & 0xFF, 0x80);
+  // The shade takes no touches, in the hole or elsewhere.
+  battle.game.tap(Point(250, 920));
+  EXPECT_EQ(pressed, 1);
+  button->setScale(1.2);
+  battle.game.step();
+  EXPECT_THAT(focus->getHole(), isRect(195, 895, 132, 60));
+  layer.hideFocusOverlay();
+  EXPECT_FALSE(focus->visible());
+  button->removeFromParent();
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheQuizPanelStaysThroughTheQuizAndTheWaitWindowShowsItsLine) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<QuizBackgroundUI>& panel = layer.getQuizBackground();
+  ASSERT_TRUE(panel);
+  panel->showQuizBackground();
+  EXPECT_TRUE(panel->isShown());
+  // A hide asked for while a quiz phase is current leaves the panel.
+  panel->hideQuizBackground();
+  battle.game.wait(0.5);
+  EXPECT_TRUE(panel->isShown());
+  EXPECT_TRUE(layer.getChildIndex(panel->getDisplaySprite()) < layer.getChildIndex(layer.getSkillContainer()));
+
+  const Ref<SimpleMessageWindow>& window = layer.getSimpleMessageWindow();
+  window->setup("Waiting for the party quiz");
+  window->show();
+  EXPECT_TRUE(window->isEnabled());
+  battle.game.shot("battle-waiting");
+  EXPECT_TRUE(battle.game.sees("Waiting for the party quiz"));
+  window->show();
+  window->setup("Again");
+  EXPECT_FALSE(window->isEnabled());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, APanelShowsItsNewestStatusFirstAndCyclesBackwards) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  const auto icon = DisplayTreeUtil::get<Image>(*own->getDisplaySprite(), "statusEffectImage");
+  own->getModel()->addStatusEffect({4, 9, 16});
+  own->updateStatusEffectInfo();
+  EXPECT_TRUE(icon->visible());
+  std::vector<std::int32_t> shown;
+  const auto typeShown = [&] {
+    for (std::int32_t type = 0; type < QuestUILayer::STATUS_EFFECT_NUM; ++type) {
+      if (icon->texture() == layer.getStatusEffectTexture(type)) return type;
+    }
+    return -1;
+  };
+  for (int step = 0; step < 4; ++step) {
+    shown.push_back(typeShown());
+    battle.game.wait(2.02);
   }
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{16, 9, 4, 16}));
+  own->getModel()->removeStatusEffect(-1);
+  own->updateStatusEffectInfo();
+  EXPECT_FALSE(icon->visible());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheRotationCountdownShowsTheSecondsLeft) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyGroupUI>& enemies = layer.getEnemyGroup();
+  // A request for the enemy in front moves nothing but restarts the count.
+  layer.rotateEnemies(enemies->getFrontEnemyIndex(), 3000);
+  EXPECT_EQ(enemies->getRemainingTime(), 3);
+  battle.game.wait(1.05);
+  EXPECT_EQ(enemies->getRemainingTime(), 2);
+  battle.game.saveShot("battle-rotation");
+  layer.stopEnemyRotation();
+  battle.game.wait(1.5);
+  EXPECT_EQ(enemies->getRemainingTime(), 2);
+  layer.rotateEnemies(enemies->getFrontEnemyIndex(), 500);
+  EXPECT_EQ(enemies->getRemainingTime(), -1);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheTouchFieldPressesWhatLiesBeneathOnce) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  int closed = 0;
+  int pressed = 0;
+  const Ref<Quad> button = make<Quad>(200, 200);
+  button->setX(220);
+  button->setY(300);
+  button->addEventListener(Event::TRIGGERED, bindStatic([&] { ++pressed; }));
+  layer.getEffectContainer()->addChild(button);
+  layer.setTouchableTrigger(bindStatic([&] { ++closed; }));
+  battle.game.tap(Point(320, 400));
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(pressed, 1);
+  // Caught once: the next tap goes straight through.
+  battle.game.tap(Point(320, 400));
+  EXPECT_EQ(closed, 1);
+  layer.setTouchableTrigger({});
+  button->removeFromParent();
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheItemDialogIsBuiltOnceAndConfirmsEachItem) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  layer.showBattleItem();
+  layer.showBattleItem();
+  battle.game.waitFor("BattleItemDialog");
+  const Ref<BattleItemDialog> dialog = layer.getBattleItemDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->isShow());
+  // Every item of the sample game is for sale, so each has a row.
+  EXPECT_EQ(dialog->getItemIds().size(), GameSetting::def()->battleItemMap.size());
+  battle.game.shot("battle-items");
+
+  const std::int32_t id = dialog->getItemIds().back();
+  const bool owned = UserDataWrapper::wrapper().getBattleItemNum(id) > 0;
+  dialog->pressedBattleItemUI(id);
+  battle.game.wait(0.3);
+  EXPECT_TRUE(dialog->getConfirm()->isVisible());
+  EXPECT_EQ(dialog->getConfirm()->isPurchase(), !owned);
+  battle.game.shot("battle-item-confirm");
+  battle.game.tapText("Cancel");
+  battle.game.wait(0.3);
+  EXPECT_FALSE(dialog->getConfirm()->isVisible());
+
+  // While the cooldown runs a row only shakes the notice.
+  layer.startBattleItemCooldownTimer(5000);
+  dialog->pressedBattleItemUI(id);
+  battle.game.wait(0.3);
+  EXPECT_FALSE(dialog->getConfirm()->isVisible());
+
+  battle.game.tap("BattleItemDialog/closeButton");
+  battle.game.waitUntilGone("BattleItemDialog");
+  EXPECT_FALSE(dialog->isShow());
+  EXPECT_FALSE(dialog->isDisposed());
+  layer.showBattleItem();
+  battle.game.waitFor("BattleItemDialog");
+  EXPECT_EQ(layer.getBattleItemDialog(), dialog);
+  layer.hideStatusBarComponents();
+  battle.game.waitUntilGone("BattleItemDialog");
+  battle.game.server.paused = false;
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "data/player/UserDataWrapper.h"
+#include "protocol/records/QuestRecords.h"
+#include "protocol/records/QuizRecords.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/phase/QuizAnswerPhase.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
+#include "support/app/Game.h"
+#include "ui/Navigator.h"
+
+namespace vyx {
+namespace {
+
+bool shown(QuestScene& scene, const char* name) {
+  const Ref<DisplayObject> object = DisplayTreeUtil::find<DisplayObject>(scene.getUILayer(), name);
+  return object && object->visible() && object->alpha() > 0;
+}
+
+TEST(BattleScreen, TheCardsShowTheStatusBarsButtonsAndTheQuestionFillsItsOptions) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, 1), false);
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  game.wait(1);
+  EXPECT_TRUE(shown(*scene, "btn_exit"));
+  EXPECT_TRUE(shown(*scene, "SkillButtonGroup"));
+
+  game.tap("choice0/choice");
+  game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  game.wait(1);
+  const auto* answer = dynamic_cast<QuizAnswerPhase*>(scene->getCurrentPhase());
+  ASSERT_TRUE(answer && answer->getQuiz());
+  EXPECT_FALSE(shown(*scene, "btn_exit"));
+  for (int i = 0; i < QuizAnswerPhase::NUM_OPTIONS; ++i) {
+    const std::string path = "option" + std::to_string(i) + "/optionText";
+    EXPECT_EQ(game.find(path).as<ColorTextField>()->text(), answer->getQuiz()->options[i]) << i;
+    EXPECT_TRUE(answer->isOptionEnabled(i)) << i;
+  }
+}
+
+}  // namespace
+}  // namespace vyx
