@@ -58,8 +58,7 @@ Ref<VerticalLayout> rowsLayout(VAlign vertical, HAlign horizontal) {
 
 // Its layout covers the whole screen. A still picture of the scenes below, taken each time a thread closed, was
 // painted only at the next drawing, and so cost the next opening of a thread more than all the rest of it.
-ChatAddressListDialog::ChatAddressListDialog(IChatControl& control)
-    : BaseScene(TYPE_COVER_ALL), control_(control) {
+ChatAddressListDialog::ChatAddressListDialog(IChatControl& control) : BaseScene(TYPE_COVER_ALL), control_(control) {
   addEventListener(SceneEvents::REFRESHED_SCENE_CONTAINER, bind(&ChatAddressListDialog::onRefreshed));
 }
 
