@@ -56,8 +56,9 @@ Ref<VerticalLayout> rowsLayout(VAlign vertical, HAlign horizontal) {
 
 }  // namespace
 
-ChatAddressListDialog::ChatAddressListDialog(IChatControl& control)
-    : BaseScene(TYPE_CAPTURED_COVER), control_(control) {
+// Its layout covers the whole screen. A still picture of the scenes below, taken each time a thread closed, was
+// painted only at the next drawing, and so cost the next opening of a thread more than all the rest of it.
+ChatAddressListDialog::ChatAddressListDialog(IChatControl& control) : BaseScene(TYPE_COVER_ALL), control_(control) {
   addEventListener(SceneEvents::REFRESHED_SCENE_CONTAINER, bind(&ChatAddressListDialog::onRefreshed));
 }
 
