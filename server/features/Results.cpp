@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "base/Clock.h"
 #include "protocol/CompatibleDataIO.h"
@@ -311,6 +313,22 @@ struct ResultParties : Object {
     return Value::array({Value::ofInts({ROOM_OPEN}), room});
   }
 
+  /// The party goes back to the room that its quest was started from, without the members who left the result.
+  Value moveToRoom(Request& request) {
+    const Ref<Battle> battle = server.battles.latestOf(request.uid);
+    if (!battle || !battle->isOver()) return nullptr;
+    const auto found = results.find(battle->sessionId());
+    std::vector<std::int32_t> gone;
+    for (const auto& seat : battle->setup()->players) {
+      if (found == results.end() || !found->second->hasLeft(seat->index)) continue;
+      const bool human = seat->index == battle->humanIndex();
+      if (const auto uid = human ? std::optional(request.uid) : uidOfPublicId(server, seat->encodedUid))
+        gone.push_back(*uid);
+    }
+    const Ref<MatchingRoomInfo> room = server.rooms.reopenAfterQuest(request.uid, gone);
+    return room ? Value::ofInt(room->roomId) : Value();
+  }
+
   void tick() {
     server.battles.tick();
     const std::int64_t now = Clock::millis();
@@ -341,9 +359,9 @@ void addResults(Server& server) {
   if (!server.handlerOf(Ids::GENERAL_LEAVE_MATCHING_ROOM)) {
     server.on(Ids::GENERAL_LEAVE_MATCHING_ROOM, [] { return Value::ofInt(0); });
   }
-  if (!server.handlerOf(Ids::QUEST_MOVE_MATCHING_ROOM_REQUEST)) {
-    server.on(Ids::QUEST_MOVE_MATCHING_ROOM_REQUEST, [] { return Value(); });
-  }
+  // The room that the party's quest was started from; a party without one has nowhere to go back to.
+  server.on(Ids::QUEST_MOVE_MATCHING_ROOM_REQUEST,
+            [parties](Request& request) { return parties->moveToRoom(request); });
 }
 
 }  // namespace vyx::server

@@ -6,9 +6,11 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "journeys/ResultWalk.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "protocol/VyxConstants.h"
 #include "protocol/VyxServletConstants.h"
+#include "scene/matching/MatchingMemberDeckDialog.h"
 #include "scene/matching/MatchingScene.h"
 #include "scene/matching/RoomPanel.h"
 #include "scene/matching/StoryListPanel.h"
@@ -18,6 +20,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "server/Players.h"
 #include "server/Server.h"
+#include "server/battle/Battle.h"
 #include "support/app/Game.h"
 
 namespace vyx {
@@ -84,6 +87,14 @@ TEST(Rooms, ThePlayersRoomGathersAPartyOfFourThatStartsTheQuest) {
 
   // Another member's deck, as the room tells it.
   game.tap("MatchingScene/btn_check");
+  game.waitUntil("the deck's cover", [] {
+    const auto dialog = Engine::getSceneFromStack<MatchingMemberDeckDialog>();
+    return dialog && dialog->isAdded();
+  });
+  // The deck comes up a moment after its cover.
+  EXPECT_FALSE(Engine::getSceneFromStack<MatchingMemberDeckDialog>()->isDeckShown());
+  game.wait(MatchingMemberDeckDialog::APPEAR_DELAY + 0.05);
+  EXPECT_TRUE(Engine::getSceneFromStack<MatchingMemberDeckDialog>()->isDeckShown());
   game.waitFor("MatchingMemberDeckDialog/btn_close");
   settle(game);
   game.shot("rooms-member-deck");
@@ -114,6 +125,61 @@ TEST(Rooms, ThePlayersRoomGathersAPartyOfFourThatStartsTheQuest) {
   std::set<std::string> fighters;
   for (const Ref<PlayerModel>& player : quest->getPlayerModels()) fighters.insert(player->getPlayerName());
   EXPECT_EQ(fighters, members);
+}
+
+/// A room of the player's that the cast fills; its party readies and goes into the quest. The room as it last was.
+Ref<MatchingRoomInfo> startPartyQuest(Game& game, MatchingScene& scene) {
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  game.waitFor("MatchingScene/btn_ready");
+  const RoomPanel& room = *scene.panel<RoomPanel>();
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.wait(2);
+  const Ref<MatchingRoomInfo> info = room.currentInfo();
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  return info;
+}
+
+TEST(Rooms, APartyThatStaysTogetherAfterItsQuestComesBackToItsRoom) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  const Ref<MatchingRoomInfo> before = startPartyQuest(game, *scene);
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  std::set<std::int32_t> members;
+  for (const auto& profile : before->memberProfiles) members.insert(profile->encodedUid);
+
+  // The cast wins the first zone on its own.
+  const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  // A party from a room may fight on; declining is staying together.
+  ASSERT_TRUE(phase.resultData->chainBattleEnabled);
+  tapThroughPages(game, phase, "rooms-result");
+  game.tap("confirmation/btn_no");
+  game.waitUntil("everybody's vote", [&] { return phase.chosenAllPlayers; });
+  game.wait(1.2);
+  game.shot("rooms-result-decided");
+
+  // The party is taken back into its room, as it was, with everybody unready.
+  game.waitUntil("the room again", [&] {
+    const auto rooms = Engine::getSceneFromStack<MatchingScene>();
+    const RoomPanel* room = rooms ? rooms->panel<RoomPanel>() : nullptr;
+    return room && room->currentInfo() && !Engine::isSceneTransitioning();
+  });
+  settle(game);
+  const RoomPanel& room = *Engine::getSceneFromStack<MatchingScene>()->panel<RoomPanel>();
+  EXPECT_EQ(room.currentInfo()->roomId, before->roomId);
+  EXPECT_EQ(room.seats()[0]->encodedUid(), UserDataWrapper::data()->encodedUid);
+  std::set<std::int32_t> after;
+  for (const auto& seat : room.seats()) after.insert(seat ? seat->encodedUid() : 0);
+  EXPECT_EQ(after, members);
+  EXPECT_FALSE(room.isReady());
+  EXPECT_EQ(game.server.count(Requests::QUEST_MOVE_MATCHING_ROOM_REQUEST), 1);
+  game.shot("rooms-back-in-room");
 }
 
 /// Makes a listed room, which nobody of the cast comes into while the scheduler is off.
