@@ -49,7 +49,6 @@ void Rooms::setArea(std::int32_t uid, const Area& area) {
   areas_[uid] = area;
   started_.erase(uid);
   finished_.erase(uid);
-  lent_.erase(uid);
   forgetList(uid);
   stockArea(area);
 }
@@ -118,6 +117,8 @@ bool Rooms::enter(std::int32_t uid, std::int32_t roomId) {
   forgetList(uid);
   started_.erase(uid);
   finished_.erase(uid);
+  // A deck is lent for a room of guests only.
+  if (room->type != C::TYPE_ROOM_RENTAL) lent_.erase(uid);
   room->members.push_back({uid, C::STATE_MEMBER_ACTIVE});
   roomOf_[uid] = roomId;
   areas_[uid] = {room->storyGroup, room->storyId, room->zoneId};

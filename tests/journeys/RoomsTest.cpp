@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/player/UserDataWrapper.h"
+#include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
@@ -12,6 +13,7 @@
 #include "protocol/VyxServletConstants.h"
 #include "scene/matching/MatchingMemberDeckDialog.h"
 #include "scene/matching/MatchingScene.h"
+#include "scene/matching/PlayerSprite.h"
 #include "scene/matching/RoomPanel.h"
 #include "scene/matching/StoryListPanel.h"
 #include "scene/matching/StoryPanel.h"
@@ -180,6 +182,47 @@ TEST(Rooms, APartyThatStaysTogetherAfterItsQuestComesBackToItsRoom) {
   EXPECT_FALSE(room.isReady());
   EXPECT_EQ(game.server.count(Requests::QUEST_MOVE_MATCHING_ROOM_REQUEST), 1);
   game.shot("rooms-back-in-room");
+}
+
+TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  // One of the cast keeps a room for guests in the first zone.
+  server::Rooms& rooms = game.server->rooms;
+  const std::int32_t leader = game.server->cast.members().front();
+  rooms.setArea(leader, {0, 0, 1});
+  const std::int32_t roomId = rooms.create(leader, VyxConstants::TYPE_ROOM_RENTAL, 0).id;
+  const Ref<UserProfileData> lender = server::profileOf(*game.server, leader, leader);
+
+  game.tap("TitleScene/btn_trial");
+  game.tap("number");
+  game.type(std::to_string(roomId));
+  game.tap("btn0");
+  game.waitUntil("the rental room", [&] {
+    const auto scene = Engine::getSceneFromStack<MatchingScene>();
+    const RoomPanel* room = scene ? scene->panel<RoomPanel>() : nullptr;
+    return room && room->currentInfo() && !Engine::isSceneTransitioning();
+  });
+  settle(game);
+  const RoomPanel& room = *Engine::getSceneFromStack<MatchingScene>()->panel<RoomPanel>();
+  EXPECT_TRUE(UserDataWrapper::wrapper().isRentalMode());
+  EXPECT_EQ(room.currentInfo()->roomId, roomId);
+  EXPECT_EQ(room.seats()[0]->encodedUid(), UserDataWrapper::data()->encodedUid);
+  EXPECT_EQ(room.seats()[1]->encodedUid(), lender->encodedUid);
+  // The lent deck is the leader's: the guest's seat shows it, and offers no deck editing of its own.
+  EXPECT_EQ(room.seats()[0]->profile->deckBookIds, lender->deckBookIds);
+  EXPECT_EQ(room.seats()[0]->profile->playerName, DataStorage::getLocalData()->playerName);
+  EXPECT_FALSE(dynamic_cast<const MyPlayerSprite*>(room.playerSprites()[0].get()));
+  game.shot("rooms-rental");
+  game.tap("MatchingScene/player0/btn_check");
+  game.waitFor("MatchingMemberDeckDialog/btn_close");
+  settle(game);
+  EXPECT_EQ(Engine::getSceneFromStack<MatchingMemberDeckDialog>()->profile()->deckLevel, lender->deckLevel);
+  game.shot("rooms-rental-deck");
+  const Ref<RentalData> lent = UserDataWrapper::data()->rentalData;
+  ASSERT_TRUE(lent && lent->jobData);
+  EXPECT_EQ(lent->jobData->job, lender->job);
+  EXPECT_GT(lent->bookList.size(), 0);
 }
 
 /// Makes a listed room, which nobody of the cast comes into while the scheduler is off.

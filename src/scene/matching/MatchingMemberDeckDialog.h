@@ -17,6 +17,7 @@ public:
   static Ref<MatchingMemberDeckDialog> show(const Ref<UserProfileData>& profileData);
   explicit MatchingMemberDeckDialog(Ref<UserProfileData> profileData);
 
+  const Ref<UserProfileData>& profile() const { return profileData_; }
   bool isAdded() const { return displaySprite && displaySprite->parent(); }
   /// The deck is on the screen: false until a moment after the dialog is added.
   bool isDeckShown() const { return isAdded() && displaySprite->visible(); }
