@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
@@ -40,11 +42,12 @@ void openZone(Game& game, std::int32_t zone) {
   game.server->accounts.save(player->uid, player);
 }
 
-/// From the title through the world map into the rooms of zone 1.
-Ref<MatchingScene> enterZoneRooms(Game& game) {
+/// From the title through the world map into the rooms of zone 1; `beforeRooms` runs once the player is logged in.
+Ref<MatchingScene> enterZoneRooms(Game& game, const std::function<void()>& beforeRooms = {}) {
   game.waitFor("TitleScene");
   openZone(game, 1);
   logInAtHome(game);
+  if (beforeRooms) beforeRooms();
   game.tap("ResidentMenuUI/btn_world");
   game.waitFor("WorldScene/btn_story");
   settle(game);
@@ -345,6 +348,35 @@ TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {
   game.waitUntil("the list", [&] { return scene->displayPanel() == scene->panel<ZonePanel>(); });
   settle(game);
   EXPECT_TRUE(room.isLeaveRequired());
+  EXPECT_EQ(game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM), 1);
+  EXPECT_FALSE(game.server->rooms.roomOf(UserDataWrapper::data()->uid));
+  EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));
+}
+
+TEST(Rooms, AReadyPlayerWhoseConnectionIsTooSlowIsWarnedAndThenLeavesTheRoom) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  // Every ping counts as slow; the third warns, and the sixth ends the stay.
+  const auto scene = enterZoneRooms(game, [] {
+    RuleDef& rule = *GameSetting::rule();
+    rule.delayedPingThreshold = 0;
+    rule.delayedPingCountPerDialog = 3;
+    rule.forcedLeaveByDelayedPingDialog = 2;
+    rule.delayedPingCountResetTimeSecs = 60;
+  });
+  RoomPanel& room = makeRoom(game, *scene);
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("the ready's release", [&] { return room.isReady() && game.find("MatchingScene/btn_ready")->touchable(); });
+
+  game.waitForText("Your connection is slow.");
+  settle(game);
+  game.shot("rooms-ping-warning");
+  EXPECT_TRUE(room.isReady());
+  game.tap("MessageDialog/btn0");
+  game.waitForText("Your connection is too slow");
+  game.tap("MessageDialog/btn0");
+  // Ready or not, the player is out of the room and back at the list.
+  game.waitUntil("the list", [&] { return scene->displayPanel() == scene->panel<ZonePanel>(); });
+  settle(game);
   EXPECT_EQ(game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM), 1);
   EXPECT_FALSE(game.server->rooms.roomOf(UserDataWrapper::data()->uid));
   EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));
