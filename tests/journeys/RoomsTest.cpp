@@ -365,7 +365,8 @@ TEST(Rooms, AReadyPlayerWhoseConnectionIsTooSlowIsWarnedAndThenLeavesTheRoom) {
   });
   RoomPanel& room = makeRoom(game, *scene);
   game.tap("MatchingScene/btn_ready");
-  game.waitUntil("the ready's release", [&] { return room.isReady() && game.find("MatchingScene/btn_ready")->touchable(); });
+  game.waitUntil("the ready's release",
+                 [&] { return room.isReady() && game.find("MatchingScene/btn_ready")->touchable(); });
 
   game.waitForText("Your connection is slow.");
   settle(game);
