@@ -132,6 +132,17 @@ TEST(Rooms, ThePlayersRoomGathersAPartyOfFourThatStartsTheQuest) {
   EXPECT_EQ(fighters, members);
 }
 
+/// The party room of the matching scene on the stack, once it shows a room.
+const RoomPanel& waitForRoom(Game& game, std::string_view what) {
+  game.waitUntil(what, [] {
+    const auto scene = Engine::getSceneFromStack<MatchingScene>();
+    const RoomPanel* room = scene ? scene->panel<RoomPanel>() : nullptr;
+    return room && room->currentInfo() && !Engine::isSceneTransitioning();
+  });
+  settle(game);
+  return *Engine::getSceneFromStack<MatchingScene>()->panel<RoomPanel>();
+}
+
 /// A room of the player's that the cast fills; its party readies and goes into the quest. The room as it last was.
 Ref<MatchingRoomInfo> startPartyQuest(Game& game, MatchingScene& scene) {
   game.tap("MatchingScene/btn_makeParty");
@@ -170,13 +181,7 @@ TEST(Rooms, APartyThatStaysTogetherAfterItsQuestComesBackToItsRoom) {
   game.shot("rooms-result-decided");
 
   // The party is taken back into its room, as it was, with everybody unready.
-  game.waitUntil("the room again", [&] {
-    const auto rooms = Engine::getSceneFromStack<MatchingScene>();
-    const RoomPanel* room = rooms ? rooms->panel<RoomPanel>() : nullptr;
-    return room && room->currentInfo() && !Engine::isSceneTransitioning();
-  });
-  settle(game);
-  const RoomPanel& room = *Engine::getSceneFromStack<MatchingScene>()->panel<RoomPanel>();
+  const RoomPanel& room = waitForRoom(game, "the room again");
   EXPECT_EQ(room.currentInfo()->roomId, before->roomId);
   EXPECT_EQ(room.seats()[0]->encodedUid(), UserDataWrapper::data()->encodedUid);
   std::set<std::int32_t> after;
@@ -201,13 +206,7 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   game.tap("number");
   game.type(std::to_string(roomId));
   game.tap("btn0");
-  game.waitUntil("the rental room", [&] {
-    const auto scene = Engine::getSceneFromStack<MatchingScene>();
-    const RoomPanel* room = scene ? scene->panel<RoomPanel>() : nullptr;
-    return room && room->currentInfo() && !Engine::isSceneTransitioning();
-  });
-  settle(game);
-  const RoomPanel& room = *Engine::getSceneFromStack<MatchingScene>()->panel<RoomPanel>();
+  const RoomPanel& room = waitForRoom(game, "the rental room");
   EXPECT_TRUE(UserDataWrapper::wrapper().isRentalMode());
   EXPECT_EQ(room.currentInfo()->roomId, roomId);
   EXPECT_EQ(room.seats()[0]->encodedUid(), UserDataWrapper::data()->encodedUid);
