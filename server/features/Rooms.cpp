@@ -101,10 +101,8 @@ Value enterDirectly(Request& request) {
   if (!room || room->type != C::TYPE_ROOM_RENTAL || !name.isText()) return Value();
   const Rooms::Room copy = *room;
   if (!request.server.rooms.enterAsGuest(request.uid, copy.id, name.text())) return Value();
-  const Ref<UserData> guest = loadPlayer(request.server, request.uid);
-  guest->playerName = name.text();
+  const Ref<UserData> guest = request.server.rooms.asPlayed(loadPlayer(request.server, request.uid));
   guest->rentalData = request.server.rooms.lentDeckOf(request.uid);
-  if (guest->rentalData) guest->currentDeckIndex = guest->rentalData->jobData->job;
   return Value::array({Value(guest), Value::ofInts({copy.storyGroup, copy.storyId, copy.zoneId})});
 }
 

@@ -151,6 +151,21 @@ Ref<RentalData> Rooms::lentDeckOf(std::int32_t uid) const {
   return rental;
 }
 
+Ref<UserData> Rooms::asPlayed(Ref<UserData> player) const {
+  const auto guest = lent_.find(player->uid);
+  const Ref<RentalData> lent = guest == lent_.end() ? nullptr : lentDeckOf(player->uid);
+  if (!lent) return player;
+  player->playerName = guest->second.guestName;
+  const std::int32_t job = lent->jobData->job;
+  if (player->jobDecks.size() <= job) player->jobDecks.edit().resize(static_cast<std::size_t>(job) + 1);
+  player->jobDecks[job] = lent->jobData;
+  player->currentDeckIndex = job;
+  // The lent books alone, so that none of the guest's own shares a key with them.
+  player->bookMap = RecordMap<BookData>();
+  for (const Ref<BookData>& book : lent->bookList) player->bookMap.set(book->uniqueKey, book);
+  return player;
+}
+
 void Rooms::leave(std::int32_t uid) {
   Room* room = roomOf(uid);
   roomOf_.erase(uid);

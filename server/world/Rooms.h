@@ -71,6 +71,9 @@ public:
   bool enterAsGuest(std::int32_t uid, std::int32_t roomId, const std::string& guestName);
   /// The deck lent to a guest, with its books; null for a player who plays with their own.
   Ref<RentalData> lentDeckOf(std::int32_t uid) const;
+  /// The player as the room plays it: a guest under its name, with the lent deck as its current one. Others as they
+  /// are.
+  Ref<UserData> asPlayed(Ref<UserData> player) const;
   void leave(std::int32_t uid);
   /// The leader's choice of kind and play style.
   void change(std::int32_t uid, std::int32_t type, std::int32_t playStyle);

@@ -225,6 +225,22 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   ASSERT_TRUE(lent && lent->jobData);
   EXPECT_EQ(lent->jobData->job, lender->job);
   EXPECT_GT(lent->bookList.size(), 0);
+  game.tap("MatchingMemberDeckDialog/btn_close");
+  game.waitUntilGone("MatchingMemberDeckDialog");
+
+  // The cast fills the room, and the guest fights with the lent deck under its own name.
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  rooms.setReady(leader, true);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  const Ref<BattlePlayerInfo> seat = battle->setup()->players[battle->humanIndex()];
+  std::vector<std::int32_t> lentBooks;
+  for (const std::int32_t id : lender->deckBookIds) {
+    if (id != 0) lentBooks.push_back(id);
+  }
+  EXPECT_EQ(seat->skillBookIds, IntList(lentBooks));
+  EXPECT_EQ(seat->playerName, DataStorage::getLocalData()->playerName);
 }
 
 /// Makes a listed room, which nobody of the cast comes into while the scheduler is off.
