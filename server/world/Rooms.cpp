@@ -415,6 +415,13 @@ void Rooms::start(std::int32_t roomId) {
 Ref<MatchingRoomInfo> Rooms::reopenAfterQuest(std::int32_t uid, const std::vector<std::int32_t>& gone) {
   const auto found = finished_.find(uid);
   if (found == finished_.end()) return nullptr;
+  // The move is told on the room channel alone: a player whose channel is down would never hear of it, and finishes
+  // the result as a party without a room does.
+  if (server_.channels.peers(uid, PushChannels::MATCH).empty()) {
+    finished_.erase(found);
+    for (auto& [other, room] : finished_) std::erase_if(room.members, [uid](const Member& m) { return m.uid == uid; });
+    return nullptr;
+  }
   const Room before = found->second;
   // The room is one for the whole party: whoever asks first opens it, for all who stayed.
   for (const Member& member : before.members) finished_.erase(member.uid);
