@@ -368,6 +368,25 @@ TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {
   EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));
 }
 
+TEST(Rooms, AReadyThatTheRoomNeverTellsOfFreesTheButtonAfterTenSeconds) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  makeRoom(game, *scene);
+  // The room takes the ready, but says nothing of it.
+  game.server->on(Requests::GENERAL_READY_QUEST, [] { return Value::ofInt(0); });
+  game.tap("MatchingScene/btn_ready");
+  const auto touchable = [&game] { return game.find("MatchingScene/btn_ready")->touchable(); };
+  game.wait(1);
+  EXPECT_FALSE(touchable());
+  game.wait(RoomPanel::READY_RELEASE_SECONDS - 2);
+  EXPECT_FALSE(touchable());
+  game.wait(1.5);
+  EXPECT_TRUE(touchable());
+  // And the next toggle is the player's again.
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("the unready", [&] { return game.server.count(Requests::GENERAL_UNREADY_QUEST) == 1; });
+}
+
 TEST(Rooms, AReadyPlayerWhoseConnectionIsTooSlowIsWarnedAndThenLeavesTheRoom) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   // Every ping counts as slow; the third warns, and the sixth ends the stay.
