@@ -24,7 +24,7 @@
   '%matching.room.deck': 'My deck',
   '%matching.room.check': 'Deck',
   '%matching.room.ready': 'Ready',
-  '%matching.room.unready': 'Not ready yet',
+  '%matching.room.unready': 'Cancel ready',
   '%matching.level': 'Lv',
   '%matching.level.paren.format': '(Lv %1)',
   '%matching.chat.send': 'Send',

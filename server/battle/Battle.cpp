@@ -569,7 +569,10 @@ void Battle::sendResult() {
 
 Ref<Packet> Battle::resultNotice() const {
   const std::int32_t time = static_cast<std::int32_t>(finished_.value_or(0) - started_.value_or(0));
-  return PacketUtil::createWithInt(P::QUEST_S_START_RESULT, {result(), offersChain() ? 1 : 0, chainCount_, time});
+  const Ref<Packet> notice =
+      PacketUtil::createWithInt(P::QUEST_S_START_RESULT, {result(), offersChain() ? 1 : 0, chainCount_, time});
+  if (!resultChoices_.isNull()) notice->payloadObj1 = Value::ofInts(resultChoices_);
+  return notice;
 }
 
 bool Battle::offersChain() const {

@@ -65,8 +65,12 @@ public:
   bool isAbandoned() const { return abandoned_; }
   /// The result was asked for, so that a resume finds nothing more.
   void markResultFetched() { resultFetched_ = true; }
-  /// A battle that a client can still re-enter: not left, and its result not yet fetched.
-  bool isResumable() const { return !abandoned_ && !resultFetched_; }
+  /// A battle that a client can still re-enter: not left, and its result not yet fetched, or still being decided on.
+  bool isResumable() const { return !abandoned_ && (!resultFetched_ || resultOpen_); }
+  /// While the party decides after the result, a client that comes back finds the result again, with the choices
+  /// made so far by seat.
+  void keepResultOpen(bool open) { resultOpen_ = open; }
+  void setResultChoices(IntList choices) { resultChoices_ = std::move(choices); }
   /// The party may vote to fight on after a victory, until the rule's number of chained battles.
   void enableChain() { chainEnabled_ = true; }
   /// Whether the result of the battle now over offers the next battle of a chain.
@@ -239,6 +243,8 @@ private:
   CollaboStarter collaboStarter_;
   bool abandoned_ = false;
   bool resultFetched_ = false;
+  bool resultOpen_ = false;
+  IntList resultChoices_;
   std::int32_t chainCount_ = 0;
   bool chainEnabled_ = false;
   bool prepared_ = false;

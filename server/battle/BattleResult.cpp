@@ -1,5 +1,8 @@
 #include "server/battle/BattleResult.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/Clock.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
@@ -12,7 +15,12 @@ using P = VyxPacketConstants;
 }  // namespace
 
 BattleResult::BattleResult(const Ref<Battle>& battle, bool chainBattleEnabled)
-    : battle_(battle), chain_(chainBattleEnabled), chainCount_(battle->chainCount()) {}
+    : battle_(battle),
+      chain_(chainBattleEnabled),
+      chainCount_(battle->chainCount()),
+      castChoosesAt_(Clock::millis() + CAST_OWN_CHOICE_DELAY) {
+  battle_->keepResultOpen(true);
+}
 
 bool BattleResult::receive(BattleLink& link, const Packet& packet) {
   link_ = &link;
@@ -23,13 +31,14 @@ bool BattleResult::receive(BattleLink& link, const Packet& packet) {
       if ((opinion != P::CHAIN_BATTLE_APPROVE && opinion != P::CHAIN_BATTLE_OPPOSE) || decided_) return true;
       if (!chain_ && opinion == P::CHAIN_BATTLE_APPROVE) return true;
       choose(battle_->humanIndex(), opinion);
-      if (!castChoosesAt_) castChoosesAt_ = Clock::millis() + CAST_CHOICE_DELAY;
+      castChoosesAt_ = std::min(*castChoosesAt_, Clock::millis() + CAST_CHOICE_DELAY);
       return true;
     }
     case P::QUEST_C_LEAVE_RESULT:
     case P::QUEST_C_FINISH_RESULT:
       // Either way the player is gone from the party's room.
       left_[static_cast<std::size_t>(battle_->humanIndex())] = true;
+      battle_->keepResultOpen(false);
       return true;
     default: return false;
   }
@@ -39,6 +48,7 @@ void BattleResult::choose(std::int32_t seat, std::int32_t opinion) {
   // Once everybody has chosen, the choices stand.
   if (everyoneChose()) return;
   opinions_[static_cast<std::size_t>(seat)] = opinion;
+  battle_->setResultChoices(IntList(std::vector<std::int32_t>(opinions_.begin(), opinions_.end())));
   const bool all = everyoneChose();
   const bool approved = std::ranges::all_of(opinions_, [](std::int32_t o) { return o == P::CHAIN_BATTLE_APPROVE; });
   const bool showOk = chain_ && all && approved && !std::exchange(showedOk_, true);
@@ -71,6 +81,7 @@ void BattleResult::tick(std::int64_t now) {
   if (!decideAt_) decideAt_ = now + DECISION_DELAY;
   if (now < *decideAt_) return;
   decided_ = true;
+  battle_->keepResultOpen(false);
   const bool approved = std::ranges::all_of(opinions_, [](std::int32_t o) { return o == P::CHAIN_BATTLE_APPROVE; });
   if (chain_ && approved && chainStart_) {
     chainStart_(*link_);

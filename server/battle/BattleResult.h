@@ -8,12 +8,15 @@
 namespace vyx::server {
 
 /// What the party decides after a battle, while its room outlives it: each member votes on a chain battle, or checks
-/// that it stays together; the cast's seats choose a while after the player; a member may leave. Once every member
-/// still there has chosen, the party is moved back to its room, or the next battle of the chain begins.
+/// that it stays together; the cast's seats choose a while after the player, or on their own once the player has had
+/// time to read the result; a member may leave. Once every member still there has chosen, the party is moved back to
+/// its room, or the next battle of the chain begins. Until then a client that comes back finds the result again.
 class BattleResult : public Object {
 public:
   /// How long the cast's seats think before they choose, in milliseconds.
   static constexpr std::int64_t CAST_CHOICE_DELAY = 1500;
+  /// From the result's start to the cast's choice when the player has made none.
+  static constexpr std::int64_t CAST_OWN_CHOICE_DELAY = 6000;
   /// Between the last choice and the server's decision.
   static constexpr std::int64_t DECISION_DELAY = 1000;
 
@@ -24,6 +27,8 @@ public:
 
   /// A message of the result from the player's client; false for one that is none.
   bool receive(BattleLink& link, const Packet& packet);
+  /// The player's client is on that link now: the choices that follow go there.
+  void attach(BattleLink& link) { link_ = &link; }
   void tick(std::int64_t now);
   void setChainStart(ChainStart start) { chainStart_ = std::move(start); }
 

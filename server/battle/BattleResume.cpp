@@ -103,7 +103,8 @@ void Battle::restartChain(const Ref<QuestData>& next) {
   }
   supplies_.clear();
   for (auto& slot : slots_) slot = nextQuestion();
-  prepared_ = resultSent_ = resultFetched_ = victory_ = false;
+  prepared_ = resultSent_ = resultFetched_ = resultOpen_ = victory_ = false;
+  resultChoices_ = {};
   started_.reset();
   finished_.reset();
   hurryUpCount_ = 0;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "base/Clock.h"
 #include "protocol/CompatibleDataIO.h"
@@ -263,7 +265,13 @@ struct ResultParties : Object {
 
   void receive(BattleLink& link, const Packet& packet) {
     if (packet.type == P::GENERAL_CS_ENTER_QUEST || packet.type == P::GENERAL_CS_RECONNECT_QUEST) {
-      sessions[&link] = packet.payloadInt.getOr(1, -1);
+      const std::int32_t session = packet.payloadInt.getOr(1, -1);
+      sessions[&link] = session;
+      // A client that comes back to its result hears the choices on its new link.
+      const Ref<Battle> battle = server.battles.find(session);
+      const auto open = results.find(session);
+      if (battle && open != results.end() && open->second->chainCount() == battle->chainCount())
+        open->second->attach(link);
     }
     if (isResultMessage(packet.type)) {
       if (const Ref<BattleResult> result = resultOf(link)) {
@@ -274,12 +282,25 @@ struct ResultParties : Object {
     server.battles.receive(link, packet);
   }
 
-  Ref<BattleResult> resultOf(const BattleLink& link) {
+  Ref<BattleResult> resultOf(BattleLink& link) {
     const auto session = sessions.find(&link);
     if (session == sessions.end()) return nullptr;
-    const Ref<Battle> battle = server.battles.find(session->second);
+    return resultFor(server.battles.find(session->second));
+  }
+
+  /// The party's decision after the player's latest battle, from the moment its result is fetched.
+  void open(std::int32_t uid) {
+    const Ref<Battle> battle = server.battles.latestOf(uid);
+    const Ref<BattleResult> result = resultFor(battle);
+    if (!result) return;
+    for (const auto& [link, session] : sessions) {
+      if (session == battle->sessionId() && link->peer && link->peer->isOpen()) result->attach(*link);
+    }
+  }
+
+  Ref<BattleResult> resultFor(const Ref<Battle>& battle) {
     if (!battle || !battle->isOver()) return nullptr;
-    Ref<BattleResult>& result = results[session->second];
+    Ref<BattleResult>& result = results[battle->sessionId()];
     // Each battle of a chain has a vote of its own.
     if (!result || result->chainCount() != battle->chainCount()) {
       result = make<BattleResult>(battle, battle->offersChain());
@@ -311,6 +332,22 @@ struct ResultParties : Object {
     return Value::array({Value::ofInts({ROOM_OPEN}), room});
   }
 
+  /// The party goes back to the room that its quest was started from, without the members who left the result.
+  Value moveToRoom(Request& request) {
+    const Ref<Battle> battle = server.battles.latestOf(request.uid);
+    if (!battle || !battle->isOver()) return nullptr;
+    const auto found = results.find(battle->sessionId());
+    std::vector<std::int32_t> gone;
+    for (const auto& seat : battle->setup()->players) {
+      if (found == results.end() || !found->second->hasLeft(seat->index)) continue;
+      const bool human = seat->index == battle->humanIndex();
+      if (const auto uid = human ? std::optional(request.uid) : uidOfPublicId(server, seat->encodedUid))
+        gone.push_back(*uid);
+    }
+    const Ref<MatchingRoomInfo> room = server.rooms.reopenAfterQuest(request.uid, gone);
+    return room ? Value::ofInt(room->roomId) : Value();
+  }
+
   void tick() {
     server.battles.tick();
     const std::int64_t now = Clock::millis();
@@ -319,7 +356,7 @@ struct ResultParties : Object {
   }
 
   Server& server;
-  std::map<const BattleLink*, std::int32_t> sessions;
+  std::map<BattleLink*, std::int32_t> sessions;
   std::map<std::int32_t, Ref<BattleResult>> results;
 };
 
@@ -330,7 +367,11 @@ void addResults(Server& server) {
   server.battle.onAny(
       bindStatic([parties](BattleLink& link, const Packet& packet) { parties->receive(link, packet); }));
   server.battle.onTick(bindStatic([parties] { parties->tick(); }));
-  server.on(Ids::QUEST_START_RESULT_SCENE, &startResultScene);
+  server.on(Ids::QUEST_START_RESULT_SCENE, [parties](Request& request) {
+    Value result = startResultScene(request);
+    if (!result.isNull()) parties->open(request.uid);
+    return result;
+  });
   // The party's room while its result is shown; any other room is the rooms' to answer.
   const Servlets::Handler rooms = server.handlerOf(Ids::GENERAL_DETAIL_MATCHING_ROOM);
   server.on(Ids::GENERAL_DETAIL_MATCHING_ROOM, [parties, rooms](Request& request) {
@@ -341,9 +382,9 @@ void addResults(Server& server) {
   if (!server.handlerOf(Ids::GENERAL_LEAVE_MATCHING_ROOM)) {
     server.on(Ids::GENERAL_LEAVE_MATCHING_ROOM, [] { return Value::ofInt(0); });
   }
-  if (!server.handlerOf(Ids::QUEST_MOVE_MATCHING_ROOM_REQUEST)) {
-    server.on(Ids::QUEST_MOVE_MATCHING_ROOM_REQUEST, [] { return Value(); });
-  }
+  // The room that the party's quest was started from; a party without one has nowhere to go back to.
+  server.on(Ids::QUEST_MOVE_MATCHING_ROOM_REQUEST,
+            [parties](Request& request) { return parties->moveToRoom(request); });
 }
 
 }  // namespace vyx::server

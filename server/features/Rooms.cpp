@@ -93,6 +93,19 @@ Value enterGlobal(Request& request) {
   return Value::ofInts({copy.storyGroup, copy.storyId, copy.zoneId});
 }
 
+/// A guest from the title comes into a rental room by its number, under the name it chose, and plays it with a deck
+/// that the room lends: the leader's. A room that is not one for guests, or is gone or full, is no entry.
+Value enterDirectly(Request& request) {
+  Rooms::Room* room = roomNamed(request);
+  const Value& name = request.packet.payloadObj0;
+  if (!room || room->type != C::TYPE_ROOM_RENTAL || !name.isText()) return Value();
+  const Rooms::Room copy = *room;
+  if (!request.server.rooms.enterAsGuest(request.uid, copy.id, name.text())) return Value();
+  const Ref<UserData> guest = request.server.rooms.asPlayed(loadPlayer(request.server, request.uid));
+  guest->rentalData = request.server.rooms.lentDeckOf(request.uid);
+  return Value::array({Value(guest), Value::ofInts({copy.storyGroup, copy.storyId, copy.zoneId})});
+}
+
 /// The recruiting parties that the player knows someone in: met recently (the cast), friends, guild members.
 Value friendRooms(Request& request) {
   Server& server = request.server;
@@ -157,8 +170,7 @@ Value soloStart(Request& request) {
 }  // namespace
 
 void addRooms(Server& server) {
-  // Rooms live with the server's run, so there is no room for a guest.
-  server.on(Servlet::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, [] { return Value(); });
+  server.on(Servlet::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, &enterDirectly);
   server.on(Servlet::GENERAL_LIST_MATCHING_ROOM, &list);
   server.on(Servlet::GENERAL_LIST_STORY_MATCHING_ROOM, &listStory);
   server.on(Servlet::GENERAL_CREATE_MATCHING_ROOM, &create);

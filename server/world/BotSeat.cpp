@@ -21,7 +21,8 @@ int rankOf(const UserData& player) {
 }  // namespace
 
 Ref<BattlePlayerInfo> battlePlayerOf(Server& server, std::int32_t uid, std::int32_t index) {
-  const Ref<UserData> player = loadPlayer(server, uid);
+  // A guest of a rental room plays with the deck it was lent.
+  const Ref<UserData> player = server.rooms.asPlayed(loadPlayer(server, uid));
   const auto info = make<BattlePlayerInfo>();
   info->encodedUid = player->encodedUid;
   info->index = index;

@@ -30,11 +30,25 @@ constexpr int GREETING_PERCENT = 60;
 constexpr int STAMP_PERCENT = 30;
 constexpr int STAMPS = 5;
 
+/// A guest's seat shows the deck it plays with, the lender's.
+void lendDeck(UserProfileData& guest, const UserProfileData& lender) {
+  guest.job = lender.job;
+  guest.leaderBookId = lender.leaderBookId;
+  guest.leaderBookLevel = lender.leaderBookLevel;
+  guest.deckBookIds = lender.deckBookIds;
+  guest.deckLevel = lender.deckLevel;
+  guest.deckHp = lender.deckHp;
+  guest.deckAtk = lender.deckAtk;
+  guest.deckDef = lender.deckDef;
+  guest.deckMnd = lender.deckMnd;
+}
+
 }  // namespace
 
 void Rooms::setArea(std::int32_t uid, const Area& area) {
   areas_[uid] = area;
   started_.erase(uid);
+  finished_.erase(uid);
   forgetList(uid);
   stockArea(area);
 }
@@ -86,6 +100,8 @@ Rooms::Room& Rooms::create(std::int32_t uid, std::int32_t type, std::int32_t pla
   leave(uid);
   forgetList(uid);
   started_.erase(uid);
+  finished_.erase(uid);
+  lent_.erase(uid);
   const bool offered = type == C::TYPE_ROOM_PUBLIC || type == C::TYPE_ROOM_PRIVATE || type == C::TYPE_ROOM_RENTAL;
   Room& room =
       open(areaOf(uid), offered ? type : C::TYPE_ROOM_PUBLIC, std::clamp(playStyle, 0, C::TYPE_PLAYSTYLE_NUM - 1), uid);
@@ -100,12 +116,54 @@ bool Rooms::enter(std::int32_t uid, std::int32_t roomId) {
   leave(uid);
   forgetList(uid);
   started_.erase(uid);
+  finished_.erase(uid);
+  // A deck is lent for a room of guests only.
+  if (room->type != C::TYPE_ROOM_RENTAL) lent_.erase(uid);
   room->members.push_back({uid, C::STATE_MEMBER_ACTIVE});
   roomOf_[uid] = roomId;
   areas_[uid] = {room->storyGroup, room->storyId, room->zoneId};
   pushDetail(*room);
   gather(roomId);
   return true;
+}
+
+bool Rooms::enterAsGuest(std::int32_t uid, std::int32_t roomId, const std::string& guestName) {
+  const Room* room = find(roomId);
+  if (!room || room->type != C::TYPE_ROOM_RENTAL || room->members.empty()) return false;
+  lent_[uid] = {room->members.front().uid, guestName};
+  if (enter(uid, roomId)) return true;
+  lent_.erase(uid);
+  return false;
+}
+
+Ref<RentalData> Rooms::lentDeckOf(std::int32_t uid) const {
+  const auto found = lent_.find(uid);
+  if (found == lent_.end()) return nullptr;
+  const Ref<UserData> lender = loadPlayer(server_, found->second.lender);
+  const Ref<JobData> deck = lender->jobDecks.getOr(lender->currentDeckIndex);
+  if (!deck) return nullptr;
+  auto rental = make<RentalData>();
+  rental->jobData = deck;
+  rental->bookList = RecordList<BookData>::makeEmpty();
+  for (const std::int32_t key : deck->bookKeys) {
+    if (const Ref<BookData> book = lender->bookMap.get(key)) rental->bookList.push_back(book);
+  }
+  return rental;
+}
+
+Ref<UserData> Rooms::asPlayed(Ref<UserData> player) const {
+  const auto guest = lent_.find(player->uid);
+  const Ref<RentalData> lent = guest == lent_.end() ? nullptr : lentDeckOf(player->uid);
+  if (!lent) return player;
+  player->playerName = guest->second.guestName;
+  const std::int32_t job = lent->jobData->job;
+  if (player->jobDecks.size() <= job) player->jobDecks.edit().resize(static_cast<std::size_t>(job) + 1);
+  player->jobDecks[job] = lent->jobData;
+  player->currentDeckIndex = job;
+  // The lent books alone, so that none of the guest's own shares a key with them.
+  player->bookMap = RecordMap<BookData>();
+  for (const Ref<BookData>& book : lent->bookList) player->bookMap.set(book->uniqueKey, book);
+  return player;
 }
 
 void Rooms::leave(std::int32_t uid) {
@@ -154,7 +212,8 @@ void Rooms::chat(std::int32_t uid, const std::string& text) {
   if (!room) return;
   auto mail = make<PrivateMailData>();
   mail->sender = publicIdOf(uid);
-  mail->senderName = loadPlayer(server_, uid)->playerName;
+  const auto guest = lent_.find(uid);
+  mail->senderName = guest != lent_.end() ? guest->second.guestName : loadPlayer(server_, uid)->playerName;
   mail->message = text;
   push(*room, Servlet::GENERAL_MATCHING_CHAT, Value(mail));
 }
@@ -230,7 +289,12 @@ Ref<MatchingRoomInfo> Rooms::infoOf(const Room& room, std::int32_t viewer) {
   info->memberProfiles = RecordList<UserProfileData>::makeEmpty();
   Bytes statuses;
   for (const Member& member : room.members) {
-    info->memberProfiles.push_back(profileOf(server_, member.uid, viewer));
+    const Ref<UserProfileData> profile = profileOf(server_, member.uid, viewer);
+    if (const auto guest = lent_.find(member.uid); guest != lent_.end()) {
+      lendDeck(*profile, *profileOf(server_, guest->second.lender, viewer));
+      profile->playerName = guest->second.guestName;
+    }
+    info->memberProfiles.push_back(profile);
     statuses.push_back(static_cast<std::uint8_t>(member.state));
   }
   info->memberStatuses = ByteList(std::move(statuses));
@@ -334,6 +398,9 @@ void Rooms::start(std::int32_t roomId) {
     started_[member.uid] = {quest, Clock::millis()};
   }
   for (const Member& member : room->members) {
+    if (isHuman(member.uid)) finished_[member.uid] = *room;
+  }
+  for (const Member& member : room->members) {
     if (const auto quest = startedFor(member.uid)) {
       auto packet = make<Packet>();
       packet->type = Servlet::GENERAL_MATCHING_PUSH;
@@ -343,6 +410,58 @@ void Rooms::start(std::int32_t roomId) {
     }
   }
   remove(roomId);
+}
+
+Ref<MatchingRoomInfo> Rooms::reopenAfterQuest(std::int32_t uid, const std::vector<std::int32_t>& gone) {
+  const auto found = finished_.find(uid);
+  if (found == finished_.end()) return nullptr;
+  // The move is told on the room channel alone: a player whose channel is down would never hear of it, and finishes
+  // the result as a party without a room does.
+  if (server_.channels.peers(uid, PushChannels::MATCH).empty()) {
+    finished_.erase(found);
+    for (auto& [other, room] : finished_) std::erase_if(room.members, [uid](const Member& m) { return m.uid == uid; });
+    return nullptr;
+  }
+  const Room before = found->second;
+  // The room is one for the whole party: whoever asks first opens it, for all who stayed.
+  for (const Member& member : before.members) finished_.erase(member.uid);
+  const auto stays = [&](const Member& member) {
+    return std::find(gone.begin(), gone.end(), member.uid) == gone.end() && !roomOf_.contains(member.uid);
+  };
+  if (!std::any_of(before.members.begin(), before.members.end(),
+                   [&](const Member& member) { return isHuman(member.uid) && stays(member); })) {
+    return nullptr;
+  }
+  Room& room = rooms_[before.id];
+  room = before;
+  room.members.clear();
+  room.starting = false;
+  for (const Member& member : before.members) {
+    if (!stays(member)) continue;
+    room.members.push_back({member.uid, C::STATE_MEMBER_ACTIVE});
+    roomOf_[member.uid] = room.id;
+    if (isHuman(member.uid)) {
+      started_.erase(member.uid);
+      forgetList(member.uid);
+      areas_[member.uid] = {room.storyGroup, room.storyId, room.zoneId};
+    } else {
+      // The cast is ready for the next quest after a while, as when it first came in.
+      const std::int32_t cast = member.uid;
+      server_.cast.actLater(3000, 8000, bindStatic([this, cast] { setReady(cast, true); }));
+    }
+  }
+  ++room.version;
+  for (const Member& member : room.members) {
+    if (!isHuman(member.uid)) continue;
+    const Value where = Value::ofInts({room.storyGroup, room.storyId, room.zoneId});
+    auto packet = make<Packet>();
+    packet->type = Servlet::GENERAL_MATCHING_PUSH;
+    packet->payloadInt = IntList{Servlet::QUEST_MOVE_MATCHING_ROOM};
+    packet->payloadObj0 = Value::array({where, Value(infoOf(room, member.uid))});
+    server_.channels.push(member.uid, PushChannels::MATCH, Value(packet));
+  }
+  gather(room.id);
+  return infoOf(room, uid);
 }
 
 void Rooms::stockArea(const Area& area) {

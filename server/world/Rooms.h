@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "protocol/Value.h"
+#include "protocol/records/PlayerRecords.h"
 #include "protocol/records/QuestRecords.h"
 
 namespace vyx::server {
@@ -65,6 +67,13 @@ public:
   Room& create(std::int32_t uid, std::int32_t type, std::int32_t playStyle);
   /// False for a room that is gone, full or about to start.
   bool enter(std::int32_t uid, std::int32_t roomId);
+  /// Enters a rental room with the deck that its leader lends, under a guest's name. False as for `enter`.
+  bool enterAsGuest(std::int32_t uid, std::int32_t roomId, const std::string& guestName);
+  /// The deck lent to a guest, with its books; null for a player who plays with their own.
+  Ref<RentalData> lentDeckOf(std::int32_t uid) const;
+  /// The player as the room plays it: a guest under its name, with the lent deck as its current one. Others as they
+  /// are.
+  Ref<UserData> asPlayed(Ref<UserData> player) const;
   void leave(std::int32_t uid);
   /// The leader's choice of kind and play style.
   void change(std::int32_t uid, std::int32_t type, std::int32_t playStyle);
@@ -81,6 +90,10 @@ public:
   Ref<QuestMatchingResult> startedFor(std::int32_t uid) const;
   /// The same, told once: a room that the party comes back to after the quest does not start it again.
   Ref<QuestMatchingResult> takeStarted(std::int32_t uid);
+
+  /// Opens again the room whose quest the player's party has finished, with the members who stayed, and tells its
+  /// players where it is. Null when the party had no room, or none of its players is left in it.
+  Ref<MatchingRoomInfo> reopenAfterQuest(std::int32_t uid, const std::vector<std::int32_t>& gone);
 
   /// The rooms that take another member, in the order of their ids.
   std::vector<const Room*> recruiting() const;
@@ -115,6 +128,14 @@ private:
     std::int64_t since = 0;
   };
   std::map<std::int32_t, Started> started_;
+  /// By player: the room that its quest was started from, as it was then, for the party to come back to.
+  std::map<std::int32_t, Room> finished_;
+  /// By guest: the player whose deck it plays with, and the name it chose.
+  struct Lent {
+    std::int32_t lender = 0;
+    std::string guestName;
+  };
+  std::map<std::int32_t, Lent> lent_;
   std::int32_t lastRoomId_ = 1200;
 };
 

@@ -49,6 +49,10 @@ void VyxNavigator::toWorld() {
   Engine::switchScene(make<WorldScene>());
 }
 
+void VyxNavigator::toWorldRoom(bool isStory, std::int32_t areaId, const Ref<MatchingRoomInfo>& info) {
+  Engine::switchScene(make<WorldScene>(isStory, areaId, info));
+}
+
 void VyxNavigator::toMatching(bool isStory, std::int32_t areaId, const Ref<MatchingRoomInfo>& info,
                               const Action& onExit) {
   MatchingScene::enter(isStory, areaId, info, onExit);

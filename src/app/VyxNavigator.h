@@ -15,6 +15,7 @@ public:
 
   void toHome() override;
   void toWorld() override;
+  void toWorldRoom(bool isStory, std::int32_t areaId, const Ref<MatchingRoomInfo>& info) override;
   void toMatching(bool isStory, std::int32_t areaId, const Ref<MatchingRoomInfo>& info, const Action& onExit) override;
   void toQuest(const Ref<QuestMatchingResult>& result, bool resume) override;
 

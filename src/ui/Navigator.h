@@ -35,6 +35,8 @@ public:
 
   virtual void toHome() {}
   virtual void toWorld() {}
+  /// Through the world map, which goes on at once into that room of a story group or a zone.
+  virtual void toWorldRoom(bool /*isStory*/, std::int32_t /*areaId*/, const Ref<MatchingRoomInfo>& /*info*/) {}
   /// The rooms of a story group or of a zone; with `info`, that room.
   virtual void toMatching(bool /*isStory*/, std::int32_t /*areaId*/, const Ref<MatchingRoomInfo>& /*info*/,
                           const Action& /*onExit*/) {}

@@ -53,9 +53,13 @@ TEST(Quest, ASoloBattlePlaysToItsEndAgainstTheStandIn) {
     EXPECT_EQ(scene->getEnemyModel(i)->getEnemyInfo()->hp, truth->enemies[i]->hp) << i;
   }
   EXPECT_EQ(scene->getConnectionState(), 0);
-  // Then the result is fetched, once, and the quest is over for good.
+  // Then the result is fetched, once; a client that comes back while the party decides finds it again, and once the
+  // result is finished the quest is over for good.
   waitForResult(game, *scene);
   EXPECT_EQ(game.server.count(VyxServletConstants::QUEST_START_RESULT_SCENE), 1);
+  EXPECT_TRUE(battle->isResumable());
+  scene->sendFinishResult();
+  game.waitFor("WorldScene");
   EXPECT_FALSE(battle->isResumable());
   EXPECT_FALSE(game.server->battles.resumeOf(UserDataWrapper::data()->uid));
 }

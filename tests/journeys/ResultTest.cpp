@@ -1,4 +1,5 @@
 #include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
 #include "journeys/ResultWalk.h"
 #include "net/SocketConnector.h"
 #include "platform/controls/scroll/ScrollContainer.h"
@@ -128,6 +129,41 @@ TEST(Result, APartyThatStaysTogetherIsMovedOnOnceEveryMemberHasChecked) {
   quest.game.shot("result-stay-decided");
   // Without a room on the stand-in the move finds none, and the result ends as after a leave.
   quest.game.waitFor("WorldScene");
+}
+
+TEST(Result, AClientThatComesBackToItsResultSeesTheChoicesMadeSoFar) {
+  FinishedQuest quest;
+  quest.playToTheEnd(true);
+  ResultPhase& first = quest.enterResult();
+  // The cast checks on its own while the player reads.
+  const auto castChecked = [&quest](const ResultPhase& phase) {
+    for (const Ref<PlayerModel>& player : quest.scene->getPlayerModels()) {
+      const int want = player->getPlayerIndex() == quest.battle->humanIndex() ? 0 : 3;
+      if (phase.getPlayerPanel(player->getPlayerIndex())->getStatus() != want) return false;
+    }
+    return true;
+  };
+  quest.game.waitUntil("the cast's checks", [&] { return castChecked(first); });
+
+  // The client goes without a word and comes back through the title, to the result as the party left it.
+  Engine::recoverScene();
+  quest.game.waitFor("TitleScene");
+  quest.game.wait(1);
+  quest.game.tap("TitleScene/quad");
+  quest.game.waitUntil("the result again", [&] {
+    const Ref<QuestScene> scene = quest.game.find("QuestScene").as<QuestScene>();
+    return scene && scene != quest.scene && scene->isInResultPhase();
+  });
+  quest.scene = quest.game.find("QuestScene").as<QuestScene>();
+  ResultPhase& again = waitForResult(quest.game, *quest.scene);
+  EXPECT_TRUE(castChecked(again));
+  quest.game.shot("result-reentered");
+  quest.tapThroughPages(again, "result-reentered");
+  quest.game.tap("check/btn0");
+  quest.game.waitUntil("everybody's check", [&] { return again.chosenAllPlayers; });
+  quest.game.waitFor("WorldScene");
+  // The result is over, so the next title offers nothing to come back to.
+  EXPECT_FALSE(quest.game.server->battles.resumeOf(UserDataWrapper::data()->uid));
 }
 
 TEST(Result, APartyOfFourThatVotesForAChainBattlePlaysTheNext) {

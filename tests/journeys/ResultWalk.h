@@ -23,9 +23,12 @@ inline int tapThroughPages(Game& game, ResultPhase& phase, const std::string& sh
   int rankUps = 0;
   int page = -1;
   for (int tap = 0; tap < 40 && !phase.isFreeScroll(); ++tap) {
-    game.wait(1.5);
-    if (phase.getPageIndex() != page) {
+    // A page that ends by itself passes quickly: each is pictured once it has scrolled in.
+    for (int step = 0; step < 15; ++step) {
+      game.wait(0.1);
+      if (phase.getPageIndex() == page) continue;
       page = phase.getPageIndex();
+      game.wait(0.4);
       game.shot(shotPrefix + "-page" + std::to_string(page));
     }
     if (game.find("RankupSkit/quad")) {

@@ -1,15 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "journeys/ResultWalk.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "protocol/VyxConstants.h"
 #include "protocol/VyxServletConstants.h"
+#include "scene/matching/MatchingMemberDeckDialog.h"
 #include "scene/matching/MatchingScene.h"
+#include "scene/matching/PlayerSprite.h"
 #include "scene/matching/RoomPanel.h"
 #include "scene/matching/StoryListPanel.h"
 #include "scene/matching/StoryPanel.h"
@@ -18,6 +24,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "server/Players.h"
 #include "server/Server.h"
+#include "server/battle/Battle.h"
 #include "support/app/Game.h"
 
 namespace vyx {
@@ -35,11 +42,12 @@ void openZone(Game& game, std::int32_t zone) {
   game.server->accounts.save(player->uid, player);
 }
 
-/// From the title through the world map into the rooms of zone 1.
-Ref<MatchingScene> enterZoneRooms(Game& game) {
+/// From the title through the world map into the rooms of zone 1; `beforeRooms` runs once the player is logged in.
+Ref<MatchingScene> enterZoneRooms(Game& game, const std::function<void()>& beforeRooms = {}) {
   game.waitFor("TitleScene");
   openZone(game, 1);
   logInAtHome(game);
+  if (beforeRooms) beforeRooms();
   game.tap("ResidentMenuUI/btn_world");
   game.waitFor("WorldScene/btn_story");
   settle(game);
@@ -84,6 +92,14 @@ TEST(Rooms, ThePlayersRoomGathersAPartyOfFourThatStartsTheQuest) {
 
   // Another member's deck, as the room tells it.
   game.tap("MatchingScene/btn_check");
+  game.waitUntil("the deck's cover", [] {
+    const auto dialog = Engine::getSceneFromStack<MatchingMemberDeckDialog>();
+    return dialog && dialog->isAdded();
+  });
+  // The deck comes up a moment after its cover.
+  EXPECT_FALSE(Engine::getSceneFromStack<MatchingMemberDeckDialog>()->isDeckShown());
+  game.wait(MatchingMemberDeckDialog::APPEAR_DELAY + 0.05);
+  EXPECT_TRUE(Engine::getSceneFromStack<MatchingMemberDeckDialog>()->isDeckShown());
   game.waitFor("MatchingMemberDeckDialog/btn_close");
   settle(game);
   game.shot("rooms-member-deck");
@@ -114,6 +130,117 @@ TEST(Rooms, ThePlayersRoomGathersAPartyOfFourThatStartsTheQuest) {
   std::set<std::string> fighters;
   for (const Ref<PlayerModel>& player : quest->getPlayerModels()) fighters.insert(player->getPlayerName());
   EXPECT_EQ(fighters, members);
+}
+
+/// The party room of the matching scene on the stack, once it shows a room.
+const RoomPanel& waitForRoom(Game& game, std::string_view what) {
+  game.waitUntil(what, [] {
+    const auto scene = Engine::getSceneFromStack<MatchingScene>();
+    const RoomPanel* room = scene ? scene->panel<RoomPanel>() : nullptr;
+    return room && room->currentInfo() && !Engine::isSceneTransitioning();
+  });
+  settle(game);
+  return *Engine::getSceneFromStack<MatchingScene>()->panel<RoomPanel>();
+}
+
+/// A room of the player's that the cast fills; its party readies and goes into the quest. The room as it last was.
+Ref<MatchingRoomInfo> startPartyQuest(Game& game, MatchingScene& scene) {
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  game.waitFor("MatchingScene/btn_ready");
+  const RoomPanel& room = *scene.panel<RoomPanel>();
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.wait(2);
+  const Ref<MatchingRoomInfo> info = room.currentInfo();
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  return info;
+}
+
+TEST(Rooms, APartyThatStaysTogetherAfterItsQuestComesBackToItsRoom) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  const Ref<MatchingRoomInfo> before = startPartyQuest(game, *scene);
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  std::set<std::int32_t> members;
+  for (const auto& profile : before->memberProfiles) members.insert(profile->encodedUid);
+
+  // The cast wins the first zone on its own.
+  const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  // A party from a room may fight on; declining is staying together.
+  ASSERT_TRUE(phase.resultData->chainBattleEnabled);
+  tapThroughPages(game, phase, "rooms-result");
+  game.tap("confirmation/btn_no");
+  game.waitUntil("everybody's vote", [&] { return phase.chosenAllPlayers; });
+  game.wait(1.2);
+  game.shot("rooms-result-decided");
+
+  // The party is taken back into its room, as it was, with everybody unready.
+  const RoomPanel& room = waitForRoom(game, "the room again");
+  EXPECT_EQ(room.currentInfo()->roomId, before->roomId);
+  EXPECT_EQ(room.seats()[0]->encodedUid(), UserDataWrapper::data()->encodedUid);
+  std::set<std::int32_t> after;
+  for (const auto& seat : room.seats()) after.insert(seat ? seat->encodedUid() : 0);
+  EXPECT_EQ(after, members);
+  EXPECT_FALSE(room.isReady());
+  EXPECT_EQ(game.server.count(Requests::QUEST_MOVE_MATCHING_ROOM_REQUEST), 1);
+  game.shot("rooms-back-in-room");
+}
+
+TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  // One of the cast keeps a room for guests in the first zone.
+  server::Rooms& rooms = game.server->rooms;
+  const std::int32_t leader = game.server->cast.members().front();
+  rooms.setArea(leader, {0, 0, 1});
+  const std::int32_t roomId = rooms.create(leader, VyxConstants::TYPE_ROOM_RENTAL, 0).id;
+  const Ref<UserProfileData> lender = server::profileOf(*game.server, leader, leader);
+
+  game.tap("TitleScene/btn_trial");
+  game.tap("number");
+  game.type(std::to_string(roomId));
+  game.tap("btn0");
+  const RoomPanel& room = waitForRoom(game, "the rental room");
+  EXPECT_TRUE(UserDataWrapper::wrapper().isRentalMode());
+  EXPECT_EQ(room.currentInfo()->roomId, roomId);
+  EXPECT_EQ(room.seats()[0]->encodedUid(), UserDataWrapper::data()->encodedUid);
+  EXPECT_EQ(room.seats()[1]->encodedUid(), lender->encodedUid);
+  // The lent deck is the leader's: the guest's seat shows it, and offers no deck editing of its own.
+  EXPECT_EQ(room.seats()[0]->profile->deckBookIds, lender->deckBookIds);
+  EXPECT_EQ(room.seats()[0]->profile->playerName, DataStorage::getLocalData()->playerName);
+  EXPECT_FALSE(dynamic_cast<const MyPlayerSprite*>(room.playerSprites()[0].get()));
+  game.shot("rooms-rental");
+  game.tap("MatchingScene/player0/btn_check");
+  game.waitFor("MatchingMemberDeckDialog/btn_close");
+  settle(game);
+  EXPECT_EQ(Engine::getSceneFromStack<MatchingMemberDeckDialog>()->profile()->deckLevel, lender->deckLevel);
+  game.shot("rooms-rental-deck");
+  const Ref<RentalData> lent = UserDataWrapper::data()->rentalData;
+  ASSERT_TRUE(lent && lent->jobData);
+  EXPECT_EQ(lent->jobData->job, lender->job);
+  EXPECT_GT(lent->bookList.size(), 0);
+  game.tap("MatchingMemberDeckDialog/btn_close");
+  game.waitUntilGone("MatchingMemberDeckDialog");
+
+  // The cast fills the room, and the guest fights with the lent deck under its own name.
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  rooms.setReady(leader, true);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  const Ref<BattlePlayerInfo> seat = battle->setup()->players[battle->humanIndex()];
+  std::vector<std::int32_t> lentBooks;
+  for (const std::int32_t id : lender->deckBookIds) {
+    if (id != 0) lentBooks.push_back(id);
+  }
+  EXPECT_EQ(seat->skillBookIds, IntList(lentBooks));
+  EXPECT_EQ(seat->playerName, DataStorage::getLocalData()->playerName);
 }
 
 /// Makes a listed room, which nobody of the cast comes into while the scheduler is off.
@@ -236,6 +363,55 @@ TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {
   game.waitUntil("the list", [&] { return scene->displayPanel() == scene->panel<ZonePanel>(); });
   settle(game);
   EXPECT_TRUE(room.isLeaveRequired());
+  EXPECT_EQ(game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM), 1);
+  EXPECT_FALSE(game.server->rooms.roomOf(UserDataWrapper::data()->uid));
+  EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));
+}
+
+TEST(Rooms, AReadyThatTheRoomNeverTellsOfFreesTheButtonAfterTenSeconds) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  makeRoom(game, *scene);
+  // The room takes the ready, but says nothing of it.
+  game.server->on(Requests::GENERAL_READY_QUEST, [] { return Value::ofInt(0); });
+  game.tap("MatchingScene/btn_ready");
+  const auto touchable = [&game] { return game.find("MatchingScene/btn_ready")->touchable(); };
+  game.wait(1);
+  EXPECT_FALSE(touchable());
+  game.wait(RoomPanel::READY_RELEASE_SECONDS - 2);
+  EXPECT_FALSE(touchable());
+  game.wait(1.5);
+  EXPECT_TRUE(touchable());
+  // And the next toggle is the player's again.
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("the unready", [&] { return game.server.count(Requests::GENERAL_UNREADY_QUEST) == 1; });
+}
+
+TEST(Rooms, AReadyPlayerWhoseConnectionIsTooSlowIsWarnedAndThenLeavesTheRoom) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  // Every ping counts as slow; the third warns, and the sixth ends the stay.
+  const auto scene = enterZoneRooms(game, [] {
+    RuleDef& rule = *GameSetting::rule();
+    rule.delayedPingThreshold = 0;
+    rule.delayedPingCountPerDialog = 3;
+    rule.forcedLeaveByDelayedPingDialog = 2;
+    rule.delayedPingCountResetTimeSecs = 60;
+  });
+  RoomPanel& room = makeRoom(game, *scene);
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("the ready's release",
+                 [&] { return room.isReady() && game.find("MatchingScene/btn_ready")->touchable(); });
+
+  game.waitForText("Your connection is slow.");
+  settle(game);
+  game.shot("rooms-ping-warning");
+  EXPECT_TRUE(room.isReady());
+  game.tap("MessageDialog/btn0");
+  game.waitForText("Your connection is too slow");
+  game.tap("MessageDialog/btn0");
+  // Ready or not, the player is out of the room and back at the list.
+  game.waitUntil("the list", [&] { return scene->displayPanel() == scene->panel<ZonePanel>(); });
+  settle(game);
   EXPECT_EQ(game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM), 1);
   EXPECT_FALSE(game.server->rooms.roomOf(UserDataWrapper::data()->uid));
   EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));

@@ -28,8 +28,11 @@ local seat(i, own) = ui.group('player' + i, [24, 220 + i * 156], [
     ui.label('baseLevel', [256, 70, 76, 36], '', theme.size.caption, theme.muted, 'left') + ui.hidden,
     ui.label('genre', [140, 104, 190, 32], '', theme.size.caption, theme.muted, 'left'),
     ui.slot('ready', [456, 14, 120, 40]),
-    if own then ui.button('btn_organize', [472, 64, 104, 68], '%matching.room.deck', size=theme.size.small)
-    else ui.button('btn_check', [472, 64, 104, 68], '%matching.room.check', size=theme.size.small),
+    // The own seat edits its deck, but a guest's, whose deck is lent, shows it as the others do.
+    ui.button('btn_check', [472, 64, 104, 68], '%matching.room.check', size=theme.size.small),
+  ] + (if own then [
+    ui.button('btn_organize', [472, 64, 104, 68], '%matching.room.deck', size=theme.size.small),
+  ] else []) + [
     ui.imageButton('btn_friend', [404, 66, 64, 64], ui.art.picture(64, 64, [
       ui.art.box(2, 2, 60, 60, theme.panel, 30, theme.brass, 2), ui.art.icon('shining-heart', 32, 32, 36),
     ])) + ui.hidden,

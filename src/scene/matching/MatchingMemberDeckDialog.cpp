@@ -59,4 +59,15 @@ void MatchingMemberDeckDialog::bindLayout(const BuiltLayout& layout) {
                                             }));
 }
 
+void MatchingMemberDeckDialog::addedToContainer() {
+  // The deck comes up a moment after the cover, once the cards have had a chance to be drawn.
+  displaySprite->setVisible(false);
+  addChild(displaySprite);
+  juggler->delayCall(bind([this] {
+                       displaySprite->setVisible(true);
+                       TweenAnimator::startItself(displaySprite, "show");
+                     }),
+                     APPEAR_DELAY);
+}
+
 }  // namespace vyx

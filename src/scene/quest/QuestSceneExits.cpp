@@ -115,7 +115,7 @@ void QuestScene::moveMatchingRoom(bool isStory, std::int32_t areaId, const Ref<M
   if (UserDataWrapper::wrapper().equalsTutorialProgress(NoticeFlagData::PROGRESS_RANK_UP4)) {
     Navigator::get().toWorld();
   } else {
-    Navigator::get().toMatching(isStory, areaId, info, {});
+    Navigator::get().toWorldRoom(isStory, areaId, info);
   }
 }
 

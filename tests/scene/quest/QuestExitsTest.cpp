@@ -17,6 +17,9 @@ struct Route : Navigator {
   void toMatching(bool isStory, std::int32_t areaId, const Ref<MatchingRoomInfo>&, const Action&) override {
     next = (isStory ? "story " : "zone ") + std::to_string(areaId);
   }
+  void toWorldRoom(bool isStory, std::int32_t areaId, const Ref<MatchingRoomInfo>&) override {
+    next = std::string("world, then ") + (isStory ? "story " : "zone ") + std::to_string(areaId);
+  }
 
   std::string next;
 };
@@ -74,7 +77,7 @@ TEST_F(QuestExits, OnlyTheFirstExitOfAScenePerforms) {
   result->zoneId = 7;
   const auto scene = make<QuestScene>(result, false);
   scene->moveMatchingRoom(false, 7, nullptr);
-  EXPECT_EQ(route.next, "zone 7");
+  EXPECT_EQ(route.next, "world, then zone 7");
   route.next.clear();
   scene->clientDisconnected();
   scene->moveMatchingRoom(true, 3, nullptr);

@@ -209,7 +209,10 @@ void ResultPhase::setupPanels() {
   if (resultData->questResultData) rankupUI->setup(loadQueue, resultData->questResultData->deckJob);
   const IntList& opinions = resultData->chosenChainBattleOpinion;
   for (int i = 0; i < opinions.size(); ++i) {
-    if (const Ref<ResultPlayerUI> panel = getPlayerPanel(i)) panel->changeStatus(opinions[i]);
+    // As the choices that come in later show: without a chain battle, any choice is to stay.
+    const bool staying = !resultData->chainBattleEnabled && opinions[i] != P::CHAIN_BATTLE_NONE;
+    if (const Ref<ResultPlayerUI> panel = getPlayerPanel(i))
+      panel->changeStatus(staying ? ResultPlayerUI::STATUS_STAYING : opinions[i]);
   }
   char name[32];
   std::snprintf(name, sizeof name, "bg-background%03d", control->getBackground());

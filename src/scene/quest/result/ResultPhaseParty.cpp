@@ -60,7 +60,8 @@ void ResultPhase::onChooseChainBattle(const Ref<Packet>& packet) {
   const std::int32_t chooser = ints.getOr(0, -1);
   const std::int32_t opinion = ints.getOr(1);
   const bool chain = resultData->chainBattleEnabled;
-  if (const Ref<ResultPlayerUI> panel = getPlayerPanel(chooser)) panel->changeStatus(chain ? opinion : 3);
+  if (const Ref<ResultPlayerUI> panel = getPlayerPanel(chooser))
+    panel->changeStatus(chain ? opinion : ResultPlayerUI::STATUS_STAYING);
   const bool own = chooser == control->getMyPlayerIndex();
   if (ConfirmationPanel* vote = confirmationPanel()) {
     if (own) vote->processChoose(ints.getOr(4));

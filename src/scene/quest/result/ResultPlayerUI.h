@@ -12,6 +12,8 @@ class ResultPlayerUI : public PlayerUI {
 public:
   /// A balloon stays this long, and longer by this much a character, in milliseconds.
   static constexpr std::uint32_t BALLOON_TIME = 1000;
+  /// The status of a member who chose without a chain battle on offer: staying with the party.
+  static constexpr std::int32_t STATUS_STAYING = 3;
   static constexpr std::uint32_t BALLOON_TIME_PER_CHARACTER = 250;
 
   ResultPlayerUI(Ref<Sprite> sprite, QuestSceneControl& control, std::int32_t position);
