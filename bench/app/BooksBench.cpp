@@ -142,7 +142,7 @@ void ArchiveScroll(benchmark::State& state) {
   const int books = static_cast<int>(state.range(0));
   report(state, "ArchiveScroll/" + std::to_string(books), [books] { return scrollArchive(books); });
 }
-BENCHMARK(ArchiveScroll)->Arg(16)->Arg(256)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ArchiveScroll)->Arg(16)->Arg(64)->Arg(256)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A frame of the deck editor while a book is dragged over its slots, in CPU time of the main thread.
 void DeckDragFrame(benchmark::State& state) {
