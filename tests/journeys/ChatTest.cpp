@@ -9,10 +9,10 @@
 #include "scene/friend/FriendScene.h"
 #include "server/Players.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "ui/Navigator.h"
 #include "ui/chat/ChatAddressListDialog.h"
 #include "ui/chat/ChatManager.h"
 #include "ui/chat/ChatMessageListDialog.h"
-#include "ui/Navigator.h"
 #include "ui/chat/InputPanel.h"
 
 namespace vyx {
@@ -217,7 +217,8 @@ Ref<AddressData> friendAddress(std::int32_t encodedUid) {
   for (const ListGroup& group : chat().book().getAddresses().groups) {
     for (const ListItem& item : group.children) {
       const auto* address = item.get<AddressData>();
-      if (address && address->isFriend() && address->getAddress() == encodedUid) return Ref<AddressData>(&item.as<AddressData>());
+      if (address && address->isFriend() && address->getAddress() == encodedUid)
+        return Ref<AddressData>(&item.as<AddressData>());
     }
   }
   return nullptr;
@@ -246,8 +247,9 @@ TEST(Chat, AFriendRemovedFromTheChatOverTheFriendScreenLeavesItsBoard) {
   for (std::size_t group = 0; group < groups.size(); ++group) {
     for (std::size_t row = 0; row < groups[group].children.size(); ++row) {
       if (groups[group].children[row].get<AddressData>() != address.get()) continue;
-      page(game, ChatAddressListDialog::ADDRESS_LIST).as<GroupedList>()->scrollToDisplayIndex(static_cast<int>(group),
-                                                                                          static_cast<int>(row));
+      page(game, ChatAddressListDialog::ADDRESS_LIST)
+          .as<GroupedList>()
+          ->scrollToDisplayIndex(static_cast<int>(group), static_cast<int>(row));
     }
   }
   settle(game);
