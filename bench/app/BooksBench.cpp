@@ -26,6 +26,8 @@ struct Figures {
   double cpuMillisPerFrame = 0;
   double allocationsPerFrame = 0;
   double drawCallsPerFrame = 0;
+  /// Pixels of the kept picture painted again.
+  double redrawnAreaPerFrame = 0;
 };
 
 double cpuMillis() {
@@ -58,6 +60,7 @@ Figures measureFrames(Game& game, Change change) {
   double cpu = 0;
   std::size_t allocations = 0;
   std::int64_t draws = 0;
+  double area = 0;
   for (int frame = 0; frame < FRAMES; ++frame) {
     const double start = cpuMillis();
     const std::size_t allocated = allocationCount();
@@ -66,9 +69,10 @@ Figures measureFrames(Game& game, Change change) {
     cpu += cpuMillis() - start;
     allocations += allocationCount() - allocated;
     draws += Display::painter().drawCount();
+    area += Display::painter().redrawnArea();
   }
   Display::setPaintsFrames(false);
-  return {cpu / FRAMES, static_cast<double>(allocations) / FRAMES, static_cast<double>(draws) / FRAMES};
+  return {cpu / FRAMES, static_cast<double>(allocations) / FRAMES, static_cast<double>(draws) / FRAMES, area / FRAMES};
 }
 
 Figures scrollArchive(int books) {
@@ -134,6 +138,7 @@ void report(benchmark::State& state, const std::string& name, Measure measure) {
     state.SetIterationTime(figures->cpuMillisPerFrame / 1e3);
     state.counters["allocations"] = figures->allocationsPerFrame;
     state.counters["drawCalls"] = figures->drawCallsPerFrame;
+    state.counters["redrawnArea"] = figures->redrawnAreaPerFrame;
   }
 }
 
@@ -142,7 +147,9 @@ void ArchiveScroll(benchmark::State& state) {
   const int books = static_cast<int>(state.range(0));
   report(state, "ArchiveScroll/" + std::to_string(books), [books] { return scrollArchive(books); });
 }
-BENCHMARK(ArchiveScroll)->Arg(16)->Arg(256)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// 16 books fill two fifths of the view and 64 fill it, as 256 do: 64 against 256 shows what the number of books costs,
+// 16 against 256 what a full view costs besides (more tiles in view, more pixels painted again).
+BENCHMARK(ArchiveScroll)->Arg(16)->Arg(64)->Arg(256)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A frame of the deck editor while a book is dragged over its slots, in CPU time of the main thread.
 void DeckDragFrame(benchmark::State& state) {

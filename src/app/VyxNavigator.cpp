@@ -110,4 +110,12 @@ Ref<BaseScene> VyxNavigator::showUserProfile(const Ref<UserProfileData>& profile
   return UserProfileDialog2::show(profile, nullptr, callback, icon, friendAbility);
 }
 
+bool VyxNavigator::sendFollowThroughFriendScreen(const Ref<UserProfileData>& profile, bool apply,
+                                                 const Action& callback, const Action& onRefused) {
+  const Ref<FriendScene> friends = Engine::getSceneFromStack<FriendScene>();
+  if (!friends) return false;
+  friends->processFriendRequest(profile, apply, callback, onRefused);
+  return true;
+}
+
 }  // namespace vyx

@@ -33,6 +33,8 @@ public:
   void showTutorialTalk(const Ref<TalkDef>& talkDef, const SceneCallback& callback, std::int32_t transition) override;
   Ref<BaseScene> showUserProfile(const Ref<UserProfileData>& profile, const ProfileCallback& callback,
                                  const Ref<Texture>& icon, std::int32_t friendAbility) override;
+  bool sendFollowThroughFriendScreen(const Ref<UserProfileData>& profile, bool apply, const Action& callback,
+                                     const Action& onRefused) override;
 };
 
 }  // namespace vyx

@@ -71,6 +71,13 @@ public:
                                          std::int32_t /*friendAbility*/ = -1) {
     return {};
   }
+  /// Sends a change of follow through the friend screen when one is on the scene stack, so that its board and dialogs
+  /// follow; `callback` runs once the change is applied, `onRefused` when it is not. False, with nothing sent, when
+  /// there is no friend screen: the caller sends the change itself.
+  virtual bool sendFollowThroughFriendScreen(const Ref<UserProfileData>& /*profile*/, bool /*apply*/,
+                                             const Action& /*callback*/, const Action& /*onRefused*/) {
+    return false;
+  }
 };
 
 }  // namespace vyx

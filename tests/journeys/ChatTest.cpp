@@ -4,8 +4,12 @@
 #include "platform/controls/list/GroupedList.h"
 #include "platform/controls/list/List.h"
 #include "platform/controls/text/TextInput.h"
+#include "protocol/VyxServletConstants.h"
+#include "scene/friend/FriendBoardUI.h"
+#include "scene/friend/FriendScene.h"
 #include "server/Players.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "ui/Navigator.h"
 #include "ui/chat/ChatAddressListDialog.h"
 #include "ui/chat/ChatManager.h"
 #include "ui/chat/ChatMessageListDialog.h"
@@ -206,6 +210,72 @@ std::vector<Ref<LocalMessageData>> linesOf(const Ref<AddressData>& address) {
     for (const ListItem& line : day.children) lines.emplace_back(&line.as<LocalMessageData>());
   }
   return lines;
+}
+
+/// The address list's row of that friend.
+Ref<AddressData> friendAddress(std::int32_t encodedUid) {
+  for (const ListGroup& group : chat().book().getAddresses().groups) {
+    for (const ListItem& item : group.children) {
+      const auto* address = item.get<AddressData>();
+      if (address && address->isFriend() && address->getAddress() == encodedUid)
+        return Ref<AddressData>(&item.as<AddressData>());
+    }
+  }
+  return nullptr;
+}
+
+TEST(Chat, AFriendRemovedFromTheChatOverTheFriendScreenLeavesItsBoard) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  Navigator::get().toFriend();
+  game.waitFor("FriendScene/btn_friendsearch");
+  settle(game);
+  const Ref<FriendScene> friends = Engine::getSceneFromStack<FriendScene>();
+  const Ref<FriendBoardUI> board = friends->board();
+  game.tap(*board->buttonAt(1));
+  game.waitFor("FriendListDialog/list");
+  game.tap("FriendListDialog/row");
+  game.tapText("Confirm");
+  game.waitUntilGone("FriendListDialog");
+  ASSERT_TRUE(board->playerAt(1));
+  const std::int32_t placed = board->playerAt(1)->encodedUid;
+
+  openChat(game);
+  const Ref<AddressData> address = friendAddress(placed);
+  ASSERT_TRUE(address);
+  const auto& groups = chat().book().getAddresses().groups;
+  for (std::size_t group = 0; group < groups.size(); ++group) {
+    for (std::size_t row = 0; row < groups[group].children.size(); ++row) {
+      if (groups[group].children[row].get<AddressData>() != address.get()) continue;
+      page(game, ChatAddressListDialog::ADDRESS_LIST)
+          .as<GroupedList>()
+          ->scrollToDisplayIndex(static_cast<int>(group), static_cast<int>(row));
+    }
+  }
+  settle(game);
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, address), "btn"));
+  game.waitFor("UserProfileDialog2/btn_remove");
+
+  // A refused change leaves the board alone and still gives the list its touches back.
+  bool refuse = true;
+  game.server.rewrite(VyxServletConstants::GENERAL_REQUEST_FOLLOW, [&refuse](server::Answer& answer) {
+    if (refuse) answer.value = Value::array({Value::ofInt(VyxServletConstants::FAIL_ALREADY_FOLLOW)});
+  });
+  game.tap("UserProfileDialog2/btn_remove");
+  game.tapText("Confirm");
+  game.waitFor("MessageDialog/btn0");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+  EXPECT_TRUE(board->playerAt(1));
+  EXPECT_FALSE(Engine::isTouchInputLocked());
+
+  refuse = false;
+  game.tap("UserProfileDialog2/btn_remove");
+  game.tapText("Confirm");
+  // The change went through the friend screen, whose board lets the friend go; the chat's list takes touches again.
+  game.waitUntil("the emptied slot", [&] { return !board->playerAt(1); });
+  EXPECT_FALSE(UserDataWrapper::friendPart().getFriendData(placed));
+  game.waitUntil("the unlocked list", [] { return !Engine::isTouchInputLocked(); });
 }
 
 TEST(Chat, AfterATakeoverInTheSameRunShowsNothingOfTheFirstReader) {

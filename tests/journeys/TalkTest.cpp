@@ -80,14 +80,24 @@ struct TalkJourney {
         "a line typed out", [this] { return !scene() || arrowShows() || choicesShow(); }, at);
   }
 
+  /// Taps the reveal of a reward book until it has ended; it takes no tap before the book's stamp.
+  void dismissReveal() {
+    game.waitUntil("the end of the reveal", [this] {
+      if (!game.find("ArchiveGetSkit")) return true;
+      if (const auto skip = game.find("ArchiveGetSkit/btn_skip"); skip && skip->visible()) game.tap(*skip);
+      game.wait(0.25);
+      return !game.find("ArchiveGetSkit");
+    });
+  }
+
   /// Taps through the talk; the answers are taken in turn, "yes" or "no". Gives the words of each line.
   std::vector<std::string> readToTheEnd(std::vector<std::string> answers = {}) {
     std::vector<std::string> lines;
     while (scene()) {
       waitForLine();
       if (!scene()) break;
-      if (game.find("TalkReward/ok")) {
-        game.tap("ok");
+      if (game.find("ArchiveGetSkit")) {
+        dismissReveal();
         continue;
       }
       if (lines.empty() || lines.back() != words()) lines.push_back(words());
@@ -191,12 +201,12 @@ TEST(Talk, TheRewardStoryPlaysItsMovieAndHandsOutThePresentBookOfTheJob) {
   journey.waitForLine();
   journey.game.tap(ON_THE_STAGE);
 
-  journey.game.waitFor("TalkReward/ok");
+  // The reveal of the book plays above the talk, and names the book after its figure and rarity.
+  journey.game.waitFor("ArchiveGetSkit/btn_skip");
+  journey.game.waitForText("The Lion Herald");
   journey.game.shot("talk-reward");
-  EXPECT_TRUE(journey.game.sees("The Lion Herald"));
   EXPECT_EQ(journey.scene()->currentId(TalkDef::CENTER), TalkDef::TUTORIAL_PRESENT_ARCHIVE[0]);
-  journey.game.tap("TalkReward/ok");
-  journey.game.waitUntilGone("TalkReward");
+  journey.dismissReveal();
   EXPECT_EQ(SoundManager::getplayingMusicName(), "8");
   journey.readToTheEnd();
   EXPECT_EQ(journey.ends, 1);

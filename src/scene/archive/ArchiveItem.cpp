@@ -40,7 +40,8 @@ void ArchiveItemRenderer::initialize() {
   name_ = DisplayTreeUtil::get<ColorTextField>(*tile_, "name");
   infoIcon_->setVisible(false);
   addChild(tile_);
-  restingBounds_ = book_->getBounds(tile_.get());
+  restingPlace_ = book_->transformationMatrix();
+  restingFace_ = book_->getChildAt(0)->transformationMatrix();
   if (sheet_) slot_ = sheet_->acquire();
   if (slot_) picture_ = make<Image>(sheet_->picture(*slot_));
 }
@@ -104,7 +105,9 @@ void ArchiveItemRenderer::changed() {
 
 bool ArchiveItemRenderer::showsPicture() const {
   // A face that grows or settles after a press reaches past the button's own box.
-  const bool atRest = book_->state() == ButtonState::Up && book_->getBounds(tile_.get()) == restingBounds_;
+  // Compared by placement, which is kept, rather than by bounds, which every frame would measure again for each tile.
+  const bool atRest = book_->state() == ButtonState::Up && book_->transformationMatrix() == restingPlace_ &&
+                      book_->getChildAt(0)->transformationMatrix() == restingFace_;
   return slot_ && atRest && !tweened_ && tile_->visible();
 }
 

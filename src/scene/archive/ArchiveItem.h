@@ -53,7 +53,8 @@ private:
   Ref<TileSheet> sheet_;
   std::optional<int> slot_;
   Ref<Image> picture_;
-  Rect restingBounds_;
+  Matrix restingPlace_;
+  Matrix restingFace_;
   bool tweened_ = false;
 };
 

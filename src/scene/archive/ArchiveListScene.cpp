@@ -20,6 +20,8 @@ namespace {
 constexpr double ROW_GAP = 10;
 constexpr double COLUMN_GAP = 3;
 constexpr double EDGE = 20;
+constexpr double BAR_WIDTH = 10;
+constexpr double DECELERATION_RATE = 0.99;
 /// Enough for the tiles of a grid in view and those it keeps aside while it scrolls; more draw as they are.
 constexpr int SHEET_SLOTS = 64;
 
@@ -74,6 +76,9 @@ void ArchiveListScene::bindLayout(const BuiltLayout& layout) {
   tiled->setHorizontalGap(COLUMN_GAP);
   tiled->setPadding({EDGE, 0, EDGE, 0});
   list_->setLayout(tiled);
+  list_->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
+  list_->verticalScrollBar().setWidth(BAR_WIDTH);
+  list_->setDecelerationRate(DECELERATION_RATE);
   list_->setItemRendererFactory(bind([this] {
     const auto renderer = make<ArchiveItemRenderer>(tiles_, sheet_);
     renderer->addEventListener(Event::TRIGGERED, bind(&ArchiveListScene::processPressItemEvent));

@@ -19,6 +19,8 @@ namespace {
 constexpr double ROW_GAP = 15;
 constexpr double COLUMN_GAP = 5;
 constexpr double EDGE = 10;
+constexpr double BAR_WIDTH = 5;
+constexpr double DECELERATION_RATE = 0.99;
 /// The kind of each tab, in order; the last holds jackets, of which the list has none.
 constexpr std::array<std::int32_t, 4> TAB_KINDS{ItemParam::KIND_MATERIAL, ItemParam::KIND_BATTLE,
                                                 ItemParam::KIND_TRIGGER, ItemParam::KIND_JACKET};
@@ -74,11 +76,15 @@ void ItemListScene::bindLayout(const BuiltLayout& layout) {
   layout.get("btn_back")->addEventListener(Event::TRIGGERED, bind(&ItemListScene::close));
   list_ = layout.get<List>("list");
   const auto tiled = make<TiledRowsLayout>();
+  tiled->setTileVerticalAlign(VAlign::Center);
   tiled->setTileHorizontalAlign(HAlign::Left);
   tiled->setVerticalGap(ROW_GAP);
   tiled->setHorizontalGap(COLUMN_GAP);
   tiled->setPadding({EDGE, 0, EDGE, 0});
   list_->setLayout(tiled);
+  list_->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
+  list_->verticalScrollBar().setWidth(BAR_WIDTH);
+  list_->setDecelerationRate(DECELERATION_RATE);
   const Weak<List> bounds = list_;
   list_->setItemRendererFactory(
       bind([this, bounds] { return Ref<ItemRenderer>(make<ItemTile>(tiles_, bounds.lock())); }));

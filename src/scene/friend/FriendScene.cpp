@@ -249,15 +249,20 @@ void FriendScene::processItemEventHandler(const std::string& type, const Ref<Use
       type, profile, bind([this](const Ref<UserProfileData>& who, bool apply) { processFriendRequest(who, apply); }));
 }
 
-void FriendScene::processFriendRequest(const Ref<UserProfileData>& profile, bool apply, Action callback) {
-  const auto onDone = [this, profile, apply, callback] {
+void FriendScene::processFriendRequest(const Ref<UserProfileData>& profile, bool apply, Action callback,
+                                       Action onRefused) {
+  // The screen follows only while it lives; the caller's callback runs in any case, as it may release a lock.
+  const Action follow = bind([this, profile, apply] {
     if (!apply && friendBoard_) friendBoard_->removeFriend(profile->encodedUid);
     if (friendListDialog) friendListDialog->setupList();
     if (userProfileDialog) userProfileDialog->refresh();
     refresh();
+  });
+  const auto onDone = [follow, callback = std::move(callback)] {
+    follow();
     if (callback) callback();
   };
-  FriendDataManager::processFriendRequest(profile, apply, bind(onDone));
+  FriendDataManager::processFriendRequest(profile, apply, bindStatic(onDone), std::move(onRefused));
 }
 
 void FriendScene::addFriendBoard(const Ref<UserProfileData>& profile) {

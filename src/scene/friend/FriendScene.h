@@ -23,8 +23,10 @@ public:
 
   /// A row's or the profile's action.
   void processItemEventHandler(const std::string& type, const Ref<UserProfileData>& profile);
-  /// Follows (`apply`) or unfollows, then updates the board and the open dialogs.
-  void processFriendRequest(const Ref<UserProfileData>& profile, bool apply, Action callback = {});
+  /// Follows (`apply`) or unfollows, then updates the board and the open dialogs and calls `callback`. A refused change
+  /// calls `onRefused` alone.
+  void processFriendRequest(const Ref<UserProfileData>& profile, bool apply, Action callback = {},
+                            Action onRefused = {});
   /// `processItemEventHandler` as a profile dialog's callback.
   UserProfileDialog2::ActionCallback itemHandler();
   void addFriendBoard(const Ref<UserProfileData>& profile);

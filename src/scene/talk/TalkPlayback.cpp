@@ -18,12 +18,12 @@
 #include "resources/ResourcePath.h"
 #include "scene/talk/EmotionSkeletonModel.h"
 #include "scene/talk/TalkCast.h"
-#include "scene/talk/TalkReward.h"
 #include "scene/talk/TalkScene.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/TypingTextField.h"
 #include "sound/SoundManager.h"
 #include "ui/MessageDialog.h"
+#include "ui/book/ArchiveGetSkitUI.h"
 
 namespace vyx {
 namespace {
@@ -305,23 +305,56 @@ void TalkScene::checkRoomEntry() {
   checkMatchingCall_->advanceTime(ROOM_POLL_INTERVAL);
 }
 
+/// The reveal of the talk's reward book, above the talk, which goes on beside it by its own timing.
 void TalkScene::showGachaSkit() {
-  Ref<GachaResult> reward = extraResult();
-  if (!reward) {
-    reward = make<GachaResult>();
-    reward->items.push_back(make<ItemParam>(ItemParam::KIND_BOOK, getExtraRewardId(), 1));
+  std::vector<ItemParam> items;
+  ValueList params;
+  Ref<ItemParam> payItem;
+  if (const Ref<GachaResult> reward = extraResult()) {
+    items.push_back(*reward->items[0]);
+    if (!reward->param.empty()) params.push_back(reward->param[0]);
+    payItem = reward->payItem;
+  } else {
+    // A book newly obtained: its parameter holds no points.
+    items.emplace_back(ItemParam::KIND_BOOK, getExtraRewardId(), 1);
+    params.push_back(Value::array({Value(make<BookData>()), Value::ofInt(10)}));
   }
-  const Ref<ItemParam> item = reward->items[0];
-  reveal_ = make<TalkReward>();
-  reveal_->show(*this, *item, bind([this] {
-    if (talkDef_->music > 0) {
-      SoundManager::playMusicId(talkDef_->music, SoundManager::ENDLESS);
-      if (talkDef_->volume > 0) SoundManager::setMusicVolume(std::min(talkDef_->volume, 1.0));
-    } else {
-      SoundManager::playMusicId(1, SoundManager::ENDLESS);
-    }
-    lastMusicVolume_ = 0;
+  if (reveal_) reveal_->dispose();
+  reveal_ = nullptr;
+  revealQueue_ = make<TaskQueue>();
+  Engine::setupLayoutForTask(revealQueue_, "_ArchiveGetSkit", bind([this](const Ref<BuiltLayout>& layout) {
+                               reveal_ = make<ArchiveGetSkitUI>(layout->root(), *this);
+                             }));
+  revealQueue_->registerOnProgress(bind([this, items, params, payItem](double ratio) {
+    if (ratio < 1 || !reveal_) return;
+    reveal_->getDisplaySprite()->setName("ArchiveGetSkit");
+    addChild(reveal_->getDisplaySprite());
+    revealLoads_ = make<TaskQueue>();
+    reveal_->setup(revealLoads_, items, params, payItem);
+    revealLoads_->startTask(bind([this](double done) {
+      if (done >= 1) reveal_->startCharacter(bind([this] { finishGachaSkit(); }), false);
+    }));
   }));
+  revealQueue_->startTask();
+}
+
+void TalkScene::finishGachaSkit() {
+  if (talkDef_->music > 0) {
+    SoundManager::playMusicId(talkDef_->music, SoundManager::ENDLESS);
+    if (talkDef_->volume > 0) SoundManager::setMusicVolume(std::min(talkDef_->volume, 1.0));
+  } else {
+    SoundManager::playMusicId(1, SoundManager::ENDLESS);
+  }
+  lastMusicVolume_ = 0;
+  // Whatever happens to the talk meanwhile, the screen is uncovered again.
+  Engine::closeTransition(bindStatic([reveal = reveal_] {
+                            if (reveal && !reveal->isDisposed()) {
+                              reveal->finish();
+                              reveal->getDisplaySprite()->removeFromParent();
+                            }
+                            Engine::openTransition({}, TransitionEffect::TYPE_FADE);
+                          }),
+                          TransitionEffect::TYPE_FADE);
 }
 
 void TalkScene::onDispose() {

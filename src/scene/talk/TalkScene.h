@@ -27,7 +27,8 @@ class Quad;
 class SkeletonModel;
 class SkeletonSkitModel;
 class SkeletonSkitSprite;
-class TalkReward;
+class ArchiveGetSkitUI;
+class TaskQueue;
 class Texture;
 class TypingTextField;
 struct BuiltLayout;
@@ -202,6 +203,7 @@ private:
   void attachFrameStep();
   void detachFrameStep();
   void showGachaSkit();
+  void finishGachaSkit();
   void disposeSentenceMap(TalkSentenceLevel& level);
 
   const Ref<TalkDef> talkDef_;
@@ -270,7 +272,9 @@ private:
   bool speaking_ = false;
   std::string ignoreLipSyncWords_;
   Ref<DelayedCall> checkMatchingCall_;
-  Ref<TalkReward> reveal_;
+  Ref<ArchiveGetSkitUI> reveal_;
+  Ref<TaskQueue> revealQueue_;
+  Ref<TaskQueue> revealLoads_;
 };
 
 }  // namespace vyx

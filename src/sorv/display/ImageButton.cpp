@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/Display.h"
+#include "platform/display/render/Painter.h"
 #include "sorv/core/SorvGlobal.h"
 #include "sorv/display/ImageUtil.h"
 
@@ -77,10 +79,24 @@ void ImageButton::compose() {
 }
 
 void ImageButton::drawFace() {
-  const Ref<RenderTexture> former = std::exchange(face_, ImageUtil::makeScreenTexture(size_));
-  face_->draw(*back_);
-  if (icon_->texture()) face_->draw(*icon_);
-  setUpState(Texture::fromTexture(face_, Rect(0, 0, size_.x, size_.y)));
+  // A face of the same size is drawn again in place: the buttons of a list's recycled rows change icons often, and a
+  // new texture for each would cost an allocation and a pass more.
+  const bool inPlace = face_ && !face_->isDisposed() && faceSize_ == size_ && ImageUtil::fitsScreen(*face_);
+  Ref<RenderTexture> former;
+  if (!inPlace) {
+    former = std::exchange(face_, ImageUtil::makeScreenTexture(size_));
+    faceSize_ = size_;
+  }
+  {
+    Painter& painter = Display::painter();
+    const Painter::Offscreen pass(painter, *face_, {0, 0, face_->width(), face_->height()});
+    if (inPlace) painter.clear();
+    painter.drawObject(*back_, back_->transformationMatrix(), back_->alpha());
+    if (icon_->texture()) painter.drawObject(*icon_, icon_->transformationMatrix(), icon_->alpha());
+  }
+  Display::setTextureChanged();
+  if (!inPlace || !upState() || &upState()->root() != face_.get())
+    setUpState(Texture::fromTexture(face_, Rect(0, 0, size_.x, size_.y)));
   if (former) former->dispose();
 }
 

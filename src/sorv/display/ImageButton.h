@@ -67,6 +67,8 @@ private:
   Ref<Image> back_;
   Ref<Image> icon_ = make<Image>();
   Ref<RenderTexture> face_;
+  /// The size that `face_` was made for.
+  Point faceSize_;
   Point size_;
   PressTracker press_;
   PressAnimation animation_{*this, *contents()};

@@ -394,13 +394,17 @@ void ChatManager::showUserProfile(std::int32_t encodedUid) {
             action, chosen, bind([this](const Ref<UserProfileData>& confirmed, bool apply) {
               const OwnerKey key = addressList_ ? OwnerKey(addressList_.get()) : OwnerKey(this);
               Engine::lockTouchInput(key);
-              // The lock goes whatever the server says; the dialog follows only an accepted change.
-              FriendDataManager::processFriendRequest(confirmed, apply, bind([this, key] {
-                                                        Engine::unlockTouchInput(key);
-                                                        const auto dialog = userProfileDialog_.as<UserProfileDialog2>();
-                                                        if (dialog && !dialog->isDisposed()) dialog->refresh();
-                                                      }),
-                                                      bindStatic([key] { Engine::unlockTouchInput(key); }));
+              // The lock goes whatever the server says; the dialog follows only an accepted change. With the friend
+              // screen on the stack the change goes through it, so that its board and lists follow too.
+              const Action applied = bindStatic([key, dialog = Weak<BaseScene>(userProfileDialog_)] {
+                Engine::unlockTouchInput(key);
+                const auto shown = dialog.lock().as<UserProfileDialog2>();
+                if (shown && !shown->isDisposed()) shown->refresh();
+              });
+              const Action refused = bindStatic([key] { Engine::unlockTouchInput(key); });
+              if (!Navigator::get().sendFollowThroughFriendScreen(confirmed, apply, applied, refused)) {
+                FriendDataManager::processFriendRequest(confirmed, apply, applied, refused);
+              }
             }));
       }));
 }

@@ -188,6 +188,23 @@ TEST_F(ImageButtonTest, ComposesAFaceThatOutlivesItsTexturesAndGreysIt) {
   EXPECT_THAT(pixelAt(200, 125), isColor(0x008000));
 }
 
+TEST_F(ImageButtonTest, AFaceDrawnAgainInPlaceKeepsNothingOfTheFormerIcon) {
+  // On a clear background, whatever the face keeps of an earlier icon would show.
+  button->setBackground(Texture::fromColor(10, 10, RED, 0));
+  button->setTopImage(Texture::fromColor(160, 40, BLUE));
+  step();
+  EXPECT_THAT(pixelAt(130, 125), isColor(BLUE));
+  // A list that recycles the button gives it another icon of another size; the face is the same size as before.
+  button->setTopImage(Texture::fromColor(20, 20, GREEN));
+  step();
+  EXPECT_THAT(pixelAt(200, 125), isColor(GREEN));
+  EXPECT_THAT(pixelAt(130, 125), isColor(BLACK));
+  button->setWidth(100);
+  step();
+  EXPECT_THAT(pixelAt(150, 125), isColor(GREEN));
+  EXPECT_THAT(pixelAt(120, 125), isColor(BLACK));
+}
+
 TEST_F(ImageButtonTest, TriggersWithoutShowingThePressOnRequest) {
   button->disableStateDown();
   press(MIDDLE);
