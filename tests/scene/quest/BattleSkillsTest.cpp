@@ -289,6 +289,24 @@ TEST_F(BattleSkills, EachSkillMovieAsksOnceToRestoreTheBattleUnlessTheBattleEnde
   expectWarning("did not start");
   cutin->startSkitMovie(*control->players[0], 0);
   EXPECT_EQ(restores(), 3U);
+
+  // A book whose movie file is missing: the cut-in ends and asks once, as soon as the movie is told to play.
+  auto queue = make<TaskQueue>();
+  layer->setupSkillCutinInfo(queue, control->players[0], 0);
+  queue->startTask();
+  waitUntil("the skill's model", [&] { return queue->isFinished(); });
+  layer->startSkillCutin();
+  const Ref<BookDef> book = GameSetting::getBook(1001);
+  ASSERT_TRUE(book);
+  book->rsrc = 999999;
+  book->skillMovieType = 0;
+  expectWarning("not found resource video file");
+  layer->setupSkillMoviePlayer();
+  cutin->startSkitMovie(*control->players[0], 0);
+  EXPECT_EQ(restores(), 4U);
+  EXPECT_FALSE(cutin->getSkillMovie());
+  wait(16);
+  EXPECT_EQ(restores(), 4U);
 }
 
 TEST_F(BattleSkills, TheJudgeOfTheLayoutShowsACorrectAnswerWithItsChainAndRate) {
