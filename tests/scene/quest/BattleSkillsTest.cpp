@@ -16,6 +16,7 @@
 #include "scene/quest/ui/CollaboQuizCountdownTimer.h"
 #include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/JudgeUI.h"
+#include "scene/quest/ui/SimpleMessageWindow.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/SkillListUI.h"
@@ -307,6 +308,24 @@ TEST_F(BattleSkills, EachSkillMovieAsksOnceToRestoreTheBattleUnlessTheBattleEnde
   EXPECT_FALSE(cutin->getSkillMovie());
   wait(16);
   EXPECT_EQ(restores(), 4U);
+}
+
+TEST_F(BattleSkills, AResumedBattleWaitsForItsPartyQuizInTheMessageWindow) {
+  const Ref<SimpleMessageWindow>& window = layer->getSimpleMessageWindow();
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(window->isEnabled());
+  layer->showWaitingForCollaboQuizUI();
+  wait(0.5);
+  EXPECT_TRUE(window->isEnabled());
+  const auto message = DisplayTreeUtil::get<ColorTextField>(*window->getDisplay(), "message");
+  EXPECT_EQ(message->text(), GameSetting::getUIText("resume.waiting.collabo.quiz"));
+  EXPECT_THAT(message->text(), testing::HasSubstr("middle of a quiz"));
+  shot("waiting-for-party-quiz");
+  layer->hideWaitingForCollaboQuizUI();
+  wait(1);
+  EXPECT_FALSE(window->isEnabled());
+  layer->hideWaitingForCollaboQuizUI();
+  EXPECT_FALSE(window->isEnabled());
 }
 
 TEST_F(BattleSkills, TheJudgeOfTheLayoutShowsACorrectAnswerWithItsChainAndRate) {
