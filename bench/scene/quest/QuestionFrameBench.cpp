@@ -16,7 +16,7 @@
 #include "support/base/AllocationCount.h"
 #include "support/data/TestData.h"
 #include "support/scene/quest/FakeQuestControl.h"
-#include "support/sorv/text/TextTest.h"
+#include "support/layout/LayoutFixture.h"
 
 namespace vyx {
 namespace {
@@ -55,8 +55,8 @@ private:
   std::size_t used_ = 0;
 };
 
-/// The quiz phase's panel and options, over a scene whose clock each frame moves.
-class QuizScreen : public TestText {
+/// The quiz phase's panel and options, over a scene whose clocks each frame moves, with the shipped tween templates.
+class QuizScreen : public LayoutFixture {
 public:
   /// Without painting, the frames are laid out and batched but not drawn into the window.
   explicit QuizScreen(bool paints) {
@@ -98,16 +98,20 @@ public:
       options[i]->setText(quiz->options[i]);
       options[i]->buttonEnable();
     }
+    // Without a delay, the timer and the typing start in this frame.
     question->start(20000, 120, -1, 0);
-    control->phaseJuggler->advanceTime(0);
     frame();
   }
 
   void frame() {
+    // As the scene moves both of its clocks.
     control->sceneJuggler->advanceTime(1.0 / 60);
+    control->phaseJuggler->advanceTime(1.0 / 60);
     step();
     glFinish();
   }
+
+  void TestBody() override {}
 
   Ref<FakeQuestControl> control = make<FakeQuestControl>();
   Ref<QuestUILayer> layer = make<QuestUILayer>(*control);

@@ -203,5 +203,63 @@ TEST_F(QuizPanel, TheSkillContainerGoesBelowTheStampsForACutInAndBelowThePhaseFo
   EXPECT_TRUE(below(layer->getEmotionContainer()));
 }
 
+
+/// Options drawn from the draw cache that they share: what shows is the picture taken at the last refresh.
+TEST_F(QuizPanel, AnOptionsDrawingShowsItsMarksAsOfItsLastRefresh) {
+  constexpr std::uint32_t PLATE = 0x3D3486;
+  constexpr std::uint32_t MARK = 0x33CC33;
+  std::vector<Ref<QuizOptionUI>> marked;
+  std::vector<Ref<DisplayObject>> marks;
+  for (std::int32_t i = 0; i < 4; ++i) {
+    const auto sprite = make<Sprite>();
+    const auto button = named(make<ContainerButton>(Texture::fromColor(120, 60, PLATE)), "option");
+    button->addChild(named(make<ColorTextField>(100, 40, ""), "optionText"));
+    marks.push_back(named(make<Image>(Texture::fromColor(20, 20, MARK)), "answer"));
+    button->addChild(marks.back());
+    sprite->addChild(button);
+    const auto incorrect = named(make<Image>(Texture::fromColor(20, 20, 0xE2604F)), "incorrect");
+    incorrect->setX(130);
+    sprite->addChild(incorrect);
+    show(sprite, {300, 100.0 + 80 * i});
+    marked.push_back(make<QuizOptionUI>(sprite, control.get(), i, QuizOptionUI::Triggered{}));
+  }
+  // A frame of the loop, which takes the pictures asked for before it draws.
+  const auto markAt = [&](int i) {
+    step();
+    return pixelAt(305, 105 + 80 * i);
+  };
+  for (const auto& option : marked) option->buttonEnable();
+  for (int i = 0; i < 4; ++i) EXPECT_THAT(markAt(i), isColor(PLATE)) << i;
+
+  marked[2]->setVisibleAnswerImage(true);
+  EXPECT_THAT(markAt(2), isColor(MARK));
+  EXPECT_THAT(markAt(1), isColor(PLATE));
+  // A change inside the button without a refresh does not show: the button is drawn from its picture.
+  marks[1]->setAlpha(1);
+  EXPECT_THAT(markAt(1), isColor(PLATE));
+
+  marked[2]->buttonEnable();
+  EXPECT_THAT(markAt(2), isColor(PLATE));
+  marked[3]->buttonDisable();
+  step();
+  EXPECT_THAT(pixelAt(435, 345), isColor(0xE2604F));
+  EXPECT_NE(pixelAt(360, 340), pixelAt(360, 260));
+  EXPECT_FALSE(marked[3]->isEnabled());
+
+  // An option that goes gives its place to the next one built.
+  marked[0]->dispose();
+  const auto sprite = make<Sprite>();
+  const auto button = named(make<ContainerButton>(Texture::fromColor(120, 60, MARK)), "option");
+  button->addChild(named(make<ColorTextField>(100, 40, ""), "optionText"));
+  sprite->addChild(button);
+  sprite->addChild(named(make<Image>(Texture::fromColor(20, 20, 0xE2604F)), "incorrect"));
+  show(sprite, {20, 900});
+  const auto late = make<QuizOptionUI>(sprite, control.get(), 0, QuizOptionUI::Triggered{});
+  late->buttonEnable();
+  step();
+  EXPECT_THAT(pixelAt(80, 930), isColor(MARK));
+  EXPECT_THAT(markAt(1), isColor(PLATE));
+}
+
 }  // namespace
 }  // namespace vyx
