@@ -23,5 +23,5 @@
   // Over the word of the fill-letters quiz once the time is up.
   '%collabo.fill.answer': 'Answer',
   // A battle taken up again while its party quiz runs.
-  'resume.waiting.collabo.quiz': 'Your party is in the middle of a quiz.\nPlease wait for it to end.',
+  'resume.waiting.collabo.quiz': 'Your party is playing a quiz.\nPlease wait until it ends.',
 }

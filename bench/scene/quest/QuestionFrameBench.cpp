@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "base/Utf.h"
 #include "platform/display/Image.h"
@@ -20,6 +21,14 @@
 
 namespace vyx {
 namespace {
+
+/// Milliseconds of CPU that this thread, the client's only one, has used: the software renderer's threads stand in
+/// for a GPU and are left out.
+double threadMillis() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 template <class T>
 Ref<T> named(Ref<T> object, const char* name) {
@@ -120,7 +129,8 @@ public:
 };
 
 /// A new question with its four options, laid out, typed in from its first character and drawn; then the frames that
-/// follow it, while the question types in and the timer runs.
+/// follow it, while the question types in and the timer runs. `ownCpuMs` and `drawCalls` are those of the question's
+/// frame, `allocations` those of each frame after it.
 void QuestionFrame(benchmark::State& state) {
   QuizScreen screen(state.range(0) != 2);
   Quizzes quizzes;
@@ -128,11 +138,16 @@ void QuestionFrame(benchmark::State& state) {
   screen.showQuestion(first);
   std::size_t allocations = 0;
   std::size_t frames = 0;
+  double ownMillis = 0;
+  double drawCalls = 0;
   for ([[maybe_unused]] const auto& iteration : state) {
     // With a range of 1 the same question comes again, so that no glyph is drawn from its outline; 2 paints nothing.
     const Ref<QuizData> quiz = state.range(0) == 1 ? first : quizzes.next();
+    const double started = threadMillis();
     screen.showQuestion(quiz);
+    ownMillis += threadMillis() - started;
     state.PauseTiming();
+    drawCalls += Display::painter().drawCount();
     for (int i = 0; i < 30; ++i) {
       const std::size_t before = allocationCount();
       screen.frame();
@@ -142,7 +157,9 @@ void QuestionFrame(benchmark::State& state) {
     Object::collect();
     state.ResumeTiming();
   }
-  state.counters["drawCalls"] = Display::painter().drawCount();
+  const auto questions = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  state.counters["ownCpuMs"] = ownMillis / questions;
+  state.counters["drawCalls"] = drawCalls / questions;
   state.counters["allocations"] =
       static_cast<double>(allocations) / static_cast<double>(std::max<std::size_t>(frames, 1));
 }

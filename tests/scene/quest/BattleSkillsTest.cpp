@@ -319,7 +319,7 @@ TEST_F(BattleSkills, AResumedBattleWaitsForItsPartyQuizInTheMessageWindow) {
   EXPECT_TRUE(window->isEnabled());
   const auto message = DisplayTreeUtil::get<ColorTextField>(*window->getDisplay(), "message");
   EXPECT_EQ(message->text(), GameSetting::getUIText("resume.waiting.collabo.quiz"));
-  EXPECT_THAT(message->text(), testing::HasSubstr("middle of a quiz"));
+  EXPECT_THAT(message->text(), testing::HasSubstr("playing a quiz"));
   shot("waiting-for-party-quiz");
   layer->hideWaitingForCollaboQuizUI();
   wait(1);
