@@ -48,10 +48,7 @@ void QuizOptionSheet::release(int slot) {
 
 void QuizOptionSheet::ask(int slot) {
   for (Holder& holder : holders_) {
-    if (holder.slot != slot) continue;
-    // Drawn live until its picture is taken, so that the sheet pictures the button and not its last picture.
-    if (const Ref<ContainerButton> button = holder.button.lock()) button->enableDrawCache(false);
-    holder.asked = anyAsked_ = true;
+    if (holder.slot == slot) holder.asked = anyAsked_ = true;
   }
 }
 
@@ -63,7 +60,10 @@ void QuizOptionSheet::drawAsked() {
   if (!std::exchange(anyAsked_, false)) return;
   for (const Holder& holder : holders_) {
     const Ref<ContainerButton> button = holder.button.lock();
-    if (holder.asked && button && !button->isDisposed()) sheet_->ask(holder.slot, button);
+    if (!holder.asked || !button || button->isDisposed()) continue;
+    // Live for the pass, so that the sheet pictures the button and not its last picture.
+    button->enableDrawCache(false);
+    sheet_->ask(holder.slot, button);
   }
   sheet_->drawAsked();
   for (Holder& holder : holders_) {

@@ -25,7 +25,7 @@ public:
   /// A slot for one button, or none when the sheet is full.
   std::optional<int> acquire(ContainerButton& button);
   void release(int slot);
-  /// The button's picture is taken again, as it looks just before the next frame is drawn; until then it draws live.
+  /// The button's picture is taken again, as it looks just before the next frame is drawn.
   void ask(int slot);
 
 protected:
