@@ -16,8 +16,8 @@
 #include "sorv/text/TypingTextField.h"
 #include "support/base/AllocationCount.h"
 #include "support/data/TestData.h"
-#include "support/scene/quest/FakeQuestControl.h"
 #include "support/layout/LayoutFixture.h"
+#include "support/scene/quest/FakeQuestControl.h"
 
 namespace vyx {
 namespace {

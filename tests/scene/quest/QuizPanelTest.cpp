@@ -203,7 +203,6 @@ TEST_F(QuizPanel, TheSkillContainerGoesBelowTheStampsForACutInAndBelowThePhaseFo
   EXPECT_TRUE(below(layer->getEmotionContainer()));
 }
 
-
 /// Options drawn from the draw cache that they share: what shows is the picture taken at the last refresh.
 TEST_F(QuizPanel, AnOptionsDrawingShowsItsMarksAsOfItsLastRefresh) {
   constexpr std::uint32_t PLATE = 0x3D3486;

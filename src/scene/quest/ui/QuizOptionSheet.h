@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "base/Object.h"
 #include "base/Geometry.h"
+#include "base/Object.h"
 
 namespace vyx {
 
