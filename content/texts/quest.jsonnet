@@ -22,4 +22,6 @@
   '%collabo.survival.dropout': 'Out of the series: cheer the others on',
   // Over the word of the fill-letters quiz once the time is up.
   '%collabo.fill.answer': 'Answer',
+  // A battle taken up again while its party quiz runs.
+  'resume.waiting.collabo.quiz': 'Your party is playing a quiz.\nPlease wait until it ends.',
 }

@@ -16,17 +16,18 @@ numbered('ability.name.', [[ability.number, ability.name] for ability in import 
   [31, 'Support'],
   [40, 'Chance'],
 ])
+// A target's words stand before the type's in a skill's line, so each ends in a space.
 + numbered('skilloption.skill.target.', [
   [0, 'None'],
-  [OPPONENT | 1, 'One enemy'],
-  [OPPONENT | 2, 'Front enemy'],
-  [OPPONENT | 4, 'All enemies'],
-  [OPPONENT | 32, 'Random enemies'],
-  [FRIEND | 1, 'One ally'],
-  [FRIEND | 4, 'Whole party'],
-  [FRIEND | 8, 'Yourself'],
-  [FRIEND | 16, 'A fallen ally'],
-  [FRIEND | 64, 'You and an ally'],
+  [OPPONENT | 1, 'One enemy '],
+  [OPPONENT | 2, 'Front enemy '],
+  [OPPONENT | 4, 'All enemies '],
+  [OPPONENT | 32, 'Random enemies '],
+  [FRIEND | 1, 'One ally '],
+  [FRIEND | 4, 'Whole party '],
+  [FRIEND | 8, 'Yourself '],
+  [FRIEND | 16, 'A fallen ally '],
+  [FRIEND | 64, 'You and an ally '],
 ])
 + {
   'money.name': (import 'items.libsonnet').money.name,

@@ -121,16 +121,24 @@ TEST_F(MoviePlayerTest, ATrimJumpsOnceAndOneWithoutASeekPointIsSkipped) {
   }
 }
 
-TEST_F(MoviePlayerTest, MissingAndDamagedFilesAreLoggedAndADamagedOneStillEnds) {
+TEST_F(MoviePlayerTest, MissingAndDamagedFilesAreLoggedAndBothStillEnd) {
   const LogCapture log;
   dataDir.write("outside.mp4", "");
   for (const std::string name : {"movie-missing", "../../../outside"}) {
+    const int before = ends;
     const auto player = prepared(name);
+    EXPECT_EQ(ends, before);
     player->play();
     player->forceStop();
     EXPECT_TRUE(log.has("not found resource video file : " + name));
   }
-  EXPECT_EQ(ends, 0);
+  // Each reports its end once, when it was told to play.
+  EXPECT_EQ(ends, 2);
+  const auto stopped = prepared("movie-missing");
+  stopped->forceStop();
+  stopped->play();
+  EXPECT_EQ(ends, 3);
+  ends = 0;
 
   packageDir.write("rsrc/movie/movie-a.mp4", "no movie");
   const auto impatient = prepared("movie-a", 1.9);

@@ -4,6 +4,7 @@
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
+#include "scene/quest/ui/JudgeUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
@@ -41,6 +42,21 @@ TEST(BattleScreen, TheCardsShowTheStatusBarsButtonsAndTheQuestionFillsItsOptions
     EXPECT_EQ(game.find(path).as<ColorTextField>()->text(), answer->getQuiz()->options[i]) << i;
     EXPECT_TRUE(answer->isOptionEnabled(i)) << i;
   }
+  game.shot("battle-question");
+
+  // The answer is judged: the judge shows over the question, whichever way it went.
+  game.tap("option0/option");
+  const Ref<Sprite> judge = scene->getUILayer().getJudgeUI()->getDisplaySprite();
+  const auto judged = [&] {
+    for (const char* group : {"CorrectGroup", "IncorrectGroup"}) {
+      const auto shownGroup = DisplayTreeUtil::get<DisplayObject>(*judge, group);
+      if (judge->stage() && shownGroup->visible() && shownGroup->alpha() > 0) return true;
+    }
+    return false;
+  };
+  game.waitUntil("the judge", judged);
+  game.wait(0.4);
+  game.shot("battle-judge");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "base/Utf.h"
 #include "platform/display/Image.h"
@@ -15,11 +16,19 @@
 #include "sorv/text/TypingTextField.h"
 #include "support/base/AllocationCount.h"
 #include "support/data/TestData.h"
+#include "support/layout/LayoutFixture.h"
 #include "support/scene/quest/FakeQuestControl.h"
-#include "support/sorv/text/TextTest.h"
 
 namespace vyx {
 namespace {
+
+/// Milliseconds of CPU that this thread, the client's only one, has used: the software renderer's threads stand in
+/// for a GPU and are left out.
+double threadMillis() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 template <class T>
 Ref<T> named(Ref<T> object, const char* name) {
@@ -55,8 +64,8 @@ private:
   std::size_t used_ = 0;
 };
 
-/// The quiz phase's panel and options, over a scene whose clock each frame moves.
-class QuizScreen : public TestText {
+/// The quiz phase's panel and options, over a scene whose clocks each frame moves, with the shipped tween templates.
+class QuizScreen : public LayoutFixture {
 public:
   /// Without painting, the frames are laid out and batched but not drawn into the window.
   explicit QuizScreen(bool paints) {
@@ -98,16 +107,20 @@ public:
       options[i]->setText(quiz->options[i]);
       options[i]->buttonEnable();
     }
+    // Without a delay, the timer and the typing start in this frame.
     question->start(20000, 120, -1, 0);
-    control->phaseJuggler->advanceTime(0);
     frame();
   }
 
   void frame() {
+    // As the scene moves both of its clocks.
     control->sceneJuggler->advanceTime(1.0 / 60);
+    control->phaseJuggler->advanceTime(1.0 / 60);
     step();
     glFinish();
   }
+
+  void TestBody() override {}
 
   Ref<FakeQuestControl> control = make<FakeQuestControl>();
   Ref<QuestUILayer> layer = make<QuestUILayer>(*control);
@@ -116,7 +129,8 @@ public:
 };
 
 /// A new question with its four options, laid out, typed in from its first character and drawn; then the frames that
-/// follow it, while the question types in and the timer runs.
+/// follow it, while the question types in and the timer runs. `ownCpuMs` and `drawCalls` are those of the question's
+/// frame, `allocations` those of each frame after it.
 void QuestionFrame(benchmark::State& state) {
   QuizScreen screen(state.range(0) != 2);
   Quizzes quizzes;
@@ -124,11 +138,16 @@ void QuestionFrame(benchmark::State& state) {
   screen.showQuestion(first);
   std::size_t allocations = 0;
   std::size_t frames = 0;
+  double ownMillis = 0;
+  double drawCalls = 0;
   for ([[maybe_unused]] const auto& iteration : state) {
     // With a range of 1 the same question comes again, so that no glyph is drawn from its outline; 2 paints nothing.
     const Ref<QuizData> quiz = state.range(0) == 1 ? first : quizzes.next();
+    const double started = threadMillis();
     screen.showQuestion(quiz);
+    ownMillis += threadMillis() - started;
     state.PauseTiming();
+    drawCalls += Display::painter().drawCount();
     for (int i = 0; i < 30; ++i) {
       const std::size_t before = allocationCount();
       screen.frame();
@@ -138,7 +157,9 @@ void QuestionFrame(benchmark::State& state) {
     Object::collect();
     state.ResumeTiming();
   }
-  state.counters["drawCalls"] = Display::painter().drawCount();
+  const auto questions = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  state.counters["ownCpuMs"] = ownMillis / questions;
+  state.counters["drawCalls"] = drawCalls / questions;
   state.counters["allocations"] =
       static_cast<double>(allocations) / static_cast<double>(std::max<std::size_t>(frames, 1));
 }

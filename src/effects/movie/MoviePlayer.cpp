@@ -52,10 +52,12 @@ bool MoviePlayer::isSmallMovie(const std::string& fileName) {
 
 bool MoviePlayer::setup(const std::string& fileName) {
   if (movie_) std::exchange(movie_, nullptr)->dispose();
+  missing_ = false;
   const std::optional<Found> small = find(smallPath(fileName));
   const std::optional<Found> found = small ? small : find(makePathFromName(fileName, ".mp4"));
   if (!found) {
     Logger::error("not found resource video file : {} !!!", fileName);
+    missing_ = true;
     return false;
   }
 
@@ -75,7 +77,7 @@ bool MoviePlayer::setup(const std::string& fileName) {
 }
 
 void MoviePlayer::play(std::optional<MovieTrim> trimData) {
-  if (!movie_) return;
+  if (!movie_) return reportMissing();
   log("play()");
   Display::setSkipUnchangedFrames(false);
   setVisible(true);
@@ -84,12 +86,20 @@ void MoviePlayer::play(std::optional<MovieTrim> trimData) {
   setRequiresRedraw();
 }
 
+void MoviePlayer::reportMissing() {
+  if (!missing_) return;
+  missing_ = false;
+  setVisible(false);
+  const Action callback = callback_;
+  if (callback) callback();
+}
+
 void MoviePlayer::setFinishedCallback(Action callback) {
   (movie_ ? movie_->finishedCallback : callback_) = std::move(callback);
 }
 
 void MoviePlayer::forceStop() {
-  if (!movie_) return;
+  if (!movie_) return reportMissing();
   log("forceStop()");
   debugStop();
 }

@@ -27,7 +27,8 @@ public:
   static bool isSmallMovie(const std::string& fileName);
 
   /// Opens the small variant of the resource name, else the full one, and hides the player. True for a small one.
-  /// Without either it logs an error, and the finished callback never comes.
+  /// Without either it logs an error, and the first `play` or `forceStop` reports the end at once, so that no one
+  /// waits for a movie that cannot come.
   bool setup(const std::string& fileName);
   /// Call it some frames after `setup`: a movie whose length is not known yet stops at once.
   void play(std::optional<MovieTrim> trimData = {});
@@ -49,11 +50,14 @@ protected:
 
 private:
   void log(std::string_view operation) const;
+  /// The end of a movie whose file was not found, reported once.
+  void reportMissing();
 
   double forceFinishTime_;
   std::string resourceName_;
   Ref<Movie> movie_;
   Action callback_;
+  bool missing_ = false;
 };
 
 }  // namespace vyx

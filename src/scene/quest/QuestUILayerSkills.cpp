@@ -1,5 +1,6 @@
 #include "scene/quest/QuestUILayer.h"
 
+#include "data/master/GameSetting.h"
 #include "layout/LayoutLoader.h"
 #include "protocol/records/QuizRecords.h"
 #include "scene/quest/model/PlayerModel.h"
@@ -12,6 +13,7 @@
 #include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/PlayerMyselfUI.h"
 #include "scene/quest/ui/PlayerUI.h"
+#include "scene/quest/ui/SimpleMessageWindow.h"
 #include "scene/quest/ui/SimpleSkillCutinUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillCutinUI.h"
@@ -270,8 +272,14 @@ void QuestUILayer::startCollaboPlayerGroup() {
 void QuestUILayer::finishCollaboPlayerGroup() {
   if (collaboPlayerGroup) collaboPlayerGroup->finish();
 }
-void QuestUILayer::showWaitingForCollaboQuizUI() {}
-void QuestUILayer::hideWaitingForCollaboQuizUI() {}
+void QuestUILayer::showWaitingForCollaboQuizUI() {
+  if (!messageWindow) return;
+  messageWindow->setup(GameSetting::getUIText("resume.waiting.collabo.quiz"));
+  messageWindow->show();
+}
+void QuestUILayer::hideWaitingForCollaboQuizUI() {
+  if (messageWindow && messageWindow->isEnabled()) messageWindow->hide();
+}
 void QuestUILayer::showSkillResult(bool smallMovie) {
   if (skillResult) skillResult->showSkillResult(smallMovie);
 }

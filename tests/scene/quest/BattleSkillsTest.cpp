@@ -16,6 +16,7 @@
 #include "scene/quest/ui/CollaboQuizCountdownTimer.h"
 #include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/JudgeUI.h"
+#include "scene/quest/ui/SimpleMessageWindow.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/SkillListUI.h"
@@ -289,6 +290,42 @@ TEST_F(BattleSkills, EachSkillMovieAsksOnceToRestoreTheBattleUnlessTheBattleEnde
   expectWarning("did not start");
   cutin->startSkitMovie(*control->players[0], 0);
   EXPECT_EQ(restores(), 3U);
+
+  // A book whose movie file is missing: the cut-in ends and asks once, as soon as the movie is told to play.
+  auto queue = make<TaskQueue>();
+  layer->setupSkillCutinInfo(queue, control->players[0], 0);
+  queue->startTask();
+  waitUntil("the skill's model", [&] { return queue->isFinished(); });
+  layer->startSkillCutin();
+  const Ref<BookDef> book = GameSetting::getBook(1001);
+  ASSERT_TRUE(book);
+  book->rsrc = 999999;
+  book->skillMovieType = 0;
+  expectWarning("not found resource video file");
+  layer->setupSkillMoviePlayer();
+  cutin->startSkitMovie(*control->players[0], 0);
+  EXPECT_EQ(restores(), 4U);
+  EXPECT_FALSE(cutin->getSkillMovie());
+  wait(16);
+  EXPECT_EQ(restores(), 4U);
+}
+
+TEST_F(BattleSkills, AResumedBattleWaitsForItsPartyQuizInTheMessageWindow) {
+  const Ref<SimpleMessageWindow>& window = layer->getSimpleMessageWindow();
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(window->isEnabled());
+  layer->showWaitingForCollaboQuizUI();
+  wait(0.5);
+  EXPECT_TRUE(window->isEnabled());
+  const auto message = DisplayTreeUtil::get<ColorTextField>(*window->getDisplay(), "message");
+  EXPECT_EQ(message->text(), GameSetting::getUIText("resume.waiting.collabo.quiz"));
+  EXPECT_THAT(message->text(), testing::HasSubstr("playing a quiz"));
+  shot("waiting-for-party-quiz");
+  layer->hideWaitingForCollaboQuizUI();
+  wait(1);
+  EXPECT_FALSE(window->isEnabled());
+  layer->hideWaitingForCollaboQuizUI();
+  EXPECT_FALSE(window->isEnabled());
 }
 
 TEST_F(BattleSkills, TheJudgeOfTheLayoutShowsACorrectAnswerWithItsChainAndRate) {

@@ -37,6 +37,7 @@ protected:
     panel->addChild(named(make<TypingTextField>(560, 120, ""), "questionText"));
     panel->addChild(named(make<ColorTextField>(200, 30, ""), "difficulty"));
     panel->addChild(named(make<ColorTextField>(100, 30, ""), "timer"));
+    panel->addChild(named(make<ColorTextField>(200, 30, ""), "genre"));
     gauge = named(make<Image>(Texture::empty(100, 10)), "timeGauge");
     gauge->setScaleX(2);
     panel->addChild(gauge);
@@ -133,6 +134,28 @@ TEST_F(QuizPanel, TheTimerCountsFromWhenTheServerSentTheQuestion) {
   EXPECT_EQ(timer(), "12.4");
 }
 
+TEST_F(QuizPanel, AGenreIsOutlinedInTheColourOfItsTopGenre) {
+  useMasterData(R"({"rule": {"difficultyBorders": [80, 50, 20, 0]}, "quizGenreMap": {
+    "1": {"id": 1, "name": "Science", "color": 4501503, "parent": 0},
+    "7": {"id": 7, "name": "Stars", "color": 16711680, "parent": 1},
+    "9": {"id": 9, "name": "Lost", "color": 65280, "parent": 40}}})");
+  const auto genre = DisplayTreeUtil::get<ColorTextField>(*stage().getChildAt(0), "genre");
+  const std::tuple<std::int32_t, const char*, std::uint32_t> cases[] = {
+      {1, "Science", 0x44AFFF}, {7, "Stars", 0x44AFFF}, {9, "Lost", 0x00FF00}};
+  for (const auto& [id, name, outline] : cases) {
+    QuizData quiz;
+    quiz.genre = id;
+    question->setQuestion(quiz);
+    EXPECT_EQ(genre->text(), name);
+    EXPECT_EQ(genre->outlineColor(), outline) << id;
+  }
+  // A genre that the master data does not know leaves no name.
+  QuizData unknown;
+  unknown.genre = 3;
+  question->setQuestion(unknown);
+  EXPECT_EQ(genre->text(), "");
+}
+
 TEST_F(QuizPanel, ADelayBeyondTheLimitShowsZeroInEitherMode) {
   const std::pair<bool, const char*> modes[] = {{false, "0.0"}, {true, "00.00"}};
   for (const auto& [countdown, zero] : modes) {
@@ -178,6 +201,63 @@ TEST_F(QuizPanel, TheSkillContainerGoesBelowTheStampsForACutInAndBelowThePhaseFo
   EXPECT_TRUE(layer->getPhaseContainer()->visible());
   layer->startSkillPerformance();
   EXPECT_TRUE(below(layer->getEmotionContainer()));
+}
+
+/// Options drawn from the draw cache that they share: what shows is the picture taken at the last refresh.
+TEST_F(QuizPanel, AnOptionsDrawingShowsItsMarksAsOfItsLastRefresh) {
+  constexpr std::uint32_t PLATE = 0x3D3486;
+  constexpr std::uint32_t MARK = 0x33CC33;
+  std::vector<Ref<QuizOptionUI>> marked;
+  std::vector<Ref<DisplayObject>> marks;
+  for (std::int32_t i = 0; i < 4; ++i) {
+    const auto sprite = make<Sprite>();
+    const auto button = named(make<ContainerButton>(Texture::fromColor(120, 60, PLATE)), "option");
+    button->addChild(named(make<ColorTextField>(100, 40, ""), "optionText"));
+    marks.push_back(named(make<Image>(Texture::fromColor(20, 20, MARK)), "answer"));
+    button->addChild(marks.back());
+    sprite->addChild(button);
+    const auto incorrect = named(make<Image>(Texture::fromColor(20, 20, 0xE2604F)), "incorrect");
+    incorrect->setX(130);
+    sprite->addChild(incorrect);
+    show(sprite, {300, 100.0 + 80 * i});
+    marked.push_back(make<QuizOptionUI>(sprite, control.get(), i, QuizOptionUI::Triggered{}));
+  }
+  // A frame of the loop, which takes the pictures asked for before it draws.
+  const auto markAt = [&](int i) {
+    step();
+    return pixelAt(305, 105 + 80 * i);
+  };
+  for (const auto& option : marked) option->buttonEnable();
+  for (int i = 0; i < 4; ++i) EXPECT_THAT(markAt(i), isColor(PLATE)) << i;
+
+  marked[2]->setVisibleAnswerImage(true);
+  EXPECT_THAT(markAt(2), isColor(MARK));
+  EXPECT_THAT(markAt(1), isColor(PLATE));
+  // A change inside the button without a refresh does not show: the button is drawn from its picture.
+  marks[1]->setAlpha(1);
+  EXPECT_THAT(markAt(1), isColor(PLATE));
+
+  marked[2]->buttonEnable();
+  EXPECT_THAT(markAt(2), isColor(PLATE));
+  marked[3]->buttonDisable();
+  step();
+  EXPECT_THAT(pixelAt(435, 345), isColor(0xE2604F));
+  EXPECT_NE(pixelAt(360, 340), pixelAt(360, 260));
+  EXPECT_FALSE(marked[3]->isEnabled());
+
+  // An option that goes gives its place to the next one built.
+  marked[0]->dispose();
+  const auto sprite = make<Sprite>();
+  const auto button = named(make<ContainerButton>(Texture::fromColor(120, 60, MARK)), "option");
+  button->addChild(named(make<ColorTextField>(100, 40, ""), "optionText"));
+  sprite->addChild(button);
+  sprite->addChild(named(make<Image>(Texture::fromColor(20, 20, 0xE2604F)), "incorrect"));
+  show(sprite, {20, 900});
+  const auto late = make<QuizOptionUI>(sprite, control.get(), 0, QuizOptionUI::Triggered{});
+  late->buttonEnable();
+  step();
+  EXPECT_THAT(pixelAt(80, 930), isColor(MARK));
+  EXPECT_THAT(markAt(1), isColor(PLATE));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scene/quest/ui/QuizOptionUI.h"
 
 #include "layout/tween/TweenAnimator.h"
+#include "scene/quest/ui/QuizOptionSheet.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
@@ -46,11 +47,11 @@ void QuizOptionUI::buttonEnable() {
   disableImage->setAlpha(0);
   if (answerImage) answerImage->setAlpha(0);
   buttonSprite->setEnabled(true);
-  buttonSprite->enableDrawCache();
+  refreshDrawCache();
 }
 
 void QuizOptionUI::buttonDisable() {
-  buttonSprite->enableDrawCache();
+  refreshDrawCache();
   buttonSprite->setEnabled(false);
   disableImage->setAlpha(1);
 }
@@ -67,10 +68,22 @@ void QuizOptionUI::moveCorrect() {
 void QuizOptionUI::setVisibleAnswerImage(bool visible) {
   if (!answerImage) return;
   answerImage->setAlpha(visible ? 1 : 0);
+  refreshDrawCache();
+}
+
+void QuizOptionUI::refreshDrawCache() {
+  if (!sheet) {
+    const Rect box = buttonSprite->getBounds(buttonSprite.get());
+    sheet = QuizOptionSheet::forSize(Point(box.width, box.height));
+    sheetSlot = sheet->acquire(*buttonSprite);
+  }
+  if (sheetSlot) return sheet->ask(*sheetSlot);
   buttonSprite->enableDrawCache();
 }
 
 void QuizOptionUI::onDispose() {
+  if (sheet && sheetSlot) sheet->release(*sheetSlot);
+  sheet = nullptr;
   buttonSprite = nullptr;
   optionField = nullptr;
   disableImage = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scene/quest/QuestUIBase.h"
 
 namespace vyx {
@@ -8,6 +10,7 @@ class ColorTextField;
 class ContainerButton;
 class DisplayObject;
 class PartialBitmapFont;
+class QuizOptionSheet;
 
 /// One answer option of a quiz turn. It reports a touch and otherwise plays what it is told. The cooperative quizzes'
 /// options derive from it.
@@ -41,9 +44,13 @@ protected:
 
 private:
   void onTriggered();
+  /// Takes the button's cached drawing again, in the sheet that the options share when it has room.
+  void refreshDrawCache();
 
   std::int32_t optionIndex;
   Triggered callback;
+  Ref<QuizOptionSheet> sheet;
+  std::optional<int> sheetSlot;
 };
 
 }  // namespace vyx

@@ -7,6 +7,7 @@
 #include "data/master/VyxUtil.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
+#include "protocol/records/QuizRecords.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/QuestUILayer.h"
@@ -21,6 +22,12 @@ namespace {
 constexpr std::int32_t STATUS_BLUNT = 7;
 /// Fast enough to show the rest of a question within one frame.
 constexpr double REVEAL_SPEED = 2000;
+
+/// A sub-genre's questions wear the colour of their parent genre.
+std::uint32_t genreColor(const QuizGenreDef& genre) {
+  const Ref<QuizGenreDef> parent = genre.parent > 0 ? GameSetting::getQuizGenre(genre.parent) : nullptr;
+  return static_cast<std::uint32_t>((parent ? parent->color : genre.color)) & 0xFFFFFF;
+}
 
 }  // namespace
 
@@ -40,6 +47,7 @@ void QuizQuestionUI::setQuestion(const QuizData& quiz) {
   if (genreField) {
     const Ref<QuizGenreDef> genre = GameSetting::getQuizGenre(quiz.genre);
     genreField->setText(genre ? genre->name : std::string());
+    if (genre) genreField->setOutlineColor(genreColor(*genre));
   }
   if (difficultyField) {
     const auto hardest = static_cast<int>(GameSetting::rule()->difficultyBorders.size()) - 1;
