@@ -1,10 +1,15 @@
 #include "base/Clock.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "effects/player/EffectPlayer.h"
+#include "engine/Engine.h"
 #include "layout/LayoutLoader.h"
 #include "platform/display/Image.h"
 #include "platform/display/input/TouchEvent.h"
 #include "protocol/records/QuestRecords.h"
+#include "protocol/records/SkillRecords.h"
+#include "protocol/records/QuizRecords.h"
+#include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
@@ -199,6 +204,9 @@ TEST(BattleScreen, LinesPopUpOneAtATimeAndTheHistoryListsThemAll) {
   battle.game.server.paused = true;
   QuestUILayer& layer = battle.layer();
   const Ref<PopupBattleLogManager>& popups = layer.getPopupBattleLog();
+  // The lines of the battle's start play out first.
+  battle.game.waitUntil("a quiet log", [&] { return popups->getQueuedCount() == 0; });
+  battle.game.wait(1.5);
   const std::size_t before = popups->getBattleLogList().size();
   layer.pushBattleLog(PopupBattleLogManager::TYPE_ATTACK_TO_ENEMY, {"Robin", "Goblin", "12"});
   layer.pushBattleLog(PopupBattleLogManager::TYPE_LOSS_HP_TO_PLAYER, {"Robin", "3"});
@@ -471,6 +479,210 @@ TEST(BattleScreen, TheItemDialogIsBuiltOnceAndConfirmsEachItem) {
   EXPECT_EQ(layer.getBattleItemDialog(), dialog);
   layer.hideStatusBarComponents();
   battle.game.waitUntilGone("BattleItemDialog");
+  battle.game.server.paused = false;
+}
+
+/// Whether the object lies wholly on the canvas.
+bool onCanvas(const DisplayObject& object) {
+  const Point top = Engine::getCoordGlobal(object);
+  const Rect bounds = object.getBounds(&object);
+  const Point bottom = Engine::getCoordGlobal(object, bounds.x + bounds.width, bounds.y + bounds.height);
+  return top.y >= 0 && bottom.y <= Engine::sceneHeight;
+}
+
+TEST(BattleScreen, TheEnemiesKeepTheirNamesAndBarsOnScreenWhileAQuestionIsAnswered) {
+  Battle battle;
+  QuestUILayer& layer = battle.layer();
+  battle.game.tap("choice0/choice");
+  battle.game.waitUntil("the question",
+                        [&] { return battle.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  battle.game.wait(1);
+  battle.game.server.paused = true;
+  const Ref<EnemyGroupUI>& enemies = layer.getEnemyGroup();
+  for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) {
+    const Ref<EnemyUI> enemy = enemies->getEnemyUI(i);
+    if (!enemy->isAlive()) continue;
+    EXPECT_TRUE(onCanvas(*enemy->getHpGauge())) << i;
+    EXPECT_TRUE(onCanvas(*enemy->getNameField())) << i;
+  }
+  battle.game.saveShot("battle-answer");
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, AnEnemyShowsItsNewestStatusFirstAndCyclesBackwards) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<Image>& icon = enemy->getStatusEffectImage();
+  EXPECT_FALSE(icon->visible());
+  enemy->getModel()->addStatusEffect({4, 9, 16});
+  enemy->updateStatusEffectInfo();
+  EXPECT_TRUE(icon->visible());
+  const auto typeShown = [&] {
+    for (std::int32_t type = 0; type < QuestUILayer::STATUS_EFFECT_NUM; ++type) {
+      if (icon->texture() == layer.getStatusEffectTexture(type)) return type;
+    }
+    return -1;
+  };
+  std::vector<std::int32_t> shown;
+  for (int step = 0; step < 4; ++step) {
+    shown.push_back(typeShown());
+    battle.game.wait(2.02);
+  }
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{16, 9, 4, 16}));
+  battle.game.saveShot("battle-enemy-status");
+  // While a tutorial paragraph holds the battle, the icon holds too.
+  layer.startSuspend();
+  battle.game.wait(2.5);
+  EXPECT_EQ(typeShown(), 9);
+  layer.finishSuspend();
+  enemy->getModel()->removeStatusEffect(-1);
+  enemy->updateStatusEffectInfo();
+  EXPECT_FALSE(icon->visible());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, EachEnemyAimsItsMarkAtThePlayerTheServerNames) {
+  Battle battle;
+  battle.game.wait(0.5);
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyGroupUI>& enemies = layer.getEnemyGroup();
+  for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) {
+    const Ref<EnemyUI> enemy = enemies->getEnemyUI(i);
+    // The stand-in names a target for every enemy at the battle's start.
+    const std::int32_t target = enemy->getTargetIndex();
+    ASSERT_GE(target, 0) << i;
+    EXPECT_GT(enemy->getTargetMark()->alpha(), 0.9) << i;
+    EXPECT_LT(enemy->getTargetMarkAll()->alpha(), 0.1) << i;
+    // The players stand below the enemies, so the arrow points down.
+    const double rotation = enemy->getTargetMark()->rotation();
+    EXPECT_GT(rotation, 0) << i;
+    EXPECT_LT(rotation, 3.1416) << i;
+    const std::int32_t job = battle.scene->getPlayerModel(target)->getPlayerJob();
+    EXPECT_EQ(enemy->getAttackTimer()->getCircle()->texture(), layer.getEnemyTargetTimerTexture(job)) << i;
+  }
+  battle.game.saveShot("battle-targets");
+  // A mark for the whole party: the single arrow goes, the circle takes the first job's colour.
+  const Ref<EnemyUI> front = layer.getFrontEnemyUI();
+  front->startTargetMarkTween(-1);
+  battle.game.wait(0.5);
+  EXPECT_EQ(front->getTargetIndex(), -1);
+  EXPECT_LT(front->getTargetMark()->alpha(), 0.1);
+  EXPECT_GT(front->getTargetMarkAll()->alpha(), 0.9);
+  EXPECT_EQ(front->getAttackTimer()->getCircle()->texture(), layer.getEnemyTargetTimerTexture(0));
+  // Skill targeting rings one enemy, or every enemy; -1 takes every ring away.
+  enemies->showTargetMark(0);
+  EXPECT_TRUE(DisplayTreeUtil::get(*enemies->getEnemyUI(0)->getDisplaySprite(), "target")->visible());
+  enemies->showTargetMark(-1);
+  EXPECT_FALSE(DisplayTreeUtil::get(*enemies->getEnemyUI(0)->getDisplaySprite(), "target")->visible());
+  battle.game.server.paused = false;
+}
+
+/// Whether the container holds a running effect of that name.
+bool playsEffect(const Sprite& container, std::string_view name) {
+  for (int i = 0; i < container.numChildren(); ++i) {
+    const auto effect = dynamic_cast<const EffectPlayer*>(container.getChildAt(i).get());
+    if (effect && effect->effectName == name) return true;
+  }
+  return false;
+}
+
+TEST(BattleScreen, ABarrierTakesTheBlowWithoutANumberOrALine) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  const std::string hp = own->getHpField()->text();
+  const std::size_t lines = layer.getPopupBattleLog()->getBattleLogList().size();
+  layer.notifyGiveDamageToPlayer(enemy->getIndex(), own->getModel()->getPlayerIndex(), 0, false, false,
+                                 AbilityParam::TYPE_DAMAED_AVOIDANCE);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 1);
+  battle.game.wait(0.35);
+  EXPECT_TRUE(playsEffect(*layer.getEffectContainer(), "efx-shield"));
+  battle.game.saveShot("battle-barrier");
+  battle.game.wait(1);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 0);
+  EXPECT_EQ(own->getHpField()->text(), hp);
+  EXPECT_EQ(layer.getPopupBattleLog()->getBattleLogList().size(), lines);
+  // The enemy's own barrier shows over the enemy.
+  EXPECT_FALSE(playsEffect(*layer.getEffectContainer(), "efx-shield"));
+  enemy->showBarrierEffect();
+  EXPECT_TRUE(playsEffect(*layer.getEffectContainer(), "efx-shield"));
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, AnotherPlayersPanelShowsItsThinkingItsMarksAndItsPoints) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI> other = layer.getPlayerGroup()->getPlayerUIAt(1);
+  const Sprite& panel = *other->getDisplaySprite();
+  const auto thinking = DisplayTreeUtil::get(panel, "thinking");
+  other->showThinkingBalloon();
+  battle.game.wait(0.6);
+  EXPECT_TRUE(thinking->visible());
+  EXPECT_TRUE(other->isThinking());
+  battle.game.saveShot("battle-thinking");
+  // Shown again while it closes, the balloon stays.
+  other->hideThinkingBalloon();
+  battle.game.wait(0.1);
+  other->showThinkingBalloon();
+  battle.game.wait(0.5);
+  EXPECT_TRUE(thinking->visible());
+  other->hideThinkingBalloon();
+  battle.game.wait(0.5);
+  EXPECT_FALSE(thinking->visible());
+
+  const auto correct = DisplayTreeUtil::get(panel, "CorrectGroup");
+  const auto incorrect = DisplayTreeUtil::get(panel, "IncorrectGroup");
+  other->showCorrectSimple();
+  battle.game.wait(0.4);
+  EXPECT_TRUE(correct->visible());
+  battle.game.wait(1.2);
+  EXPECT_FALSE(correct->visible());
+  other->showIncorrectSimple();
+  battle.game.wait(0.4);
+  EXPECT_TRUE(incorrect->visible());
+  battle.game.saveShot("battle-incorrect-mark");
+  battle.game.wait(2.5);
+  EXPECT_FALSE(incorrect->visible());
+  // The mark comes back from where it rests, though its last closing dropped it.
+  other->showCorrectSimple();
+  other->showIncorrectSimple();
+  battle.game.wait(0.4);
+  EXPECT_DOUBLE_EQ(incorrect->y(), correct->y());
+
+  // A chance quiz's skill points show on another player's panel half a second later.
+  const Ref<PlayerModel>& model = other->getModel();
+  const auto points = DisplayTreeUtil::get<ColorTextField>(panel, "skillpoint");
+  const std::string before = points->text();
+  const Ref<ChanceQuizParam> param = make<ChanceQuizParam>();
+  param->type = 20;
+  layer.notifyPerformChanceQuizToPlayer(param, 0, model->getPlayerIndex(), 3);
+  battle.game.wait(0.3);
+  EXPECT_EQ(points->text(), before);
+  battle.game.wait(0.3);
+  EXPECT_EQ(points->text(), std::to_string(model->getSkillPoint()));
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheOwnPanelsPointsCountOnTheSkillButton) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  const Ref<PlayerModel>& model = own->getModel();
+  model->addSkillPoint(4);
+  own->onSkillPointChanged(true);
+  battle.game.wait(2);
+  const auto button = DisplayTreeUtil::get(layer, "SkillButtonGroup");
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*button, "skillpoint")->text(), std::to_string(model->getSkillPoint()));
+  // The own panel has no number of its own.
+  EXPECT_FALSE(DisplayTreeUtil::find<ColorTextField>(*own->getDisplaySprite(), "skillpoint"));
   battle.game.server.paused = false;
 }
 

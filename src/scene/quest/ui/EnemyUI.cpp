@@ -1,8 +1,16 @@
 #include "scene/quest/ui/EnemyUI.h"
 
+#include <cmath>
+
+#include "data/master/VyxUtil.h"
+#include "engine/Engine.h"
+#include "layout/tween/TweenAnimator.h"
+#include "platform/display/Image.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/PlayerUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
@@ -23,7 +31,16 @@ EnemyUI::EnemyUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t i
   status = DisplayTreeUtil::get<Sprite>(root, "enemyStatusSprite");
   hpGauge = DisplayTreeUtil::get<GeneralGauge>(root, "hp");
   nameField = DisplayTreeUtil::get<ColorTextField>(root, "name");
-  timer = make<EnemyAttackTimer>(control, DisplayTreeUtil::get<CircleGauge>(root, "attacktimer"),
+  targetRing = DisplayTreeUtil::get(root, "target");
+  targetMark = DisplayTreeUtil::get(root, "enemytarget");
+  targetMarkAll = DisplayTreeUtil::get(root, "enemytarget_all");
+  statusIcons = std::make_unique<StatusIconCycle>(DisplayTreeUtil::get<Image>(root, "statusEffectImage"));
+  statusIcons->getImage()->setVisible(false);
+  targetRing->setTouchable(false);
+  targetRing->setVisible(false);
+  for (const Ref<DisplayObject>& mark : {targetMark, targetMarkAll}) TweenAnimator::startItself(mark, "hide");
+  attackTimerCircle = DisplayTreeUtil::get<CircleGauge>(root, "attacktimer");
+  timer = make<EnemyAttackTimer>(control, attackTimerCircle,
                                  DisplayTreeUtil::get<GeneralGauge>(root, "skillgauge0"),
                                  DisplayTreeUtil::get<GeneralGauge>(root, "skillgauge1"));
   enemy->addTouchEvent(bind([this](Event& /*event*/) {
@@ -35,6 +52,7 @@ EnemyUI::EnemyUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t i
 
 void EnemyUI::initEnemy(const Ref<EnemyModel>& next, Action callback) {
   model = next;
+  targetIndex = -1;
   displaySprite->setVisible(false);
   nameField->setText(next->getBookDef()->name);
   updateHpInfo();
@@ -43,6 +61,7 @@ void EnemyUI::initEnemy(const Ref<EnemyModel>& next, Action callback) {
 
 void EnemyUI::showEnemy(double waitSecs) {
   if (!model || !control) return;
+  updateStatusEffectInfo();
   if (!model->isAlive()) {
     state = STATE_DIED;
     displaySprite->setVisible(false);
@@ -152,10 +171,82 @@ void EnemyUI::startBattle(double delay) {
   timer->startBattle(model, isFront(), delay);
   if (framed) return;
   framed = true;
-  displaySprite->addEventListener(Event::ENTER_FRAME, bind([this] {
-                                    if (control && !control->getUILayer().isSuspended())
-                                      timer->advance(EngineCore::elapsed, isFront());
-                                  }));
+  displaySprite->addEventListener(Event::ENTER_FRAME, bind(&EnemyUI::onEnterFrame));
+}
+
+void EnemyUI::onEnterFrame() {
+  if (!control || control->getUILayer().isSuspended()) return;
+  statusIcons->step(EngineCore::elapsed, control->getUILayer());
+  timer->advance(EngineCore::elapsed, isFront());
+}
+
+void EnemyUI::onAttackFailure() {
+  if (!control) return;
+  SoundManager::playEffect("battle_paralysis");
+  control->getUILayer().playBattleEffect("efx-paralyze", enemyContainer);
+  changeCharacterState("attacked", IDLE);
+}
+
+void EnemyUI::showBarrierEffect() {
+  if (control) control->getUILayer().playBattleEffect("efx-shield", enemyContainer);
+}
+
+void EnemyUI::playChangeStatusEffect(std::int32_t effectType) {
+  static constexpr std::pair<std::string_view, std::string_view> looks[] = {
+      {"efx-change_state", "battle_change_state"}, {"efx-buff", "battle_buff"}, {"efx-debuff", "battle_debuff"}};
+  if (effectType < 0 || effectType >= static_cast<std::int32_t>(std::size(looks)) || !control) return;
+  const auto& [effect, sound] = looks[static_cast<std::size_t>(effectType)];
+  control->getUILayer().playBattleEffect(std::string(effect), enemyContainer);
+  SoundManager::playEffect(sound);
+}
+
+void EnemyUI::updateStatusEffectInfo() {
+  if (model && control) statusIcons->refresh(model->getStatusEffectTypes(), control->getUILayer());
+}
+
+void EnemyUI::startTargetMarkTween(std::int32_t index) {
+  if (!control) return;
+  targetIndex = index;
+  const Ref<PlayerModel> target = index >= 0 ? control->getPlayerModel(index) : nullptr;
+  if (index == -1) {
+    TweenAnimator::startItself(targetMark, "hide");
+    TweenAnimator::startItself(targetMarkAll, "show");
+  } else if (target) {
+    TweenAnimator::startItself(targetMarkAll, "hide");
+    TweenAnimator::startItselfWithoutFinish(targetMark, "show");
+    TweenAnimator::startItselfWithoutFinish(targetMark, VyxUtil::getJobTweenName(target->getPlayerJob()));
+    updateTargetMarkRot();
+  }
+  const std::int32_t job = target ? target->getPlayerJob() : 0;
+  if (const Ref<Texture> texture = control->getUILayer().getEnemyTargetTimerTexture(job)) {
+    attackTimerCircle->setTexture(texture);
+  }
+}
+
+void EnemyUI::updateTargetMarkRot() {
+  if (targetIndex < 0 || !control) return;
+  const Ref<PlayerUI> panel = control->getUILayer().getPlayerUI(targetIndex);
+  if (!panel) return;
+  const Ref<Sprite>& origin = panel->getOriginDisplayObject();
+  const Rect bounds = origin->getBounds(origin.get());
+  Point aim = Engine::getCoordGlobal(*origin, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+  // The own panel and the first of the others lie at the screen's edges: aim there, not at their middles.
+  const std::int32_t position = control->getPlayerPosition(targetIndex);
+  if (position == 0) aim.x = Engine::sceneWidth;
+  if (position == 1) aim.x = 0;
+  const Point from = Engine::getCoordGlobal(*enemy);
+  TweenAnimator::startTween(targetMark, "ROTATION", {{"delta", std::atan2(aim.y - from.y, aim.x - from.x)}});
+}
+
+void EnemyUI::showTargetMark() {
+  targetRing->setVisible(true);
+  targetRing->setAlpha(1);
+  TweenAnimator::startItself(targetRing, "target");
+}
+
+void EnemyUI::hideTargetMark() {
+  targetRing->setAlpha(0);
+  targetRing->setVisible(false);
 }
 
 bool EnemyUI::isFront() const {

@@ -1,11 +1,17 @@
 #include "scene/quest/ui/PlayerUI.h"
 
+#include <algorithm>
+
 #include "base/Event.h"
 #include "data/master/VyxUtil.h"
+#include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/SkillBook.h"
+#include "scene/quest/ui/JudgeSimpleUI.h"
+#include "scene/quest/ui/PlayerBalloonUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
@@ -30,7 +36,18 @@ PlayerUI::PlayerUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t
   redAlert = DisplayTreeUtil::get(root, "redalert");
   revivalCountSprite = DisplayTreeUtil::get<Sprite>(root, "RevivalCountSprite");
   revivalCount = DisplayTreeUtil::get<ColorTextField>(root, "RevivalCount");
-  statusEffectImage = DisplayTreeUtil::find<Image>(root, "statusEffectImage");
+  if (const Ref<Image> icon = DisplayTreeUtil::find<Image>(root, "statusEffectImage")) {
+    icon->setVisible(false);
+    statusIcons = std::make_unique<StatusIconCycle>(icon);
+  }
+  skillPointField = DisplayTreeUtil::find<ColorTextField>(root, "skillpoint");
+  flat = DisplayTreeUtil::find<Sprite>(root, "flat");
+  if (const Ref<Sprite> balloons = DisplayTreeUtil::find<Sprite>(root, "fukidasi")) {
+    balloon = make<PlayerBalloonUI>(balloons, control);
+  }
+  if (const Ref<Sprite> marks = DisplayTreeUtil::find<Sprite>(root, "JudgeSimpleLayout")) {
+    judge = make<JudgeSimpleUI>(marks, control);
+  }
   playerIcon->addTouchEvent(bind([this](Event& /*event*/) {
     if (triggered && model) triggered(model->getPlayerIndex());
   }));
@@ -46,8 +63,11 @@ void PlayerUI::initPlayer(const Ref<PlayerModel>& player, Action callback) {
   nameField->setText(player->getPlayerName());
   startTween(VyxUtil::getJobTweenName(player->getPlayerJob()));
   updateHpInfo();
-  updateStatusEffectInfo();
   const Ref<BookDef> book = player->getPlayerLeaderBookDef();
+  if (balloon && control) balloon->initBalloon(book ? book->rsrc : 0, control->getPlayerPosition(player->getPlayerIndex()));
+  if (skillPointField) skillPointField->setText(std::to_string(player->getSkillPoint()));
+  if (positionIndex != 0) onSkillPointChanged();
+  updateStatusEffectInfo();
   if (!book) {
     if (callback) callback();
     return;
@@ -76,35 +96,47 @@ void PlayerUI::removeEnterFrame() {
 }
 
 void PlayerUI::updateStatusEffectInfo() {
-  if (!model || !statusEffectImage || !control) return;
-  statusTypes = model->getStatusEffectTypes();
-  if (statusTypes.empty()) {
-    statusEffectImage->setVisible(false);
-    statusTimer = -1;
-    return;
-  }
-  statusCursor = static_cast<std::int32_t>(statusTypes.size()) - 1;
-  const Ref<Texture> icon = control->getUILayer().getStatusEffectTexture(statusTypes[statusCursor]);
-  statusEffectImage->setVisible(static_cast<bool>(icon));
-  if (icon) statusEffectImage->setTexture(icon);
-  --statusCursor;
-  if (statusTypes.size() > 1) statusTimer = STATUS_ICON_PERIOD;
+  if (model && statusIcons && control) statusIcons->refresh(model->getStatusEffectTypes(), control->getUILayer());
 }
 
 void PlayerUI::onEnterFrame() {
-  if (statusTimer < 0 || !control || statusTypes.empty()) return;
-  statusTimer -= EngineCore::elapsed;
-  if (statusTimer > 0) return;
-  statusTimer = STATUS_ICON_PERIOD;
-  if (statusCursor < 0) statusCursor = static_cast<std::int32_t>(statusTypes.size()) - 1;
-  const Ref<Texture> icon = control->getUILayer().getStatusEffectTexture(statusTypes[statusCursor]);
-  --statusCursor;
-  // A type without an icon is passed over at the next frame.
-  if (!icon) {
-    statusTimer = 1;
-    return;
+  if (statusIcons && control) statusIcons->step(EngineCore::elapsed, control->getUILayer());
+}
+
+void PlayerUI::onSkillPointChanged(bool myself) {
+  if (!model) return;
+  if (!myself && skillPointField) {
+    skillPointField->setText(std::to_string(model->getSkillPoint()));
+    TweenAnimator::startItself(skillPointField, "pop");
   }
-  statusEffectImage->setTexture(icon);
+  if (!flat) return;
+  const auto& books = model->getSkillBooks();
+  const bool charged = std::ranges::any_of(
+      books, [](const Ref<SkillBook>& book) { return book && !book->isUsedSkill() && book->isCharged(); });
+  TweenAnimator::startItself(flat, charged ? "Active" : "Inactive");
+}
+
+void PlayerUI::showBarrierEffect() {
+  if (!control) return;
+  control->getUILayer().playBattleEffect("efx-shield", character);
+  SoundManager::playEffect("battle_buff");
+}
+
+void PlayerUI::showThinkingBalloon() {
+  if (balloon) balloon->showThinkingBalloon();
+}
+void PlayerUI::hideThinkingBalloon() {
+  if (balloon) balloon->hideThinkingBalloon();
+}
+bool PlayerUI::isThinking() const {
+  return balloon && balloon->isThinking();
+}
+
+void PlayerUI::showCorrectSimple() {
+  if (judge) judge->showCorrect();
+}
+void PlayerUI::showIncorrectSimple(double time) {
+  if (judge) judge->showIncorrect(time, "finish2");
 }
 
 void PlayerUI::playChangeStatusEffect(std::int32_t kind) {
@@ -172,6 +204,7 @@ void PlayerUI::startDeath() {
   if (control) control->getUILayer().playBattleEffect("efx-battle_die", character);
   SoundManager::playEffect("battle_die");
   redAlert->setVisible(false);
+  hideThinkingBalloon();
   changeCharacterState("die", DIE_LOOP);
   if (!control) return;
   QuestSceneControl* scene = control;
@@ -202,6 +235,13 @@ bool PlayerUI::onAttack(std::int32_t /*enemyIndex*/, const Action& callback) {
   changeCharacterState("attack", IDLE);
   if (callback) callback();
   return true;
+}
+
+void PlayerUI::onAttackFailure() {
+  if (!control) return;
+  SoundManager::playEffect("battle_paralysis");
+  control->getUILayer().playBattleEffect("efx-paralyze", character);
+  changeCharacterState("attacked", IDLE);
 }
 
 void PlayerUI::onRevived() {
@@ -244,6 +284,8 @@ void PlayerUI::onDispose() {
   removeEnterFrame();
   pacing->clear();
   triggered = {};
+  if (balloon) balloon->dispose();
+  if (judge) judge->dispose();
   playerIcon->onRemove();
   QuestUIBase::onDispose();
 }

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <memory>
+
 #include "effects/skeleton/SkeletonModel.h"
 #include "scene/quest/QuestUIBase.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/DamagePopup.h"
+#include "scene/quest/ui/StatusIconCycle.h"
 
 namespace vyx {
 
 class ColorTextField;
 class GeneralGauge;
 class Image;
+class JudgeSimpleUI;
+class PlayerBalloonUI;
 
 /// The battle panel of one party member: the leader book's animated icon, the name, the hit points as a number and a
 /// gauge, the pinch alert, the revival countdown and the numbers that land on the player.
@@ -44,7 +49,16 @@ public:
   void updateStatusEffectInfo();
   /// 0 a change of state, 1 a boon from a friend, 2 a bane; other kinds show nothing.
   void playChangeStatusEffect(std::int32_t kind);
-  static constexpr std::int32_t STATUS_ICON_PERIOD = 2000;
+  static constexpr std::int32_t STATUS_ICON_PERIOD = StatusIconCycle::PERIOD;
+  /// Shows the player's skill points (on the others' panels) and whether a charged skill waits.
+  virtual void onSkillPointChanged(bool myself = false);
+  /// An attack stopped by a barrier.
+  void showBarrierEffect();
+  void showThinkingBalloon();
+  void hideThinkingBalloon();
+  void showCorrectSimple();
+  void showIncorrectSimple(double time = 1.2);
+  bool isThinking() const;
   void setMode(std::int32_t mode, TouchCallback triggered = {});
   void setTriggerable(TouchCallback triggered);
   virtual void updateHpInfo();
@@ -54,6 +68,8 @@ public:
   void onHealed(std::int32_t healingHp, bool skipEffect = false);
   /// The attack toward an enemy. Calls back at once; a panel out of its normal state calls nothing and answers false.
   bool onAttack(std::int32_t enemyIndex, const Action& callback);
+  /// The attack failed through paralysis.
+  void onAttackFailure();
   void onRevived();
   void onAllDead();
   void onRevivalCountdownChanged();
@@ -98,12 +114,13 @@ private:
   Ref<DisplayObject> redAlert;
   Ref<Sprite> revivalCountSprite;
   Ref<ColorTextField> revivalCount;
-  Ref<Image> statusEffectImage;
+  Ref<ColorTextField> skillPointField;
+  Ref<Sprite> flat;
+  std::unique_ptr<StatusIconCycle> statusIcons;
+  Ref<PlayerBalloonUI> balloon;
+  Ref<JudgeSimpleUI> judge;
   TouchCallback triggered;
   Ref<PopupPacing> pacing = make<PopupPacing>();
-  IntList statusTypes;
-  std::int32_t statusCursor = -1;
-  std::int32_t statusTimer = -1;
   bool framed = false;
 };
 
