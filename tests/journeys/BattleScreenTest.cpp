@@ -30,6 +30,10 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
+#include "effects/player/EffectPlayerManager.h"
+#include "layout/CacheObject.h"
+#include "scene/quest/ui/NumberBitmapFontUtil.h"
+#include "sound/SoundManager.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -683,6 +687,70 @@ TEST(BattleScreen, TheOwnPanelsPointsCountOnTheSkillButton) {
   EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*button, "skillpoint")->text(), std::to_string(model->getSkillPoint()));
   // The own panel has no number of its own.
   EXPECT_FALSE(DisplayTreeUtil::find<ColorTextField>(*own->getDisplaySprite(), "skillpoint"));
+  battle.game.server.paused = false;
+}
+
+/// What a screen builds or loads: layouts (effects among them), pictures and atlases, number fonts, effect players and
+/// sound effects.
+struct Built {
+  std::uint64_t layouts = LayoutLoader::buildCount();
+  std::uint64_t textures = CacheObject::loadCount();
+  std::uint64_t fonts = NumberBitmapFontUtil::builtCount();
+  std::uint64_t effects = EffectPlayerManager::buildCount();
+  std::uint64_t sounds = SoundManager::effectLoadCount();
+
+  bool operator==(const Built&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Built& built) {
+  return out << "layouts " << built.layouts << ", textures " << built.textures << ", fonts " << built.fonts
+             << ", effects " << built.effects << ", sounds " << built.sounds;
+}
+
+TEST(BattleScreen, NothingIsBuiltOrLoadedWhileTheBattleIsPlayed) {
+  Battle battle;
+  QuestUILayer& layer = battle.layer();
+  battle.game.wait(1);
+  const Built before;
+  // A turn with the stand-in: a question, its answer, the attacks that follow.
+  battle.game.tap("choice0/choice");
+  battle.game.waitUntil("the question",
+                        [&] { return battle.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  battle.game.wait(0.5);
+  battle.game.tap("option0/option");
+  battle.game.waitUntil("the next turn", [&] { return battle.scene->isInQuizChoicePhase(); });
+  battle.game.wait(2);
+  battle.game.server.paused = true;
+  // Then every presentation of the screen, once each.
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  const Ref<PlayerUI> other = layer.getPlayerGroup()->getPlayerUIAt(1);
+  const std::int32_t ownIndex = own->getModel()->getPlayerIndex();
+  enemy->onAttacked(3, 1, EnemyUI::DAMAGE_EFFECT_CRITICAL, 1);
+  enemy->onAttacked(3, 2, EnemyUI::DAMAGE_EFFECT_NONE, -1);
+  enemy->onHealed(2);
+  enemy->onAttackFailure();
+  enemy->showBarrierEffect();
+  for (std::int32_t kind = 0; kind < 3; ++kind) enemy->playChangeStatusEffect(kind);
+  enemy->getModel()->addStatusEffect({7, 12});
+  enemy->updateStatusEffectInfo();
+  enemy->startTargetMarkTween(-1);
+  enemy->startTargetMarkTween(ownIndex);
+  layer.notifyGiveDamageToPlayer(enemy->getIndex(), ownIndex, 0, false, false, AbilityParam::TYPE_DAMAED_AVOIDANCE);
+  other->onAttacked(1, 1);
+  other->onHealed(1);
+  other->onAttackFailure();
+  other->showBarrierEffect();
+  other->showThinkingBalloon();
+  other->showCorrectSimple();
+  other->onSkillPointChanged();
+  for (std::int32_t kind = 0; kind < 3; ++kind) other->playChangeStatusEffect(kind);
+  own->getModel()->addStatusEffect({3});
+  own->updateStatusEffectInfo();
+  layer.rotateEnemies(layer.getEnemyGroup()->getFrontEnemyIndex(), 5000);
+  layer.showHurryUp(IntList{20, 0});
+  battle.game.wait(3);
+  EXPECT_EQ(Built(), before);
   battle.game.server.paused = false;
 }
 

@@ -41,11 +41,19 @@ constexpr double FINISH_POSE_TIME = 3;
 /// Another player's panel shows skill points that it gained this long after the event.
 constexpr double OTHER_PANEL_REFRESH_TIME = 0.5;
 
-/// The effects of a battle and how many of each are ready from the set-up on.
+/// The effects of a battle and how many of each are ready from the set-up on: as many as may play at once, so that
+/// none is built while the battle runs. A change of state may reach the whole party at once.
 constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
-    {"efx-battle_hit", 8}, {"efx-battle_heal", 6},    {"efx-change_state", 2}, {"efx-buff", 1},
-    {"efx-debuff", 1},     {"efx-battle_revival", 3}, {"efx-battle_die", 3},   {"efx-questClear", 1},
-    {"efx-shield", 2},     {"efx-paralyze", 1},
+    {"efx-battle_hit", 8}, {"efx-battle_heal", 6},    {"efx-change_state", 4}, {"efx-buff", 4},
+    {"efx-debuff", 4},     {"efx-battle_revival", 4}, {"efx-battle_die", 4},   {"efx-questClear", 1},
+    {"efx-shield", 4},     {"efx-paralyze", 2},
+};
+/// The sounds of the screen's own widgets, beside those that the scene loads, so that none is read while it plays.
+constexpr std::string_view BATTLE_SOUNDS[] = {
+    "battle_heal",  "battle_paralysis", "battle_change_state", "battle_buff",         "battle_debuff",
+    "battle_hurryup", "battle_revival", "battle_die",          "battle_attack_poison", "enemy_appear",
+    "enemy_rotation", "quiz_get",       "quiz_answer",         "quiz_timeup",          "battle_start",
+    "battle_item",  "battle_skill_chance", "enemy_simple_skill",
 };
 constexpr std::string_view ATTACK_SOUNDS[] = {"battle_attack_normal", "battle_attack_scratch", "battle_attack_slash",
                                               "battle_attack_magic1", "battle_attack_magic2",  "battle_attack_poison"};
@@ -88,6 +96,7 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
   std::vector<std::string> effects;
   for (const auto& [name, count] : BATTLE_EFFECTS) effects.insert(effects.end(), count, std::string(name));
   EffectPlayerManager::prepareEffectPlayersForTask(queue, effects);
+  for (const std::string_view sound : BATTLE_SOUNDS) SoundManager::loadEffectForTask(queue, sound);
   DamagePopup::setupForTask(queue);
   setupSkillWidgetsForTask(queue);
   tutorialUI->setupForTask(queue);
