@@ -754,5 +754,46 @@ TEST(BattleScreen, NothingIsBuiltOrLoadedWhileTheBattleIsPlayed) {
   battle.game.server.paused = false;
 }
 
+TEST(BattleScreen, AnEnemyLungesAtItsTargetAndAKillingBlowEndsInItsDeath) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<Sprite>& body = enemy->getOriginDisplayObject();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  // The lunge goes towards the own panel, below and to the left, and comes back.
+  bool hit = false;
+  enemy->onAttack(own->getModel()->getPlayerIndex(), false, bindStatic([&] { hit = true; }));
+  battle.game.wait(0.1);
+  EXPECT_GT(body->y(), 10);
+  EXPECT_FALSE(hit);
+  battle.game.wait(0.25);
+  EXPECT_TRUE(hit);
+  battle.game.wait(0.3);
+  EXPECT_NEAR(body->x(), 0, 0.01);
+  EXPECT_NEAR(body->y(), 0, 0.01);
+
+  const Ref<Sprite>& popups = layer.getDamagePopupContainer();
+  enemy->getModel()->decreaseHp(enemy->getModel()->getEnemyInfo()->hp);
+  enemy->onAttacked(9, 1, EnemyUI::DAMAGE_EFFECT_CRITICAL, 1);
+  EXPECT_EQ(enemy->getState(), EnemyUI::STATE_DYING);
+  battle.game.wait(0.3);
+  EXPECT_EQ(popups->numChildren(), 0);
+  battle.game.wait(0.1);
+  EXPECT_EQ(popups->numChildren(), 1);
+  // Dead things take no further blows.
+  enemy->onAttacked(9, 1, EnemyUI::DAMAGE_EFFECT_NONE, 1);
+  battle.game.wait(1);
+  EXPECT_TRUE(enemy->getDisplaySprite()->visible());
+  battle.game.wait(0.3);
+  EXPECT_LT(DisplayTreeUtil::get(*enemy->getDisplaySprite(), "enemyStatusSprite")->alpha(), 1);
+  battle.game.waitUntil("the death's end", [&] { return enemy->getState() == EnemyUI::STATE_DIED; });
+  EXPECT_FALSE(enemy->getDisplaySprite()->visible());
+  battle.game.wait(1);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  EXPECT_EQ(popups->numChildren(), 0);
+  battle.game.server.paused = false;
+}
+
 }  // namespace
 }  // namespace vyx

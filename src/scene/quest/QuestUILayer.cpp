@@ -46,7 +46,7 @@ constexpr double OTHER_PANEL_REFRESH_TIME = 0.5;
 constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
     {"efx-battle_hit", 8}, {"efx-battle_heal", 6},    {"efx-change_state", 4}, {"efx-buff", 4},
     {"efx-debuff", 4},     {"efx-battle_revival", 4}, {"efx-battle_die", 4},   {"efx-questClear", 1},
-    {"efx-shield", 4},     {"efx-paralyze", 2},
+    {"efx-shield", 4},     {"efx-paralyze", 2},       {"efx-poison", 3},       {"efx-critical", 3},
 };
 /// The sounds of the screen's own widgets, beside those that the scene loads, so that none is read while it plays.
 constexpr std::string_view BATTLE_SOUNDS[] = {

@@ -8,6 +8,7 @@
 #include "platform/display/Image.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
+#include "scene/quest/BattleVoiceManager.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/PlayerUI.h"
@@ -63,8 +64,14 @@ void EnemyUI::showEnemy(double waitSecs) {
   if (!model || !control) return;
   updateStatusEffectInfo();
   if (!model->isAlive()) {
+    // Dead already: the model plays its death unseen, and the count waits for it.
+    if (state != STATE_ALIVE) return;
     state = STATE_DIED;
     displaySprite->setVisible(false);
+    control->notifyStartSkit();
+    SoundManager::playEffect("enemy_die");
+    enemy->show();
+    playDie();
     return;
   }
   control->getSceneJuggler().delayCall(bind([this] {
@@ -83,14 +90,30 @@ void EnemyUI::showRareEnemyApperPerformance() {
 }
 
 void EnemyUI::setMode(std::int32_t mode, TouchCallback callback) {
+  if (mode == MODE_SUSPENDED || state != STATE_ALIVE) return;
+  setTweenLocked(false);
+  if (mode != MODE_TRANSPARENCE) displaySprite->setAlpha(1);
   if (mode == MODE_HIDDEN) {
     setTriggerable({});
-    if (displaySprite->visible()) moveOut();
+    moveOut();
+    status->setVisible(false);
     return;
   }
-  if (state == STATE_ALIVE && model && model->isAlive()) moveIn();
-  displaySprite->setAlpha(mode == MODE_TRANSPARENCE ? 0.5 : 1);
-  setTriggerable(mode == MODE_TRIGGERABLE || mode == MODE_IDLING ? std::move(callback) : TouchCallback{});
+  if (mode == MODE_TRANSPARENCE) return displaySprite->setAlpha(TRANSPARENT_ALPHA);
+  // The touch and the status wait until the enemy stands in its place.
+  moveIn(bind([this, mode, callback = std::move(callback)] {
+    status->setVisible(true);
+    if (mode == MODE_TRIGGERABLE) {
+      finishTween();
+      setTweenLocked(true);
+      setTriggerable(callback);
+    } else if (mode == MODE_IDLING) {
+      setTriggerable(callback);
+    } else {
+      changeCharacterState(IDLE);
+      setTriggerable({});
+    }
+  }));
 }
 
 void EnemyUI::setTriggerable(TouchCallback callback) {
@@ -106,56 +129,113 @@ void EnemyUI::updateHpInfo() {
   hpGauge->setPercent(maxHp > 0 ? std::clamp(static_cast<double>(info->hp) / maxHp, 0.0, 1.0) : 0);
 }
 
-void EnemyUI::onAttacked(std::int32_t damage, std::int32_t colorIndex, std::int32_t /*effectType*/,
+void EnemyUI::onAttacked(std::int32_t damage, std::int32_t colorIndex, std::int32_t effectType,
                          std::int32_t attackEffect) {
   if (state != STATE_ALIVE || !control) return;
   updateHpInfo();
-  // Self damage (no attack) lands without a blow.
-  if (attackEffect >= 0) {
+  changeCharacterState("attacked", IDLE);
+  const bool killed = !model->isAlive();
+  if (killed) startDeath();
+  if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {
+    voices->playEnemyVoice(*model, killed ? BookDef::BATTLE_SITUATION_DIE : BookDef::BATTLE_SITUATION_DAMAGE);
+  }
+  if (attackEffect > 0) {
     control->getUILayer().playBattleEffect("efx-battle_hit", enemyContainer);
     QuestUILayer::playAttackSound(attackEffect);
+  } else if (attackEffect == ATTACK_EFFECT_OVER_TIME) {
+    control->getUILayer().playBattleEffect("efx-poison", enemyContainer);
+    SoundManager::playEffect("battle_attack_poison");
   }
-  const int style = DamagePopup::enemyStyle(colorIndex);
-  DamagePopup::showWithInterval(*pacing, DamagePopup::ENEMY_DAMAGE_INTERVAL,
-                                control->getUILayer().getDamagePopupContainer(), enemyContainer, damage, style,
-                                control);
-  if (!model->isAlive()) return startDeath();
-  changeCharacterState("attacked", IDLE);
+  // The number follows the blow; the count stays raised across the wait.
+  QuestSceneControl* scene = control;
+  scene->notifyStartSkit();
+  scene->getSceneJuggler().delayCall(bindStatic([scene, view = Weak<EnemyUI>(this), damage, colorIndex, effectType] {
+                                       if (const Ref<EnemyUI> self = view.lock(); self && !self->isDisposed()) {
+                                         self->showDamage(damage, colorIndex, effectType);
+                                       }
+                                       scene->notifyFinishedSkit();
+                                     }),
+                                     DAMAGE_NUMBER_DELAY);
+}
+
+void EnemyUI::showDamage(std::int32_t damage, std::int32_t colorIndex, std::int32_t effectType) {
+  if (!control) return;
+  QuestUILayer& layer = control->getUILayer();
+  if (effectType == DAMAGE_EFFECT_CRITICAL || effectType == DAMAGE_EFFECT_APPENDIX) {
+    layer.playBattleEffect("efx-critical", enemyContainer);
+  }
+  DamagePopup::showWithInterval(*pacing, DamagePopup::ENEMY_DAMAGE_INTERVAL, layer.getDamagePopupContainer(),
+                                enemyContainer, damage, DamagePopup::enemyStyle(colorIndex), control);
 }
 
 void EnemyUI::startDeath() {
+  if (state != STATE_ALIVE || !control) return;
   state = STATE_DYING;
-  changeCharacterState("die");
-  control->getUILayer().playBattleEffect("efx-battle_die", enemyContainer);
-  SoundManager::playEffect("battle_die");
   QuestSceneControl* scene = control;
   scene->notifyStartSkit();
-  scene->getSceneJuggler().delayCall(bindStatic([scene] { scene->notifyFinishedSkit(); }), DIE_TIME);
   scene->getSceneJuggler().delayCall(bind([this] {
-                                       if (state != STATE_DYING) return;
-                                       state = STATE_DIED;
-                                       displaySprite->setVisible(false);
+                                       TweenAnimator::startTween(status, "FADEOUT_VARIABLE_ALPHA", {{"time", 0.3}});
+                                       SoundManager::playEffect("enemy_die");
+                                       playDie();
                                      }),
-                                     DIE_TIME);
+                                     DIE_WAIT_TIME);
 }
 
-void EnemyUI::onAttack(std::int32_t /*playerIndex*/, bool /*toAll*/, const Action& callback) {
+void EnemyUI::playDie() {
+  QuestSceneControl* scene = control;
+  // The run lowers the count, even for a view that has gone meanwhile.
+  const Action died = bindStatic([scene, view = Weak<EnemyUI>(this)] {
+    if (const Ref<EnemyUI> self = view.lock(); self && !self->isDisposed()) {
+      self->state = STATE_DIED;
+      self->displaySprite->setVisible(false);
+      self->status->setVisible(false);
+    }
+    scene->notifyFinishedSkit();
+  });
+  if (!enemy->isLoaded() || !enemy->containsAnimation("die")) return died();
+  enemy->changeAnimation("die", true, died);
+}
+
+void EnemyUI::onAttack(std::int32_t playerIndex, bool toAll, const Action& callback) {
+  // Out of its normal state the enemy does not lunge, but the blow still lands.
   if (state != STATE_ALIVE || !control) {
     if (callback) callback();
     return;
   }
-  changeCharacterState("attack", IDLE);
+  if (toAll) {
+    changeCharacterState("attack", IDLE);
+  } else {
+    lungeAt(playerIndex);
+  }
   control->getSceneJuggler().delayCall(callback, ATTACK_HIT_TIME);
 }
 
+void EnemyUI::lungeAt(std::int32_t playerIndex) {
+  const Ref<PlayerUI> panel = control->getUILayer().getPlayerUI(playerIndex);
+  if (!panel) return;
+  const Ref<Sprite>& origin = panel->getOriginDisplayObject();
+  const Rect bounds = origin->getBounds(origin.get());
+  const Point aim = Engine::getCoordGlobal(*origin, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+  const Point from = Engine::getCoordGlobal(*enemy);
+  const double angle = std::atan2(aim.y - from.y, aim.x - from.x);
+  const double dx = LUNGE * std::cos(angle);
+  const double dy = LUNGE * std::sin(angle);
+  Sprite* moved = enemyContainer.get();
+  TweenAnimator::startTween(enemyContainer, "MOVE_START_ENEMY_ATTACK", {{"deltaX", dx}, {"deltaY", dy}},
+                            bind([moved, dx, dy] {
+                              TweenAnimator::startTween(Ref<Sprite>(moved), "MOVE_FINISH_ENEMY_ATTACK",
+                                                        {{"deltaX", -dx}, {"deltaY", -dy}});
+                            }));
+}
+
 void EnemyUI::onHealed(std::int32_t healingHp, bool skipEffect) {
-  if (state != STATE_ALIVE || !control) return;
+  if (!control) return;
   updateHpInfo();
-  if (skipEffect) return;
-  control->getUILayer().playBattleEffect("efx-battle_heal", enemyContainer);
-  SoundManager::playEffect("battle_heal");
-  DamagePopup::showWithInterval(*pacing, DamagePopup::HEAL_INTERVAL, control->getUILayer().getDamagePopupContainer(),
-                                enemyContainer, healingHp, DamagePopup::STYLE_HEAL, control);
+  changeCharacterState("joy", IDLE);
+  QuestUILayer& layer = control->getUILayer();
+  DamagePopup::showWithInterval(*pacing, DamagePopup::HEAL_INTERVAL, layer.getDamagePopupContainer(), enemyContainer,
+                                healingHp, DamagePopup::STYLE_HEAL, control);
+  if (!skipEffect) layer.playBattleEffect("efx-battle_heal", enemyContainer);
 }
 
 void EnemyUI::changeCharacterState(std::string_view nextState, std::string_view finishedState) {

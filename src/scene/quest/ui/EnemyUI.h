@@ -32,8 +32,15 @@ public:
   static constexpr std::int32_t STATE_DYING = 1;
   static constexpr std::int32_t STATE_DIED = 2;
   static constexpr double ATTACK_HIT_TIME = 0.3;
-  static constexpr double DIE_TIME = 0.8;
+  /// From the killing blow to the fading of the status and the death's animation.
+  static constexpr double DIE_WAIT_TIME = 1.5;
+  static constexpr double DAMAGE_NUMBER_DELAY = 0.35;
   static constexpr double APPEAR_INTERVAL = 0.2;
+  static constexpr double TRANSPARENT_ALPHA = 0.3;
+  /// How far the enemy lunges at the player it hits.
+  static constexpr double LUNGE = 60;
+  /// The attack effect of damage over time.
+  static constexpr std::int32_t ATTACK_EFFECT_OVER_TIME = -1;
 
   using TouchCallback = Callback<void(std::int32_t)>;
 
@@ -91,6 +98,10 @@ protected:
 
 private:
   void startDeath();
+  /// The death's animation; at its end the view goes and the skit count drops.
+  void playDie();
+  void showDamage(std::int32_t damage, std::int32_t colorIndex, std::int32_t effectType);
+  void lungeAt(std::int32_t playerIndex);
   bool isFront() const;
   void onEnterFrame();
 
