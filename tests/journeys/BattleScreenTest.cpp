@@ -45,12 +45,14 @@ struct Battle {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   Ref<QuestScene> scene;
 
-  Battle() {
+  /// `arrange` changes the server's battle before the client has seen it.
+  explicit Battle(const std::function<void(BattleSetupInfo&)>& arrange = {}) {
     game.waitFor("TitleScene");
     game.tap("TitleScene/quad");
     game.waitFor("HomeScene");
     const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
     result->questData->background = 1;
+    if (arrange) arrange(*game.server->battles.find(result->sessionId)->setup());
     Navigator::get().toQuest(result, false);
     game.waitFor("QuestScene");
     scene = game.find("QuestScene").as<QuestScene>();
@@ -110,7 +112,7 @@ TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
   layer.notifyGiveDamageToPlayer(front->getIndex(), own->getPlayerIndex(), 7, false);
   EXPECT_EQ(battle.scene->getSkitCounter(), 1);
   // A number lives for less than a shot's settling time, so it is taken as it stands.
-  battle.game.wait(0.3);
+  battle.game.wait(0.55);
   EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 1);
   battle.game.saveShot("battle-hit");
   battle.game.wait(0.3);
@@ -793,6 +795,26 @@ TEST(BattleScreen, AnEnemyLungesAtItsTargetAndAKillingBlowEndsInItsDeath) {
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
   EXPECT_EQ(popups->numChildren(), 0);
   battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, AKillingBlowOnTheOwnPlayerHidesThePhaseAndLandsLater) {
+  // The own player has one hit point left; the others can take any blow.
+  Battle battle([](BattleSetupInfo& setup) {
+    for (const Ref<BattlePlayerInfo>& player : setup.players) player->hp = player->pseudoPlayer ? 100000 : 1;
+  });
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerModel> own = battle.scene->getMyPlayerModel();
+  const Ref<PlayerUI>& panel = layer.getPlayerGroup()->getMyPlayerUI();
+  for (int frame = 0; frame < 6000 && own->isAlive(); ++frame) battle.game.step();
+  ASSERT_FALSE(own->isAlive());
+  EXPECT_TRUE(battle.scene->isDecidedMyPlayerDie());
+  EXPECT_FALSE(layer.getPhaseContainer()->visible());
+  battle.game.wait(1.1);
+  EXPECT_EQ(panel->getState(), PlayerUI::STATE_ALIVE);
+  // 1.2 s after the packet the enemy attacks, and its blow lands 0.3 s later.
+  battle.game.wait(0.6);
+  EXPECT_NE(panel->getState(), PlayerUI::STATE_ALIVE);
+  battle.game.saveShot("battle-own-death");
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ ui.layout([
     { twname: 'move', time: 0.5, properties: { y: 120, transition: 'easeOutQuart' } },
     { twname: 'return', time: 0.5, properties: { y: 0, transition: 'easeOutQuart' } },
     { twname: 'move2', time: 0.5, properties: { y: -60, transition: 'easeOutQuart' } },
-    { twname: 'move3', time: 0.5, properties: { y: 80, transition: 'easeOutQuart' } },
+    // In the middle the enemies come down only a little, so that their names stay clear of the log's line.
+    { twname: 'move3', time: 0.5, properties: { y: 20, transition: 'easeOutQuart' } },
   ]),
   // The countdown to the enemies' next turn: an arrow that turns round the seconds left.
   ui.group('rotationSprite', [560, 150], [

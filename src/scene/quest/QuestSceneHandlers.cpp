@@ -214,7 +214,7 @@ void QuestScene::registerPacketHandlers() {
     if (intAt(*packet, 0) == 1) {
       const Ref<PlayerModel> player = getPlayerModel(index);
       hitPlayer(index, damage, [this, index, damage] {
-        if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(index)) panel->onAttacked(damage, 0, false);
+        if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(index)) panel->onAttacked(damage, 0, false, true);
       });
       uiLayer->pushBattleLog(6, {player->getPlayerName(), std::to_string(damage)});
       if (index == getMyPlayerIndex()) proxy->delegate(ProxyDef::TYPE_DAMAGE_SELF);

@@ -53,7 +53,7 @@ constexpr std::string_view BATTLE_SOUNDS[] = {
     "battle_heal",  "battle_paralysis", "battle_change_state", "battle_buff",         "battle_debuff",
     "battle_hurryup", "battle_revival", "battle_die",          "battle_attack_poison", "enemy_appear",
     "enemy_rotation", "quiz_get",       "quiz_answer",         "quiz_timeup",          "battle_start",
-    "battle_item",  "battle_skill_chance", "enemy_simple_skill",
+    "battle_item",  "battle_skill_chance", "enemy_simple_skill", "battle_pinch",  "enemy_die",
 };
 constexpr std::string_view ATTACK_SOUNDS[] = {"battle_attack_normal", "battle_attack_scratch", "battle_attack_slash",
                                               "battle_attack_magic1", "battle_attack_magic2",  "battle_attack_poison"};

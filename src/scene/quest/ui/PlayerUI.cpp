@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "base/Event.h"
+#include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
+#include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
+#include "scene/quest/BattleVoiceManager.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/SkillBook.h"
 #include "scene/quest/ui/JudgeSimpleUI.h"
@@ -174,29 +177,64 @@ void PlayerUI::updateHpInfo() {
   if (model->isAlive()) state = STATE_ALIVE;
   hpGauge->setPercent(model->getCurrentHpPercent());
   hpField->setText(std::to_string(std::max(info->hp, 0)) + "/" + std::to_string(info->status->maxHp));
-  redAlert->setVisible(isShowingPinch());
+  const bool pinch = isShowingPinch();
+  redAlert->setVisible(pinch);
+  // Once a panel for the whole battle.
+  if (pinch && !pinchSoundPlayed) {
+    pinchSoundPlayed = true;
+    SoundManager::playEffect("battle_pinch");
+  }
 }
 
 bool PlayerUI::isShowingPinch() const {
-  return model && model->isAlive() && model->getCurrentHpPercent() <= PINCH_PERCENT;
+  if (!model || !model->isAlive()) return false;
+  const Ref<BattlePlayerInfo>& info = model->getPlayerInfo();
+  const auto limit = static_cast<std::int64_t>(info->status->maxHp) * GameSetting::rule()->moribundPlayerHpPercent;
+  return static_cast<std::int64_t>(info->hp) * 100 < limit;
 }
 
-void PlayerUI::showNumber(std::int32_t value, int style, double interval) {
+void PlayerUI::showNumber(std::int32_t value, int style, double interval, bool counted) {
   if (!control) return;
   DamagePopup::showWithInterval(*pacing, interval, control->getUILayer().getDamagePopupContainer(), character, value,
-                                style, control);
+                                style, counted ? control : nullptr);
 }
 
-void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool /*isSkill*/) {
-  if (!model || state != STATE_ALIVE) return;
+void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool /*isSkill*/, bool isSelfDamage) {
+  if (!model || state != STATE_ALIVE || !control) return;
   updateHpInfo();
-  if (attackEffect >= 0 && control) {
-    control->getUILayer().playBattleEffect("efx-battle_hit", character);
-    SoundManager::playEffect("battle_damaged");
+  const bool killed = !model->isAlive();
+  if (killed) {
+    startDeath();
+  } else {
+    changeCharacterState("attacked", IDLE);
   }
-  showNumber(damage, DamagePopup::STYLE_DAMAGE_PLAYER, DamagePopup::PLAYER_DAMAGE_INTERVAL);
-  if (!model->isAlive()) return startDeath();
-  changeCharacterState("attacked", IDLE);
+  if (BattleVoiceManager* voices = BattleVoiceManager::getInstance(); voices && (killed || !isSelfDamage)) {
+    voices->playLeaderVoice(*model, killed ? BookDef::BATTLE_SITUATION_DIE : BookDef::BATTLE_SITUATION_DAMAGE);
+  }
+  QuestUILayer& layer = control->getUILayer();
+  if (attackEffect > 0) {
+    layer.playBattleEffect("efx-battle_hit", character);
+    QuestUILayer::playAttackSound(attackEffect);
+  } else if (attackEffect == ATTACK_EFFECT_OVER_TIME) {
+    layer.playBattleEffect("efx-poison", character);
+    SoundManager::playEffect("battle_attack_poison");
+  }
+  if (attackedShowShiledEffect) layer.playBattleEffect("efx-shield", character);
+  // The number follows the blow; the count stays raised across the wait.
+  QuestSceneControl* scene = control;
+  if (!isSelfDamage) scene->notifyStartSkit();
+  scene->getSceneJuggler().delayCall(bindStatic([scene, panel = Weak<PlayerUI>(this), damage, isSelfDamage] {
+                                       if (const Ref<PlayerUI> self = panel.lock(); self && !self->isDisposed()) {
+                                         self->showNumber(damage, DamagePopup::STYLE_DAMAGE_PLAYER,
+                                                          DamagePopup::PLAYER_DAMAGE_INTERVAL, !isSelfDamage);
+                                         if (self->positionIndex == 0) {
+                                           TweenAnimator::shake(Ref<DisplayObject>(&Engine::getSceneContainer()),
+                                                                OWN_SHAKE_REPEATS, OWN_SHAKE, OWN_SHAKE, OWN_SHAKE_TIME);
+                                         }
+                                       }
+                                       if (!isSelfDamage) scene->notifyFinishedSkit();
+                                     }),
+                                     DAMAGE_NUMBER_DELAY);
 }
 
 void PlayerUI::startDeath() {

@@ -30,8 +30,13 @@ public:
   static constexpr std::int32_t STATE_ALIVE = 0;
   static constexpr std::int32_t STATE_DYING = 1;
   static constexpr std::int32_t STATE_DIED = 2;
-  /// At or below this fraction of its hit points the panel shows its pinch alert.
-  static constexpr double PINCH_PERCENT = 0.2;
+  /// The number of a hit comes this long after the blow.
+  static constexpr double DAMAGE_NUMBER_DELAY = 0.2;
+  static constexpr std::int32_t ATTACK_EFFECT_OVER_TIME = -1;
+  /// The own panel's hit shakes the screen.
+  static constexpr int OWN_SHAKE_REPEATS = 8;
+  static constexpr double OWN_SHAKE = 5;
+  static constexpr double OWN_SHAKE_TIME = 0.05;
   static constexpr double DIE_TIME = 0.8;
   static constexpr double TRANSPARENT_ALPHA = 0.5;
 
@@ -64,7 +69,8 @@ public:
   virtual void updateHpInfo();
 
   /// A hit taken: the number, the hit animation and, when it was the last, the death.
-  void onAttacked(std::int32_t damage, std::int32_t attackEffect = 0, bool isSkill = false);
+  /// `attackEffect` -1 is damage over time, 0 none. Self damage holds no skit and plays no damage voice.
+  void onAttacked(std::int32_t damage, std::int32_t attackEffect = 0, bool isSkill = false, bool isSelfDamage = false);
   void onHealed(std::int32_t healingHp, bool skipEffect = false);
   /// The attack toward an enemy. Calls back at once; a panel out of its normal state calls nothing and answers false.
   bool onAttack(std::int32_t enemyIndex, const Action& callback);
@@ -108,7 +114,7 @@ protected:
 
 private:
   void startDeath();
-  void showNumber(std::int32_t value, int style, double interval);
+  void showNumber(std::int32_t value, int style, double interval, bool counted = true);
 
   Ref<Sprite> character;
   Ref<DisplayObject> redAlert;
@@ -122,6 +128,7 @@ private:
   TouchCallback triggered;
   Ref<PopupPacing> pacing = make<PopupPacing>();
   bool framed = false;
+  bool pinchSoundPlayed = false;
 };
 
 }  // namespace vyx
