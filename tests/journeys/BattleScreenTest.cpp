@@ -2,13 +2,15 @@
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "effects/player/EffectPlayer.h"
+#include "effects/player/EffectPlayerManager.h"
 #include "engine/Engine.h"
+#include "layout/CacheObject.h"
 #include "layout/LayoutLoader.h"
 #include "platform/display/Image.h"
 #include "platform/display/input/TouchEvent.h"
 #include "protocol/records/QuestRecords.h"
-#include "protocol/records/SkillRecords.h"
 #include "protocol/records/QuizRecords.h"
+#include "protocol/records/SkillRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
@@ -20,6 +22,7 @@
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/FocusOverlaySprite.h"
 #include "scene/quest/ui/HurryUpUI.h"
+#include "scene/quest/ui/NumberBitmapFontUtil.h"
 #include "scene/quest/ui/PlayerDyingOverlayUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/PlayerMyselfUI.h"
@@ -30,9 +33,6 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
-#include "effects/player/EffectPlayerManager.h"
-#include "layout/CacheObject.h"
-#include "scene/quest/ui/NumberBitmapFontUtil.h"
 #include "sound/SoundManager.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
@@ -686,7 +686,8 @@ TEST(BattleScreen, TheOwnPanelsPointsCountOnTheSkillButton) {
   own->onSkillPointChanged(true);
   battle.game.wait(2);
   const auto button = DisplayTreeUtil::get(layer, "SkillButtonGroup");
-  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*button, "skillpoint")->text(), std::to_string(model->getSkillPoint()));
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*button, "skillpoint")->text(),
+            std::to_string(model->getSkillPoint()));
   // The own panel has no number of its own.
   EXPECT_FALSE(DisplayTreeUtil::find<ColorTextField>(*own->getDisplaySprite(), "skillpoint"));
   battle.game.server.paused = false;

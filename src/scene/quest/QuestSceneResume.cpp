@@ -11,8 +11,8 @@
 #include "scene/quest/QuestProxy.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
-#include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/EnemyUI.h"
 
 namespace vyx {
 namespace {

@@ -50,10 +50,11 @@ constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
 };
 /// The sounds of the screen's own widgets, beside those that the scene loads, so that none is read while it plays.
 constexpr std::string_view BATTLE_SOUNDS[] = {
-    "battle_heal",  "battle_paralysis", "battle_change_state", "battle_buff",         "battle_debuff",
-    "battle_hurryup", "battle_revival", "battle_die",          "battle_attack_poison", "enemy_appear",
-    "enemy_rotation", "quiz_get",       "quiz_answer",         "quiz_timeup",          "battle_start",
-    "battle_item",  "battle_skill_chance", "enemy_simple_skill", "battle_pinch",  "enemy_die",
+    "battle_heal",          "battle_paralysis",   "battle_change_state", "battle_buff",
+    "battle_debuff",        "battle_hurryup",     "battle_revival",      "battle_die",
+    "battle_attack_poison", "enemy_appear",       "enemy_rotation",      "quiz_get",
+    "quiz_answer",          "quiz_timeup",        "battle_start",        "battle_item",
+    "battle_skill_chance",  "enemy_simple_skill", "battle_pinch",        "enemy_die",
 };
 constexpr std::string_view ATTACK_SOUNDS[] = {"battle_attack_normal", "battle_attack_scratch", "battle_attack_slash",
                                               "battle_attack_magic1", "battle_attack_magic2",  "battle_attack_poison"};
@@ -480,7 +481,8 @@ void QuestUILayer::notifyPerformAbility(std::int32_t playerIndex, const WireList
       effect = "efx-battle_revival";
     }
     // A heal shows as its number; every other ability flashes on the panel.
-    if (type != AbilityParam::TYPE_CORRECT_HP_HEAL) playBattleEffect(std::string(effect), panel->getOriginDisplayObject());
+    if (type != AbilityParam::TYPE_CORRECT_HP_HEAL)
+      playBattleEffect(std::string(effect), panel->getOriginDisplayObject());
     pushBattleLog(9, {player->getPlayerName(), VyxUtil::getAbilityNameText(type)});
   }
 }

@@ -41,8 +41,7 @@ EnemyUI::EnemyUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t i
   targetRing->setVisible(false);
   for (const Ref<DisplayObject>& mark : {targetMark, targetMarkAll}) TweenAnimator::startItself(mark, "hide");
   attackTimerCircle = DisplayTreeUtil::get<CircleGauge>(root, "attacktimer");
-  timer = make<EnemyAttackTimer>(control, attackTimerCircle,
-                                 DisplayTreeUtil::get<GeneralGauge>(root, "skillgauge0"),
+  timer = make<EnemyAttackTimer>(control, attackTimerCircle, DisplayTreeUtil::get<GeneralGauge>(root, "skillgauge0"),
                                  DisplayTreeUtil::get<GeneralGauge>(root, "skillgauge1"));
   enemy->addTouchEvent(bind([this](Event& /*event*/) {
     if (triggered) triggered(this->index);
@@ -221,11 +220,10 @@ void EnemyUI::lungeAt(std::int32_t playerIndex) {
   const double dx = LUNGE * std::cos(angle);
   const double dy = LUNGE * std::sin(angle);
   Sprite* moved = enemyContainer.get();
-  TweenAnimator::startTween(enemyContainer, "MOVE_START_ENEMY_ATTACK", {{"deltaX", dx}, {"deltaY", dy}},
-                            bind([moved, dx, dy] {
-                              TweenAnimator::startTween(Ref<Sprite>(moved), "MOVE_FINISH_ENEMY_ATTACK",
-                                                        {{"deltaX", -dx}, {"deltaY", -dy}});
-                            }));
+  TweenAnimator::startTween(
+      enemyContainer, "MOVE_START_ENEMY_ATTACK", {{"deltaX", dx}, {"deltaY", dy}}, bind([moved, dx, dy] {
+        TweenAnimator::startTween(Ref<Sprite>(moved), "MOVE_FINISH_ENEMY_ATTACK", {{"deltaX", -dx}, {"deltaY", -dy}});
+      }));
 }
 
 void EnemyUI::onHealed(std::int32_t healingHp, bool skipEffect) {

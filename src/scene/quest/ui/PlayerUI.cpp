@@ -67,7 +67,8 @@ void PlayerUI::initPlayer(const Ref<PlayerModel>& player, Action callback) {
   startTween(VyxUtil::getJobTweenName(player->getPlayerJob()));
   updateHpInfo();
   const Ref<BookDef> book = player->getPlayerLeaderBookDef();
-  if (balloon && control) balloon->initBalloon(book ? book->rsrc : 0, control->getPlayerPosition(player->getPlayerIndex()));
+  if (balloon && control)
+    balloon->initBalloon(book ? book->rsrc : 0, control->getPlayerPosition(player->getPlayerIndex()));
   if (skillPointField) skillPointField->setText(std::to_string(player->getSkillPoint()));
   if (positionIndex != 0) onSkillPointChanged();
   updateStatusEffectInfo();
@@ -229,7 +230,8 @@ void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool /
                                                           DamagePopup::PLAYER_DAMAGE_INTERVAL, !isSelfDamage);
                                          if (self->positionIndex == 0) {
                                            TweenAnimator::shake(Ref<DisplayObject>(&Engine::getSceneContainer()),
-                                                                OWN_SHAKE_REPEATS, OWN_SHAKE, OWN_SHAKE, OWN_SHAKE_TIME);
+                                                                OWN_SHAKE_REPEATS, OWN_SHAKE, OWN_SHAKE,
+                                                                OWN_SHAKE_TIME);
                                          }
                                        }
                                        if (!isSelfDamage) scene->notifyFinishedSkit();

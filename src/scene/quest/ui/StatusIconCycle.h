@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/WireList.h"
 #include "platform/display/Image.h"
+#include "protocol/WireList.h"
 
 namespace vyx {
 
