@@ -8,6 +8,7 @@
 #include "layout/LayoutLoader.h"
 #include "platform/display/Image.h"
 #include "platform/display/input/TouchEvent.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/QuizRecords.h"
 #include "protocol/records/SkillRecords.h"
@@ -816,6 +817,51 @@ TEST(BattleScreen, AKillingBlowOnTheOwnPlayerHidesThePhaseAndLandsLater) {
   battle.game.wait(0.6);
   EXPECT_NE(panel->getState(), PlayerUI::STATE_ALIVE);
   battle.game.saveShot("battle-own-death");
+}
+
+TEST(BattleScreen, ASkillsOwnerTurnsPagesForAtLeastASecondAndAHalfBeforeItsBookShows) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI> other = layer.getPlayerGroup()->getPlayerUIAt(1);
+  const auto effects = DisplayTreeUtil::get<Sprite>(*other->getDisplaySprite(), "effectContainer");
+  const auto loading = make<TaskQueue>();
+  other->loadSkillPreparationSkit(loading, 0);
+  EXPECT_TRUE(playsEffect(*effects, "efx-fire"));
+  bool loaded = false;
+  loading->registerOnProgress(bindStatic([&](double progress) {
+    if (progress < 1) return;
+    loaded = true;
+    other->startSkillPreparationSkit();
+  }));
+  loading->startTask();
+  battle.game.waitUntil("the skill book's icon", [&] { return loaded; });
+  const Ref<SkeletonAnimation>& book = other->getSkillIconSkeleton();
+  ASSERT_TRUE(book);
+  // The book's icon, loaded at once from the cache, waits for the leader's pages.
+  battle.game.wait(1.2);
+  EXPECT_NE(book->parent(), other->getPlayerIcon().get());
+  battle.game.wait(0.4);
+  EXPECT_EQ(book->parent(), other->getPlayerIcon().get());
+  battle.game.saveShot("battle-skill-preparation");
+  other->finishSkillPreparationSkit();
+  EXPECT_FALSE(other->getSkillIconSkeleton());
+  battle.game.wait(0.1);
+  EXPECT_FALSE(playsEffect(*effects, "efx-fire"));
+  // Loaded later than the pages' time, the book shows at once.
+  const auto late = make<TaskQueue>();
+  other->loadSkillPreparationSkit(late, 0);
+  battle.game.wait(2);
+  late->registerOnProgress(bindStatic([&](double progress) {
+    if (progress >= 1) other->startSkillPreparationSkit();
+  }));
+  late->startTask();
+  battle.game.waitUntil("the book", [&] {
+    const Ref<SkeletonAnimation>& shown = other->getSkillIconSkeleton();
+    return shown && shown->parent() == other->getPlayerIcon().get();
+  });
+  other->finishSkillPreparationSkit();
+  battle.game.server.paused = false;
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ constexpr double OTHER_PANEL_REFRESH_TIME = 0.5;
 /// The effects of a battle and how many of each are ready from the set-up on: as many as may play at once, so that
 /// none is built while the battle runs. A change of state may reach the whole party at once.
 constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
-    {"efx-battle_hit", 8}, {"efx-battle_heal", 6},    {"efx-change_state", 4}, {"efx-buff", 4},
-    {"efx-debuff", 4},     {"efx-battle_revival", 4}, {"efx-battle_die", 4},   {"efx-questClear", 1},
-    {"efx-shield", 4},     {"efx-paralyze", 2},       {"efx-poison", 3},       {"efx-critical", 3},
+    {"efx-battle_hit", 8},     {"efx-battle_heal", 6}, {"efx-change_state", 4}, {"efx-buff", 4},   {"efx-debuff", 4},
+    {"efx-battle_revival", 4}, {"efx-battle_die", 4},  {"efx-questClear", 1},   {"efx-shield", 4}, {"efx-paralyze", 2},
+    {"efx-poison", 3},         {"efx-critical", 3},    {"efx-fire", 1},
 };
 /// The sounds of the screen's own widgets, beside those that the scene loads, so that none is read while it plays.
 constexpr std::string_view BATTLE_SOUNDS[] = {

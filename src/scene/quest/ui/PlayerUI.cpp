@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "base/Clock.h"
 #include "base/Event.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
+#include "effects/player/EffectPlayer.h"
+#include "effects/player/EffectPlayerManager.h"
+#include "effects/skeleton/SkeletonUtil.h"
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/BattleVoiceManager.h"
@@ -25,6 +30,10 @@ namespace {
 
 constexpr std::string_view IDLE = "idle_loop";
 constexpr std::string_view DIE_LOOP = "die_loop";
+constexpr std::string_view PREPARATION_LOOP = "FeedPage_loop";
+constexpr std::string_view PREPARATION_TURN = "FeedPage1";
+constexpr double OTHER_AURA_SCALE = 0.8;
+constexpr double OTHER_AURA_RISE = 25;
 
 }  // namespace
 
@@ -32,6 +41,7 @@ PlayerUI::PlayerUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t
     : QuestUIBase(std::move(display), control), positionIndex(positionIndex) {
   const DisplayObject& root = *displaySprite;
   character = DisplayTreeUtil::get<Sprite>(root, "character");
+  effectContainer = DisplayTreeUtil::get<Sprite>(root, "effectContainer");
   playerIcon = DisplayTreeUtil::get<SkeletonModel>(root, "player");
   hpGauge = DisplayTreeUtil::get<GeneralGauge>(root, "hp");
   hpField = DisplayTreeUtil::get<ColorTextField>(root, "point");
@@ -134,6 +144,75 @@ void PlayerUI::hideThinkingBalloon() {
 }
 bool PlayerUI::isThinking() const {
   return balloon && balloon->isThinking();
+}
+
+void PlayerUI::loadSkillPreparationSkit(const Ref<TaskQueue>& queue, std::int32_t skillIndex) {
+  if (!model) return;
+  changeCharacterState(PREPARATION_LOOP);
+  startAura();
+  skitStart = Clock::millis();
+  const Ref<BookDef>& book = model->getSkillBook(skillIndex)->getBookDef();
+  if (!book || !queue) return;
+  const std::string name = "book-" + std::to_string(book->rsrc) + "-icon_l_skel";
+  // The task ends even when the panel has gone meanwhile, so that the queue goes on.
+  queue->addTask(queue->bind([tasks = queue.get(), panel = Weak<PlayerUI>(this), name] {
+    const Action done = tasks->doneCallback();
+    SkeletonUtil::loadSkeletonAnimation(name, bindStatic([panel, done](const SkeletonResource& resource) {
+                                          if (const Ref<PlayerUI> self = panel.lock(); self && !self->isDisposed()) {
+                                            if (self->skillIconSkeleton) self->skillIconSkeleton->dispose();
+                                            self->skillIconSkeleton =
+                                                make<SkeletonAnimation>(resource.skeleton, resource.state);
+                                          }
+                                          done();
+                                        }));
+  }));
+}
+
+void PlayerUI::startSkillPreparationSkit() {
+  if (!control) return;
+  const auto swap = [this] {
+    if (!skillIconSkeleton) return;
+    playerIcon->changeSkeleton(skillIconSkeleton);
+    changeCharacterState(PREPARATION_TURN);
+  };
+  const std::int64_t remaining = skitStart + SKIT_MIN_MILLIS - Clock::millis();
+  if (remaining <= 0) return swap();
+  control->getSceneJuggler().delayCall(bind(swap), static_cast<double>(remaining) / 1000);
+}
+
+void PlayerUI::finishSkillPreparationSkit() {
+  playerIcon->changeSkeleton();
+  changeCharacterState(IDLE);
+  if (skillIconSkeleton) {
+    skillIconSkeleton->dispose();
+    skillIconSkeleton = nullptr;
+  }
+  finishAura();
+}
+
+void PlayerUI::playSkillFireEffect(double seconds) {
+  if (!control) return;
+  startAura();
+  control->getSceneJuggler().delayCall(bind(&PlayerUI::finishAura), seconds);
+}
+
+void PlayerUI::startAura() {
+  finishAura();
+  aura = EffectPlayerManager::acquireEffectPlayer("efx-fire");
+  // Smaller and a little higher on the narrow panels of the others.
+  const bool own = positionIndex == 0;
+  aura->setScaleX(own ? 1 : OTHER_AURA_SCALE);
+  aura->setScaleY(own ? 1 : OTHER_AURA_SCALE);
+  aura->setX(character->x() - effectContainer->x());
+  aura->setY(character->y() - effectContainer->y() - (own ? 0 : OTHER_AURA_RISE));
+  aura->init(effectContainer);
+  aura->start();
+}
+
+void PlayerUI::finishAura() {
+  if (!aura) return;
+  aura->finishAll();
+  aura = nullptr;
 }
 
 void PlayerUI::showCorrectSimple() {
@@ -240,6 +319,7 @@ void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool /
 }
 
 void PlayerUI::startDeath() {
+  if (skillIconSkeleton || aura) finishSkillPreparationSkit();
   state = STATE_DYING;
   if (control) control->getUILayer().playBattleEffect("efx-battle_die", character);
   SoundManager::playEffect("battle_die");
@@ -324,6 +404,8 @@ void PlayerUI::onDispose() {
   removeEnterFrame();
   pacing->clear();
   triggered = {};
+  finishAura();
+  if (skillIconSkeleton) skillIconSkeleton->dispose();
   if (balloon) balloon->dispose();
   if (judge) judge->dispose();
   playerIcon->onRemove();

@@ -13,7 +13,10 @@ namespace vyx {
 class ColorTextField;
 class GeneralGauge;
 class Image;
+class EffectPlayer;
 class JudgeSimpleUI;
+class SkeletonAnimation;
+class TaskQueue;
 class PlayerBalloonUI;
 
 /// The battle panel of one party member: the leader book's animated icon, the name, the hit points as a number and a
@@ -61,6 +64,15 @@ public:
   void showBarrierEffect();
   void showThinkingBalloon();
   void hideThinkingBalloon();
+  /// The leader turns pages with an aura while its skill counts down; the skill book's own icon loads into `queue`.
+  void loadSkillPreparationSkit(const Ref<TaskQueue>& queue, std::int32_t skillIndex);
+  /// Shows the skill book once the leader has turned pages for at least 1.5 s.
+  void startSkillPreparationSkit();
+  void finishSkillPreparationSkit();
+  /// The aura alone, for `seconds` on the scene clock.
+  void playSkillFireEffect(double seconds);
+  static constexpr std::int64_t SKIT_MIN_MILLIS = 1500;
+  const Ref<SkeletonAnimation>& getSkillIconSkeleton() const { return skillIconSkeleton; }
   void showCorrectSimple();
   void showIncorrectSimple(double time = 1.2);
   bool isThinking() const;
@@ -117,6 +129,7 @@ private:
   void showNumber(std::int32_t value, int style, double interval, bool counted = true);
 
   Ref<Sprite> character;
+  Ref<Sprite> effectContainer;
   Ref<DisplayObject> redAlert;
   Ref<Sprite> revivalCountSprite;
   Ref<ColorTextField> revivalCount;
@@ -129,6 +142,11 @@ private:
   Ref<PopupPacing> pacing = make<PopupPacing>();
   bool framed = false;
   bool pinchSoundPlayed = false;
+  Ref<SkeletonAnimation> skillIconSkeleton;
+  Ref<EffectPlayer> aura;
+  std::int64_t skitStart = 0;
+  void startAura();
+  void finishAura();
 };
 
 }  // namespace vyx
