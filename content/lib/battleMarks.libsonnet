@@ -41,4 +41,11 @@ local difficulties = [theme.green, theme.blue, theme.violet, theme.red];
     art.circle(130, 130, 114) + art.stroke(theme.accent, 5),
     art.circle(130, 130, 104) + art.stroke(theme.gold, 2),
   ]),
+  // The badge of a rare enemy.
+  rareEnemy: art.picture(200, 64, [
+    art.box(2, 2, 196, 60, '#5a3d10', 30, '#ffd66b', 3),
+    art.star(34, 32, 16, '#ffd66b'),
+    art.text('RARE', 112, 44, 34, '#ffe9a3') + art.stroke(theme.night, 4),
+    art.star(184, 32, 10, '#ffd66b'),
+  ]),
 }

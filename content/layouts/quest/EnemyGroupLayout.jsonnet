@@ -33,6 +33,10 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
     ),
     ui.element('sorv.display.SkeletonModel', 'enemy', {}),
   ]),
+  ui.image('rare', [-100, -182], 'quest0@rareEnemy') + ui.pivot(100, 32) + ui.hidden + ui.tweens([
+    { twname: 'show', time: 0.4, from: { scaleX: 0.9, scaleY: 0.9, alpha: 1 }, properties: { scaleX: 1, scaleY: 1, repeatCount: 3, transition: 'easeOutCirc' } },
+    { twname: 'hide', time: 0.3, properties: { alpha: 0, scaleX: 0, scaleY: 0, transition: 'easeInBack' } },
+  ]),
   ui.group('enemyStatusSprite', [0, -290], [
     ui.group('status', [0, 0], [
       ui.label('name', [-160, -34, 320, 34], '', theme.size.body, bold=true) + ui.outlined(),

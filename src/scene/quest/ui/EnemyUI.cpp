@@ -33,6 +33,8 @@ EnemyUI::EnemyUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t i
   hpGauge = DisplayTreeUtil::get<GeneralGauge>(root, "hp");
   nameField = DisplayTreeUtil::get<ColorTextField>(root, "name");
   targetRing = DisplayTreeUtil::get(root, "target");
+  rare = DisplayTreeUtil::get(root, "rare");
+  rare->setVisible(false);
   targetMark = DisplayTreeUtil::get(root, "enemytarget");
   targetMarkAll = DisplayTreeUtil::get(root, "enemytarget_all");
   statusIcons = std::make_unique<StatusIconCycle>(DisplayTreeUtil::get<Image>(root, "statusEffectImage"));
@@ -84,8 +86,16 @@ void EnemyUI::showEnemy(double waitSecs) {
 
 void EnemyUI::showRareEnemyApperPerformance() {
   if (!control) return;
+  rare->setVisible(true);
+  TweenAnimator::startItself(rare, "show");
   changeCharacterState("skill_loop");
-  control->getSceneJuggler().delayCall(bind([this] { changeCharacterState(IDLE); }), 1.2);
+  control->getSceneJuggler().delayCall(bind([this] {
+                                         changeCharacterState(IDLE);
+                                         DisplayObject* badge = rare.get();
+                                         const auto hide = [badge] { badge->setVisible(false); };
+                                         if (!TweenAnimator::startItself(rare, "hide", false, bind(hide))) hide();
+                                       }),
+                                       RARE_PERFORMANCE_TIME);
 }
 
 void EnemyUI::setMode(std::int32_t mode, TouchCallback callback) {

@@ -37,6 +37,7 @@ public:
   static constexpr double DAMAGE_NUMBER_DELAY = 0.35;
   static constexpr double APPEAR_INTERVAL = 0.2;
   static constexpr double TRANSPARENT_ALPHA = 0.3;
+  static constexpr double RARE_PERFORMANCE_TIME = 1.2;
   /// How far the enemy lunges at the player it hits.
   static constexpr double LUNGE = 60;
   /// The attack effect of damage over time.
@@ -114,6 +115,7 @@ private:
   Ref<GeneralGauge> hpGauge;
   Ref<ColorTextField> nameField;
   Ref<DisplayObject> targetRing;
+  Ref<DisplayObject> rare;
   Ref<DisplayObject> targetMark;
   Ref<DisplayObject> targetMarkAll;
   Ref<CircleGauge> attackTimerCircle;

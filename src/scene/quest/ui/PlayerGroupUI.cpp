@@ -83,6 +83,10 @@ void PlayerGroupUI::returnFromTarget() {
   TweenAnimator::startItselfWithoutFinish(playerGroup, "return", true);
 }
 
+void PlayerGroupUI::hideThinkingBalloonAllPlayers() {
+  for (const Ref<PlayerUI>& panel : panels) panel->hideThinkingBalloon();
+}
+
 void PlayerGroupUI::onAllDead() {
   for (const Ref<PlayerUI>& panel : panels) panel->onAllDead();
 }

@@ -38,7 +38,7 @@ public:
   void returnFromTarget();
   void onAllDead();
   void resetCorrectQuizShieldEffect();
-  void hideThinkingBalloonAllPlayers() {}
+  void hideThinkingBalloonAllPlayers();
   void removeEnterFrame();
   const Ref<Sprite>& getPlayerEffectContainer() const { return effectContainer; }
   const Ref<Sprite>& getFrontestContainer() const { return frontestContainer; }

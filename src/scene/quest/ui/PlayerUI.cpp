@@ -41,7 +41,8 @@ PlayerUI::PlayerUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t
     : QuestUIBase(std::move(display), control), positionIndex(positionIndex) {
   const DisplayObject& root = *displaySprite;
   character = DisplayTreeUtil::get<Sprite>(root, "character");
-  effectContainer = DisplayTreeUtil::get<Sprite>(root, "effectContainer");
+  // The result's panel, which shares this constructor, has none.
+  effectContainer = DisplayTreeUtil::find<Sprite>(root, "effectContainer");
   playerIcon = DisplayTreeUtil::get<SkeletonModel>(root, "player");
   hpGauge = DisplayTreeUtil::get<GeneralGauge>(root, "hp");
   hpField = DisplayTreeUtil::get<ColorTextField>(root, "point");
@@ -198,6 +199,7 @@ void PlayerUI::playSkillFireEffect(double seconds) {
 
 void PlayerUI::startAura() {
   finishAura();
+  if (!effectContainer) return;
   aura = EffectPlayerManager::acquireEffectPlayer("efx-fire");
   // Smaller and a little higher on the narrow panels of the others.
   const bool own = positionIndex == 0;
