@@ -765,6 +765,14 @@ TEST(BattleScreen, AnEnemyLungesAtItsTargetAndAKillingBlowEndsInItsDeath) {
   const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
   const Ref<Sprite>& body = enemy->getOriginDisplayObject();
   const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  // A rare enemy shows its badge while it readies itself, and puts it away after 1.2 s.
+  const auto rare = DisplayTreeUtil::get(*enemy->getDisplaySprite(), "rare");
+  enemy->showRareEnemyApperPerformance();
+  EXPECT_TRUE(rare->visible());
+  battle.game.wait(1.1);
+  EXPECT_TRUE(rare->visible());
+  battle.game.wait(0.5);
+  EXPECT_FALSE(rare->visible());
   // The lunge goes towards the own panel, below and to the left, and comes back.
   bool hit = false;
   enemy->onAttack(own->getModel()->getPlayerIndex(), false, bindStatic([&] { hit = true; }));
@@ -861,6 +869,35 @@ TEST(BattleScreen, ASkillsOwnerTurnsPagesForAtLeastASecondAndAHalfBeforeItsBookS
     return shown && shown->parent() == other->getPlayerIcon().get();
   });
   other->finishSkillPreparationSkit();
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, ThePartysModesChooseWhichPanelsShowAndTakeTouches) {
+  Battle battle;
+  battle.game.server.paused = true;
+  const Ref<PlayerGroupUI>& party = battle.layer().getPlayerGroup();
+  const auto touchable = [&](int slot) { return party->getPlayerUIAt(slot)->getPlayerIcon()->touchable(); };
+  const PlayerUI::TouchCallback tapped = bindStatic([](std::int32_t) {});
+  party->setMode(PlayerUI::MODE_TRIGGERABLE_ALL, tapped);
+  // The skill list leaves the own panel as it was and the others untouchable.
+  party->setMode(PlayerUI::MODE_TRIGGERABLE_SKILLLIST, tapped);
+  EXPECT_TRUE(touchable(0));
+  EXPECT_FALSE(touchable(1));
+  party->setMode(PlayerUI::MODE_TRIGGERABLE_WITHOUT_MYPLAYER, tapped);
+  EXPECT_FALSE(touchable(0));
+  EXPECT_TRUE(touchable(3));
+  // Dimmed panels stay where they are and take no touch; the next mode brings them back.
+  party->setMode(PlayerUI::MODE_TRANSPARENCE);
+  EXPECT_DOUBLE_EQ(party->getPlayerUIAt(2)->getDisplaySprite()->alpha(), 0.3);
+  EXPECT_FALSE(touchable(3));
+  party->setMode(PlayerUI::MODE_NOT_TRIGGERABLE);
+  EXPECT_DOUBLE_EQ(party->getPlayerUIAt(2)->getDisplaySprite()->alpha(), 1);
+  party->setMode(PlayerUI::MODE_HIDDEN);
+  battle.game.wait(0.5);
+  EXPECT_FALSE(party->getPlayerUIAt(1)->getDisplaySprite()->visible());
+  party->setMode(PlayerUI::MODE_NOT_TRIGGERABLE);
+  battle.game.wait(0.5);
+  EXPECT_TRUE(party->getPlayerUIAt(1)->getDisplaySprite()->visible());
   battle.game.server.paused = false;
 }
 

@@ -239,12 +239,20 @@ void PlayerUI::setMode(std::int32_t next, TouchCallback callback) {
     setTriggerable({});
     return moveOut();
   }
+  if (next == MODE_TRANSPARENCE) {
+    setTriggerable({});
+    return displaySprite->setAlpha(TRANSPARENT_ALPHA);
+  }
+  displaySprite->setAlpha(1);
   moveIn();
-  displaySprite->setAlpha(next == MODE_TRANSPARENCE ? TRANSPARENT_ALPHA : 1);
   const bool own = positionIndex == 0;
-  const bool touchable = next == MODE_TRIGGERABLE_ALL || next == MODE_TRIGGERABLE_SKILLLIST ||
-                         (next == MODE_TRIGGERABLE_MYPLAYER && own) ||
-                         (next == MODE_TRIGGERABLE_WITHOUT_MYPLAYER && !own);
+  // The skill list leaves the own panel as it was.
+  if (next == MODE_TRIGGERABLE_SKILLLIST && own) return;
+  const bool touchable = next == MODE_NOT_TRIGGERABLE               ? false
+                         : next == MODE_TRIGGERABLE_MYPLAYER        ? own
+                         : next == MODE_TRIGGERABLE_SKILLLIST       ? false
+                         : next == MODE_TRIGGERABLE_WITHOUT_MYPLAYER ? !own
+                                                                    : true;
   setTriggerable(touchable ? std::move(callback) : TouchCallback{});
 }
 

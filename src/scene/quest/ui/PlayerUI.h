@@ -41,7 +41,7 @@ public:
   static constexpr double OWN_SHAKE = 5;
   static constexpr double OWN_SHAKE_TIME = 0.05;
   static constexpr double DIE_TIME = 0.8;
-  static constexpr double TRANSPARENT_ALPHA = 0.5;
+  static constexpr double TRANSPARENT_ALPHA = 0.3;
 
   using TouchCallback = Callback<void(std::int32_t)>;
 
