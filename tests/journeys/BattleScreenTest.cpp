@@ -892,6 +892,15 @@ TEST(BattleScreen, ThePartysModesChooseWhichPanelsShowAndTakeTouches) {
   EXPECT_FALSE(touchable(3));
   party->setMode(PlayerUI::MODE_NOT_TRIGGERABLE);
   EXPECT_DOUBLE_EQ(party->getPlayerUIAt(2)->getDisplaySprite()->alpha(), 1);
+  // Marks by slot: one, or one more beside it, or none.
+  party->showTargetMark(0);
+  party->showTargetMark(2, false, true);
+  EXPECT_TRUE(party->getPlayerUIAt(0)->isTargetMarkShown());
+  EXPECT_TRUE(party->getPlayerUIAt(2)->isTargetMarkShown());
+  EXPECT_FALSE(party->getPlayerUIAt(1)->isTargetMarkShown());
+  party->showTargetMark(-1);
+  EXPECT_FALSE(party->getPlayerUIAt(0)->isTargetMarkShown());
+  EXPECT_FALSE(party->getPlayerUIAt(2)->isTargetMarkShown());
   party->setMode(PlayerUI::MODE_HIDDEN);
   battle.game.wait(0.5);
   EXPECT_FALSE(party->getPlayerUIAt(1)->getDisplaySprite()->visible());

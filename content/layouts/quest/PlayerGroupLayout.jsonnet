@@ -101,6 +101,13 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
     ui.label('RevivalCount', [-40, -24, 80, 48], '', theme.size.display, theme.accent, bold=true) + ui.outlined(),
   ]) + ui.hidden,
   ui.image('statusEffectImage', [width - 46, 6, 40, 40], 'ui0@clear') + ui.hidden,
+  // The mark of a panel that a skill may aim at.
+  ui.image('target', [width / 2 - 70, 20, 140, 140], art.picture(140, 140, [
+    art.dial(70, 70, 62, theme.accent, 24),
+    art.circle(70, 70, 56) + art.stroke(theme.accent, 4),
+  ])) + ui.pivot(70, 70) + ui.set({ alpha: 0 }) + ui.hidden + ui.tweens(
+    { twname: 'target', time: 10, delta: { rotation: -6.2831853 }, properties: { repeatCount: 0 } }
+  ),
   if slot != 0 then skillPoints,
   flat,
   judgeMarks,

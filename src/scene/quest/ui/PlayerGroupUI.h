@@ -39,6 +39,9 @@ public:
   void onAllDead();
   void resetCorrectQuizShieldEffect();
   void hideThinkingBalloonAllPlayers();
+  /// The mark of slot `slot`, of every slot with `showAll`; the others' go unless `keepOthers`. -1 hides every mark.
+  void showTargetMark(std::int32_t slot, bool showAll = false, bool keepOthers = false);
+  void hideTargetMark(std::int32_t slot);
   void removeEnterFrame();
   const Ref<Sprite>& getPlayerEffectContainer() const { return effectContainer; }
   const Ref<Sprite>& getFrontestContainer() const { return frontestContainer; }

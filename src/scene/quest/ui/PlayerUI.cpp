@@ -48,6 +48,10 @@ PlayerUI::PlayerUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t
   hpField = DisplayTreeUtil::get<ColorTextField>(root, "point");
   nameField = DisplayTreeUtil::get<ColorTextField>(root, "name");
   redAlert = DisplayTreeUtil::get(root, "redalert");
+  // The result's panel has none; an unseen stand-in keeps the calls plain.
+  targetMark = DisplayTreeUtil::find(root, "target");
+  if (!targetMark) targetMark = make<Sprite>();
+  targetMark->setVisible(false);
   revivalCountSprite = DisplayTreeUtil::get<Sprite>(root, "RevivalCountSprite");
   revivalCount = DisplayTreeUtil::get<ColorTextField>(root, "RevivalCount");
   if (const Ref<Image> icon = DisplayTreeUtil::find<Image>(root, "statusEffectImage")) {
@@ -135,6 +139,21 @@ void PlayerUI::showBarrierEffect() {
   if (!control) return;
   control->getUILayer().playBattleEffect("efx-shield", character);
   SoundManager::playEffect("battle_buff");
+}
+
+void PlayerUI::showTargetMark() {
+  targetMark->setVisible(true);
+  targetMark->setAlpha(1);
+  TweenAnimator::startItself(targetMark, "target");
+}
+
+void PlayerUI::hideTargetMark() {
+  targetMark->setAlpha(0);
+  targetMark->setVisible(false);
+}
+
+void PlayerUI::setTargetMarkVisible(bool visible) {
+  targetMark->setVisible(visible);
 }
 
 void PlayerUI::showThinkingBalloon() {
@@ -248,11 +267,11 @@ void PlayerUI::setMode(std::int32_t next, TouchCallback callback) {
   const bool own = positionIndex == 0;
   // The skill list leaves the own panel as it was.
   if (next == MODE_TRIGGERABLE_SKILLLIST && own) return;
-  const bool touchable = next == MODE_NOT_TRIGGERABLE               ? false
-                         : next == MODE_TRIGGERABLE_MYPLAYER        ? own
-                         : next == MODE_TRIGGERABLE_SKILLLIST       ? false
+  const bool touchable = next == MODE_NOT_TRIGGERABLE                ? false
+                         : next == MODE_TRIGGERABLE_MYPLAYER         ? own
+                         : next == MODE_TRIGGERABLE_SKILLLIST        ? false
                          : next == MODE_TRIGGERABLE_WITHOUT_MYPLAYER ? !own
-                                                                    : true;
+                                                                     : true;
   setTriggerable(touchable ? std::move(callback) : TouchCallback{});
 }
 

@@ -64,6 +64,11 @@ public:
   void showBarrierEffect();
   void showThinkingBalloon();
   void hideThinkingBalloon();
+  /// The turning ring that a skill's aim shows round the panel.
+  void showTargetMark();
+  void hideTargetMark();
+  void setTargetMarkVisible(bool visible);
+  bool isTargetMarkShown() const { return targetMark->visible(); }
   /// The leader turns pages with an aura while its skill counts down; the skill book's own icon loads into `queue`.
   void loadSkillPreparationSkit(const Ref<TaskQueue>& queue, std::int32_t skillIndex);
   /// Shows the skill book once the leader has turned pages for at least 1.5 s.
@@ -131,6 +136,7 @@ private:
   Ref<Sprite> character;
   Ref<Sprite> effectContainer;
   Ref<DisplayObject> redAlert;
+  Ref<DisplayObject> targetMark;
   Ref<Sprite> revivalCountSprite;
   Ref<ColorTextField> revivalCount;
   Ref<ColorTextField> skillPointField;
