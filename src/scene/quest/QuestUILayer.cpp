@@ -145,6 +145,15 @@ Ref<Texture> QuestUILayer::getStatusEffectTexture(std::int32_t type) const {
   return type >= 0 && type < STATUS_EFFECT_NUM ? statusEffectTextures[static_cast<std::size_t>(type)] : nullptr;
 }
 
+void QuestUILayer::playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor) {
+  static constexpr std::pair<std::string_view, std::string_view> looks[] = {
+      {"efx-change_state", "battle_change_state"}, {"efx-buff", "battle_buff"}, {"efx-debuff", "battle_debuff"}};
+  if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(looks))) return;
+  const auto& [effect, sound] = looks[static_cast<std::size_t>(kind)];
+  playBattleEffect(std::string(effect), anchor);
+  SoundManager::playEffect(sound);
+}
+
 Ref<Texture> QuestUILayer::getEnemyTargetTimerTexture(std::int32_t job) const {
   const bool known = job >= 0 && job < static_cast<std::int32_t>(enemyTargetTimerTextures.size());
   return known ? enemyTargetTimerTextures[static_cast<std::size_t>(job)] : nullptr;

@@ -12,6 +12,7 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/PlayerUI.h"
+#include "scene/quest/ui/TargetRing.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
@@ -280,12 +281,7 @@ void EnemyUI::showBarrierEffect() {
 }
 
 void EnemyUI::playChangeStatusEffect(std::int32_t effectType) {
-  static constexpr std::pair<std::string_view, std::string_view> looks[] = {
-      {"efx-change_state", "battle_change_state"}, {"efx-buff", "battle_buff"}, {"efx-debuff", "battle_debuff"}};
-  if (effectType < 0 || effectType >= static_cast<std::int32_t>(std::size(looks)) || !control) return;
-  const auto& [effect, sound] = looks[static_cast<std::size_t>(effectType)];
-  control->getUILayer().playBattleEffect(std::string(effect), enemyContainer);
-  SoundManager::playEffect(sound);
+  if (control) control->getUILayer().playChangeStatusEffect(effectType, enemyContainer);
 }
 
 void EnemyUI::updateStatusEffectInfo() {
@@ -327,14 +323,11 @@ void EnemyUI::updateTargetMarkRot() {
 }
 
 void EnemyUI::showTargetMark() {
-  targetRing->setVisible(true);
-  targetRing->setAlpha(1);
-  TweenAnimator::startItself(targetRing, "target");
+  TargetRing::show(targetRing);
 }
 
 void EnemyUI::hideTargetMark() {
-  targetRing->setAlpha(0);
-  targetRing->setVisible(false);
+  TargetRing::hide(targetRing);
 }
 
 bool EnemyUI::isFront() const {

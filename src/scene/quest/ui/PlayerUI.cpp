@@ -20,6 +20,7 @@
 #include "scene/quest/model/SkillBook.h"
 #include "scene/quest/ui/JudgeSimpleUI.h"
 #include "scene/quest/ui/PlayerBalloonUI.h"
+#include "scene/quest/ui/TargetRing.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
@@ -142,14 +143,11 @@ void PlayerUI::showBarrierEffect() {
 }
 
 void PlayerUI::showTargetMark() {
-  targetMark->setVisible(true);
-  targetMark->setAlpha(1);
-  TweenAnimator::startItself(targetMark, "target");
+  TargetRing::show(targetMark);
 }
 
 void PlayerUI::hideTargetMark() {
-  targetMark->setAlpha(0);
-  targetMark->setVisible(false);
+  TargetRing::hide(targetMark);
 }
 
 void PlayerUI::setTargetMarkVisible(bool visible) {
@@ -244,12 +242,7 @@ void PlayerUI::showIncorrectSimple(double time) {
 }
 
 void PlayerUI::playChangeStatusEffect(std::int32_t kind) {
-  static constexpr std::pair<std::string_view, std::string_view> looks[] = {
-      {"efx-change_state", "battle_change_state"}, {"efx-buff", "battle_buff"}, {"efx-debuff", "battle_debuff"}};
-  if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(looks)) || !control) return;
-  const auto& [effect, sound] = looks[static_cast<std::size_t>(kind)];
-  control->getUILayer().playBattleEffect(std::string(effect), character);
-  SoundManager::playEffect(sound);
+  if (control) control->getUILayer().playChangeStatusEffect(kind, character);
 }
 
 void PlayerUI::setMode(std::int32_t next, TouchCallback callback) {
