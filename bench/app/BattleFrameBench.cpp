@@ -4,11 +4,15 @@
 #include <chrono>
 
 #include "data/player/UserDataWrapper.h"
+#include "effects/player/EffectPlayerManager.h"
+#include "layout/CacheObject.h"
+#include "layout/LayoutLoader.h"
 #include "platform/display/Display.h"
 #include "platform/display/render/Painter.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
+#include "sound/SoundManager.h"
 #include "support/app/Game.h"
 #include "support/base/AllocationCount.h"
 #include "ui/Navigator.h"
@@ -36,6 +40,11 @@ void BattleFrame(benchmark::State& state) {
   game.waitFor("QuestScene");
   const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
   game.waitUntil("the first turn", [&] { return scene->isInQuizChoicePhase(); });
+  // From here on the battle only plays: whatever is built or loaded now was not ready at the set-up.
+  const std::uint64_t layouts = LayoutLoader::buildCount();
+  const std::uint64_t textures = CacheObject::loadCount();
+  const std::uint64_t effects = EffectPlayerManager::buildCount();
+  const std::uint64_t sounds = SoundManager::effectLoadCount();
   game.tap("choice0/choice");
   game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
   game.server.paused = true;
@@ -75,6 +84,10 @@ void BattleFrame(benchmark::State& state) {
   state.counters["drawCalls"] = draws;
   state.counters["enemies"] = static_cast<double>(scene->getEnemyModels().size());
   state.counters["players"] = static_cast<double>(scene->getPlayerModels().size());
+  state.counters["layoutsBuiltInPlay"] = static_cast<double>(LayoutLoader::buildCount() - layouts);
+  state.counters["texturesLoadedInPlay"] = static_cast<double>(CacheObject::loadCount() - textures);
+  state.counters["effectsBuiltInPlay"] = static_cast<double>(EffectPlayerManager::buildCount() - effects);
+  state.counters["soundsLoadedInPlay"] = static_cast<double>(SoundManager::effectLoadCount() - sounds);
   game.server.paused = false;
 }
 BENCHMARK(BattleFrame)->Iterations(FRAMES / 2)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -27,4 +27,25 @@ local difficulties = [theme.green, theme.blue, theme.violet, theme.red];
     art.glow(80, 80, 80, theme.brass, 0.6),
     art.icon('checked-shield', 80, 80, 120, theme.accent),
   ]),
+} + {
+  // The circle that fills until an enemy's next attack, in the colour of the job it aims at.
+  ['enemytarget_timer_' + theme.jobs[job].key]: art.picture(36, 36, [
+    art.circle(18, 18, 16, theme.jobs[job].color) + art.stroke(theme.night, 2),
+    art.circle(18, 18, 6, '#fff8e6'),
+  ])
+  for job in std.range(0, 3)
+} + {
+  // The ring round an enemy that a skill may aim at.
+  target_enemy: art.picture(260, 260, [
+    art.dial(130, 130, 112, theme.accent, 24),
+    art.circle(130, 130, 114) + art.stroke(theme.accent, 5),
+    art.circle(130, 130, 104) + art.stroke(theme.gold, 2),
+  ]),
+  // The badge of a rare enemy.
+  rareEnemy: art.picture(200, 64, [
+    art.box(2, 2, 196, 60, '#5a3d10', 30, '#ffd66b', 3),
+    art.star(34, 32, 16, '#ffd66b'),
+    art.text('RARE', 112, 44, 34, '#ffe9a3') + art.stroke(theme.night, 4),
+    art.star(184, 32, 10, '#ffd66b'),
+  ]),
 }

@@ -52,6 +52,7 @@ Ref<Texture> CacheObject::findPicture(std::string_view name) {
 }
 
 Ref<Texture> CacheObject::addPicture(const std::string& name, const Bitmap& bitmap) {
+  ++loads_;
   auto texture = Texture::fromBitmap(bitmap);
   texture->setName(name);
   textures_[name] = texture;
@@ -91,6 +92,7 @@ void CacheObject::loadRegion(const std::string& name, TextureCallback callback) 
   const auto load = join(atlasLoads_, atlasName, name, std::move(callback));
   if (!load) return;
   const auto arrived = [space = Ref(this), load, atlasName](const Xml& description, const Ref<Bitmap>& bitmap) {
+    ++loads_;
     const auto atlas = TextureAtlas::fromBitmap(*bitmap, description);
     atlas->texture()->setName(atlasName);
     space->atlases_[atlasName] = atlas;

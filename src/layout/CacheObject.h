@@ -19,6 +19,8 @@ public:
   static std::string_view atlasOf(std::string_view name);
   /// Pictures are shared by all spaces. Null when none has it.
   static Ref<Texture> findPicture(std::string_view name);
+  /// Pictures and atlases loaded into textures in the run so far, for benchmarks and tests.
+  static std::uint64_t loadCount() { return loads_; }
 
   Ref<Texture> addPicture(const std::string& name, const Bitmap& bitmap);
   Ref<TextureAtlas> findAtlas(std::string_view name) const { return lookUp(atlases_, name); }
@@ -40,6 +42,7 @@ private:
   StringMap<Ref<TextureAtlas>> atlases_;
   Loads pictureLoads_;
   Loads atlasLoads_;
+  static inline std::uint64_t loads_ = 0;
 };
 
 }  // namespace vyx

@@ -8,6 +8,8 @@
 namespace vyx {
 namespace {
 
+std::uint64_t builds = 0;
+
 /// Another screen may have named its queue while this layout was loading; its elements must not join that one.
 class CurrentQueue {
 public:
@@ -46,6 +48,7 @@ struct Request {
   }
 
   Ref<BuiltLayout> build(const Json& data, const Ref<TextureTable>& table) const {
+    ++builds;
     const CurrentQueue current(queue);
     try {
       return LayoutBuilder::build(data, table);
@@ -56,6 +59,10 @@ struct Request {
 };
 
 }  // namespace
+
+std::uint64_t LayoutLoader::buildCount() {
+  return builds;
+}
 
 void LayoutLoader::setupLayout(const Json& layout, BuiltLayoutCallback callback, int cacheMode) {
   Request{std::move(callback), cacheMode, nullptr, {}}.start(layout);

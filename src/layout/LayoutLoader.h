@@ -17,6 +17,8 @@ public:
   /// As a task of the queue, done after the callback. Elements that load by themselves join the queue.
   static void setupLayoutForTask(const Ref<TaskQueue>& queue, const Json& layout, BuiltLayoutCallback callback,
                                  int cacheMode = TextureCollector::CACHEMODE_SCENE);
+  /// Layouts built in the run so far, for benchmarks and tests.
+  static std::uint64_t buildCount();
 };
 
 }  // namespace vyx

@@ -37,6 +37,7 @@ Ref<Sound> tryDecode(const std::string& path, ByteView mp3) {
 void SoundBank::preload(const std::string& key, const std::string& path, SoundManager::LoadCallback callback) {
   if (cache_.contains(key)) return callback(LOADED);
   if (const auto found = poolIds_.find(key); found != poolIds_.end()) return callback(found->second);
+  ++loads_;
   if (isAndroidSoundPoolAvailable()) return loadIntoPool(key, path, std::move(callback));
   loadIntoMemory(key, path, std::move(callback));
 }

@@ -30,6 +30,8 @@ public:
   bool enabled = true;
 
   void preload(const std::string& key, const std::string& path, SoundManager::LoadCallback callback);
+  /// Sounds that this bank has begun to load.
+  std::uint64_t loadCount() const { return loads_; }
   void unloadAll();
   void play(const std::string& key, const std::string& path, Playing playing);
   /// Without preloading.
@@ -63,6 +65,7 @@ private:
   /// Not positive for a failure.
   StringMap<std::int32_t> poolIds_;
   std::vector<Entry> playingList_;
+  std::uint64_t loads_ = 0;
 };
 
 }  // namespace vyx

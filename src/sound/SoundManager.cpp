@@ -161,6 +161,10 @@ void SoundManager::setEnableVoice(bool enable) {
   state().voices.enabled = enable;
 }
 
+std::uint64_t SoundManager::effectLoadCount() {
+  return state().effects.loadCount();
+}
+
 void SoundManager::loadEffect(std::string_view name, LoadCallback callback) {
   state().effects.preload(std::string(name), effectPath(name), std::move(callback));
 }

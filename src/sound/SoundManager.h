@@ -68,6 +68,8 @@ public:
   static void setEnableVoice(bool enable);
 
   static void loadEffect(std::string_view name, LoadCallback callback = {});
+  /// Sound effects loaded in the run so far, for benchmarks and tests.
+  static std::uint64_t effectLoadCount();
   static void loadEffectForTask(const Ref<TaskQueue>& queue, std::string_view name, LoadCallback callback = {});
   /// The callback is called only if the effect plays.
   static void playEffect(std::string_view name, std::int32_t loops = 0, double startTime = 0,

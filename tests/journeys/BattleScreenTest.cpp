@@ -1,10 +1,18 @@
 #include "base/Clock.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "effects/player/EffectPlayer.h"
+#include "effects/player/EffectPlayerManager.h"
+#include "engine/Engine.h"
+#include "layout/CacheObject.h"
 #include "layout/LayoutLoader.h"
 #include "platform/display/Image.h"
 #include "platform/display/input/TouchEvent.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "protocol/records/QuestRecords.h"
+#include "protocol/records/QuizRecords.h"
+#include "protocol/records/SkillRecords.h"
+#include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
@@ -15,6 +23,7 @@
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/FocusOverlaySprite.h"
 #include "scene/quest/ui/HurryUpUI.h"
+#include "scene/quest/ui/NumberBitmapFontUtil.h"
 #include "scene/quest/ui/PlayerDyingOverlayUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/PlayerMyselfUI.h"
@@ -25,6 +34,7 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
+#include "sound/SoundManager.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -36,12 +46,14 @@ struct Battle {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   Ref<QuestScene> scene;
 
-  Battle() {
+  /// `arrange` changes the server's battle before the client has seen it.
+  explicit Battle(const std::function<void(BattleSetupInfo&)>& arrange = {}) {
     game.waitFor("TitleScene");
     game.tap("TitleScene/quad");
     game.waitFor("HomeScene");
     const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
     result->questData->background = 1;
+    if (arrange) arrange(*game.server->battles.find(result->sessionId)->setup());
     Navigator::get().toQuest(result, false);
     game.waitFor("QuestScene");
     scene = game.find("QuestScene").as<QuestScene>();
@@ -101,7 +113,7 @@ TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
   layer.notifyGiveDamageToPlayer(front->getIndex(), own->getPlayerIndex(), 7, false);
   EXPECT_EQ(battle.scene->getSkitCounter(), 1);
   // A number lives for less than a shot's settling time, so it is taken as it stands.
-  battle.game.wait(0.3);
+  battle.game.wait(0.55);
   EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 1);
   battle.game.saveShot("battle-hit");
   battle.game.wait(0.3);
@@ -199,6 +211,9 @@ TEST(BattleScreen, LinesPopUpOneAtATimeAndTheHistoryListsThemAll) {
   battle.game.server.paused = true;
   QuestUILayer& layer = battle.layer();
   const Ref<PopupBattleLogManager>& popups = layer.getPopupBattleLog();
+  // The lines of the battle's start play out first.
+  battle.game.waitUntil("a quiet log", [&] { return popups->getQueuedCount() == 0; });
+  battle.game.wait(1.5);
   const std::size_t before = popups->getBattleLogList().size();
   layer.pushBattleLog(PopupBattleLogManager::TYPE_ATTACK_TO_ENEMY, {"Robin", "Goblin", "12"});
   layer.pushBattleLog(PopupBattleLogManager::TYPE_LOSS_HP_TO_PLAYER, {"Robin", "3"});
@@ -471,6 +486,427 @@ TEST(BattleScreen, TheItemDialogIsBuiltOnceAndConfirmsEachItem) {
   EXPECT_EQ(layer.getBattleItemDialog(), dialog);
   layer.hideStatusBarComponents();
   battle.game.waitUntilGone("BattleItemDialog");
+  battle.game.server.paused = false;
+}
+
+/// Whether the object lies wholly on the canvas.
+bool onCanvas(const DisplayObject& object) {
+  const Point top = Engine::getCoordGlobal(object);
+  const Rect bounds = object.getBounds(&object);
+  const Point bottom = Engine::getCoordGlobal(object, bounds.x + bounds.width, bounds.y + bounds.height);
+  return top.y >= 0 && bottom.y <= Engine::sceneHeight;
+}
+
+TEST(BattleScreen, TheEnemiesKeepTheirNamesAndBarsOnScreenWhileAQuestionIsAnswered) {
+  Battle battle;
+  QuestUILayer& layer = battle.layer();
+  battle.game.tap("choice0/choice");
+  battle.game.waitUntil("the question",
+                        [&] { return battle.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  battle.game.wait(1);
+  battle.game.server.paused = true;
+  const Ref<EnemyGroupUI>& enemies = layer.getEnemyGroup();
+  for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) {
+    const Ref<EnemyUI> enemy = enemies->getEnemyUI(i);
+    if (!enemy->isAlive()) continue;
+    EXPECT_TRUE(onCanvas(*enemy->getHpGauge())) << i;
+    EXPECT_TRUE(onCanvas(*enemy->getNameField())) << i;
+  }
+  battle.game.saveShot("battle-answer");
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, AnEnemyShowsItsNewestStatusFirstAndCyclesBackwards) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<Image>& icon = enemy->getStatusEffectImage();
+  EXPECT_FALSE(icon->visible());
+  enemy->getModel()->addStatusEffect({4, 9, 16});
+  enemy->updateStatusEffectInfo();
+  EXPECT_TRUE(icon->visible());
+  const auto typeShown = [&] {
+    for (std::int32_t type = 0; type < QuestUILayer::STATUS_EFFECT_NUM; ++type) {
+      if (icon->texture() == layer.getStatusEffectTexture(type)) return type;
+    }
+    return -1;
+  };
+  std::vector<std::int32_t> shown;
+  for (int step = 0; step < 4; ++step) {
+    shown.push_back(typeShown());
+    battle.game.wait(2.02);
+  }
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{16, 9, 4, 16}));
+  battle.game.saveShot("battle-enemy-status");
+  // While a tutorial paragraph holds the battle, the icon holds too.
+  layer.startSuspend();
+  battle.game.wait(2.5);
+  EXPECT_EQ(typeShown(), 9);
+  layer.finishSuspend();
+  enemy->getModel()->removeStatusEffect(-1);
+  enemy->updateStatusEffectInfo();
+  EXPECT_FALSE(icon->visible());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, EachEnemyAimsItsMarkAtThePlayerTheServerNames) {
+  Battle battle;
+  battle.game.wait(0.5);
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyGroupUI>& enemies = layer.getEnemyGroup();
+  for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) {
+    const Ref<EnemyUI> enemy = enemies->getEnemyUI(i);
+    // The stand-in names a target for every enemy at the battle's start.
+    const std::int32_t target = enemy->getTargetIndex();
+    ASSERT_GE(target, 0) << i;
+    EXPECT_GT(enemy->getTargetMark()->alpha(), 0.9) << i;
+    EXPECT_LT(enemy->getTargetMarkAll()->alpha(), 0.1) << i;
+    // The players stand below the enemies, so the arrow points down.
+    const double rotation = enemy->getTargetMark()->rotation();
+    EXPECT_GT(rotation, 0) << i;
+    EXPECT_LT(rotation, 3.1416) << i;
+    const std::int32_t job = battle.scene->getPlayerModel(target)->getPlayerJob();
+    EXPECT_EQ(enemy->getAttackTimer()->getCircle()->texture(), layer.getEnemyTargetTimerTexture(job)) << i;
+  }
+  battle.game.saveShot("battle-targets");
+  // A mark for the whole party: the single arrow goes, the circle takes the first job's colour.
+  const Ref<EnemyUI> front = layer.getFrontEnemyUI();
+  front->startTargetMarkTween(-1);
+  battle.game.wait(0.5);
+  EXPECT_EQ(front->getTargetIndex(), -1);
+  EXPECT_LT(front->getTargetMark()->alpha(), 0.1);
+  EXPECT_GT(front->getTargetMarkAll()->alpha(), 0.9);
+  EXPECT_EQ(front->getAttackTimer()->getCircle()->texture(), layer.getEnemyTargetTimerTexture(0));
+  // Skill targeting rings one enemy, or every enemy; -1 takes every ring away.
+  enemies->showTargetMark(0);
+  EXPECT_TRUE(DisplayTreeUtil::get(*enemies->getEnemyUI(0)->getDisplaySprite(), "target")->visible());
+  enemies->showTargetMark(-1);
+  EXPECT_FALSE(DisplayTreeUtil::get(*enemies->getEnemyUI(0)->getDisplaySprite(), "target")->visible());
+  battle.game.server.paused = false;
+}
+
+/// Whether the container holds a running effect of that name.
+bool playsEffect(const Sprite& container, std::string_view name) {
+  for (int i = 0; i < container.numChildren(); ++i) {
+    const auto effect = dynamic_cast<const EffectPlayer*>(container.getChildAt(i).get());
+    if (effect && effect->effectName == name) return true;
+  }
+  return false;
+}
+
+TEST(BattleScreen, ABarrierTakesTheBlowWithoutANumberOrALine) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  const std::string hp = own->getHpField()->text();
+  const std::size_t lines = layer.getPopupBattleLog()->getBattleLogList().size();
+  layer.notifyGiveDamageToPlayer(enemy->getIndex(), own->getModel()->getPlayerIndex(), 0, false, false,
+                                 AbilityParam::TYPE_DAMAED_AVOIDANCE);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 1);
+  battle.game.wait(0.35);
+  EXPECT_TRUE(playsEffect(*layer.getEffectContainer(), "efx-shield"));
+  battle.game.saveShot("battle-barrier");
+  battle.game.wait(1);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 0);
+  EXPECT_EQ(own->getHpField()->text(), hp);
+  EXPECT_EQ(layer.getPopupBattleLog()->getBattleLogList().size(), lines);
+  // The enemy's own barrier shows over the enemy.
+  EXPECT_FALSE(playsEffect(*layer.getEffectContainer(), "efx-shield"));
+  enemy->showBarrierEffect();
+  EXPECT_TRUE(playsEffect(*layer.getEffectContainer(), "efx-shield"));
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, AnotherPlayersPanelShowsItsThinkingItsMarksAndItsPoints) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI> other = layer.getPlayerGroup()->getPlayerUIAt(1);
+  const Sprite& panel = *other->getDisplaySprite();
+  const auto thinking = DisplayTreeUtil::get(panel, "thinking");
+  other->showThinkingBalloon();
+  battle.game.wait(0.6);
+  EXPECT_TRUE(thinking->visible());
+  EXPECT_TRUE(other->isThinking());
+  battle.game.saveShot("battle-thinking");
+  // Shown again while it closes, the balloon stays.
+  other->hideThinkingBalloon();
+  battle.game.wait(0.1);
+  other->showThinkingBalloon();
+  battle.game.wait(0.5);
+  EXPECT_TRUE(thinking->visible());
+  other->hideThinkingBalloon();
+  battle.game.wait(0.5);
+  EXPECT_FALSE(thinking->visible());
+
+  const auto correct = DisplayTreeUtil::get(panel, "CorrectGroup");
+  const auto incorrect = DisplayTreeUtil::get(panel, "IncorrectGroup");
+  other->showCorrectSimple();
+  battle.game.wait(0.4);
+  EXPECT_TRUE(correct->visible());
+  battle.game.wait(1.2);
+  EXPECT_FALSE(correct->visible());
+  other->showIncorrectSimple();
+  battle.game.wait(0.4);
+  EXPECT_TRUE(incorrect->visible());
+  battle.game.saveShot("battle-incorrect-mark");
+  battle.game.wait(2.5);
+  EXPECT_FALSE(incorrect->visible());
+  // The mark comes back from where it rests, though its last closing dropped it.
+  other->showCorrectSimple();
+  other->showIncorrectSimple();
+  battle.game.wait(0.4);
+  EXPECT_DOUBLE_EQ(incorrect->y(), correct->y());
+
+  // A chance quiz's skill points show on another player's panel half a second later.
+  const Ref<PlayerModel>& model = other->getModel();
+  const auto points = DisplayTreeUtil::get<ColorTextField>(panel, "skillpoint");
+  const std::string before = points->text();
+  const Ref<ChanceQuizParam> param = make<ChanceQuizParam>();
+  param->type = 20;
+  layer.notifyPerformChanceQuizToPlayer(param, 0, model->getPlayerIndex(), 3);
+  battle.game.wait(0.3);
+  EXPECT_EQ(points->text(), before);
+  battle.game.wait(0.3);
+  EXPECT_EQ(points->text(), std::to_string(model->getSkillPoint()));
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheOwnPanelsPointsCountOnTheSkillButton) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  const Ref<PlayerModel>& model = own->getModel();
+  model->addSkillPoint(4);
+  own->onSkillPointChanged(true);
+  battle.game.wait(2);
+  const auto button = DisplayTreeUtil::get(layer, "SkillButtonGroup");
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*button, "skillpoint")->text(),
+            std::to_string(model->getSkillPoint()));
+  // The own panel has no number of its own.
+  EXPECT_FALSE(DisplayTreeUtil::find<ColorTextField>(*own->getDisplaySprite(), "skillpoint"));
+  battle.game.server.paused = false;
+}
+
+/// What a screen builds or loads: layouts (effects among them), pictures and atlases, number fonts, effect players and
+/// sound effects.
+struct Built {
+  std::uint64_t layouts = LayoutLoader::buildCount();
+  std::uint64_t textures = CacheObject::loadCount();
+  std::uint64_t fonts = NumberBitmapFontUtil::builtCount();
+  std::uint64_t effects = EffectPlayerManager::buildCount();
+  std::uint64_t sounds = SoundManager::effectLoadCount();
+
+  bool operator==(const Built&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Built& built) {
+  return out << "layouts " << built.layouts << ", textures " << built.textures << ", fonts " << built.fonts
+             << ", effects " << built.effects << ", sounds " << built.sounds;
+}
+
+TEST(BattleScreen, NothingIsBuiltOrLoadedWhileTheBattleIsPlayed) {
+  Battle battle;
+  QuestUILayer& layer = battle.layer();
+  battle.game.wait(1);
+  const Built before;
+  // A turn with the stand-in: a question, its answer, the attacks that follow.
+  battle.game.tap("choice0/choice");
+  battle.game.waitUntil("the question",
+                        [&] { return battle.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  battle.game.wait(0.5);
+  battle.game.tap("option0/option");
+  battle.game.waitUntil("the next turn", [&] { return battle.scene->isInQuizChoicePhase(); });
+  battle.game.wait(2);
+  battle.game.server.paused = true;
+  // Then every presentation of the screen, once each.
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  const Ref<PlayerUI> other = layer.getPlayerGroup()->getPlayerUIAt(1);
+  const std::int32_t ownIndex = own->getModel()->getPlayerIndex();
+  enemy->onAttacked(3, 1, EnemyUI::DAMAGE_EFFECT_CRITICAL, 1);
+  enemy->onAttacked(3, 2, EnemyUI::DAMAGE_EFFECT_NONE, -1);
+  enemy->onHealed(2);
+  enemy->onAttackFailure();
+  enemy->showBarrierEffect();
+  for (std::int32_t kind = 0; kind < 3; ++kind) enemy->playChangeStatusEffect(kind);
+  enemy->getModel()->addStatusEffect({7, 12});
+  enemy->updateStatusEffectInfo();
+  enemy->startTargetMarkTween(-1);
+  enemy->startTargetMarkTween(ownIndex);
+  layer.notifyGiveDamageToPlayer(enemy->getIndex(), ownIndex, 0, false, false, AbilityParam::TYPE_DAMAED_AVOIDANCE);
+  other->onAttacked(1, 1);
+  other->onHealed(1);
+  other->onAttackFailure();
+  other->showBarrierEffect();
+  other->showThinkingBalloon();
+  other->showCorrectSimple();
+  other->onSkillPointChanged();
+  for (std::int32_t kind = 0; kind < 3; ++kind) other->playChangeStatusEffect(kind);
+  own->getModel()->addStatusEffect({3});
+  own->updateStatusEffectInfo();
+  layer.rotateEnemies(layer.getEnemyGroup()->getFrontEnemyIndex(), 5000);
+  layer.showHurryUp(IntList{20, 0});
+  battle.game.wait(3);
+  EXPECT_EQ(Built(), before);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, AnEnemyLungesAtItsTargetAndAKillingBlowEndsInItsDeath) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<Sprite>& body = enemy->getOriginDisplayObject();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  // A rare enemy shows its badge while it readies itself, and puts it away after 1.2 s.
+  const auto rare = DisplayTreeUtil::get(*enemy->getDisplaySprite(), "rare");
+  enemy->showRareEnemyApperPerformance();
+  EXPECT_TRUE(rare->visible());
+  battle.game.wait(1.1);
+  EXPECT_TRUE(rare->visible());
+  battle.game.wait(0.5);
+  EXPECT_FALSE(rare->visible());
+  // The lunge goes towards the own panel, below and to the left, and comes back.
+  bool hit = false;
+  enemy->onAttack(own->getModel()->getPlayerIndex(), false, bindStatic([&] { hit = true; }));
+  battle.game.wait(0.1);
+  EXPECT_GT(body->y(), 10);
+  EXPECT_FALSE(hit);
+  battle.game.wait(0.25);
+  EXPECT_TRUE(hit);
+  battle.game.wait(0.3);
+  EXPECT_NEAR(body->x(), 0, 0.01);
+  EXPECT_NEAR(body->y(), 0, 0.01);
+
+  const Ref<Sprite>& popups = layer.getDamagePopupContainer();
+  enemy->getModel()->decreaseHp(enemy->getModel()->getEnemyInfo()->hp);
+  enemy->onAttacked(9, 1, EnemyUI::DAMAGE_EFFECT_CRITICAL, 1);
+  EXPECT_EQ(enemy->getState(), EnemyUI::STATE_DYING);
+  battle.game.wait(0.3);
+  EXPECT_EQ(popups->numChildren(), 0);
+  battle.game.wait(0.1);
+  EXPECT_EQ(popups->numChildren(), 1);
+  // Dead things take no further blows.
+  enemy->onAttacked(9, 1, EnemyUI::DAMAGE_EFFECT_NONE, 1);
+  battle.game.wait(1);
+  EXPECT_TRUE(enemy->getDisplaySprite()->visible());
+  battle.game.wait(0.3);
+  EXPECT_LT(DisplayTreeUtil::get(*enemy->getDisplaySprite(), "enemyStatusSprite")->alpha(), 1);
+  battle.game.waitUntil("the death's end", [&] { return enemy->getState() == EnemyUI::STATE_DIED; });
+  EXPECT_FALSE(enemy->getDisplaySprite()->visible());
+  battle.game.wait(1);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  EXPECT_EQ(popups->numChildren(), 0);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, AKillingBlowOnTheOwnPlayerHidesThePhaseAndLandsLater) {
+  // The own player has one hit point left; the others can take any blow.
+  Battle battle([](BattleSetupInfo& setup) {
+    for (const Ref<BattlePlayerInfo>& player : setup.players) player->hp = player->pseudoPlayer ? 100000 : 1;
+  });
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerModel> own = battle.scene->getMyPlayerModel();
+  const Ref<PlayerUI>& panel = layer.getPlayerGroup()->getMyPlayerUI();
+  for (int frame = 0; frame < 6000 && own->isAlive(); ++frame) battle.game.step();
+  ASSERT_FALSE(own->isAlive());
+  EXPECT_TRUE(battle.scene->isDecidedMyPlayerDie());
+  EXPECT_FALSE(layer.getPhaseContainer()->visible());
+  battle.game.wait(1.1);
+  EXPECT_EQ(panel->getState(), PlayerUI::STATE_ALIVE);
+  // 1.2 s after the packet the enemy attacks, and its blow lands 0.3 s later.
+  battle.game.wait(0.6);
+  EXPECT_NE(panel->getState(), PlayerUI::STATE_ALIVE);
+  battle.game.saveShot("battle-own-death");
+}
+
+TEST(BattleScreen, ASkillsOwnerTurnsPagesForAtLeastASecondAndAHalfBeforeItsBookShows) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI> other = layer.getPlayerGroup()->getPlayerUIAt(1);
+  const auto effects = DisplayTreeUtil::get<Sprite>(*other->getDisplaySprite(), "effectContainer");
+  const auto loading = make<TaskQueue>();
+  other->loadSkillPreparationSkit(loading, 0);
+  EXPECT_TRUE(playsEffect(*effects, "efx-fire"));
+  bool loaded = false;
+  loading->registerOnProgress(bindStatic([&](double progress) {
+    if (progress < 1) return;
+    loaded = true;
+    other->startSkillPreparationSkit();
+  }));
+  loading->startTask();
+  battle.game.waitUntil("the skill book's icon", [&] { return loaded; });
+  const Ref<SkeletonAnimation>& book = other->getSkillIconSkeleton();
+  ASSERT_TRUE(book);
+  // The book's icon, loaded at once from the cache, waits for the leader's pages.
+  battle.game.wait(1.2);
+  EXPECT_NE(book->parent(), other->getPlayerIcon().get());
+  battle.game.wait(0.4);
+  EXPECT_EQ(book->parent(), other->getPlayerIcon().get());
+  battle.game.saveShot("battle-skill-preparation");
+  other->finishSkillPreparationSkit();
+  EXPECT_FALSE(other->getSkillIconSkeleton());
+  battle.game.wait(0.1);
+  EXPECT_FALSE(playsEffect(*effects, "efx-fire"));
+  // Loaded later than the pages' time, the book shows at once.
+  const auto late = make<TaskQueue>();
+  other->loadSkillPreparationSkit(late, 0);
+  battle.game.wait(2);
+  late->registerOnProgress(bindStatic([&](double progress) {
+    if (progress >= 1) other->startSkillPreparationSkit();
+  }));
+  late->startTask();
+  battle.game.waitUntil("the book", [&] {
+    const Ref<SkeletonAnimation>& shown = other->getSkillIconSkeleton();
+    return shown && shown->parent() == other->getPlayerIcon().get();
+  });
+  other->finishSkillPreparationSkit();
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, ThePartysModesChooseWhichPanelsShowAndTakeTouches) {
+  Battle battle;
+  battle.game.server.paused = true;
+  const Ref<PlayerGroupUI>& party = battle.layer().getPlayerGroup();
+  const auto touchable = [&](int slot) { return party->getPlayerUIAt(slot)->getPlayerIcon()->touchable(); };
+  const PlayerUI::TouchCallback tapped = bindStatic([](std::int32_t) {});
+  party->setMode(PlayerUI::MODE_TRIGGERABLE_ALL, tapped);
+  // The skill list leaves the own panel as it was and the others untouchable.
+  party->setMode(PlayerUI::MODE_TRIGGERABLE_SKILLLIST, tapped);
+  EXPECT_TRUE(touchable(0));
+  EXPECT_FALSE(touchable(1));
+  party->setMode(PlayerUI::MODE_TRIGGERABLE_WITHOUT_MYPLAYER, tapped);
+  EXPECT_FALSE(touchable(0));
+  EXPECT_TRUE(touchable(3));
+  // Dimmed panels stay where they are and take no touch; the next mode brings them back.
+  party->setMode(PlayerUI::MODE_TRANSPARENCE);
+  EXPECT_DOUBLE_EQ(party->getPlayerUIAt(2)->getDisplaySprite()->alpha(), 0.3);
+  EXPECT_FALSE(touchable(3));
+  party->setMode(PlayerUI::MODE_NOT_TRIGGERABLE);
+  EXPECT_DOUBLE_EQ(party->getPlayerUIAt(2)->getDisplaySprite()->alpha(), 1);
+  // Marks by slot: one, or one more beside it, or none.
+  party->showTargetMark(0);
+  party->showTargetMark(2, false, true);
+  EXPECT_TRUE(party->getPlayerUIAt(0)->isTargetMarkShown());
+  EXPECT_TRUE(party->getPlayerUIAt(2)->isTargetMarkShown());
+  EXPECT_FALSE(party->getPlayerUIAt(1)->isTargetMarkShown());
+  party->showTargetMark(-1);
+  EXPECT_FALSE(party->getPlayerUIAt(0)->isTargetMarkShown());
+  EXPECT_FALSE(party->getPlayerUIAt(2)->isTargetMarkShown());
+  party->setMode(PlayerUI::MODE_HIDDEN);
+  battle.game.wait(0.5);
+  EXPECT_FALSE(party->getPlayerUIAt(1)->getDisplaySprite()->visible());
+  party->setMode(PlayerUI::MODE_NOT_TRIGGERABLE);
+  battle.game.wait(0.5);
+  EXPECT_TRUE(party->getPlayerUIAt(1)->getDisplaySprite()->visible());
   battle.game.server.paused = false;
 }
 

@@ -1,12 +1,8 @@
 local ui = import 'ui.libsonnet';
-local art = ui.art;
 local theme = ui.theme;
 
 // The big 3-2-1 before a party quiz, in the owner's job colour or the enemies'; "start2" is the last seconds' count.
-local digit(n) = art.picture(220, 220, [
-  art.glow(110, 110, 110, '#ffffff', 0.5),
-  art.text(std.toString(n), 110, 110, 200, '#ffffff') + art.stroke(theme.night, 14),
-]);
+local digit(n) = 'judge0@count_' + n;
 
 local tints = [
   ['brave', '#d94c58'],

@@ -7,9 +7,35 @@ local skillGauge(name, color) = ui.gaugeBar(name, [-100, 24, 200, 8], color, 0) 
   { twname: 'show', time: 0.3, from: { alpha: 0 }, properties: { alpha: 1 } }
 );
 
+// The marks round the attack timer: an arrow that points at the player the enemy aims at, tinted by that player's
+// job, or four arrows when it aims at the whole party.
+local tints = ui.tweens([
+  { twname: theme.jobs[job].key, time: 0, properties: { color: theme.rgb(theme.jobs[job].color) } }
+  for job in std.range(0, 3)
+]);
+local markTweens = ui.tweens([
+  { twname: 'show', time: 0.25, from: { alpha: 0, scaleX: 0.6, scaleY: 0.6 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, transition: 'easeOutBack' } },
+  { twname: 'hide', time: 0.2, properties: { alpha: 0 } },
+]);
+local arrow(turn) = art.group([art.path('M46 -9L62 0L46 9Z', '#ffffff') + art.stroke(theme.night, 2)], 0, 0, 1, turn);
+local targetCenter = [126, 10];
+local targetMark = ui.image('enemytarget', [targetCenter[0] - 64, targetCenter[1] - 64], art.picture(128, 128, [
+  art.group([arrow(0)], 64, 64),
+])) + ui.pivot(64, 64) + ui.set({ alpha: 0 }) + markTweens + tints;
+local targetMarkAll = ui.image('enemytarget_all', [targetCenter[0] - 64, targetCenter[1] - 64], art.picture(128, 128, [
+  art.group([arrow(turn) for turn in [45, 135, 225, 315]], 64, 64),
+])) + ui.pivot(64, 64) + ui.set({ alpha: 0, color: theme.rgb(theme.violet) }) + markTweens + tints;
+
 local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
   ui.group('enemyContainer', [0, 0], [
+    ui.image('target', [-130, -230], 'quest0@target_enemy') + ui.pivot(130, 130) + ui.hidden + ui.tweens(
+      { twname: 'target', time: 10, delta: { rotation: -6.2831853 }, properties: { repeatCount: 0 } }
+    ),
     ui.element('sorv.display.SkeletonModel', 'enemy', {}),
+  ]),
+  ui.image('rare', [-100, -182], 'quest0@rareEnemy') + ui.pivot(100, 32) + ui.hidden + ui.tweens([
+    { twname: 'show', time: 0.4, from: { scaleX: 0.9, scaleY: 0.9, alpha: 1 }, properties: { scaleX: 1, scaleY: 1, repeatCount: 3, transition: 'easeOutCirc' } },
+    { twname: 'hide', time: 0.3, properties: { alpha: 0, scaleX: 0, scaleY: 0, transition: 'easeInBack' } },
   ]),
   ui.group('enemyStatusSprite', [0, -290], [
     ui.group('status', [0, 0], [
@@ -18,9 +44,11 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
     ui.gauge('hp', [-100, 4, 200, 14], theme.red),
     // The circle fills until the enemy's next attack, the bar until its skill; the second bar is for a skill that
     // calls a party quiz.
-    ui.element('sorv.display.CircleGauge', 'attacktimer', { x: 108, y: -8 }, [ui.texture(art.picture(36, 36, [
-      art.circle(18, 18, 16, theme.brass) + art.stroke(theme.night, 2),
-    ]))]),
+    targetMark,
+    targetMarkAll,
+    ui.drawing('', [108, -8, 36, 36], [art.circle(18, 18, 16, theme.night) + art.stroke(theme.brass, 2)]),
+    ui.element('sorv.display.CircleGauge', 'attacktimer', { x: 108, y: -8 }, [ui.texture('quest0@enemytarget_timer_brave')]),
+    ui.image('statusEffectImage', [-148, -6, 40, 40], 'ui0@clear') + ui.hidden,
     skillGauge('skillgauge0', theme.teal),
     skillGauge('skillgauge1', theme.purple),
   ]),
@@ -35,7 +63,8 @@ ui.layout([
     { twname: 'move', time: 0.5, properties: { y: 120, transition: 'easeOutQuart' } },
     { twname: 'return', time: 0.5, properties: { y: 0, transition: 'easeOutQuart' } },
     { twname: 'move2', time: 0.5, properties: { y: -60, transition: 'easeOutQuart' } },
-    { twname: 'move3', time: 0.5, properties: { y: 80, transition: 'easeOutQuart' } },
+    // In the middle the enemies come down only a little, so that their names stay clear of the log's line.
+    { twname: 'move3', time: 0.5, properties: { y: 20, transition: 'easeOutQuart' } },
   ]),
   // The countdown to the enemies' next turn: an arrow that turns round the seconds left.
   ui.group('rotationSprite', [560, 150], [

@@ -25,6 +25,67 @@ local connection = ui.group('connection', [width - 26, 110], [
   { twname: 'disconnected', time: 0.3, properties: { alpha: 1 } },
 ]) + ui.holding([]);
 
+// The small marks of another player's answer, over the figure; a wrong one drops and reddens as it goes.
+local judgeMark(name, icon, colors, extra=[], markExtra=[]) = ui.group(name, [width / 2, 62], [
+  ui.image('mark', [-30, -30], art.picture(60, 60, [art.circle(30, 30, 27, colors) + art.stroke('#fff8e6', 4), art.icon(icon, 30, 30, 34, '#fff8e6')]))
+  + ui.tweens([{ twname: 'start', time: 0, properties: { color: theme.rgb('#ffffff') } }] + markExtra),
+]) + ui.tweens([
+  // Each showing starts from the rest, whatever the last closing left.
+  { twname: 'start', time: 0.3, from: { x: width / 2, y: 62, scaleX: 1, scaleY: 0, alpha: 1 }, properties: { x: width / 2, y: 62, scaleX: 1, scaleY: 1, alpha: 1, transition: 'easeOutBack' } },
+  { twname: 'finish', time: 0.2, properties: { alpha: 0, scaleX: 0.6, scaleY: 0.6 } },
+] + extra);
+local judgeMarks = ui.group('JudgeSimpleLayout', [0, 0], [
+  judgeMark('CorrectGroup', 'check-mark', theme.green),
+  judgeMark('IncorrectGroup', 'cross-mark', theme.red, [
+    { twname: 'finish2', time: 0.4, properties: { y: 62 + 79, delay: 0.3, transition: 'easeInQuad' } },
+    { twname: 'finish2', time: 0.05, properties: { x: width / 2 + 10, delay: 0.3, repeatCount: 8, reverse: true } },
+    { twname: 'finish2', time: 0.02, properties: { alpha: 0, delay: 0.7 } },
+  ], [
+    { twname: 'finish2', time: 0.5, from: { color: theme.rgb('#ffffff') }, properties: { color: theme.rgb('#ff8080') } },
+  ]),
+]);
+
+// The balloons over a panel: the dots of a player who is choosing or answering, and an attack's shout.
+local balloon(w, h) = art.picture(w, h, [
+  art.path('M14 2H' + (w - 14) + 'A12 12 0 0 1 ' + (w - 2) + ' 14V' + (h - 26) + 'A12 12 0 0 1 ' + (w - 14) + ' ' + (h - 14)
+           + 'H' + (w / 2 + 10) + 'L' + (w / 2) + ' ' + (h - 2) + 'L' + (w / 2 - 10) + ' ' + (h - 14) + 'H14A12 12 0 0 1 2 '
+           + (h - 26) + 'V14A12 12 0 0 1 14 2Z', theme.parchment) + art.stroke(theme.brass, 3),
+]);
+// The thinking balloon sits on the panel's top edge, where the options of a question leave it in view.
+local balloons = ui.group('fukidasi', [width / 2, 40], [
+  ui.group('thinking', [0, 0], [
+    ui.image('', [-36, -48], balloon(72, 48)),
+    ui.label('dots', [-36, -48, 72, 34], '. . .', theme.size.body, theme.ink, bold=true) + ui.tweens(
+      { twname: 'start', time: 0.66, from: { alpha: 0.2 }, properties: { alpha: 1, repeatCount: 0, reverse: true } }
+    ),
+  ]) + ui.tweens([
+    { twname: 'start', time: 0.5, from: { alpha: 0, scaleX: 0.8, scaleY: 0.8 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, transition: 'easeOutBack' } },
+    { twname: 'start', time: 1, properties: { y: 5, delay: 0.8, repeatCount: 0, reverse: true, transition: 'easeInOutSine' } },
+    { twname: 'finish', time: 0.3, properties: { alpha: 0 } },
+  ]),
+  ui.group('attack', [0, 0], [
+    ui.image('', [-60, -88], balloon(120, 62)),
+    ui.label('colorTextField', [-60, -88, 120, 46], '', theme.size.body, theme.ink, bold=true),
+  ]) + ui.tweens([
+    { twname: 'play', time: 0.2, from: { alpha: 0, scaleX: 0.6, scaleY: 0.6 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, transition: 'easeOutBack' } },
+    { twname: 'play', time: 0.2, properties: { alpha: 0, delay: 0.8 } },
+  ]),
+]);
+
+// Another player's skill points, and the mark of a charged skill that waits to be used.
+local skillPoints = [
+  ui.icon('', [8, 8, 26, 26], 'open-book', theme.accent),
+  ui.label('skillpoint', [34, 6, 56, 30], '0', theme.size.caption, theme.accent, 'left', bold=true) + ui.outlined()
+  + ui.tweens({ twname: 'pop', time: 0.3, from: { scaleX: 1.3, scaleY: 1.3 }, properties: { scaleX: 1, scaleY: 1, transition: 'easeOutBack' } }),
+];
+local flat = ui.group('flat', [width - 26, 66], [
+  ui.glow('', [-22, -22, 44, 44], theme.accent),
+  ui.icon('', [-14, -14, 28, 28], 'bookmarklet', theme.gold),
+]) + ui.set({ alpha: 0 }) + ui.tweens([
+  { twname: 'Active', time: 0.3, properties: { alpha: 1 } },
+  { twname: 'Inactive', time: 0.3, properties: { alpha: 0 } },
+]);
+
 local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
   [rim(job) for job in jobs],
   ui.image('redalert', [0, 0, width, height], art.picture(width, height, [
@@ -40,7 +101,18 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
     ui.label('RevivalCount', [-40, -24, 80, 48], '', theme.size.display, theme.accent, bold=true) + ui.outlined(),
   ]) + ui.hidden,
   ui.image('statusEffectImage', [width - 46, 6, 40, 40], 'ui0@clear') + ui.hidden,
+  // The mark of a panel that a skill may aim at.
+  ui.image('target', [width / 2 - 70, 20, 140, 140], art.picture(140, 140, [
+    art.dial(70, 70, 62, theme.accent, 24),
+    art.circle(70, 70, 56) + art.stroke(theme.accent, 4),
+  ])) + ui.pivot(70, 70) + ui.set({ alpha: 0 }) + ui.hidden + ui.tweens(
+    { twname: 'target', time: 10, delta: { rotation: -6.2831853 }, properties: { repeatCount: 0 } }
+  ),
+  if slot != 0 then skillPoints,
+  flat,
+  judgeMarks,
   ui.group('effectContainer', [width / 2, 60]),
+  balloons,
   if slot == 0 then connection,
 ]) + ui.tweens([
   { twname: 'appear', time: 0.4, delay: slot * 0.05, from: { alpha: 0, y: 40 }, properties: { alpha: 1, y: 0, transition: 'easeOutQuart' } },

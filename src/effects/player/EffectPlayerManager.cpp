@@ -13,6 +13,8 @@ namespace {
 
 struct Pool : StringMap<std::deque<Ref<EffectPlayer>>> {};
 
+std::uint64_t builds = 0;
+
 enum class Take { OLDEST, NEWEST };
 
 Ref<EffectPlayer> takeIdle(const std::string& name, Take which, const EffectPlayerCallback& callback) {
@@ -38,6 +40,7 @@ Ref<EffectPlayer> playerOf(const BuiltLayout& layout, const std::string& name) {
 
 Ref<EffectPlayer> build(const std::string& name, bool pooled, EffectPlayerCallback callback,
                         const Ref<TaskQueue>& queue) {
+  ++builds;
   // Empty until the layout has been built or, failing that, until the request returns.
   const auto result = std::make_shared<Ref<EffectPlayer>>();
   const BuiltLayoutCallback handler = bindStatic([=, callback = std::move(callback)](const Ref<BuiltLayout>& layout) {
@@ -56,6 +59,10 @@ Ref<EffectPlayer> build(const std::string& name, bool pooled, EffectPlayerCallba
 }
 
 }  // namespace
+
+std::uint64_t EffectPlayerManager::buildCount() {
+  return builds;
+}
 
 void EffectPlayerManager::setup() {
   runLong<LoadingObserver>();

@@ -12,6 +12,8 @@ class EffectPlayerManager {
 public:
   /// The engine calls this once, at start-up.
   static void setup();
+  /// Effect players built in the run so far, for benchmarks and tests.
+  static std::uint64_t buildCount();
 
   /// An idle player, a new one, or a stand-in while the layout loads: each can be placed, moved and started at once.
   /// The callback gets the same object when all has loaded, an idle one before the call returns.

@@ -14,6 +14,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/model/SkillBook.h"
 #include "scene/quest/ui/EnemyUI.h"
+#include "scene/quest/ui/PlayerUI.h"
 #include "sound/SoundManager.h"
 
 namespace vyx {
@@ -68,8 +69,14 @@ void QuestScene::onCollaboCountdown(const Ref<Packet>& packet) {
     uiLayer->startCollaboCountdownTimer(false, owner);
   } else {
     const auto loading = make<TaskQueue>();
+    const Ref<PlayerUI> panel = uiLayer->getPlayerUI(owner);
+    if (panel) panel->loadSkillPreparationSkit(loading, skillIndex);
     uiLayer->setupSkillCutinInfo(loading, getPlayerModel(owner), skillIndex);
     setupCollaboQuizPhase(loading, owner == getMyPlayerIndex(), collaboQuizOf(owner, skillIndex));
+    loading->registerOnProgress(bind([this, owner](double progress) {
+      if (progress < 1) return;
+      if (const Ref<PlayerUI> ready = uiLayer->getPlayerUI(owner)) ready->startSkillPreparationSkit();
+    }));
     loading->startTask();
     uiLayer->startSkillCountdown(owner);
   }
@@ -161,6 +168,10 @@ void QuestScene::startCollaboQuiz(std::int32_t quizOwner, const Ref<CollaboQuizD
   uiLayer->scaleChangeCollaboQuizTitle();
   if (!skillByEnemy) {
     getPlayerModel(quizOwner)->consumeSkillPoint(skill->skillPoint);
+    if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(quizOwner)) {
+      panel->onSkillPointChanged();
+      panel->finishSkillPreparationSkit();
+    }
     if (quizOwner == getMyPlayerIndex()) uiLayer->updateSkillConditions();
   }
   const bool own = quizOwner == getMyPlayerIndex();

@@ -39,6 +39,8 @@ constexpr double BATTLE_READY_DELAY = 1;
 constexpr double ENEMIES_DELAY = 1.2;
 constexpr double START_PERFORMANCE_DELAY = 1.25;
 constexpr double FINISH_DELAY = 0.5;
+/// Other players' panels show their new skill points a little after the event.
+constexpr double OTHER_PANEL_REFRESH_DELAY = 0.5;
 
 std::int32_t intAt(const Packet& packet, int index) {
   return packet.payloadInt[index];
@@ -71,10 +73,12 @@ void QuestScene::registerPacketHandlers() {
   registerCollaboHandlers();
   packetHandlers[P::QUEST_S_ADD_SKILLPOINT] = bind([this](const Ref<Packet>& packet) {
     getMyPlayerModel()->addSkillPoint(intAt(*packet, 0));
+    if (const Ref<PlayerMyselfUI> own = ownPanel(*uiLayer)) own->onSkillPointChanged(true);
     uiLayer->updateSkillConditions();
   });
   packetHandlers[P::QUEST_S_ADD_CORRECTCOUNT] = bind([this](const Ref<Packet>& packet) {
     getMyPlayerModel()->addCorrectCount(intAt(*packet, 0));
+    if (const Ref<PlayerMyselfUI> own = ownPanel(*uiLayer)) own->onSkillPointChanged(true);
     uiLayer->updateSkillConditions();
   });
   packetHandlers[P::QUEST_N_DUMMY] = bind([](const Ref<Packet>&) {});
@@ -92,6 +96,7 @@ void QuestScene::registerPacketHandlers() {
 
   packetHandlers[P::QUEST_S_QUIZ_CHOSEN] = bind([this](const Ref<Packet>& packet) {
     const std::int32_t slot = intAt(*packet, 0);
+    if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(intAt(*packet, 1))) panel->showThinkingBalloon();
     Ref<QuizData>& choosable = at(choosableQuizzes, slot);
     if (choosable) at(chosenQuizzes, slot) = std::exchange(choosable, nullptr);
   });
@@ -120,12 +125,25 @@ void QuestScene::registerPacketHandlers() {
       BattleVoiceManager* voices = BattleVoiceManager::getInstance();
       if (!own && voices) voices->playLeaderVoice(*player, BookDef::BATTLE_SITUATION_QUIZ_INCORRECT_OTHER);
     }
+    const Ref<PlayerUI> panel = uiLayer->getPlayerUI(player->getPlayerIndex());
+    if (!own && panel) {
+      if (correct) {
+        panel->showCorrectSimple();
+      } else {
+        panel->showIncorrectSimple();
+      }
+    }
     if (own) {
       uiLayer->updateSkillConditions();
-    } else if (correct && !player->isAlive()) {
-      if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(player->getPlayerIndex()))
-        panel->onRevivalCountdownChanged();
+    } else if (correct && panel) {
+      getSceneJuggler().delayCall(bind([this, index = player->getPlayerIndex()] {
+                                    if (const Ref<PlayerUI> later = uiLayer->getPlayerUI(index))
+                                      later->onSkillPointChanged();
+                                  }),
+                                  OTHER_PANEL_REFRESH_DELAY);
+      if (!player->isAlive()) panel->onRevivalCountdownChanged();
     }
+    if (panel) panel->hideThinkingBalloon();
   });
   packetHandlers[P::QUEST_S_ENEMY_ATTACK] = bind([this](const Ref<Packet>& packet) {
     proxy->delegate(ProxyDef::TYPE_ENEMY_ATTACK, bind([this, packet] {
@@ -146,7 +164,13 @@ void QuestScene::registerPacketHandlers() {
                       } else if (target >= 0 && view) {
                         // A barrier took the blow: the lunge plays, counted until it lands.
                         notifyStartSkit();
-                        view->onAttack(target, toAll, bind([this] { notifyFinishedSkit(); }));
+                        view->onAttack(target, toAll, bind([this, target] {
+                                         if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(target))
+                                           panel->showBarrierEffect();
+                                         notifyFinishedSkit();
+                                       }));
+                      } else if (view) {
+                        view->onAttackFailure();
                       }
                       Logger::debug("QUEST_S_ENEMY_ATTACK enemy={} target={} damage={}", enemy, target, damage);
                       const std::int32_t next = ints.getOr(4, -1);
@@ -154,9 +178,10 @@ void QuestScene::registerPacketHandlers() {
                     }));
   });
   packetHandlers[P::QUEST_S_NOTICE_ENEMY_TARGET] = bind([this](const Ref<Packet>& packet) {
-    // The enemy's aim has no mark on this screen; its attack timer takes the new cycle.
     const std::int32_t next = intAt(*packet, 2);
     const Ref<EnemyUI> view = uiLayer->getEnemyUI(intAt(*packet, 0));
+    // Any index below 0 aims at the whole party.
+    if (view) view->startTargetMarkTween(std::max(intAt(*packet, 1), -1));
     if (next >= 0 && view && view->getAttackTimer()) view->getAttackTimer()->startAttackTimer(next);
   });
   packetHandlers[P::QUEST_S_STOP_COOLDOWN_TIMER] = bind([this](const Ref<Packet>&) {
@@ -174,7 +199,13 @@ void QuestScene::registerPacketHandlers() {
       uiLayer->notifyGiveDamageToEnemy(player, enemy, damage, packet->payloadInt.getOr(3) == 1);
     } else if (enemy >= 0 && panel) {
       notifyStartSkit();
-      if (!panel->onAttack(enemy, bind([this] { notifyFinishedSkit(); }))) notifyFinishedSkit();
+      const auto blocked = [this, enemy] {
+        if (const Ref<EnemyUI> view = uiLayer->getEnemyUI(enemy)) view->showBarrierEffect();
+        notifyFinishedSkit();
+      };
+      if (!panel->onAttack(enemy, bind(blocked))) notifyFinishedSkit();
+    } else if (panel) {
+      panel->onAttackFailure();
     }
   });
   packetHandlers[P::QUEST_S_SELF_ATTACK] = bind([this](const Ref<Packet>& packet) {
@@ -183,7 +214,7 @@ void QuestScene::registerPacketHandlers() {
     if (intAt(*packet, 0) == 1) {
       const Ref<PlayerModel> player = getPlayerModel(index);
       hitPlayer(index, damage, [this, index, damage] {
-        if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(index)) panel->onAttacked(damage, 0, false);
+        if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(index)) panel->onAttacked(damage, 0, false, true);
       });
       uiLayer->pushBattleLog(6, {player->getPlayerName(), std::to_string(damage)});
       if (index == getMyPlayerIndex()) proxy->delegate(ProxyDef::TYPE_DAMAGE_SELF);
@@ -240,10 +271,24 @@ void QuestScene::registerPacketHandlers() {
     showStatusChange(uiLayer->getPlayerUI(index), nullptr, false);
   });
   packetHandlers[P::QUEST_S_ENEMY_ADD_STATUS_EFFECT] = bind([this](const Ref<Packet>& packet) {
-    getEnemyModel(intAt(*packet, 0))->addStatusEffect(packet->payloadObj0.ints());
+    const std::int32_t index = intAt(*packet, 0);
+    const IntList added = packet->payloadObj0.ints();
+    const Ref<EnemyModel> enemy = getEnemyModel(index);
+    if (!enemy) throw ResponseMismatchError("a status effect on an enemy that is not there");
+    enemy->addStatusEffect(added);
+    if (const Ref<EnemyUI> view = uiLayer->getEnemyUI(index)) {
+      view->updateStatusEffectInfo();
+      if (!added.empty())
+        view->playChangeStatusEffect(VyxUtil::getChangeStatusEffectType(added[0], intAt(*packet, 1) == 1));
+    }
   });
-  packetHandlers[P::QUEST_S_ENEMY_REMOVE_STATUS_EFFECT] = bind(
-      [this](const Ref<Packet>& packet) { getEnemyModel(intAt(*packet, 0))->removeStatusEffect(intAt(*packet, 1)); });
+  packetHandlers[P::QUEST_S_ENEMY_REMOVE_STATUS_EFFECT] = bind([this](const Ref<Packet>& packet) {
+    const std::int32_t index = intAt(*packet, 0);
+    const Ref<EnemyModel> enemy = getEnemyModel(index);
+    if (!enemy) throw ResponseMismatchError("a status effect off an enemy that is not there");
+    enemy->removeStatusEffect(intAt(*packet, 1));
+    if (const Ref<EnemyUI> view = uiLayer->getEnemyUI(index)) view->updateStatusEffectInfo();
+  });
   packetHandlers[P::QUEST_S_HURRYUP] = bind([this](const Ref<Packet>& packet) {
     hurryUpCount = intAt(*packet, 1);
     uiLayer->showHurryUp(packet->payloadInt);

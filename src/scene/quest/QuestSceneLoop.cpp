@@ -13,6 +13,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/phase/CollaboPhases.h"
 #include "scene/quest/phase/DummyPhase.h"
+#include "scene/quest/ui/PlayerUI.h"
 
 namespace vyx {
 
@@ -147,6 +148,7 @@ void QuestScene::finishOverwrapPhase() {
 void QuestScene::finishSkillPerformance(std::int32_t ownerIndex, const Ref<SkillDef>& skillDef) {
   if (skillDef && skillDef->skipCollaboQuiz && !skillByEnemy) {
     getPlayerModel(ownerIndex)->consumeSkillPoint(skillDef->skillPoint);
+    if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(ownerIndex)) panel->onSkillPointChanged();
     if (ownerIndex == getMyPlayerIndex()) uiLayer->updateSkillConditions();
   }
   finishOverwrapPhase();

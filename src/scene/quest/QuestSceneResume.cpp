@@ -12,6 +12,7 @@
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/EnemyUI.h"
 
 namespace vyx {
 namespace {
@@ -115,6 +116,12 @@ void QuestScene::onFinishResume(const Ref<Packet>& answer, const Ref<BattleSetup
     }
     uiLayer->startBattleEnemies(1);
     uiLayer->rotateEnemies(info->frontEnemyIndex, info->rotationTimer);
+    // Each enemy aims again where it aimed: a player, or the whole party for -1.
+    for (std::int32_t i = 0; i < info->enemies.size(); ++i) {
+      const std::int32_t target = info->enemies[i]->attackTargetIndex;
+      const Ref<EnemyUI> view = uiLayer->getEnemyUI(i);
+      if (view && target >= -1) view->startTargetMarkTween(target);
+    }
     if (info->hurryUpDamageUpPercent > 0) {
       hurryUpCount = info->hurryUpCount;
       uiLayer->showHurryUp(IntList{info->hurryUpDamageUpPercent, info->hurryUpCount});

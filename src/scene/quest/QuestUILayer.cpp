@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "base/Logger.h"
+#include "data/master/VyxUtil.h"
 #include "effects/player/EffectPlayerManager.h"
 #include "engine/Engine.h"
 #include "layout/LayoutLoader.h"
@@ -36,11 +38,23 @@ namespace {
 constexpr double DIE_SKIT_TIME = 1.2;
 constexpr double DIE_RETURN_TIME = 1.5;
 constexpr double FINISH_POSE_TIME = 3;
+/// Another player's panel shows skill points that it gained this long after the event.
+constexpr double OTHER_PANEL_REFRESH_TIME = 0.5;
 
-/// The effects of a battle and how many of each are ready from the set-up on.
+/// The effects of a battle and how many of each are ready from the set-up on: as many as may play at once, so that
+/// none is built while the battle runs. A change of state may reach the whole party at once.
 constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
-    {"efx-battle_hit", 8}, {"efx-battle_heal", 6},    {"efx-change_state", 2}, {"efx-buff", 1},
-    {"efx-debuff", 1},     {"efx-battle_revival", 3}, {"efx-battle_die", 3},   {"efx-questClear", 1},
+    {"efx-battle_hit", 8},     {"efx-battle_heal", 6}, {"efx-change_state", 4}, {"efx-buff", 4},   {"efx-debuff", 4},
+    {"efx-battle_revival", 4}, {"efx-battle_die", 4},  {"efx-questClear", 1},   {"efx-shield", 4}, {"efx-paralyze", 2},
+    {"efx-poison", 3},         {"efx-critical", 3},    {"efx-fire", 1},
+};
+/// The sounds of the screen's own widgets, beside those that the scene loads, so that none is read while it plays.
+constexpr std::string_view BATTLE_SOUNDS[] = {
+    "battle_heal",          "battle_paralysis",   "battle_change_state", "battle_buff",
+    "battle_debuff",        "battle_hurryup",     "battle_revival",      "battle_die",
+    "battle_attack_poison", "enemy_appear",       "enemy_rotation",      "quiz_get",
+    "quiz_answer",          "quiz_timeup",        "battle_start",        "battle_item",
+    "battle_skill_chance",  "enemy_simple_skill", "battle_pinch",        "enemy_die",
 };
 constexpr std::string_view ATTACK_SOUNDS[] = {"battle_attack_normal", "battle_attack_scratch", "battle_attack_slash",
                                               "battle_attack_magic1", "battle_attack_magic2",  "battle_attack_poison"};
@@ -83,6 +97,7 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
   std::vector<std::string> effects;
   for (const auto& [name, count] : BATTLE_EFFECTS) effects.insert(effects.end(), count, std::string(name));
   EffectPlayerManager::prepareEffectPlayersForTask(queue, effects);
+  for (const std::string_view sound : BATTLE_SOUNDS) SoundManager::loadEffectForTask(queue, sound);
   DamagePopup::setupForTask(queue);
   setupSkillWidgetsForTask(queue);
   tutorialUI->setupForTask(queue);
@@ -90,6 +105,12 @@ void QuestUILayer::setupForTask(const Ref<TaskQueue>& queue) {
     TextureCollector::loadTextureForTask(queue, "statusEffect0@image" + std::to_string(type),
                                          bind([this, type](const Ref<Texture>& texture) {
                                            statusEffectTextures[static_cast<std::size_t>(type)] = texture;
+                                         }));
+  }
+  for (std::int32_t job = 0; job < static_cast<std::int32_t>(enemyTargetTimerTextures.size()); ++job) {
+    TextureCollector::loadTextureForTask(queue, "quest0@enemytarget_timer_" + VyxUtil::getJobTweenName(job),
+                                         bind([this, job](const Ref<Texture>& texture) {
+                                           enemyTargetTimerTextures[static_cast<std::size_t>(job)] = texture;
                                          }));
   }
   // Bottom to top; the party and the enemies take their places around the skill container once they are built.
@@ -122,6 +143,20 @@ void QuestUILayer::assemble(double progress) {
 
 Ref<Texture> QuestUILayer::getStatusEffectTexture(std::int32_t type) const {
   return type >= 0 && type < STATUS_EFFECT_NUM ? statusEffectTextures[static_cast<std::size_t>(type)] : nullptr;
+}
+
+void QuestUILayer::playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor) {
+  static constexpr std::pair<std::string_view, std::string_view> looks[] = {
+      {"efx-change_state", "battle_change_state"}, {"efx-buff", "battle_buff"}, {"efx-debuff", "battle_debuff"}};
+  if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(looks))) return;
+  const auto& [effect, sound] = looks[static_cast<std::size_t>(kind)];
+  playBattleEffect(std::string(effect), anchor);
+  SoundManager::playEffect(sound);
+}
+
+Ref<Texture> QuestUILayer::getEnemyTargetTimerTexture(std::int32_t job) const {
+  const bool known = job >= 0 && job < static_cast<std::int32_t>(enemyTargetTimerTextures.size());
+  return known ? enemyTargetTimerTextures[static_cast<std::size_t>(job)] : nullptr;
 }
 
 Ref<PlayerUI> QuestUILayer::getPlayerUI(std::int32_t playerIndex) const {
@@ -332,7 +367,9 @@ void QuestUILayer::notifyGiveDamageToPlayer(std::int32_t enemyIndex, std::int32_
   QuestSceneControl* scene = control;
   scene->notifyStartSkit();
   const Action hit = bindStatic([scene, panel, enemy, damage, isSkill, ability] {
-    if (!panel->isDisposed() && ability != AbilityParam::TYPE_DAMAED_AVOIDANCE) {
+    if (!panel->isDisposed() && ability == AbilityParam::TYPE_DAMAED_AVOIDANCE) {
+      panel->showBarrierEffect();
+    } else if (!panel->isDisposed()) {
       const Ref<BookDef> book = enemy ? enemy->getModel()->getBookDef() : nullptr;
       panel->onAttacked(damage, book ? book->attackEffect : 0, isSkill);
       if (book && panel->getModel()) {
@@ -402,23 +439,60 @@ void QuestUILayer::notifyPerformChanceQuizToPlayer(const Ref<ChanceQuizParam>& p
     playerGroup->getPlayerUI(playerIndex)->onHealed(value);
   } else if (param->type == 20 || param->type == 21) {
     player->addSkillPoint(value);
-    if (playerIndex == control->getMyPlayerIndex()) updateSkillConditions();
+    if (playerIndex == control->getMyPlayerIndex()) return updateSkillConditions();
+    refreshSkillPointsLater(playerIndex);
   }
 }
 
-void QuestUILayer::notifyPerformAbilityAtStart(std::int32_t, const WireList<IntList>&) {}
-void QuestUILayer::notifyPerformAbility(std::int32_t playerIndex, const WireList<IntList>& abilities) {
+void QuestUILayer::refreshSkillPointsLater(std::int32_t playerIndex) {
   if (!control) return;
+  control->getSceneJuggler().delayCall(bind([this, playerIndex] {
+                                         if (playerGroup) playerGroup->getPlayerUI(playerIndex)->onSkillPointChanged();
+                                       }),
+                                       OTHER_PANEL_REFRESH_TIME);
+}
+
+void QuestUILayer::notifyPerformAbilityAtStart(std::int32_t playerIndex, const WireList<IntList>& abilities) {
+  if (!control || !playerGroup) return;
+  const Ref<PlayerUI> panel = playerGroup->getPlayerUI(playerIndex);
+  for (const IntList& ability : abilities) {
+    const std::int32_t type = ability.getOr(0, -1);
+    Logger::debug("notifyPerformAbilityAtStart type:{}", type);
+    if (type == AbilityParam::TYPE_STATUS_SKILL_POWEER_UP || type == AbilityParam::TYPE_STATUS_SKILL_CHARGED) {
+      playBattleEffect("efx-shield", panel->getOriginDisplayObject());
+    }
+    pushBattleLog(9, {panel->getModel()->getPlayerName(), VyxUtil::getAbilityNameText(type)});
+  }
+}
+
+void QuestUILayer::notifyPerformAbility(std::int32_t playerIndex, const WireList<IntList>& abilities) {
+  if (!control || !playerGroup) return;
   const Ref<PlayerModel> player = control->getPlayerModel(playerIndex);
+  const Ref<PlayerUI> panel = playerGroup->getPlayerUI(playerIndex);
+  const bool own = playerIndex == control->getMyPlayerIndex();
   for (const IntList& ability : abilities) {
     const std::int32_t type = ability.getOr(0, -1);
     const std::int32_t value = ability.getOr(1);
+    Logger::debug("QUEST_S_ABILITY_PERFORMED - notifyPerformAbility type:{}", type);
+    std::string_view effect = "efx-shield";
     if (type == AbilityParam::TYPE_CORRECT_HP_HEAL) {
       player->increaseHp(value);
+      panel->onHealed(value);
     } else if (type == AbilityParam::TYPE_CORRECT_SP_BONUS || type == AbilityParam::TYPE_CORRECT_CHAIN_SP_BONUS) {
       player->addSkillPoint(value);
-      if (playerIndex == control->getMyPlayerIndex()) updateSkillConditions();
+      if (own) {
+        updateSkillConditions();
+        panel->onSkillPointChanged(true);
+      } else {
+        refreshSkillPointsLater(playerIndex);
+      }
+    } else if (type == AbilityParam::TYPE_STATUS_SKILL_POWEER_UP || type == AbilityParam::TYPE_STATUS_SKILL_CHARGED) {
+      effect = "efx-battle_revival";
     }
+    // A heal shows as its number; every other ability flashes on the panel.
+    if (type != AbilityParam::TYPE_CORRECT_HP_HEAL)
+      playBattleEffect(std::string(effect), panel->getOriginDisplayObject());
+    pushBattleLog(9, {player->getPlayerName(), VyxUtil::getAbilityNameText(type)});
   }
 }
 void QuestUILayer::pushBattleLog(std::int32_t type, const std::vector<std::string>& args) {
@@ -582,6 +656,7 @@ void QuestUILayer::onDispose() {
   currentPhaseSprite = nullptr;
   control = nullptr;
   statusEffectTextures = {};
+  enemyTargetTimerTextures = {};
   Sprite::onDispose();
 }
 

@@ -73,6 +73,10 @@ public:
 
   /// Null until it has loaded.
   Ref<Texture> getStatusEffectTexture(std::int32_t type) const;
+  /// 0 a change of state, 1 a boon from a friend, 2 a bane, over `anchor`; other kinds show nothing.
+  void playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor);
+  /// The attack-timer circle of an enemy that aims at a player of `job`; null for another job.
+  Ref<Texture> getEnemyTargetTimerTexture(std::int32_t job) const;
   const std::array<Ref<Texture>, STATUS_EFFECT_NUM>& getStatusEffectTextures() const { return statusEffectTextures; }
 
   // Widgets; null until they are built.
@@ -256,6 +260,8 @@ protected:
 private:
   void assemble(double progress);
   void hideStatusBar();
+  /// Another player's panel shows its skill points a moment after they changed.
+  void refreshSkillPointsLater(std::int32_t playerIndex);
   // The skill widgets, the judge and the status bar: their builds, their places in the stack, their fill at the
   // battle's start and their release.
   void setupSkillWidgetsForTask(const Ref<TaskQueue>& queue);
@@ -274,6 +280,7 @@ private:
   Ref<Sprite> frontestContainer = make<Sprite>();
   Ref<DisplayObject> currentPhaseSprite;
   std::array<Ref<Texture>, STATUS_EFFECT_NUM> statusEffectTextures;
+  std::array<Ref<Texture>, 4> enemyTargetTimerTextures;
   bool suspend = false;
   bool assembled = false;
 

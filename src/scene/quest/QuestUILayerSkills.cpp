@@ -66,6 +66,24 @@ public:
   void finishBattleItemCooldown() override {
     if (const Ref<StatusBarUI> bar = statusBar.lock()) bar->finishBattleItemCooldownTimer();
   }
+  void countSkillPoints(std::int32_t points, Action then) override {
+    const Ref<SkillButtonGroupUI> button = skillButton.lock();
+    if (!button) return;
+    button->countSkillPointAnime(points, std::move(then));
+  }
+  void showSkillPossession(std::int32_t charged, std::int32_t possessed, bool chance) override {
+    const Ref<SkillButtonGroupUI> button = skillButton.lock();
+    if (!button) return;
+    button->setPossessionSkillInfo(charged, possessed);
+    if (chance) {
+      button->startSkillChanceTween();
+    } else {
+      button->startSkillListTween();
+    }
+  }
+  void hideStatusBarSkillButton() override {
+    if (const Ref<StatusBarUI> bar = statusBar.lock()) bar->hideSkillButton();
+  }
 
 private:
   Weak<SkillButtonGroupUI> skillButton;

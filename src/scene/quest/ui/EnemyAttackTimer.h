@@ -38,6 +38,7 @@ public:
   double skillRatio() const { return skillGauge ? skillGauge->percent() : 0; }
   std::int32_t getAttackTime() const { return attackTime; }
   const Ref<GeneralGauge>& getSkillGauge() const { return skillGauge; }
+  const Ref<CircleGauge>& getCircle() const { return circle; }
 
 protected:
   void onDispose() override;

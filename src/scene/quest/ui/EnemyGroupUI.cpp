@@ -9,6 +9,7 @@
 #include "runtime/JugglerEx.h"
 #include "scene/quest/ui/RotationCounter.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sound/SoundManager.h"
 
 namespace vyx {
 
@@ -134,32 +135,72 @@ std::int32_t EnemyGroupUI::getEnemyPosition(std::int32_t enemyIndex) const {
   throw std::out_of_range("no enemy " + std::to_string(enemyIndex));
 }
 
+bool EnemyGroupUI::isBusy() const {
+  const Ref<EnemyUI> front = getFrontEnemyUI();
+  return rotationAnimating || isRotationLocked() || (front && front->getState() == EnemyUI::STATE_DYING);
+}
+
 void EnemyGroupUI::rotateEnemies(std::int32_t frontIndex, std::int32_t timer) {
   if (timer <= 0) rotationSprite->setVisible(false);
-  if (frontIndex < 0 || frontIndex >= getEnemyCount()) return;
-  if (isRotationLocked()) {
-    nextFrontIndex = frontIndex;
-    nextRotateTimer = timer;
+  const bool retry = frontIndex == -1;
+  if (!retry && (frontIndex < 0 || frontIndex >= getEnemyCount())) return;
+  if (retry) retrying = false;
+  if (isBusy()) {
+    // The newest request wins; one chain of retries carries it out once the group is free.
+    if (!retry) {
+      nextFrontIndex = frontIndex;
+      nextRotateTimer = timer;
+    } else {
+      nextRotateTimer = std::max(0, nextRotateTimer - static_cast<std::int32_t>(RETRY_TIME * 1000));
+    }
+    if (!retrying && control) {
+      retrying = true;
+      control->getSceneJuggler().delayCall(bind([this] { rotateEnemies(-1, nextRotateTimer); }), RETRY_TIME);
+    }
     return;
+  }
+  if (retry) {
+    frontIndex = nextFrontIndex;
+    timer = nextRotateTimer;
   }
   nextFrontIndex = -1;
   nextRotateTimer = -1;
+  if (frontIndex < 0) return;
   startCountdown(timer / 1000);
   if (frontIndex == frontEnemyIndex) return;
   frontEnemyIndex = frontIndex;
   layOut(true);
+  SoundManager::playEffect("enemy_rotation");
+  if (!control) return;
+  rotationAnimating = true;
+  control->getSceneJuggler().delayCall(bind([this] {
+                                         rotationAnimating = false;
+                                         for (const Ref<EnemyUI>& enemy : enemies) enemy->updateTargetMarkRot();
+                                       }),
+                                       ROTATION_TIME);
 }
 
 void EnemyGroupUI::unlockRotation() {
   if (rotationLockCount > 0) --rotationLockCount;
-  if (rotationLockCount == 0 && nextFrontIndex >= 0) rotateEnemies(nextFrontIndex, nextRotateTimer);
+  if (rotationLockCount == 0 && nextFrontIndex >= 0 && !retrying) rotateEnemies(-1, nextRotateTimer);
+}
+
+void EnemyGroupUI::showTargetMark(std::int32_t index, bool showAll) {
+  for (std::int32_t i = 0; i < getEnemyCount(); ++i) {
+    const Ref<EnemyUI>& enemy = enemies[static_cast<std::size_t>(i)];
+    if (showAll || i == index) {
+      enemy->showTargetMark();
+    } else {
+      enemy->hideTargetMark();
+    }
+  }
 }
 
 void EnemyGroupUI::layOut(bool animate) {
   for (std::size_t i = 0; i < enemies.size(); ++i) {
     const std::int32_t rank = getEnemyPosition(static_cast<std::int32_t>(i));
     const Point& at = slots[static_cast<std::size_t>(rank)];
-    const double scale = rank == 0 ? FRONT_SCALE : BACK_SCALE;
+    const double scale = rank == 0 ? frontScale() : BACK_SCALE;
     const Ref<Sprite>& sprite = sprites[i];
     if (!animate) {
       sprite->setX(at.x);
@@ -168,7 +209,7 @@ void EnemyGroupUI::layOut(bool animate) {
       sprite->setScaleY(scale);
       continue;
     }
-    const Ref<Tween> tween = make<Tween>(*sprite, ROTATION_TIME, Transitions::EASE_OUT);
+    const Ref<Tween> tween = make<Tween>(*sprite, ROTATION_TIME, Transitions::EASE_IN_OUT_BACK);
     tween->moveTo(at.x, at.y);
     tween->scaleTo(scale);
     EngineCore::tweenJuggler().add(tween);
@@ -177,20 +218,40 @@ void EnemyGroupUI::layOut(bool animate) {
   if (const Ref<EnemyUI> front = getFrontEnemyUI()) DisplayTreeUtil::moveChildToFront(*front->getDisplaySprite());
 }
 
-void EnemyGroupUI::moveTo(std::int32_t next, std::string_view tween) {
-  if (movedUpEnemyUI == next) return;
+void EnemyGroupUI::place(std::int32_t next, std::string_view tween, bool locked) {
   movedUpEnemyUI = next;
+  if (const Ref<EnemyUI> front = getFrontEnemyUI()) {
+    TweenAnimator::startItself(front->getDisplaySprite(), frontScale() == FRONT_SCALE ? "scaleup" : "scaledown", true);
+  }
   TweenAnimator::startItselfWithoutFinish(enemiesSprite, tween, true);
+  if (!locked || !control) return;
+  // Released by the clock and not by the tween, which a later placement may cut short.
+  lockRotation();
+  control->getSceneJuggler().delayCall(bind(&EnemyGroupUI::unlockRotation), PLACEMENT_TIME);
 }
 
 void EnemyGroupUI::moveUpEnemyGroupUI() {
-  moveTo(MOVE_STATE_UP, "move2");
+  if (movedUpEnemyUI == MOVE_STATE_UP) return;
+  if (rotationAnimating && control) {
+    control->getSceneJuggler().delayCall(bind(&EnemyGroupUI::moveUpEnemyGroupUI), RETRY_TIME);
+    return;
+  }
+  place(MOVE_STATE_UP, "move2", true);
 }
+
 void EnemyGroupUI::moveCenterEnemyGroupUI() {
-  moveTo(MOVE_STATE_CENTER, "move3");
+  if (movedUpEnemyUI == MOVE_STATE_CENTER) return;
+  movedUpEnemyUI = MOVE_STATE_CENTER;
+  TweenAnimator::startItselfWithoutFinish(enemiesSprite, "move3", true);
 }
+
 void EnemyGroupUI::moveDownEnemyGroupUI() {
-  moveTo(MOVE_STATE_DOWN, "return");
+  if (movedUpEnemyUI == MOVE_STATE_DOWN) return;
+  if (rotationAnimating && control) {
+    control->getSceneJuggler().delayCall(bind(&EnemyGroupUI::moveDownEnemyGroupUI), RETRY_TIME);
+    return;
+  }
+  place(MOVE_STATE_DOWN, "return", true);
 }
 
 void EnemyGroupUI::onDispose() {

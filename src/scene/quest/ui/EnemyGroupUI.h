@@ -17,7 +17,10 @@ public:
   static constexpr int NUM_SLOTS = 3;
   static constexpr double FRONT_SCALE = 1;
   static constexpr double BACK_SCALE = 0.7;
-  static constexpr double ROTATION_TIME = 0.5;
+  static constexpr double ROTATION_TIME = 0.3;
+  /// A rotation or a placement that finds the group busy tries again this much later.
+  static constexpr double RETRY_TIME = 0.1;
+  static constexpr double PLACEMENT_TIME = 0.5;
   static constexpr std::int32_t MOVE_STATE_UP = 0;
   static constexpr std::int32_t MOVE_STATE_CENTER = 1;
   static constexpr std::int32_t MOVE_STATE_DOWN = 2;
@@ -48,6 +51,10 @@ public:
   /// Releasing the last holder runs the rotation that waited.
   void unlockRotation();
   bool isRotationLocked() const { return rotationLockCount > 0; }
+  bool isRotationAnimating() const { return rotationAnimating; }
+  std::int32_t getMoveState() const { return movedUpEnemyUI; }
+  /// The ring round enemy `index`, or round every enemy with `showAll`; -1 hides every ring.
+  void showTargetMark(std::int32_t index, bool showAll = false);
   void moveUpEnemyGroupUI();
   void moveCenterEnemyGroupUI();
   void moveDownEnemyGroupUI();
@@ -61,7 +68,11 @@ protected:
 private:
   void startCountdown(std::int32_t seconds);
   void layOut(bool animate);
-  void moveTo(std::int32_t next, std::string_view tween);
+  /// The front enemy stands small while the group is up, so that the question has room.
+  double frontScale() const { return movedUpEnemyUI == MOVE_STATE_UP ? BACK_SCALE : FRONT_SCALE; }
+  /// Plays the group's placement tween; with `locked` the rotations wait until it has ended.
+  void place(std::int32_t next, std::string_view tween, bool locked);
+  bool isBusy() const;
 
   std::vector<Ref<EnemyUI>> enemies;
   std::array<Ref<Sprite>, NUM_SLOTS> sprites;
@@ -76,6 +87,8 @@ private:
   std::int32_t remainingTime = 0;
   Ref<DelayedCall> countdown;
   std::int32_t nextRotateTimer = -1;
+  bool rotationAnimating = false;
+  bool retrying = false;
 };
 
 }  // namespace vyx

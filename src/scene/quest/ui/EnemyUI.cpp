@@ -1,8 +1,18 @@
 #include "scene/quest/ui/EnemyUI.h"
 
+#include <cmath>
+
+#include "data/master/VyxUtil.h"
+#include "engine/Engine.h"
+#include "layout/tween/TweenAnimator.h"
+#include "platform/display/Image.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
+#include "scene/quest/BattleVoiceManager.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/PlayerUI.h"
+#include "scene/quest/ui/TargetRing.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
@@ -23,8 +33,18 @@ EnemyUI::EnemyUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t i
   status = DisplayTreeUtil::get<Sprite>(root, "enemyStatusSprite");
   hpGauge = DisplayTreeUtil::get<GeneralGauge>(root, "hp");
   nameField = DisplayTreeUtil::get<ColorTextField>(root, "name");
-  timer = make<EnemyAttackTimer>(control, DisplayTreeUtil::get<CircleGauge>(root, "attacktimer"),
-                                 DisplayTreeUtil::get<GeneralGauge>(root, "skillgauge0"),
+  targetRing = DisplayTreeUtil::get(root, "target");
+  rare = DisplayTreeUtil::get(root, "rare");
+  rare->setVisible(false);
+  targetMark = DisplayTreeUtil::get(root, "enemytarget");
+  targetMarkAll = DisplayTreeUtil::get(root, "enemytarget_all");
+  statusIcons = std::make_unique<StatusIconCycle>(DisplayTreeUtil::get<Image>(root, "statusEffectImage"));
+  statusIcons->getImage()->setVisible(false);
+  targetRing->setTouchable(false);
+  targetRing->setVisible(false);
+  for (const Ref<DisplayObject>& mark : {targetMark, targetMarkAll}) TweenAnimator::startItself(mark, "hide");
+  attackTimerCircle = DisplayTreeUtil::get<CircleGauge>(root, "attacktimer");
+  timer = make<EnemyAttackTimer>(control, attackTimerCircle, DisplayTreeUtil::get<GeneralGauge>(root, "skillgauge0"),
                                  DisplayTreeUtil::get<GeneralGauge>(root, "skillgauge1"));
   enemy->addTouchEvent(bind([this](Event& /*event*/) {
     if (triggered) triggered(this->index);
@@ -35,6 +55,7 @@ EnemyUI::EnemyUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t i
 
 void EnemyUI::initEnemy(const Ref<EnemyModel>& next, Action callback) {
   model = next;
+  targetIndex = -1;
   displaySprite->setVisible(false);
   nameField->setText(next->getBookDef()->name);
   updateHpInfo();
@@ -43,9 +64,16 @@ void EnemyUI::initEnemy(const Ref<EnemyModel>& next, Action callback) {
 
 void EnemyUI::showEnemy(double waitSecs) {
   if (!model || !control) return;
+  updateStatusEffectInfo();
   if (!model->isAlive()) {
+    // Dead already: the model plays its death unseen, and the count waits for it.
+    if (state != STATE_ALIVE) return;
     state = STATE_DIED;
     displaySprite->setVisible(false);
+    control->notifyStartSkit();
+    SoundManager::playEffect("enemy_die");
+    enemy->show();
+    playDie();
     return;
   }
   control->getSceneJuggler().delayCall(bind([this] {
@@ -59,19 +87,43 @@ void EnemyUI::showEnemy(double waitSecs) {
 
 void EnemyUI::showRareEnemyApperPerformance() {
   if (!control) return;
+  rare->setVisible(true);
+  TweenAnimator::startItself(rare, "show");
   changeCharacterState("skill_loop");
-  control->getSceneJuggler().delayCall(bind([this] { changeCharacterState(IDLE); }), 1.2);
+  control->getSceneJuggler().delayCall(bind([this] {
+                                         changeCharacterState(IDLE);
+                                         DisplayObject* badge = rare.get();
+                                         const auto hide = [badge] { badge->setVisible(false); };
+                                         if (!TweenAnimator::startItself(rare, "hide", false, bind(hide))) hide();
+                                       }),
+                                       RARE_PERFORMANCE_TIME);
 }
 
 void EnemyUI::setMode(std::int32_t mode, TouchCallback callback) {
+  if (mode == MODE_SUSPENDED || state != STATE_ALIVE) return;
+  setTweenLocked(false);
+  if (mode != MODE_TRANSPARENCE) displaySprite->setAlpha(1);
   if (mode == MODE_HIDDEN) {
     setTriggerable({});
-    if (displaySprite->visible()) moveOut();
+    moveOut();
+    status->setVisible(false);
     return;
   }
-  if (state == STATE_ALIVE && model && model->isAlive()) moveIn();
-  displaySprite->setAlpha(mode == MODE_TRANSPARENCE ? 0.5 : 1);
-  setTriggerable(mode == MODE_TRIGGERABLE || mode == MODE_IDLING ? std::move(callback) : TouchCallback{});
+  if (mode == MODE_TRANSPARENCE) return displaySprite->setAlpha(TRANSPARENT_ALPHA);
+  // The touch and the status wait until the enemy stands in its place.
+  moveIn(bind([this, mode, callback = std::move(callback)] {
+    status->setVisible(true);
+    if (mode == MODE_TRIGGERABLE) {
+      finishTween();
+      setTweenLocked(true);
+      setTriggerable(callback);
+    } else if (mode == MODE_IDLING) {
+      setTriggerable(callback);
+    } else {
+      changeCharacterState(IDLE);
+      setTriggerable({});
+    }
+  }));
 }
 
 void EnemyUI::setTriggerable(TouchCallback callback) {
@@ -87,56 +139,112 @@ void EnemyUI::updateHpInfo() {
   hpGauge->setPercent(maxHp > 0 ? std::clamp(static_cast<double>(info->hp) / maxHp, 0.0, 1.0) : 0);
 }
 
-void EnemyUI::onAttacked(std::int32_t damage, std::int32_t colorIndex, std::int32_t /*effectType*/,
+void EnemyUI::onAttacked(std::int32_t damage, std::int32_t colorIndex, std::int32_t effectType,
                          std::int32_t attackEffect) {
   if (state != STATE_ALIVE || !control) return;
   updateHpInfo();
-  // Self damage (no attack) lands without a blow.
-  if (attackEffect >= 0) {
+  changeCharacterState("attacked", IDLE);
+  const bool killed = !model->isAlive();
+  if (killed) startDeath();
+  if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {
+    voices->playEnemyVoice(*model, killed ? BookDef::BATTLE_SITUATION_DIE : BookDef::BATTLE_SITUATION_DAMAGE);
+  }
+  if (attackEffect > 0) {
     control->getUILayer().playBattleEffect("efx-battle_hit", enemyContainer);
     QuestUILayer::playAttackSound(attackEffect);
+  } else if (attackEffect == ATTACK_EFFECT_OVER_TIME) {
+    control->getUILayer().playBattleEffect("efx-poison", enemyContainer);
+    SoundManager::playEffect("battle_attack_poison");
   }
-  const int style = DamagePopup::enemyStyle(colorIndex);
-  DamagePopup::showWithInterval(*pacing, DamagePopup::ENEMY_DAMAGE_INTERVAL,
-                                control->getUILayer().getDamagePopupContainer(), enemyContainer, damage, style,
-                                control);
-  if (!model->isAlive()) return startDeath();
-  changeCharacterState("attacked", IDLE);
+  // The number follows the blow; the count stays raised across the wait.
+  QuestSceneControl* scene = control;
+  scene->notifyStartSkit();
+  scene->getSceneJuggler().delayCall(bindStatic([scene, view = Weak<EnemyUI>(this), damage, colorIndex, effectType] {
+                                       if (const Ref<EnemyUI> self = view.lock(); self && !self->isDisposed()) {
+                                         self->showDamage(damage, colorIndex, effectType);
+                                       }
+                                       scene->notifyFinishedSkit();
+                                     }),
+                                     DAMAGE_NUMBER_DELAY);
+}
+
+void EnemyUI::showDamage(std::int32_t damage, std::int32_t colorIndex, std::int32_t effectType) {
+  if (!control) return;
+  QuestUILayer& layer = control->getUILayer();
+  if (effectType == DAMAGE_EFFECT_CRITICAL || effectType == DAMAGE_EFFECT_APPENDIX) {
+    layer.playBattleEffect("efx-critical", enemyContainer);
+  }
+  DamagePopup::showWithInterval(*pacing, DamagePopup::ENEMY_DAMAGE_INTERVAL, layer.getDamagePopupContainer(),
+                                enemyContainer, damage, DamagePopup::enemyStyle(colorIndex), control);
 }
 
 void EnemyUI::startDeath() {
+  if (state != STATE_ALIVE || !control) return;
   state = STATE_DYING;
-  changeCharacterState("die");
-  control->getUILayer().playBattleEffect("efx-battle_die", enemyContainer);
-  SoundManager::playEffect("battle_die");
   QuestSceneControl* scene = control;
   scene->notifyStartSkit();
-  scene->getSceneJuggler().delayCall(bindStatic([scene] { scene->notifyFinishedSkit(); }), DIE_TIME);
   scene->getSceneJuggler().delayCall(bind([this] {
-                                       if (state != STATE_DYING) return;
-                                       state = STATE_DIED;
-                                       displaySprite->setVisible(false);
+                                       TweenAnimator::startTween(status, "FADEOUT_VARIABLE_ALPHA", {{"time", 0.3}});
+                                       SoundManager::playEffect("enemy_die");
+                                       playDie();
                                      }),
-                                     DIE_TIME);
+                                     DIE_WAIT_TIME);
 }
 
-void EnemyUI::onAttack(std::int32_t /*playerIndex*/, bool /*toAll*/, const Action& callback) {
+void EnemyUI::playDie() {
+  QuestSceneControl* scene = control;
+  // The run lowers the count, even for a view that has gone meanwhile.
+  const Action died = bindStatic([scene, view = Weak<EnemyUI>(this)] {
+    if (const Ref<EnemyUI> self = view.lock(); self && !self->isDisposed()) {
+      self->state = STATE_DIED;
+      self->displaySprite->setVisible(false);
+      self->status->setVisible(false);
+    }
+    scene->notifyFinishedSkit();
+  });
+  if (!enemy->isLoaded() || !enemy->containsAnimation("die")) return died();
+  enemy->changeAnimation("die", true, died);
+}
+
+void EnemyUI::onAttack(std::int32_t playerIndex, bool toAll, const Action& callback) {
+  // Out of its normal state the enemy does not lunge, but the blow still lands.
   if (state != STATE_ALIVE || !control) {
     if (callback) callback();
     return;
   }
-  changeCharacterState("attack", IDLE);
+  if (toAll) {
+    changeCharacterState("attack", IDLE);
+  } else {
+    lungeAt(playerIndex);
+  }
   control->getSceneJuggler().delayCall(callback, ATTACK_HIT_TIME);
 }
 
+void EnemyUI::lungeAt(std::int32_t playerIndex) {
+  const Ref<PlayerUI> panel = control->getUILayer().getPlayerUI(playerIndex);
+  if (!panel) return;
+  const Ref<Sprite>& origin = panel->getOriginDisplayObject();
+  const Rect bounds = origin->getBounds(origin.get());
+  const Point aim = Engine::getCoordGlobal(*origin, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+  const Point from = Engine::getCoordGlobal(*enemy);
+  const double angle = std::atan2(aim.y - from.y, aim.x - from.x);
+  const double dx = LUNGE * std::cos(angle);
+  const double dy = LUNGE * std::sin(angle);
+  Sprite* moved = enemyContainer.get();
+  TweenAnimator::startTween(
+      enemyContainer, "MOVE_START_ENEMY_ATTACK", {{"deltaX", dx}, {"deltaY", dy}}, bind([moved, dx, dy] {
+        TweenAnimator::startTween(Ref<Sprite>(moved), "MOVE_FINISH_ENEMY_ATTACK", {{"deltaX", -dx}, {"deltaY", -dy}});
+      }));
+}
+
 void EnemyUI::onHealed(std::int32_t healingHp, bool skipEffect) {
-  if (state != STATE_ALIVE || !control) return;
+  if (!control) return;
   updateHpInfo();
-  if (skipEffect) return;
-  control->getUILayer().playBattleEffect("efx-battle_heal", enemyContainer);
-  SoundManager::playEffect("battle_heal");
-  DamagePopup::showWithInterval(*pacing, DamagePopup::HEAL_INTERVAL, control->getUILayer().getDamagePopupContainer(),
-                                enemyContainer, healingHp, DamagePopup::STYLE_HEAL, control);
+  changeCharacterState("joy", IDLE);
+  QuestUILayer& layer = control->getUILayer();
+  DamagePopup::showWithInterval(*pacing, DamagePopup::HEAL_INTERVAL, layer.getDamagePopupContainer(), enemyContainer,
+                                healingHp, DamagePopup::STYLE_HEAL, control);
+  if (!skipEffect) layer.playBattleEffect("efx-battle_heal", enemyContainer);
 }
 
 void EnemyUI::changeCharacterState(std::string_view nextState, std::string_view finishedState) {
@@ -152,10 +260,74 @@ void EnemyUI::startBattle(double delay) {
   timer->startBattle(model, isFront(), delay);
   if (framed) return;
   framed = true;
-  displaySprite->addEventListener(Event::ENTER_FRAME, bind([this] {
-                                    if (control && !control->getUILayer().isSuspended())
-                                      timer->advance(EngineCore::elapsed, isFront());
-                                  }));
+  displaySprite->addEventListener(Event::ENTER_FRAME, bind(&EnemyUI::onEnterFrame));
+}
+
+void EnemyUI::onEnterFrame() {
+  if (!control || control->getUILayer().isSuspended()) return;
+  statusIcons->step(EngineCore::elapsed, control->getUILayer());
+  timer->advance(EngineCore::elapsed, isFront());
+}
+
+void EnemyUI::onAttackFailure() {
+  if (!control) return;
+  SoundManager::playEffect("battle_paralysis");
+  control->getUILayer().playBattleEffect("efx-paralyze", enemyContainer);
+  changeCharacterState("attacked", IDLE);
+}
+
+void EnemyUI::showBarrierEffect() {
+  if (control) control->getUILayer().playBattleEffect("efx-shield", enemyContainer);
+}
+
+void EnemyUI::playChangeStatusEffect(std::int32_t effectType) {
+  if (control) control->getUILayer().playChangeStatusEffect(effectType, enemyContainer);
+}
+
+void EnemyUI::updateStatusEffectInfo() {
+  if (model && control) statusIcons->refresh(model->getStatusEffectTypes(), control->getUILayer());
+}
+
+void EnemyUI::startTargetMarkTween(std::int32_t index) {
+  if (!control) return;
+  targetIndex = index;
+  const Ref<PlayerModel> target = index >= 0 ? control->getPlayerModel(index) : nullptr;
+  if (index == -1) {
+    TweenAnimator::startItself(targetMark, "hide");
+    TweenAnimator::startItself(targetMarkAll, "show");
+  } else if (target) {
+    TweenAnimator::startItself(targetMarkAll, "hide");
+    TweenAnimator::startItselfWithoutFinish(targetMark, "show");
+    TweenAnimator::startItselfWithoutFinish(targetMark, VyxUtil::getJobTweenName(target->getPlayerJob()));
+    updateTargetMarkRot();
+  }
+  const std::int32_t job = target ? target->getPlayerJob() : 0;
+  if (const Ref<Texture> texture = control->getUILayer().getEnemyTargetTimerTexture(job)) {
+    attackTimerCircle->setTexture(texture);
+  }
+}
+
+void EnemyUI::updateTargetMarkRot() {
+  if (targetIndex < 0 || !control) return;
+  const Ref<PlayerUI> panel = control->getUILayer().getPlayerUI(targetIndex);
+  if (!panel) return;
+  const Ref<Sprite>& origin = panel->getOriginDisplayObject();
+  const Rect bounds = origin->getBounds(origin.get());
+  Point aim = Engine::getCoordGlobal(*origin, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+  // The own panel and the first of the others lie at the screen's edges: aim there, not at their middles.
+  const std::int32_t position = control->getPlayerPosition(targetIndex);
+  if (position == 0) aim.x = Engine::sceneWidth;
+  if (position == 1) aim.x = 0;
+  const Point from = Engine::getCoordGlobal(*enemy);
+  TweenAnimator::startTween(targetMark, "ROTATION", {{"delta", std::atan2(aim.y - from.y, aim.x - from.x)}});
+}
+
+void EnemyUI::showTargetMark() {
+  TargetRing::show(targetRing);
+}
+
+void EnemyUI::hideTargetMark() {
+  TargetRing::hide(targetRing);
 }
 
 bool EnemyUI::isFront() const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "effects/skeleton/SkeletonModel.h"
 #include "scene/quest/QuestUIBase.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/ui/DamagePopup.h"
 #include "scene/quest/ui/EnemyAttackTimer.h"
+#include "scene/quest/ui/StatusIconCycle.h"
 
 namespace vyx {
 
@@ -29,8 +32,16 @@ public:
   static constexpr std::int32_t STATE_DYING = 1;
   static constexpr std::int32_t STATE_DIED = 2;
   static constexpr double ATTACK_HIT_TIME = 0.3;
-  static constexpr double DIE_TIME = 0.8;
+  /// From the killing blow to the fading of the status and the death's animation.
+  static constexpr double DIE_WAIT_TIME = 1.5;
+  static constexpr double DAMAGE_NUMBER_DELAY = 0.35;
   static constexpr double APPEAR_INTERVAL = 0.2;
+  static constexpr double TRANSPARENT_ALPHA = 0.3;
+  static constexpr double RARE_PERFORMANCE_TIME = 1.2;
+  /// How far the enemy lunges at the player it hits.
+  static constexpr double LUNGE = 60;
+  /// The attack effect of damage over time.
+  static constexpr std::int32_t ATTACK_EFFECT_OVER_TIME = -1;
 
   using TouchCallback = Callback<void(std::int32_t)>;
 
@@ -48,6 +59,22 @@ public:
   /// skips the lunge and calls back at once.
   void onAttack(std::int32_t playerIndex, bool toAll, const Action& callback);
   void onHealed(std::int32_t healingHp, bool skipEffect = false);
+  /// The enemy could not act (paralysed).
+  void onAttackFailure();
+  /// The enemy's barrier took a blow.
+  void showBarrierEffect();
+  /// 0 a change of state, 1 a boon from its own side, 2 a bane; other kinds show nothing.
+  void playChangeStatusEffect(std::int32_t effectType);
+  /// Shows the newest of the enemy's status effects and cycles through them, one every 2 s.
+  void updateStatusEffectInfo();
+  /// Aims the marks at player `index`, or at all players for -1.
+  void startTargetMarkTween(std::int32_t index);
+  /// Turns the single-target mark towards its player again, as after a rotation.
+  void updateTargetMarkRot();
+  /// The ring round the enemy that skill targeting shows.
+  void showTargetMark();
+  void hideTargetMark();
+  std::int32_t getTargetIndex() const { return targetIndex; }
   void changeCharacterState(std::string_view nextState, std::string_view finishedState = {});
   /// Starts the gauges and their per-frame run; `delay` in seconds.
   void startBattle(double delay);
@@ -63,13 +90,21 @@ public:
   const Ref<GeneralGauge>& getHpGauge() const { return hpGauge; }
   const Ref<ColorTextField>& getNameField() const { return nameField; }
   PopupPacing& getPopupPacing() { return *pacing; }
+  const Ref<Image>& getStatusEffectImage() const { return statusIcons->getImage(); }
+  const Ref<DisplayObject>& getTargetMark() const { return targetMark; }
+  const Ref<DisplayObject>& getTargetMarkAll() const { return targetMarkAll; }
 
 protected:
   void onDispose() override;
 
 private:
   void startDeath();
+  /// The death's animation; at its end the view goes and the skit count drops.
+  void playDie();
+  void showDamage(std::int32_t damage, std::int32_t colorIndex, std::int32_t effectType);
+  void lungeAt(std::int32_t playerIndex);
   bool isFront() const;
+  void onEnterFrame();
 
   Ref<EnemyModel> model;
   std::int32_t index;
@@ -79,6 +114,13 @@ private:
   Ref<Sprite> status;
   Ref<GeneralGauge> hpGauge;
   Ref<ColorTextField> nameField;
+  Ref<DisplayObject> targetRing;
+  Ref<DisplayObject> rare;
+  Ref<DisplayObject> targetMark;
+  Ref<DisplayObject> targetMarkAll;
+  Ref<CircleGauge> attackTimerCircle;
+  std::unique_ptr<StatusIconCycle> statusIcons;
+  std::int32_t targetIndex = -1;
   TouchCallback triggered;
   Ref<PopupPacing> pacing = make<PopupPacing>();
   Ref<EnemyAttackTimer> timer;

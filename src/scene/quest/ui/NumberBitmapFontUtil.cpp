@@ -13,6 +13,7 @@ namespace {
 struct Fonts {
   std::optional<Xml> description;
   std::map<std::string, Ref<BitmapFont>, std::less<>> cache;
+  std::uint64_t built = 0;
 };
 
 Fonts& fonts() {
@@ -26,6 +27,7 @@ std::string regionOf(const NumberBitmapFontUtil::Style& style) {
 /// Builds the style's font once its region and the description are there.
 void load(const NumberBitmapFontUtil::Style& style, Action done) {
   const auto build = [style, done](const Ref<Texture>& region) {
+    ++fonts().built;
     auto font = make<BitmapFont>(region, *fonts().description);
     fonts().cache[std::string(style.name)] = font;
     done();
@@ -65,6 +67,10 @@ void NumberBitmapFontUtil::preloadForQuestScene(const Ref<TaskQueue>& queue) {
                                                for (const Style& style : ALL) load(style, one);
                                              }));
   }));
+}
+
+std::uint64_t NumberBitmapFontUtil::builtCount() {
+  return fonts().built;
 }
 
 void NumberBitmapFontUtil::getBitmapFont(const Style& style, FontCallback callback) {

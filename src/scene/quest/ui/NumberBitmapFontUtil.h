@@ -36,6 +36,8 @@ public:
   /// One new image per character; a character without a glyph ends the list there.
   static void getCharImages(const std::string& text, const Style& style, ImagesCallback callback);
   static void dispose();
+  /// Styles built in the run so far, for benchmarks and tests.
+  static std::uint64_t builtCount();
 };
 
 }  // namespace vyx

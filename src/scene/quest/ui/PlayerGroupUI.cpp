@@ -83,6 +83,25 @@ void PlayerGroupUI::returnFromTarget() {
   TweenAnimator::startItselfWithoutFinish(playerGroup, "return", true);
 }
 
+void PlayerGroupUI::showTargetMark(std::int32_t slot, bool showAll, bool keepOthers) {
+  for (std::int32_t i = 0; i < NUM_SLOTS; ++i) {
+    const Ref<PlayerUI>& panel = panels[static_cast<std::size_t>(i)];
+    if (showAll || i == slot) {
+      panel->showTargetMark();
+    } else if (!keepOthers) {
+      panel->hideTargetMark();
+    }
+  }
+}
+
+void PlayerGroupUI::hideTargetMark(std::int32_t slot) {
+  if (const Ref<PlayerUI> panel = getPlayerUIAt(slot)) panel->hideTargetMark();
+}
+
+void PlayerGroupUI::hideThinkingBalloonAllPlayers() {
+  for (const Ref<PlayerUI>& panel : panels) panel->hideThinkingBalloon();
+}
+
 void PlayerGroupUI::onAllDead() {
   for (const Ref<PlayerUI>& panel : panels) panel->onAllDead();
 }

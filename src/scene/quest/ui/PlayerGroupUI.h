@@ -38,7 +38,10 @@ public:
   void returnFromTarget();
   void onAllDead();
   void resetCorrectQuizShieldEffect();
-  void hideThinkingBalloonAllPlayers() {}
+  void hideThinkingBalloonAllPlayers();
+  /// The mark of slot `slot`, of every slot with `showAll`; the others' go unless `keepOthers`. -1 hides every mark.
+  void showTargetMark(std::int32_t slot, bool showAll = false, bool keepOthers = false);
+  void hideTargetMark(std::int32_t slot);
   void removeEnterFrame();
   const Ref<Sprite>& getPlayerEffectContainer() const { return effectContainer; }
   const Ref<Sprite>& getFrontestContainer() const { return frontestContainer; }

@@ -4,6 +4,7 @@
 #include "data/master/GameSetting.h"
 #include "layout/tween/TweenAnimator.h"
 #include "runtime/EngineCore.h"
+#include "runtime/JugglerEx.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/SkillBook.h"
 #include "scene/quest/ui/PlayerDyingOverlayUI.h"
@@ -28,8 +29,31 @@ void PlayerMyselfUI::initPlayer(const Ref<PlayerModel>& player, Action callback)
   skillCooldownPeriod = PERIOD;
   itemElapsed = 1;
   itemFinish = 0;
+  onSkillPointChanged(true);
   const std::int32_t rest = player->getPlayerInfo()->skillCooldownRestTime;
   if (rest > 0) startSkillCooldownTimer(rest);
+}
+
+void PlayerMyselfUI::onSkillPointChanged(bool /*myself*/) {
+  PlayerUI::onSkillPointChanged(true);
+  if (!model || !cooldownView) return;
+  cooldownView->countSkillPoints(model->getSkillPoint(), bind([this] {
+                                   std::int32_t possessed = 0;
+                                   std::int32_t charged = 0;
+                                   for (const Ref<SkillBook>& book : model->getSkillBooks()) {
+                                     if (!book || book->isUsedSkill()) continue;
+                                     ++possessed;
+                                     if (book->isCharged()) ++charged;
+                                   }
+                                   const bool chance = charged > 0 && !isInSkillCooldown() && model->isAlive();
+                                   cooldownView->showSkillPossession(charged, possessed, chance);
+                                   if (!control || control->isInQuizChoicePhase()) return;
+                                   control->getSceneJuggler().delayCall(bind([this] {
+                                                                          if (cooldownView)
+                                                                            cooldownView->hideStatusBarSkillButton();
+                                                                        }),
+                                                                        SKILL_BUTTON_HIDE_TIME);
+                                 }));
 }
 
 void PlayerMyselfUI::updateHpInfo() {

@@ -16,6 +16,13 @@ public:
   /// From 0 to 1.
   virtual void updateBattleItemCooldown(double /*ratio*/) {}
   virtual void finishBattleItemCooldown() {}
+  /// Counts the skill button's points to `points`, then calls back.
+  virtual void countSkillPoints(std::int32_t /*points*/, Action then) {
+    if (then) then();
+  }
+  /// The skills not yet used, of which `charged` are ready; `chance` asks for the skill chance look.
+  virtual void showSkillPossession(std::int32_t /*charged*/, std::int32_t /*possessed*/, bool /*chance*/) {}
+  virtual void hideStatusBarSkillButton() {}
 };
 
 /// The panel of the player on this device: the base panel, the cooldowns of the own skill and the battle items, the
@@ -24,11 +31,14 @@ class PlayerMyselfUI : public PlayerUI {
 public:
   static constexpr std::int32_t PERIOD = 1000;
   static constexpr std::int32_t ABILITY_SKILL_COOLDOWN_CUT = 6;
+  static constexpr double SKILL_BUTTON_HIDE_TIME = 0.2;
 
   PlayerMyselfUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t positionIndex);
 
   void initPlayer(const Ref<PlayerModel>& player, Action callback = {}) override;
   void updateHpInfo() override;
+  /// Only the charge mark on the panel; the skill button counts the points and shows the skills at hand.
+  void onSkillPointChanged(bool myself = false) override;
 
   /// A time below 0 comes from the rules, shortened by the player's ability; an explicit one is used as it stands.
   void startSkillCooldownTimer(std::int32_t time = -1, bool skipCollabo = false);

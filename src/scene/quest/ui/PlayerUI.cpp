@@ -1,11 +1,26 @@
 #include "scene/quest/ui/PlayerUI.h"
 
+#include <algorithm>
+
+#include "base/Clock.h"
 #include "base/Event.h"
+#include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
+#include "effects/player/EffectPlayer.h"
+#include "effects/player/EffectPlayerManager.h"
+#include "effects/skeleton/SkeletonUtil.h"
+#include "engine/Engine.h"
+#include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
+#include "scene/quest/BattleVoiceManager.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/SkillBook.h"
+#include "scene/quest/ui/JudgeSimpleUI.h"
+#include "scene/quest/ui/PlayerBalloonUI.h"
+#include "scene/quest/ui/TargetRing.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
@@ -16,6 +31,10 @@ namespace {
 
 constexpr std::string_view IDLE = "idle_loop";
 constexpr std::string_view DIE_LOOP = "die_loop";
+constexpr std::string_view PREPARATION_LOOP = "FeedPage_loop";
+constexpr std::string_view PREPARATION_TURN = "FeedPage1";
+constexpr double OTHER_AURA_SCALE = 0.8;
+constexpr double OTHER_AURA_RISE = 25;
 
 }  // namespace
 
@@ -23,14 +42,31 @@ PlayerUI::PlayerUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t
     : QuestUIBase(std::move(display), control), positionIndex(positionIndex) {
   const DisplayObject& root = *displaySprite;
   character = DisplayTreeUtil::get<Sprite>(root, "character");
+  // The result's panel, which shares this constructor, has none.
+  effectContainer = DisplayTreeUtil::find<Sprite>(root, "effectContainer");
   playerIcon = DisplayTreeUtil::get<SkeletonModel>(root, "player");
   hpGauge = DisplayTreeUtil::get<GeneralGauge>(root, "hp");
   hpField = DisplayTreeUtil::get<ColorTextField>(root, "point");
   nameField = DisplayTreeUtil::get<ColorTextField>(root, "name");
   redAlert = DisplayTreeUtil::get(root, "redalert");
+  // The result's panel has none; an unseen stand-in keeps the calls plain.
+  targetMark = DisplayTreeUtil::find(root, "target");
+  if (!targetMark) targetMark = make<Sprite>();
+  targetMark->setVisible(false);
   revivalCountSprite = DisplayTreeUtil::get<Sprite>(root, "RevivalCountSprite");
   revivalCount = DisplayTreeUtil::get<ColorTextField>(root, "RevivalCount");
-  statusEffectImage = DisplayTreeUtil::find<Image>(root, "statusEffectImage");
+  if (const Ref<Image> icon = DisplayTreeUtil::find<Image>(root, "statusEffectImage")) {
+    icon->setVisible(false);
+    statusIcons = std::make_unique<StatusIconCycle>(icon);
+  }
+  skillPointField = DisplayTreeUtil::find<ColorTextField>(root, "skillpoint");
+  flat = DisplayTreeUtil::find<Sprite>(root, "flat");
+  if (const Ref<Sprite> balloons = DisplayTreeUtil::find<Sprite>(root, "fukidasi")) {
+    balloon = make<PlayerBalloonUI>(balloons, control);
+  }
+  if (const Ref<Sprite> marks = DisplayTreeUtil::find<Sprite>(root, "JudgeSimpleLayout")) {
+    judge = make<JudgeSimpleUI>(marks, control);
+  }
   playerIcon->addTouchEvent(bind([this](Event& /*event*/) {
     if (triggered && model) triggered(model->getPlayerIndex());
   }));
@@ -46,8 +82,12 @@ void PlayerUI::initPlayer(const Ref<PlayerModel>& player, Action callback) {
   nameField->setText(player->getPlayerName());
   startTween(VyxUtil::getJobTweenName(player->getPlayerJob()));
   updateHpInfo();
-  updateStatusEffectInfo();
   const Ref<BookDef> book = player->getPlayerLeaderBookDef();
+  if (balloon && control)
+    balloon->initBalloon(book ? book->rsrc : 0, control->getPlayerPosition(player->getPlayerIndex()));
+  if (skillPointField) skillPointField->setText(std::to_string(player->getSkillPoint()));
+  if (positionIndex != 0) onSkillPointChanged();
+  updateStatusEffectInfo();
   if (!book) {
     if (callback) callback();
     return;
@@ -76,44 +116,133 @@ void PlayerUI::removeEnterFrame() {
 }
 
 void PlayerUI::updateStatusEffectInfo() {
-  if (!model || !statusEffectImage || !control) return;
-  statusTypes = model->getStatusEffectTypes();
-  if (statusTypes.empty()) {
-    statusEffectImage->setVisible(false);
-    statusTimer = -1;
-    return;
-  }
-  statusCursor = static_cast<std::int32_t>(statusTypes.size()) - 1;
-  const Ref<Texture> icon = control->getUILayer().getStatusEffectTexture(statusTypes[statusCursor]);
-  statusEffectImage->setVisible(static_cast<bool>(icon));
-  if (icon) statusEffectImage->setTexture(icon);
-  --statusCursor;
-  if (statusTypes.size() > 1) statusTimer = STATUS_ICON_PERIOD;
+  if (model && statusIcons && control) statusIcons->refresh(model->getStatusEffectTypes(), control->getUILayer());
 }
 
 void PlayerUI::onEnterFrame() {
-  if (statusTimer < 0 || !control || statusTypes.empty()) return;
-  statusTimer -= EngineCore::elapsed;
-  if (statusTimer > 0) return;
-  statusTimer = STATUS_ICON_PERIOD;
-  if (statusCursor < 0) statusCursor = static_cast<std::int32_t>(statusTypes.size()) - 1;
-  const Ref<Texture> icon = control->getUILayer().getStatusEffectTexture(statusTypes[statusCursor]);
-  --statusCursor;
-  // A type without an icon is passed over at the next frame.
-  if (!icon) {
-    statusTimer = 1;
-    return;
+  if (statusIcons && control) statusIcons->step(EngineCore::elapsed, control->getUILayer());
+}
+
+void PlayerUI::onSkillPointChanged(bool myself) {
+  if (!model) return;
+  if (!myself && skillPointField) {
+    skillPointField->setText(std::to_string(model->getSkillPoint()));
+    TweenAnimator::startItself(skillPointField, "pop");
   }
-  statusEffectImage->setTexture(icon);
+  if (!flat) return;
+  const auto& books = model->getSkillBooks();
+  const bool charged = std::ranges::any_of(
+      books, [](const Ref<SkillBook>& book) { return book && !book->isUsedSkill() && book->isCharged(); });
+  TweenAnimator::startItself(flat, charged ? "Active" : "Inactive");
+}
+
+void PlayerUI::showBarrierEffect() {
+  if (!control) return;
+  control->getUILayer().playBattleEffect("efx-shield", character);
+  SoundManager::playEffect("battle_buff");
+}
+
+void PlayerUI::showTargetMark() {
+  TargetRing::show(targetMark);
+}
+
+void PlayerUI::hideTargetMark() {
+  TargetRing::hide(targetMark);
+}
+
+void PlayerUI::setTargetMarkVisible(bool visible) {
+  targetMark->setVisible(visible);
+}
+
+void PlayerUI::showThinkingBalloon() {
+  if (balloon) balloon->showThinkingBalloon();
+}
+void PlayerUI::hideThinkingBalloon() {
+  if (balloon) balloon->hideThinkingBalloon();
+}
+bool PlayerUI::isThinking() const {
+  return balloon && balloon->isThinking();
+}
+
+void PlayerUI::loadSkillPreparationSkit(const Ref<TaskQueue>& queue, std::int32_t skillIndex) {
+  if (!model) return;
+  changeCharacterState(PREPARATION_LOOP);
+  startAura();
+  skitStart = Clock::millis();
+  const Ref<BookDef>& book = model->getSkillBook(skillIndex)->getBookDef();
+  if (!book || !queue) return;
+  const std::string name = "book-" + std::to_string(book->rsrc) + "-icon_l_skel";
+  // The task ends even when the panel has gone meanwhile, so that the queue goes on.
+  queue->addTask(queue->bind([tasks = queue.get(), panel = Weak<PlayerUI>(this), name] {
+    const Action done = tasks->doneCallback();
+    SkeletonUtil::loadSkeletonAnimation(name, bindStatic([panel, done](const SkeletonResource& resource) {
+                                          if (const Ref<PlayerUI> self = panel.lock(); self && !self->isDisposed()) {
+                                            if (self->skillIconSkeleton) self->skillIconSkeleton->dispose();
+                                            self->skillIconSkeleton =
+                                                make<SkeletonAnimation>(resource.skeleton, resource.state);
+                                          }
+                                          done();
+                                        }));
+  }));
+}
+
+void PlayerUI::startSkillPreparationSkit() {
+  if (!control) return;
+  const auto swap = [this] {
+    if (!skillIconSkeleton) return;
+    playerIcon->changeSkeleton(skillIconSkeleton);
+    changeCharacterState(PREPARATION_TURN);
+  };
+  const std::int64_t remaining = skitStart + SKIT_MIN_MILLIS - Clock::millis();
+  if (remaining <= 0) return swap();
+  control->getSceneJuggler().delayCall(bind(swap), static_cast<double>(remaining) / 1000);
+}
+
+void PlayerUI::finishSkillPreparationSkit() {
+  playerIcon->changeSkeleton();
+  changeCharacterState(IDLE);
+  if (skillIconSkeleton) {
+    skillIconSkeleton->dispose();
+    skillIconSkeleton = nullptr;
+  }
+  finishAura();
+}
+
+void PlayerUI::playSkillFireEffect(double seconds) {
+  if (!control) return;
+  startAura();
+  control->getSceneJuggler().delayCall(bind(&PlayerUI::finishAura), seconds);
+}
+
+void PlayerUI::startAura() {
+  finishAura();
+  if (!effectContainer) return;
+  aura = EffectPlayerManager::acquireEffectPlayer("efx-fire");
+  // Smaller and a little higher on the narrow panels of the others.
+  const bool own = positionIndex == 0;
+  aura->setScaleX(own ? 1 : OTHER_AURA_SCALE);
+  aura->setScaleY(own ? 1 : OTHER_AURA_SCALE);
+  aura->setX(character->x() - effectContainer->x());
+  aura->setY(character->y() - effectContainer->y() - (own ? 0 : OTHER_AURA_RISE));
+  aura->init(effectContainer);
+  aura->start();
+}
+
+void PlayerUI::finishAura() {
+  if (!aura) return;
+  aura->finishAll();
+  aura = nullptr;
+}
+
+void PlayerUI::showCorrectSimple() {
+  if (judge) judge->showCorrect();
+}
+void PlayerUI::showIncorrectSimple(double time) {
+  if (judge) judge->showIncorrect(time, "finish2");
 }
 
 void PlayerUI::playChangeStatusEffect(std::int32_t kind) {
-  static constexpr std::pair<std::string_view, std::string_view> looks[] = {
-      {"efx-change_state", "battle_change_state"}, {"efx-buff", "battle_buff"}, {"efx-debuff", "battle_debuff"}};
-  if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(looks)) || !control) return;
-  const auto& [effect, sound] = looks[static_cast<std::size_t>(kind)];
-  control->getUILayer().playBattleEffect(std::string(effect), character);
-  SoundManager::playEffect(sound);
+  if (control) control->getUILayer().playChangeStatusEffect(kind, character);
 }
 
 void PlayerUI::setMode(std::int32_t next, TouchCallback callback) {
@@ -122,12 +251,20 @@ void PlayerUI::setMode(std::int32_t next, TouchCallback callback) {
     setTriggerable({});
     return moveOut();
   }
+  if (next == MODE_TRANSPARENCE) {
+    setTriggerable({});
+    return displaySprite->setAlpha(TRANSPARENT_ALPHA);
+  }
+  displaySprite->setAlpha(1);
   moveIn();
-  displaySprite->setAlpha(next == MODE_TRANSPARENCE ? TRANSPARENT_ALPHA : 1);
   const bool own = positionIndex == 0;
-  const bool touchable = next == MODE_TRIGGERABLE_ALL || next == MODE_TRIGGERABLE_SKILLLIST ||
-                         (next == MODE_TRIGGERABLE_MYPLAYER && own) ||
-                         (next == MODE_TRIGGERABLE_WITHOUT_MYPLAYER && !own);
+  // The skill list leaves the own panel as it was.
+  if (next == MODE_TRIGGERABLE_SKILLLIST && own) return;
+  const bool touchable = next == MODE_NOT_TRIGGERABLE                ? false
+                         : next == MODE_TRIGGERABLE_MYPLAYER         ? own
+                         : next == MODE_TRIGGERABLE_SKILLLIST        ? false
+                         : next == MODE_TRIGGERABLE_WITHOUT_MYPLAYER ? !own
+                                                                     : true;
   setTriggerable(touchable ? std::move(callback) : TouchCallback{});
 }
 
@@ -142,36 +279,74 @@ void PlayerUI::updateHpInfo() {
   if (model->isAlive()) state = STATE_ALIVE;
   hpGauge->setPercent(model->getCurrentHpPercent());
   hpField->setText(std::to_string(std::max(info->hp, 0)) + "/" + std::to_string(info->status->maxHp));
-  redAlert->setVisible(isShowingPinch());
+  const bool pinch = isShowingPinch();
+  redAlert->setVisible(pinch);
+  // Once a panel for the whole battle.
+  if (pinch && !pinchSoundPlayed) {
+    pinchSoundPlayed = true;
+    SoundManager::playEffect("battle_pinch");
+  }
 }
 
 bool PlayerUI::isShowingPinch() const {
-  return model && model->isAlive() && model->getCurrentHpPercent() <= PINCH_PERCENT;
+  if (!model || !model->isAlive()) return false;
+  const Ref<BattlePlayerInfo>& info = model->getPlayerInfo();
+  const auto limit = static_cast<std::int64_t>(info->status->maxHp) * GameSetting::rule()->moribundPlayerHpPercent;
+  return static_cast<std::int64_t>(info->hp) * 100 < limit;
 }
 
-void PlayerUI::showNumber(std::int32_t value, int style, double interval) {
+void PlayerUI::showNumber(std::int32_t value, int style, double interval, bool counted) {
   if (!control) return;
   DamagePopup::showWithInterval(*pacing, interval, control->getUILayer().getDamagePopupContainer(), character, value,
-                                style, control);
+                                style, counted ? control : nullptr);
 }
 
-void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool /*isSkill*/) {
-  if (!model || state != STATE_ALIVE) return;
+void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool /*isSkill*/, bool isSelfDamage) {
+  if (!model || state != STATE_ALIVE || !control) return;
   updateHpInfo();
-  if (attackEffect >= 0 && control) {
-    control->getUILayer().playBattleEffect("efx-battle_hit", character);
-    SoundManager::playEffect("battle_damaged");
+  const bool killed = !model->isAlive();
+  if (killed) {
+    startDeath();
+  } else {
+    changeCharacterState("attacked", IDLE);
   }
-  showNumber(damage, DamagePopup::STYLE_DAMAGE_PLAYER, DamagePopup::PLAYER_DAMAGE_INTERVAL);
-  if (!model->isAlive()) return startDeath();
-  changeCharacterState("attacked", IDLE);
+  if (BattleVoiceManager* voices = BattleVoiceManager::getInstance(); voices && (killed || !isSelfDamage)) {
+    voices->playLeaderVoice(*model, killed ? BookDef::BATTLE_SITUATION_DIE : BookDef::BATTLE_SITUATION_DAMAGE);
+  }
+  QuestUILayer& layer = control->getUILayer();
+  if (attackEffect > 0) {
+    layer.playBattleEffect("efx-battle_hit", character);
+    QuestUILayer::playAttackSound(attackEffect);
+  } else if (attackEffect == ATTACK_EFFECT_OVER_TIME) {
+    layer.playBattleEffect("efx-poison", character);
+    SoundManager::playEffect("battle_attack_poison");
+  }
+  if (attackedShowShiledEffect) layer.playBattleEffect("efx-shield", character);
+  // The number follows the blow; the count stays raised across the wait.
+  QuestSceneControl* scene = control;
+  if (!isSelfDamage) scene->notifyStartSkit();
+  scene->getSceneJuggler().delayCall(bindStatic([scene, panel = Weak<PlayerUI>(this), damage, isSelfDamage] {
+                                       if (const Ref<PlayerUI> self = panel.lock(); self && !self->isDisposed()) {
+                                         self->showNumber(damage, DamagePopup::STYLE_DAMAGE_PLAYER,
+                                                          DamagePopup::PLAYER_DAMAGE_INTERVAL, !isSelfDamage);
+                                         if (self->positionIndex == 0) {
+                                           TweenAnimator::shake(Ref<DisplayObject>(&Engine::getSceneContainer()),
+                                                                OWN_SHAKE_REPEATS, OWN_SHAKE, OWN_SHAKE,
+                                                                OWN_SHAKE_TIME);
+                                         }
+                                       }
+                                       if (!isSelfDamage) scene->notifyFinishedSkit();
+                                     }),
+                                     DAMAGE_NUMBER_DELAY);
 }
 
 void PlayerUI::startDeath() {
+  if (skillIconSkeleton || aura) finishSkillPreparationSkit();
   state = STATE_DYING;
   if (control) control->getUILayer().playBattleEffect("efx-battle_die", character);
   SoundManager::playEffect("battle_die");
   redAlert->setVisible(false);
+  hideThinkingBalloon();
   changeCharacterState("die", DIE_LOOP);
   if (!control) return;
   QuestSceneControl* scene = control;
@@ -202,6 +377,13 @@ bool PlayerUI::onAttack(std::int32_t /*enemyIndex*/, const Action& callback) {
   changeCharacterState("attack", IDLE);
   if (callback) callback();
   return true;
+}
+
+void PlayerUI::onAttackFailure() {
+  if (!control) return;
+  SoundManager::playEffect("battle_paralysis");
+  control->getUILayer().playBattleEffect("efx-paralyze", character);
+  changeCharacterState("attacked", IDLE);
 }
 
 void PlayerUI::onRevived() {
@@ -244,6 +426,10 @@ void PlayerUI::onDispose() {
   removeEnterFrame();
   pacing->clear();
   triggered = {};
+  finishAura();
+  if (skillIconSkeleton) skillIconSkeleton->dispose();
+  if (balloon) balloon->dispose();
+  if (judge) judge->dispose();
   playerIcon->onRemove();
   QuestUIBase::onDispose();
 }

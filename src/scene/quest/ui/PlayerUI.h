@@ -1,15 +1,23 @@
 #pragma once
 
+#include <memory>
+
 #include "effects/skeleton/SkeletonModel.h"
 #include "scene/quest/QuestUIBase.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/DamagePopup.h"
+#include "scene/quest/ui/StatusIconCycle.h"
 
 namespace vyx {
 
 class ColorTextField;
 class GeneralGauge;
 class Image;
+class EffectPlayer;
+class JudgeSimpleUI;
+class SkeletonAnimation;
+class TaskQueue;
+class PlayerBalloonUI;
 
 /// The battle panel of one party member: the leader book's animated icon, the name, the hit points as a number and a
 /// gauge, the pinch alert, the revival countdown and the numbers that land on the player.
@@ -25,10 +33,15 @@ public:
   static constexpr std::int32_t STATE_ALIVE = 0;
   static constexpr std::int32_t STATE_DYING = 1;
   static constexpr std::int32_t STATE_DIED = 2;
-  /// At or below this fraction of its hit points the panel shows its pinch alert.
-  static constexpr double PINCH_PERCENT = 0.2;
+  /// The number of a hit comes this long after the blow.
+  static constexpr double DAMAGE_NUMBER_DELAY = 0.2;
+  static constexpr std::int32_t ATTACK_EFFECT_OVER_TIME = -1;
+  /// The own panel's hit shakes the screen.
+  static constexpr int OWN_SHAKE_REPEATS = 8;
+  static constexpr double OWN_SHAKE = 5;
+  static constexpr double OWN_SHAKE_TIME = 0.05;
   static constexpr double DIE_TIME = 0.8;
-  static constexpr double TRANSPARENT_ALPHA = 0.5;
+  static constexpr double TRANSPARENT_ALPHA = 0.3;
 
   using TouchCallback = Callback<void(std::int32_t)>;
 
@@ -44,16 +57,42 @@ public:
   void updateStatusEffectInfo();
   /// 0 a change of state, 1 a boon from a friend, 2 a bane; other kinds show nothing.
   void playChangeStatusEffect(std::int32_t kind);
-  static constexpr std::int32_t STATUS_ICON_PERIOD = 2000;
+  static constexpr std::int32_t STATUS_ICON_PERIOD = StatusIconCycle::PERIOD;
+  /// Shows the player's skill points (on the others' panels) and whether a charged skill waits.
+  virtual void onSkillPointChanged(bool myself = false);
+  /// An attack stopped by a barrier.
+  void showBarrierEffect();
+  void showThinkingBalloon();
+  void hideThinkingBalloon();
+  /// The turning ring that a skill's aim shows round the panel.
+  void showTargetMark();
+  void hideTargetMark();
+  void setTargetMarkVisible(bool visible);
+  bool isTargetMarkShown() const { return targetMark->visible(); }
+  /// The leader turns pages with an aura while its skill counts down; the skill book's own icon loads into `queue`.
+  void loadSkillPreparationSkit(const Ref<TaskQueue>& queue, std::int32_t skillIndex);
+  /// Shows the skill book once the leader has turned pages for at least 1.5 s.
+  void startSkillPreparationSkit();
+  void finishSkillPreparationSkit();
+  /// The aura alone, for `seconds` on the scene clock.
+  void playSkillFireEffect(double seconds);
+  static constexpr std::int64_t SKIT_MIN_MILLIS = 1500;
+  const Ref<SkeletonAnimation>& getSkillIconSkeleton() const { return skillIconSkeleton; }
+  void showCorrectSimple();
+  void showIncorrectSimple(double time = 1.2);
+  bool isThinking() const;
   void setMode(std::int32_t mode, TouchCallback triggered = {});
   void setTriggerable(TouchCallback triggered);
   virtual void updateHpInfo();
 
   /// A hit taken: the number, the hit animation and, when it was the last, the death.
-  void onAttacked(std::int32_t damage, std::int32_t attackEffect = 0, bool isSkill = false);
+  /// `attackEffect` -1 is damage over time, 0 none. Self damage holds no skit and plays no damage voice.
+  void onAttacked(std::int32_t damage, std::int32_t attackEffect = 0, bool isSkill = false, bool isSelfDamage = false);
   void onHealed(std::int32_t healingHp, bool skipEffect = false);
   /// The attack toward an enemy. Calls back at once; a panel out of its normal state calls nothing and answers false.
   bool onAttack(std::int32_t enemyIndex, const Action& callback);
+  /// The attack failed through paralysis.
+  void onAttackFailure();
   void onRevived();
   void onAllDead();
   void onRevivalCountdownChanged();
@@ -92,19 +131,28 @@ protected:
 
 private:
   void startDeath();
-  void showNumber(std::int32_t value, int style, double interval);
+  void showNumber(std::int32_t value, int style, double interval, bool counted = true);
 
   Ref<Sprite> character;
+  Ref<Sprite> effectContainer;
   Ref<DisplayObject> redAlert;
+  Ref<DisplayObject> targetMark;
   Ref<Sprite> revivalCountSprite;
   Ref<ColorTextField> revivalCount;
-  Ref<Image> statusEffectImage;
+  Ref<ColorTextField> skillPointField;
+  Ref<Sprite> flat;
+  std::unique_ptr<StatusIconCycle> statusIcons;
+  Ref<PlayerBalloonUI> balloon;
+  Ref<JudgeSimpleUI> judge;
   TouchCallback triggered;
   Ref<PopupPacing> pacing = make<PopupPacing>();
-  IntList statusTypes;
-  std::int32_t statusCursor = -1;
-  std::int32_t statusTimer = -1;
   bool framed = false;
+  bool pinchSoundPlayed = false;
+  Ref<SkeletonAnimation> skillIconSkeleton;
+  Ref<EffectPlayer> aura;
+  std::int64_t skitStart = 0;
+  void startAura();
+  void finishAura();
 };
 
 }  // namespace vyx
