@@ -11,7 +11,13 @@ ui.layout([
   ui.quad('quad', [-theme.margin, 0, theme.width + 2 * theme.margin, theme.height], '#000000', 0.3)
   + ui.tweens([{ twname: 'show', std: 'FADE_IN', alpha: 0.3 }, { twname: 'hide', std: 'FADE_OUT' }]) + ui.hidden,
   ui.group('info', [0, 450], [
-    ui.group('charaGroup', [0, 0], [ui.element('sorv.display.SkeletonModel', 'chara', { x: 500, y: 0 })]),
+    // The speaker's figure stands on the window's right end; at the top, the window leaves it room above.
+    ui.group('charaGroup', [0, 0], [
+      ui.element('sorv.display.SkeletonModel', 'chara', { x: 500, y: -96 }) + ui.untouchable + ui.tweens([
+        set('show', 0.2, { alpha: 1 }, { alpha: 0 }),
+        set('hide', 0.2, { alpha: 0 }),
+      ]),
+    ]) + ui.untouchable,
     ui.plate('mat', window, 'dialog') + ui.untouchable,
     words('text'),
     words('text2'),
@@ -20,7 +26,7 @@ ui.layout([
     ]),
   ]) + ui.untouchable + ui.hidden + ui.tweens([
     set('center', 0, { y: 450 }),
-    set('up', 0, { y: 120 }),
+    set('up', 0, { y: 230 }),
     set('down', 0, { y: 860 }),
     set('show', 0.15, { alpha: 1 }, { alpha: 0 }),
     set('hide', 0.15, { alpha: 0 }),

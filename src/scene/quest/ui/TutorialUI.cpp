@@ -11,6 +11,7 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/ui/InformationUI.h"
 #include "scene/quest/ui/MainCharacterUI.h"
+#include "scene/quest/ui/SkillListUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/display/ImageButton.h"
@@ -33,6 +34,13 @@ std::int32_t speakerResource(std::int32_t speaker) {
   if (const auto* chara = dynamic_cast<const CharaDef*>(def.get())) return chara->rsrc;
   if (const auto* book = dynamic_cast<const BookDef*>(def.get())) return book->rsrc;
   return 0;
+}
+
+/// The voice's folder: the one that the preload filled, which is the speaker's own number when the master data does not
+/// know the speaker.
+std::int32_t voiceFolder(std::int32_t speaker) {
+  const std::int32_t rsrc = speakerResource(speaker);
+  return rsrc > 0 ? rsrc : speaker;
 }
 
 /// Plays the element's own tween of that name and then `then`; at once when it has none.
@@ -73,7 +81,11 @@ Ref<DisplayObject> TutorialUI::getQuestUI(const std::string& path) const {
 }
 
 PanelUIBase* TutorialUI::panelOf(const ProxySentenceParam& sentence) const {
-  const auto found = panels_.find(sentence.panel);
+  return getPanel(sentence.panel);
+}
+
+PanelUIBase* TutorialUI::getPanel(std::int32_t id) const {
+  const auto found = panels_.find(id);
   return found == panels_.end() ? nullptr : found->second.get();
 }
 
@@ -178,6 +190,11 @@ void TutorialUI::applyEvent(const ProxySentenceParam& sentence) {
     case ProxyDef::TUTORIAL_EVENT_TOUCH:
       if (panel_) panel_->setTouchMode(first == 1);
       break;
+    case ProxyDef::TUTORIAL_EVENT_DISABLE_SKILL_ITEM_OTHER:
+      if (const Ref<SkillListUI>& skills = control->getUILayer().getSkillListUI()) {
+        skills->disableOtherListItems(std::vector<std::int32_t>(sentence.paramInt.begin(), sentence.paramInt.end()));
+      }
+      break;
     case ProxyDef::TUTORIAL_EVENT_TOUCHABLE_SPRITE:
       if (element) element->setTouchable(first != 0);
       break;
@@ -242,7 +259,7 @@ void TutorialUI::onQuadTouch(Event& event) {
 
 void TutorialUI::playVoice() {
   if (!sentence_ || sentence_->voiceId <= 0) return;
-  const std::string path = makePathFromVoiceName(sentence_->speaker, sentence_->voiceId);
+  const std::string path = makePathFromVoiceName(voiceFolder(sentence_->speaker), sentence_->voiceId);
   SoundManager::playVoice(path, true, 0, 0, bind([this](const SoundHandle& handle) { voice_ = handle; }));
   if (!voicePlaying_) musicVolume_ = SoundManager::musicVolume();
   voicePlaying_ = true;
