@@ -205,6 +205,18 @@ void Battle::guide(std::int32_t type) {
   tutorial_.reach(type, bind([this](const Ref<Packet>& packet) { send(packet); }));
 }
 
+void Battle::holdForGuide(std::int64_t now) {
+  const std::int64_t held = tutorial_.waiting() > 0 && lastTick_ > 0 ? now - lastTick_ : 0;
+  lastTick_ = now;
+  if (held <= 0) return;
+  for (Enemy& enemy : enemies_) {
+    enemy.nextAttack += held;
+    if (enemy.nextSkill != INT64_MAX) enemy.nextSkill += held;
+  }
+  Seat& human = seats_[static_cast<std::size_t>(humanIndex_)];
+  if (human.question) human.answerDeadline += held;
+}
+
 void Battle::sendInts(std::int32_t type, IntList ints) {
   send(PacketUtil::createWithInt(type, std::move(ints)));
 }
@@ -531,6 +543,7 @@ void Battle::tick(std::int64_t now) {
     return;
   }
   if (!started_) return;
+  holdForGuide(now);
   if (collabo_) collabo_->tick(now);
   if (cooperative_) {
     // The party's quiz holds the turns; only the battle's own time goes on.

@@ -140,6 +140,9 @@ private:
   void send(const Ref<Packet>& packet);
   /// The tutorial's next paragraph of that point, if the quest is one.
   void guide(std::int32_t type);
+  /// While the client plays a paragraph of the guide its battle screen stands still, and so do the enemies and the
+  /// player's answer time: each is put off by the time that passed.
+  void holdForGuide(std::int64_t now);
   void sendInts(std::int32_t type, IntList ints);
 
   void onEnter(BattleLink& link, const Packet& packet);
@@ -251,6 +254,8 @@ private:
   /// While it is set the turns stand still: no cards, answers or attacks.
   std::optional<Cooperative> cooperative_;
   Tutorial tutorial_;
+  /// The time of the last tick, for the guide's hold.
+  std::int64_t lastTick_ = 0;
 };
 
 }  // namespace vyx::server

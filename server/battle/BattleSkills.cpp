@@ -80,6 +80,7 @@ void Battle::onUseSkill(BattleLink& link, const Packet& packet) {
     return;
   }
   seat.usingSkill = skillIndex;
+  guide(ProxyDef::TYPE_USE_SKILL);
   answer(link, packet, {P::RESPONSE_SUCCESS});
 }
 

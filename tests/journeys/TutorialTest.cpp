@@ -1,7 +1,11 @@
 #include "data/player/UserDataWrapper.h"
+#include "journeys/ResultWalk.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
+#include "scene/quest/ui/EnemyAttackTimer.h"
+#include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/FocusOverlaySprite.h"
 #include "scene/quest/ui/TutorialUI.h"
 #include "server/battle/Battles.h"
@@ -14,19 +18,17 @@ namespace {
 /// The first story quest, a tutorial.
 constexpr std::int32_t FIRST_STORY_QUEST = 11;
 
+/// The quest on the screen, with its guide, as a player who does what the guide asks plays it.
 class GuidedQuest {
 public:
   explicit GuidedQuest(Game& game) : game_(game) {
-    game.tap("TitleScene/quad");
-    game.waitFor("HomeScene");
-    result_ = game.server->battles.open(UserDataWrapper::data()->uid, FIRST_STORY_QUEST);
-    Navigator::get().toQuest(result_, false);
     scene_ = game.waitFor("QuestScene").as<QuestScene>();
+    battle_ = game.server->battles.latestOf(UserDataWrapper::data()->uid);
   }
 
   TutorialUI& guide() const { return *scene_->getUILayer().getTutorialUI(); }
   QuestScene& scene() const { return *scene_; }
-  server::Battle& battle() const { return *game_.server->battles.find(result_->sessionId); }
+  server::Battle& battle() const { return *battle_; }
 
   /// Until the guide says something that begins so.
   void waitForWords(const std::string& start) {
@@ -45,21 +47,70 @@ public:
     }
   }
 
+  /// Chooses the first open card and answers it right, letting the guide say what it has to say on the way; false
+  /// once the battle is over.
+  bool playATurn() {
+    letTheGuideSpeak();
+    if (battle_->isOver()) return false;
+    const auto& slots = scene_->getChoosableQuizzes();
+    int open = 0;
+    while (open < 4 && !slots[static_cast<std::size_t>(open)]) ++open;
+    if (!scene_->isInQuizChoicePhase() || open == 4) {
+      game_.wait(0.5);
+      return !battle_->isOver();
+    }
+    game_.tap("choice" + std::to_string(open) + "/choice");
+    for (int frame = 0; frame < 600 && !answering() && !battle_->isOver(); ++frame) {
+      letTheGuideSpeak();
+      game_.step();
+    }
+    if (!answering()) return !battle_->isOver();
+    const std::int32_t correct = battle_->humanCorrectOption();
+    if (correct < 0) return !battle_->isOver();
+    game_.tap("option" + std::to_string(correct) + "/option");
+    game_.waitUntil("the next turn or the end", [&] {
+      letTheGuideSpeak();
+      return scene_->isInQuizChoicePhase() || battle_->isOver();
+    });
+    return !battle_->isOver();
+  }
+
+  /// The hit points of the whole party, as the stand-in counts them.
+  std::int32_t partyHp() const {
+    std::int32_t sum = 0;
+    for (const auto& player : battle_->setup()->players) sum += player->hp;
+    return sum;
+  }
+  double enemyGauge() const {
+    return scene_->getUILayer().getEnemyGroup()->getEnemyUI(0)->getAttackTimer()->attackRatio();
+  }
+
 private:
   bool speaksInTheWindow() const {
     const Ref<ProxySentenceParam>& sentence = guide().currentSentence();
     return guide().isPlaying() && sentence && sentence->panel == ProxyDef::PANEL_MAIN;
   }
+  bool answering() const {
+    return scene_->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && !guide().isPlaying();
+  }
+  void letTheGuideSpeak() {
+    if (!speaksInTheWindow()) return;
+    if (!spokeOfTheEnemy_ && guide().currentSentence()->words.starts_with("Careful")) {
+      spokeOfTheEnemy_ = true;
+      game_.wait(1);
+      game_.shot("tutorial-enemy-attack");
+    }
+    tapThroughTheWindow();
+  }
 
   Game& game_;
-  Ref<QuestMatchingResult> result_;
   Ref<QuestScene> scene_;
+  Ref<server::Battle> battle_;
+  bool spokeOfTheEnemy_ = false;
 };
 
-TEST(Tutorial, TheFirstStoryQuestGuidesThePlayerThroughChoosingAndAnswering) {
-  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  GuidedQuest quest(game);
-
+/// From the paragraph that welcomes the player to the first right answer, with a picture of each step.
+void followTheFirstSteps(Game& game, GuidedQuest& quest) {
   quest.waitForWords("Welcome to your first battle");
   EXPECT_TRUE(quest.scene().getUILayer().isSuspended());
   game.shot("tutorial-welcome");
@@ -82,8 +133,61 @@ TEST(Tutorial, TheFirstStoryQuestGuidesThePlayerThroughChoosingAndAnswering) {
   game.shot("tutorial-correct");
   quest.tapThroughTheWindow();
   game.waitUntil("the next turn", [&] { return quest.scene().isInQuizChoicePhase() && !quest.guide().isPlaying(); });
+}
+
+TEST(Tutorial, TheFirstStoryQuestGuidesThePlayerThroughChoosingAndAnswering) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, FIRST_STORY_QUEST), false);
+  GuidedQuest quest(game);
+  followTheFirstSteps(game, quest);
   // Every paragraph sent so far was played and acknowledged: the battle runs again.
   EXPECT_FALSE(quest.scene().getUILayer().isSuspended());
+}
+
+TEST(Tutorial, WhileTheGuideSpeaksTheEnemiesWaitOnBothSides) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, FIRST_STORY_QUEST), false);
+  GuidedQuest quest(game);
+  quest.waitForWords("Welcome to your first battle");
+  const std::int32_t hp = quest.partyHp();
+  const double gauge = quest.enemyGauge();
+  // Longer than any enemy of the quest takes to attack.
+  game.wait(25);
+  EXPECT_EQ(quest.partyHp(), hp);
+  EXPECT_DOUBLE_EQ(quest.enemyGauge(), gauge);
+  quest.tapThroughTheWindow();
+  game.waitUntil("the enemy's gauge", [&] { return quest.enemyGauge() > gauge; });
+}
+
+TEST(Tutorial, ANewPlayerIsGuidedFromTheJobChoiceThroughTheFirstQuestToItsResult) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_LOGIN)};
+  game.tap("quad");
+  game.tapText("Mage");
+  game.tap("JobSelectPhase/btn_ok");
+  game.tapText("Confirm");
+  game.waitFor("TalkScene/btn_skip");
+  game.wait(2);
+  game.tap("TalkScene/btn_skip");
+  game.tapText("Confirm");
+
+  GuidedQuest quest(game);
+  EXPECT_TRUE(quest.scene().isTutorialQuest());
+  EXPECT_EQ(quest.scene().getZoneId(), FIRST_STORY_QUEST);
+  followTheFirstSteps(game, quest);
+  for (int turn = 0; turn < 200 && quest.playATurn();) ++turn;
+  ASSERT_TRUE(quest.battle().isOver());
+  EXPECT_EQ(quest.battle().result(), 1);
+  EXPECT_FALSE(quest.scene().getUILayer().isSuspended());
+  game.wait(1);
+  game.shot("tutorial-finish");
+  ResultPhase& result = waitForResult(game, quest.scene());
+  tapThroughPages(game, result, "tutorial-result");
+  ASSERT_TRUE(result.isFreeScroll());
+  game.shot("tutorial-result-end");
 }
 
 }  // namespace
