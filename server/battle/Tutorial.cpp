@@ -11,8 +11,6 @@ using D = ProxyDef;
 
 /// The guide who speaks: the librarian of the sample game's cast.
 constexpr std::int32_t GUIDE = 1;
-constexpr std::int32_t FIRST_QUEST = 1;
-constexpr std::int32_t SECOND_QUEST = 2;
 
 struct Line {
   std::int32_t panel = D::PANEL_MAIN;
@@ -22,7 +20,13 @@ struct Line {
   std::string path;
   std::int32_t speaker = GUIDE;
   std::int32_t layout = D::LAYOUT_BOTTOM;
+  std::int32_t voiceId = 0;
 };
+
+// The voices that every speaker of the sample game has.
+constexpr std::int32_t GREETING = 1;
+constexpr std::int32_t CHEER = 2;
+constexpr std::int32_t SIGH = 3;
 
 Ref<ProxyParagraphParam> paragraph(std::int32_t type, std::int32_t quadType, const std::vector<Line>& lines) {
   auto made = make<ProxyParagraphParam>();
@@ -34,6 +38,7 @@ Ref<ProxyParagraphParam> paragraph(std::int32_t type, std::int32_t quadType, con
     sentence->speaker = line.panel == D::PANEL_MAIN ? line.speaker : 0;
     sentence->layout = line.layout;
     sentence->words = line.words;
+    sentence->voiceId = line.panel == D::PANEL_MAIN ? line.voiceId : 0;
     sentence->event = line.event;
     for (const std::int32_t value : line.ints) sentence->paramInt.push_back(value);
     sentence->paramStr = line.path;
@@ -66,12 +71,21 @@ std::vector<Line> joined(std::vector<Line> first, const std::vector<Line>& then)
 
 std::deque<Ref<ProxyParagraphParam>> firstQuest() {
   const std::vector<Line> welcome = {
-      {D::PANEL_MAIN, "Welcome to your first battle! Every turn, you pick one of the quiz cards."},
+      {D::PANEL_MAIN,
+       "Welcome to your first battle! Every turn, you pick one of the quiz cards.",
+       D::TUTORIAL_EVENT_NONE,
+       {},
+       {},
+       GUIDE,
+       D::LAYOUT_BOTTOM,
+       GREETING},
       {D::PANEL_MAIN, "The harder the card, the harder your books will strike."},
   };
+  // The balloon stays over the question while the player answers.
   const std::vector<Line> answer = {
       {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
-      {D::PANEL_INFO, "", D::TUTORIAL_EVENT_CONNECT, {0, -90}, "option0-option"},
+      {D::PANEL_INFO, "", D::TUTORIAL_EVENT_CONNECT, {0, -265}, "option0-option"},
+      {D::PANEL_INFO, "", D::TUTORIAL_EVENT_LOCK, {1}},
       {D::PANEL_INFO, "Pick the right answer before the time runs out."},
   };
   return {
@@ -79,17 +93,26 @@ std::deque<Ref<ProxyParagraphParam>> firstQuest() {
                 joined(welcome, pointAt("choice0-choice", "Tap a card to take its quiz."))),
       paragraph(D::TYPE_SELECT_QUIZ, D::QUAD_TYPE_DISABLED, answer),
       paragraph(D::TYPE_CORRECT, D::QUAD_TYPE_NORMAL,
-                joined(CLEAR_BALLOON, {{D::PANEL_MAIN, "Right! A right answer lets your books attack the enemy."}})),
+                joined(CLEAR_BALLOON, {{D::PANEL_MAIN,
+                                         "Right! A right answer lets your books attack the enemy.",
+                                         D::TUTORIAL_EVENT_NONE,
+                                         {},
+                                         {},
+                                         GUIDE,
+                                         D::LAYOUT_BOTTOM,
+                                         CHEER}})),
       paragraph(D::TYPE_INCORRECT, D::QUAD_TYPE_NORMAL,
-                joined(CLEAR_BALLOON, {{D::PANEL_MAIN, "Not quite. Your books wait until you get one right."}})),
+                joined(CLEAR_BALLOON, {{D::PANEL_MAIN,
+                                         "Not quite. Your books wait until you get one right.",
+                                         D::TUTORIAL_EVENT_NONE,
+                                         {},
+                                         {},
+                                         GUIDE,
+                                         D::LAYOUT_BOTTOM,
+                                         SIGH}})),
+      // From below, so that the enemy and its full gauge stay in sight.
       paragraph(D::TYPE_ENEMY_ATTACK, D::QUAD_TYPE_NORMAL,
-                {{D::PANEL_MAIN,
-                  "Careful: the enemy strikes when its gauge is full.",
-                  D::TUTORIAL_EVENT_NONE,
-                  {},
-                  {},
-                  GUIDE,
-                  D::LAYOUT_TOP}}),
+                {{D::PANEL_MAIN, "Careful: the enemy strikes when its gauge is full."}}),
   };
 }
 

@@ -18,6 +18,9 @@ namespace vyx::server {
 class Tutorial {
 public:
   using Send = Callback<void(const Ref<Packet>&)>;
+  /// The scripts of the two guided story quests, as zones name them.
+  static constexpr std::int32_t FIRST_QUEST = 1;
+  static constexpr std::int32_t SECOND_QUEST = 2;
 
   Tutorial() = default;
   /// Empty unless the zone names a tutorial script of the stand-in.

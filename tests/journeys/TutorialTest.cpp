@@ -10,6 +10,7 @@
 #include "scene/quest/ui/TutorialUI.h"
 #include "server/battle/Battles.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -64,10 +65,8 @@ public:
       letTheGuideSpeak();
       game_.step();
     }
-    if (!answering()) return !battle_->isOver();
-    const std::int32_t correct = battle_->humanCorrectOption();
-    if (correct < 0) return !battle_->isOver();
-    game_.tap("option" + std::to_string(correct) + "/option");
+    if (!answering() || battle_->humanCorrectOption() < 0) return !battle_->isOver();
+    tapWhenFree([this] { return "option" + std::to_string(battle_->humanCorrectOption()) + "/option"; });
     game_.waitUntil("the next turn or the end", [&] {
       letTheGuideSpeak();
       return scene_->isInQuizChoicePhase() || battle_->isOver();
@@ -90,14 +89,28 @@ private:
     const Ref<ProxySentenceParam>& sentence = guide().currentSentence();
     return guide().isPlaying() && sentence && sentence->panel == ProxyDef::PANEL_MAIN;
   }
+  /// Taps the element as soon as nothing of the guide lies over it; the guide may step in at any moment, since the
+  /// enemies' attacks come when they please.
+  void tapWhenFree(const std::function<std::string()>& path) {
+    for (int frame = 0; frame < 1200 && !battle_->isOver() && battle_->humanCorrectOption() >= 0; ++frame) {
+      letTheGuideSpeak();
+      const std::vector<Ref<DisplayObject>> found = shown::at(path());
+      const std::optional<Point> point = answering() && !found.empty() ? shown::reach(*found.front()) : std::nullopt;
+      if (point) return game_.tap(*point);
+      game_.step();
+    }
+  }
+
+  /// At the question, with nothing of the guide on its way.
   bool answering() const {
-    return scene_->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && !guide().isPlaying();
+    return scene_->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && !guide().isPlaying() &&
+           !scene_->getUILayer().isSuspended();
   }
   void letTheGuideSpeak() {
     if (!speaksInTheWindow()) return;
     if (!spokeOfTheEnemy_ && guide().currentSentence()->words.starts_with("Careful")) {
       spokeOfTheEnemy_ = true;
-      game_.wait(1);
+      game_.wait(1.5);
       game_.shot("tutorial-enemy-attack");
     }
     tapThroughTheWindow();
@@ -113,6 +126,7 @@ private:
 void followTheFirstSteps(Game& game, GuidedQuest& quest) {
   quest.waitForWords("Welcome to your first battle");
   EXPECT_TRUE(quest.scene().getUILayer().isSuspended());
+  game.wait(1.5);
   game.shot("tutorial-welcome");
   quest.tapThroughTheWindow();
 
@@ -126,10 +140,12 @@ void followTheFirstSteps(Game& game, GuidedQuest& quest) {
   game.waitUntil("the question", [&] { return quest.scene().getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
   game.waitUntil("the focus to go", [&] { return !quest.scene().getUILayer().getFocusOverlay()->visible(); });
   game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
+  game.wait(1);
   game.shot("tutorial-answer");
   game.tap("option" + std::to_string(quest.battle().humanCorrectOption()) + "/option");
 
   quest.waitForWords("Right!");
+  game.wait(1);
   game.shot("tutorial-correct");
   quest.tapThroughTheWindow();
   game.waitUntil("the next turn", [&] { return quest.scene().isInQuizChoicePhase() && !quest.guide().isPlaying(); });
@@ -188,6 +204,12 @@ TEST(Tutorial, ANewPlayerIsGuidedFromTheJobChoiceThroughTheFirstQuestToItsResult
   tapThroughPages(game, result, "tutorial-result");
   ASSERT_TRUE(result.isFreeScroll());
   game.shot("tutorial-result-end");
+  // The quest has taught what it had to: the new player goes home, to the deck's first edit.
+  EXPECT_EQ(UserDataWrapper::data()->noticeFlagData->tutorialProgress, NoticeFlagData::PROGRESS_FIRST_DECK_EDIT);
+  game.tapText("Back to the map");
+  game.waitFor("HomeScene");
+  game.shot("tutorial-home");
+  EXPECT_EQ(game.account()->noticeFlagData->tutorialProgress, NoticeFlagData::PROGRESS_FIRST_DECK_EDIT);
 }
 
 }  // namespace
