@@ -355,9 +355,10 @@ void Battle::onAnswerQuiz(BattleLink& link, const Packet& packet) {
   }
   const bool correct = packet.payloadInt.getOr(0, -1) == seat.question->correct;
   guide(correct ? ProxyDef::TYPE_CORRECT : ProxyDef::TYPE_INCORRECT);
-  if (correct) guide(ProxyDef::TYPE_PHASE_CHOICE_WITH_SKILL_POINT);
   answer(link, packet, {correct ? P::RESPONSE_QUIZ_CORRECT : P::RESPONSE_QUIZ_INCORRECT, 0, seat.question->correct});
   judge(humanIndex_, correct, Clock::millis());
+  // The guide's word on skills comes at the next turn, once there is a skill to use.
+  if (correct && hasChargedSkill(humanIndex_)) guide(ProxyDef::TYPE_PHASE_CHOICE_WITH_SKILL_POINT);
 }
 
 void Battle::judge(std::int32_t seatIndex, bool correct, std::int64_t now) {

@@ -165,6 +165,8 @@ private:
   // Skills, as the client counts their points: the server never sends them.
   void gainSkillPoints(std::int32_t seat, std::int32_t difficulty, std::int32_t chanceType);
   bool isCharged(std::int32_t seat, const SkillDef& skill) const;
+  /// Whether the seat holds a skill that it could use now.
+  bool hasChargedSkill(std::int32_t seat) const;
   Ref<SkillDef> skillOf(std::int32_t seat, std::int32_t skillIndex) const;
   void performSkill(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
   /// Sends the skill's results and takes its effect on the battle.

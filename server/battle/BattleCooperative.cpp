@@ -92,6 +92,7 @@ void Battle::startCooperativeQuiz(std::int64_t now) {
   playerInfo(skill.seat).skillPoint -= skill.skill->skillPoint;
   const std::int32_t startDelay = def_->rule ? def_->rule->collaboQuizStartDelayTime : 0;
   const Value data = startCollabo(*quiz, skill.seat, now + START_PAUSE + std::max(0, startDelay));
+  if (skill.seat == humanIndex_) guide(ProxyDef::TYPE_COLLABO_START);
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {skill.seat, quiz->id, skill.skill->id});
   packet->payloadObj0 = data;
   send(packet);
@@ -118,6 +119,7 @@ void Battle::performCooperative() {
 void Battle::failCooperative() {
   const Cooperative skill = *cooperative_;
   cooperative_.reset();
+  if (skill.seat == humanIndex_) guide(ProxyDef::TYPE_COLLABO_FINISH);
   sendInts(P::QUEST_S_SKILL_PERFORMED, {-1, skill.seat, skill.skillIndex});
   sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, 0});
 }

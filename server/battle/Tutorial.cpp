@@ -118,12 +118,21 @@ std::deque<Ref<ProxyParagraphParam>> firstQuest() {
 
 std::deque<Ref<ProxyParagraphParam>> secondQuest() {
   const std::vector<Line> skill = {{D::PANEL_MAIN, "Right answers fill your skill points. Now you can use a skill!"}};
-  const std::vector<Line> target = {{D::PANEL_NONE, "", D::TUTORIAL_EVENT_DISABLE_SKILL_CANCEL}};
-  // The window speaks while the focus moves from the battle item to the stamps.
+  // Before the skill's aim: whatever the skill, the player reads it and uses it, and may not turn back.
+  const std::vector<Line> target = {
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_DISABLE_SKILL_CANCEL},
+      {D::PANEL_MAIN, "Good choice! Read what the skill does, then tap Use it."},
+  };
+  const std::vector<Line> partyQuiz = {
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
+      {D::PANEL_MAIN, "Your party answers this quiz together: the more of you are right, the stronger the skill."},
+  };
+  // Once the skill is over, the window tells of the battle items, whose button guided quests do not show, and then
+  // of the stamps, which stand in the focus.
   const std::vector<Line> item = {
-      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {1}, "itemListButton"},
       {D::PANEL_MAIN,
-       "A battle item helps in a tight spot; its button lies at the bottom.",
+       "From the next quest on, a battle item button at the bottom left helps you in a tight spot.",
        D::TUTORIAL_EVENT_NONE,
        {},
        {},
@@ -136,15 +145,16 @@ std::deque<Ref<ProxyParagraphParam>> secondQuest() {
        {},
        {},
        GUIDE,
-       D::LAYOUT_TOP},
+       D::LAYOUT_TOP,
+       CHEER},
       {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
   };
   return {
       paragraph(D::TYPE_PHASE_CHOICE_WITH_SKILL_POINT, D::QUAD_TYPE_NORMAL,
                 joined(skill, pointAt("skillButton", "Tap the skill button."))),
-      paragraph(D::TYPE_USE_SKILL, D::QUAD_TYPE_DISABLED,
-                joined(target, pointAt("enemy0", "Choose the enemy that the skill strikes."))),
-      paragraph(D::TYPE_CORRECT, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, item)),
+      paragraph(D::TYPE_USE_SKILL, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, target)),
+      paragraph(D::TYPE_COLLABO_START, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, partyQuiz)),
+      paragraph(D::TYPE_COLLABO_FINISH, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, item)),
   };
 }
 

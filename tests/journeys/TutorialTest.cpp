@@ -1,6 +1,10 @@
 #include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
 #include "journeys/ResultWalk.h"
 #include "scene/quest/QuestScene.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
+#include "sorv/display/ContainerButton.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
 #include "scene/quest/ui/EnemyAttackTimer.h"
@@ -16,8 +20,9 @@
 namespace vyx {
 namespace {
 
-/// The first story quest, a tutorial.
+/// The first two story quests, both guided.
 constexpr std::int32_t FIRST_STORY_QUEST = 11;
+constexpr std::int32_t SECOND_STORY_QUEST = 12;
 
 /// The quest on the screen, with its guide, as a player who does what the guide asks plays it.
 class GuidedQuest {
@@ -48,30 +53,55 @@ public:
     }
   }
 
-  /// Chooses the first open card and answers it right, letting the guide say what it has to say on the way; false
-  /// once the battle is over.
+  /// Chooses the first open card and answers it right, letting the guide say what it has to say on the way, up to the
+  /// words that `stopAt` begins; false once the battle is over or those words are said.
   bool playATurn() {
-    letTheGuideSpeak();
-    if (battle_->isOver()) return false;
-    const auto& slots = scene_->getChoosableQuizzes();
-    int open = 0;
-    while (open < 4 && !slots[static_cast<std::size_t>(open)]) ++open;
-    if (!scene_->isInQuizChoicePhase() || open == 4) {
-      game_.wait(0.5);
-      return !battle_->isOver();
-    }
-    game_.tap("choice" + std::to_string(open) + "/choice");
-    for (int frame = 0; frame < 600 && !answering() && !battle_->isOver(); ++frame) {
+    for (int frame = 0; frame < 1200 && !finished() && !choosing(); ++frame) {
       letTheGuideSpeak();
       game_.step();
     }
-    if (!answering() || battle_->humanCorrectOption() < 0) return !battle_->isOver();
-    tapWhenFree([this] { return "option" + std::to_string(battle_->humanCorrectOption()) + "/option"; });
+    if (finished() || !choosing()) return !finished();
+    const auto& slots = scene_->getChoosableQuizzes();
+    int open = 0;
+    while (open < 4 && !slots[static_cast<std::size_t>(open)]) ++open;
+    if (open == 4) {
+      game_.wait(0.5);
+      return !finished();
+    }
+    tapWhenFree([open] { return "choice" + std::to_string(open) + "/choice"; }, [this] { return choosing(); });
+    for (int frame = 0; frame < 600 && !answering() && !finished(); ++frame) {
+      letTheGuideSpeak();
+      game_.step();
+    }
+    if (!answering() || battle_->humanCorrectOption() < 0) return !finished();
+    tapWhenFree([this] { return "option" + std::to_string(battle_->humanCorrectOption()) + "/option"; },
+                [this] { return answering() && battle_->humanCorrectOption() >= 0; });
     game_.waitUntil("the next turn or the end", [&] {
       letTheGuideSpeak();
-      return scene_->isInQuizChoicePhase() || battle_->isOver();
+      return scene_->isInQuizChoicePhase() || finished();
     });
-    return !battle_->isOver();
+    return !finished();
+  }
+
+  /// The words at which `playATurn` hands over; none for a quest played to its end.
+  std::string stopAt;
+
+  /// Taps the window until it says something else.
+  void tapThroughWhile(const std::string& start) {
+    for (int taps = 0; taps < 20 && speaksInTheWindow() && guide().currentSentence()->words.starts_with(start);
+         ++taps) {
+      game_.tap(*game_.find("QuestScene/quad"));
+      game_.wait(0.5);
+    }
+  }
+
+  /// The own skill that is charged and unused, or -1.
+  std::int32_t chargedSkill() const {
+    const auto& books = scene_->getMyPlayerModel()->getSkillBooks();
+    for (std::size_t i = 0; i < books.size(); ++i) {
+      if (books[i]->isCharged() && !books[i]->isUsedSkill()) return static_cast<std::int32_t>(i);
+    }
+    return -1;
   }
 
   /// The hit points of the whole party, as the stand-in counts them.
@@ -89,25 +119,35 @@ private:
     const Ref<ProxySentenceParam>& sentence = guide().currentSentence();
     return guide().isPlaying() && sentence && sentence->panel == ProxyDef::PANEL_MAIN;
   }
-  /// Taps the element as soon as nothing of the guide lies over it; the guide may step in at any moment, since the
-  /// enemies' attacks come when they please.
-  void tapWhenFree(const std::function<std::string()>& path) {
-    for (int frame = 0; frame < 1200 && !battle_->isOver() && battle_->humanCorrectOption() >= 0; ++frame) {
+  /// Taps the element as soon as it is `ready` and nothing of the guide lies over it; the guide may step in at any
+  /// moment, since the enemies' attacks come when they please.
+  void tapWhenFree(const std::function<std::string()>& path, const std::function<bool()>& ready) {
+    for (int frame = 0; frame < 1200 && !finished(); ++frame) {
       letTheGuideSpeak();
       const std::vector<Ref<DisplayObject>> found = shown::at(path());
-      const std::optional<Point> point = answering() && !found.empty() ? shown::reach(*found.front()) : std::nullopt;
+      const std::optional<Point> point = ready() && !found.empty() ? shown::reach(*found.front()) : std::nullopt;
       if (point) return game_.tap(*point);
       game_.step();
     }
   }
 
+  bool stopped() const {
+    const Ref<ProxySentenceParam>& sentence = guide().currentSentence();
+    return !stopAt.empty() && sentence && sentence->words.starts_with(stopAt);
+  }
+  bool finished() const { return battle_->isOver() || stopped(); }
+  /// At the cards, with nothing of the guide on its way.
+  bool choosing() const {
+    return scene_->isInQuizChoicePhase() && !guide().isPlaying() && !scene_->getUILayer().isSuspended() &&
+           !Engine::isTouchInputLocked();
+  }
   /// At the question, with nothing of the guide on its way.
   bool answering() const {
     return scene_->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && !guide().isPlaying() &&
            !scene_->getUILayer().isSuspended();
   }
   void letTheGuideSpeak() {
-    if (!speaksInTheWindow()) return;
+    if (!speaksInTheWindow() || stopped()) return;
     if (!spokeOfTheEnemy_ && guide().currentSentence()->words.starts_with("Careful")) {
       spokeOfTheEnemy_ = true;
       game_.wait(1.5);
@@ -210,6 +250,74 @@ TEST(Tutorial, ANewPlayerIsGuidedFromTheJobChoiceThroughTheFirstQuestToItsResult
   game.waitFor("HomeScene");
   game.shot("tutorial-home");
   EXPECT_EQ(game.account()->noticeFlagData->tutorialProgress, NoticeFlagData::PROGRESS_FIRST_DECK_EDIT);
+}
+
+TEST(Tutorial, TheSecondStoryQuestShowsTheSkillButtonASkillsTargetTheBattleItemAndTheStamps) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, SECOND_STORY_QUEST), false);
+  GuidedQuest quest(game);
+  quest.stopAt = "Right answers fill";
+  for (int turn = 0; turn < 20 && quest.playATurn();) ++turn;
+  quest.waitForWords(quest.stopAt);
+  quest.stopAt.clear();
+  game.wait(1);
+  game.shot("tutorial-skill-points");
+  quest.tapThroughTheWindow();
+  game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
+  EXPECT_TRUE(quest.scene().getUILayer().getFocusOverlay()->visible());
+  game.shot("tutorial-skill-button");
+  game.tap("skillButton/button");
+  game.wait(1);
+  game.shot("tutorial-skill-list");
+
+  // The skill chosen, the guide asks the player to use it, and takes the way back away.
+  const std::int32_t skill = quest.chargedSkill();
+  ASSERT_GE(skill, 0);
+  const Ref<SkillDef> def = quest.scene().getMyPlayerModel()->getSkillBook(skill)->getSkillDef();
+  game.tapText(def->name);
+  quest.waitForWords("Good choice!");
+  EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
+  game.wait(1.5);
+  game.shot("tutorial-skill-use");
+  quest.tapThroughTheWindow();
+  game.waitUntil("the skill's target", [&] {
+    return quest.scene().getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE && !quest.guide().isPlaying();
+  });
+  game.wait(1);
+  game.shot("tutorial-skill-target");
+  EXPECT_FALSE(game.find("cancel").as<ContainerButton>()->enabled());
+  game.tap("challenge");
+  if (!def->skipCollaboQuiz) {
+    // Before its party quiz, the guide says what it is; the quiz then runs out on its own, under no focus.
+    quest.waitForWords("Your party answers");
+    game.wait(1.5);
+    game.shot("tutorial-party-quiz");
+    quest.tapThroughTheWindow();
+    game.waitUntil("the party quiz", [&] {
+      return quest.scene().getCurrentPhaseIndex() >= Phase::PHASE_COLLABO_COLLECTLETTERS_OWNER ||
+             quest.battle().isOver();
+    });
+    EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
+    game.wait(20);
+    game.waitUntil("the quiz's end", [&] {
+      return !quest.battle().collabo() || quest.battle().collabo()->isOver() || quest.battle().isOver();
+    });
+  }
+
+  // At the next turn the guide speaks of the battle items and of the stamps, which it shows.
+  quest.waitForWords("From the next quest on");
+  game.wait(2.5);
+  game.shot("tutorial-battle-item");
+  quest.tapThroughWhile("From the next quest on");
+  quest.waitForWords("And stamps");
+  EXPECT_TRUE(quest.scene().getUILayer().getFocusOverlay()->visible());
+  game.wait(1.5);
+  game.shot("tutorial-stamps");
+  quest.tapThroughTheWindow();
+  game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
+  EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
 }
 
 }  // namespace

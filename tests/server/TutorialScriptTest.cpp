@@ -64,8 +64,7 @@ TEST_F(TutorialScript, EveryScriptedSentenceNamesAPanelOfTheBattleAndOnlyTheFirs
 TEST_F(TutorialScript, TheScriptsPointAtTheElementsThatTheBattleScreenIsKnownToHave) {
   // The cards and answers of the quiz phases, which the first guided quest's journey taps; the rest, which the battle
   // screen's tests find where they are meant to be.
-  const std::set<std::string> known = {"choice0-choice", "option0-option", "skillButton",
-                                       "enemy0",         "itemListButton", "stampButton"};
+  const std::set<std::string> known = {"choice0-choice", "option0-option", "skillButton", "stampButton"};
   std::set<std::string> named;
   for (const std::int32_t proxyId : {Tutorial::FIRST_QUEST, Tutorial::SECOND_QUEST}) {
     for (const auto& paragraph : Tutorial::script(proxyId)) {

@@ -110,6 +110,16 @@ TEST_F(TutorialPlayer, TheFocusHoleFollowsItsElementAndLetsTouchesThrough) {
   EXPECT_NE(layer->hitTest({100, 300}), static_cast<DisplayObject*>(focus.get()));
   layer->hideFocusOverlay();
   EXPECT_FALSE(focus->visible());
+
+  // A figure drawn around its origin, as the enemies are, has the hole around it all the same.
+  const auto figure = make<Sprite>();
+  const auto body = make<Quad>(100, 40);
+  body->setPosition(-50, -20);
+  figure->addChild(body);
+  figure->setPosition(320, 330);
+  layer->addChild(figure);
+  layer->showFocusOverlay(figure);
+  EXPECT_EQ(focus->getHole(), Rect(265, 305, 110, 50));
 }
 
 TEST_F(TutorialPlayer, SentencesWithoutWordsOrWithoutAPanelActAndGoOnWithoutATouch) {
@@ -324,19 +334,16 @@ TEST_F(TutorialOnTheBattleScreen, OnlyTheSkillRowsOfTheNamedBooksStayEnabled) {
 
 TEST_F(TutorialOnTheBattleScreen, TheNamesThatTheGuidePointsAtAreTheWidgetsMeant) {
   std::vector<Ref<ProxySentenceParam>> lines;
-  for (const char* path : {"skillButton", "enemy0", "itemListButton", "stampButton"}) {
+  for (const char* path : {"skillButton", "stampButton"}) {
     lines.push_back(sentence(ProxyDef::PANEL_NONE, "", ProxyDef::TUTORIAL_EVENT_FOCUS, {0}, path));
   }
   proxy->pool(ProxyDef::TYPE_CORRECT, paragraph(ProxyDef::TYPE_CORRECT, lines, ProxyDef::QUAD_TYPE_DISABLED));
   proxy->delegate(ProxyDef::TYPE_CORRECT);
   waitUntil("the paragraph's end", [&] { return acknowledged() == 1; });
   EXPECT_EQ(guide().getQuestUI("skillButton"), layer->getSkillButtonUI()->getDisplaySprite());
-  EXPECT_EQ(guide().getQuestUI("enemy0"), layer->getEnemyGroup()->getEnemyUI(0)->getDisplaySprite());
-  for (const char* path : {"itemListButton", "stampButton"}) {
-    const auto button = guide().getQuestUI(path).as<ContainerButton>();
-    ASSERT_TRUE(button) << path;
-    EXPECT_TRUE(layer->getStatusBarUI()->getDisplaySprite()->contains(button)) << path;
-  }
+  const auto stamps = guide().getQuestUI("stampButton").as<ContainerButton>();
+  ASSERT_TRUE(stamps);
+  EXPECT_TRUE(layer->getStatusBarUI()->getDisplaySprite()->contains(stamps));
 }
 
 }  // namespace
