@@ -92,7 +92,6 @@ void Battle::startCooperativeQuiz(std::int64_t now) {
   playerInfo(skill.seat).skillPoint -= skill.skill->skillPoint;
   const std::int32_t startDelay = def_->rule ? def_->rule->collaboQuizStartDelayTime : 0;
   const Value data = startCollabo(*quiz, skill.seat, now + START_PAUSE + std::max(0, startDelay));
-  if (skill.seat == humanIndex_) guide(ProxyDef::TYPE_COLLABO_START);
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {skill.seat, quiz->id, skill.skill->id});
   packet->payloadObj0 = data;
   send(packet);

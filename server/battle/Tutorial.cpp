@@ -118,15 +118,12 @@ std::deque<Ref<ProxyParagraphParam>> firstQuest() {
 
 std::deque<Ref<ProxyParagraphParam>> secondQuest() {
   const std::vector<Line> skill = {{D::PANEL_MAIN, "Right answers fill your skill points. Now you can use a skill!"}};
-  // Before the skill's aim: whatever the skill, the player reads it and uses it, and may not turn back.
+  // Before the skill's aim: whatever the skill, the player reads it and uses it, and may not turn back. The focus and
+  // the balloon go here, so that nothing of the guide stays over a party quiz that the skill may start.
   const std::vector<Line> target = {
       {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
       {D::PANEL_NONE, "", D::TUTORIAL_EVENT_DISABLE_SKILL_CANCEL},
       {D::PANEL_MAIN, "Good choice! Read what the skill does, then tap Use it."},
-  };
-  const std::vector<Line> partyQuiz = {
-      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
-      {D::PANEL_MAIN, "Your party answers this quiz together: the more of you are right, the stronger the skill."},
   };
   // Once the skill is over, the window tells of the battle items, whose button guided quests do not show, and then
   // of the stamps, which stand in the focus.
@@ -153,7 +150,6 @@ std::deque<Ref<ProxyParagraphParam>> secondQuest() {
       paragraph(D::TYPE_PHASE_CHOICE_WITH_SKILL_POINT, D::QUAD_TYPE_NORMAL,
                 joined(skill, pointAt("skillButton", "Tap the skill button."))),
       paragraph(D::TYPE_USE_SKILL, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, target)),
-      paragraph(D::TYPE_COLLABO_START, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, partyQuiz)),
       paragraph(D::TYPE_COLLABO_FINISH, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, item)),
   };
 }

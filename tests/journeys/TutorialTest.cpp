@@ -290,11 +290,7 @@ TEST(Tutorial, TheSecondStoryQuestShowsTheSkillButtonASkillsTargetTheBattleItemA
   EXPECT_FALSE(game.find("cancel").as<ContainerButton>()->enabled());
   game.tap("challenge");
   if (!def->skipCollaboQuiz) {
-    // Before its party quiz, the guide says what it is; the quiz then runs out on its own, under no focus.
-    quest.waitForWords("Your party answers");
-    game.wait(1.5);
-    game.shot("tutorial-party-quiz");
-    quest.tapThroughTheWindow();
+    // Its party quiz runs out on its own, under no focus.
     game.waitUntil("the party quiz", [&] {
       return quest.scene().getCurrentPhaseIndex() >= Phase::PHASE_COLLABO_COLLECTLETTERS_OWNER ||
              quest.battle().isOver();
