@@ -4,29 +4,29 @@
 #include "platform/display/Quad.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/QuizRecords.h"
+#include "runtime/EngineCore.h"
+#include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/EnemyAttackTimer.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/EnemyUI.h"
+#include "scene/quest/ui/FocusOverlaySprite.h"
 #include "scene/quest/ui/MainCharacterUI.h"
 #include "scene/quest/ui/QuizQuestionUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "scene/quest/ui/TutorialProxy.h"
+#include "scene/quest/ui/TutorialUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
-#include "sound/SoundManager.h"
-#include "support/ui/UiTest.h"
-#include "runtime/EngineCore.h"
-#include "scene/quest/QuestUILayer.h"
-#include "scene/quest/ui/FocusOverlaySprite.h"
-#include "scene/quest/ui/TutorialUI.h"
 #include "sorv/text/TypingTextField.h"
+#include "sound/SoundManager.h"
 #include "support/data/TestData.h"
 #include "support/layout/LayoutFixture.h"
 #include "support/scene/quest/FakeQuestControl.h"
+#include "support/ui/UiTest.h"
 
 namespace vyx {
 namespace {
@@ -241,7 +241,9 @@ protected:
     return made;
   }
 
-  std::string timer() const { return DisplayTreeUtil::get<ColorTextField>(*question->getDisplaySprite(), "timer")->text(); }
+  std::string timer() const {
+    return DisplayTreeUtil::get<ColorTextField>(*question->getDisplaySprite(), "timer")->text();
+  }
   double gauge() const { return layer->getEnemyGroup()->getEnemyUI(0)->getAttackTimer()->attackRatio(); }
   std::size_t acknowledged() const {
     std::size_t count = 0;
@@ -320,11 +322,11 @@ TEST_F(TutorialOnTheBattleScreen, TheSpeakersFigureMovesItsMouthOnlyWhileItsWord
 
 TEST_F(TutorialOnTheBattleScreen, OnlyTheSkillRowsOfTheNamedBooksStayEnabled) {
   waitUntil("the rows", [&] { return layer->getSkillListUI()->getRows().size() == 4; });
-  proxy->pool(ProxyDef::TYPE_USE_SKILL,
-              paragraph(ProxyDef::TYPE_USE_SKILL,
-                        {sentence(ProxyDef::PANEL_NONE, "", ProxyDef::TUTORIAL_EVENT_DISABLE_SKILL_ITEM_OTHER,
-                                  {1001, 1002})},
-                        ProxyDef::QUAD_TYPE_DISABLED));
+  proxy->pool(
+      ProxyDef::TYPE_USE_SKILL,
+      paragraph(ProxyDef::TYPE_USE_SKILL,
+                {sentence(ProxyDef::PANEL_NONE, "", ProxyDef::TUTORIAL_EVENT_DISABLE_SKILL_ITEM_OTHER, {1001, 1002})},
+                ProxyDef::QUAD_TYPE_DISABLED));
   proxy->delegate(ProxyDef::TYPE_USE_SKILL);
   waitUntil("the paragraph's end", [&] { return acknowledged() == 1; });
   for (const Ref<SkillUI>& row : layer->getSkillListUI()->getRows()) {

@@ -210,13 +210,11 @@ void MainCharacterUI::hideWindow(const Action& done) {
 void MainCharacterUI::dropModel(const Action& then) {
   endLipSync();
   if (!model_ || !model_->isLoaded()) return then();
-  tweenThen(
-      model_, "hide",
-      bind([this, then] {
-        endModel();
-        then();
-      }),
-      false);
+  tweenThen(model_, "hide", bind([this, then] {
+              endModel();
+              then();
+            }),
+            false);
 }
 
 void MainCharacterUI::endModel() {

@@ -100,9 +100,9 @@ void TutorialUI::show(const Ref<ProxyParagraphParam>& paragraph, Action completi
   control->getSceneJuggler().delayCall(bind(&TutorialUI::preload), 0);
 }
 
+/// The loading overlay shows only while something is still on its way: what was at hand has already come.
 void TutorialUI::preload() {
   const auto steps = make<TutorialSteps>();
-  bool loads = false;
   for (const Ref<ProxySentenceParam>& sentence : paragraph_->sentences) {
     if (!sentence) continue;
     if (PanelUIBase* panel = panelOf(*sentence)) panel->preload(*steps, *sentence);
@@ -110,10 +110,10 @@ void TutorialUI::preload() {
       const std::string path = makePathFromVoiceName(rsrc, sentence->voiceId);
       SoundManager::loadVoice(SoundManager::getVoiceId(path), path,
                               bindStatic([done = steps->add()](std::int32_t) { done(); }));
-      loads = true;
     }
     if (namesElement(sentence->event)) resolvePath(sentence->paramStr);
   }
+  const bool loads = steps->waiting() > 0;
   if (loads) Engine::showLoading();
   steps->start(bind([this, loads] {
     if (loads) Engine::hideLoading();
