@@ -134,6 +134,19 @@ TEST_F(TutorialPlayer, SentencesWithoutWordsOrWithoutAPanelActAndGoOnWithoutATou
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(target->touchable());
   EXPECT_TRUE(layer->getFocusOverlay()->visible());
+  // Paths that name nothing leave the element map without them, and their events act on no element.
+  const Ref<Quad> unnamed = make<Quad>(10, 10);
+  layer->addChildAt(unnamed, 0);
+  play(ProxyDef::QUAD_TYPE_DISABLED,
+       {
+           sentence(ProxyDef::PANEL_NONE, "", ProxyDef::TUTORIAL_EVENT_TOUCHABLE_SPRITE, {0}, "-target"),
+           sentence(ProxyDef::PANEL_NONE, "", ProxyDef::TUTORIAL_EVENT_TOUCHABLE_SPRITE, {0}, "missing-target"),
+       });
+  frames(0.5);
+  EXPECT_EQ(completed, 2);
+  EXPECT_FALSE(layer->getTutorialUI()->getQuestUI("-target"));
+  EXPECT_FALSE(layer->getTutorialUI()->getQuestUI("missing-target"));
+  EXPECT_TRUE(unnamed->touchable());
 }
 
 TEST_F(TutorialPlayer, ABalloonMovedOnByATouchIsNotMovedOnAgainByItsForcedTime) {

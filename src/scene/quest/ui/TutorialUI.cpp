@@ -121,14 +121,15 @@ void TutorialUI::preload() {
   }));
 }
 
-/// Each name is looked for inside what the one before it found, from the battle screen down.
+/// Each name is looked for inside what the one before it found, from the battle screen down. An empty name names
+/// nothing, though many elements have no name.
 void TutorialUI::resolvePath(const std::string& path) {
   if (!control || path.empty()) return;
   Ref<DisplayObject> found(&control->getUILayer());
   for (std::size_t start = 0; found && start <= path.size();) {
     const std::size_t end = std::min(path.find(PATH_SEPARATOR, start), path.size());
     if (!DisplayTreeUtil::contentOf(*found)) break;
-    found = DisplayTreeUtil::find(*found, std::string_view(path).substr(start, end - start));
+    found = end > start ? DisplayTreeUtil::find(*found, std::string_view(path).substr(start, end - start)) : nullptr;
     start = end + 1;
   }
   if (found) elements_[path] = found;
