@@ -31,6 +31,13 @@ public:
     scene_ = game.waitFor("QuestScene").as<QuestScene>();
     battle_ = game.server->battles.latestOf(UserDataWrapper::data()->uid);
   }
+  /// A player who has finished the guided quests before plays the quest of that zone again, from home.
+  static GuidedQuest fromHome(Game& game, std::int32_t zoneId) {
+    game.tap("TitleScene/quad");
+    game.waitFor("HomeScene");
+    Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, zoneId), false);
+    return GuidedQuest(game);
+  }
 
   TutorialUI& guide() const { return *scene_->getUILayer().getTutorialUI(); }
   QuestScene& scene() const { return *scene_; }
@@ -193,10 +200,7 @@ void followTheFirstSteps(Game& game, GuidedQuest& quest) {
 
 TEST(Tutorial, TheFirstStoryQuestGuidesThePlayerThroughChoosingAndAnswering) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, FIRST_STORY_QUEST), false);
-  GuidedQuest quest(game);
+  GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
   followTheFirstSteps(game, quest);
   // Every paragraph sent so far was played and acknowledged: the battle runs again.
   EXPECT_FALSE(quest.scene().getUILayer().isSuspended());
@@ -204,10 +208,7 @@ TEST(Tutorial, TheFirstStoryQuestGuidesThePlayerThroughChoosingAndAnswering) {
 
 TEST(Tutorial, WhileTheGuideSpeaksTheEnemiesWaitOnBothSides) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, FIRST_STORY_QUEST), false);
-  GuidedQuest quest(game);
+  GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
   quest.waitForWords("Welcome to your first battle");
   const std::int32_t hp = quest.partyHp();
   const double gauge = quest.enemyGauge();
@@ -254,10 +255,7 @@ TEST(Tutorial, ANewPlayerIsGuidedFromTheJobChoiceThroughTheFirstQuestToItsResult
 
 TEST(Tutorial, TheSecondStoryQuestShowsTheSkillButtonASkillsTargetTheBattleItemAndTheStamps) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, SECOND_STORY_QUEST), false);
-  GuidedQuest quest(game);
+  GuidedQuest quest = GuidedQuest::fromHome(game, SECOND_STORY_QUEST);
   quest.stopAt = "Right answers fill";
   for (int turn = 0; turn < 20 && quest.playATurn();) ++turn;
   quest.waitForWords(quest.stopAt);
