@@ -213,8 +213,11 @@ void Battle::holdForGuide(std::int64_t now) {
     enemy.nextAttack += held;
     if (enemy.nextSkill != INT64_MAX) enemy.nextSkill += held;
   }
-  Seat& human = seats_[static_cast<std::size_t>(humanIndex_)];
-  if (human.question) human.answerDeadline += held;
+  // The cast waits as well, so that the battle does not go on without the player.
+  for (Seat& seat : seats_) {
+    seat.nextAct += held;
+    if (seat.question) seat.answerDeadline += held;
+  }
 }
 
 void Battle::sendInts(std::int32_t type, IntList ints) {

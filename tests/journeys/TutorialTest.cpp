@@ -111,11 +111,12 @@ public:
     return -1;
   }
 
-  /// The hit points of the whole party, as the stand-in counts them.
-  std::int32_t partyHp() const {
-    std::int32_t sum = 0;
-    for (const auto& player : battle_->setup()->players) sum += player->hp;
-    return sum;
+  /// The hit points of the whole party and of the enemies, as the stand-in counts them.
+  std::pair<std::int32_t, std::int32_t> hitPoints() const {
+    std::pair<std::int32_t, std::int32_t> sums;
+    for (const auto& player : battle_->setup()->players) sums.first += player->hp;
+    for (const auto& enemy : battle_->setup()->enemies) sums.second += enemy->hp;
+    return sums;
   }
   double enemyGauge() const {
     return scene_->getUILayer().getEnemyGroup()->getEnemyUI(0)->getAttackTimer()->attackRatio();
@@ -206,15 +207,15 @@ TEST(Tutorial, TheFirstStoryQuestGuidesThePlayerThroughChoosingAndAnswering) {
   EXPECT_FALSE(quest.scene().getUILayer().isSuspended());
 }
 
-TEST(Tutorial, WhileTheGuideSpeaksTheEnemiesWaitOnBothSides) {
+TEST(Tutorial, WhileTheGuideSpeaksTheBattleWaitsOnBothSides) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
   quest.waitForWords("Welcome to your first battle");
-  const std::int32_t hp = quest.partyHp();
+  const auto hp = quest.hitPoints();
   const double gauge = quest.enemyGauge();
-  // Longer than any enemy of the quest takes to attack.
+  // Longer than any enemy of the quest takes to attack, and the cast to answer.
   game.wait(25);
-  EXPECT_EQ(quest.partyHp(), hp);
+  EXPECT_EQ(quest.hitPoints(), hp);
   EXPECT_DOUBLE_EQ(quest.enemyGauge(), gauge);
   quest.tapThroughTheWindow();
   game.waitUntil("the enemy's gauge", [&] { return quest.enemyGauge() > gauge; });
