@@ -138,7 +138,7 @@ void MainCharacterUI::showSpeaker(bool anew, const Action& done) {
   if (!anew || !model_ || data == skeletons_.end()) return done();
   model_->setup(modelName(sentence->speaker), data->second);
   model_->show();
-  model_->changeAnimation(IDLE, true);
+  if (model_->containsAnimation(IDLE)) model_->changeAnimation(IDLE, true);
   tweenThen(model_, "show", done, false);
 }
 
