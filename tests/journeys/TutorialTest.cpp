@@ -170,18 +170,22 @@ private:
   bool spokeOfTheEnemy_ = false;
 };
 
-/// From the paragraph that welcomes the player to the first right answer, with a picture of each step.
-void followTheFirstSteps(Game& game, GuidedQuest& quest) {
+/// From the paragraph that welcomes the player to what the guide says of the first answer, right or wrong, with a
+/// picture of each step of a right one.
+void followTheFirstSteps(Game& game, GuidedQuest& quest, bool right) {
+  const auto shot = [&](const std::string& name) {
+    if (right) game.shot(name);
+  };
   quest.waitForWords("Welcome to your first battle");
   EXPECT_TRUE(quest.scene().getUILayer().isSuspended());
   game.wait(1.5);
-  game.shot("tutorial-welcome");
+  shot("tutorial-welcome");
   quest.tapThroughTheWindow();
 
   // The card stands in the focus, and the balloon asks for a tap on it.
   game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
   EXPECT_TRUE(quest.scene().getUILayer().getFocusOverlay()->visible());
-  game.shot("tutorial-choose");
+  shot("tutorial-choose");
   game.tap("choice0/choice");
 
   // At the question the focus goes, and the balloon hangs over the first answer while the timer runs.
@@ -189,22 +193,24 @@ void followTheFirstSteps(Game& game, GuidedQuest& quest) {
   game.waitUntil("the focus to go", [&] { return !quest.scene().getUILayer().getFocusOverlay()->visible(); });
   game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
   game.wait(1);
-  game.shot("tutorial-answer");
-  game.tap("option" + std::to_string(quest.battle().humanCorrectOption()) + "/option");
+  shot("tutorial-answer");
+  const std::int32_t correct = quest.battle().humanCorrectOption();
+  game.tap("option" + std::to_string(right ? correct : (correct + 1) % 4) + "/option");
 
-  quest.waitForWords("Right!");
+  quest.waitForWords(right ? "Right!" : "Not quite.");
   game.wait(1);
-  game.shot("tutorial-correct");
+  game.shot(right ? "tutorial-correct" : "tutorial-incorrect");
   quest.tapThroughTheWindow();
   game.waitUntil("the next turn", [&] { return quest.scene().isInQuizChoicePhase() && !quest.guide().isPlaying(); });
 }
 
-TEST(Tutorial, TheFirstStoryQuestGuidesThePlayerThroughChoosingAndAnswering) {
+TEST(Tutorial, AWrongFirstAnswerIsToldSoAndTheBattleGoesOn) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
-  followTheFirstSteps(game, quest);
+  followTheFirstSteps(game, quest, false);
   // Every paragraph sent so far was played and acknowledged: the battle runs again.
   EXPECT_FALSE(quest.scene().getUILayer().isSuspended());
+  EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
 }
 
 TEST(Tutorial, WhileTheGuideSpeaksTheBattleWaitsOnBothSides) {
@@ -235,7 +241,7 @@ TEST(Tutorial, ANewPlayerIsGuidedFromTheJobChoiceThroughTheFirstQuestToItsResult
   GuidedQuest quest(game);
   EXPECT_TRUE(quest.scene().isTutorialQuest());
   EXPECT_EQ(quest.scene().getZoneId(), FIRST_STORY_QUEST);
-  followTheFirstSteps(game, quest);
+  followTheFirstSteps(game, quest, true);
   for (int turn = 0; turn < 200 && quest.playATurn();) ++turn;
   ASSERT_TRUE(quest.battle().isOver());
   EXPECT_EQ(quest.battle().result(), 1);
