@@ -172,6 +172,12 @@ void Tutorial::acknowledge(std::int32_t type) {
   waiting_.erase(type);
 }
 
+void Tutorial::resend(const Send& send) const {
+  for (const auto& [type, paragraph] : waiting_) {
+    send(PacketUtil::createWithObject(VyxPacketConstants::QUEST_S_PROXY, Value(paragraph)));
+  }
+}
+
 void Tutorial::reach(std::int32_t type, const Send& send) {
   const auto found = script_.find(type);
   if (found == script_.end() || waiting_.contains(type)) return;

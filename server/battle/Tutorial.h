@@ -30,6 +30,8 @@ public:
   void reach(std::int32_t type, const Send& send);
   /// The client has played the paragraph of that point.
   void acknowledge(std::int32_t type);
+  /// Every paragraph sent and not yet acknowledged goes out again, for a client that starts the battle anew.
+  void resend(const Send& send) const;
   /// Sent and not yet acknowledged.
   int waiting() const { return static_cast<int>(waiting_.size()); }
 

@@ -227,6 +227,26 @@ TEST(Tutorial, WhileTheGuideSpeaksTheBattleWaitsOnBothSides) {
   game.waitUntil("the enemy's gauge", [&] { return quest.enemyGauge() > gauge; });
 }
 
+TEST(Tutorial, AClientThatVanishedWhileTheGuideSpokeHearsItAgainAfterItsRestart) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest first = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  first.waitForWords("Welcome to your first battle");
+  // The client goes without a word, as a killed one does, and comes back through the title into the battle.
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  game.wait(3);
+  game.tap("TitleScene/quad");
+  GuidedQuest again(game);
+  again.waitForWords("Welcome to your first battle");
+  EXPECT_EQ(again.scene().getResumeState(), QuestScene::RESUME_RESUMED);
+  const auto hp = again.hitPoints();
+  again.tapThroughTheWindow();
+  // Played to its end this time, it lets the battle go on.
+  game.waitUntil("the guide to let go", [&] { return !again.guide().isPlaying(); });
+  EXPECT_FALSE(again.scene().getUILayer().isSuspended());
+  game.waitUntil("the battle to go on", [&] { return again.hitPoints() != hp; });
+}
+
 TEST(Tutorial, ANewPlayerIsGuidedFromTheJobChoiceThroughTheFirstQuestToItsResult) {
   Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_LOGIN)};
   game.tap("quad");

@@ -44,6 +44,17 @@ TEST_F(TutorialScript, APointGetsItsParagraphWhenReachedAndNoMoreUntilThatOneIsP
   EXPECT_EQ(sent.size(), 2U);
 }
 
+TEST_F(TutorialScript, AClientThatStartsAgainGetsWhatItHasNotPlayed) {
+  Tutorial tutorial(*withZone(11, 1), 11);
+  tutorial.reach(ProxyDef::TYPE_START, send);
+  tutorial.reach(ProxyDef::TYPE_SELECT_QUIZ, send);
+  tutorial.acknowledge(ProxyDef::TYPE_START);
+  sent.clear();
+  tutorial.resend(send);
+  EXPECT_EQ(sent, std::vector<std::int32_t>{ProxyDef::TYPE_SELECT_QUIZ});
+  EXPECT_EQ(tutorial.waiting(), 1);
+}
+
 TEST_F(TutorialScript, EveryScriptedSentenceNamesAPanelOfTheBattleAndOnlyTheFirstTwoStoryQuestsAreGuided) {
   for (const std::int32_t proxyId : {1, 2}) {
     const auto script = Tutorial::script(proxyId);
