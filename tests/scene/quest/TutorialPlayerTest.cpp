@@ -232,10 +232,12 @@ protected:
     question->setQuestion(*quiz);
     question->start(20000, 0, -1, 0);
     control->phaseJuggler->advanceTime(0);
-    layer->addEventListener(Event::ENTER_FRAME, bindStatic([this] {
-                              control->sceneJuggler->advanceTime(EngineCore::elapsed / 1000.0);
-                              control->phaseJuggler->advanceTime(EngineCore::elapsed / 1000.0);
-                            }));
+    // Tied to the scene, so that it stops with the test.
+    FakeQuestControl* scene = control.get();
+    layer->addEventListener(Event::ENTER_FRAME, control->bind([scene] {
+      scene->sceneJuggler->advanceTime(EngineCore::elapsed / 1000.0);
+      scene->phaseJuggler->advanceTime(EngineCore::elapsed / 1000.0);
+    }));
   }
 
   static Ref<ProxyParagraphParam> paragraph(std::int32_t type, std::vector<Ref<ProxySentenceParam>> sentences,
