@@ -213,11 +213,13 @@ void Battle::holdForGuide(std::int64_t now) {
     enemy.nextAttack += held;
     if (enemy.nextSkill != INT64_MAX) enemy.nextSkill += held;
   }
-  // The cast waits as well, so that the battle does not go on without the player.
+  // The cast waits as well, so that the battle does not go on without the player, and the battle's own time, which
+  // brings the hurry-up and the time limit.
   for (Seat& seat : seats_) {
     seat.nextAct += held;
     if (seat.question) seat.answerDeadline += held;
   }
+  *started_ += held;
 }
 
 void Battle::sendInts(std::int32_t type, IntList ints) {

@@ -140,8 +140,8 @@ private:
   void send(const Ref<Packet>& packet);
   /// The tutorial's next paragraph of that point, if the quest is one.
   void guide(std::int32_t type);
-  /// While the client plays a paragraph of the guide its battle screen stands still, and so do the enemies, the cast
-  /// and the answer times: each is put off by the time that passed.
+  /// While the client plays a paragraph of the guide its battle screen stands still, and so do the enemies, the cast,
+  /// the answer times and the battle's own time: each is put off by the time that passed. Only once started.
   void holdForGuide(std::int64_t now);
   void sendInts(std::int32_t type, IntList ints);
 
