@@ -205,6 +205,23 @@ void Battle::guide(std::int32_t type) {
   tutorial_.reach(type, bind([this](const Ref<Packet>& packet) { send(packet); }));
 }
 
+void Battle::holdForGuide(std::int64_t now) {
+  const std::int64_t held = tutorial_.waiting() > 0 && lastTick_ > 0 ? now - lastTick_ : 0;
+  lastTick_ = now;
+  if (held <= 0) return;
+  for (Enemy& enemy : enemies_) {
+    enemy.nextAttack += held;
+    if (enemy.nextSkill != INT64_MAX) enemy.nextSkill += held;
+  }
+  // The cast waits as well, so that the battle does not go on without the player, and the battle's own time, which
+  // brings the hurry-up and the time limit.
+  for (Seat& seat : seats_) {
+    seat.nextAct += held;
+    if (seat.question) seat.answerDeadline += held;
+  }
+  *started_ += held;
+}
+
 void Battle::sendInts(std::int32_t type, IntList ints) {
   send(PacketUtil::createWithInt(type, std::move(ints)));
 }
@@ -343,9 +360,10 @@ void Battle::onAnswerQuiz(BattleLink& link, const Packet& packet) {
   }
   const bool correct = packet.payloadInt.getOr(0, -1) == seat.question->correct;
   guide(correct ? ProxyDef::TYPE_CORRECT : ProxyDef::TYPE_INCORRECT);
-  if (correct) guide(ProxyDef::TYPE_PHASE_CHOICE_WITH_SKILL_POINT);
   answer(link, packet, {correct ? P::RESPONSE_QUIZ_CORRECT : P::RESPONSE_QUIZ_INCORRECT, 0, seat.question->correct});
   judge(humanIndex_, correct, Clock::millis());
+  // The guide's word on skills comes at the next turn, once there is a skill to use.
+  if (correct && hasChargedSkill(humanIndex_)) guide(ProxyDef::TYPE_PHASE_CHOICE_WITH_SKILL_POINT);
 }
 
 void Battle::judge(std::int32_t seatIndex, bool correct, std::int64_t now) {
@@ -531,6 +549,7 @@ void Battle::tick(std::int64_t now) {
     return;
   }
   if (!started_) return;
+  holdForGuide(now);
   if (collabo_) collabo_->tick(now);
   if (cooperative_) {
     // The party's quiz holds the turns; only the battle's own time goes on.

@@ -144,6 +144,9 @@ private:
   void send(const Ref<Packet>& packet);
   /// The tutorial's next paragraph of that point, if the quest is one.
   void guide(std::int32_t type);
+  /// While the client plays a paragraph of the guide its battle screen stands still, and so do the enemies, the cast,
+  /// the answer times and the battle's own time: each is put off by the time that passed. Only once started.
+  void holdForGuide(std::int64_t now);
   void sendInts(std::int32_t type, IntList ints);
 
   void onEnter(BattleLink& link, const Packet& packet);
@@ -166,6 +169,8 @@ private:
   // Skills, as the client counts their points: the server never sends them.
   void gainSkillPoints(std::int32_t seat, std::int32_t difficulty, std::int32_t chanceType);
   bool isCharged(std::int32_t seat, const SkillDef& skill) const;
+  /// Whether the seat holds a skill that it could use now.
+  bool hasChargedSkill(std::int32_t seat) const;
   Ref<SkillDef> skillOf(std::int32_t seat, std::int32_t skillIndex) const;
   void performSkill(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
   /// Sends the skill's results and takes its effect on the battle.
@@ -257,6 +262,8 @@ private:
   /// While it is set the turns stand still: no cards, answers or attacks.
   std::optional<Cooperative> cooperative_;
   Tutorial tutorial_;
+  /// The time of the last tick, for the guide's hold.
+  std::int64_t lastTick_ = 0;
 };
 
 }  // namespace vyx::server

@@ -118,6 +118,7 @@ void Battle::performCooperative() {
 void Battle::failCooperative() {
   const Cooperative skill = *cooperative_;
   cooperative_.reset();
+  if (skill.seat == humanIndex_) guide(ProxyDef::TYPE_COLLABO_FINISH);
   sendInts(P::QUEST_S_SKILL_PERFORMED, {-1, skill.seat, skill.skillIndex});
   sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, 0});
 }

@@ -49,6 +49,9 @@ void Battle::onResume(BattleLink& link, const Packet& /*packet*/) {
     return;
   }
   sendResume(link);
+  // A client that starts again has lost the guide's paragraphs that it had not played, and the battle waits for them.
+  // It takes them once its screen stands again, as it takes everything that comes after the resume.
+  tutorial_.resend(bind([this](const Ref<Packet>& paragraph) { send(paragraph); }));
 }
 
 void Battle::sendResume(BattleLink& link) {

@@ -57,6 +57,15 @@ Ref<SkillDef> Battle::skillOf(std::int32_t seatIndex, std::int32_t skillIndex) c
   return book ? def_->skillMap.get(book->skill) : nullptr;
 }
 
+bool Battle::hasChargedSkill(std::int32_t seatIndex) const {
+  const BattlePlayerInfo& info = *setup_->players[seatIndex];
+  for (std::int32_t skillIndex = 0; skillIndex < info.skillBookIds.size(); ++skillIndex) {
+    const Ref<SkillDef> skill = skillOf(seatIndex, skillIndex);
+    if (skill && info.usedSkillBooks.getOr(skillIndex) == 0 && isCharged(seatIndex, *skill)) return true;
+  }
+  return false;
+}
+
 bool Battle::isCharged(std::int32_t seatIndex, const SkillDef& skill) const {
   const BattlePlayerInfo& info = *setup_->players[seatIndex];
   const std::int32_t difficulty = skill.conditionCorrectCountDifficultyType;
@@ -80,6 +89,7 @@ void Battle::onUseSkill(BattleLink& link, const Packet& packet) {
     return;
   }
   seat.usingSkill = skillIndex;
+  guide(ProxyDef::TYPE_USE_SKILL);
   answer(link, packet, {P::RESPONSE_SUCCESS});
 }
 
@@ -108,6 +118,7 @@ void Battle::performSkill(std::int32_t seatIndex, std::int32_t skillIndex, const
     if (started) return;
     // No quiz could start: the countdown ends, the skill comes to nothing and the turns go on, its points kept.
     send(PacketUtil::create(P::QUEST_S_COLLABO_QUIZ_INTERRUPTION));
+    if (seatIndex == humanIndex_) guide(ProxyDef::TYPE_COLLABO_FINISH);
     sendInts(P::QUEST_S_SKILL_PERFORMED, {-1, seatIndex, skillIndex});
     sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, 0});
     return;
@@ -118,6 +129,8 @@ void Battle::performSkill(std::int32_t seatIndex, std::int32_t skillIndex, const
 
 void Battle::sendSkillResults(std::int32_t seatIndex, std::int32_t skillIndex, const SkillDef& skill,
                               std::int32_t target) {
+  // The guide speaks once the player's skill is over, at the next turn.
+  if (seatIndex == humanIndex_) guide(ProxyDef::TYPE_COLLABO_FINISH);
   BattlePlayerInfo& info = playerInfo(seatIndex);
   if (skillIndex < info.usedSkillBooks.size()) info.usedSkillBooks[skillIndex] = 1;
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_SKILL_PERFORMED, {seatIndex, skillIndex});

@@ -11,8 +11,6 @@ using D = ProxyDef;
 
 /// The guide who speaks: the librarian of the sample game's cast.
 constexpr std::int32_t GUIDE = 1;
-constexpr std::int32_t FIRST_QUEST = 1;
-constexpr std::int32_t SECOND_QUEST = 2;
 
 struct Line {
   std::int32_t panel = D::PANEL_MAIN;
@@ -22,7 +20,13 @@ struct Line {
   std::string path;
   std::int32_t speaker = GUIDE;
   std::int32_t layout = D::LAYOUT_BOTTOM;
+  std::int32_t voiceId = 0;
 };
+
+// The voices that every speaker of the sample game has.
+constexpr std::int32_t GREETING = 1;
+constexpr std::int32_t CHEER = 2;
+constexpr std::int32_t SIGH = 3;
 
 Ref<ProxyParagraphParam> paragraph(std::int32_t type, std::int32_t quadType, const std::vector<Line>& lines) {
   auto made = make<ProxyParagraphParam>();
@@ -34,6 +38,7 @@ Ref<ProxyParagraphParam> paragraph(std::int32_t type, std::int32_t quadType, con
     sentence->speaker = line.panel == D::PANEL_MAIN ? line.speaker : 0;
     sentence->layout = line.layout;
     sentence->words = line.words;
+    sentence->voiceId = line.panel == D::PANEL_MAIN ? line.voiceId : 0;
     sentence->event = line.event;
     for (const std::int32_t value : line.ints) sentence->paramInt.push_back(value);
     sentence->paramStr = line.path;
@@ -66,12 +71,21 @@ std::vector<Line> joined(std::vector<Line> first, const std::vector<Line>& then)
 
 std::deque<Ref<ProxyParagraphParam>> firstQuest() {
   const std::vector<Line> welcome = {
-      {D::PANEL_MAIN, "Welcome to your first battle! Every turn, you pick one of the quiz cards."},
+      {D::PANEL_MAIN,
+       "Welcome to your first battle! Every turn, you pick one of the quiz cards.",
+       D::TUTORIAL_EVENT_NONE,
+       {},
+       {},
+       GUIDE,
+       D::LAYOUT_BOTTOM,
+       GREETING},
       {D::PANEL_MAIN, "The harder the card, the harder your books will strike."},
   };
+  // The balloon stays over the question while the player answers.
   const std::vector<Line> answer = {
       {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
-      {D::PANEL_INFO, "", D::TUTORIAL_EVENT_CONNECT, {0, -90}, "option0-option"},
+      {D::PANEL_INFO, "", D::TUTORIAL_EVENT_CONNECT, {0, -265}, "option0-option"},
+      {D::PANEL_INFO, "", D::TUTORIAL_EVENT_LOCK, {1}},
       {D::PANEL_INFO, "Pick the right answer before the time runs out."},
   };
   return {
@@ -79,28 +93,43 @@ std::deque<Ref<ProxyParagraphParam>> firstQuest() {
                 joined(welcome, pointAt("choice0-choice", "Tap a card to take its quiz."))),
       paragraph(D::TYPE_SELECT_QUIZ, D::QUAD_TYPE_DISABLED, answer),
       paragraph(D::TYPE_CORRECT, D::QUAD_TYPE_NORMAL,
-                joined(CLEAR_BALLOON, {{D::PANEL_MAIN, "Right! A right answer lets your books attack the enemy."}})),
+                joined(CLEAR_BALLOON, {{D::PANEL_MAIN,
+                                        "Right! A right answer lets your books attack the enemy.",
+                                        D::TUTORIAL_EVENT_NONE,
+                                        {},
+                                        {},
+                                        GUIDE,
+                                        D::LAYOUT_BOTTOM,
+                                        CHEER}})),
       paragraph(D::TYPE_INCORRECT, D::QUAD_TYPE_NORMAL,
-                joined(CLEAR_BALLOON, {{D::PANEL_MAIN, "Not quite. Your books wait until you get one right."}})),
+                joined(CLEAR_BALLOON, {{D::PANEL_MAIN,
+                                        "Not quite. Your books wait until you get one right.",
+                                        D::TUTORIAL_EVENT_NONE,
+                                        {},
+                                        {},
+                                        GUIDE,
+                                        D::LAYOUT_BOTTOM,
+                                        SIGH}})),
+      // From below, so that the enemy and its full gauge stay in sight.
       paragraph(D::TYPE_ENEMY_ATTACK, D::QUAD_TYPE_NORMAL,
-                {{D::PANEL_MAIN,
-                  "Careful: the enemy strikes when its gauge is full.",
-                  D::TUTORIAL_EVENT_NONE,
-                  {},
-                  {},
-                  GUIDE,
-                  D::LAYOUT_TOP}}),
+                {{D::PANEL_MAIN, "Careful: the enemy strikes when its gauge is full."}}),
   };
 }
 
 std::deque<Ref<ProxyParagraphParam>> secondQuest() {
   const std::vector<Line> skill = {{D::PANEL_MAIN, "Right answers fill your skill points. Now you can use a skill!"}};
-  const std::vector<Line> target = {{D::PANEL_NONE, "", D::TUTORIAL_EVENT_DISABLE_SKILL_CANCEL}};
-  // The window speaks while the focus moves from the battle item to the stamps.
+  // Before the skill's aim: whatever the skill, the player reads it and uses it, and may not turn back. The focus and
+  // the balloon go here, so that nothing of the guide stays over a party quiz that the skill may start.
+  const std::vector<Line> target = {
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_DISABLE_SKILL_CANCEL},
+      {D::PANEL_MAIN, "Good choice! Read what the skill does, then tap Use it."},
+  };
+  // Once the skill is over, the window tells of the battle items, whose button guided quests do not show, and then
+  // of the stamps, which stand in the focus.
   const std::vector<Line> item = {
-      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {1}, "itemListButton"},
       {D::PANEL_MAIN,
-       "A battle item helps in a tight spot; its button lies at the bottom.",
+       "From the next quest on, a battle item button at the bottom left helps you in a tight spot.",
        D::TUTORIAL_EVENT_NONE,
        {},
        {},
@@ -113,15 +142,15 @@ std::deque<Ref<ProxyParagraphParam>> secondQuest() {
        {},
        {},
        GUIDE,
-       D::LAYOUT_TOP},
+       D::LAYOUT_TOP,
+       CHEER},
       {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
   };
   return {
       paragraph(D::TYPE_PHASE_CHOICE_WITH_SKILL_POINT, D::QUAD_TYPE_NORMAL,
                 joined(skill, pointAt("skillButton", "Tap the skill button."))),
-      paragraph(D::TYPE_USE_SKILL, D::QUAD_TYPE_DISABLED,
-                joined(target, pointAt("enemy0", "Choose the enemy that the skill strikes."))),
-      paragraph(D::TYPE_CORRECT, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, item)),
+      paragraph(D::TYPE_USE_SKILL, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, target)),
+      paragraph(D::TYPE_COLLABO_FINISH, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, item)),
   };
 }
 
@@ -141,6 +170,12 @@ Tutorial::Tutorial(const GameDef& def, std::int32_t zoneId) {
 
 void Tutorial::acknowledge(std::int32_t type) {
   waiting_.erase(type);
+}
+
+void Tutorial::resend(const Send& send) const {
+  for (const auto& [type, paragraph] : waiting_) {
+    send(PacketUtil::createWithObject(VyxPacketConstants::QUEST_S_PROXY, Value(paragraph)));
+  }
 }
 
 void Tutorial::reach(std::int32_t type, const Send& send) {

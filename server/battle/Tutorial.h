@@ -18,6 +18,9 @@ namespace vyx::server {
 class Tutorial {
 public:
   using Send = Callback<void(const Ref<Packet>&)>;
+  /// The scripts of the two guided story quests, as zones name them.
+  static constexpr std::int32_t FIRST_QUEST = 1;
+  static constexpr std::int32_t SECOND_QUEST = 2;
 
   Tutorial() = default;
   /// Empty unless the zone names a tutorial script of the stand-in.
@@ -27,6 +30,8 @@ public:
   void reach(std::int32_t type, const Send& send);
   /// The client has played the paragraph of that point.
   void acknowledge(std::int32_t type);
+  /// Every paragraph sent and not yet acknowledged goes out again, for a client that starts the battle anew.
+  void resend(const Send& send) const;
   /// Sent and not yet acknowledged.
   int waiting() const { return static_cast<int>(waiting_.size()); }
 

@@ -174,6 +174,18 @@ void addTimeAttackRewards(Server& server, UserData& player, const GameDef& game,
   }
 }
 
+/// The first guided quest, won or lost, leads a new player on to the deck's first edit at home; a lost one is played
+/// again from there.
+void leadOnFromTheFirstGuidedQuest(Request& request, const GameDef& game, const Battle& battle, UserData& player) {
+  const Ref<ZoneDef> zone = game.zoneMap.get(battle.zoneId());
+  if (!zone || zone->proxyId != Tutorial::FIRST_QUEST || !player.noticeFlagData ||
+      player.noticeFlagData->tutorialProgress != NoticeFlagData::PROGRESS_FIRST_STORY) {
+    return;
+  }
+  player.noticeFlagData->tutorialProgress = NoticeFlagData::PROGRESS_FIRST_DECK_EDIT;
+  request.extras.emplace_back(player.noticeFlagData);
+}
+
 Ref<QuestResult> credit(Request& request, const Battle& battle) {
   Server& server = request.server;
   const Ref<GameDef> game = server.staticArea.masterData().record<GameDef>();
@@ -233,6 +245,7 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
   }
   result->playableZones = player->playableZones;
   result->clearedTimeAttackFlags = player->clearedTimeAttackFlags;
+  leadOnFromTheFirstGuidedQuest(request, *game, battle, *player);
   savePlayer(server, player);
   if (victory) advanceMissions(request, MissionGoal::WIN_QUEST);
   return result;

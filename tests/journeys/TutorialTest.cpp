@@ -1,32 +1,47 @@
 #include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "journeys/ResultWalk.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
+#include "scene/quest/ui/EnemyAttackTimer.h"
+#include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/FocusOverlaySprite.h"
 #include "scene/quest/ui/TutorialUI.h"
 #include "server/battle/Battles.h"
+#include "sorv/display/ContainerButton.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
 namespace {
 
-/// The first story quest, a tutorial.
+/// The first two story quests, both guided.
 constexpr std::int32_t FIRST_STORY_QUEST = 11;
+constexpr std::int32_t SECOND_STORY_QUEST = 12;
 
+/// The quest on the screen, with its guide, as a player who does what the guide asks plays it.
 class GuidedQuest {
 public:
   explicit GuidedQuest(Game& game) : game_(game) {
+    scene_ = game.waitFor("QuestScene").as<QuestScene>();
+    battle_ = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  }
+  /// A player who has finished the guided quests before plays the quest of that zone again, from home.
+  static GuidedQuest fromHome(Game& game, std::int32_t zoneId) {
     game.tap("TitleScene/quad");
     game.waitFor("HomeScene");
-    result_ = game.server->battles.open(UserDataWrapper::data()->uid, FIRST_STORY_QUEST);
-    Navigator::get().toQuest(result_, false);
-    scene_ = game.waitFor("QuestScene").as<QuestScene>();
+    Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, zoneId), false);
+    return GuidedQuest(game);
   }
 
   TutorialUI& guide() const { return *scene_->getUILayer().getTutorialUI(); }
   QuestScene& scene() const { return *scene_; }
-  server::Battle& battle() const { return *game_.server->battles.find(result_->sessionId); }
+  server::Battle& battle() const { return *battle_; }
 
   /// Until the guide says something that begins so.
   void waitForWords(const std::string& start) {
@@ -45,45 +60,285 @@ public:
     }
   }
 
+  /// Chooses the first open card and answers it right, letting the guide say what it has to say on the way, up to the
+  /// words that `stopAt` begins; false once the battle is over or those words are said.
+  bool playATurn() {
+    for (int frame = 0; frame < 1200 && !finished() && !choosing(); ++frame) {
+      letTheGuideSpeak();
+      game_.step();
+    }
+    if (finished() || !choosing()) return !finished();
+    const auto& slots = scene_->getChoosableQuizzes();
+    int open = 0;
+    while (open < 4 && !slots[static_cast<std::size_t>(open)]) ++open;
+    if (open == 4) {
+      game_.wait(0.5);
+      return !finished();
+    }
+    tapWhenFree([open] { return "choice" + std::to_string(open) + "/choice"; }, [this] { return choosing(); });
+    for (int frame = 0; frame < 600 && !answering() && !finished(); ++frame) {
+      letTheGuideSpeak();
+      game_.step();
+    }
+    if (!answering() || battle_->humanCorrectOption() < 0) return !finished();
+    tapWhenFree([this] { return "option" + std::to_string(battle_->humanCorrectOption()) + "/option"; },
+                [this] { return answering() && battle_->humanCorrectOption() >= 0; });
+    game_.waitUntil("the next turn or the end", [&] {
+      letTheGuideSpeak();
+      return scene_->isInQuizChoicePhase() || finished();
+    });
+    return !finished();
+  }
+
+  /// The words at which `playATurn` hands over; none for a quest played to its end.
+  std::string stopAt;
+
+  /// Taps the window until it says something else.
+  void tapThroughWhile(const std::string& start) {
+    for (int taps = 0; taps < 20 && speaksInTheWindow() && guide().currentSentence()->words.starts_with(start);
+         ++taps) {
+      game_.tap(*game_.find("QuestScene/quad"));
+      game_.wait(0.5);
+    }
+  }
+
+  /// The own skill that is charged and unused, or -1.
+  std::int32_t chargedSkill() const {
+    const auto& books = scene_->getMyPlayerModel()->getSkillBooks();
+    for (std::size_t i = 0; i < books.size(); ++i) {
+      if (books[i]->isCharged() && !books[i]->isUsedSkill()) return static_cast<std::int32_t>(i);
+    }
+    return -1;
+  }
+
+  /// The hit points of the whole party and of the enemies, as the stand-in counts them.
+  std::pair<std::int32_t, std::int32_t> hitPoints() const {
+    std::pair<std::int32_t, std::int32_t> sums;
+    for (const auto& player : battle_->setup()->players) sums.first += player->hp;
+    for (const auto& enemy : battle_->setup()->enemies) sums.second += enemy->hp;
+    return sums;
+  }
+  double enemyGauge() const {
+    return scene_->getUILayer().getEnemyGroup()->getEnemyUI(0)->getAttackTimer()->attackRatio();
+  }
+
 private:
   bool speaksInTheWindow() const {
     const Ref<ProxySentenceParam>& sentence = guide().currentSentence();
     return guide().isPlaying() && sentence && sentence->panel == ProxyDef::PANEL_MAIN;
   }
+  /// Taps the element as soon as it is `ready` and nothing of the guide lies over it; the guide may step in at any
+  /// moment, since the enemies' attacks come when they please.
+  void tapWhenFree(const std::function<std::string()>& path, const std::function<bool()>& ready) {
+    for (int frame = 0; frame < 1200 && !finished(); ++frame) {
+      letTheGuideSpeak();
+      const std::vector<Ref<DisplayObject>> found = shown::at(path());
+      const std::optional<Point> point = ready() && !found.empty() ? shown::reach(*found.front()) : std::nullopt;
+      if (point) return game_.tap(*point);
+      game_.step();
+    }
+  }
+
+  bool stopped() const {
+    const Ref<ProxySentenceParam>& sentence = guide().currentSentence();
+    return !stopAt.empty() && sentence && sentence->words.starts_with(stopAt);
+  }
+  bool finished() const { return battle_->isOver() || stopped(); }
+  /// At the cards, with nothing of the guide on its way.
+  bool choosing() const {
+    return scene_->isInQuizChoicePhase() && !guide().isPlaying() && !scene_->getUILayer().isSuspended() &&
+           !Engine::isTouchInputLocked();
+  }
+  /// At the question, with nothing of the guide on its way.
+  bool answering() const {
+    return scene_->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && !guide().isPlaying() &&
+           !scene_->getUILayer().isSuspended();
+  }
+  void letTheGuideSpeak() {
+    if (!speaksInTheWindow() || stopped()) return;
+    if (!spokeOfTheEnemy_ && guide().currentSentence()->words.starts_with("Careful")) {
+      spokeOfTheEnemy_ = true;
+      game_.wait(1.5);
+      game_.shot("tutorial-enemy-attack");
+    }
+    tapThroughTheWindow();
+  }
 
   Game& game_;
-  Ref<QuestMatchingResult> result_;
   Ref<QuestScene> scene_;
+  Ref<server::Battle> battle_;
+  bool spokeOfTheEnemy_ = false;
 };
 
-TEST(Tutorial, TheFirstStoryQuestGuidesThePlayerThroughChoosingAndAnswering) {
-  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  GuidedQuest quest(game);
-
+/// From the paragraph that welcomes the player to what the guide says of the first answer, right or wrong, with a
+/// picture of each step of a right one.
+void followTheFirstSteps(Game& game, GuidedQuest& quest, bool right) {
+  const auto shot = [&](const std::string& name) {
+    if (right) game.shot(name);
+  };
   quest.waitForWords("Welcome to your first battle");
   EXPECT_TRUE(quest.scene().getUILayer().isSuspended());
-  game.shot("tutorial-welcome");
+  game.wait(1.5);
+  shot("tutorial-welcome");
   quest.tapThroughTheWindow();
 
   // The card stands in the focus, and the balloon asks for a tap on it.
   game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
   EXPECT_TRUE(quest.scene().getUILayer().getFocusOverlay()->visible());
-  game.shot("tutorial-choose");
+  shot("tutorial-choose");
   game.tap("choice0/choice");
 
   // At the question the focus goes, and the balloon hangs over the first answer while the timer runs.
   game.waitUntil("the question", [&] { return quest.scene().getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
   game.waitUntil("the focus to go", [&] { return !quest.scene().getUILayer().getFocusOverlay()->visible(); });
   game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
-  game.shot("tutorial-answer");
-  game.tap("option" + std::to_string(quest.battle().humanCorrectOption()) + "/option");
+  game.wait(1);
+  shot("tutorial-answer");
+  const std::int32_t correct = quest.battle().humanCorrectOption();
+  game.tap("option" + std::to_string(right ? correct : (correct + 1) % 4) + "/option");
 
-  quest.waitForWords("Right!");
-  game.shot("tutorial-correct");
+  quest.waitForWords(right ? "Right!" : "Not quite.");
+  game.wait(1);
+  game.shot(right ? "tutorial-correct" : "tutorial-incorrect");
   quest.tapThroughTheWindow();
   game.waitUntil("the next turn", [&] { return quest.scene().isInQuizChoicePhase() && !quest.guide().isPlaying(); });
+}
+
+TEST(Tutorial, AWrongFirstAnswerIsToldSoAndTheBattleGoesOn) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  followTheFirstSteps(game, quest, false);
   // Every paragraph sent so far was played and acknowledged: the battle runs again.
   EXPECT_FALSE(quest.scene().getUILayer().isSuspended());
+  EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
+}
+
+TEST(Tutorial, WhileTheGuideSpeaksTheBattleWaitsOnBothSides) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  quest.waitForWords("Welcome to your first battle");
+  const auto hp = quest.hitPoints();
+  const double gauge = quest.enemyGauge();
+  // Longer than any enemy of the quest takes to attack, and the cast to answer.
+  game.wait(25);
+  EXPECT_EQ(quest.hitPoints(), hp);
+  EXPECT_DOUBLE_EQ(quest.enemyGauge(), gauge);
+  quest.tapThroughTheWindow();
+  game.waitUntil("the enemy's gauge", [&] { return quest.enemyGauge() > gauge; });
+}
+
+TEST(Tutorial, AClientThatVanishedWhileTheGuideSpokeHearsItAgainAfterItsRestart) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest first = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  first.waitForWords("Welcome to your first battle");
+  // The client goes without a word, as a killed one does, and comes back through the title into the battle.
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  game.wait(3);
+  game.tap("TitleScene/quad");
+  GuidedQuest again(game);
+  again.waitForWords("Welcome to your first battle");
+  EXPECT_EQ(again.scene().getResumeState(), QuestScene::RESUME_RESUMED);
+  const auto hp = again.hitPoints();
+  again.tapThroughTheWindow();
+  // Played to its end this time, it lets the battle go on.
+  game.waitUntil("the guide to let go", [&] { return !again.guide().isPlaying(); });
+  EXPECT_FALSE(again.scene().getUILayer().isSuspended());
+  game.waitUntil("the battle to go on", [&] { return again.hitPoints() != hp; });
+}
+
+TEST(Tutorial, ANewPlayerIsGuidedFromTheJobChoiceThroughTheFirstQuestToItsResult) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_LOGIN)};
+  game.tap("quad");
+  game.tapText("Mage");
+  game.tap("JobSelectPhase/btn_ok");
+  game.tapText("Confirm");
+  game.waitFor("TalkScene/btn_skip");
+  game.wait(2);
+  game.tap("TalkScene/btn_skip");
+  game.tapText("Confirm");
+
+  GuidedQuest quest(game);
+  EXPECT_TRUE(quest.scene().isTutorialQuest());
+  EXPECT_EQ(quest.scene().getZoneId(), FIRST_STORY_QUEST);
+  followTheFirstSteps(game, quest, true);
+  for (int turn = 0; turn < 200 && quest.playATurn();) ++turn;
+  ASSERT_TRUE(quest.battle().isOver());
+  EXPECT_EQ(quest.battle().result(), 1);
+  EXPECT_FALSE(quest.scene().getUILayer().isSuspended());
+  game.wait(1);
+  game.shot("tutorial-finish");
+  ResultPhase& result = waitForResult(game, quest.scene());
+  tapThroughPages(game, result, "tutorial-result");
+  ASSERT_TRUE(result.isFreeScroll());
+  game.shot("tutorial-result-end");
+  // The quest has taught what it had to: the new player goes home, to the deck's first edit.
+  EXPECT_EQ(UserDataWrapper::data()->noticeFlagData->tutorialProgress, NoticeFlagData::PROGRESS_FIRST_DECK_EDIT);
+  game.tapText("Back to the map");
+  game.waitFor("HomeScene");
+  game.shot("tutorial-home");
+  EXPECT_EQ(game.account()->noticeFlagData->tutorialProgress, NoticeFlagData::PROGRESS_FIRST_DECK_EDIT);
+}
+
+TEST(Tutorial, TheSecondStoryQuestShowsTheSkillButtonASkillsTargetTheBattleItemAndTheStamps) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = GuidedQuest::fromHome(game, SECOND_STORY_QUEST);
+  quest.stopAt = "Right answers fill";
+  for (int turn = 0; turn < 20 && quest.playATurn();) ++turn;
+  quest.waitForWords(quest.stopAt);
+  quest.stopAt.clear();
+  game.wait(1);
+  game.shot("tutorial-skill-points");
+  quest.tapThroughTheWindow();
+  game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
+  EXPECT_TRUE(quest.scene().getUILayer().getFocusOverlay()->visible());
+  game.shot("tutorial-skill-button");
+  game.tap("skillButton/button");
+  game.wait(1);
+  game.shot("tutorial-skill-list");
+
+  // The skill chosen, the guide asks the player to use it, and takes the way back away.
+  const std::int32_t skill = quest.chargedSkill();
+  ASSERT_GE(skill, 0);
+  const Ref<SkillDef> def = quest.scene().getMyPlayerModel()->getSkillBook(skill)->getSkillDef();
+  game.tapText(def->name);
+  quest.waitForWords("Good choice!");
+  EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
+  game.wait(1.5);
+  game.shot("tutorial-skill-use");
+  quest.tapThroughTheWindow();
+  game.waitUntil("the skill's target", [&] {
+    return quest.scene().getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE && !quest.guide().isPlaying();
+  });
+  game.wait(1);
+  game.shot("tutorial-skill-target");
+  EXPECT_FALSE(game.find("cancel").as<ContainerButton>()->enabled());
+  game.tap("challenge");
+  if (!def->skipCollaboQuiz) {
+    // Its party quiz runs out on its own, under no focus.
+    game.waitUntil("the party quiz", [&] {
+      return quest.scene().getCurrentPhaseIndex() >= Phase::PHASE_COLLABO_COLLECTLETTERS_OWNER ||
+             quest.battle().isOver();
+    });
+    EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
+    game.wait(20);
+    game.waitUntil("the quiz's end", [&] {
+      return !quest.battle().collabo() || quest.battle().collabo()->isOver() || quest.battle().isOver();
+    });
+  }
+
+  // At the next turn the guide speaks of the battle items and of the stamps, which it shows.
+  quest.waitForWords("From the next quest on");
+  game.wait(2.5);
+  game.shot("tutorial-battle-item");
+  quest.tapThroughWhile("From the next quest on");
+  quest.waitForWords("And stamps");
+  EXPECT_TRUE(quest.scene().getUILayer().getFocusOverlay()->visible());
+  game.wait(1.5);
+  game.shot("tutorial-stamps");
+  quest.tapThroughTheWindow();
+  game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
+  EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
 }
 
 }  // namespace

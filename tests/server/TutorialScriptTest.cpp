@@ -1,3 +1,5 @@
+#include <set>
+
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/GameDef.h"
 #include "protocol/records/QuestRecords.h"
@@ -42,6 +44,17 @@ TEST_F(TutorialScript, APointGetsItsParagraphWhenReachedAndNoMoreUntilThatOneIsP
   EXPECT_EQ(sent.size(), 2U);
 }
 
+TEST_F(TutorialScript, AClientThatStartsAgainGetsWhatItHasNotPlayed) {
+  Tutorial tutorial(*withZone(11, 1), 11);
+  tutorial.reach(ProxyDef::TYPE_START, send);
+  tutorial.reach(ProxyDef::TYPE_SELECT_QUIZ, send);
+  tutorial.acknowledge(ProxyDef::TYPE_START);
+  sent.clear();
+  tutorial.resend(send);
+  EXPECT_EQ(sent, std::vector<std::int32_t>{ProxyDef::TYPE_SELECT_QUIZ});
+  EXPECT_EQ(tutorial.waiting(), 1);
+}
+
 TEST_F(TutorialScript, EveryScriptedSentenceNamesAPanelOfTheBattleAndOnlyTheFirstTwoStoryQuestsAreGuided) {
   for (const std::int32_t proxyId : {1, 2}) {
     const auto script = Tutorial::script(proxyId);
@@ -57,6 +70,21 @@ TEST_F(TutorialScript, EveryScriptedSentenceNamesAPanelOfTheBattleAndOnlyTheFirs
   Tutorial plain(*withZone(1, 0), 1);
   plain.reach(ProxyDef::TYPE_START, send);
   EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(TutorialScript, TheScriptsPointAtTheElementsThatTheBattleScreenIsKnownToHave) {
+  // The cards and answers of the quiz phases, which the first guided quest's journey taps; the rest, which the battle
+  // screen's tests find where they are meant to be.
+  const std::set<std::string> known = {"choice0-choice", "option0-option", "skillButton", "stampButton"};
+  std::set<std::string> named;
+  for (const std::int32_t proxyId : {Tutorial::FIRST_QUEST, Tutorial::SECOND_QUEST}) {
+    for (const auto& paragraph : Tutorial::script(proxyId)) {
+      for (const auto& sentence : paragraph->sentences) {
+        if (!sentence->paramStr.empty()) named.insert(sentence->paramStr);
+      }
+    }
+  }
+  EXPECT_EQ(named, known);
 }
 
 }  // namespace

@@ -4,17 +4,24 @@ local theme = ui.theme;
 
 local set(twname, time, properties, from={}) = { twname: twname, time: time, properties: properties, from: from };
 local window = [16, 0, 608, 236];
-local words(name) = ui.paragraph(name, [44, 34, 540, 168], '', theme.size.body, theme.ink, 'left', 'top')
-                    + ui.as('sorv.text.TypingTextField') + ui.untouchable;
+local words(name, width) = ui.paragraph(name, [44, 34, width, 168], '', theme.size.body, theme.ink, 'left', 'top')
+                           + ui.as('sorv.text.TypingTextField') + ui.untouchable;
 
 ui.layout([
   ui.quad('quad', [-theme.margin, 0, theme.width + 2 * theme.margin, theme.height], '#000000', 0.3)
   + ui.tweens([{ twname: 'show', std: 'FADE_IN', alpha: 0.3 }, { twname: 'hide', std: 'FADE_OUT' }]) + ui.hidden,
   ui.group('info', [0, 450], [
-    ui.group('charaGroup', [0, 0], [ui.element('sorv.display.SkeletonModel', 'chara', { x: 500, y: 0 })]),
     ui.plate('mat', window, 'dialog') + ui.untouchable,
-    words('text'),
-    words('text2'),
+    // The speaker's figure stands in the window's right end, beside the words, so that it hides nothing of the battle.
+    ui.group('charaGroup', [0, 0], [
+      ui.element('sorv.display.SkeletonModel', 'chara', { x: 490, y: 118, scaleX: 0.85, scaleY: 0.85 }) + ui.untouchable + ui.tweens([
+        set('show', 0.2, { alpha: 1 }, { alpha: 0 }),
+        set('hide', 0.2, { alpha: 0 }),
+      ]),
+    ]) + ui.untouchable,
+    // A narration takes the whole window; a speaker's line leaves room for the figure.
+    words('text', 540),
+    words('text2', 390),
     ui.image('arrow', [566, 182], 'assets-arrow') + ui.untouchable + ui.pivot(12, 0) + ui.tweens([
       set('start', 0.5, { scaleX: 0, repeatCount: 0, reverse: true, transition: 'easeInQuart' }, { scaleX: 1 }),
     ]),

@@ -1,12 +1,32 @@
+#include "base/TaskQueue.h"
+#include "effects/skeleton/SkeletonModel.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/records/QuizRecords.h"
 #include "runtime/EngineCore.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/EnemyModel.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/EnemyAttackTimer.h"
+#include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/FocusOverlaySprite.h"
+#include "scene/quest/ui/MainCharacterUI.h"
+#include "scene/quest/ui/QuizQuestionUI.h"
+#include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/SkillListUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
+#include "scene/quest/ui/TutorialProxy.h"
 #include "scene/quest/ui/TutorialUI.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ContainerButton.h"
 #include "sorv/text/TypingTextField.h"
+#include "sound/SoundManager.h"
 #include "support/data/TestData.h"
 #include "support/layout/LayoutFixture.h"
 #include "support/scene/quest/FakeQuestControl.h"
+#include "support/ui/UiTest.h"
 
 namespace vyx {
 namespace {
@@ -90,6 +110,16 @@ TEST_F(TutorialPlayer, TheFocusHoleFollowsItsElementAndLetsTouchesThrough) {
   EXPECT_NE(layer->hitTest({100, 300}), static_cast<DisplayObject*>(focus.get()));
   layer->hideFocusOverlay();
   EXPECT_FALSE(focus->visible());
+
+  // A figure drawn around its origin, as the enemies are, has the hole around it all the same.
+  const auto figure = make<Sprite>();
+  const auto body = make<Quad>(100, 40);
+  body->setPosition(-50, -20);
+  figure->addChild(body);
+  figure->setPosition(320, 330);
+  layer->addChild(figure);
+  layer->showFocusOverlay(figure);
+  EXPECT_EQ(focus->getHole(), Rect(265, 305, 110, 50));
 }
 
 TEST_F(TutorialPlayer, SentencesWithoutWordsOrWithoutAPanelActAndGoOnWithoutATouch) {
@@ -104,6 +134,19 @@ TEST_F(TutorialPlayer, SentencesWithoutWordsOrWithoutAPanelActAndGoOnWithoutATou
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(target->touchable());
   EXPECT_TRUE(layer->getFocusOverlay()->visible());
+  // Paths that name nothing leave the element map without them, and their events act on no element.
+  const Ref<Quad> unnamed = make<Quad>(10, 10);
+  layer->addChildAt(unnamed, 0);
+  play(ProxyDef::QUAD_TYPE_DISABLED,
+       {
+           sentence(ProxyDef::PANEL_NONE, "", ProxyDef::TUTORIAL_EVENT_TOUCHABLE_SPRITE, {0}, "-target"),
+           sentence(ProxyDef::PANEL_NONE, "", ProxyDef::TUTORIAL_EVENT_TOUCHABLE_SPRITE, {0}, "missing-target"),
+       });
+  frames(0.5);
+  EXPECT_EQ(completed, 2);
+  EXPECT_FALSE(layer->getTutorialUI()->getQuestUI("-target"));
+  EXPECT_FALSE(layer->getTutorialUI()->getQuestUI("missing-target"));
+  EXPECT_TRUE(unnamed->touchable());
 }
 
 TEST_F(TutorialPlayer, ABalloonMovedOnByATouchIsNotMovedOnAgainByItsForcedTime) {
@@ -130,6 +173,194 @@ TEST_F(TutorialPlayer, TheWindowShowsItsWholeLineAtTheFirstTouchAndMovesOnAtTheN
   tap(Point(320, 300));
   frames(0.5);
   EXPECT_EQ(completed, 1);
+}
+
+TEST(TutorialSpeaker, TheMovingMouthOfAnAnimationIsFoundFromItOrFromItsOwnMovingMouth) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"idle", "idle_speak_loop"},
+      {"idle_speak_loop", "idle_speak_loop"},
+      {"happy_loop", "happy_speak_loop"},
+      {"talk_idle_loop_speak", "talk_idle_speak_loop"},
+  };
+  for (const auto& [animation, speaking] : cases) EXPECT_EQ(MainCharacterUI::speakingName(animation), speaking);
+}
+
+/// The sample game's battle screen with its guide, an own player of four skill books, one enemy whose circle fills in
+/// ten seconds and a question of twenty. The scene's clock goes with the frames.
+class TutorialOnTheBattleScreen : public UiTest {
+protected:
+  TutorialOnTheBattleScreen() {
+    auto info = make<BattlePlayerInfo>();
+    info->status = make<StatusParam>();
+    info->hp = 100;
+    info->skillPoint = 40;
+    info->visible = true;
+    info->skillBookIds = IntList{1001, 1008, 1002, 2003};
+    info->skillBookLevels = IntList{1, 1, 1, 1};
+    info->skillBookPowerPercents = IntList{100, 100, 100, 100};
+    control->players.push_back(make<PlayerModel>(info));
+    control->layer = layer.get();
+    control->proxy = proxy.get();
+    Engine::getTopScene()->addChild(layer);
+    auto queue = make<TaskQueue>();
+    layer->setupForTask(queue);
+    queue->startTask();
+    waitUntil("the battle screen", [&] { return queue->isFinished(); });
+    layer->getSkillListUI()->initSkillBooks(control->players[0]->getSkillBooks());
+
+    auto enemy = make<BattleEnemyInfo>();
+    enemy->bookId = 9031;
+    enemy->status = make<StatusParam>();
+    enemy->status->maxHp = enemy->hp = 500;
+    enemy->attackInterval = enemy->attackRestTime = 10000;
+    control->enemies.push_back(make<EnemyModel>(enemy, 0));
+    bool loaded = false;
+    layer->getEnemyGroup()->initEnemies(control->enemies, bindStatic([&loaded] { loaded = true; }));
+    waitUntil("the enemy", [&] { return loaded; });
+    layer->getEnemyGroup()->showEnemies(0);
+    layer->getEnemyGroup()->startBattle(0);
+
+    const auto panel = make<Sprite>();
+    panel->addChild(named(make<TypingTextField>(560, 120, ""), "questionText"));
+    panel->addChild(named(make<ColorTextField>(200, 30, ""), "difficulty"));
+    panel->addChild(named(make<ColorTextField>(100, 30, ""), "timer"));
+    panel->addChild(named(make<Image>(Texture::empty(100, 10)), "timeGauge"));
+    layer->addChild(panel);
+    question = make<QuizQuestionUI>(panel, control.get());
+    auto quiz = make<QuizData>();
+    quiz->question = "Q";
+    question->setQuestion(*quiz);
+    question->start(20000, 0, -1, 0);
+    control->phaseJuggler->advanceTime(0);
+    // Tied to the scene, so that it stops with the test.
+    FakeQuestControl* scene = control.get();
+    layer->addEventListener(Event::ENTER_FRAME, control->bind([scene] {
+      scene->sceneJuggler->advanceTime(EngineCore::elapsed / 1000.0);
+      scene->phaseJuggler->advanceTime(EngineCore::elapsed / 1000.0);
+    }));
+  }
+
+  static Ref<ProxyParagraphParam> paragraph(std::int32_t type, std::vector<Ref<ProxySentenceParam>> sentences,
+                                            std::int32_t quadType = ProxyDef::QUAD_TYPE_NORMAL) {
+    auto made = make<ProxyParagraphParam>();
+    made->type = type;
+    made->quadType = quadType;
+    for (auto& one : sentences) made->sentences.push_back(one);
+    return made;
+  }
+  static Ref<ProxySentenceParam> spoken(std::int32_t speaker, std::string words, std::int32_t voiceId = 0) {
+    auto made = sentence(ProxyDef::PANEL_MAIN, std::move(words));
+    made->speaker = speaker;
+    made->voiceId = voiceId;
+    made->layout = ProxyDef::LAYOUT_BOTTOM;
+    return made;
+  }
+
+  std::string timer() const {
+    return DisplayTreeUtil::get<ColorTextField>(*question->getDisplaySprite(), "timer")->text();
+  }
+  double gauge() const { return layer->getEnemyGroup()->getEnemyUI(0)->getAttackTimer()->attackRatio(); }
+  std::size_t acknowledged() const {
+    std::size_t count = 0;
+    for (const auto& sent : control->sent) count += sent.packet->type == VyxPacketConstants::QUEST_C_PROXY;
+    return count;
+  }
+  TutorialUI& guide() const { return *layer->getTutorialUI(); }
+  MainCharacterUI& window() const { return dynamic_cast<MainCharacterUI&>(*guide().getPanel(ProxyDef::PANEL_MAIN)); }
+
+  Ref<FakeQuestControl> control = make<FakeQuestControl>();
+  Ref<QuestUILayer> layer = make<QuestUILayer>(*control);
+  Ref<TutorialProxy> proxy = make<TutorialProxy>(*control);
+  Ref<QuizQuestionUI> question;
+};
+
+}  // namespace
+}  // namespace vyx
+
+namespace vyx {
+namespace {
+
+TEST_F(TutorialOnTheBattleScreen, APooledParagraphFreezesTheQuestionTimerAndTheEnemyGauges) {
+  wait(2);
+  ASSERT_GT(gauge(), 0.1);
+  ASSERT_NE(timer(), "20.0");
+  auto line = spoken(1, "Careful now.");
+  line->forceTime = 500;
+  proxy->pool(ProxyDef::TYPE_ENEMY_ATTACK, paragraph(ProxyDef::TYPE_ENEMY_ATTACK, {line}));
+  wait(0.1);
+  const double before = gauge();
+  const std::string shown = timer();
+  wait(3);
+  EXPECT_DOUBLE_EQ(gauge(), before);
+  EXPECT_EQ(timer(), shown);
+
+  proxy->delegate(ProxyDef::TYPE_ENEMY_ATTACK);
+  // Played to its end, it lets the battle go on from where it stood.
+  waitUntil("the paragraph's end", [&] { return acknowledged() == 1; });
+  EXPECT_NEAR(gauge(), before, 0.002);
+  wait(1);
+  EXPECT_GT(gauge(), before + 0.05);
+  EXPECT_NE(timer(), shown);
+}
+
+TEST_F(TutorialOnTheBattleScreen, TheSpeakersFigureMovesItsMouthOnlyWhileItsWordsAreTyped) {
+  const double music = SoundManager::musicVolume();
+  proxy->pool(ProxyDef::TYPE_START, paragraph(ProxyDef::TYPE_START, {spoken(1, "Welcome, reader, to the library.", 1),
+                                                                     sentence(ProxyDef::PANEL_MAIN, "And on we go.")}));
+  proxy->delegate(ProxyDef::TYPE_START);
+  const Ref<SkeletonModel> model = window().getModel();
+  ASSERT_TRUE(model);
+  const auto& words = *DisplayTreeUtil::get<TypingTextField>(*guide().getDisplaySprite(), "text2");
+  waitUntil("the speaker's words", [&] { return words.getTyping(); });
+  EXPECT_TRUE(model->isLoaded());
+  EXPECT_NEAR(SoundManager::musicVolume(), music * TutorialUI::VOICE_MUSIC_SHARE, 1e-9);
+  std::set<std::string> states;
+  for (int frame = 0; frame < 240 && words.getTyping(); ++frame) {
+    wait(1.0 / 60);
+    states.insert(model->state());
+  }
+  // It rests at the commas.
+  EXPECT_EQ(states, (std::set<std::string>{"idle", "idle_speak_loop"}));
+  wait(0.2);
+  EXPECT_EQ(model->state(), "idle");
+  EXPECT_TRUE(model->visible());
+  shot("tutorial-speaker");
+
+  // The narration that follows in the same place has no figure, and the music is as it was.
+  tap(Point(320, 300));
+  waitUntil("the narration", [&] { return guide().currentSentence()->speaker == 0; });
+  wait(0.5);
+  EXPECT_FALSE(model->isLoaded());
+  EXPECT_EQ(DisplayTreeUtil::get<TypingTextField>(*guide().getDisplaySprite(), "text")->text(), "And on we go.");
+  EXPECT_NEAR(SoundManager::musicVolume(), music, 1e-9);
+}
+
+TEST_F(TutorialOnTheBattleScreen, OnlyTheSkillRowsOfTheNamedBooksStayEnabled) {
+  waitUntil("the rows", [&] { return layer->getSkillListUI()->getRows().size() == 4; });
+  proxy->pool(
+      ProxyDef::TYPE_USE_SKILL,
+      paragraph(ProxyDef::TYPE_USE_SKILL,
+                {sentence(ProxyDef::PANEL_NONE, "", ProxyDef::TUTORIAL_EVENT_DISABLE_SKILL_ITEM_OTHER, {1001, 1002})},
+                ProxyDef::QUAD_TYPE_DISABLED));
+  proxy->delegate(ProxyDef::TYPE_USE_SKILL);
+  waitUntil("the paragraph's end", [&] { return acknowledged() == 1; });
+  for (const Ref<SkillUI>& row : layer->getSkillListUI()->getRows()) {
+    EXPECT_EQ(row->buttonSprite->enabled(), row->bookId == 1001 || row->bookId == 1002) << row->bookId;
+  }
+}
+
+TEST_F(TutorialOnTheBattleScreen, TheNamesThatTheGuidePointsAtAreTheWidgetsMeant) {
+  std::vector<Ref<ProxySentenceParam>> lines;
+  for (const char* path : {"skillButton", "stampButton"}) {
+    lines.push_back(sentence(ProxyDef::PANEL_NONE, "", ProxyDef::TUTORIAL_EVENT_FOCUS, {0}, path));
+  }
+  proxy->pool(ProxyDef::TYPE_CORRECT, paragraph(ProxyDef::TYPE_CORRECT, lines, ProxyDef::QUAD_TYPE_DISABLED));
+  proxy->delegate(ProxyDef::TYPE_CORRECT);
+  waitUntil("the paragraph's end", [&] { return acknowledged() == 1; });
+  EXPECT_EQ(guide().getQuestUI("skillButton"), layer->getSkillButtonUI()->getDisplaySprite());
+  const auto stamps = guide().getQuestUI("stampButton").as<ContainerButton>();
+  ASSERT_TRUE(stamps);
+  EXPECT_TRUE(layer->getStatusBarUI()->getDisplaySprite()->contains(stamps));
 }
 
 }  // namespace

@@ -26,8 +26,11 @@ void FocusOverlaySprite::setMaskObject(const Ref<DisplayObject>& next, double ne
   margin = nextMargin;
   const Rect bounds = next->getBounds(&control->getUILayer());
   holeSize = {bounds.width + margin, bounds.height + margin};
+  // Where the element's bounds begin from its origin: nothing for one whose origin is its top-left corner, but a
+  // figure centred on its origin has its hole around it too.
   const Point origin = originOf(*next);
-  hole = {origin.x - margin / 2, origin.y - margin / 2, holeSize.x, holeSize.y};
+  corner = {bounds.x - origin.x, bounds.y - origin.y};
+  hole = {bounds.x - margin / 2, bounds.y - margin / 2, holeSize.x, holeSize.y};
   layOut();
 }
 
@@ -53,9 +56,10 @@ void FocusOverlaySprite::hide() {
 
 void FocusOverlaySprite::follow() {
   if (!element || element->isDisposed()) return;
-  // The hole keeps its corner at the element's origin and grows with the element's scale.
+  // The hole keeps its corner where the element's bounds begin and grows with the element's scale.
   const Point origin = originOf(*element);
-  const Rect next{origin.x - margin / 2, origin.y - margin / 2, holeSize.x * element->scaleX(),
+  const Rect next{origin.x + corner.x * element->scaleX() - margin / 2,
+                  origin.y + corner.y * element->scaleY() - margin / 2, holeSize.x * element->scaleX(),
                   holeSize.y * element->scaleY()};
   if (next == hole) return;
   hole = next;

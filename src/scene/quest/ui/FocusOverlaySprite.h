@@ -40,6 +40,8 @@ private:
   double margin = DEFAULT_MARGIN;
   /// The element's size at scale 1, grown by the margin.
   Point holeSize{100, 100};
+  /// From the element's origin to the top-left corner of its bounds, at scale 1.
+  Point corner;
   Rect hole{0, 0, 100, 100};
   bool following = false;
 };

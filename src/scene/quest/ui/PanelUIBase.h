@@ -16,6 +16,8 @@ public:
   Action add();
   /// `then` runs when every piece is done, which may be now.
   void start(Action then);
+  /// Pieces added and not yet done.
+  int waiting() const { return open_; }
 
 private:
   void pieceDone();

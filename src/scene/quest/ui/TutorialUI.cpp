@@ -11,6 +11,7 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/ui/InformationUI.h"
 #include "scene/quest/ui/MainCharacterUI.h"
+#include "scene/quest/ui/SkillListUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/display/ImageButton.h"
@@ -33,6 +34,13 @@ std::int32_t speakerResource(std::int32_t speaker) {
   if (const auto* chara = dynamic_cast<const CharaDef*>(def.get())) return chara->rsrc;
   if (const auto* book = dynamic_cast<const BookDef*>(def.get())) return book->rsrc;
   return 0;
+}
+
+/// The voice's folder: the one that the preload filled, which is the speaker's own number when the master data does not
+/// know the speaker.
+std::int32_t voiceFolder(std::int32_t speaker) {
+  const std::int32_t rsrc = speakerResource(speaker);
+  return rsrc > 0 ? rsrc : speaker;
 }
 
 /// Plays the element's own tween of that name and then `then`; at once when it has none.
@@ -73,7 +81,11 @@ Ref<DisplayObject> TutorialUI::getQuestUI(const std::string& path) const {
 }
 
 PanelUIBase* TutorialUI::panelOf(const ProxySentenceParam& sentence) const {
-  const auto found = panels_.find(sentence.panel);
+  return getPanel(sentence.panel);
+}
+
+PanelUIBase* TutorialUI::getPanel(std::int32_t id) const {
+  const auto found = panels_.find(id);
   return found == panels_.end() ? nullptr : found->second.get();
 }
 
@@ -88,9 +100,9 @@ void TutorialUI::show(const Ref<ProxyParagraphParam>& paragraph, Action completi
   control->getSceneJuggler().delayCall(bind(&TutorialUI::preload), 0);
 }
 
+/// The loading overlay shows only while something is still on its way: what was at hand has already come.
 void TutorialUI::preload() {
   const auto steps = make<TutorialSteps>();
-  bool loads = false;
   for (const Ref<ProxySentenceParam>& sentence : paragraph_->sentences) {
     if (!sentence) continue;
     if (PanelUIBase* panel = panelOf(*sentence)) panel->preload(*steps, *sentence);
@@ -98,10 +110,10 @@ void TutorialUI::preload() {
       const std::string path = makePathFromVoiceName(rsrc, sentence->voiceId);
       SoundManager::loadVoice(SoundManager::getVoiceId(path), path,
                               bindStatic([done = steps->add()](std::int32_t) { done(); }));
-      loads = true;
     }
     if (namesElement(sentence->event)) resolvePath(sentence->paramStr);
   }
+  const bool loads = steps->waiting() > 0;
   if (loads) Engine::showLoading();
   steps->start(bind([this, loads] {
     if (loads) Engine::hideLoading();
@@ -109,14 +121,15 @@ void TutorialUI::preload() {
   }));
 }
 
-/// Each name is looked for inside what the one before it found, from the battle screen down.
+/// Each name is looked for inside what the one before it found, from the battle screen down. An empty name names
+/// nothing, though many elements have no name.
 void TutorialUI::resolvePath(const std::string& path) {
   if (!control || path.empty()) return;
   Ref<DisplayObject> found(&control->getUILayer());
   for (std::size_t start = 0; found && start <= path.size();) {
     const std::size_t end = std::min(path.find(PATH_SEPARATOR, start), path.size());
     if (!DisplayTreeUtil::contentOf(*found)) break;
-    found = DisplayTreeUtil::find(*found, std::string_view(path).substr(start, end - start));
+    found = end > start ? DisplayTreeUtil::find(*found, std::string_view(path).substr(start, end - start)) : nullptr;
     start = end + 1;
   }
   if (found) elements_[path] = found;
@@ -177,6 +190,11 @@ void TutorialUI::applyEvent(const ProxySentenceParam& sentence) {
       break;
     case ProxyDef::TUTORIAL_EVENT_TOUCH:
       if (panel_) panel_->setTouchMode(first == 1);
+      break;
+    case ProxyDef::TUTORIAL_EVENT_DISABLE_SKILL_ITEM_OTHER:
+      if (const Ref<SkillListUI>& skills = control->getUILayer().getSkillListUI()) {
+        skills->disableOtherListItems(std::vector<std::int32_t>(sentence.paramInt.begin(), sentence.paramInt.end()));
+      }
       break;
     case ProxyDef::TUTORIAL_EVENT_TOUCHABLE_SPRITE:
       if (element) element->setTouchable(first != 0);
@@ -242,7 +260,7 @@ void TutorialUI::onQuadTouch(Event& event) {
 
 void TutorialUI::playVoice() {
   if (!sentence_ || sentence_->voiceId <= 0) return;
-  const std::string path = makePathFromVoiceName(sentence_->speaker, sentence_->voiceId);
+  const std::string path = makePathFromVoiceName(voiceFolder(sentence_->speaker), sentence_->voiceId);
   SoundManager::playVoice(path, true, 0, 0, bind([this](const SoundHandle& handle) { voice_ = handle; }));
   if (!voicePlaying_) musicVolume_ = SoundManager::musicVolume();
   voicePlaying_ = true;

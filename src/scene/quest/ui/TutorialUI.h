@@ -44,6 +44,8 @@ public:
   void stopVoice();
   void stopVoiceIfFinished();
 
+  /// Null for an id without a panel.
+  PanelUIBase* getPanel(std::int32_t id) const;
   bool isPlaying() const { return static_cast<bool>(paragraph_); }
   const Ref<ProxySentenceParam>& currentSentence() const { return sentence_; }
 
