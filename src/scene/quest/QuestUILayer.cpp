@@ -150,6 +150,14 @@ void QuestUILayer::removeEnterFrame() {
 }
 
 void QuestUILayer::changePhaseSprite(const Ref<BuiltLayout>& nextLayout, RootCallback callback, double /*time*/) {
+  // A layout shown again comes back as it was built: the moves of its last showing are undone.
+  if (currentPhaseSprite && nextLayout) {
+    for (const BuiltLayout::Entry& entry : nextLayout->params) {
+      for (std::size_t i = 0; i < entry.pose.size(); ++i) {
+        entry.element->setProperty(BuiltLayout::POSE_PROPERTIES[i], entry.pose[i]);
+      }
+    }
+  }
   if (currentPhaseSprite) currentPhaseSprite->removeFromParent();
   currentPhaseSprite = nextLayout ? nextLayout->object : nullptr;
   if (currentPhaseSprite) phaseContainer->addChildAt(currentPhaseSprite, 0);

@@ -102,10 +102,16 @@ TEST_F(CollaboQuizzes, EliminationUnlocksARefusedPickAndMovesTheOptionLeftOver) 
   EXPECT_FALSE(phase->getOptions()[0]->getDisplaySprite()->touchable()) << "the last pick travels in the result";
   EXPECT_EQ(phase->getResult(), CollaboQuizPhase::RESULT_FAILURE) << "a flag other than 1 fails";
 
-  // A new quiz of the kind gives every option back.
+  // A new quiz of the kind gives every option back, in its place: the switch of the phase's layout undoes the slides.
+  const Ref<Sprite> slid = phase->getOptions()[3]->getDisplaySprite();
+  slid->setX(-700);
+  slid->setAlpha(0.25);
   phase->finish();
   phase->start(args(def(CollaboQuizDef::TYPE_ELIMINATION), quiz(5)));
   for (const auto& option : phase->getOptions()) EXPECT_TRUE(option->getDisplaySprite()->touchable());
+  EXPECT_EQ(slid->x(), 0);
+  EXPECT_EQ(slid->y(), 600);
+  EXPECT_EQ(slid->alpha(), 1);
   deliver(*phase, packet(P::QUEST_S_COLLABO_TIMEOVER, {}));
   advance(0.3);
   EXPECT_TRUE(banner("TimeupGroup"));
