@@ -500,10 +500,10 @@ void QuestUILayer::hideStatusBarComponents() {
   hideBattleLog();
 }
 
-void QuestUILayer::playBattleEffect(const std::string& effectName, const Ref<DisplayObject>& anchor) {
+void QuestUILayer::playBattleEffect(const std::string& effectName, const Ref<DisplayObject>& anchor, Point offset) {
   if (!anchor || anchor->isDisposed() || !anchor->stage()) return;
   const Ref<EffectPlayer> effect = EffectPlayerManager::acquireEffectPlayer(effectName);
-  const Point at = effectContainer->globalToLocal(anchor->localToGlobal({0, 0}));
+  const Point at = effectContainer->globalToLocal(anchor->localToGlobal(offset));
   effect->setX(at.x);
   effect->setY(at.y);
   effect->init(effectContainer);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "effects/player/EffectPlayer.h"
 #include "platform/display/Image.h"
 #include "protocol/VyxPacketConstants.h"
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
@@ -330,6 +331,14 @@ TEST_F(FillLetters, AWrongDropFliesHomeHalfASecondLaterAndIsDraggableOnArrival) 
   EXPECT_EQ(control->sentOf(P::QUEST_C_COLLECT_LETTER).size(), 1u) << "an occupied blank takes no other tile";
 
   deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {2, 0}));
+  // The wrong letter's effect plays over the middle of its blank.
+  const Ref<Sprite>& effects = layer->getEffectContainer();
+  ASSERT_EQ(effects->numChildren(), 1);
+  const auto effect = effects->children()[0].as<EffectPlayer>();
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->effectName, "efx-fillLeters_incorrect");
+  const DisplayObject& blank = *phase->blankView(2);
+  EXPECT_EQ(effect->position(), effects->globalToLocal(blank.localToGlobal({blank.width() / 2, blank.height() / 2})));
   advance(0.45);
   EXPECT_EQ(phase->tileOnBlank(2), 1);
   advance(0.1);
