@@ -1,6 +1,7 @@
 #include "base/Clock.h"
 #include "base/TaskQueue.h"
 #include "data/master/GameSetting.h"
+#include "effects/player/EffectPlayer.h"
 #include "data/player/UserDataWrapper.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/SkillRecords.h"
@@ -274,6 +275,16 @@ TEST(PartyQuizzes, TwoChoiceAnswersRunTowardTheGoal) {
   PartyQuiz quiz{game};
   CollaboQuizPhase& phase = quiz.start(CollaboQuizDef::TYPE_TWO_CHOICE, {5});
   game.shot("collabo-two-choice");
+  const Ref<Sprite>& phases = quiz.scene->getUILayer().getPhaseContainer();
+  const auto sparks = [&] {
+    return std::ranges::count_if(phases->children(), [](const Ref<DisplayObject>& child) {
+      const auto effect = child.as<EffectPlayer>();
+      return effect && effect->effectName == "efx-choice";
+    });
+  };
+  // Each right answer, the own or a bot's, sends a spark from its icon to the ring.
+  game.waitUntil("a spark toward the ring", [&] { return sparks() > 0; });
+  game.shot("collabo-two-choice-spark");
   for (int i = 0; i < 3 && phase.getResult() == CollaboQuizPhase::RESULT_UNSET; ++i) {
     quiz.tapOption(quiz.battle->collabo()->correctOption());
     game.wait(1.2);
