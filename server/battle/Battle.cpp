@@ -419,8 +419,13 @@ void Battle::enemySkill(std::int32_t index, std::int64_t now) {
   const Ref<SkillDef> skill = def_->skillMap.get(enemyInfo(index).skillId);
   const std::int32_t target = randomAlivePlayer();
   if (!skill || target < 0) return;
+  if (startEnemyCooperative(index, *skill, now)) return;
+  giveEnemyStatus(index, target, *skill, now);
+}
+
+void Battle::giveEnemyStatus(std::int32_t index, std::int32_t target, const SkillDef& skill, std::int64_t now) {
   IntList types = IntList::makeEmpty();
-  for (const auto& effect : skill->statusEffects) {
+  for (const auto& effect : skill.statusEffects) {
     if (effect && effect->type >= 0 && effect->type < StatusEffectParam::STATUS_EFFECT_NUM)
       types.push_back(effect->type);
   }

@@ -128,6 +128,11 @@ private:
     std::int32_t target = -1;
     Ref<SkillDef> skill;
     std::int64_t due = 0;
+    /// An enemy's skill: `seat` is the enemy's index and `target` the player whose quiz it is.
+    bool byEnemy = false;
+    /// When an enemy's quiz may start at the earliest, once its client is ready: after its prepare notice.
+    std::int64_t notBefore = 0;
+    bool ready = false;
   };
   struct Enemy {
     std::int64_t nextAttack = 0;
@@ -167,6 +172,12 @@ private:
   /// Sends the skill's results and takes its effect on the battle.
   void sendSkillResults(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
   bool startCooperative(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
+  static bool isAttack(const SkillDef& skill);
+  /// An enemy's skill that plays a party quiz before it lands; false when it has none.
+  bool startEnemyCooperative(std::int32_t enemy, const SkillDef& skill, std::int64_t now);
+  void performEnemyCooperative(std::int64_t now);
+  /// The skill's status effects on the player, for a while.
+  void giveEnemyStatus(std::int32_t enemy, std::int32_t target, const SkillDef& skill, std::int64_t now);
   void tickCooperative(std::int64_t now);
   void startCooperativeQuiz(std::int64_t now);
   void performCooperative();
