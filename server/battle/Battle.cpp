@@ -540,7 +540,7 @@ void Battle::tick(std::int64_t now) {
   if (cooperative_) {
     // The party's quiz holds the turns; only the battle's own time goes on.
     tickCooperative(now);
-    if (now >= *started_ + TIME_LIMIT) finish(false, now);
+    if (now >= *started_ + held_ + TIME_LIMIT) finish(false, now);
     return;
   }
   std::erase_if(supplies_, [this, now](const auto& due) {
@@ -548,8 +548,9 @@ void Battle::tick(std::int64_t now) {
     supply(due.second);
     return true;
   });
-  if (now >= *started_ + HURRY_UP_AFTER + HURRY_UP_STEP * hurryUpCount_ && hurryUpCount_ < 3) hurryUp(now);
-  if (now >= *started_ + TIME_LIMIT) {
+  const std::int64_t fought = now - *started_ - held_;
+  if (fought >= HURRY_UP_AFTER + HURRY_UP_STEP * hurryUpCount_ && hurryUpCount_ < 3) hurryUp(now);
+  if (fought >= TIME_LIMIT) {
     finish(false, now);
     return;
   }

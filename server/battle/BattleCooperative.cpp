@@ -18,6 +18,8 @@ constexpr std::int64_t START_PAUSE = 1000;
 constexpr std::int64_t CLIENT_PATIENCE = 10000;
 /// How long the skill's movie plays before its performance.
 constexpr std::int64_t MOVIE_TIME = 2500;
+/// How hard an enemy's skill hits a player, in percent of its power: the stand-in's parties are of the first ranks.
+constexpr std::int32_t ENEMY_POWER_PERCENT = 10;
 /// The share of an enemy's blow that a party who won its quiz still takes.
 constexpr std::int32_t GUARDED_PERCENT = 25;
 
@@ -34,22 +36,27 @@ bool Battle::startCooperative(std::int32_t seatIndex, std::int32_t skillIndex, c
   const std::int32_t countdown = def_->rule ? def_->rule->collaboQuizCountdownTime : 0;
   cooperative_ = Cooperative{Cooperative::COUNTDOWN,      seatIndex, skillIndex, target, make<SkillDef>(skill),
                              now + std::max(0, countdown)};
+  cooperative_->since = now;
   sendInts(P::QUEST_S_COLLABO_COUNTDOWN, {0, seatIndex, skillIndex, 1});
   return true;
 }
 
-// An enemy's skill that is not instant runs the same way: its countdown, its notice with the player it aims at, whose
-// quiz it then is, the quiz once the client has prepared and shown the notice, and after the quiz's outcome has shown
-// the skill lands all the same, a success guarding most of it. The client asks for nothing back.
+// An enemy's skill that is not instant runs the same way, the first time that enemy uses it in a battle: its countdown,
+// its notice with the player it aims at, whose quiz it then is, the quiz once the client has prepared and shown the
+// notice, and after the quiz's outcome has shown the skill lands all the same, a success guarding most of it. The
+// client asks for nothing back. Later uses land as plain skills, so that the quizzes do not crowd out the battle.
 
 bool Battle::startEnemyCooperative(std::int32_t enemy, const SkillDef& skill, std::int64_t now) {
-  if (skill.skipCollaboQuiz || cooperative_ || tutorial_.isGuided() || !def_->collaboQuizMap.get(skill.collaboQuiz))
+  if (!enemyQuizzes_ || skill.skipCollaboQuiz || cooperative_ || tutorial_.isGuided() ||
+      !def_->collaboQuizMap.get(skill.collaboQuiz) || enemies_[static_cast<std::size_t>(enemy)].quizzed)
     return false;
   const std::int32_t target = randomAlivePlayer();
   if (target < 0) return false;
   const std::int32_t countdown = def_->rule ? def_->rule->collaboQuizCountdownTime : 0;
   Cooperative started{Cooperative::COUNTDOWN, enemy, 0, target, make<SkillDef>(skill), now + std::max(0, countdown)};
   started.byEnemy = true;
+  enemies_[static_cast<std::size_t>(enemy)].quizzed = true;
+  started.since = now;
   cooperative_ = started;
   sendInts(P::QUEST_S_COLLABO_COUNTDOWN, {1, enemy, 0, 1});
   return true;
@@ -79,8 +86,7 @@ void Battle::tickCooperative(std::int64_t now) {
       if (skill.byEnemy) {
         // The skill lands once the client has shown the outcome, whatever it was.
         skill.stage = Cooperative::PERFORM;
-        const std::int32_t delay =
-            !quiz ? 0 : collabo_->succeeded() ? quiz->successDelayTime : quiz->failureDelayTime;
+        const std::int32_t delay = !quiz ? 0 : collabo_->succeeded() ? quiz->successDelayTime : quiz->failureDelayTime;
         skill.due = now + std::max(0, delay);
         return;
       }
@@ -101,10 +107,7 @@ void Battle::tickCooperative(std::int64_t now) {
       return;
     case Cooperative::RESTORE:
       if (now < skill.due) return;
-      // The enemy's next skill is a whole interval away from the end of this one.
-      if (skill.byEnemy && skill.seat < static_cast<std::int32_t>(enemies_.size()))
-        enemies_[static_cast<std::size_t>(skill.seat)].nextSkill = now + enemyInfo(skill.seat).skillInterval;
-      cooperative_.reset();
+      endCooperative(now);
       sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, 1});
       return;
     case Cooperative::FAILED:
@@ -173,7 +176,8 @@ void Battle::performEnemyCooperative(std::int64_t now) {
       for (std::int32_t seat = 0; seat < NUM_SEATS; ++seat) {
         const bool all = def.type == SkillDef::TYPE_ATTACK_EACH;
         const bool hit = playerInfo(seat).hp > 0 && (all || seat == skill.target);
-        std::int32_t damage = hit ? def.power / 2 + static_cast<std::int32_t>(random_.next() % 20) : 0;
+        std::int32_t damage =
+            hit ? def.power * ENEMY_POWER_PERCENT / 100 + static_cast<std::int32_t>(random_.next() % 20) : 0;
         if (guarded) damage = damage * GUARDED_PERCENT / 100;
         record->damage.push_back(damage);
         record->heavyDamage.push_back(0);
@@ -207,9 +211,28 @@ void Battle::performEnemyCooperative(std::int64_t now) {
   if (!guarded && !isOver() && playerInfo(skill.target).hp > 0) giveEnemyStatus(skill.seat, skill.target, def, now);
 }
 
+void Battle::endCooperative(std::int64_t now) {
+  const std::int64_t held = std::max<std::int64_t>(0, now - cooperative_->since);
+  held_ += held;
+  for (Seat& seat : seats_) {
+    for (std::int64_t* due : {&seat.nextAct, &seat.answerDeadline, &seat.statusEnds, &seat.nextDamageOverTime}) {
+      if (*due > 0) *due += held;
+    }
+  }
+  for (std::size_t i = 0; i < enemies_.size(); ++i) {
+    Enemy& enemy = enemies_[i];
+    enemy.nextAttack += held;
+    enemy.nextSkill += held;
+    // After an enemy's quiz the next one is a whole interval of fighting away, whichever enemy's it is.
+    if (cooperative_->byEnemy)
+      enemy.nextSkill = std::max(enemy.nextSkill, now + enemyInfo(static_cast<std::int32_t>(i)).skillInterval);
+  }
+  cooperative_.reset();
+}
+
 void Battle::failCooperative() {
   const Cooperative skill = *cooperative_;
-  cooperative_.reset();
+  endCooperative(Clock::millis());
   sendInts(P::QUEST_S_SKILL_PERFORMED, {-1, skill.seat, skill.skillIndex});
   sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, 0});
 }

@@ -1,8 +1,8 @@
 #include "base/Clock.h"
 #include "base/TaskQueue.h"
 #include "data/master/GameSetting.h"
-#include "effects/player/EffectPlayer.h"
 #include "data/player/UserDataWrapper.h"
+#include "effects/player/EffectPlayer.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/QuestScene.h"
@@ -295,7 +295,8 @@ TEST_P(EnemyQuizKinds, AnEnemysSkillPlaysItsQuizThenLandsAndTheTurnsGoOn) {
   // The quiz's owner is the player whom the enemy aims at; whoever it is, this player answers right where it can.
   if (type != CollaboQuizDef::TYPE_FILL_LETTERS && !run.battle->collabo()->isOver()) {
     game.wait(type == CollaboQuizDef::TYPE_COLLECT_LETTERS ? 5 : 0);
-    if (!run.battle->collabo()->isOver()) game.tap("option" + std::to_string(run.battle->collabo()->correctOption()) + "/option");
+    if (!run.battle->collabo()->isOver())
+      game.tap("option" + std::to_string(run.battle->collabo()->correctOption()) + "/option");
   }
   game.waitUntil("the quiz's end", [&] { return run.battle->collabo()->isOver(); });
   // Whatever the quiz came to, the enemy's skill lands after it.
