@@ -28,14 +28,19 @@ namespace {
 
 using Progress = NoticeFlagData;
 
+/// From the title to a battle of the first quest that the stand-in has opened for this player, not yet entered.
+Ref<QuestMatchingResult> openFromHome(Game& game) {
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  return game.server->battles.open(UserDataWrapper::data()->uid, 1);
+}
+
 /// A battle against the stand-in, at its first turn, and the quiz that a skill of this player starts in it.
 class PartyQuiz {
 public:
   explicit PartyQuiz(Game& game) : game(game) {
-    game.waitFor("TitleScene");
-    game.tap("TitleScene/quad");
-    game.waitFor("HomeScene");
-    const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+    const Ref<QuestMatchingResult> result = openFromHome(game);
     Navigator::get().toQuest(result, false);
     game.waitFor("QuestScene");
     scene = game.find("QuestScene").as<QuestScene>();
@@ -89,12 +94,9 @@ public:
 class SkillQuiz {
 public:
   SkillQuiz(Game& game, std::int32_t type) : game(game) {
-    game.waitFor("TitleScene");
-    game.tap("TitleScene/quad");
-    game.waitFor("HomeScene");
+    const Ref<QuestMatchingResult> result = openFromHome(game);
     skill = cooperativeSkillOf(type);
     if (!skill) throw std::runtime_error("no readers' book has a skill of that quiz");
-    const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
     battle = game.server->battles.find(result->sessionId);
     BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
     me.skillBookIds[0] = skill->id;
@@ -243,12 +245,9 @@ INSTANTIATE_TEST_SUITE_P(PartyQuizzes, SkillQuizKinds,
 class EnemyQuiz {
 public:
   EnemyQuiz(Game& game, std::int32_t type) : game(game) {
-    game.waitFor("TitleScene");
-    game.tap("TitleScene/quad");
-    game.waitFor("HomeScene");
+    const Ref<QuestMatchingResult> result = openFromHome(game);
     skill = enemySkillOf(type);
     if (!skill) throw std::runtime_error("no enemy has a skill of that quiz");
-    const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
     battle = game.server->battles.find(result->sessionId);
     BattleEnemyInfo& enemy = *battle->setup()->enemies[0];
     enemy.skillId = skill->id;
