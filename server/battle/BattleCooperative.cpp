@@ -16,6 +16,8 @@ constexpr std::int64_t START_PAUSE = 1000;
 /// How long a client may take to get ready for a quiz, or to ask for the turns back after one, before the battle
 /// goes on without it.
 constexpr std::int64_t CLIENT_PATIENCE = 10000;
+/// How often an enemy's skill looks again whether the player has answered the question that held it back.
+constexpr std::int64_t WAIT_FOR_ANSWER = 1000;
 /// How long the skill's movie plays before its performance.
 constexpr std::int64_t MOVIE_TIME = 2500;
 /// How hard an enemy's skill hits a player, in percent of its power: the stand-in's parties are of the first ranks.
@@ -52,6 +54,11 @@ bool Battle::startEnemyCooperative(std::int32_t enemy, const SkillDef& skill, st
     return false;
   const std::int32_t target = randomAlivePlayer();
   if (target < 0) return false;
+  if (seats_[static_cast<std::size_t>(humanIndex_)].question) {
+    // The player's client shows a question of its own: the skill waits until it has been answered.
+    enemies_[static_cast<std::size_t>(enemy)].nextSkill = now + WAIT_FOR_ANSWER;
+    return true;
+  }
   const std::int32_t countdown = def_->rule ? def_->rule->collaboQuizCountdownTime : 0;
   Cooperative started{Cooperative::COUNTDOWN, enemy, 0, target, make<SkillDef>(skill), now + std::max(0, countdown)};
   started.byEnemy = true;
