@@ -19,11 +19,12 @@ ui.layout([
     { twname: 'def', time: 0, properties: { scaleX: 0, scaleY: 0 } },
     { twname: 'answer', time: 0.5, delay: 0.5, properties: { scaleX: 1, scaleY: 1, transition: 'easeOutElastic' } },
   ]),
+  // The row of blanks stays where it is when the answer shows: the confirmed tiles lie over it.
   dnd('DropTargetComponent', 'dropPlaceGroup', [20, 420, 600, 110], [
     dnd('DragSourceComponent', 'place', [0, 10, 72, 90], [
       ui.plate('image', [2, 0, 68, 90], 'card'),
     ]) + ui.set({ acceptDrop: true }),
-  ]) + ui.tweens({ twname: 'answer', time: 0.5, properties: { y: 500, transition: 'easeOutQuart' } }),
+  ]) + ui.tweens({ twname: 'answer', time: 0.5, properties: { alpha: 1 } }),
   dnd('DropTargetComponent', 'dragLetterGroup', [140, 580, 360, 180], [
     dnd('DragSourceComponent', 'drag', [0, 0, 72, 90], [
       ui.plate('image', [2, 0, 68, 90], 'secondary'),

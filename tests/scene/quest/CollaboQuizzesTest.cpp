@@ -265,10 +265,11 @@ std::string element(const std::string& cls, const std::string& name, const std::
 
 /// The fill-letters layout as the phase needs it: blanks 80 wide in a row 600 wide, tiles 100 by 90.
 Ref<BuiltLayout> fillLayout() {
-  const std::string question = element("Sprite", "QuestionGroup", "",
-                                       element("sorv.text.TypingTextField", "questionText") + "," +
-                                           element("sorv.text.MaskedTextField", "questionMaskedText") + "," +
-                                           element("sorv.text.ColorTextField", "timer"));
+  const std::string question =
+      element("Sprite", "QuestionGroup", "",
+              element("sorv.text.TypingTextField", "questionText") + "," +
+                  element("sorv.text.MaskedTextField", "questionMaskedText") + "," +
+                  element("sorv.text.ColorTextField", "timer") + "," + element("Sprite", "mat"));
   const std::string drag = element("sorv.dnd.DragSourceComponent", "drag", R"(, "width": 100, "height": 90)",
                                    element("sorv.text.ColorTextField", "text") + "," + element("Sprite", "image"));
   const std::string place = element("sorv.dnd.DragSourceComponent", "place", R"(, "width": 80, "height": 90, "y": 5)",
@@ -278,7 +279,8 @@ Ref<BuiltLayout> fillLayout() {
       element("sorv.dnd.DropTargetComponent", "dropPlaceGroup", R"(, "y": 600, "width": 600, "height": 100)", place) +
       "," +
       element("sorv.dnd.DropTargetComponent", "dragLetterGroup", R"(, "y": 900, "width": 500, "height": 200)", drag) +
-      "," + element("Sprite", "mat") + "," + element("Sprite", "answer") + "]}");
+      "," + element("Sprite", "mat", "", "", R"({"twname": "answer", "time": 0.5, "properties": {"alpha": 0}})") + "," +
+      element("Sprite", "answer") + "]}");
 }
 
 class FillLetters : public CollaboQuizzes {
@@ -408,6 +410,11 @@ TEST_F(FillLetters, ATimeOverShowsTheConfirmedTilesThenTheRestOfTheAnswer) {
   EXPECT_EQ(phase->tileLetter(phase->tileOnBlank(1)), "I");
   EXPECT_EQ(phase->tileLetter(phase->tileOnBlank(3)), "K");
   EXPECT_TRUE(banner("TimeupGroup"));
+  // The answer mat of the layout has made way; the question card's own plate of that name is left alone.
+  const Ref<Sprite>& root = phase->getDisplaySprite();
+  EXPECT_EQ(root->getChildByName("mat")->alpha(), 0);
+  EXPECT_EQ(DisplayTreeUtil::get<DisplayObject>(*root->getChildByName("QuestionGroup").as<Sprite>(), "mat")->alpha(),
+            1);
 }
 
 }  // namespace

@@ -103,8 +103,10 @@ void CollaboFillLettersPhase::onBuilt(const Ref<BuiltLayout>& layout) {
   placeTemplate = layout->get<DragSourceComponent>("place");
   dragTemplate->setVisible(false);
   placeTemplate->setVisible(false);
-  mat = layout->get<DisplayObject>("mat");
-  answerLabel = layout->get<DisplayObject>("answer");
+  // The question card has a plate of the same name; the answer mat is the layout's own.
+  mat = displaySprite->getChildByName("mat");
+  answerLabel = displaySprite->getChildByName("answer");
+  if (!mat || !answerLabel) throwError("the fill-letters layout lacks its answer mat or label");
 }
 
 void CollaboFillLettersPhase::start(const QuestSceneControl::PhaseArgs& args) {
