@@ -437,8 +437,13 @@ void Battle::enemySkill(std::int32_t index, std::int64_t now) {
   const Ref<SkillDef> skill = def_->skillMap.get(enemyInfo(index).skillId);
   const std::int32_t target = randomAlivePlayer();
   if (!skill || target < 0) return;
+  if (startEnemyCooperative(index, *skill, now)) return;
+  giveEnemyStatus(index, target, *skill, now);
+}
+
+void Battle::giveEnemyStatus(std::int32_t index, std::int32_t target, const SkillDef& skill, std::int64_t now) {
   IntList types = IntList::makeEmpty();
-  for (const auto& effect : skill->statusEffects) {
+  for (const auto& effect : skill.statusEffects) {
     if (effect && effect->type >= 0 && effect->type < StatusEffectParam::STATUS_EFFECT_NUM)
       types.push_back(effect->type);
   }
@@ -554,7 +559,7 @@ void Battle::tick(std::int64_t now) {
   if (cooperative_) {
     // The party's quiz holds the turns; only the battle's own time goes on.
     tickCooperative(now);
-    if (now >= *started_ + TIME_LIMIT) finish(false, now);
+    if (now >= *started_ + held_ + TIME_LIMIT) finish(false, now);
     return;
   }
   std::erase_if(supplies_, [this, now](const auto& due) {
@@ -562,8 +567,9 @@ void Battle::tick(std::int64_t now) {
     supply(due.second);
     return true;
   });
-  if (now >= *started_ + HURRY_UP_AFTER + HURRY_UP_STEP * hurryUpCount_ && hurryUpCount_ < 3) hurryUp(now);
-  if (now >= *started_ + TIME_LIMIT) {
+  const std::int64_t fought = now - *started_ - held_;
+  if (fought >= HURRY_UP_AFTER + HURRY_UP_STEP * hurryUpCount_ && hurryUpCount_ < 3) hurryUp(now);
+  if (fought >= TIME_LIMIT) {
     finish(false, now);
     return;
   }

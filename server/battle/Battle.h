@@ -85,6 +85,8 @@ public:
   /// ends as a quiz that could not start.
   using CollaboStarter = std::function<bool(Battle&, std::int32_t seat, std::int32_t skillIndex, const SkillDef&)>;
   void setCollaboStarter(CollaboStarter starter) { collaboStarter_ = std::move(starter); }
+  /// Whether the enemies' skills play their party quizzes; they do unless this turns them off.
+  void setEnemyQuizzes(bool enabled) { enemyQuizzes_ = enabled; }
 
   /// The link through which the player's client takes part.
   void join(const Ref<BattleLink>& link);
@@ -132,11 +134,20 @@ private:
     std::int32_t target = -1;
     Ref<SkillDef> skill;
     std::int64_t due = 0;
+    /// An enemy's skill: `seat` is the enemy's index and `target` the player whose quiz it is.
+    bool byEnemy = false;
+    /// When an enemy's quiz may start at the earliest, once its client is ready: after its prepare notice.
+    std::int64_t notBefore = 0;
+    bool ready = false;
+    /// When it began: the enemies' times stand still from then on.
+    std::int64_t since = 0;
   };
   struct Enemy {
     std::int64_t nextAttack = 0;
     std::int64_t nextSkill = 0;
     std::int32_t target = 0;
+    /// Its skill has played its party quiz in this battle: later uses land without one.
+    bool quizzed = false;
   };
   using Handler = void (Battle::*)(BattleLink&, const Packet&);
 
@@ -176,10 +187,18 @@ private:
   /// Sends the skill's results and takes its effect on the battle.
   void sendSkillResults(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
   bool startCooperative(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
+  static bool isAttack(const SkillDef& skill);
+  /// An enemy's skill that plays a party quiz before it lands; false when it has none.
+  bool startEnemyCooperative(std::int32_t enemy, const SkillDef& skill, std::int64_t now);
+  void performEnemyCooperative(std::int64_t now);
+  /// The skill's status effects on the player, for a while.
+  void giveEnemyStatus(std::int32_t enemy, std::int32_t target, const SkillDef& skill, std::int64_t now);
   void tickCooperative(std::int64_t now);
   void startCooperativeQuiz(std::int64_t now);
   void performCooperative();
   void failCooperative();
+  /// Gives the enemies back the time that it held them.
+  void endCooperative(std::int64_t now);
   void onCollaboReady(BattleLink& link, const Packet& packet);
   void onRequestRestore(BattleLink& link, const Packet& packet);
   Value attackResults(const SkillDef& skill, std::int32_t target);
@@ -254,6 +273,9 @@ private:
   bool chainEnabled_ = false;
   bool prepared_ = false;
   std::optional<std::int64_t> started_;
+  /// How long the party's quizzes have held the battle: its hurry-ups and its time limit wait that much longer.
+  std::int64_t held_ = 0;
+  bool enemyQuizzes_ = true;
   std::int32_t hurryUpCount_ = 0;
   std::optional<std::int64_t> finished_;
   bool resultSent_ = false;

@@ -16,8 +16,14 @@ constexpr std::int64_t START_PAUSE = 1000;
 /// How long a client may take to get ready for a quiz, or to ask for the turns back after one, before the battle
 /// goes on without it.
 constexpr std::int64_t CLIENT_PATIENCE = 10000;
+/// How often an enemy's skill looks again whether the player has answered the question that held it back.
+constexpr std::int64_t WAIT_FOR_ANSWER = 1000;
 /// How long the skill's movie plays before its performance.
 constexpr std::int64_t MOVIE_TIME = 2500;
+/// How hard an enemy's skill hits a player, in percent of its power: the stand-in's parties are of the first ranks.
+constexpr std::int32_t ENEMY_POWER_PERCENT = 10;
+/// The share of an enemy's blow that a party who won its quiz still takes.
+constexpr std::int32_t GUARDED_PERCENT = 25;
 
 }  // namespace
 
@@ -32,7 +38,34 @@ bool Battle::startCooperative(std::int32_t seatIndex, std::int32_t skillIndex, c
   const std::int32_t countdown = def_->rule ? def_->rule->collaboQuizCountdownTime : 0;
   cooperative_ = Cooperative{Cooperative::COUNTDOWN,      seatIndex, skillIndex, target, make<SkillDef>(skill),
                              now + std::max(0, countdown)};
+  cooperative_->since = now;
   sendInts(P::QUEST_S_COLLABO_COUNTDOWN, {0, seatIndex, skillIndex, 1});
+  return true;
+}
+
+// An enemy's skill that is not instant runs the same way, the first time that enemy uses it in a battle: its countdown,
+// its notice with the player it aims at, whose quiz it then is, the quiz once the client has prepared and shown the
+// notice, and after the quiz's outcome has shown the skill lands all the same, a success guarding most of it. The
+// client asks for nothing back. Later uses land as plain skills, so that the quizzes do not crowd out the battle.
+
+bool Battle::startEnemyCooperative(std::int32_t enemy, const SkillDef& skill, std::int64_t now) {
+  if (!enemyQuizzes_ || skill.skipCollaboQuiz || cooperative_ || tutorial_.isGuided() ||
+      !def_->collaboQuizMap.get(skill.collaboQuiz) || enemies_[static_cast<std::size_t>(enemy)].quizzed)
+    return false;
+  const std::int32_t target = randomAlivePlayer();
+  if (target < 0) return false;
+  if (seats_[static_cast<std::size_t>(humanIndex_)].question) {
+    // The player's client shows a question of its own: the skill waits until it has been answered.
+    enemies_[static_cast<std::size_t>(enemy)].nextSkill = now + WAIT_FOR_ANSWER;
+    return true;
+  }
+  const std::int32_t countdown = def_->rule ? def_->rule->collaboQuizCountdownTime : 0;
+  Cooperative started{Cooperative::COUNTDOWN, enemy, 0, target, make<SkillDef>(skill), now + std::max(0, countdown)};
+  started.byEnemy = true;
+  enemies_[static_cast<std::size_t>(enemy)].quizzed = true;
+  started.since = now;
+  cooperative_ = started;
+  sendInts(P::QUEST_S_COLLABO_COUNTDOWN, {1, enemy, 0, 1});
   return true;
 }
 
@@ -43,14 +76,27 @@ void Battle::tickCooperative(std::int64_t now) {
       if (now < skill.due) return;
       skill.stage = Cooperative::FIRED;
       skill.due = now + CLIENT_PATIENCE;
+      if (skill.byEnemy) {
+        const std::int32_t prepare = def_->rule ? def_->rule->collaboQuizPreparePerformanceByEnemy : 0;
+        skill.notBefore = now + std::max(0, prepare);
+        sendInts(P::QUEST_S_COLLABO_ENEMY_SKILL, {skill.seat, skill.skill->collaboQuiz, skill.target});
+        return;
+      }
       sendInts(P::QUEST_S_COLLABO_PLAYER_SKILL, {skill.seat, skill.skillIndex});
       return;
     case Cooperative::FIRED:
-      if (now >= skill.due) startCooperativeQuiz(now);
+      if (now >= skill.due || (skill.ready && now >= skill.notBefore)) startCooperativeQuiz(now);
       return;
     case Cooperative::QUIZ: {
       if (!collabo_ || !collabo_->isOver()) return;
       const Ref<CollaboQuizDef> quiz = def_->collaboQuizMap.get(skill.skill->collaboQuiz);
+      if (skill.byEnemy) {
+        // The skill lands once the client has shown the outcome, whatever it was.
+        skill.stage = Cooperative::PERFORM;
+        const std::int32_t delay = !quiz ? 0 : collabo_->succeeded() ? quiz->successDelayTime : quiz->failureDelayTime;
+        skill.due = now + std::max(0, delay);
+        return;
+      }
       if (collabo_->succeeded()) {
         skill.stage = Cooperative::PERFORM;
         skill.due = now + std::max(0, quiz ? quiz->successDelayTime : 0);
@@ -63,11 +109,12 @@ void Battle::tickCooperative(std::int64_t now) {
     }
     case Cooperative::PERFORM:
       if (now < skill.due) return;
+      if (skill.byEnemy) return performEnemyCooperative(now);
       performCooperative();
       return;
     case Cooperative::RESTORE:
       if (now < skill.due) return;
-      cooperative_.reset();
+      endCooperative(now);
       sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, 1});
       return;
     case Cooperative::FAILED:
@@ -77,7 +124,10 @@ void Battle::tickCooperative(std::int64_t now) {
 }
 
 void Battle::onCollaboReady(BattleLink& /*link*/, const Packet& /*packet*/) {
-  if (cooperative_ && cooperative_->stage == Cooperative::FIRED) startCooperativeQuiz(Clock::millis());
+  if (!cooperative_ || cooperative_->stage != Cooperative::FIRED) return;
+  cooperative_->ready = true;
+  const std::int64_t now = Clock::millis();
+  if (now >= cooperative_->notBefore) startCooperativeQuiz(now);
 }
 
 void Battle::onRequestRestore(BattleLink& /*link*/, const Packet& /*packet*/) {
@@ -89,10 +139,12 @@ void Battle::startCooperativeQuiz(std::int64_t now) {
   const Ref<CollaboQuizDef> quiz = def_->collaboQuizMap.get(skill.skill->collaboQuiz);
   skill.stage = Cooperative::QUIZ;
   // The owner pays for the skill as the quiz starts, as its client does, whatever the quiz comes to.
-  playerInfo(skill.seat).skillPoint -= skill.skill->skillPoint;
+  if (!skill.byEnemy) playerInfo(skill.seat).skillPoint -= skill.skill->skillPoint;
+  // An enemy's quiz is its target's.
+  const std::int32_t owner = skill.byEnemy ? skill.target : skill.seat;
   const std::int32_t startDelay = def_->rule ? def_->rule->collaboQuizStartDelayTime : 0;
-  const Value data = startCollabo(*quiz, skill.seat, now + START_PAUSE + std::max(0, startDelay));
-  const auto packet = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {skill.seat, quiz->id, skill.skill->id});
+  const Value data = startCollabo(*quiz, owner, now + START_PAUSE + std::max(0, startDelay));
+  const auto packet = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {owner, quiz->id, skill.skill->id});
   packet->payloadObj0 = data;
   send(packet);
 }
@@ -115,10 +167,80 @@ void Battle::performCooperative() {
   sendSkillResults(skill.seat, skill.skillIndex, *skill.skill, skill.target);
 }
 
+void Battle::performEnemyCooperative(std::int64_t now) {
+  Cooperative& skill = *cooperative_;
+  skill.stage = Cooperative::RESTORE;
+  skill.due = now + MOVIE_TIME;
+  const bool guarded = collabo_ && collabo_->succeeded();
+  const SkillDef& def = *skill.skill;
+  const auto packet = PacketUtil::createWithInt(P::QUEST_S_SKILL_PERFORMED, {skill.seat, 0});
+  if (isAttack(def)) {
+    RecordList<SkillAttackResult> records;
+    for (std::int32_t repeat = 0; repeat < std::max(1, def.attackRepeat); ++repeat) {
+      auto record = make<SkillAttackResult>();
+      record->elementLength = NUM_SEATS;
+      record->damage = record->heavyDamage = IntList::makeEmpty();
+      for (std::int32_t seat = 0; seat < NUM_SEATS; ++seat) {
+        const bool all = def.type == SkillDef::TYPE_ATTACK_EACH;
+        const bool hit = playerInfo(seat).hp > 0 && (all || seat == skill.target);
+        std::int32_t damage =
+            hit ? def.power * ENEMY_POWER_PERCENT / 100 + static_cast<std::int32_t>(random_.next() % 20) : 0;
+        if (guarded) damage = damage * GUARDED_PERCENT / 100;
+        record->damage.push_back(damage);
+        record->heavyDamage.push_back(0);
+      }
+      records.push_back(record);
+    }
+    packet->payloadObj0 = Value(records);
+    send(packet);
+    // The blows land after the message, so that a fallen player's notice follows the hit that felled it.
+    for (const auto& record : records) {
+      for (std::int32_t seat = 0; seat < NUM_SEATS && !isOver(); ++seat) hurt(seat, record->damage.getOr(seat, 0));
+    }
+  } else {
+    // A heal of the enemies, or an effect that the party's win keeps off.
+    IntList results = IntList::makeEmpty();
+    const auto count = static_cast<std::int32_t>(setup_->enemies.size());
+    const bool heals = def.type == SkillDef::TYPE_HEAL || def.type == SkillDef::TYPE_HEAL_EACH;
+    for (std::int32_t enemy = 0; enemy < count; ++enemy) {
+      const bool aimed = def.type == SkillDef::TYPE_HEAL_EACH || enemy == skill.seat;
+      std::int32_t value = 0;
+      if (heals && aimed && enemyInfo(enemy).hp > 0) {
+        value = guarded ? def.power * GUARDED_PERCENT / 100 : def.power;
+        BattleEnemyInfo& info = enemyInfo(enemy);
+        info.hp = std::min(info.status->maxHp, info.hp + value);
+      }
+      results.push_back(value);
+    }
+    packet->payloadObj0 = results;
+    send(packet);
+  }
+  if (!guarded && !isOver() && playerInfo(skill.target).hp > 0) giveEnemyStatus(skill.seat, skill.target, def, now);
+}
+
+void Battle::endCooperative(std::int64_t now) {
+  const std::int64_t held = std::max<std::int64_t>(0, now - cooperative_->since);
+  held_ += held;
+  for (Seat& seat : seats_) {
+    for (std::int64_t* due : {&seat.nextAct, &seat.answerDeadline, &seat.statusEnds, &seat.nextDamageOverTime}) {
+      if (*due > 0) *due += held;
+    }
+  }
+  for (std::size_t i = 0; i < enemies_.size(); ++i) {
+    Enemy& enemy = enemies_[i];
+    enemy.nextAttack += held;
+    enemy.nextSkill += held;
+    // After an enemy's quiz the next one is a whole interval of fighting away, whichever enemy's it is.
+    if (cooperative_->byEnemy)
+      enemy.nextSkill = std::max(enemy.nextSkill, now + enemyInfo(static_cast<std::int32_t>(i)).skillInterval);
+  }
+  cooperative_.reset();
+}
+
 void Battle::failCooperative() {
   const Cooperative skill = *cooperative_;
-  cooperative_.reset();
-  if (skill.seat == humanIndex_) guide(ProxyDef::TYPE_COLLABO_FINISH);
+  endCooperative(Clock::millis());
+  if (!skill.byEnemy && skill.seat == humanIndex_) guide(ProxyDef::TYPE_COLLABO_FINISH);
   sendInts(P::QUEST_S_SKILL_PERFORMED, {-1, skill.seat, skill.skillIndex});
   sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, 0});
 }

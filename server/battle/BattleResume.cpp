@@ -111,6 +111,9 @@ void Battle::restartChain(const Ref<QuestData>& next) {
   started_.reset();
   finished_.reset();
   hurryUpCount_ = 0;
+  // A party quiz that the last battle's end cut off is not this battle's.
+  cooperative_.reset();
+  held_ = 0;
   send(PacketUtil::createWithObject(P::QUEST_S_CHAIN_BATTLE, Value(next ? next : make<QuestData>())));
 }
 

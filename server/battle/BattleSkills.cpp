@@ -19,12 +19,12 @@ constexpr std::int32_t CHANCE_SKILL_POINTS = 3;
 /// What a battle item heals, in percent of the most.
 constexpr std::int32_t ITEM_HEAL_PERCENT = 30;
 
-bool isAttack(const SkillDef& skill) {
+}  // namespace
+
+bool Battle::isAttack(const SkillDef& skill) {
   return skill.type == SkillDef::TYPE_ATTACK_NORMAL || skill.type == SkillDef::TYPE_ATTACK_EACH ||
          skill.type == SkillDef::TYPE_ATTACK_SEVERALLY;
 }
-
-}  // namespace
 
 // Skills count their points as the client does, since the server never tells it how many it has: the answers, the
 // deaths and the uses move both in step.

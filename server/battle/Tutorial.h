@@ -34,6 +34,8 @@ public:
   void resend(const Send& send) const;
   /// Sent and not yet acknowledged.
   int waiting() const { return static_cast<int>(waiting_.size()); }
+  /// Whether the quest has a guide at all.
+  bool isGuided() const { return !script_.empty(); }
 
   /// The paragraphs of a script, in the order in which the battle reaches their points; empty for an unknown one.
   static std::deque<Ref<ProxyParagraphParam>> script(std::int32_t proxyId);

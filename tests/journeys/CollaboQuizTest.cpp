@@ -2,6 +2,7 @@
 #include "base/TaskQueue.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "effects/player/EffectPlayer.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/QuestScene.h"
@@ -13,6 +14,7 @@
 #include "scene/quest/phase/CollaboFillLettersPhase.h"
 #include "scene/quest/phase/CollaboQuizPhase.h"
 #include "scene/quest/phase/CollaboSurvivalQuizPhase.h"
+#include "scene/quest/phase/SkillPerformancePhase.h"
 #include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
@@ -26,14 +28,19 @@ namespace {
 
 using Progress = NoticeFlagData;
 
+/// From the title to a battle of the first quest that the stand-in has opened for this player, not yet entered.
+Ref<QuestMatchingResult> openFromHome(Game& game) {
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  return game.server->battles.open(UserDataWrapper::data()->uid, 1);
+}
+
 /// A battle against the stand-in, at its first turn, and the quiz that a skill of this player starts in it.
 class PartyQuiz {
 public:
   explicit PartyQuiz(Game& game) : game(game) {
-    game.waitFor("TitleScene");
-    game.tap("TitleScene/quad");
-    game.waitFor("HomeScene");
-    const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+    const Ref<QuestMatchingResult> result = openFromHome(game);
     Navigator::get().toQuest(result, false);
     game.waitFor("QuestScene");
     scene = game.find("QuestScene").as<QuestScene>();
@@ -87,12 +94,9 @@ public:
 class SkillQuiz {
 public:
   SkillQuiz(Game& game, std::int32_t type) : game(game) {
-    game.waitFor("TitleScene");
-    game.tap("TitleScene/quad");
-    game.waitFor("HomeScene");
+    const Ref<QuestMatchingResult> result = openFromHome(game);
     skill = cooperativeSkillOf(type);
     if (!skill) throw std::runtime_error("no readers' book has a skill of that quiz");
-    const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
     battle = game.server->battles.find(result->sessionId);
     BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
     me.skillBookIds[0] = skill->id;
@@ -236,6 +240,85 @@ INSTANTIATE_TEST_SUITE_P(PartyQuizzes, SkillQuizKinds,
                            return "Kind" + std::to_string(info.param.type);
                          });
 
+/// A battle whose first enemy soon uses a skill with a party quiz of the kind asked, played from the enemy's
+/// countdown to the turns after the skill has landed.
+class EnemyQuiz {
+public:
+  EnemyQuiz(Game& game, std::int32_t type) : game(game) {
+    const Ref<QuestMatchingResult> result = openFromHome(game);
+    skill = enemySkillOf(type);
+    if (!skill) throw std::runtime_error("no enemy has a skill of that quiz");
+    battle = game.server->battles.find(result->sessionId);
+    BattleEnemyInfo& enemy = *battle->setup()->enemies[0];
+    enemy.skillId = skill->id;
+    enemy.skillRestTime = SOON;
+    Navigator::get().toQuest(result, false);
+    game.waitFor("QuestScene");
+    scene = game.find("QuestScene").as<QuestScene>();
+  }
+
+  static Ref<SkillDef> enemySkillOf(std::int32_t type) {
+    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+      const Ref<CollaboQuizDef> quiz = skill ? GameSetting::getCollaboQuiz(skill->collaboQuiz) : nullptr;
+      if (quiz && quiz->type == type && !skill->skipCollaboQuiz && id >= SkillQuiz::ENEMY_BOOKS) return skill;
+    }
+    return nullptr;
+  }
+
+  CollaboQuizPhase& waitForTheQuiz() {
+    game.waitUntil("the enemy's countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+    EXPECT_TRUE(scene->isSkillByEnemy());
+    game.waitUntil("the quiz", [&] { return dynamic_cast<CollaboQuizPhase*>(scene->getCurrentPhase()) != nullptr; });
+    game.wait(0.8);
+    return dynamic_cast<CollaboQuizPhase&>(*scene->getCurrentPhase());
+  }
+
+  static constexpr std::int32_t SOON = 1500;
+  Game& game;
+  Ref<SkillDef> skill;
+  Ref<QuestScene> scene;
+  Ref<server::Battle> battle;
+};
+
+class EnemyQuizKinds : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(EnemyQuizKinds, AnEnemysSkillPlaysItsQuizThenLandsAndTheTurnsGoOn) {
+  const std::int32_t type = GetParam();
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  EnemyQuiz run{game, type};
+  CollaboQuizPhase& phase = run.waitForTheQuiz();
+  ASSERT_TRUE(run.battle->collabo());
+  EXPECT_EQ(run.battle->collabo()->type(), type);
+  game.shot("collabo-enemy-kind-" + std::to_string(type));
+  const std::int32_t me = run.battle->humanIndex();
+  // The quiz's owner is the player whom the enemy aims at; whoever it is, this player answers right where it can.
+  if (type != CollaboQuizDef::TYPE_FILL_LETTERS && !run.battle->collabo()->isOver()) {
+    game.wait(type == CollaboQuizDef::TYPE_COLLECT_LETTERS ? 5 : 0);
+    if (!run.battle->collabo()->isOver())
+      game.tap("option" + std::to_string(run.battle->collabo()->correctOption()) + "/option");
+  }
+  game.waitUntil("the quiz's end", [&] { return run.battle->collabo()->isOver(); });
+  // Whatever the quiz came to, the enemy's skill lands after it.
+  game.waitUntil("the skill's performance",
+                 [&] { return dynamic_cast<SkillPerformancePhase*>(run.scene->getOverwrapPhase()) != nullptr; });
+  game.shot("collabo-enemy-kind-" + std::to_string(type) + "-lands");
+  game.waitUntil("the turns again", [&] { return run.scene->isInQuizChoicePhase() || run.battle->isOver(); });
+  ASSERT_NE(phase.getResult(), CollaboQuizPhase::RESULT_UNSET);
+  EXPECT_EQ(run.battle->collabo()->succeeded(), phase.getResult() == CollaboQuizPhase::RESULT_SUCCESS);
+  game.wait(1);
+  // Both sides count the blow alike.
+  EXPECT_EQ(run.scene->getMyPlayerModel()->getPlayerInfo()->hp, run.battle->setup()->players[me]->hp);
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, EnemyQuizKinds,
+                         testing::Values(CollaboQuizDef::TYPE_COLLECT_LETTERS, CollaboQuizDef::TYPE_COMMON_QUESTION,
+                                         CollaboQuizDef::TYPE_ELIMINATION, CollaboQuizDef::TYPE_FILL_LETTERS,
+                                         CollaboQuizDef::TYPE_TWO_CHOICE, CollaboQuizDef::TYPE_SURVIVAL,
+                                         CollaboQuizDef::TYPE_SPEED_ANSWER),
+                         [](const testing::TestParamInfo<std::int32_t>& info) {
+                           return "Kind" + std::to_string(info.param);
+                         });
+
 TEST(PartyQuizzes, TheCommonQuestionEndsInSuccessWhenTheCastHasAnswered) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   PartyQuiz quiz{game};
@@ -274,6 +357,16 @@ TEST(PartyQuizzes, TwoChoiceAnswersRunTowardTheGoal) {
   PartyQuiz quiz{game};
   CollaboQuizPhase& phase = quiz.start(CollaboQuizDef::TYPE_TWO_CHOICE, {5});
   game.shot("collabo-two-choice");
+  const Ref<Sprite>& phases = quiz.scene->getUILayer().getPhaseContainer();
+  const auto sparks = [&] {
+    return std::ranges::count_if(phases->children(), [](const Ref<DisplayObject>& child) {
+      const auto effect = child.as<EffectPlayer>();
+      return effect && effect->effectName == "efx-choice";
+    });
+  };
+  // Each right answer, the own or a bot's, sends a spark from its icon to the ring.
+  game.waitUntil("a spark toward the ring", [&] { return sparks() > 0; });
+  game.shot("collabo-two-choice-spark");
   for (int i = 0; i < 3 && phase.getResult() == CollaboQuizPhase::RESULT_UNSET; ++i) {
     quiz.tapOption(quiz.battle->collabo()->correctOption());
     game.wait(1.2);

@@ -169,6 +169,9 @@ TEST(Result, AClientThatComesBackToItsResultSeesTheChoicesMadeSoFar) {
 TEST(Result, APartyOfFourThatVotesForAChainBattlePlaysTheNext) {
   FinishedQuest quest;
   quest.battle->enableChain();
+  // The cast's win alone is that of a battle without the enemies' party quizzes, which hold its seats and draw on its
+  // luck.
+  quest.battle->setEnemyQuizzes(false);
   const SocketConnector* connection = quest.scene->getSocketConnector();
   quest.playToTheEnd(true);
   ResultPhase& phase = quest.enterResult();

@@ -4,15 +4,15 @@ local ui = import 'ui.libsonnet';
 local collabo = import 'collabo.libsonnet';
 local theme = ui.theme;
 
-local top = 620, step = 110;
+local top = 396, step = 102;
 
 ui.layout([
   ui.group('CollectLettersGroup', [0, 0], [
     ui.quad('veil', ui.canvas, '#ffffff', 0.06),
     [ui.quad('stripe' + i, [0, i * 80, theme.width, 40], '#ffffff', 0.1) for i in std.range(0, 14)],
   ]) + ui.untouchable,
-  collabo.question([20, 330, 600, 260]),
+  collabo.question([20, 130, 600, 250]),
   ui.group('OptionGroup', [0, 0], [
-    collabo.option(n, 4, [20, top + n * step, 600, 96], top) for n in std.range(0, 3)
+    collabo.option(n, 4, [20, top + n * step, 600, 92], top) for n in std.range(0, 3)
   ]),
 ])

@@ -2,11 +2,11 @@
 local ui = import 'ui.libsonnet';
 local collabo = import 'collabo.libsonnet';
 
-local top = 580, step = 94;
+local top = 374, step = 84;
 
 ui.layout([
-  collabo.question([20, 320, 600, 240]),
+  collabo.question([20, 130, 600, 230]),
   ui.group('OptionGroup', [0, 0], [
-    collabo.option(n, 5, [20, top + n * step, 600, 84], top + 2 * step, marks=false) for n in std.range(0, 4)
+    collabo.option(n, 5, [20, top + n * step, 600, 76], top + 2 * step, marks=false) for n in std.range(0, 4)
   ]),
 ])

@@ -4,7 +4,7 @@ local ui = import 'ui.libsonnet';
 // server's order from the left. Stamps during a party quiz aim at "pos" and the player's place.
 local places = [477, 0, 159, 318];
 
-local icon(n) = ui.group('pos' + n, [places[n] + 6, 850], [
+local icon(n) = ui.group('pos' + n, [places[n] + 6, 816], [
   ui.include('player' + n, [0, 0], '_CollaboPlayerIcon0') + ui.tweens([
     { twname: 'show', time: 0.2, from: { alpha: 0, y: 20 }, properties: { alpha: 1, y: 0, transition: 'easeOutQuart' } },
     { twname: 'init', time: 0, properties: { y: 0 } },

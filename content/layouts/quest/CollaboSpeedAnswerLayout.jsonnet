@@ -2,11 +2,11 @@
 local ui = import 'ui.libsonnet';
 local collabo = import 'collabo.libsonnet';
 
-local top = 600, step = 110;
+local top = 386, step = 102;
 
 ui.layout([
-  collabo.question([20, 330, 600, 250]),
+  collabo.question([20, 130, 600, 240]),
   ui.group('OptionGroup', [0, 0], [
-    collabo.option(n, 4, [20, top + n * step, 600, 96], top) for n in std.range(0, 3)
+    collabo.option(n, 4, [20, top + n * step, 600, 92], top) for n in std.range(0, 3)
   ]),
 ])

@@ -4,18 +4,18 @@ local ui = import 'ui.libsonnet';
 local collabo = import 'collabo.libsonnet';
 local theme = ui.theme;
 
-local top = 620, step = 110;
+local top = 418, step = 98;
 
 ui.layout([
-  ui.group('mat_questionNum', [220, 262], [
+  ui.group('mat_questionNum', [220, 120], [
     ui.plate('mat', [0, 0, 200, 56], 'round', theme.panel[0]),
     ui.label('current', [10, 0, 76, 56], '1', theme.size.title, bold=true, align='right'),
     ui.label('slash', [86, 0, 28, 56], '/', theme.size.title, theme.muted),
     ui.label('target', [114, 0, 76, 56], '3', theme.size.title, bold=true, align='left'),
   ]),
-  collabo.question([20, 330, 600, 270]),
+  collabo.question([20, 186, 600, 220]),
   ui.group('OptionGroup', [0, 0], [
-    collabo.option(n, 4, [20, top + n * step, 600, 96], top) for n in std.range(0, 3)
+    collabo.option(n, 4, [20, top + n * step, 600, 88], top) for n in std.range(0, 3)
   ]),
   ui.group('blindSprite', [0, top - 10], [
     ui.quad('cover', [0, 0, 640, 4 * step + 10], theme.night, 0.75),

@@ -4,7 +4,7 @@ local ui = import 'ui.libsonnet';
 local collabo = import 'collabo.libsonnet';
 local theme = ui.theme;
 
-local ringX = 320, ringY = 720, radius = 96, pi = 3.14159265358979;
+local ringX = 320, ringY = 520, radius = 96, pi = 3.14159265358979;
 
 local light(i) =
   local angle = i * 2 * pi / 12 - pi / 2;
@@ -15,23 +15,23 @@ local light(i) =
   ]);
 
 local answer(n, icon, x) =
-  ui.group('option' + n, [x, 880], [
-    ui.pressable('option', [0, 0, 260, 200], skin='secondary', sound='SILENT', children=[
+  ui.group('option' + n, [x, 670], [
+    ui.pressable('option', [0, 0, 260, 190], skin='secondary', sound='SILENT', children=[
       ui.label('optionText', [0, 0, 0, 0], '') + ui.hidden,
-      ui.icon('symbol', [60, 30, 140, 140], icon, if n == 0 then theme.blue else theme.ruby[1]),
+      ui.icon('symbol', [60, 25, 140, 140], icon, if n == 0 then theme.blue else theme.ruby[1]),
       ui.icon('answer', [190, 10, 60, 60], 'check-mark', theme.green) + ui.set({ alpha: 0 }),
     ]),
     ui.icon('incorrect', [190, 10, 60, 60], 'close', theme.ruby[1]) + ui.set({ alpha: 0 }),
   ]) + ui.tweens([
-    { twname: 'appear', time: 0.3, properties: { alpha: 1, y: 880 } },
+    { twname: 'appear', time: 0.3, properties: { alpha: 1, y: 670 } },
     { twname: 'hide', time: 0.3, properties: { alpha: 0.2 } },
-    { twname: 'chosen', time: 0.2, properties: { alpha: 1, y: 860 } },
+    { twname: 'chosen', time: 0.2, properties: { alpha: 1, y: 650 } },
     { twname: 'correct', time: 0.3, properties: { alpha: 0 } },
     { twname: 'incorrect', time: 0.3, properties: { alpha: 0 } },
   ]);
 
 ui.layout([
-  collabo.question([20, 330, 600, 250], '00.00'),
+  collabo.question([20, 130, 600, 220], '00.00'),
   ui.group('Meter', [ringX, ringY], [
     ui.glow('halo', [-150, -150, 300, 300], theme.violet, 0.5) + ui.spins('loop', 12),
     ui.group('set', [0, 0], [light(i) for i in std.range(0, 11)]),

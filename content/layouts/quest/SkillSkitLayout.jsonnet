@@ -46,5 +46,8 @@ ui.layout([
     mark('0', 'upgrade', theme.orange),
     mark('1', 'cross-mark', theme.purple),
     ui.label('power', [140, 0, 300, 56], '', theme.size.body, theme.accent, 'left', bold=true) + ui.outlined(),
+  ]) + ui.tweens([
+    { twname: 'start', time: 0, properties: { alpha: 1 } },
+    { twname: 'thinking', time: 0.3, properties: { alpha: 0 } },
   ]),
 ])

@@ -70,6 +70,8 @@ public:
   const std::vector<Ref<QuizData>>& getChoosableQuizzes() const override { return choosableQuizzes; }
 
   Phase* getCurrentPhase() const override { return currentPhase.get(); }
+  /// The phase that plays over the current one, such as a skill's movie or performance; null when none does.
+  Phase* getOverwrapPhase() const { return overwrapPhase.get(); }
   std::int32_t getCurrentPhaseIndex() const override { return currentPhaseIndex; }
   void changePhase(std::int32_t phaseId, PhaseArgs args = {}) override;
   JugglerEx& getPhaseJuggler() override { return *phaseJuggler; }

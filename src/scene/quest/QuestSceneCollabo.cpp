@@ -116,6 +116,7 @@ void QuestScene::onCollaboEnemySkill(const Ref<Packet>& packet) {
                      }),
                      seconds(GameSetting::rule()->collaboQuizPreparePerformanceByEnemy));
   const auto loading = make<TaskQueue>();
+  uiLayer->setupSkillCutinInfoForEnemy(loading, enemyIndex, collaboQuizEnemyTargetIndex);
   setupCollaboQuizPhase(loading, collaboQuizEnemyTargetIndex == getMyPlayerIndex(), quiz);
   loading->registerOnProgress(bind([this](double progress) {
     if (progress >= 1) sendPacket(PacketUtil::create(P::QUEST_C_COLLABO_READY));

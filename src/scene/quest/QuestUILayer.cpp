@@ -185,6 +185,14 @@ void QuestUILayer::removeEnterFrame() {
 }
 
 void QuestUILayer::changePhaseSprite(const Ref<BuiltLayout>& nextLayout, RootCallback callback, double /*time*/) {
+  // A layout shown again comes back as it was built: the moves of its last showing are undone.
+  if (currentPhaseSprite && nextLayout) {
+    for (const BuiltLayout::Entry& entry : nextLayout->params) {
+      for (std::size_t i = 0; i < entry.pose.size(); ++i) {
+        entry.element->setProperty(BuiltLayout::POSE_PROPERTIES[i], entry.pose[i]);
+      }
+    }
+  }
   if (currentPhaseSprite) currentPhaseSprite->removeFromParent();
   currentPhaseSprite = nextLayout ? nextLayout->object : nullptr;
   if (currentPhaseSprite) phaseContainer->addChildAt(currentPhaseSprite, 0);
@@ -566,10 +574,10 @@ void QuestUILayer::hideStatusBarComponents() {
   hideBattleLog();
 }
 
-void QuestUILayer::playBattleEffect(const std::string& effectName, const Ref<DisplayObject>& anchor) {
+void QuestUILayer::playBattleEffect(const std::string& effectName, const Ref<DisplayObject>& anchor, Point offset) {
   if (!anchor || anchor->isDisposed() || !anchor->stage()) return;
   const Ref<EffectPlayer> effect = EffectPlayerManager::acquireEffectPlayer(effectName);
-  const Point at = effectContainer->globalToLocal(anchor->localToGlobal({0, 0}));
+  const Point at = effectContainer->globalToLocal(anchor->localToGlobal(offset));
   effect->setX(at.x);
   effect->setY(at.y);
   effect->init(effectContainer);

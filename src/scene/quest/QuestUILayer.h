@@ -248,7 +248,8 @@ public:
   /// With a callback, the next tap anywhere passes through to what lies beneath and then calls it.
   void setTouchableTrigger(Action callback);
   /// Plays a battle effect over `anchor`, in the effect container; the players are pooled from the set-up on.
-  void playBattleEffect(const std::string& effectName, const Ref<DisplayObject>& anchor);
+  /// At `offset` in the anchor's own space: its origin unless given.
+  void playBattleEffect(const std::string& effectName, const Ref<DisplayObject>& anchor, Point offset = {});
   /// The sound of a blow, by the attacking book's kind of attack.
   static void playAttackSound(std::int32_t attackEffect);
   /// The status bar folds its stamp list and its touch field through this.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "effects/player/EffectPlayer.h"
 #include "platform/display/Image.h"
 #include "protocol/VyxPacketConstants.h"
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
@@ -102,10 +103,16 @@ TEST_F(CollaboQuizzes, EliminationUnlocksARefusedPickAndMovesTheOptionLeftOver) 
   EXPECT_FALSE(phase->getOptions()[0]->getDisplaySprite()->touchable()) << "the last pick travels in the result";
   EXPECT_EQ(phase->getResult(), CollaboQuizPhase::RESULT_FAILURE) << "a flag other than 1 fails";
 
-  // A new quiz of the kind gives every option back.
+  // A new quiz of the kind gives every option back, in its place: the switch of the phase's layout undoes the slides.
+  const Ref<Sprite> slid = phase->getOptions()[3]->getDisplaySprite();
+  slid->setX(-700);
+  slid->setAlpha(0.25);
   phase->finish();
   phase->start(args(def(CollaboQuizDef::TYPE_ELIMINATION), quiz(5)));
   for (const auto& option : phase->getOptions()) EXPECT_TRUE(option->getDisplaySprite()->touchable());
+  EXPECT_EQ(slid->x(), 0);
+  EXPECT_EQ(slid->y(), 600);
+  EXPECT_EQ(slid->alpha(), 1);
   deliver(*phase, packet(P::QUEST_S_COLLABO_TIMEOVER, {}));
   advance(0.3);
   EXPECT_TRUE(banner("TimeupGroup"));
@@ -258,10 +265,11 @@ std::string element(const std::string& cls, const std::string& name, const std::
 
 /// The fill-letters layout as the phase needs it: blanks 80 wide in a row 600 wide, tiles 100 by 90.
 Ref<BuiltLayout> fillLayout() {
-  const std::string question = element("Sprite", "QuestionGroup", "",
-                                       element("sorv.text.TypingTextField", "questionText") + "," +
-                                           element("sorv.text.MaskedTextField", "questionMaskedText") + "," +
-                                           element("sorv.text.ColorTextField", "timer"));
+  const std::string question =
+      element("Sprite", "QuestionGroup", "",
+              element("sorv.text.TypingTextField", "questionText") + "," +
+                  element("sorv.text.MaskedTextField", "questionMaskedText") + "," +
+                  element("sorv.text.ColorTextField", "timer") + "," + element("Sprite", "mat"));
   const std::string drag = element("sorv.dnd.DragSourceComponent", "drag", R"(, "width": 100, "height": 90)",
                                    element("sorv.text.ColorTextField", "text") + "," + element("Sprite", "image"));
   const std::string place = element("sorv.dnd.DragSourceComponent", "place", R"(, "width": 80, "height": 90, "y": 5)",
@@ -271,7 +279,8 @@ Ref<BuiltLayout> fillLayout() {
       element("sorv.dnd.DropTargetComponent", "dropPlaceGroup", R"(, "y": 600, "width": 600, "height": 100)", place) +
       "," +
       element("sorv.dnd.DropTargetComponent", "dragLetterGroup", R"(, "y": 900, "width": 500, "height": 200)", drag) +
-      "," + element("Sprite", "mat") + "," + element("Sprite", "answer") + "]}");
+      "," + element("Sprite", "mat", "", "", R"({"twname": "answer", "time": 0.5, "properties": {"alpha": 0}})") + "," +
+      element("Sprite", "answer") + "]}");
 }
 
 class FillLetters : public CollaboQuizzes {
@@ -324,6 +333,14 @@ TEST_F(FillLetters, AWrongDropFliesHomeHalfASecondLaterAndIsDraggableOnArrival) 
   EXPECT_EQ(control->sentOf(P::QUEST_C_COLLECT_LETTER).size(), 1u) << "an occupied blank takes no other tile";
 
   deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {2, 0}));
+  // The wrong letter's effect plays over the middle of its blank.
+  const Ref<Sprite>& effects = layer->getEffectContainer();
+  ASSERT_EQ(effects->numChildren(), 1);
+  const auto effect = effects->children()[0].as<EffectPlayer>();
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->effectName, "efx-fillLeters_incorrect");
+  const DisplayObject& blank = *phase->blankView(2);
+  EXPECT_EQ(effect->position(), effects->globalToLocal(blank.localToGlobal({blank.width() / 2, blank.height() / 2})));
   advance(0.45);
   EXPECT_EQ(phase->tileOnBlank(2), 1);
   advance(0.1);
@@ -393,6 +410,11 @@ TEST_F(FillLetters, ATimeOverShowsTheConfirmedTilesThenTheRestOfTheAnswer) {
   EXPECT_EQ(phase->tileLetter(phase->tileOnBlank(1)), "I");
   EXPECT_EQ(phase->tileLetter(phase->tileOnBlank(3)), "K");
   EXPECT_TRUE(banner("TimeupGroup"));
+  // The answer mat of the layout has made way; the question card's own plate of that name is left alone.
+  const Ref<Sprite>& root = phase->getDisplaySprite();
+  EXPECT_EQ(root->getChildByName("mat")->alpha(), 0);
+  EXPECT_EQ(DisplayTreeUtil::get<DisplayObject>(*root->getChildByName("QuestionGroup").as<Sprite>(), "mat")->alpha(),
+            1);
 }
 
 }  // namespace

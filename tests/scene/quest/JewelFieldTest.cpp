@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Xml.h"
+#include "effects/player/EffectPlayer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/texture/TextureAtlas.h"
 #include "platform/host/Bitmap.h"
@@ -127,9 +128,17 @@ TEST_F(JewelField, AnotherPlayersCollectionBreaksItsJewelAndADecoyThrowsNoShards
   deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {2, 1}));
   EXPECT_THAT(field()->jewelLetters(), ElementsAre(0, 2, 3, 40));
   EXPECT_EQ(field()->shardSetCount(), 1u);
+  const Point decoy = field()->jewelPosition(3);
   deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {3, 40}));
   EXPECT_THAT(field()->jewelLetters(), ElementsAre(0, 2, 3));
   EXPECT_EQ(field()->shardSetCount(), 1u) << "a decoy breaks without shards";
+  // Both breaks play their effect where their jewel was, the decoy's too.
+  const auto& effects = field()->getEffectLayer()->children();
+  ASSERT_EQ(effects.size(), 2u);
+  const auto decoyEffect = effects[1].as<EffectPlayer>();
+  ASSERT_TRUE(decoyEffect);
+  EXPECT_EQ(decoyEffect->effectName, "efx-JemCrash");
+  EXPECT_EQ(decoyEffect->position(), decoy);
   deliver(*phase, packet(P::QUEST_S_COLLECT_LETTER, {3, 77}));
   EXPECT_EQ(field()->jewelCount(), 3u) << "a letter without a jewel changes nothing";
 

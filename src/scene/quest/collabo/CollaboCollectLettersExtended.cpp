@@ -6,6 +6,7 @@
 
 #include "base/Utf.h"
 #include "base/Xml.h"
+#include "effects/player/EffectPlayerManager.h"
 #include "engine/ScreenFit.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Display.h"
@@ -36,6 +37,7 @@ namespace {
 using P = VyxPacketConstants;
 
 constexpr std::string_view ATLAS = "rsrc/atlas/jem0.xml";
+constexpr const char* CRASH_EFFECT = "efx-JemCrash";
 constexpr std::string_view TEXTURE_PREFIX = "jem0@magicalstone_big";
 constexpr int FREE_SPOT_TRIES = 9;
 /// How far from the edges a jewel may drop.
@@ -106,6 +108,7 @@ void CollaboCollectLettersExtended::setupForTask(const Ref<TaskQueue>& queue) {
                                                   queue->taskDone();
                                                 }));
   }));
+  EffectPlayerManager::prepareEffectPlayersForTask(queue, {CRASH_EFFECT});
 }
 
 void CollaboCollectLettersExtended::setupAtlas(const Ref<TextureAtlas>& loaded, Ref<const Bitmap> picture) {
@@ -344,8 +347,15 @@ void CollaboCollectLettersExtended::disposeFragment(Fragment& fragment) {
   fragment.bodies.clear();
 }
 
-void CollaboCollectLettersExtended::playCrashEffect(Point /*at*/, int /*colorIndex*/) {
+void CollaboCollectLettersExtended::playCrashEffect(Point at, int colorIndex) {
   SoundManager::playEffect("quiz_collabo_breakjem_hit");
+  const Ref<EffectPlayer> effect = EffectPlayerManager::acquireEffectPlayer(
+      CRASH_EFFECT, true, bindStatic([colorIndex](const Ref<EffectPlayer>& loaded) {
+        TweenAnimator::startItselfWithoutFinish(loaded, "color_p" + std::to_string(colorIndex));
+      }));
+  effect->setPosition(at);
+  effect->init(effectLayer);
+  effect->start();
 }
 
 void CollaboCollectLettersExtended::setVisibleLayer(bool visible) {

@@ -66,6 +66,7 @@ public:
   std::vector<std::int32_t> jewelLetters() const;
   Point jewelPosition(std::size_t jewel) const;
   const Ref<Sprite>& getBodyLayer() const { return bodyLayer; }
+  const Ref<Sprite>& getEffectLayer() const { return effectLayer; }
   const physics::Space& getSpace() const { return *space; }
 
 protected:

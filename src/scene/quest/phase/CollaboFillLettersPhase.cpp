@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Utf.h"
+#include "effects/player/EffectPlayerManager.h"
 #include "engine/Engine.h"
 #include "layout/SpriteExtractor.h"
 #include "layout/tween/TweenAnimator.h"
@@ -32,6 +33,8 @@ constexpr double ANSWER_DELAY = 1.5;
 constexpr double ANSWER_LETTERS_DELAY = 2;
 /// More blanks than a row can hold would come from a malformed start.
 constexpr std::int32_t MOST_LETTERS = 20;
+constexpr const char* CORRECT_EFFECT = "efx-fillLeters_correct";
+constexpr const char* INCORRECT_EFFECT = "efx-fillLeters_incorrect";
 
 /// Hands the toolkit's drag and drop of tiles and blanks to the phase, for as long as the phase lives.
 class LetterListeners : public Object, public DragSourceListener, public DropTargetListener {
@@ -85,6 +88,7 @@ void CollaboFillLettersPhase::initPacketHandlers() {
 
 void CollaboFillLettersPhase::setupForTask(const Ref<TaskQueue>& queue) {
   Engine::setupLayoutForTask(queue, "CollaboFillLettersLayout", bind(&CollaboFillLettersPhase::onBuilt));
+  EffectPlayerManager::prepareEffectPlayersForTask(queue, {CORRECT_EFFECT, INCORRECT_EFFECT});
 }
 
 void CollaboFillLettersPhase::onBuilt(const Ref<BuiltLayout>& layout) {
@@ -99,8 +103,10 @@ void CollaboFillLettersPhase::onBuilt(const Ref<BuiltLayout>& layout) {
   placeTemplate = layout->get<DragSourceComponent>("place");
   dragTemplate->setVisible(false);
   placeTemplate->setVisible(false);
-  mat = layout->get<DisplayObject>("mat");
-  answerLabel = layout->get<DisplayObject>("answer");
+  // The question card has a plate of the same name; the answer mat is the layout's own.
+  mat = displaySprite->getChildByName("mat");
+  answerLabel = displaySprite->getChildByName("answer");
+  if (!mat || !answerLabel) throwError("the fill-letters layout lacks its answer mat or label");
 }
 
 void CollaboFillLettersPhase::start(const QuestSceneControl::PhaseArgs& args) {
@@ -273,7 +279,7 @@ void CollaboFillLettersPhase::processPacketFillLetter(const Ref<Packet>& packet)
   if (!packet->payloadObj0.isText()) {
     // This client's own drop was wrong: the tile goes home, unless someone has filled the blank meanwhile.
     playPanelIcon(control->getMyPlayerIndex(), "attacked");
-    playFillLettersEffect(false);
+    playFillLettersEffect(false, blank);
     control->getPhaseJuggler().delayCall(
         bind([this, blank] {
           if (validBlank(blank) && !dropPlaceCache[static_cast<std::size_t>(blank)].correct) releaseLetter(blank);
@@ -286,7 +292,7 @@ void CollaboFillLettersPhase::processPacketFillLetter(const Ref<Packet>& packet)
   if (control->isGalleryMode() || !isMe(filler)) placeFilled(blank, filler, packet->payloadObj0.text());
   dropPlaceCache[static_cast<std::size_t>(blank)].correct = true;
   playPanelIcon(filler, "win_loop");
-  playFillLettersEffect(true);
+  playFillLettersEffect(true, blank);
 }
 
 void CollaboFillLettersPhase::processPacketQuizFinish(const Ref<Packet>& packet) {
@@ -296,7 +302,7 @@ void CollaboFillLettersPhase::processPacketQuizFinish(const Ref<Packet>& packet)
   if (validBlank(blank) && packet->payloadObj0.isText()) {
     if (control->isGalleryMode() || !isMe(filler)) placeFilled(blank, filler, packet->payloadObj0.text());
     dropPlaceCache[static_cast<std::size_t>(blank)].correct = true;
-    playFillLettersEffect(true);
+    playFillLettersEffect(true, blank);
   }
   if (collaboQuizQuestion->isTimerRunning()) collaboQuizQuestion->stopTimer();
   control->setCollaboQuizResult(true);
@@ -342,8 +348,11 @@ void CollaboFillLettersPhase::revealAnswer(const std::string& answer) {
       ANSWER_LETTERS_DELAY);
 }
 
-void CollaboFillLettersPhase::playFillLettersEffect(bool correct) {
+void CollaboFillLettersPhase::playFillLettersEffect(bool correct, std::int32_t blank) {
   SoundManager::playEffect(correct ? "quiz_collabo_fillletters_correct" : "quiz_collabo_fillletters_incorrect");
+  const Ref<DragSourceComponent>& place = dropPlaceCache[static_cast<std::size_t>(blank)].view;
+  control->getUILayer().playBattleEffect(correct ? CORRECT_EFFECT : INCORRECT_EFFECT, place,
+                                         {place->width() / 2, place->height() / 2});
 }
 
 bool CollaboFillLettersPhase::isBlankCorrect(std::int32_t blank) const {

@@ -74,7 +74,8 @@ private:
   void placeFilled(std::int32_t blank, std::int32_t filler, const std::string& letter);
   void releaseLetter(std::int32_t blank);
   void moveTile(std::int32_t tile, Point to, bool fly, Action done = {});
-  void playFillLettersEffect(bool correct);
+  /// The sound at once and the effect over the blank's middle.
+  void playFillLettersEffect(bool correct, std::int32_t blank);
   void revealAnswer(const std::string& answer);
   std::int32_t slotOf(const DragDropComponent& view, bool tile) const;
   bool validBlank(std::int32_t blank) const { return blank >= 0 && blank < useDropPlaceCount; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/master/GameSetting.h"
+#include "effects/player/EffectPlayerManager.h"
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/animation/Juggler.h"
@@ -29,6 +30,8 @@ constexpr double COMPLETE_ALL_STEP = 120;
 constexpr double APPEAR_DELAY = 1;
 constexpr double STAMP_TWEEN_DELAY = 1;
 constexpr double METER_DELAY = 0.65;
+constexpr double FLIGHT_TIME = 0.45;
+constexpr const char* FLIGHT_EFFECT = "efx-choice";
 constexpr double NEXT_TEXT_SPEED = 30;
 
 }  // namespace
@@ -92,6 +95,7 @@ void CollaboTwoChoicePhase::setupForTask(const Ref<TaskQueue>& queue) {
                              bind([this](const Ref<BuiltLayout>& layout) { correctSprite = layout->root(); }));
   Engine::setupLayoutForTask(queue, "_Incorrect2",
                              bind([this](const Ref<BuiltLayout>& layout) { incorrectSprite = layout->root(); }));
+  EffectPlayerManager::prepareEffectPlayersForTask(queue, {FLIGHT_EFFECT});
 }
 
 void CollaboTwoChoicePhase::onBuilt(const Ref<BuiltLayout>& layout, Ref<Sprite> correctStamp,
@@ -173,6 +177,7 @@ void CollaboTwoChoicePhase::onAnswered(const Ref<Packet>& packet) {
   playPanelIcon(player, correct ? "win_loop" : "attacked");
   lights->onLight(correct);
   if (correct) {
+    flyToMeter(player);
     control->getPhaseJuggler().delayCall(bind([this] {
                                            if (meterSprite)
                                              TweenAnimator::startItselfWithoutFinish(meterSprite, "correct");
@@ -195,6 +200,20 @@ void CollaboTwoChoicePhase::onAnswered(const Ref<Packet>& packet) {
                                        }),
                                        STAMP_TWEEN_DELAY);
   playLeaderVoice(player, correct ? VOICE_CORRECT_OWN : VOICE_INCORRECT_OWN);
+}
+
+void CollaboTwoChoicePhase::flyToMeter(std::int32_t player) {
+  CollaboPlayerUI* panel = panelOf(player);
+  const Ref<Sprite>& container = control->getUILayer().getPhaseContainer();
+  if (!panel || !meterSprite || !container->stage()) return;
+  const DisplayObject& base = *panel->getOriginDisplayObject();
+  const Point from = container->globalToLocal(base.localToGlobal({base.width() / 2, base.height() / 2}));
+  const Point to = container->globalToLocal(meterSprite->localToGlobal({0, 0}));
+  const Ref<EffectPlayer> effect = EffectPlayerManager::acquireEffectPlayer(FLIGHT_EFFECT);
+  effect->setPosition(from.x, from.y);
+  effect->init(container);
+  effect->start();
+  effect->movePos(from, to, FLIGHT_TIME);
 }
 
 void CollaboTwoChoicePhase::processPacketQuizNext(const Ref<Packet>& packet) {

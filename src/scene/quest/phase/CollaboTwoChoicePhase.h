@@ -58,6 +58,8 @@ protected:
 
 private:
   void onAnswered(const Ref<Packet>& packet);
+  /// The right answer's spark, from the answerer's icon to the middle of the ring.
+  void flyToMeter(std::int32_t player);
   void onResult(const Ref<Packet>& packet);
   void onTimeover(const Ref<Packet>& packet);
   void moveChosen(std::int32_t index, bool finishRunning);

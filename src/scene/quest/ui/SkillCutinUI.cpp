@@ -141,6 +141,10 @@ void SkillCutinUI::doCollaboQuiz(Action callback) {
   TweenAnimator::startItself(flat, "finish");
   // The book's endless sway is left out of the wait.
   TweenAnimator::startItselfWithoutFinish(book, "thinking");
+  // The skill's texts and marks give way to the quiz's options, which lie over them.
+  for (const std::string_view name : {"texts", "mismatch"}) {
+    TweenAnimator::startItselfWithoutFinish(DisplayTreeUtil::get<DisplayObject>(*displaySprite, name), "thinking");
+  }
   TweenAnimator::startItselfWithoutFinish(fill0, "thinking");
   TweenAnimator::startItselfWithoutFinish(fill1, "thinking", false, bind([callback](DisplayObject&) {
                                             if (callback) callback();

@@ -98,6 +98,14 @@ Ref<BuiltLayout> CollaboFixture::quizLayout(int options, const std::function<voi
   if (extra) extra(*root);
   auto built = make<BuiltLayout>();
   built->object = root;
+  // Every element with the place that the build gave it, parents first, as a layout build records them.
+  const std::function<void(const Ref<DisplayObject>&)> record = [&](const Ref<DisplayObject>& element) {
+    built->params.push_back({element, {}, BuiltLayout::poseOf(*element)});
+    if (const auto container = element.as<DisplayObjectContainer>()) {
+      for (const Ref<DisplayObject>& child : container->children()) record(child);
+    }
+  };
+  record(root);
   return built;
 }
 
