@@ -17,12 +17,13 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
     ]),
     ui.gauge('hp', [-100, 4, 200, 14], theme.red),
     // The circle fills until the enemy's next attack, the bar until its skill; the second bar is for a skill that
-    // calls a party quiz.
+    // calls a party quiz. The bars come next to the hit points, whose pictures they share, so that the three are
+    // drawn at once; the circle, which is masked, comes last.
+    skillGauge('skillgauge0', theme.teal),
+    skillGauge('skillgauge1', theme.purple),
     ui.element('sorv.display.CircleGauge', 'attacktimer', { x: 108, y: -8 }, [ui.texture(art.picture(36, 36, [
       art.circle(18, 18, 16, theme.brass) + art.stroke(theme.night, 2),
     ]))]),
-    skillGauge('skillgauge0', theme.teal),
-    skillGauge('skillgauge1', theme.purple),
   ]),
 ]) + ui.set({ scaleX: scale, scaleY: scale }) + ui.tweens([
   { twname: 'scaleup', time: 0.5, properties: { scaleX: 1, scaleY: 1, transition: 'easeOutQuart' } },

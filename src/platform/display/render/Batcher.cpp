@@ -126,13 +126,25 @@ double areaOf(const Rect& area) {
   return area.width * area.height;
 }
 
-/// Adds the area to the list, joining it with those it meets.
+/// Whether two areas are drawn as one: when they meet, or when they are alike in size and the one that holds both is
+/// little larger than the two, as a row of like panels is. Everything under both is then drawn once, not once for
+/// each; a small area beside a large one stays apart, since drawing it with the large one pulls in more.
+bool drawnAsOne(const Rect& one, const Rect& other) {
+  constexpr double MOST_GROWTH = 1.5;
+  constexpr double LEAST_LIKENESS = 0.25;
+  if (meets(one, other)) return true;
+  const double a = areaOf(one);
+  const double b = areaOf(other);
+  return std::min(a, b) >= LEAST_LIKENESS * std::max(a, b) && areaOf(joined(one, other)) <= MOST_GROWTH * (a + b);
+}
+
+/// Adds the area to the list, joining it with those it is drawn as one with.
 void gather(std::vector<Rect>& areas, Rect area) {
   if (area.isEmpty()) return;
   for (bool joinedOne = true; joinedOne;) {
     joinedOne = false;
     for (auto it = areas.begin(); it != areas.end(); ++it) {
-      if (!meets(*it, area)) continue;
+      if (!drawnAsOne(*it, area)) continue;
       area = joined(*it, area);
       areas.erase(it);
       joinedOne = true;
