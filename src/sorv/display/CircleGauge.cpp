@@ -66,7 +66,9 @@ void CircleGauge::createMask(double share) {
   fan.clear();
   fan.vertices.push_back(Vertex::at(center));
   fan.vertices.push_back(Vertex::at(center + top));
-  for (VertexIndex side = 1; side - 1 < sides; ++side) {
+  // Always the whole fan: the sides past the share fold onto its edge and cover nothing. A mesh of one size keeps
+  // a running gauge from growing the frame's buffers as it fills.
+  for (VertexIndex side = 1; side <= SIDES; ++side) {
     const double angle = std::min<double>(side, sides) / SIDES * 2 * pi;
     fan.vertices.push_back(Vertex::at(center + Matrix::rotation(angle).apply(top)));
     fan.indices.insert(fan.indices.end(), {0, side, static_cast<VertexIndex>(side + 1)});
