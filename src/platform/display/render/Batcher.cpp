@@ -126,25 +126,13 @@ double areaOf(const Rect& area) {
   return area.width * area.height;
 }
 
-/// Whether two areas are drawn as one: when they meet, or when they are alike in size and the one that holds both is
-/// little larger than the two, as a row of like panels is. Everything under both is then drawn once, not once for
-/// each; a small area beside a large one stays apart, since drawing it with the large one pulls in more.
-bool drawnAsOne(const Rect& one, const Rect& other) {
-  constexpr double MOST_GROWTH = 1.5;
-  constexpr double LEAST_LIKENESS = 0.25;
-  if (meets(one, other)) return true;
-  const double a = areaOf(one);
-  const double b = areaOf(other);
-  return std::min(a, b) >= LEAST_LIKENESS * std::max(a, b) && areaOf(joined(one, other)) <= MOST_GROWTH * (a + b);
-}
-
-/// Adds the area to the list, joining it with those it is drawn as one with.
+/// Adds the area to the list, joining it with those it meets.
 void gather(std::vector<Rect>& areas, Rect area) {
   if (area.isEmpty()) return;
   for (bool joinedOne = true; joinedOne;) {
     joinedOne = false;
     for (auto it = areas.begin(); it != areas.end(); ++it) {
-      if (!drawnAsOne(*it, area)) continue;
+      if (!meets(*it, area)) continue;
       area = joined(*it, area);
       areas.erase(it);
       joinedOne = true;
@@ -506,7 +494,36 @@ const std::vector<Rect>& Batcher::changedAreas() {
   for (const Piece& piece : lastPieces_) {
     if (!piece.matched) gather(areas, piece.bounds);
   }
+  joinWhereCheaper(areas);
   return areas;
+}
+
+int Batcher::drawsIn(const Rect& area) const {
+  int draws = 0;
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Record& record = records_[i];
+    if (record.kind == Record::DRAW && meets(record.bounds, area) && !record.clip.intersection(area).isEmpty()) ++draws;
+  }
+  return draws;
+}
+
+void Batcher::joinWhereCheaper(std::vector<Rect>& areas) const {
+  // Two areas apart are drawn as one when that takes fewer draw calls, as for a row of like panels over one
+  // backdrop, and the one that holds both is not much larger than the two.
+  constexpr double MOST_GROWTH = 1.5;
+  for (bool joinedOne = true; joinedOne;) {
+    joinedOne = false;
+    for (std::size_t i = 0; i < areas.size() && !joinedOne; ++i) {
+      for (std::size_t j = i + 1; j < areas.size() && !joinedOne; ++j) {
+        const Rect both = joined(areas[i], areas[j]);
+        if (areaOf(both) > MOST_GROWTH * (areaOf(areas[i]) + areaOf(areas[j]))) continue;
+        if (drawsIn(both) >= drawsIn(areas[i]) + drawsIn(areas[j])) continue;
+        areas[i] = both;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+        joinedOne = true;
+      }
+    }
+  }
 }
 
 /// True when, in this frame and the last, the same opaque record lies over the whole area and nothing above it there
