@@ -31,6 +31,14 @@ void fallAtTheFirstBlow(BattleSetupInfo& setup) {
   for (const auto& enemy : setup.enemies) enemy->hp = 1;
 }
 
+/// Whether a skill's movie plays with its power counting up.
+bool isCounting(const QuestScene& scene) {
+  const auto* movie = dynamic_cast<const SkillMoviePhase*>(scene.getOverwrapPhase());
+  if (!movie || movie->getCount().ratio() <= 0) return false;
+  const Ref<Sprite>& power = movie->getPowerSkitSprite();
+  return power && power->parent() && power->visible();
+}
+
 /// A solo battle against the stand-in, from its first turn.
 struct WholeBattle {
   /// Between the end of a battle and the server's notice that its result can be fetched, in seconds.
@@ -113,6 +121,14 @@ struct WholeBattle {
       game.wait(20);
       game.waitUntil("the quiz's end",
                      [&] { return !battle->collabo() || battle->collabo()->isOver() || battle->isOver(); });
+      // After a won quiz the skill's movie counts its power.
+      for (int frame = 0; frame < 600 && !scene->isInQuizChoicePhase() && !battle->isOver(); ++frame) {
+        game.step();
+        if (isCounting(*scene)) {
+          game.shot(shots + "-skill-movie");
+          break;
+        }
+      }
     }
     game.waitUntil("the turns again", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
   }
@@ -355,10 +371,7 @@ TEST(BattleWhole, APlayerAloneSeesTheCastsSkillsWithTheirPowerCountedOverTheMovi
     run.game.step();
     if (!run.scene->isInSkillMoviePhase()) continue;
     sawMovie = true;
-    const auto* movie = dynamic_cast<const SkillMoviePhase*>(run.scene->getOverwrapPhase());
-    ASSERT_NE(movie, nullptr);
-    const Ref<Sprite>& power = movie->getPowerSkitSprite();
-    if (sawCount || !power || !power->parent() || !power->visible() || movie->getCount().ratio() <= 0) continue;
+    if (sawCount || !isCounting(*run.scene)) continue;
     sawCount = true;
     run.game.shot("cast-skill-movie");
   }
