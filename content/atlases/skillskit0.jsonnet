@@ -7,4 +7,17 @@ local lines = [
   for i in std.range(0, 9)
 ];
 
-{ regions: { moveLine: art.picture(700, 180, lines) } }
+// The title over the count of a skill's power while its movie plays: a sword for damage, a leaf for healing.
+local power(icon, color) = art.picture(300, 72, [
+  art.rect(0, 8, 300, 56, theme.night + 'c0', 28) + art.stroke(color, 3),
+  art.icon(icon, 40, 36, 44, color),
+  art.text('POWER', 170, 36, 40, color),
+]);
+
+{
+  regions: {
+    moveLine: art.picture(700, 180, lines),
+    power: power('crossed-swords', theme.red),
+    power_h: power('heart-plus', theme.green),
+  },
+}

@@ -3,19 +3,25 @@ local art = import 'art.libsonnet';
 local rig = import 'rig.libsonnet';
 local theme = art.theme;
 
-local digit(d) = art.picture(112, 150, [
-  art.text(std.toString(d), 56, 75, 150, theme.gold) + art.stroke(theme.night, 10),
+local digit(d, color=theme.gold, size=150) = art.picture(size * 112 / 150, size, [
+  art.text(std.toString(d), size * 56 / 150, size / 2, size, color) + art.stroke(theme.night, size / 15),
 ]);
 
-{
-  'effect-skillnum_skel': {
-    pictures: { ['d' + d]: digit(d) for d in std.range(0, 9) },
-    bones: [{ name: 'root' }, { name: 'num' }],
-    slots: [{ name: 'digit', bone: 'num', attachment: 'digit' }],
-    skins: { default: {} } + { [std.toString(d)]: { digit: { digit: { picture: 'd' + d } } } for d in std.range(0, 9) },
-    animations: {
-      start: { bones: { num: { scale: [[0, 2.4, 2.4, rig.easeOut], [0.25, 1, 1]] } } },
-      loop: { bones: { num: { scale: rig.swing([1, 1], [1.06, 1.06], 1) } } },
-    },
+// Ten skins of one digit that pops in ("start") and then breathes ("loop"); `pop` is how large it comes in.
+local digits(color, size, pop) = {
+  pictures: { ['d' + d]: digit(d, color, size) for d in std.range(0, 9) },
+  bones: [{ name: 'root' }, { name: 'num' }],
+  slots: [{ name: 'digit', bone: 'num', attachment: 'digit' }],
+  skins: { default: {} } + { [std.toString(d)]: { digit: { digit: { picture: 'd' + d } } } for d in std.range(0, 9) },
+  animations: {
+    start: { bones: { num: { scale: [[0, pop, pop, rig.easeOut], [0.2, 1, 1]] } } },
+    loop: { bones: { num: { scale: rig.swing([1, 1], [1.06, 1.06], 1) } } },
   },
+};
+
+{
+  'effect-skillnum_skel': digits(theme.gold, 150, 2.4),
+  // The count over a skill's movie: its damage in red, its healing in green.
+  'efx_skel-skilldamage_skel': digits(theme.red, 96, 1.6),
+  'efx_skel-skillheal_skel': digits(theme.green, 96, 1.6),
 }

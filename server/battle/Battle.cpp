@@ -62,6 +62,7 @@ Battle::Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std:
       zoneId_(zoneId),
       uid_(uid),
       random_(seed),
+      skillRandom_(~seed),
       deck_(server.questions, random_),
       bank_(battleQuestions(seed)) {
   if (!def_) def_ = make<GameDef>();
@@ -301,6 +302,8 @@ void Battle::onBattleReady(BattleLink& /*link*/, const Packet& /*packet*/) {
 
 void Battle::start(std::int64_t now) {
   started_ = now;
+  // Each battle of a chain waits to see the player play before the cast counts on the player in a party quiz.
+  for (Seat& seat : seats_) seat.lastPlayed = std::nullopt;
   guide(ProxyDef::TYPE_START);
   sendInts(P::QUEST_S_START_BATTLE, {0});
   // The time attack counts from this packet's time.
@@ -333,6 +336,7 @@ void Battle::onChooseQuiz(BattleLink& link, const Packet& packet) {
   }
   guide(ProxyDef::TYPE_SELECT_QUIZ);
   answer(link, packet, {P::RESPONSE_SUCCESS}, IntList::makeEmpty());
+  seat.lastPlayed = Clock::millis();
   choose(humanIndex_, slot, Clock::millis());
 }
 
@@ -361,6 +365,7 @@ void Battle::onAnswerQuiz(BattleLink& link, const Packet& packet) {
   const bool correct = packet.payloadInt.getOr(0, -1) == seat.question->correct;
   guide(correct ? ProxyDef::TYPE_CORRECT : ProxyDef::TYPE_INCORRECT);
   answer(link, packet, {correct ? P::RESPONSE_QUIZ_CORRECT : P::RESPONSE_QUIZ_INCORRECT, 0, seat.question->correct});
+  seat.lastPlayed = Clock::millis();
   judge(humanIndex_, correct, Clock::millis());
   // The guide's word on skills comes at the next turn, once there is a skill to use.
   if (correct && hasChargedSkill(humanIndex_)) guide(ProxyDef::TYPE_PHASE_CHOICE_WITH_SKILL_POINT);
@@ -526,6 +531,9 @@ void Battle::tickSeat(std::int32_t seatIndex, std::int64_t now) {
   }
   if (now < seat.nextAct) return;
   if (!seat.question) {
+    // A skill takes no turn: the seat goes on to choose its card, as a person does after using one, unless a party
+    // quiz now holds the turns.
+    if (botUsesSkill(seatIndex, now) && (cooperative_ || finished_)) return;
     std::vector<std::int32_t> open;
     std::vector<int> difficulties;
     for (std::int32_t slot = 0; slot < NUM_QUIZ_SLOTS; ++slot) {

@@ -119,6 +119,8 @@ private:
     std::int64_t nextDamageOverTime = 0;
     /// The enemy whose skill put the status on.
     std::int32_t statusBy = 0;
+    /// When the player last chose or answered a quiz in this battle.
+    std::optional<std::int64_t> lastPlayed;
     /// The skill that the player has asked to use and not yet aimed, or -1.
     std::int32_t usingSkill = -1;
     /// The open question came from a chance quiz of this slot, or -1.
@@ -184,6 +186,11 @@ private:
   bool hasChargedSkill(std::int32_t seat) const;
   Ref<SkillDef> skillOf(std::int32_t seat, std::int32_t skillIndex) const;
   void performSkill(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
+  /// A seat of the cast uses a charged skill as a person would, or saves it; true when it used one. A party quiz
+  /// waits for a player who has played lately, as one would not count on a player who has stepped away.
+  bool botUsesSkill(std::int32_t seat, std::int64_t now);
+  /// Where a seat of the cast aims a skill: the front enemy, itself, or the party member worst off.
+  std::int32_t botTarget(std::int32_t seat, const SkillDef& skill);
   /// Sends the skill's results and takes its effect on the battle.
   void sendSkillResults(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
   bool startCooperative(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
@@ -199,6 +206,8 @@ private:
   void failCooperative();
   /// Gives the enemies back the time that it held them.
   void endCooperative(std::int64_t now);
+  /// Gives the turns back after a party quiz: to the player's open question, or to the choice.
+  void restoreTurns(bool success);
   void onCollaboReady(BattleLink& link, const Packet& packet);
   void onRequestRestore(BattleLink& link, const Packet& packet);
   Value attackResults(const SkillDef& skill, std::int32_t target);
@@ -250,6 +259,10 @@ private:
   std::int32_t uid_;
   Random random_;
   BotPolicy policy_{random_};
+  /// The cast's skills draw from a source of their own, so that whether a seat uses a skill leaves the rest of the
+  /// battle's chances as they were.
+  Random skillRandom_;
+  BotPolicy skillPolicy_{skillRandom_};
   QuizDeck deck_;
   Ref<BattleSetupInfo> setup_;
   std::int32_t humanIndex_ = 0;

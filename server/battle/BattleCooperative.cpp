@@ -115,7 +115,7 @@ void Battle::tickCooperative(std::int64_t now) {
     case Cooperative::RESTORE:
       if (now < skill.due) return;
       endCooperative(now);
-      sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, 1});
+      restoreTurns(true);
       return;
     case Cooperative::FAILED:
       if (now >= skill.due) failCooperative();
@@ -242,7 +242,21 @@ void Battle::failCooperative() {
   endCooperative(Clock::millis());
   if (!skill.byEnemy && skill.seat == humanIndex_) guide(ProxyDef::TYPE_COLLABO_FINISH);
   sendInts(P::QUEST_S_SKILL_PERFORMED, {-1, skill.seat, skill.skillIndex});
-  sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, 0});
+  restoreTurns(false);
+}
+
+void Battle::restoreTurns(bool success) {
+  Seat& human = seats_[static_cast<std::size_t>(humanIndex_)];
+  if (!human.question) {
+    sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, success ? 1 : 0});
+    return;
+  }
+  // The player's open question comes back, with its whole time again: the party quiz held the turns meanwhile.
+  const auto packet = PacketUtil::createWithInt(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_ANSWER, success ? 1 : 0});
+  packet->payloadObj0 = human.question->quiz;
+  packet->payloadObj1 = IntList::makeEmpty();
+  send(packet);
+  human.answerDeadline = Clock::millis() + ANSWER_LIMIT;
 }
 
 }  // namespace vyx::server

@@ -16,6 +16,8 @@ using P = VyxPacketConstants;
 constexpr std::int32_t CHANCE_BASE = 120;
 constexpr std::int32_t CHANCE_PER_DIFFICULTY = 30;
 constexpr std::int32_t CHANCE_SKILL_POINTS = 3;
+/// How long after the player's last choice or answer the cast still counts on the player in a party quiz.
+constexpr std::int64_t PLAYER_PRESENCE = 30000;
 /// What a battle item heals, in percent of the most.
 constexpr std::int32_t ITEM_HEAL_PERCENT = 30;
 
@@ -124,7 +126,49 @@ void Battle::performSkill(std::int32_t seatIndex, std::int32_t skillIndex, const
     return;
   }
   info.skillPoint -= skill.skillPoint;
+  // The party is told that the skill goes off without its quiz; its small movie plays while the results land.
+  sendInts(P::QUEST_S_COLLABO_COUNTDOWN, {0, seatIndex, skillIndex, 0});
   sendSkillResults(seatIndex, skillIndex, skill, target);
+}
+
+bool Battle::botUsesSkill(std::int32_t seatIndex, std::int64_t now) {
+  const BattlePlayerInfo& info = playerInfo(seatIndex);
+  const Seat& human = seats_[static_cast<std::size_t>(humanIndex_)];
+  if (info.hp <= 0 || cooperative_ || isOver()) return false;
+  for (std::int32_t skillIndex = 0; skillIndex < info.skillBookIds.size(); ++skillIndex) {
+    const Ref<SkillDef> skill = skillOf(seatIndex, skillIndex);
+    if (!skill || info.usedSkillBooks.getOr(skillIndex) != 0 || !isCharged(seatIndex, *skill)) continue;
+    // A party quiz waits until the player has no question open and no skill in hand, so that nothing of the
+    // player's turn is lost to it.
+    const bool present = human.lastPlayed && now - *human.lastPlayed < PLAYER_PRESENCE;
+    if (!skill->skipCollaboQuiz &&
+        (!present || human.question || human.usingSkill >= 0 || !def_->collaboQuizMap.get(skill->collaboQuiz))) {
+      continue;
+    }
+    if (!skillPolicy_.usesReadySkill(seats_[static_cast<std::size_t>(seatIndex)].bot)) return false;
+    performSkill(seatIndex, skillIndex, *skill, botTarget(seatIndex, *skill));
+    return true;
+  }
+  return false;
+}
+
+std::int32_t Battle::botTarget(std::int32_t seatIndex, const SkillDef& skill) {
+  if ((skill.target & SkillDef::TARGETMASK_FRIEND) == 0) return frontEnemy();
+  if ((skill.target & SkillDef::TARGETMASK_SELF) != 0 && (skill.target & SkillDef::TARGETMASK_ALL) == 0) {
+    return seatIndex;
+  }
+  std::int32_t target = seatIndex;
+  std::int64_t worst = 100;
+  for (std::int32_t seat = 0; seat < static_cast<std::int32_t>(setup_->players.size()); ++seat) {
+    const BattlePlayerInfo& info = playerInfo(seat);
+    if (info.hp <= 0 || !info.status || info.status->maxHp <= 0) continue;
+    const std::int64_t share = std::int64_t{info.hp} * 100 / info.status->maxHp;
+    if (share < worst) {
+      worst = share;
+      target = seat;
+    }
+  }
+  return target;
 }
 
 void Battle::sendSkillResults(std::int32_t seatIndex, std::int32_t skillIndex, const SkillDef& skill,

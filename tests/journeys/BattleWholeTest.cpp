@@ -16,6 +16,7 @@
 #include "scene/quest/model/SkillBook.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
 #include "scene/quest/phase/QuizChoicePhase.h"
+#include "scene/quest/phase/SkillMoviePhase.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -28,6 +29,14 @@ using Requests = VyxServletConstants;
 /// Enemies that fall at the first blow.
 void fallAtTheFirstBlow(BattleSetupInfo& setup) {
   for (const auto& enemy : setup.enemies) enemy->hp = 1;
+}
+
+/// Whether a skill's movie plays with its power counting up.
+bool isCounting(const QuestScene& scene) {
+  const auto* movie = dynamic_cast<const SkillMoviePhase*>(scene.getOverwrapPhase());
+  if (!movie || movie->getCount().ratio() <= 0) return false;
+  const Ref<Sprite>& power = movie->getPowerSkitSprite();
+  return power && power->parent() && power->visible();
 }
 
 /// A solo battle against the stand-in, from its first turn.
@@ -112,6 +121,14 @@ struct WholeBattle {
       game.wait(20);
       game.waitUntil("the quiz's end",
                      [&] { return !battle->collabo() || battle->collabo()->isOver() || battle->isOver(); });
+      // After a won quiz the skill's movie counts its power.
+      for (int frame = 0; frame < 600 && !scene->isInQuizChoicePhase() && !battle->isOver(); ++frame) {
+        game.step();
+        if (isCounting(*scene)) {
+          game.shot(shots + "-skill-movie");
+          break;
+        }
+      }
     }
     game.waitUntil("the turns again", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
   }
@@ -311,6 +328,57 @@ TEST(BattleWhole, ACooperativeQuizThatFindsEveryEnemyDeadStartsNoPhase) {
   run.game.wait(3);
   EXPECT_EQ(scene.getCurrentPhaseIndex(), Phase::PHASE_QUIZ_CHOICE);
   EXPECT_TRUE(Engine::isTouchInputLocked());
+}
+
+TEST(BattleWhole, APlayerAloneSeesTheCastsSkillsWithTheirPowerCountedOverTheMovie) {
+  // Cast seats whose skills are all charged, the first of them an attack whose party quiz the first right answer
+  // wins, so that the cast can win it without the player; and enemies that outlast them.
+  WholeBattle run{[](BattleSetupInfo& setup) {
+    std::int32_t quickDraw = 0;
+    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+      const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(skill->collaboQuiz);
+      if (!skill->skipCollaboQuiz && skill->type == SkillDef::TYPE_ATTACK_NORMAL && quiz &&
+          quiz->type == CollaboQuizDef::TYPE_SPEED_ANSWER && GameSetting::getBook(id)) {
+        quickDraw = id;
+      }
+    }
+    ASSERT_NE(quickDraw, 0);
+    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+    for (const auto& player : setup.players) {
+      if (!player->pseudoPlayer) continue;
+      if (!player->skillBookIds.empty()) player->skillBookIds[0] = quickDraw;
+      player->skillPoint = 500;
+      player->correctCount = player->consecutiveCorrectCount = 50;
+      for (std::int32_t& count : player->correctCountDifficulty) count = 50;
+    }
+  }};
+  const std::int32_t own = run.scene->getMyPlayerIndex();
+  const auto castUsedASkill = [&] {
+    for (const auto& player : run.battle->setup()->players) {
+      if (player->index == own) continue;
+      for (const std::int32_t used : player->usedSkillBooks) {
+        if (used != 0) return true;
+      }
+    }
+    return false;
+  };
+  // The player answers once, so that the cast counts on the player in a party quiz, and then only watches: the cast
+  // plays its skills, a party quiz among them, and the movie of its skill counts the skill's power.
+  run.answer(true);
+  bool sawMovie = false;
+  bool sawCount = false;
+  for (int frame = 0; frame < 60 * 240 && !(sawCount && castUsedASkill()) && !run.battle->isOver(); ++frame) {
+    run.game.step();
+    if (!run.scene->isInSkillMoviePhase()) continue;
+    sawMovie = true;
+    if (sawCount || !isCounting(*run.scene)) continue;
+    sawCount = true;
+    run.game.shot("cast-skill-movie");
+  }
+  EXPECT_TRUE(castUsedASkill());
+  EXPECT_TRUE(sawMovie);
+  EXPECT_TRUE(sawCount);
+  EXPECT_FALSE(run.battle->isOver());
 }
 
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {

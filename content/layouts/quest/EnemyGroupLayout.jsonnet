@@ -43,14 +43,15 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
     ]),
     ui.gauge('hp', [-100, 4, 200, 14], theme.red),
     // The circle fills until the enemy's next attack, the bar until its skill; the second bar is for a skill that
-    // calls a party quiz.
-    targetMark,
-    targetMarkAll,
-    ui.drawing('', [108, -8, 36, 36], [art.circle(18, 18, 16, theme.night) + art.stroke(theme.brass, 2)]),
-    ui.element('sorv.display.CircleGauge', 'attacktimer', { x: 108, y: -8 }, [ui.texture('quest0@enemytarget_timer_brave')]),
-    ui.image('statusEffectImage', [-148, -6, 40, 40], 'ui0@clear') + ui.hidden,
+    // calls a party quiz. The bars come next to the hit points, whose pictures they share, so that the three are
+    // drawn at once; the circle comes last.
     skillGauge('skillgauge0', theme.teal),
     skillGauge('skillgauge1', theme.purple),
+    targetMark,
+    targetMarkAll,
+    ui.image('statusEffectImage', [-148, -6, 40, 40], 'ui0@clear') + ui.hidden,
+    ui.drawing('', [108, -8, 36, 36], [art.circle(18, 18, 16, theme.night) + art.stroke(theme.brass, 2)]),
+    ui.element('sorv.display.CircleGauge', 'attacktimer', { x: 108, y: -8 }, [ui.texture('quest0@enemytarget_timer_brave')]),
   ]),
 ]) + ui.set({ scaleX: scale, scaleY: scale }) + ui.tweens([
   { twname: 'scaleup', time: 0.5, properties: { scaleX: 1, scaleY: 1, transition: 'easeOutQuart' } },

@@ -91,11 +91,12 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
   ui.image('redalert', [0, 0, width, height], art.picture(width, height, [
     art.box(2, 2, width - 4, height - 4, theme.ruby, 14, theme.red, 4),
   ])) + ui.set({ alpha: 0.35 }) + ui.hidden,
+  // The hit points come before the figure, next to the rim whose pictures they share, so that the two draw at once.
+  ui.gauge('hp', [14, 136, width - 28, 14]),
   ui.group('character', [width / 2, 90], [
     ui.element('sorv.display.SkeletonModel', 'player', { scaleX: 0.7, scaleY: 0.7 }),
   ]),
   ui.label('name', [6, 104, width - 12, 28], '', theme.size.caption, bold=true),
-  ui.gauge('hp', [14, 136, width - 28, 14]),
   ui.label('point', [6, 150, width - 12, 22], '', theme.size.caption, theme.muted),
   ui.group('RevivalCountSprite', [width / 2, 56], [
     ui.label('RevivalCount', [-40, -24, 80, 48], '', theme.size.display, theme.accent, bold=true) + ui.outlined(),

@@ -67,7 +67,8 @@ local skillButton = ui.group('SkillButtonGroup', [400, top + 4], [
 ]) + slideIn(top + 4, 95);
 
 ui.layout([
-  ui.slot('touchableField', ui.everywhere),
+  // It only catches taps, so it draws nothing: a transparent object is left out of every frame.
+  ui.slot('touchableField', ui.everywhere) + ui.set({ alpha: 0 }),
   ui.quad('statusBG', [-theme.margin, top, theme.width + 2 * theme.margin, height], theme.night, 0.85) + ui.untouchable + ui.tweens([
     { twname: 'mode0', time: 0.3, properties: { alpha: 0 } },
     { twname: 'def', time: 0.3, properties: { alpha: 0.85 } },

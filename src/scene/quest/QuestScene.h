@@ -70,7 +70,7 @@ public:
   const std::vector<Ref<QuizData>>& getChoosableQuizzes() const override { return choosableQuizzes; }
 
   Phase* getCurrentPhase() const override { return currentPhase.get(); }
-  /// The phase that plays over the current one, such as a skill's movie or performance; null when none does.
+  /// The skill movie or performance that plays over the current phase, or null.
   Phase* getOverwrapPhase() const { return overwrapPhase.get(); }
   std::int32_t getCurrentPhaseIndex() const override { return currentPhaseIndex; }
   void changePhase(std::int32_t phaseId, PhaseArgs args = {}) override;
@@ -201,6 +201,8 @@ private:
   void registerEndHandlers();
   void registerCollaboHandlers();
   Ref<CollaboQuizDef> collaboQuizOf(std::int32_t playerIndex, std::int32_t skillIndex) const;
+  /// The small movie of a player's skill that takes effect without its quiz.
+  void playChanceSkillMovie(std::int32_t owner, std::int32_t skillIndex);
   void onCollaboCountdown(const Ref<Packet>& packet);
   void onCollaboPlayerSkill(const Ref<Packet>& packet);
   void onCollaboEnemySkill(const Ref<Packet>& packet);

@@ -15,6 +15,7 @@
 #include "scene/quest/model/SkillBook.h"
 #include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/PlayerUI.h"
+#include "scene/quest/ui/SkillCutinUI.h"
 #include "sound/SoundManager.h"
 
 namespace vyx {
@@ -26,6 +27,8 @@ using P = VyxPacketConstants;
 constexpr std::int32_t LAST_COLLABO_TYPE = 6;
 /// The pause before the quiz's tutorial paragraph, in seconds.
 constexpr double COLLABO_START_PROXY_DELAY = 1;
+/// The pause before the movie of a skill that skips its quiz, in seconds.
+constexpr double CHANCE_MOVIE_DELAY = 0.5;
 
 double seconds(std::int32_t millis) {
   return std::max(0, millis) / 1000.0;
@@ -62,6 +65,7 @@ void QuestScene::onCollaboCountdown(const Ref<Packet>& packet) {
     // The skill takes effect without its quiz, once the countdown has run.
     juggler->delayCall(bind([this] { collaboQuizCountdown = false; }),
                        seconds(GameSetting::rule()->skipCollaboQuizCountdownTime));
+    if (!skillByEnemy) playChanceSkillMovie(owner, skillIndex);
     return;
   }
   if (skillByEnemy) {
@@ -82,6 +86,21 @@ void QuestScene::onCollaboCountdown(const Ref<Packet>& packet) {
   }
   uiLayer->hideSkillButtonAndList();
   uiLayer->hideBattleItem();
+}
+
+void QuestScene::playChanceSkillMovie(std::int32_t owner, std::int32_t skillIndex) {
+  const Ref<SkillCutinUI>& cutin = uiLayer->getSkillCutinUI();
+  if (!cutin) return;
+  const Ref<SkillBook>& book = getPlayerModel(owner)->getSkillBook(skillIndex);
+  // Only the owner's client tells the server that the movie is over, and only once it is.
+  const bool mine = owner == getMyPlayerIndex();
+  cutin->loadChanceSkillMovie(book->getBookDef()->id, bind([this, mine] {
+                                if (mine) sendPacket(PacketUtil::create(P::QUEST_C_CHANCEQUIZ_MOVIE_FINISH));
+                              }));
+  juggler->delayCall(bind([this] {
+                       if (const Ref<SkillCutinUI>& later = uiLayer->getSkillCutinUI()) later->startChanceSkillMovie();
+                     }),
+                     CHANCE_MOVIE_DELAY);
 }
 
 void QuestScene::onCollaboPlayerSkill(const Ref<Packet>& packet) {

@@ -24,9 +24,12 @@ const PropertyList& CircleGauge::classProperties() {
 }
 
 CircleGauge::CircleGauge(const Ref<Texture>& texture) : Image(texture) {
-  sector_->setTouchable(false);
-  createMask(1);
-  setMask(sector_);
+  createSector(1);
+}
+
+void CircleGauge::setupVertices() {
+  // A gauge is a sector of its own picture: no mask, so that it draws with the pictures beside it at once.
+  createSector(share_);
 }
 
 void CircleGauge::init() {
@@ -54,23 +57,40 @@ void CircleGauge::advanceTime(double time) {
 }
 
 void CircleGauge::setPercent(double value) {
-  if (std::exchange(percent_, value) != value) createMask(invert_ ? 1 - value : value);
+  if (std::exchange(percent_, value) != value) createSector(invert_ ? 1 - value : value);
 }
 
-void CircleGauge::createMask(double share) {
+void CircleGauge::createSector(double share) {
   using std::numbers::pi;
+  share_ = share;
   const double sides = share > 0 ? std::min(share, 1.0) * SIDES : 0;
   const Point center = size() * 0.5;
   const Point top(0, -center.x / std::cos(pi / SIDES));
-  MeshData& fan = sector_->editData();
+  // The picture's pixels within the gauge, as a quad shows them: a trimmed region lies inside its frame. The sector
+  // is cut to them, as the quad would cut it.
+  Rect area(0, 0, size().x, size().y);
+  if (const Texture* shown = texture().get(); shown && shown->frame()) {
+    area = Matrix::scaling(size().x / shown->frameWidth(), size().y / shown->frameHeight()).apply(shown->pixelArea());
+  }
+  const auto along = [](double at, double from, double length) {
+    return length > 0 ? std::clamp((at - from) / length, 0.0, 1.0) : 0.0;
+  };
+  const auto corner = [&](Point p) {
+    const Point texCoords(along(p.x, area.x, area.width), along(p.y, area.y, area.height));
+    return Vertex::at({area.x + texCoords.x * area.width, area.y + texCoords.y * area.height}, texCoords);
+  };
+  MeshData& fan = editData();
   fan.clear();
-  fan.vertices.push_back(Vertex::at(center));
-  fan.vertices.push_back(Vertex::at(center + top));
-  for (VertexIndex side = 1; side - 1 < sides; ++side) {
+  fan.vertices.push_back(corner(center));
+  fan.vertices.push_back(corner(center + top));
+  // Always the whole fan: the sides past the share fold onto its edge and cover nothing. A mesh of one size keeps
+  // a running gauge from growing the frame's buffers as it fills.
+  for (VertexIndex side = 1; side <= SIDES; ++side) {
     const double angle = std::min<double>(side, sides) / SIDES * 2 * pi;
-    fan.vertices.push_back(Vertex::at(center + Matrix::rotation(angle).apply(top)));
+    fan.vertices.push_back(corner(center + Matrix::rotation(angle).apply(top)));
     fan.indices.insert(fan.indices.end(), {0, side, static_cast<VertexIndex>(side + 1)});
   }
+  Mesh::setColor(color());
 }
 
 }  // namespace vyx

@@ -5,7 +5,8 @@
 
 namespace vyx {
 
-/// An image revealed by a sector that sweeps clockwise from twelve o'clock.
+/// An image revealed by a sector that sweeps clockwise from twelve o'clock. It draws the sector of its picture
+/// itself, without a mask.
 class CircleGauge : public Image, public Animatable {
 public:
   VYX_PROPERTIES;
@@ -32,11 +33,15 @@ public:
   void advanceTime(double time) override;
   bool leavesJuggler() const override { return finished_; }
 
-private:
-  void createMask(double share);
+protected:
+  void setupVertices() override;
 
-  Ref<Mesh> sector_ = make<Mesh>();
+private:
+  void createSector(double share);
+
   double percent_ = 1;
+  /// The sweep on show, which an inversion changes only from the next change on.
+  double share_ = 1;
   double cycleTime_ = 0;
   double elapsedTime_ = 0;
   bool playing_ = false;

@@ -4,6 +4,7 @@
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/phase/QuizChoicePhase.h"
 #include "scene/quest/phase/SkillPerformancePhase.h"
+#include "scene/quest/phase/SkillPowerCount.h"
 #include "scene/quest/phase/SkillTargetChoicePhase.h"
 
 namespace vyx {
@@ -64,6 +65,102 @@ TEST(SkillTargets, ThePowerLineSaysHowFarTheBookIsFromFullStrength) {
   EXPECT_EQ(SkillTargetChoicePhase::powerText(120), "威力20%増");
   EXPECT_EQ(SkillTargetChoicePhase::powerText(80), "威力20%減");
   EXPECT_EQ(SkillTargetChoicePhase::powerText(100), "");
+}
+
+/// Steps the count by `dt` until it stops or `seconds` have passed; the count reached and the seconds it took.
+std::pair<std::int64_t, double> rollUntilDone(SkillPowerCount& count, double dt, double seconds) {
+  std::int64_t shown = 0;
+  double at = 0;
+  while (at < seconds - 1e-9 && !count.isDone()) {
+    at += dt;
+    const SkillPowerCount::Step step = count.advance(dt);
+    if (!step.changed) continue;
+    shown = 0;
+    for (std::size_t place = SkillPowerCount::PLACES; place-- > 0;) {
+      if (step.places[place].shown) shown = shown * 10 + step.places[place].digit;
+    }
+  }
+  return {shown, at};
+}
+
+TEST(SkillPowerCount, EndsWithTheMovieAndNeverCountsSlowerThanFifteenASecond) {
+  struct Case {
+    std::int32_t total;
+    double playTime;
+    double startDelay;
+    double ratio;
+  };
+  for (const Case& c : {
+           // Too little for the whole movie: fifteen a second during its last two seconds.
+           Case{30, 4, 2, 15},
+           // Enough: the whole rest of the movie.
+           Case{3000, 4, 0, 750},
+           // A movie without time left counts at the slowest pace, at once.
+           Case{100, -1, 0, 15},
+           Case{100, 0, 0, 15},
+           Case{0, 4, 0, 0},
+       }) {
+    SkillPowerCount count;
+    count.begin(c.total, c.playTime);
+    EXPECT_DOUBLE_EQ(count.startDelay(), c.startDelay) << c.total << " in " << c.playTime;
+    EXPECT_DOUBLE_EQ(count.ratio(), c.ratio) << c.total << " in " << c.playTime;
+  }
+}
+
+TEST(SkillPowerCount, StopsOnTheFirstStepPastNinetyPercentAndANoughtNeverCounts) {
+  SkillPowerCount count;
+  count.begin(3000, 4);
+  const auto [shown, seconds] = rollUntilDone(count, 1.0 / 60, 10);
+  EXPECT_TRUE(count.isDone());
+  EXPECT_GT(shown, 2700);
+  EXPECT_LE(shown, 2700 + 13);
+  EXPECT_NEAR(seconds, 3.6, 1.0 / 60 + 1e-9);
+  // Once stopped, nothing changes any longer.
+  EXPECT_FALSE(count.advance(1).changed);
+
+  SkillPowerCount nought;
+  nought.begin(0, 4);
+  for (int frame = 0; frame < 600; ++frame) EXPECT_FALSE(nought.advance(1.0 / 60).changed);
+  EXPECT_FALSE(nought.isDone());
+}
+
+TEST(SkillPowerCount, ShowsThePlacesInUseAndRestartsADigitOnlyWhenItRollsOver) {
+  SkillPowerCount count;
+  count.begin(900, 0.9);  // A thousand a second.
+  // A step of the clock's forced completion moves nothing.
+  EXPECT_FALSE(count.advance(120).changed);
+  SkillPowerCount::Step step = count.advance(0.009);  // 9
+  EXPECT_TRUE(step.places[0].shown);
+  EXPECT_EQ(step.places[0].digit, 9);
+  EXPECT_FALSE(step.places[1].shown);
+  EXPECT_FALSE(step.places[0].restart);
+  step = count.advance(0.001);  // 10: the tens roll over.
+  EXPECT_EQ(step.places[1].digit, 1);
+  EXPECT_EQ(step.places[0].digit, 0);
+  EXPECT_TRUE(step.places[1].restart);
+  step = count.advance(0.001);  // 11: no carry.
+  EXPECT_FALSE(step.places[1].restart);
+  step = count.advance(0.089);  // 100: the hundreds roll over; over 500 the tens no longer restart.
+  EXPECT_TRUE(step.places[2].shown);
+  EXPECT_EQ(step.places[2].digit, 1);
+  EXPECT_TRUE(step.places[2].restart);
+  EXPECT_FALSE(step.places[1].restart);
+
+  // A small total restarts its ones at every change.
+  SkillPowerCount small;
+  small.begin(8, 4);
+  bool restarted = false;
+  for (int frame = 0; frame < 60 && !restarted; ++frame) restarted = small.advance(0.1).places[0].restart;
+  EXPECT_TRUE(restarted);
+
+  // Five places show their first four digits.
+  SkillPowerCount large;
+  large.begin(20000, 4);
+  step = large.advance(2.5);  // 12500
+  EXPECT_EQ(step.places[3].digit, 1);
+  EXPECT_EQ(step.places[2].digit, 2);
+  EXPECT_EQ(step.places[1].digit, 5);
+  EXPECT_EQ(step.places[0].digit, 0);
 }
 
 }  // namespace

@@ -494,7 +494,36 @@ const std::vector<Rect>& Batcher::changedAreas() {
   for (const Piece& piece : lastPieces_) {
     if (!piece.matched) gather(areas, piece.bounds);
   }
+  joinWhereCheaper(areas);
   return areas;
+}
+
+int Batcher::drawsIn(const Rect& area) const {
+  int draws = 0;
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Record& record = records_[i];
+    if (record.kind == Record::DRAW && meets(record.bounds, area) && !record.clip.intersection(area).isEmpty()) ++draws;
+  }
+  return draws;
+}
+
+void Batcher::joinWhereCheaper(std::vector<Rect>& areas) const {
+  // Two areas apart are drawn as one when that takes fewer draw calls, as for a row of like panels over one
+  // backdrop, and the one that holds both is not much larger than the two.
+  constexpr double MOST_GROWTH = 1.5;
+  for (bool joinedOne = true; joinedOne;) {
+    joinedOne = false;
+    for (std::size_t i = 0; i < areas.size() && !joinedOne; ++i) {
+      for (std::size_t j = i + 1; j < areas.size() && !joinedOne; ++j) {
+        const Rect both = joined(areas[i], areas[j]);
+        if (areaOf(both) > MOST_GROWTH * (areaOf(areas[i]) + areaOf(areas[j]))) continue;
+        if (drawsIn(both) >= drawsIn(areas[i]) + drawsIn(areas[j])) continue;
+        areas[i] = both;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+        joinedOne = true;
+      }
+    }
+  }
 }
 
 /// True when, in this frame and the last, the same opaque record lies over the whole area and nothing above it there

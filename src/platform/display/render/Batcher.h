@@ -128,6 +128,9 @@ private:
                  const Key& key);
   void match();
   const std::vector<Rect>& changedAreas();
+  /// The records of this frame that drawing the area would replay.
+  int drawsIn(const Rect& area) const;
+  void joinWhereCheaper(std::vector<Rect>& areas) const;
   bool isHidden(const Rect& area, std::size_t& start) const;
   void replay(const Record& record, const Rect& area);
   void ensureKeptFrame();

@@ -1,0 +1,39 @@
+#include "platform/display/Image.h"
+#include "platform/display/render/Painter.h"
+#include "support/platform/display/DisplayTest.h"
+
+namespace vyx {
+namespace {
+
+constexpr std::uint32_t OPAQUE = 0xFF000000;
+
+using KeptAreas = DisplayTest;
+
+/// A backdrop, and a row of four pictures of their own a little apart, which change together each frame.
+TEST_F(KeptAreas, ARowOfChangesApartIsDrawnAsOneOverItsBackdropAndLooksTheSame) {
+  show(make<Image>(Texture::fromBitmap(Bitmap(200, 200, OPAQUE | 0x302060))));
+  std::vector<Ref<Image>> row;
+  for (int i = 0; i < 4; ++i) {
+    const auto color = static_cast<std::uint32_t>(0x40 * (i + 1)) << 8;
+    row.push_back(show(make<Image>(Texture::fromBitmap(Bitmap(20, 20, OPAQUE | color))), {10.0 + 25 * i, 100}));
+  }
+  // Far from the row, a lone change is drawn by itself.
+  const auto lone = show(make<Image>(Texture::fromBitmap(Bitmap(20, 20, OPAQUE | 0xFF0000))), {150, 10});
+  screen();
+  for (int frame = 0; frame < 3; ++frame) {
+    for (const Ref<Image>& image : row) image->setColor(frame % 2 == 0 ? 0xC0C0C0 : 0xFFFFFF);
+    lone->setColor(frame % 2 == 0 ? 0xC0C0C0 : 0xFFFFFF);
+    const auto partial = screen();
+    // The backdrop under the row once and each picture of it, then the backdrop under the lone one and that one.
+    EXPECT_EQ(Display::painter().drawCount(), 1 + 4 + 2) << frame;
+    EXPECT_LT(Display::painter().redrawnArea(), 200.0 * 200 / 4) << frame;
+    Display::painter().redrawWhole();
+    const auto whole = screen();
+    EXPECT_TRUE(std::ranges::equal(whole->pixels(), partial->pixels(), [](Pixel a, Pixel b) {
+      return a.r == b.r && a.g == b.g && a.b == b.b;
+    })) << "the kept picture differs from a whole one";
+  }
+}
+
+}  // namespace
+}  // namespace vyx
