@@ -1,7 +1,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
-#include "platform/controls/scroll/ScrollContainer.h"
 #include "journeys/AtHome.h"
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/formation/FormationScene.h"
