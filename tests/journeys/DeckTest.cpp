@@ -1,6 +1,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/formation/FormationScene.h"
@@ -158,6 +159,15 @@ void longPress(Game& game, std::string_view path) {
   game.lift(at);
 }
 
+/// The tiles of the unlock list in the space of its content, in the order of their entries.
+std::vector<Rect> unlockTiles(Game& game) {
+  const auto list = game.waitFor("UnlockDialog/list").as<ScrollContainer>();
+  LayoutGroup& content = list->viewPort();
+  std::vector<Rect> tiles;
+  for (int i = 0; i < content.numChildren(); ++i) tiles.push_back(content.getChildAt(i)->getBounds(&content));
+  return tiles;
+}
+
 TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
@@ -193,6 +203,21 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
   game.tap("BookDetailDialog/btn_unlocklist");
   game.waitFor("UnlockDialog/list");
   game.shot("unlock-list");
+  {
+    // Three tiles to a row under the top inset, from the left inset, side by side, the next row 12 lower.
+    const double listWidth = game.find("UnlockDialog/list")->width();
+    const std::vector<Rect> tiles = unlockTiles(game);
+    ASSERT_EQ(tiles.size(), 4U);
+    EXPECT_EQ(tiles[0].x, 7);
+    EXPECT_EQ(tiles[0].y, 14);
+    for (std::size_t i = 1; i < 3; ++i) {
+      EXPECT_EQ(tiles[i].y, tiles[0].y);
+      EXPECT_LT(tiles[i - 1].right(), tiles[i].x);
+    }
+    EXPECT_LE(tiles[2].right(), listWidth);
+    EXPECT_EQ(tiles[3].x, tiles[0].x);
+    EXPECT_EQ(tiles[3].y, tiles[0].bottom() + 12);
+  }
   // Under the filter of what is ready: the first ability, then the first level-cap step.
   game.tap("UnlockDialog/btn_possible/toggle_btn");
   const auto rows = shown::at("UnlockDialog/list/button");

@@ -2,8 +2,10 @@
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
-local width = 600, height = 640;
-local amounts(name, x, caption) = ui.group(name, [x, 260], [
+local width = 600, height = 800;
+// The step's tile, as in the list, above the amounts.
+local tile = [(width - 178) / 2, 80], below = 446;
+local amounts(name, x, caption) = ui.group(name, [x, below], [
   ui.label('', [0, 0, 230, 32], caption, theme.size.small, theme.faded),
   ui.image('', [20, 40], 'common0@pp'),
   ui.label('ulp', [60, 36, 170, 40], '0', theme.size.body, theme.ink, 'left', bold=true),
@@ -14,9 +16,9 @@ local amounts(name, x, caption) = ui.group(name, [x, 260], [
 ui.layout([
   ui.shade('quad'),
   ui.dialog('dialogSprite', width, height, '%unlock.confirm.title', [
-    ui.include('UnlockListItem', [20, 80], '_UnlockListItem'),
+    ui.include('UnlockListItem', tile, '_UnlockListItem'),
     amounts('before', 40, '%unlock.confirm.before'),
-    ui.icon('', [270, 300, 60, 60], 'next', theme.faded),
+    ui.icon('', [270, below + 40, 60, 60], 'next', theme.faded),
     amounts('after', 330, '%unlock.confirm.after'),
     ui.button('btn_unlock', [40, height - 130, 250, 88], '%unlock.confirm.unlock', 'primary'),
     ui.button('btn_close', [width - 290, height - 130, 250, 88], '%dialog.button.cancel', sound='CANCEL'),

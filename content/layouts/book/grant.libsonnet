@@ -13,7 +13,8 @@ local art = ui.art;
     ui.element('sorv.display.Particle', 'particle', { x: 320, y: 760, particleName: 'motes' }),
     ui.element('sorv.display.SkeletonModel', 'character', { x: 320, y: 720 }),
     children,
-    ui.label('', [40, 1000, 560, 40], '%grant.touch', theme.size.body, theme.muted)
+    // Under the figure, whose feet come down to about 1040, and outlined, so that it reads over the art as well.
+    ui.label('', [40, 1060, 560, 40], '%grant.touch', theme.size.body, theme.muted) + ui.outlined()
     + ui.sways('start', 0.9, { alpha: 0.4 }),
   ]) + ui.hidden + ui.tweens([
     { twname: 'start', std: 'FADEIN_ALPHA' },

@@ -23,7 +23,8 @@ ui.layout([
       tab('btn_recent', tabs[1], '%chat.tab.recent'),
       tab('btn_recentMet', tabs[2], '%chat.tab.recentMet'),
     ]) + ui.fades(),
-    ui.list('list', [24, 212, chat.pageWidth, 900])
+    // As wide as the rows, so that they stand in the middle of the screen.
+    ui.list('list', [(theme.width - chat.rowWidth) / 2, 212, chat.rowWidth, 900])
     + ui.fades() + chat.aside('hide1', 'show1', 30) + chat.aside('hide2', 'show2', -30),
   ]),
 ])

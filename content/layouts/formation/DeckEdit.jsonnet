@@ -62,6 +62,8 @@ local mainSlot(index) = dragSource('main' + index, [24 + index * 204, 212, 184, 
 
 local subSlot(index) = dragSource('sub' + index, [24 + index * 152, 520, 136, 136], true, [
   ui.plate('', [0, 0, 136, 136], 'well'),
+  // The mark of an empty slot, as on the main slots; a book's icon covers it.
+  ui.icon('', [38, 38, 60, 60], 'open-book', theme.rim + '60'),
   ui.group('', [8, 8], bookIcon(false)),
   ui.group('mismatch', [0, 0], [
     ui.image('0', [100, 2], art.picture(32, 32, [art.circle(16, 16, 16, theme.ruby), art.icon('upgrade', 16, 16, 20, '#ffffff')]))

@@ -9,6 +9,7 @@
 #include "layout/tween/TweenAnimator.h"
 #include "net/HttpConnector.h"
 #include "platform/controls/button/ToggleGroup.h"
+#include "platform/controls/layout/TiledLayout.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/Image.h"
 #include "protocol/PacketUtil.h"
@@ -31,7 +32,11 @@ using Requests = VyxServletConstants;
 constexpr std::uint32_t FILTER_OUTLINE = 0x8A9199;
 constexpr std::uint32_t CHOSEN_FILTER_OUTLINE = 0x8C994C;
 constexpr double SHOW_DELAY = 0.2;
+constexpr int LIST_COLUMNS = 3;
 constexpr double ROW_GAP = 12;
+constexpr double COLUMN_GAP = 6;
+constexpr double LIST_TOP = 14;
+constexpr double LIST_LEFT = 7;
 constexpr int NOTICE_UNLOCK_LIST = 3;
 constexpr std::array<const char*, 3> FILTER_BUTTONS{"btn_all", "btn_possible", "btn_unlocked"};
 
@@ -104,10 +109,26 @@ void UnlockDialog::bindLayout(const BuiltLayout& layout) {
   layout.get<ColorTextField>("denom")->setText(std::to_string(book_->numUnlocks));
   unlockedShown_ = countBits(book_->unlockedIndicesBits, book_->numUnlocks);
   list_ = layout.get<ScrollContainer>("list");
+  setupList();
   makeEntries();
   updateFigures();
   root_->setVisible(false);
   addChild(root_);
+}
+
+/// Rows of three tiles, each step's tile at the left of its cell.
+void UnlockDialog::setupList() {
+  const auto tiles = make<TiledRowsLayout>();
+  tiles->setRequestedColumnCount(LIST_COLUMNS);
+  tiles->setVerticalGap(ROW_GAP);
+  tiles->setHorizontalGap(COLUMN_GAP);
+  tiles->setPadding({.top = LIST_TOP, .bottom = ROW_GAP, .left = LIST_LEFT});
+  tiles->setTileVerticalAlign(VAlign::Center);
+  tiles->setTileHorizontalAlign(HAlign::Left);
+  tiles->setUseSquareTiles(false);
+  list_->setLayout(tiles);
+  list_->setHasElasticEdges(false);
+  list_->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
 }
 
 /// Ability steps first; a book without them shows an empty list, its level-cap steps included.
@@ -142,18 +163,12 @@ void UnlockDialog::makeEntries() {
 }
 
 void UnlockDialog::refreshRows() {
-  double y = ROW_GAP;
+  // The layout places the tiles in the order of the children, so the shown ones are added again in entry order.
+  for (const auto& row : rows_) row->getDisplaySprite()->removeFromParent();
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const Ref<Sprite>& sprite = rows_[i]->getDisplaySprite();
-    const bool shown = entries_[i].has(currentFilter_);
-    if (!shown) {
-      sprite->removeFromParent();
-      continue;
-    }
+    if (!entries_[i].has(currentFilter_)) continue;
     rows_[i]->updateData(entries_[i]);
-    sprite->setY(y);
-    y += sprite->height() + ROW_GAP;
-    if (!sprite->parent()) list_->addChild(sprite);
+    list_->addChild(rows_[i]->getDisplaySprite());
   }
   list_->readjustLayout();
 }

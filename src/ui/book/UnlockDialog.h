@@ -37,6 +37,7 @@ protected:
 
 private:
   void bindLayout(const BuiltLayout& layout);
+  void setupList();
   void makeEntries();
   void refreshRows();
   void updateFigures();

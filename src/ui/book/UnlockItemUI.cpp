@@ -1,5 +1,7 @@
 #include "ui/book/UnlockItemUI.h"
 
+#include <algorithm>
+
 #include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
@@ -26,7 +28,8 @@ struct StateLook {
 
 constexpr StateLook UNLOCKED{0x85D237, 110, 0, "%unlock.info.finished", 0x70B22D};
 constexpr StateLook POSSIBLE{0x7A7ACC, 110, 1, "%unlock.button.possible", 0x6B6BB2};
-constexpr StateLook LOCKED{0x6C7680, 546, 2, "unlock.state.condition", 0x575E66};
+// A locked step's label spans the whole row, over the background of its condition (width 0 here).
+constexpr StateLook LOCKED{0x6C7680, 0, 2, "unlock.state.condition", 0x575E66};
 
 std::uint32_t scaled(std::uint32_t color, double share) {
   const auto part = [&](int shift) { return static_cast<std::uint32_t>(((color >> shift) & 0xFF) * share) << shift; };
@@ -100,7 +103,7 @@ void UnlockItemUI::updateData(const UnlockEntry& entry) {
                           : entry.has(UnlockEntry::FILTER_POSSIBLE) ? POSSIBLE
                                                                     : LOCKED;
   stateMat_->setColor(look.background);
-  stateMat_->setWidth(look.width);
+  stateMat_->setWidth(look.width > 0 ? look.width : conditionMat_->width());
   stateText_->setText(GameSetting::getUIText(look.text));
   stateText_->setOutlineColor(look.outline);
   TextureCollector::loadTexture("status0@ico_releaseState" + std::to_string(look.icon),
@@ -153,7 +156,9 @@ void UnlockItemUI::updateUnlockInfo(const UnlockParam& unlock) {
   genreText_->setText(ColorTextField::getPlainText(genre->name));
   genreText_->setOutlineColor(scaled(genre->color, 0.8));
   genreMat_->setColor(genre->color & 0xFFFFFF);
-  genreBadge_->setX(name_->x() + name_->textBounds().x + name_->textBounds().width + 4);
+  // Just after the name, yet never past the entry's right edge.
+  const double after = name_->x() + name_->textBounds().x + name_->textBounds().width + 4;
+  genreBadge_->setX(std::max(name_->x(), std::min(after, button_->width() - genreBadge_->width() - name_->x())));
 }
 
 }  // namespace vyx

@@ -46,9 +46,11 @@ private:
   Point size_;
 };
 
-Ref<VerticalLayout> rowsLayout(VAlign vertical, HAlign horizontal) {
+/// A page shorter than the view keeps its rows at the top, under the inset, instead of floating lower by half of
+/// what is left over.
+Ref<VerticalLayout> rowsLayout(HAlign horizontal) {
   auto layout = make<VerticalLayout>();
-  layout->setVerticalAlign(vertical);
+  layout->setVerticalAlign(VAlign::Top);
   layout->setHorizontalAlign(horizontal);
   layout->setPadding({.top = ROWS_TOP, .bottom = ROWS_BOTTOM});
   return layout;
@@ -124,7 +126,7 @@ void ChatAddressListDialog::setupPager() {
   pager_->setItemRendererFactoryWithID("address-item", bind([this, size, onTap]() -> Ref<ItemRenderer> {
                                          auto list = make<GroupedList>();
                                          list->setHorizontalScrollPolicy(ScrollPolicy::Off);
-                                         list->setLayout(rowsLayout(VAlign::Center, HAlign::Left));
+                                         list->setLayout(rowsLayout(HAlign::Left));
                                          list->setHasElasticEdges(false);
                                          list->setScrollBarDisplayMode(ScrollBarDisplayMode::Float);
                                          list->setItemRendererFactory(bind([this, onTap]() -> Ref<ItemRenderer> {
@@ -140,7 +142,7 @@ void ChatAddressListDialog::setupPager() {
     return bind([this, size, onTap, met]() -> Ref<ItemRenderer> {
       auto list = make<List>();
       list->setHorizontalScrollPolicy(ScrollPolicy::Off);
-      list->setLayout(rowsLayout(VAlign::Center, HAlign::Center));
+      list->setLayout(rowsLayout(HAlign::Center));
       list->setHasElasticEdges(false);
       list->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
       if (met) {
