@@ -95,12 +95,6 @@ TEST(Chat, TalksWithAFriendAndFindsTheTalkAgainAfterARestart) {
     logInAtHome(game);
     openChat(game);
     game.shot("chat-addresses");
-    {
-      // A page shorter than the view keeps its first header 40 points from its top.
-      const Ref<VirtualList> addresses = page(game, ChatAddressListDialog::ADDRESS_LIST);
-      ASSERT_EQ(addresses->maxVerticalScrollPosition(), 0);
-      EXPECT_EQ(addresses->renderers().front()->getBounds(addresses.get()).y, 40);
-    }
     openFirstRecentChat(game);
     ChatMessageListDialog& dialog = thread();
     const Ref<AddressData> partner = chat().currentAddress();

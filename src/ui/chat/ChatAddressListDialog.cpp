@@ -46,11 +46,9 @@ private:
   Point size_;
 };
 
-/// A page shorter than the view keeps its rows at the top, under the inset, instead of floating lower by half of
-/// what is left over.
-Ref<VerticalLayout> rowsLayout(HAlign horizontal) {
+Ref<VerticalLayout> rowsLayout(VAlign vertical, HAlign horizontal) {
   auto layout = make<VerticalLayout>();
-  layout->setVerticalAlign(VAlign::Top);
+  layout->setVerticalAlign(vertical);
   layout->setHorizontalAlign(horizontal);
   layout->setPadding({.top = ROWS_TOP, .bottom = ROWS_BOTTOM});
   return layout;
@@ -126,7 +124,7 @@ void ChatAddressListDialog::setupPager() {
   pager_->setItemRendererFactoryWithID("address-item", bind([this, size, onTap]() -> Ref<ItemRenderer> {
                                          auto list = make<GroupedList>();
                                          list->setHorizontalScrollPolicy(ScrollPolicy::Off);
-                                         list->setLayout(rowsLayout(HAlign::Left));
+                                         list->setLayout(rowsLayout(VAlign::Center, HAlign::Left));
                                          list->setHasElasticEdges(false);
                                          list->setScrollBarDisplayMode(ScrollBarDisplayMode::Float);
                                          list->setItemRendererFactory(bind([this, onTap]() -> Ref<ItemRenderer> {
@@ -142,7 +140,7 @@ void ChatAddressListDialog::setupPager() {
     return bind([this, size, onTap, met]() -> Ref<ItemRenderer> {
       auto list = make<List>();
       list->setHorizontalScrollPolicy(ScrollPolicy::Off);
-      list->setLayout(rowsLayout(HAlign::Center));
+      list->setLayout(rowsLayout(VAlign::Center, HAlign::Center));
       list->setHasElasticEdges(false);
       list->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
       if (met) {
