@@ -29,6 +29,8 @@ constexpr std::int32_t LAST_COLLABO_TYPE = 6;
 constexpr double COLLABO_START_PROXY_DELAY = 1;
 /// The pause before the movie of a skill that skips its quiz, in seconds.
 constexpr double CHANCE_MOVIE_DELAY = 0.5;
+/// How long the owner's panel burns when its skill takes effect without its quiz.
+constexpr double SKIPPED_QUIZ_FIRE_TIME = 2;
 
 double seconds(std::int32_t millis) {
   return std::max(0, millis) / 1000.0;
@@ -65,7 +67,10 @@ void QuestScene::onCollaboCountdown(const Ref<Packet>& packet) {
     // The skill takes effect without its quiz, once the countdown has run.
     juggler->delayCall(bind([this] { collaboQuizCountdown = false; }),
                        seconds(GameSetting::rule()->skipCollaboQuizCountdownTime));
-    if (!skillByEnemy) playChanceSkillMovie(owner, skillIndex);
+    if (!skillByEnemy) {
+      if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(owner)) panel->playSkillFireEffect(SKIPPED_QUIZ_FIRE_TIME);
+      playChanceSkillMovie(owner, skillIndex);
+    }
     return;
   }
   if (skillByEnemy) {
