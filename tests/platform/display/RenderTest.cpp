@@ -260,6 +260,14 @@ TEST_F(Render, KeepsThePictureAndDrawsAgainOnlyWhereItChanged) {
   EXPECT_EQ(picture(), 0) << "what the opaque cover hides";
   cover->setAlpha(0.5);
   EXPECT_GT(picture(), 0);
+  // Across a mask, off it, and over where its marks were left in the stencil.
+  for (const double x : {100.0, 150.0, 10.0}) {
+    star->setPosition(x, 30);
+    picture();
+  }
+  masked->removeFromParent();
+  star->setPosition(130, 40);
+  picture();
 
   // What is drawn outside a frame is read back as it was drawn.
   Painter& painter = Display::painter();

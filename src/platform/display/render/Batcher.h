@@ -129,6 +129,7 @@ private:
   void match();
   const std::vector<Rect>& changedAreas();
   bool isHidden(const Rect& area, std::size_t& start) const;
+  bool masksIn(const Rect& area, std::size_t start) const;
   void replay(const Record& record, const Rect& area);
   void ensureKeptFrame();
 
