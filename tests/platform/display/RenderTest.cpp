@@ -260,6 +260,18 @@ TEST_F(Render, KeepsThePictureAndDrawsAgainOnlyWhereItChanged) {
   EXPECT_EQ(picture(), 0) << "what the opaque cover hides";
   cover->setAlpha(0.5);
   EXPECT_GT(picture(), 0);
+  // Across a mask, and off it; where a mask was, what it masks shows no more.
+  for (const double x : {100.0, 150.0, 10.0}) {
+    star->setPosition(x, 30);
+    picture();
+  }
+  masked->mask()->setX(-20);
+  picture();
+  expectPixels({{130, 50, GREEN}, {175, 50, 0x202020}});
+  masked->removeFromParent();
+  star->setPosition(150, 40);
+  picture();
+  expectPixels({{130, 50, 0x202020}, {160, 50, RED}});
 
   // What is drawn outside a frame is read back as it was drawn.
   Painter& painter = Display::painter();

@@ -549,6 +549,16 @@ bool Batcher::isHidden(const Rect& area, std::size_t& start) const {
          lastRecords_[before].hash == records_[start].hash;
 }
 
+/// Whether a record from `start` on uses the stencil within the area.
+bool Batcher::masksIn(const Rect& area, std::size_t start) const {
+  for (std::size_t i = start; i < count_; ++i) {
+    const Record& record = records_[i];
+    const bool usesStencil = record.maskDepth != 0 || record.stencilPass != StencilPass::None;
+    if (usesStencil && meets(record.bounds, area) && !record.clip.intersection(area).isEmpty()) return true;
+  }
+  return false;
+}
+
 void Batcher::ensureKeptFrame() {
   if (keptFrame_ && keptFrame_->width() == surface_.width && keptFrame_->height() == surface_.height) return;
   keptFrame_ = std::make_unique<GpuImage>(surface_.width, surface_.height);
@@ -609,11 +619,14 @@ bool Batcher::endFrame() {
       glEnable(GL_SCISSOR_TEST);
     }
     redrawnArea_ += areaOf(area);
-    // Masks drawn below the start are not drawn again, so none may be left in the stencil.
-    glScissor(static_cast<GLint>(area.x), static_cast<GLint>(surface_.height - area.bottom()),
-              static_cast<GLsizei>(area.width), static_cast<GLsizei>(area.height));
-    setStencil(StencilPass::None, 0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    // Masks drawn below the start are not drawn again, so none may be left in the stencil where a record reads or
+    // shapes it. Clearing it costs about as much as a draw over the area, so an area without masks keeps what it holds.
+    if (masksIn(area, start)) {
+      glScissor(static_cast<GLint>(area.x), static_cast<GLint>(surface_.height - area.bottom()),
+                static_cast<GLsizei>(area.width), static_cast<GLsizei>(area.height));
+      setStencil(StencilPass::None, 0);
+      glClear(GL_STENCIL_BUFFER_BIT);
+    }
     for (std::size_t i = start; i < count_; ++i) replay(records_[i], area);
   }
   for (std::size_t i = 0; i < count_; ++i) records_[i].source = nullptr;

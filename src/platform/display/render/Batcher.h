@@ -132,6 +132,7 @@ private:
   int drawsIn(const Rect& area) const;
   void joinWhereCheaper(std::vector<Rect>& areas) const;
   bool isHidden(const Rect& area, std::size_t& start) const;
+  bool masksIn(const Rect& area, std::size_t start) const;
   void replay(const Record& record, const Rect& area);
   void ensureKeptFrame();
 
