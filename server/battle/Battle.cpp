@@ -238,6 +238,7 @@ void Battle::answer(BattleLink& link, const Packet& asked, IntList ints, Value o
 }
 
 void Battle::receive(BattleLink& link, const Packet& packet) {
+  if (!isWatcher(link)) ++received_[packet.type];
   if (collabo_ && collabo_->receive(packet, Clock::millis())) return;
   static const std::map<std::int32_t, Handler> HANDLERS = {
       {P::GENERAL_CS_ENTER_QUEST, &Battle::onEnter},

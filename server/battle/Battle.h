@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -103,6 +104,11 @@ public:
   Value startCollabo(const CollaboQuizDef& def, std::int32_t owner, std::int64_t now);
   /// Null when none runs.
   const Collabo* collabo() const { return collabo_ ? &*collabo_ : nullptr; }
+  /// How many messages of a type the player's client has sent to this battle, for tests.
+  std::int32_t receivedCount(std::int32_t type) const {
+    const auto found = received_.find(type);
+    return found == received_.end() ? 0 : found->second;
+  }
 
 private:
   struct Seat {
@@ -282,6 +288,7 @@ private:
   bool resultFetched_ = false;
   bool resultOpen_ = false;
   IntList resultChoices_;
+  std::map<std::int32_t, std::int32_t> received_;
   std::int32_t chainCount_ = 0;
   bool chainEnabled_ = false;
   bool prepared_ = false;

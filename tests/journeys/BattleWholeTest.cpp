@@ -381,6 +381,38 @@ TEST(BattleWhole, APlayerAloneSeesTheCastsSkillsWithTheirPowerCountedOverTheMovi
   EXPECT_FALSE(run.battle->isOver());
 }
 
+TEST(BattleWhole, TheCastsSkippedQuizMoviesAreNotReportedOverByThePlayersClient) {
+  // Every seat holds a charged skill on the enemies that goes off without its party quiz; the enemies outlast it.
+  WholeBattle run{[](BattleSetupInfo& setup) {
+    std::int32_t instant = 0;
+    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+      if (skill->skipCollaboQuiz && (skill->target & SkillDef::TARGETMASK_OPPONENT) != 0 && !skill->chanceQuizSkill &&
+          GameSetting::getBook(id)) {
+        instant = id;
+      }
+    }
+    ASSERT_NE(instant, 0);
+    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+    for (const auto& player : setup.players) {
+      if (!player->skillBookIds.empty()) player->skillBookIds[0] = instant;
+      player->skillPoint = 500;
+      player->hp = player->status->maxHp = 1000000;
+    }
+  }};
+  const std::int32_t own = run.scene->getMyPlayerIndex();
+  const auto castUsedASkill = [&] {
+    for (const auto& player : run.battle->setup()->players) {
+      if (player->index != own && !player->usedSkillBooks.empty() && player->usedSkillBooks[0] != 0) return true;
+    }
+    return false;
+  };
+  // The cast's movies play on this client too, yet their end is the cast's to tell.
+  run.game.waitUntil("a skill of the cast", castUsedASkill);
+  run.game.wait(6);
+  EXPECT_EQ(run.battle->receivedCount(P::QUEST_C_CHANCEQUIZ_MOVIE_FINISH), 0);
+  EXPECT_FALSE(run.battle->isOver());
+}
+
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.waitFor("TitleScene");

@@ -100,6 +100,12 @@ void QuestScene::registerPacketHandlers() {
     Ref<QuizData>& choosable = at(choosableQuizzes, slot);
     if (choosable) at(chosenQuizzes, slot) = std::exchange(choosable, nullptr);
   });
+  // The phases show these; the scene holds them so that they are never taken for unknown packets.
+  packetHandlers[P::QUEST_S_QUIZ_REMOVE] = bind([](const Ref<Packet>&) {});
+  packetHandlers[P::QUEST_S_QUIZ_TIMEOVER] = bind([](const Ref<Packet>&) {});
+  packetHandlers[P::QUEST_S_CHANCEQUIZ_CHOSEN] = bind([this](const Ref<Packet>& packet) {
+    if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(intAt(*packet, 1))) panel->showThinkingBalloon();
+  });
   packetHandlers[P::QUEST_S_QUIZ_SUPPLIED] = bind([this](const Ref<Packet>& packet) {
     const std::int32_t slot = intAt(*packet, 0);
     at(choosableQuizzes, slot) = packet->payloadObj0.record<QuizData>();

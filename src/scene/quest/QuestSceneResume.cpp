@@ -13,6 +13,7 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/EnemyUI.h"
+#include "scene/quest/ui/QuizBackgroundUI.h"
 
 namespace vyx {
 namespace {
@@ -93,7 +94,13 @@ void QuestScene::revealResumedBattle(const Ref<BattleSetupInfo>& info) {
   Engine::hideLoadingTips();
   Engine::openTransition({}, TransitionEffect::TYPE_WIPE, true);
   playBattleMusic();
-  juggler->delayCall(bind([this] { uiLayer->startBattlePlayer(); }), PARTY_DELAY);
+  juggler->delayCall(bind([this] {
+                       uiLayer->startBattlePlayer();
+                       if (const Ref<QuizBackgroundUI>& background = uiLayer->getQuizBackground()) {
+                         background->showQuizBackground();
+                       }
+                     }),
+                     PARTY_DELAY);
   juggler->delayCall(bind([this, info] {
                        uiLayer->showEnemies();
                        juggler->delayCall(bind([this, info] {

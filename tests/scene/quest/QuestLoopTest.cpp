@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/Clock.h"
 #include "data/VyxClientState.h"
 #include "net/ApplicationSettings.h"
@@ -58,6 +60,7 @@ public:
     installPhase(Phase::PHASE_DUMMY, make<RecordingPhase>(*this, log, "dummy"));
   }
 
+  using QuestScene::packetHandlers;
   using QuestScene::setResumeState;
 };
 
@@ -126,6 +129,66 @@ TEST_F(QuestLoop, APacketGoesToTheCurrentPhaseThenTheSceneAndAnAnswerToItsReques
   frames(3);
   EXPECT_EQ(answers, (std::vector<std::string>{"first 3", "second 4"}));
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"choice 5", "scene 5"}));
+}
+
+TEST_F(QuestLoop, TheScenesTableHoldsEveryPacketThatTheBattlePushes) {
+  // A push with no handler would be warned of as unknown whenever no phase takes it.
+  using P = VyxPacketConstants;
+  std::set<std::int32_t> expected{P::QUEST_S_START,
+                                  P::QUEST_S_START_READY,
+                                  P::QUEST_S_START_BATTLE,
+                                  P::QUEST_S_RESUME,
+                                  P::QUEST_S_START_TIMEATTACK,
+                                  P::QUEST_S_START_TIMEATTACK_SUSPEND,
+                                  P::QUEST_S_FINISH_TIMEATTACK_SUSPEND,
+                                  P::QUEST_N_DUMMY,
+                                  P::QUEST_S_QUIZ_CHOSEN,
+                                  P::QUEST_S_QUIZ_REMOVE,
+                                  P::QUEST_S_QUIZ_SUPPLIED,
+                                  P::QUEST_S_QUIZ_ANSWERED,
+                                  P::QUEST_S_QUIZ_TIMEOVER,
+                                  P::QUEST_S_CHANCEQUIZ_SUPPLIED,
+                                  P::QUEST_S_CHANCEQUIZ_CHOSEN,
+                                  P::QUEST_S_CHANCEQUIZ_PERFORMED,
+                                  P::QUEST_S_ENEMY_ROTATION,
+                                  P::QUEST_S_NOTICE_ENEMY_TARGET,
+                                  P::QUEST_S_ENEMY_ATTACK_TIMER,
+                                  P::QUEST_S_CHARGE_ENEMY_ATTACK_TIMER,
+                                  P::QUEST_S_ENEMY_ATTACK,
+                                  P::QUEST_S_PLAYER_ATTACK,
+                                  P::QUEST_S_SELF_ATTACK,
+                                  P::QUEST_S_DAMAGE_OVER_TIME,
+                                  P::QUEST_S_HEALING_OVER_TIME,
+                                  P::QUEST_S_PLAYER_DEAD,
+                                  P::QUEST_S_PLAYER_REVIVAL,
+                                  P::QUEST_S_ENEMY_ADD_STATUS_EFFECT,
+                                  P::QUEST_S_ENEMY_REMOVE_STATUS_EFFECT,
+                                  P::QUEST_S_PLAYER_ADD_STATUS_EFFECT,
+                                  P::QUEST_S_PLAYER_REMOVE_STATUS_EFFECT,
+                                  P::QUEST_S_ABILITY_PERFORMED,
+                                  P::QUEST_S_HURRYUP,
+                                  P::QUEST_S_COLLABO_COUNTDOWN,
+                                  P::QUEST_S_COLLABO_PLAYER_SKILL,
+                                  P::QUEST_S_COLLABO_ENEMY_SKILL,
+                                  P::QUEST_S_COLLABO_START,
+                                  P::QUEST_S_COLLABO_RESULT,
+                                  P::QUEST_S_COLLABO_TIMEOVER,
+                                  P::QUEST_S_COLLABO_QUIZ_INTERRUPTION,
+                                  P::QUEST_S_SKILL_PERFORMED,
+                                  P::QUEST_S_RESTORE_PHASE,
+                                  P::QUEST_S_ADD_SKILLPOINT,
+                                  P::QUEST_S_ADD_CORRECTCOUNT,
+                                  P::QUEST_S_STOP_COOLDOWN_TIMER,
+                                  P::QUEST_S_FINISH_BATTLE,
+                                  P::QUEST_S_START_RESULT,
+                                  P::QUEST_S_CHAIN_BATTLE,
+                                  P::QUEST_S_REQUEST_RESUME,
+                                  P::QUEST_S_PROXY,
+                                  P::QUEST_S_EMOTION};
+  expected.insert(EVENT);
+  std::set<std::int32_t> held;
+  for (const auto& [type, handler] : scene->packetHandlers) held.insert(type);
+  EXPECT_EQ(held, expected);
 }
 
 TEST_F(QuestLoop, TakesOnePacketAFrameAndNoneWhileResourcesLoadOrTheGameIsAway) {

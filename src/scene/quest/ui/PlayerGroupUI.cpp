@@ -1,5 +1,6 @@
 #include "scene/quest/ui/PlayerGroupUI.h"
 
+#include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
 #include "scene/quest/ui/PlayerMyselfUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
@@ -17,6 +18,7 @@ PlayerGroupUI::PlayerGroupUI(Ref<Sprite> display, QuestSceneControl* control)
   playerGroup = DisplayTreeUtil::get<Sprite>(root, "playerGroup");
   effectContainer = DisplayTreeUtil::get<Sprite>(root, "effectContainer");
   frontestContainer = DisplayTreeUtil::get<Sprite>(root, "frontestContainer");
+  fill = DisplayTreeUtil::find<DisplayObject>(root, "fill");
   displaySprite->setVisible(false);
 }
 
@@ -41,6 +43,11 @@ void PlayerGroupUI::setMode(std::int32_t mode, PlayerUI::TouchCallback triggered
 
 void PlayerGroupUI::removeEnterFrame() {
   for (const Ref<PlayerUI>& panel : panels) panel->removeEnterFrame();
+}
+
+void PlayerGroupUI::onAttackSkill(bool targetPlayer) {
+  if (!targetPlayer && fill) TweenAnimator::startTween(fill, "BLINK", {{"delay", 0.1}, {"time", 0.05}});
+  TweenAnimator::shakeRandom(Ref<DisplayObject>(&Engine::getSceneContainer()), 18, 20, 20, 15, 10, 0.05);
 }
 
 Ref<PlayerMyselfUI> PlayerGroupUI::getPlayerMyselfUI() const {

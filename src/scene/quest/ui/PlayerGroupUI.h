@@ -43,6 +43,8 @@ public:
   void showTargetMark(std::int32_t slot, bool showAll = false, bool keepOthers = false);
   void hideTargetMark(std::int32_t slot);
   void removeEnterFrame();
+  /// A skill's hit: the screen shakes, with a white flash when it hit the enemies.
+  void onAttackSkill(bool targetPlayer);
   const Ref<Sprite>& getPlayerEffectContainer() const { return effectContainer; }
   const Ref<Sprite>& getFrontestContainer() const { return frontestContainer; }
   std::int32_t getMoveState() const { return moveState; }
@@ -61,6 +63,8 @@ private:
   Ref<Sprite> playerGroup;
   Ref<Sprite> effectContainer;
   Ref<Sprite> frontestContainer;
+  /// The white cover of the flash; a layout may leave it out.
+  Ref<DisplayObject> fill;
   std::int32_t moveState = MOVE_STATE_DOWN;
 };
 
