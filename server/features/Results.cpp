@@ -263,7 +263,7 @@ struct ResultParties : Object {
 
   void receive(BattleLink& link, const Packet& packet) {
     if (packet.type == P::GENERAL_CS_ENTER_QUEST || packet.type == P::GENERAL_CS_RECONNECT_QUEST) {
-      sessions[&link] = packet.payloadInt.getOr(1, -1);
+      sessions[&link] = {Ref<BattleLink>(&link), packet.payloadInt.getOr(1, -1)};
     }
     if (isResultMessage(packet.type)) {
       if (const Ref<BattleResult> result = resultOf(link)) {
@@ -277,9 +277,9 @@ struct ResultParties : Object {
   Ref<BattleResult> resultOf(const BattleLink& link) {
     const auto session = sessions.find(&link);
     if (session == sessions.end()) return nullptr;
-    const Ref<Battle> battle = server.battles.find(session->second);
+    const Ref<Battle> battle = server.battles.find(session->second.session);
     if (!battle || !battle->isOver()) return nullptr;
-    Ref<BattleResult>& result = results[session->second];
+    Ref<BattleResult>& result = results[session->second.session];
     // Each battle of a chain has a vote of its own.
     if (!result || result->chainCount() != battle->chainCount()) {
       result = make<BattleResult>(battle, battle->offersChain());
@@ -315,11 +315,22 @@ struct ResultParties : Object {
     server.battles.tick();
     const std::int64_t now = Clock::millis();
     for (const auto& [session, result] : results) result->tick(now);
-    std::erase_if(sessions, [](const auto& entry) { return entry.first->peer && !entry.first->peer->isOpen(); });
+    // A result goes with its battle, which the battles keep only for a while; the result would keep it for good.
+    std::erase_if(results, [this](const auto& entry) { return !server.battles.find(entry.first); });
+    std::erase_if(sessions, [](const auto& entry) {
+      const Ref<Peer>& peer = entry.second.link->peer;
+      return peer && !peer->isOpen();
+    });
   }
 
+  /// A link that entered no battle is held by nobody else once its connection closes.
+  struct Entered {
+    Ref<BattleLink> link;
+    std::int32_t session;
+  };
+
   Server& server;
-  std::map<const BattleLink*, std::int32_t> sessions;
+  std::map<const BattleLink*, Entered> sessions;
   std::map<std::int32_t, Ref<BattleResult>> results;
 };
 
