@@ -7,12 +7,6 @@
 #include "server/Server.h"
 
 namespace vyx::server {
-namespace {
-
-/// Finished battles that the stand-in keeps for their results.
-constexpr std::size_t KEPT_BATTLES = 16;
-
-}  // namespace
 
 Ref<QuestMatchingResult> Battles::open(std::int32_t uid, std::int32_t zoneId, std::span<const std::int32_t> party) {
   const std::int32_t sessionId = ++lastSessionId_;

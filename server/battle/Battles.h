@@ -13,6 +13,9 @@ class Server;
 /// The battles of the stand-in, by session id, and the links that take part in them.
 class Battles : public Object {
 public:
+  /// Finished battles that the stand-in keeps for their results.
+  static constexpr std::size_t KEPT_BATTLES = 16;
+
   explicit Battles(Server& server) : server_(server) {}
 
   /// A new battle of the zone for that player, and where the client finds it. The other seats go to the cast, the
