@@ -7,11 +7,11 @@
 #include "scene/gacha/GachaDialogs.h"
 #include "scene/gacha/GachaScene.h"
 #include "scene/gacha/GachaView.h"
-#include "ui/book/ArchiveGetSkitUI.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
+#include "ui/book/ArchiveGetSkitUI.h"
 
 namespace vyx {
 namespace {
