@@ -76,8 +76,11 @@ bool isAtHome(const Game& game) {
 /// A player whom the tutorial holds in a story chapter until it is won goes from its room to its talk and its battle
 /// and back: the room is then as far back as the player can go.
 bool isInATutorialsRoom(const Game& game) {
-  return UserDataWrapper::wrapper().getTutorialProgress() < NoticeFlagData::PROGRESS_MAX &&
-         Engine::containsSceneStack<MatchingScene>() && !Engine::containsSceneStack<QuestScene>() &&
+  // The player's record is whatever the server sent last, spoilt or not.
+  const auto& player = UserDataWrapper::data();
+  const bool inTutorial =
+      player && player->noticeFlagData && player->noticeFlagData->tutorialProgress < NoticeFlagData::PROGRESS_MAX;
+  return inTutorial && Engine::containsSceneStack<MatchingScene>() && !Engine::containsSceneStack<QuestScene>() &&
          !game.find("MessageDialog") && isSettled();
 }
 
