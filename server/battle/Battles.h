@@ -34,9 +34,15 @@ public:
 private:
   Ref<QuestMatchingResult> matchingResultOf(const Battle& battle) const;
 
+  /// A link is held here too: a battle that the battles no longer keep lets go of its own.
+  struct Linked {
+    Ref<BattleLink> link;
+    Ref<Battle> battle;
+  };
+
   Server& server_;
   std::map<std::int32_t, Ref<Battle>> battles_;
-  std::map<const BattleLink*, Ref<Battle>> links_;
+  std::map<const BattleLink*, Linked> links_;
   std::int32_t lastSessionId_ = 0;
 };
 
