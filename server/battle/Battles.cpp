@@ -7,12 +7,6 @@
 #include "server/Server.h"
 
 namespace vyx::server {
-namespace {
-
-/// Finished battles that the stand-in keeps for their results.
-constexpr std::size_t KEPT_BATTLES = 16;
-
-}  // namespace
 
 Ref<QuestMatchingResult> Battles::open(std::int32_t uid, std::int32_t zoneId, std::span<const std::int32_t> party) {
   const std::int32_t sessionId = ++lastSessionId_;
@@ -56,7 +50,7 @@ void Battles::receive(BattleLink& link, const Packet& packet) {
       link.send(PacketUtil::createWithInt(packet.type, P::QUEST_ENTER_SESSION_FINISHED));
       return;
     }
-    links_[&link] = battle;
+    links_[&link] = {Ref<BattleLink>(&link), battle};
     battle->watch(&link);
     link.send(PacketUtil::createWithInt(packet.type, P::QUEST_ENTER_RESPONSE_OK));
     return;
@@ -69,13 +63,13 @@ void Battles::receive(BattleLink& link, const Packet& packet) {
       link.send(PacketUtil::createWithInt(packet.type, code));
       return;
     }
-    links_[&link] = battle;
+    links_[&link] = {Ref<BattleLink>(&link), battle};
     battle->receive(link, packet);
     return;
   }
   const auto found = links_.find(&link);
   if (found != links_.end()) {
-    found->second->receive(link, packet);
+    found->second.battle->receive(link, packet);
   } else if ((packet.type >> 22 & 3) == 3) {
     // A request outside any battle is still answered, in its own type.
     link.send(PacketUtil::createWithInt(packet.type, P::RESPONSE_FAILURE));
@@ -86,7 +80,8 @@ void Battles::receive(BattleLink& link, const Packet& packet) {
 
 void Battles::tick() {
   const std::int64_t now = Clock::millis();
-  std::erase_if(links_, [](const auto& entry) { return entry.second->isOver() && !entry.first->peer->isOpen(); });
+  std::erase_if(links_,
+                [](const auto& entry) { return entry.second.battle->isOver() && !entry.second.link->peer->isOpen(); });
   for (const auto& [id, battle] : battles_) battle->tick(now);
 }
 

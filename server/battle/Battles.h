@@ -13,6 +13,9 @@ class Server;
 /// The battles of the stand-in, by session id, and the links that take part in them.
 class Battles : public Object {
 public:
+  /// Finished battles that the stand-in keeps for their results.
+  static constexpr std::size_t KEPT_BATTLES = 16;
+
   explicit Battles(Server& server) : server_(server) {}
 
   /// A new battle of the zone for that player, and where the client finds it. The other seats go to the cast, the
@@ -31,9 +34,15 @@ public:
 private:
   Ref<QuestMatchingResult> matchingResultOf(const Battle& battle) const;
 
+  /// A link is held here too: a battle that the battles no longer keep lets go of its own.
+  struct Linked {
+    Ref<BattleLink> link;
+    Ref<Battle> battle;
+  };
+
   Server& server_;
   std::map<std::int32_t, Ref<Battle>> battles_;
-  std::map<const BattleLink*, Ref<Battle>> links_;
+  std::map<const BattleLink*, Linked> links_;
   std::int32_t lastSessionId_ = 0;
 };
 

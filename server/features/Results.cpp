@@ -279,7 +279,7 @@ struct ResultParties : Object {
   void receive(BattleLink& link, const Packet& packet) {
     if (packet.type == P::GENERAL_CS_ENTER_QUEST || packet.type == P::GENERAL_CS_RECONNECT_QUEST) {
       const std::int32_t session = packet.payloadInt.getOr(1, -1);
-      sessions[&link] = session;
+      sessions[&link] = {Ref<BattleLink>(&link), session};
       // A client that comes back to its result hears the choices on its new link.
       const Ref<Battle> battle = server.battles.find(session);
       const auto open = results.find(session);
@@ -298,7 +298,7 @@ struct ResultParties : Object {
   Ref<BattleResult> resultOf(BattleLink& link) {
     const auto session = sessions.find(&link);
     if (session == sessions.end()) return nullptr;
-    return resultFor(server.battles.find(session->second));
+    return resultFor(server.battles.find(session->second.session));
   }
 
   /// The party's decision after the player's latest battle, from the moment its result is fetched.
@@ -306,8 +306,9 @@ struct ResultParties : Object {
     const Ref<Battle> battle = server.battles.latestOf(uid);
     const Ref<BattleResult> result = resultFor(battle);
     if (!result) return;
-    for (const auto& [link, session] : sessions) {
-      if (session == battle->sessionId() && link->peer && link->peer->isOpen()) result->attach(*link);
+    for (const auto& [key, entered] : sessions) {
+      const Ref<Peer>& peer = entered.link->peer;
+      if (entered.session == battle->sessionId() && peer && peer->isOpen()) result->attach(*entered.link);
     }
   }
 
@@ -365,11 +366,22 @@ struct ResultParties : Object {
     server.battles.tick();
     const std::int64_t now = Clock::millis();
     for (const auto& [session, result] : results) result->tick(now);
-    std::erase_if(sessions, [](const auto& entry) { return entry.first->peer && !entry.first->peer->isOpen(); });
+    // A result goes with its battle, which the battles keep only for a while; the result would keep it for good.
+    std::erase_if(results, [this](const auto& entry) { return !server.battles.find(entry.first); });
+    std::erase_if(sessions, [](const auto& entry) {
+      const Ref<Peer>& peer = entry.second.link->peer;
+      return peer && !peer->isOpen();
+    });
   }
 
+  /// A link that entered no battle is held by nobody else once its connection closes.
+  struct Entered {
+    Ref<BattleLink> link;
+    std::int32_t session;
+  };
+
   Server& server;
-  std::map<BattleLink*, std::int32_t> sessions;
+  std::map<const BattleLink*, Entered> sessions;
   std::map<std::int32_t, Ref<BattleResult>> results;
 };
 

@@ -5,6 +5,9 @@
 #include "base/SequentialCallbacks.h"
 #include "engine/SceneStack.h"
 #include "platform/display/Display.h"
+#include "protocol/ResponseMismatchError.h"
+#include "runtime/DialogTypes.h"
+#include "runtime/Shell.h"
 #include "sound/SoundManager.h"
 
 namespace vyx {
@@ -15,7 +18,22 @@ constexpr std::int32_t MAX_FRAME_MILLIS = 10000;
 struct State {
   JugglerEx realTime;
   bool focusLost = false;
+  /// Whether the player is being told of a server's data that did not fit.
+  bool tellingOfMismatch = false;
 };
+
+/// Data of the server that a scene finds unfit only later, in its own time, is told as an answer that does not fit is:
+/// with the error dialog, after which the player is taken back. Else the scene would wait for good on what it could not
+/// build, often under a cover or a loading sign.
+void tellOfMismatch() {
+  auto& state = runLong<State>();
+  if (std::exchange(state.tellingOfMismatch, true)) return;
+  Shell::get().showMessage(DialogTypes::TYPE_ERROR, Shell::get().getUIText("message.error.response_mismatch"),
+                           bindStatic([&state](int) {
+                             state.tellingOfMismatch = false;
+                             Shell::get().recoverScene();
+                           }));
+}
 
 }  // namespace
 
@@ -48,6 +66,9 @@ void FrameUpdate::update() try {
     SoundManager::advanceTime(realStep);
   }
   SequentialCallbacks::runUntil(deadline);
+} catch (const ResponseMismatchError& error) {
+  traceLog(error);
+  tellOfMismatch();
 } catch (const std::exception& error) {
   traceLog(error);
 }

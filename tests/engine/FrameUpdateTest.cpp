@@ -1,8 +1,10 @@
 #include "base/Clock.h"
 #include "data/master/GameSetting.h"
 #include "net/ApplicationSettings.h"
+#include "protocol/ResponseMismatchError.h"
 #include "resources/RsrcManager.h"
 #include "support/engine/EngineTest.h"
+#include "support/net/TestShell.h"
 #include "support/server/TestServer.h"
 
 namespace vyx {
@@ -34,6 +36,22 @@ TEST_F(Frames, AnErrorEndsOneUpdateAndIsReported) {
   EXPECT_FALSE(ran);
   step();
   EXPECT_TRUE(ran);
+}
+
+TEST_F(Frames, DataOfTheServerThatDoesNotFitIsToldOnceAndLeadsBack) {
+  TestShell shell;
+  for (int i = 0; i < 2; ++i) Engine::addSequentialCallback(bind([] { throw ResponseMismatchError("no such job"); }));
+  expectWarning("no such job");
+  step(2);
+  const std::string told = "dialog " + std::to_string(DialogTypes::TYPE_ERROR) + " <message.error.response_mismatch>";
+  EXPECT_THAT(shell.events, ElementsAre(told));
+  shell.press(DialogTypes::RESULT_POSITIVE);
+  EXPECT_THAT(shell.events, ElementsAre(told, "recover"));
+
+  // Once it is answered, the next is told again.
+  Engine::addSequentialCallback(bind([] { throw ResponseMismatchError("no such job"); }));
+  step();
+  EXPECT_THAT(shell.events, ElementsAre(told, "recover", told));
 }
 
 TEST_F(Frames, SequentialCallbacksStopAtTheFramesBudgetButOneAlwaysRuns) {

@@ -1,11 +1,17 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "journeys/ResultWalk.h"
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/System.h"
 #include "protocol/VyxServletConstants.h"
+#include "protocol/records/QuestRecords.h"
+#include "scene/quest/Phase.h"
+#include "scene/quest/QuestScene.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -16,15 +22,20 @@ namespace vyx {
 namespace {
 
 #ifdef __SANITIZE_ADDRESS__
+constexpr bool SANITIZED = true;
 constexpr int ROUNDS = 200;
 /// For lists that have not yet seen their longest. One small allocation that stays in each round is more.
 constexpr std::size_t HEAP_SLACK = ROUNDS * 16;
 #else
+constexpr bool SANITIZED = false;
 /// Only this build's heap is seen to pass the engine's threshold, so that its rounds load their pictures again.
 constexpr int ROUNDS = 15;
 /// The C library counts the blocks in its own caches as used.
 constexpr std::size_t HEAP_SLACK = 64 << 10;
 #endif
+/// What the stand-in of this process adds to its store with each battle: the credited answer, the account's gains.
+/// Measured at about 19 KiB a round in the release build; a screen left behind would be megabytes.
+constexpr std::size_t HEAP_PER_BATTLE = 32 << 10;
 /// Nothing here is about how the animations look, so they may as well hurry.
 constexpr double TIME_SCALE = 20;
 
@@ -105,6 +116,95 @@ TEST(LongSession, NothingAccumulates) {
   EXPECT_EQ(last.textures, first.textures);
   EXPECT_EQ(last.textureBytes, first.textureBytes);
   EXPECT_LE(last.heap, std::min(first.heap, second.heap) + HEAP_SLACK);
+}
+
+/// The first zone's rooms and back, a battle there that the player wins, its result, the map and home again. Returns
+/// the most memory resident while the battle ran.
+std::size_t playBattleRound(Game& game) {
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+  game.find("WorldScene/scrollContainer").as<ScrollContainer>()->setHorizontalScrollPosition(0);
+  game.wait(1);
+  game.tap("WorldScene/area1");
+  game.waitFor("MatchingScene/btn_makeParty");
+  settle(game);
+  game.tap("MatchingScene/btn_back");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+
+  const auto matching = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  matching->questData->background = 1;
+  const auto battle = game.server->battles.find(matching->sessionId);
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = 1;
+  Navigator::get().toQuest(matching, false);
+  game.waitFor("QuestScene");
+  const auto scene = game.find("QuestScene").as<QuestScene>();
+  std::size_t resident = 0;
+  for (int turn = 0; turn < 400 && !battle->isOver(); ++turn) {
+    resident = std::max(resident, System::privateMemory());
+    if (scene->isInQuizChoicePhase() && game.find("choice0/choice")) {
+      game.tap("choice0/choice");
+      for (int frame = 0; frame < 300 && !battle->isOver(); ++frame) {
+        if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER) break;
+        game.step();
+      }
+      const std::int32_t correct = battle->humanCorrectOption();
+      if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && correct >= 0)
+        game.tap("option" + std::to_string(correct) + "/option");
+    }
+    game.wait(0.5);
+  }
+  EXPECT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *scene);
+  tapThroughPages(game, phase, "long-session-result");
+  leaveResult(game);
+  settle(game);
+  game.tap("ResidentMenuUI/btn_home");
+  game.waitFor("HomeScene");
+  settle(game);
+  game.wait(20 / TIME_SCALE);
+  game.log.lines.clear();
+  game.server.forgetRequests();
+  return resident;
+}
+
+TEST(LongSession, RoundsOfRoomsBattlesAndResultsLeaveNothingBehind) {
+  setenv("LP_NUM_THREADS", "0", 1);
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  const auto player = game.account();
+  Bytes& zones = player->playableZones.edit();
+  if (zones.size() < 2) zones.resize(2);
+  zones[1] |= UserData::ZONE_PLAYABLE_MASK;
+  game.server->accounts.save(player->uid, player);
+  Display::setTimeScale(TIME_SCALE);
+  logInAtHome(game);
+
+  // The stand-in, in the same process, keeps its latest battles: the rounds are counted from when it keeps its most.
+  std::size_t resident = 0;
+  for (std::size_t round = 0; round < server::Battles::KEPT_BATTLES; ++round)
+    resident = std::max(resident, playBattleRound(game));
+  const int rounds = SANITIZED ? ROUNDS : 8;
+  resident = std::max(resident, playBattleRound(game));
+  const Usage first;
+  resident = std::max(resident, playBattleRound(game));
+  const Usage second;
+  for (int round = 3; round < rounds; ++round) resident = std::max(resident, playBattleRound(game));
+  resident = std::max(resident, playBattleRound(game));
+  const Usage last;
+
+  EXPECT_LE(last.objects, std::min(first.objects, second.objects));
+  EXPECT_LE(last.callbacks, std::min(first.callbacks, second.callbacks));
+  EXPECT_EQ(last.textures, first.textures);
+  EXPECT_EQ(last.textureBytes, first.textureBytes);
+  EXPECT_LE(last.heap, std::min(first.heap, second.heap) + HEAP_SLACK + rounds * HEAP_PER_BATTLE);
+  // A figure for the record, not a bound: it holds the stand-in and the fixtures of this process as well, and under
+  // the sanitizers their shadows.
+  RecordProperty("residentInABattleMiB", static_cast<int>(resident >> 20));
+  std::printf("resident in a battle: %.1f MiB; heap %zu -> %zu bytes, objects %zu -> %zu, textures %zu -> %zu\n",
+              static_cast<double>(resident) / (1 << 20), first.heap, last.heap, first.objects, last.objects,
+              first.textures, last.textures);
 }
 
 }  // namespace

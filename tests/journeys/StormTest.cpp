@@ -1,19 +1,22 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/storm/RandomPlayer.h"
 #include "journeys/storm/Saboteur.h"
 #include "net/HttpConnector.h"
 #include "protocol/VyxServletConstants.h"
-#include "protocol/records/QuestRecords.h"
 #include "scene/home/HomeScene.h"
 #include "scene/matching/MatchingScene.h"
 #include "scene/opening/OpeningScene.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/world/WorldScene.h"
 #include "server/Players.h"
 #include "sorv/display/ContainerButton.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
+#include "ui/menu/GuideCalloutUI.h"
 
 namespace vyx {
 namespace {
@@ -23,6 +26,8 @@ using Requests = VyxServletConstants;
 /// In seconds: longer than any answer is delayed or waited for.
 constexpr double AFTERMATH = 20;
 constexpr int PATIENT_TAPS = 300;
+/// About a second each: longer than the enemies of a tutorial's battle need to end it.
+constexpr int TUTORIAL_BATTLE_TAPS = 900;
 
 /// VYX_STORM="FIRST COUNT FRAMES" chooses the seeds and the length of each storm.
 struct Plan {
@@ -45,20 +50,11 @@ Game newOrSavedGame(std::uint32_t seed) {
   return Game(savedAt(Dice(seed).below(NoticeFlagData::PROGRESS_SECOND_STORY + 1)), deviceOf(seed));
 }
 
-/// The battles have journeys of their own: here a chapter that would start alone is refused, which the story's room
-/// answers with its error, and a ready in a party room counts for nothing, so that no party's quest starts.
-void keepOutOfBattles(server::Server& server) {
-  server.on(Requests::GENERAL_FORCE_START_SOLO_QUEST, [] { return Value(); });
-  server.on(Requests::GENERAL_READY_QUEST, [] { return Value::ofInt(0); });
-}
-
-/// The stand-in has no rooms, so a guest would never get to the later answers.
+/// The stand-in keeps no room for a guest, so a guest would never get to the later answers. The room that a guest
+/// enters is then the stand-in's own answer to its detail: gone.
 void openRoom(server::Server& server) {
   server.on(Requests::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, [](server::Request& request) {
     return Value::array({server::loadPlayer(request.server, request.uid), Value::ofInts({1, 0, 1})});
-  });
-  server.on(Requests::GENERAL_DETAIL_MATCHING_ROOM, [polls = 0]() mutable {
-    return Value::array({Value::ofInt(++polls % 2), make<MatchingRoomInfo>()});
   });
 }
 
@@ -77,6 +73,29 @@ bool isAtHome(const Game& game) {
          isSettled();
 }
 
+/// A player whom the tutorial holds in a story chapter until it is won goes from its room to its talk and its battle
+/// and back: the room is then as far back as the player can go.
+bool isInATutorialsRoom(const Game& game) {
+  // The player's record is whatever the server sent last, spoilt or not.
+  const auto& player = UserDataWrapper::data();
+  const bool inTutorial =
+      player && player->noticeFlagData && player->noticeFlagData->tutorialProgress < NoticeFlagData::PROGRESS_MAX;
+  return inTutorial && Engine::containsSceneStack<MatchingScene>() && !Engine::containsSceneStack<QuestScene>() &&
+         !game.find("MessageDialog") && isSettled();
+}
+
+/// The tutorial's pointer shows the one control that leads on.
+bool isAtAGuidedStep(const Game& game) {
+  return Engine::containsSceneStack<GuideCalloutUI>() && game.sees("Here!") && !game.find("MessageDialog") &&
+         isSettled();
+}
+
+/// A tutorial's battle, such as the first story chapter's, has no exit: it is left by its end.
+Ref<QuestScene> tutorialBattle() {
+  const auto scene = Engine::getSceneFromStack<QuestScene>();
+  return scene && scene->isTutorialQuest() && !scene->isInResultPhase() ? scene : nullptr;
+}
+
 class Storm : public testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(Storm, LeavesAGameThatCanBePlayed) {
@@ -84,7 +103,6 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
   Game game = newOrSavedGame(seed);
   game.allowAnyWarning();
   openRoom(*game.server);
-  keepOutOfBattles(*game.server);
   const std::string code = game.server->takeoverCodes.issue(game.server->accounts.findOrCreate("other"), "secret12");
   RandomPlayer player(game, seed);
   player.answers = {{"playerName", "Robin"}, {"number", "1234"}, {"codeInput", code}, {"passInput", "secret12"}};
@@ -96,15 +114,27 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
   player.idle(AFTERMATH);
 
   // A dialog may come back a moment after its screen looked settled, so the end has to hold a while.
+  const auto isAtAnEnd = [&] {
+    return isAtTheTitle(game) || isAtHome(game) || isInATutorialsRoom(game) || isAtAGuidedStep(game);
+  };
   const auto hasEnded = [&] {
-    if (!isAtTheTitle(game) && !isAtHome(game)) return false;
+    if (!isAtAnEnd()) return false;
     player.idle(1);
-    return isAtTheTitle(game) || isAtHome(game);
+    return isAtAnEnd();
   };
   for (int taps = 0; !hasEnded(); ++taps) {
+    if (tutorialBattle()) {
+      // Its end must come, however the player plays; the result after it leads on as any other.
+      for (int turns = 0; tutorialBattle(); ++turns) {
+        ASSERT_LT(turns, TUTORIAL_BATTLE_TAPS) << "A tutorial's battle does not end.\n" << game.describe();
+        player.actPatiently();
+      }
+      taps = 0;
+    }
     ASSERT_LT(taps, PATIENT_TAPS) << "There is no way back to the title or home.\n" << game.describe();
     player.actPatiently();
   }
+  if (isInATutorialsRoom(game) || isAtAGuidedStep(game)) return;
   if (isAtHome(game)) {
     // A guided step of the tutorial may hold the home button: home is then where the player belongs.
     if (!game.find("ResidentMenuUI/btn_home").as<ContainerButton>()->enabled()) return;
@@ -118,8 +148,10 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
   game.tap("TitleScene/quad");
   game.waitUntil("the screen after the login", [&] {
     // A new player at the first story chapter goes on to its room and its talk.
+    // A tutorial may lead to the map first, and a battle left behind is offered again.
     return Engine::containsSceneStack<OpeningScene>() || Engine::containsSceneStack<HomeScene>() ||
-           Engine::containsSceneStack<MatchingScene>() || game.sees("still being built");
+           Engine::containsSceneStack<MatchingScene>() || Engine::containsSceneStack<WorldScene>() ||
+           Engine::containsSceneStack<QuestScene>() || game.sees("still being built");
   });
   EXPECT_EQ(game.server.count(Requests::GENERAL_INIT_AT_LOGIN), logins + 1);
 }

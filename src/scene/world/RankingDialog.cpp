@@ -1,6 +1,7 @@
 #include "scene/world/RankingDialog.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
@@ -102,10 +103,14 @@ std::string RankingDialog::decodeConvertedPoint(std::int32_t type, std::int32_t 
 
 void RankingDialog::decodeConvertedRecordRecode(RankingInfo& info) {
   if (info.type != TYPE_RATING) return;
-  info.myPoint -= RATING_SHIFT;
+  // A rating below the shift that the server could send at all stays at the lowest number.
+  const auto unshift = [](std::int32_t& point) {
+    point = static_cast<std::int32_t>(std::max<std::int64_t>(INT32_MIN, std::int64_t{point} - RATING_SHIFT));
+  };
+  unshift(info.myPoint);
   if (info.topRecords.isNull()) return;
   for (const Ref<RankingRecord>& record : info.topRecords) {
-    if (record) record->point -= RATING_SHIFT;
+    if (record) unshift(record->point);
   }
 }
 

@@ -52,11 +52,11 @@ void RandomPlayer::calmDown() {
   for (int finger = 0; finger < FINGERS; ++finger) hands_.point(PointerInput::CANCELLED, {}, finger);
 }
 
-/// A player who looks for the way back takes a back or close button now and then, as screens nest deeper.
+/// A player who looks for the way back takes a back, close or exit button now and then, as screens nest deeper.
 void RandomPlayer::actPatiently() {
   std::vector<Target> ways;
   for (const Target& target : targets()) {
-    if (target.name == "btn_back" || target.name == "btn_close") ways.push_back(target);
+    if (target.name == "btn_back" || target.name == "btn_close" || target.name == "btn_exit") ways.push_back(target);
   }
   if (!ways.empty() && dice_.oneIn(4)) {
     hands_.tap(dice_.among(ways).point);

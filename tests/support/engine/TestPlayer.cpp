@@ -152,10 +152,16 @@ void TestPlayer::expectStill(SourcePlace at) {
 
 std::string TestPlayer::describe() const {
   std::string text = "Scenes:";
-  for (const auto& scene : Engine::getScenes()) text += " " + typeName(typeid(*scene));
+  for (const auto& scene : Engine::getScenes()) {
+    const DisplayObject& shown = *scene;
+    text += " " + typeName(typeid(shown));
+  }
   text += Engine::isSceneTransitioning() ? " (setting up)" : "";
   text += Engine::isScreenCovered() ? " (covered)\nOn the stage:" : "\nOn the stage:";
-  for (const auto& child : stage().children()) text += " " + typeName(typeid(*child));
+  for (const auto& child : stage().children()) {
+    const DisplayObject& shown = *child;
+    text += " " + typeName(typeid(shown));
+  }
   text += "\nTouch locks:";
   for (const auto& key : Engine::touchLockKeys()) text += " " + key.toString();
   text += "\nTexts:";

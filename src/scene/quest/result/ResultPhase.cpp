@@ -373,6 +373,8 @@ void ResultPhase::onFocusGainedFinish() {
 
 void ResultPhase::onDispose() {
   Phase::onDispose();
+  // A start that broke off leaves its tasks unrun in the queue, and each holds the queue through its end callback.
+  if (loadQueue && !loadQueue->isStarted()) loadQueue->reset__deprecated();
   if (rankupUI) rankupUI->dispose();
   resultData = nullptr;
   if (touchableField) touchableField->dispose();

@@ -1,0 +1,301 @@
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "journeys/AtHome.h"
+#include "journeys/ResultWalk.h"
+#include "platform/controls/scroll/ScrollContainer.h"
+#include "protocol/records/QuestRecords.h"
+#include "scene/gacha/GachaDialogs.h"
+#include "scene/gacha/GachaScene.h"
+#include "scene/gacha/GachaView.h"
+#include "scene/quest/Phase.h"
+#include "scene/quest/QuestScene.h"
+#include "support/app/Game.h"
+#include "ui/Navigator.h"
+#include "ui/book/ArchiveGetSkitUI.h"
+
+namespace vyx {
+namespace {
+
+using Progress = NoticeFlagData;
+
+/// The sizes that the screens are seen at: the design's, a common phone's and a tall one's.
+struct Screen {
+  int width;
+  int height;
+};
+
+std::string nameOf(const Screen& screen) {
+  return std::to_string(screen.width) + "x" + std::to_string(screen.height);
+}
+
+/// Every screen of the game, each opened as a player would and pictured at each size. Any warning, text key or lock
+/// left behind fails it, as in every journey.
+class Tour : public testing::TestWithParam<Screen> {
+protected:
+  Device device() const { return {.width = GetParam().width, .height = GetParam().height}; }
+
+  /// "tour-WIDTHxHEIGHT-NAME.png"
+  void shot(Game& game, const std::string& name) const { game.shot("tour-" + nameOf(GetParam()) + "-" + name); }
+};
+
+TEST_P(Tour, TheFirstRunFromTheTitleToTheFirstStory) {
+  Game game{device()};
+  game.waitFor("TitleScene");
+  game.wait(5.3);
+  shot(game, "title-new");
+  game.tap("quad");
+
+  game.waitForText("agree to the terms");
+  shot(game, "terms");
+  game.tapText("Read the terms");
+  game.waitFor("WebViewDialog");
+  shot(game, "terms-page");
+  game.tap("WebViewDialog/close");
+  game.tapText("Agree");
+
+  game.tap("woman/btn");
+  game.tap("playerName");
+  game.type("Robin");
+  shot(game, "name");
+  game.tap("btn_ok");
+  game.waitForText("Name: Robin");
+  shot(game, "name-confirmation");
+  game.tapText("Confirm");
+
+  game.waitFor("JobSelectPhase");
+  game.tapText("Mage");
+  game.waitForText("Mages strike");
+  shot(game, "job-choice");
+  game.tap("JobSelectPhase/btn_ok");
+  game.tapText("Confirm");
+  game.waitUntilGone("JobSelectPhase");
+  shot(game, "opening");
+
+  game.waitFor("TalkScene/btn_skip");
+  shot(game, "first-story-talk");
+}
+
+/// The title's own dialogs and the comic, before the login.
+void tourTheTitle(Game& game, const std::function<void(const std::string&)>& shot) {
+  game.waitFor("TitleScene");
+  game.wait(5.3);
+  shot("title");
+  game.tap("btn_info");
+  game.waitFor("WebViewDialog");
+  shot("title-news");
+  game.tap("WebViewDialog/close");
+
+  game.tap("btn_migration");
+  game.waitFor("codeInput");
+  shot("title-takeover");
+  game.tap("btn_back");
+
+  game.tap("btn_trial");
+  game.waitFor("number");
+  shot("title-trial");
+  game.tap("TitleScene/btn1");
+
+  game.tap("btn_manga");
+  game.waitFor("ComicScene");
+  shot("comic");
+  while (!game.find("TitleScene")) game.tap(Point(320, 500));
+  game.waitFor("TitleScene/quad");
+}
+
+/// Home, its bars and the dialogs that its menus open.
+void tourHome(Game& game, const std::function<void(const std::string&)>& shot) {
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  settle(game);
+  if (game.find("DailyBonusDialog/btn_close")) shot("daily-bonus");
+  closeTheWelcome(game);
+  game.waitFor("ResidentMenuUI/btn_home");
+  shot("home");
+
+  game.tap("ResidentMenuUI/btn_menu");
+  game.waitFor("MenuDialog");
+  shot("menu");
+  game.tapText("Starstones");
+  game.waitForText("Free starstones");
+  shot("menu-starstones");
+  game.tap("MessageDialog/btn0");
+  game.tap("MenuDialog/btn_back");
+  game.waitUntilGone("MenuDialog");
+
+  game.tap("ResidentMenuUI/btn_present");
+  game.waitFor("PresentBoxDialog/btn_back");
+  shot("present-box");
+  game.tap("PresentBoxDialog/btn_back");
+  game.waitUntilGone("PresentBoxDialog");
+
+  game.tap("ResidentMenuUI/btn_change");
+  game.waitFor("MissionListDialog/btn_close");
+  shot("mission-list");
+  game.tap("MissionListDialog/btn_close");
+  game.waitUntilGone("MissionListDialog");
+}
+
+/// The screens that home's buttons open: books, items and the deck.
+void tourTheBooks(Game& game, const std::function<void(const std::string&)>& shot) {
+  game.tap("HomeScene/btn1");
+  game.waitFor("ArchiveListScene/list");
+  shot("archive");
+  game.tap("ArchiveListScene/btn_sort");
+  game.waitFor("BookSortDialog/btn_ok");
+  shot("book-sort");
+  game.tap("BookSortDialog/btn_ok");
+  game.tap("ArchiveListScene/list/book");
+  game.waitFor("BookDetailDialog/btn_back");
+  shot("book-detail");
+  game.tap("BookDetailDialog/btn_back");
+  game.tap("ArchiveListScene/btn_back");
+  game.waitFor("HomeScene/btn4");
+  settle(game);
+
+  game.tap("HomeScene/btn4");
+  game.waitFor("ItemListScene/list");
+  shot("items");
+  game.tap("ItemListScene/btn_back");
+  game.waitFor("HomeScene/btn0");
+  settle(game);
+
+  game.tap("HomeScene/btn0");
+  game.waitFor("FormationScene/sel0");
+  settle(game);
+  // A deck editor that opens on a tutorial's guide is closed by a touch on its guide.
+  shot("deck");
+  game.tap("FormationScene/btn_close");
+  game.waitFor("HomeScene");
+  settle(game);
+}
+
+/// The lower bar's screens: the map and its rooms, the shop, friends, guilds and the chat.
+void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot) {
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+  shot("world");
+  game.tap("WorldScene/rankingButton");
+  game.waitForText("You: #");
+  shot("ranking");
+  game.tap("RankingDialog/closeButton");
+  game.waitUntilGone("RankingDialog");
+  game.find("WorldScene/scrollContainer").as<ScrollContainer>()->setHorizontalScrollPosition(0);
+  game.wait(1);
+  game.tap("WorldScene/area1");
+  game.waitFor("MatchingScene/btn_makeParty");
+  settle(game);
+  shot("rooms");
+  game.tap("MatchingScene/btn_back");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+
+  game.tap("ResidentMenuUI/btn_shop");
+  game.waitFor("GachaScene/btn_gacha0/button");
+  settle(game);
+  shot("gacha");
+  game.tap("GachaScene/btn_gacha0/button");
+  game.waitFor("GachaConfirmDialog/btn_start");
+  shot("gacha-confirm");
+  game.tap("GachaConfirmDialog/btn_start");
+  game.waitUntil("the reveal", [] { return Engine::getSceneFromStack<GachaScene>()->reveal()->isVisible(); });
+  shot("gacha-reveal");
+  while (!Engine::getSceneFromStack<GachaSingleResultDialog>()) {
+    if (game.find("GachaScene/btn_skip")) game.tap("GachaScene/btn_skip");
+    game.tap(Point(320, 600));
+    game.wait(0.3);
+  }
+  game.waitFor("GachaSingleResultDialog/btn_close");
+  shot("gacha-result");
+  game.tap("GachaSingleResultDialog/btn_close");
+  game.waitUntilGone("GachaSingleResultDialog");
+
+  game.tap("ResidentMenuUI/btn_friend");
+  game.waitFor("FriendScene/btn_friendsearch");
+  settle(game);
+  shot("friends");
+  game.tap("btn_friendsearch");
+  game.waitFor("FriendListDialog/list");
+  shot("friend-search");
+  game.tap("FriendListDialog/btn_back");
+  game.waitUntilGone("FriendListDialog");
+
+  game.tap("ResidentMenuUI/btn_guild");
+  game.waitFor("GuildListDialog/btn_back");
+  settle(game);
+  shot("guilds");
+  game.tap("GuildListDialog/btn_back");
+  game.waitUntilGone("GuildListDialog");
+  game.tap("btn_create");
+  game.waitFor("GuildCreateDialog/create");
+  shot("guild-create");
+  game.tap("GuildCreateDialog/btn_back");
+  game.waitUntilGone("GuildCreateDialog");
+
+  game.tap("ResidentMenuUI/btn_chat");
+  game.waitFor("ChatAddressListDialog/btn_close");
+  settle(game);
+  shot("chat");
+  game.tap("ChatAddressListDialog/btn_close");
+  game.waitUntilGone("ChatAddressListDialog");
+}
+
+/// A solo battle of the first zone, won, and its result to the map.
+void tourABattle(Game& game, const std::function<void(const std::string&)>& shot, const std::string& prefix) {
+  const auto matching = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  matching->questData->background = 1;
+  Navigator::get().toQuest(matching, false);
+  game.waitFor("QuestScene");
+  const auto scene = game.find("QuestScene").as<QuestScene>();
+  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  const auto battle = game.server->battles.find(matching->sessionId);
+  shot("battle-choice");
+
+  bool answered = false;
+  for (int turn = 0; turn < 2000 && !battle->isOver(); ++turn) {
+    if (scene->isInQuizChoicePhase() && game.find("choice0/choice")) {
+      game.tap("choice0/choice");
+      for (int frame = 0; frame < 300 && !battle->isOver(); ++frame) {
+        if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER) break;
+        game.step();
+      }
+      const std::int32_t correct = battle->humanCorrectOption();
+      if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && correct >= 0) {
+        if (!answered) shot("battle-answer");
+        answered = true;
+        game.tap("option" + std::to_string(correct) + "/option");
+      }
+    }
+    game.wait(0.5);
+  }
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *scene);
+  tapThroughPages(game, phase, prefix + "result");
+  ASSERT_TRUE(phase.isFreeScroll());
+  shot("result-last");
+  leaveResult(game);
+  settle(game);
+}
+
+TEST_P(Tour, EveryScreenOfAPlayer) {
+  Game game{savedAt(Progress::PROGRESS_MAX), device()};
+  game.waitFor("TitleScene");
+  // The first zone is open, so that its rooms can be seen.
+  const auto player = game.account();
+  Bytes& zones = player->playableZones.edit();
+  if (zones.size() < 2) zones.resize(2);
+  zones[1] |= UserData::ZONE_PLAYABLE_MASK;
+  game.server->accounts.save(player->uid, player);
+  const auto take = [&](const std::string& name) { shot(game, name); };
+  tourTheTitle(game, take);
+  tourHome(game, take);
+  tourTheBooks(game, take);
+  tourTheBars(game, take);
+  tourABattle(game, take, "tour-" + nameOf(GetParam()) + "-");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Tour, testing::Values(Screen{640, 1136}, Screen{720, 1280}, Screen{1080, 2400}),
+                         [](const auto& it) { return "At" + nameOf(it.param); });
+
+}  // namespace
+}  // namespace vyx
