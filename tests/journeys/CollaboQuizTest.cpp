@@ -62,6 +62,8 @@ public:
     scene->setupCollaboQuizPhase(queue, mine, def);
     queue->startTask();
     game.waitUntil("the quiz's set-up", [&] { return queue->isFinished(); });
+    // As a cooperative skill does, the quiz holds the turns: no question of the cast and no blow comes meanwhile.
+    battle->holdTurns(true);
     const Value data = battle->startCollabo(*def, mine ? me : owner, Clock::millis());
     std::any kindData;
     if (const auto quiz = data.as<QuizData>()) kindData = quiz;
@@ -323,10 +325,13 @@ TEST(PartyQuizzes, TheCommonQuestionEndsInSuccessWhenTheCastHasAnswered) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   PartyQuiz quiz{game};
   CollaboQuizPhase& phase = quiz.start(CollaboQuizDef::TYPE_COMMON_QUESTION);
+  const std::int32_t enemyHp = quiz.battle->setup()->enemies[0]->hp;
   game.shot("collabo-common-question");
   quiz.tapOption(quiz.battle->collabo()->correctOption());
   quiz.waitForTheEnd();
   game.shot("collabo-common-judge");
+  // The cast strikes no blow during the party's quiz, whose hits would flare behind the question card.
+  EXPECT_EQ(quiz.battle->setup()->enemies[0]->hp, enemyHp);
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
   EXPECT_TRUE(quiz.scene->isCollaboQuizResult());
 }
