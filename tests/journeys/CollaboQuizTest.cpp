@@ -19,6 +19,7 @@
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "server/battle/Battle.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/dnd/DragSourceComponent.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
@@ -169,6 +170,11 @@ TEST(PartyQuizzes, ASkillWhoseQuizSucceedsIsPerformedAndTheTurnsGoOn) {
   // Every panel has come up as its player answered.
   for (std::int32_t player = 0; player < 4; ++player)
     EXPECT_TRUE(run.scene->getUILayer().getCollaboPlayerUI(player)->isShown()) << player;
+  // The quiz's end brings the status bar back without undoing the movie's mode, whose ground fades out.
+  game.waitUntil("the skill movie", [&] { return run.scene->isInSkillMoviePhase(); });
+  game.wait(0.5);
+  const Ref<StatusBarUI>& bar = run.scene->getUILayer().getStatusBarUI();
+  EXPECT_EQ(DisplayTreeUtil::get<DisplayObject>(*bar->getDisplaySprite(), "statusBG")->alpha(), 0);
   run.waitForTheTurns();
   ASSERT_FALSE(run.battle->isOver());
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);

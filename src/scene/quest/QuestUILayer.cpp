@@ -202,18 +202,18 @@ void QuestUILayer::changePhaseSprite(const Ref<BuiltLayout>& nextLayout, RootCal
   }
   const Ref<DisplayObject> root = nextLayout->object;
   // The interpolator puts the new layout's elements back to their layout poses before it morphs into them.
-  phaseInterpolator.changeToNextSpriteDirectly(nextLayout, time, bind([this, change, root, callback] {
-                                                 if (change == phaseSpriteChanges &&
-                                                     std::exchange(phaseSpriteLocked, false) && control) {
-                                                   control->unlockInputForPhase();
-                                                 }
-                                                 if (currentPhaseSprite && currentPhaseSprite != root) {
-                                                   currentPhaseSprite->removeFromParent();
-                                                 }
-                                                 currentPhaseSprite = root;
-                                                 phaseContainer->addChildAt(root, 0);
-                                                 if (callback) callback(root);
-                                               }));
+  phaseInterpolator.changeToNextSpriteDirectly(
+      nextLayout, time, bind([this, change, root, callback] {
+        if (change == phaseSpriteChanges && std::exchange(phaseSpriteLocked, false) && control) {
+          control->unlockInputForPhase();
+        }
+        if (currentPhaseSprite && currentPhaseSprite != root) {
+          currentPhaseSprite->removeFromParent();
+        }
+        currentPhaseSprite = root;
+        phaseContainer->addChildAt(root, 0);
+        if (callback) callback(root);
+      }));
 }
 
 void QuestUILayer::setPhaseTouchable(bool touchable) {

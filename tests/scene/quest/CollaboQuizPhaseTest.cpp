@@ -114,7 +114,6 @@ TEST_F(CollaboQuizPhaseTest, SuccessesAndEveryOutcomeOfAnEnemysSkillSendNothing)
   EXPECT_EQ(control.locks, 4) << "every outcome locks the phase's input";
 }
 
-
 class LockCount : public FakeQuestControl {
 public:
   int locks = 0;

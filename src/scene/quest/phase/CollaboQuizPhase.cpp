@@ -49,6 +49,7 @@ void CollaboQuizPhase::finish() {
   QuestUILayer& ui = control->getUILayer();
   if (result != RESULT_SUCCESS) ui.setEnemyUIMode(0);
   ui.finishCollaboPlayerGroup();
+  // A bar in view stays as it is: a skill movie that follows the quiz has already faded its ground out.
   if (const Ref<StatusBarUI>& bar = ui.getStatusBarUI()) bar->moveIn();
   ui.hideCollaboQuizTitle();
 

@@ -106,12 +106,6 @@ void StatusBarUI::hideStatusBarComponents() {
   touchableField->setTouchable(false);
 }
 
-void StatusBarUI::moveIn() {
-  displaySprite->setVisible(true);
-  // Without finishing what runs: a skill movie may have just faded the ground out.
-  TweenAnimator::startItselfWithoutFinish(displaySprite, "moveIn");
-}
-
 void StatusBarUI::startMovieMode() {
   TweenAnimator::startItself(displaySprite, "mode0");
 }

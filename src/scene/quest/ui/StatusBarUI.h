@@ -27,8 +27,6 @@ public:
   void hideExitButton();
   /// Folds the stamps and turns the field off.
   void hideStatusBarComponents();
-  /// Shows the bar with its "moveIn" entries. Leaves the movie mode alone: the mode belongs to the skill movie.
-  void moveIn();
   void startMovieMode();
   void finishMovieMode();
   void startBattleItemCooldown();
