@@ -565,9 +565,9 @@ void Battle::tick(std::int64_t now) {
   if (!started_) return;
   holdForGuide(now);
   if (collabo_) collabo_->tick(now);
-  if (cooperative_) {
+  if (cooperative_ || turnsHeld_) {
     // The party's quiz holds the turns; only the battle's own time goes on.
-    tickCooperative(now);
+    if (cooperative_) tickCooperative(now);
     if (now >= *started_ + held_ + TIME_LIMIT) finish(false, now);
     return;
   }

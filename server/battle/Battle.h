@@ -102,6 +102,9 @@ public:
   /// Starts the party's quiz of a cooperative skill and gives the kind's data for its start message; while it runs
   /// it takes the quiz's messages and plays the cast's seats.
   Value startCollabo(const CollaboQuizDef& def, std::int32_t owner, std::int64_t now);
+  /// Stops the turns, as a cooperative skill does through its quiz, for a quiz started on its own by `startCollabo`:
+  /// the cast then neither answers its questions nor strikes while the party's quiz and its outcome show.
+  void holdTurns(bool held) { turnsHeld_ = held; }
   /// Null when none runs.
   const Collabo* collabo() const { return collabo_ ? &*collabo_ : nullptr; }
   /// How many messages of a type the player's client has sent to this battle, for tests.
@@ -295,6 +298,7 @@ private:
   std::optional<std::int64_t> started_;
   /// How long the party's quizzes have held the battle: its hurry-ups and its time limit wait that much longer.
   std::int64_t held_ = 0;
+  bool turnsHeld_ = false;
   bool enemyQuizzes_ = true;
   std::int32_t hurryUpCount_ = 0;
   std::optional<std::int64_t> finished_;

@@ -19,6 +19,7 @@
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "server/battle/Battle.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/dnd/DragSourceComponent.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
@@ -62,6 +63,8 @@ public:
     scene->setupCollaboQuizPhase(queue, mine, def);
     queue->startTask();
     game.waitUntil("the quiz's set-up", [&] { return queue->isFinished(); });
+    // As a cooperative skill does, the quiz holds the turns: no question of the cast and no blow comes meanwhile.
+    battle->holdTurns(true);
     const Value data = battle->startCollabo(*def, mine ? me : owner, Clock::millis());
     std::any kindData;
     if (const auto quiz = data.as<QuizData>()) kindData = quiz;
@@ -167,6 +170,11 @@ TEST(PartyQuizzes, ASkillWhoseQuizSucceedsIsPerformedAndTheTurnsGoOn) {
   // Every panel has come up as its player answered.
   for (std::int32_t player = 0; player < 4; ++player)
     EXPECT_TRUE(run.scene->getUILayer().getCollaboPlayerUI(player)->isShown()) << player;
+  // The quiz's end brings the status bar back without undoing the movie's mode, whose ground fades out.
+  game.waitUntil("the skill movie", [&] { return run.scene->isInSkillMoviePhase(); });
+  game.wait(0.5);
+  const Ref<StatusBarUI>& bar = run.scene->getUILayer().getStatusBarUI();
+  EXPECT_EQ(DisplayTreeUtil::get<DisplayObject>(*bar->getDisplaySprite(), "statusBG")->alpha(), 0);
   run.waitForTheTurns();
   ASSERT_FALSE(run.battle->isOver());
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
@@ -323,10 +331,13 @@ TEST(PartyQuizzes, TheCommonQuestionEndsInSuccessWhenTheCastHasAnswered) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   PartyQuiz quiz{game};
   CollaboQuizPhase& phase = quiz.start(CollaboQuizDef::TYPE_COMMON_QUESTION);
+  const std::int32_t enemyHp = quiz.battle->setup()->enemies[0]->hp;
   game.shot("collabo-common-question");
   quiz.tapOption(quiz.battle->collabo()->correctOption());
   quiz.waitForTheEnd();
   game.shot("collabo-common-judge");
+  // The cast strikes no blow during the party's quiz, whose hits would flare behind the question card.
+  EXPECT_EQ(quiz.battle->setup()->enemies[0]->hp, enemyHp);
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
   EXPECT_TRUE(quiz.scene->isCollaboQuizResult());
 }

@@ -130,6 +130,7 @@ void QuestScene::unlockInputForPhase() {
 
 void QuestScene::unlockInputForPhaseForce() {
   phaseInputLockCount = 0;
+  uiLayer->forgetPhaseSpriteLock();
   uiLayer->setPhaseTouchable(true);
 }
 

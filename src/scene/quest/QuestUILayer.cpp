@@ -1,6 +1,7 @@
 #include "scene/quest/QuestUILayer.h"
 
 #include <memory>
+#include <utility>
 
 #include "base/Logger.h"
 #include "data/master/VyxUtil.h"
@@ -184,19 +185,35 @@ void QuestUILayer::removeEnterFrame() {
   if (playerGroup) playerGroup->removeEnterFrame();
 }
 
-void QuestUILayer::changePhaseSprite(const Ref<BuiltLayout>& nextLayout, RootCallback callback, double /*time*/) {
-  // A layout shown again comes back as it was built: the moves of its last showing are undone.
-  if (currentPhaseSprite && nextLayout) {
-    for (const BuiltLayout::Entry& entry : nextLayout->params) {
-      for (std::size_t i = 0; i < entry.pose.size(); ++i) {
-        entry.element->setProperty(BuiltLayout::POSE_PROPERTIES[i], entry.pose[i]);
-      }
-    }
+void QuestUILayer::changePhaseSprite(const Ref<BuiltLayout>& nextLayout, RootCallback callback, double time) {
+  const std::uint32_t change = ++phaseSpriteChanges;
+  if (!nextLayout) {
+    phaseInterpolator.dispose();
+    if (currentPhaseSprite) currentPhaseSprite->removeFromParent();
+    currentPhaseSprite = nullptr;
+    if (std::exchange(phaseSpriteLocked, false) && control) control->unlockInputForPhase();
+    if (callback) callback(nullptr);
+    return;
   }
-  if (currentPhaseSprite) currentPhaseSprite->removeFromParent();
-  currentPhaseSprite = nextLayout ? nextLayout->object : nullptr;
-  if (currentPhaseSprite) phaseContainer->addChildAt(currentPhaseSprite, 0);
-  if (callback) callback(currentPhaseSprite);
+  // One lock however many changes overlap: a change that comes before the last one's swap takes its lock over.
+  if (!phaseSpriteLocked && control) {
+    control->lockInputForPhase();
+    phaseSpriteLocked = true;
+  }
+  const Ref<DisplayObject> root = nextLayout->object;
+  // The interpolator puts the new layout's elements back to their layout poses before it morphs into them.
+  phaseInterpolator.changeToNextSpriteDirectly(
+      nextLayout, time, bind([this, change, root, callback] {
+        if (change == phaseSpriteChanges && std::exchange(phaseSpriteLocked, false) && control) {
+          control->unlockInputForPhase();
+        }
+        if (currentPhaseSprite && currentPhaseSprite != root) {
+          currentPhaseSprite->removeFromParent();
+        }
+        currentPhaseSprite = root;
+        phaseContainer->addChildAt(root, 0);
+        if (callback) callback(root);
+      }));
 }
 
 void QuestUILayer::setPhaseTouchable(bool touchable) {
@@ -662,6 +679,8 @@ void QuestUILayer::onDispose() {
   if (judgeUI) judgeUI->dispose();
   disposeSkillWidgets();
   currentPhaseSprite = nullptr;
+  phaseInterpolator.dispose();
+  phaseSpriteLocked = false;
   control = nullptr;
   statusEffectTextures = {};
   enemyTargetTimerTextures = {};

@@ -8,6 +8,7 @@
 
 #include "base/TaskQueue.h"
 #include "layout/BuiltLayout.h"
+#include "layout/tween/SpriteInterpolator.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/texture/Texture.h"
 #include "scene/quest/QuestSceneControl.h"
@@ -123,8 +124,11 @@ public:
   void removeEnterFrame();
 
   // Phase layouts, the battle's start and end, modes and moves.
-  /// Calls back with the new layout's root once it is in place.
+  /// Morphs the shown phase layout into `nextLayout` over `time` seconds with the phase input locked, and calls back
+  /// with the new layout's root once it is in place (inside the call when nothing has to leave first).
   void changePhaseSprite(const Ref<BuiltLayout>& nextLayout, RootCallback callback = {}, double time = 0.3);
+  /// The scene has released every phase input lock, the one of a running layout change too.
+  void forgetPhaseSpriteLock() { phaseSpriteLocked = false; }
   /// The phase area, the skill list and the party together.
   void setPhaseTouchable(bool touchable);
   void setPhaseVisible(bool visible);
@@ -280,6 +284,11 @@ private:
   Ref<Sprite> emotionContainer = make<Sprite>();
   Ref<Sprite> frontestContainer = make<Sprite>();
   Ref<DisplayObject> currentPhaseSprite;
+  SpriteInterpolator phaseInterpolator;
+  /// The phase input lock that the running layout change holds; a later change takes it over.
+  bool phaseSpriteLocked = false;
+  /// Counts the layout changes, so that only the last one releases the lock.
+  std::uint32_t phaseSpriteChanges = 0;
   std::array<Ref<Texture>, STATUS_EFFECT_NUM> statusEffectTextures;
   std::array<Ref<Texture>, 4> enemyTargetTimerTextures;
   bool suspend = false;

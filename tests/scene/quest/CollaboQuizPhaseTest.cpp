@@ -6,6 +6,7 @@
 #include "runtime/EngineCore.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/phase/CollaboQuizPhase.h"
+#include "support/layout/LayoutFixture.h"
 #include "support/scene/quest/FakeQuestControl.h"
 
 namespace vyx {
@@ -111,6 +112,83 @@ TEST_F(CollaboQuizPhaseTest, SuccessesAndEveryOutcomeOfAnEnemysSkillSendNothing)
     EXPECT_EQ(restores(), 0) << byEnemy << " " << result;
   }
   EXPECT_EQ(control.locks, 4) << "every outcome locks the phase's input";
+}
+
+class LockCount : public FakeQuestControl {
+public:
+  int locks = 0;
+
+  void lockInputForPhase() override { ++locks; }
+  void unlockInputForPhase() override { --locks; }
+};
+
+// The quizzes show their layouts through the battle screen's phase-layout change.
+struct PhaseSpriteTest : LayoutFixture {
+  PhaseSpriteTest() { control.layer = layer.get(); }
+
+  void show(const Ref<BuiltLayout>& layout) {
+    layer->changePhaseSprite(layout, bind([this](const Ref<DisplayObject>& root) { shown.push_back(root.get()); }));
+  }
+  std::vector<DisplayObject*> container() const {
+    std::vector<DisplayObject*> roots;
+    for (const Ref<DisplayObject>& child : layer->getPhaseContainer()->children()) roots.push_back(child.get());
+    return roots;
+  }
+
+  LockCount control;
+  Ref<QuestUILayer> layer = make<QuestUILayer>(control);
+  std::vector<DisplayObject*> shown;
+  Ref<BuiltLayout> first = build(R"({"cls": "Sprite", "children": [
+    {"cls": "Sprite", "params": {"name": "card", "x": 100, "followPosition": true}},
+    {"cls": "Sprite", "params": {"name": "leaves", "followPosition": true}, "tweenData": {"time": 0.2, "fromDelta": {"y": 50}}}]})");
+  Ref<BuiltLayout> second = build(R"({"cls": "Sprite", "children": [
+    {"cls": "Sprite", "params": {"name": "card", "x": 300, "followPosition": true}}]})");
+};
+
+TEST_F(PhaseSpriteTest, TheNextLayoutGlidesInWhileThePhasesInputStaysLockedUntilTheSwap) {
+  show(first);
+  EXPECT_EQ(shown, std::vector<DisplayObject*>{first->object.get()}) << "the first layout swaps at once";
+  EXPECT_EQ(control.locks, 0);
+  advanceTweens(1);
+
+  first->get("card")->setX(140);
+  show(second);
+  EXPECT_EQ(control.locks, 1);
+  EXPECT_EQ(container(), std::vector<DisplayObject*>{first->object.get()}) << "a leaver plays first";
+  advanceTweens(0.2);
+  EXPECT_EQ(control.locks, 0);
+  EXPECT_EQ(container(), std::vector<DisplayObject*>{second->object.get()});
+  EXPECT_EQ(shown.back(), second->object.get());
+  EXPECT_EQ(second->get("card")->x(), 140) << "the card starts where the last one was";
+  advanceTweens(0.3);
+  EXPECT_EQ(second->get("card")->x(), 300);
+
+  // Shown again, a layout comes back as built.
+  second->get("card")->setX(0);
+  show(first);
+  EXPECT_EQ(first->get("card")->x(), 0);
+  advanceTweens(0.3);
+  EXPECT_EQ(first->get("card")->x(), 100);
+  EXPECT_EQ(first->get("leaves")->y(), 0);
+}
+
+TEST_F(PhaseSpriteTest, OverlappingChangesHoldOneLockAndAPhaseChangeBetweenThemDropsIt) {
+  show(first);
+  show(second);
+  show(first);
+  EXPECT_EQ(control.locks, 0) << "the change that came first released no lock of the next";
+  EXPECT_EQ(container(), std::vector<DisplayObject*>{first->object.get()});
+
+  show(second);
+  // A phase change in the middle: the scene releases every lock, and the next phase takes its own.
+  control.locks = 0;
+  layer->forgetPhaseSpriteLock();
+  show(first);
+  EXPECT_EQ(control.locks, 0);
+  advanceTweens(1);
+  EXPECT_EQ(control.locks, 0);
+  EXPECT_EQ(container(), std::vector<DisplayObject*>{first->object.get()});
+  EXPECT_EQ(shown.back(), first->object.get());
 }
 
 }  // namespace

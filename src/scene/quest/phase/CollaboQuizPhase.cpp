@@ -15,6 +15,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/CollaboPlayerUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/PartialBitmapFont.h"
 #include "sound/SoundManager.h"
@@ -48,6 +49,8 @@ void CollaboQuizPhase::finish() {
   QuestUILayer& ui = control->getUILayer();
   if (result != RESULT_SUCCESS) ui.setEnemyUIMode(0);
   ui.finishCollaboPlayerGroup();
+  // A bar in view stays as it is: a skill movie that follows the quiz has already faded its ground out.
+  if (const Ref<StatusBarUI>& bar = ui.getStatusBarUI()) bar->moveIn();
   ui.hideCollaboQuizTitle();
 
   if (const Ref<PartialBitmapFont> font = sharedBitmapFont) {
