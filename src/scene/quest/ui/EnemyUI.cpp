@@ -150,8 +150,7 @@ void EnemyUI::onAttacked(std::int32_t damage, std::int32_t colorIndex, std::int3
     voices->playEnemyVoice(*model, killed ? BookDef::BATTLE_SITUATION_DIE : BookDef::BATTLE_SITUATION_DAMAGE);
   }
   if (attackEffect > 0) {
-    control->getUILayer().playBattleEffect("efx-battle_hit", enemyContainer);
-    QuestUILayer::playAttackSound(attackEffect);
+    control->getUILayer().playAttack(attackEffect, enemyContainer);
   } else if (attackEffect == ATTACK_EFFECT_OVER_TIME) {
     control->getUILayer().playBattleEffect("efx-poison", enemyContainer);
     SoundManager::playEffect("battle_attack_poison");
@@ -171,8 +170,11 @@ void EnemyUI::onAttacked(std::int32_t damage, std::int32_t colorIndex, std::int3
 void EnemyUI::showDamage(std::int32_t damage, std::int32_t colorIndex, std::int32_t effectType) {
   if (!control) return;
   QuestUILayer& layer = control->getUILayer();
-  if (effectType == DAMAGE_EFFECT_CRITICAL || effectType == DAMAGE_EFFECT_APPENDIX) {
-    layer.playBattleEffect("efx-critical", enemyContainer);
+  // Behind the number, a little above it.
+  if (effectType == DAMAGE_EFFECT_SKILL) {
+    layer.playDamageBackdrop("efx-skillDamageMat", enemyContainer, {0, -DAMAGE_BACKDROP_RISE});
+  } else if (effectType == DAMAGE_EFFECT_CRITICAL || effectType == DAMAGE_EFFECT_APPENDIX) {
+    layer.playDamageBackdrop("efx-critical", enemyContainer, {0, -DAMAGE_BACKDROP_RISE});
   }
   DamagePopup::showWithInterval(*pacing, DamagePopup::ENEMY_DAMAGE_INTERVAL, layer.getDamagePopupContainer(),
                                 enemyContainer, damage, DamagePopup::enemyStyle(colorIndex), control);

@@ -35,6 +35,8 @@ public:
   /// From the killing blow to the fading of the status and the death's animation.
   static constexpr double DIE_WAIT_TIME = 1.5;
   static constexpr double DAMAGE_NUMBER_DELAY = 0.35;
+  /// The backdrop of a skill's or a critical number stands this far above the enemy.
+  static constexpr double DAMAGE_BACKDROP_RISE = 90;
   static constexpr double APPEAR_INTERVAL = 0.2;
   static constexpr double TRANSPARENT_ALPHA = 0.3;
   static constexpr double RARE_PERFORMANCE_TIME = 1.2;
