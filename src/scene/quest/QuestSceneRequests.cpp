@@ -15,6 +15,7 @@
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/EnemyUI.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/TutorialProxy.h"
 #include "sound/SoundManager.h"
@@ -200,6 +201,7 @@ void QuestScene::processAttackSkill(bool targetPlayer, std::int32_t ownerIndex, 
     } else {
       hit();
     }
+    if (const Ref<PlayerGroupUI>& party = uiLayer->getPlayerGroup()) party->onAttackSkill(true);
     return;
   }
   const Ref<EnemyModel> enemy = getEnemyModel(opponentIndex);
@@ -207,6 +209,7 @@ void QuestScene::processAttackSkill(bool targetPlayer, std::int32_t ownerIndex, 
   enemy->decreaseHp(damage);
   const std::int32_t job = skillByEnemy ? 0 : getPlayerModel(ownerIndex)->getPlayerJob();
   if (const Ref<EnemyUI> view = uiLayer->getEnemyUI(opponentIndex)) view->onAttacked(damage, job, damageEffectType, 1);
+  if (const Ref<PlayerGroupUI>& party = uiLayer->getPlayerGroup()) party->onAttackSkill(false);
 }
 
 void QuestScene::processHealingSkill(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex,
