@@ -1047,5 +1047,34 @@ TEST(BattleScreen, TheBarBehindThePartyLeavesWithItAndComesBackEvenMidFade) {
   battle.game.server.paused = false;
 }
 
+TEST(BattleScreen, ATapOnAnIdlingEnemyShowsHowStrongItIsUntilTheNextTouch) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  // The enemy's level against the own player's picks the rating.
+  const std::int32_t own = battle.scene->getMyPlayerModel()->getPlayerInfo()->status->level;
+  enemy->getModel()->getEnemyInfo()->status->level = own + 11;
+  layer.getEnemyGroup()->setMode(EnemyUI::MODE_IDLING);
+  battle.game.wait(0.5);
+  EXPECT_FALSE(enemy->isStatusInfoShown());
+  const Rect body = enemy->getOriginDisplayObject()->getBounds(&Engine::getSceneContainer());
+  battle.game.tap(Point(body.x + body.width / 2, body.y + body.height / 2));
+  ASSERT_TRUE(enemy->isStatusInfoShown());
+  EXPECT_EQ(enemy->getStrengthField()->text(), GameSetting::getUIText("battle.enemy.strength.highest"));
+  EXPECT_EQ(enemy->getStrengthField()->color(), 0xFF6767U);
+  battle.game.saveShot("battle-enemy-info");
+  // The next touch anywhere puts it away.
+  battle.game.tap(Point(40, 600));
+  EXPECT_FALSE(enemy->isStatusInfoShown());
+  enemy->getModel()->getEnemyInfo()->status->level = own - 3;
+  enemy->showStatusInfo();
+  EXPECT_EQ(enemy->getStrengthField()->text(), GameSetting::getUIText("battle.enemy.strength.low"));
+  enemy->getModel()->getEnemyInfo()->status->level = own - 2;
+  enemy->showStatusInfo();
+  EXPECT_EQ(enemy->getStrengthField()->text(), GameSetting::getUIText("battle.enemy.strength.mid"));
+  battle.game.server.paused = false;
+}
+
 }  // namespace
 }  // namespace vyx

@@ -7,6 +7,7 @@
 #include "platform/display/animation/Tween.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
+#include "scene/quest/QuestUILayer.h"
 #include "scene/quest/ui/RotationCounter.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sound/SoundManager.h"
@@ -119,7 +120,20 @@ void EnemyGroupUI::chargeAttackTimer(std::int32_t percent) {
 }
 
 void EnemyGroupUI::setMode(std::int32_t mode, EnemyUI::TouchCallback triggered) {
+  if (mode == EnemyUI::MODE_IDLING && !triggered) triggered = bind(&EnemyGroupUI::showEnemyInfo);
   for (const Ref<EnemyUI>& enemy : enemies) enemy->setMode(mode, triggered);
+}
+
+void EnemyGroupUI::showEnemyInfo(std::int32_t enemyIndex) {
+  const Ref<EnemyUI> enemy = getEnemyUI(enemyIndex);
+  if (!enemy) return;
+  enemy->showStatusInfo();
+  if (control) control->getUILayer().setTouchableTrigger(bind(&EnemyGroupUI::hideEnemyInfo));
+}
+
+void EnemyGroupUI::hideEnemyInfo() {
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->hideStatusInfo();
+  if (control) control->getUILayer().setTouchableTrigger({});
 }
 
 Ref<EnemyUI> EnemyGroupUI::getEnemyUI(std::int32_t enemyIndex) const {

@@ -66,6 +66,10 @@ protected:
   void onDispose() override;
 
 private:
+  /// A tap on an enemy while the enemies idle: its strength, until the next touch anywhere.
+  void showEnemyInfo(std::int32_t enemyIndex);
+  void hideEnemyInfo();
+
   void startCountdown(std::int32_t seconds);
   void layOut(bool animate);
   /// The front enemy stands small while the group is up, so that the question has room.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
@@ -33,6 +34,10 @@ EnemyUI::EnemyUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t i
   status = DisplayTreeUtil::get<Sprite>(root, "enemyStatusSprite");
   hpGauge = DisplayTreeUtil::get<GeneralGauge>(root, "hp");
   nameField = DisplayTreeUtil::get<ColorTextField>(root, "name");
+  statusInfo = DisplayTreeUtil::get<Sprite>(root, "status");
+  strengthField = DisplayTreeUtil::get<ColorTextField>(root, "hpNum");
+  statusInfo->setVisible(false);
+  if (const Ref<DisplayObject> weakpoint = DisplayTreeUtil::find(root, "weakpoint")) weakpoint->setVisible(false);
   targetRing = DisplayTreeUtil::get(root, "target");
   rare = DisplayTreeUtil::get(root, "rare");
   rare->setVisible(false);
@@ -83,6 +88,39 @@ void EnemyUI::showEnemy(double waitSecs) {
                                          SoundManager::playEffect("enemy_appear");
                                        }),
                                        waitSecs);
+}
+
+void EnemyUI::showStatusInfo() {
+  if (!model) return;
+  nameField->setText(model->getBookDef()->name);
+  struct Rating {
+    std::int32_t above;
+    std::string_view key;
+    std::uint32_t color;
+  };
+  // By how many levels the enemy stands above the own player, from the strongest.
+  static constexpr Rating RATINGS[] = {{11, "battle.enemy.strength.highest", 0xFF6767},
+                                       {4, "battle.enemy.strength.high", 0xFFE566},
+                                       {-2, "battle.enemy.strength.mid", 0xE6E6E6}};
+  const Ref<PlayerModel> own = control ? control->getMyPlayerModel() : nullptr;
+  const std::int32_t ownLevel = own ? own->getPlayerInfo()->status->level : 0;
+  const std::int32_t difference = model->getEnemyInfo()->status->level - ownLevel;
+  std::string_view key = "battle.enemy.strength.low";
+  std::uint32_t color = 0xAAF2F2;
+  for (const Rating& rating : RATINGS) {
+    if (difference >= rating.above) {
+      key = rating.key;
+      color = rating.color;
+      break;
+    }
+  }
+  strengthField->setText(GameSetting::getUIText(key));
+  strengthField->setColor(color);
+  statusInfo->setVisible(!statusInfo->visible());
+}
+
+void EnemyUI::hideStatusInfo() {
+  statusInfo->setVisible(false);
 }
 
 void EnemyUI::showRareEnemyApperPerformance() {

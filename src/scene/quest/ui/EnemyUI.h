@@ -91,6 +91,11 @@ public:
   const Ref<SkeletonModel>& getEnemyModelView() const { return enemy; }
   const Ref<GeneralGauge>& getHpGauge() const { return hpGauge; }
   const Ref<ColorTextField>& getNameField() const { return nameField; }
+  /// Shows, or hides again, how strong the enemy is beside the own player.
+  void showStatusInfo();
+  void hideStatusInfo();
+  bool isStatusInfoShown() const { return statusInfo->visible(); }
+  const Ref<ColorTextField>& getStrengthField() const { return strengthField; }
   PopupPacing& getPopupPacing() { return *pacing; }
   const Ref<Image>& getStatusEffectImage() const { return statusIcons->getImage(); }
   const Ref<DisplayObject>& getTargetMark() const { return targetMark; }
@@ -116,6 +121,8 @@ private:
   Ref<Sprite> status;
   Ref<GeneralGauge> hpGauge;
   Ref<ColorTextField> nameField;
+  Ref<Sprite> statusInfo;
+  Ref<ColorTextField> strengthField;
   Ref<DisplayObject> targetRing;
   Ref<DisplayObject> rare;
   Ref<DisplayObject> targetMark;
