@@ -1076,5 +1076,33 @@ TEST(BattleScreen, ATapOnAnIdlingEnemyShowsHowStrongItIsUntilTheNextTouch) {
   battle.game.server.paused = false;
 }
 
+TEST(BattleScreen, AnEnemyAlreadyDeadAtTheStartStaysHiddenAndHoldsNothingUp) {
+  std::int32_t dead = -1;
+  // A second enemy, already beaten, as a resumed battle would hold it.
+  Battle battle([&](BattleSetupInfo& setup) {
+    const auto beaten = make<BattleEnemyInfo>(*setup.enemies[0]);
+    beaten->hp = 0;
+    dead = static_cast<std::int32_t>(setup.enemies.size());
+    setup.enemies.push_back(beaten);
+  });
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getEnemyUI(dead);
+  ASSERT_TRUE(enemy);
+  // No appearance: the death ran unseen and its count has been given back.
+  EXPECT_EQ(enemy->getState(), EnemyUI::STATE_DIED);
+  EXPECT_FALSE(enemy->getDisplaySprite()->visible());
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  EXPECT_NE(layer.getEnemyGroup()->getFrontEnemyIndex(), dead);
+  // Nothing more happens to it.
+  enemy->onAttacked(5, 0, EnemyUI::DAMAGE_EFFECT_NONE, BookDef::ATTACK_NORMAL);
+  enemy->setMode(EnemyUI::MODE_NOT_TRIGGERABLE);
+  battle.game.wait(0.6);
+  EXPECT_FALSE(enemy->getDisplaySprite()->visible());
+  EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 0);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  battle.game.server.paused = false;
+}
+
 }  // namespace
 }  // namespace vyx
