@@ -35,6 +35,12 @@ local difficulties = [theme.green, theme.blue, theme.violet, theme.red];
   ])
   for job in std.range(0, 3)
 } + {
+  // An enemy's hit points, in the colour of its job.
+  ['hpgauge_enemy_' + theme.jobs[job].key]: art.picture(196, 10, [
+    art.rect(0, 0, 196, 10, theme.lit(theme.jobs[job].color), 5),
+  ])
+  for job in std.range(0, 3)
+} + {
   // The ring round an enemy that a skill may aim at.
   target_enemy: art.picture(260, 260, [
     art.dial(130, 130, 112, theme.accent, 24),

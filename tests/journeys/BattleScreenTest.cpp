@@ -3,12 +3,14 @@
 
 #include "base/Clock.h"
 #include "data/master/GameSetting.h"
+#include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
 #include "effects/player/EffectPlayer.h"
 #include "effects/player/EffectPlayerManager.h"
 #include "engine/Engine.h"
 #include "layout/CacheObject.h"
 #include "layout/LayoutLoader.h"
+#include "layout/TextureCollector.h"
 #include "platform/display/Image.h"
 #include "platform/display/input/TouchEvent.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -108,6 +110,12 @@ TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
   EXPECT_TRUE(front->getDisplaySprite()->visible());
   EXPECT_EQ(front->getNameField()->text(), front->getModel()->getBookDef()->name);
   EXPECT_EQ(layer.getEnemyGroup()->getEnemyCount(), static_cast<int>(battle.scene->getEnemyModels().size()));
+  // The enemy's bar wears its job's colour.
+  Ref<Texture> jobGauge;
+  TextureCollector::loadTexture("quest0@hpgauge_enemy_" + VyxUtil::getJobTweenName(front->getModel()->getJob()),
+                                bindStatic([&](const Ref<Texture>& texture) { jobGauge = texture; }));
+  battle.game.waitUntil("the gauge's picture", [&] { return jobGauge != nullptr; });
+  EXPECT_EQ(front->getHpGauge()->texture(), jobGauge);
   EXPECT_TRUE(layer.getStatusEffectTexture(0));
   EXPECT_TRUE(layer.getStatusEffectTexture(QuestUILayer::STATUS_EFFECT_NUM - 1));
   EXPECT_FALSE(layer.getStatusEffectTexture(QuestUILayer::STATUS_EFFECT_NUM));

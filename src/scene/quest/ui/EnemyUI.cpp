@@ -5,6 +5,7 @@
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "engine/Engine.h"
+#include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
 #include "runtime/EngineCore.h"
@@ -64,6 +65,10 @@ void EnemyUI::initEnemy(const Ref<EnemyModel>& next, Action callback) {
   displaySprite->setVisible(false);
   nameField->setText(next->getBookDef()->name);
   updateHpInfo();
+  TextureCollector::loadTexture("quest0@hpgauge_enemy_" + VyxUtil::getJobTweenName(next->getJob()),
+                                bind([this](const Ref<Texture>& texture) {
+                                  if (texture) hpGauge->setTexture(texture);
+                                }));
   enemy->load("book-" + std::to_string(next->getBookDef()->rsrc) + "-enemy_skel", std::move(callback));
 }
 
