@@ -12,6 +12,7 @@
 #include "layout/LayoutLoader.h"
 #include "layout/TextureCollector.h"
 #include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/input/TouchEvent.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "protocol/PacketUtil.h"
@@ -1109,6 +1110,34 @@ TEST(BattleScreen, AnEnemyAlreadyDeadAtTheStartStaysHiddenAndHoldsNothingUp) {
   EXPECT_FALSE(enemy->getDisplaySprite()->visible());
   EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 0);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheTapHintPressesOnTheGlobalClockUntilItIsPutAway) {
+  Battle battle;
+  battle.game.server.paused = true;
+  const Ref<EnemyGroupUI>& enemies = battle.layer().getEnemyGroup();
+  const Ref<EnemyUI> enemy = battle.layer().getFrontEnemyUI();
+  const auto finger = DisplayTreeUtil::get<MovieClip>(*enemy->getDisplaySprite(), "finger");
+  EXPECT_FALSE(finger->visible());
+  enemies->startFingerClip();
+  enemies->startFingerClip();
+  EXPECT_TRUE(enemy->isFingerShown());
+  // Two frames at six a second: each shows for a sixth of a second.
+  std::vector<int> frames;
+  for (int step = 0; step < 4; ++step) {
+    frames.push_back(finger->currentFrame());
+    battle.game.wait(1.0 / 6);
+  }
+  EXPECT_NE(frames[0], frames[1]);
+  EXPECT_EQ(frames[0], frames[2]);
+  EXPECT_EQ(frames[1], frames[3]);
+  battle.game.saveShot("battle-tap-hint");
+  enemies->finishFingerClip();
+  EXPECT_FALSE(enemy->isFingerShown());
+  const int stopped = finger->currentFrame();
+  battle.game.wait(0.4);
+  EXPECT_EQ(finger->currentFrame(), stopped);
   battle.game.server.paused = false;
 }
 

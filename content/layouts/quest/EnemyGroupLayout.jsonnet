@@ -33,6 +33,9 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
     ),
     ui.element('sorv.display.SkeletonModel', 'enemy', {}),
   ]),
+  // The hint to tap the enemy while a skill looks for its target.
+  ui.element('MovieClip', 'finger', { x: 30, y: -110, touchable: false, visible: false, textureNames: ['quest0@finger0', 'quest0@finger1'] },
+             [{ cls: 'TextureList', value: 'quest0@finger' }, 6]),
   ui.image('rare', [-100, -182], 'quest0@rareEnemy') + ui.pivot(100, 32) + ui.hidden + ui.tweens([
     { twname: 'show', time: 0.4, from: { scaleX: 0.9, scaleY: 0.9, alpha: 1 }, properties: { scaleX: 1, scaleY: 1, repeatCount: 3, transition: 'easeOutCirc' } },
     { twname: 'hide', time: 0.3, properties: { alpha: 0, scaleX: 0, scaleY: 0, transition: 'easeInBack' } },

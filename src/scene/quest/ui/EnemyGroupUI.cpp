@@ -124,6 +124,14 @@ void EnemyGroupUI::setMode(std::int32_t mode, EnemyUI::TouchCallback triggered) 
   for (const Ref<EnemyUI>& enemy : enemies) enemy->setMode(mode, triggered);
 }
 
+void EnemyGroupUI::startFingerClip() {
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->startFingerMovie();
+}
+
+void EnemyGroupUI::finishFingerClip() {
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->finishFingerMovie();
+}
+
 void EnemyGroupUI::showEnemyInfo(std::int32_t enemyIndex) {
   const Ref<EnemyUI> enemy = getEnemyUI(enemyIndex);
   if (!enemy) return;

@@ -55,6 +55,9 @@ public:
   std::int32_t getMoveState() const { return movedUpEnemyUI; }
   /// The ring round enemy `index`, or round every enemy with `showAll`; -1 hides every ring.
   void showTargetMark(std::int32_t index, bool showAll = false);
+  /// Every enemy's hint to tap it, while a skill looks for its target.
+  void startFingerClip();
+  void finishFingerClip();
   void moveUpEnemyGroupUI();
   void moveCenterEnemyGroupUI();
   void moveDownEnemyGroupUI();

@@ -8,6 +8,8 @@
 #include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/animation/Juggler.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/BattleVoiceManager.h"
@@ -36,6 +38,8 @@ EnemyUI::EnemyUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t i
   hpGauge = DisplayTreeUtil::get<GeneralGauge>(root, "hp");
   nameField = DisplayTreeUtil::get<ColorTextField>(root, "name");
   statusInfo = DisplayTreeUtil::get<Sprite>(root, "status");
+  finger = DisplayTreeUtil::find<MovieClip>(root, "finger");
+  if (finger) finger->setVisible(false);
   strengthField = DisplayTreeUtil::get<ColorTextField>(root, "hpNum");
   statusInfo->setVisible(false);
   if (const Ref<DisplayObject> weakpoint = DisplayTreeUtil::find(root, "weakpoint")) weakpoint->setVisible(false);
@@ -122,6 +126,26 @@ void EnemyUI::showStatusInfo() {
   strengthField->setText(GameSetting::getUIText(key));
   strengthField->setColor(color);
   statusInfo->setVisible(!statusInfo->visible());
+}
+
+void EnemyUI::startFingerMovie() {
+  if (!finger) return;
+  finger->setVisible(true);
+  finger->play();
+  // Once on the clock, however often it is asked.
+  Juggler::global().remove(finger.get());
+  Juggler::global().add(finger);
+}
+
+void EnemyUI::finishFingerMovie() {
+  if (!finger) return;
+  finger->setVisible(false);
+  finger->stop();
+  Juggler::global().remove(finger.get());
+}
+
+bool EnemyUI::isFingerShown() const {
+  return finger && finger->visible();
 }
 
 void EnemyUI::hideStatusInfo() {
@@ -389,6 +413,7 @@ void EnemyUI::onDispose() {
   timer->dispose();
   pacing->clear();
   triggered = {};
+  finishFingerMovie();
   enemy->onRemove();
   QuestUIBase::onDispose();
 }

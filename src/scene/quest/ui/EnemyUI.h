@@ -12,6 +12,7 @@
 namespace vyx {
 
 class ColorTextField;
+class MovieClip;
 class GeneralGauge;
 
 /// The view of one enemy: its skeletal model, its name and HP gauge, and what happens to it: appearance, attacks,
@@ -91,6 +92,10 @@ public:
   const Ref<SkeletonModel>& getEnemyModelView() const { return enemy; }
   const Ref<GeneralGauge>& getHpGauge() const { return hpGauge; }
   const Ref<ColorTextField>& getNameField() const { return nameField; }
+  /// The hint to tap the enemy, a pressing hand on the global clock.
+  void startFingerMovie();
+  void finishFingerMovie();
+  bool isFingerShown() const;
   /// Shows, or hides again, how strong the enemy is beside the own player.
   void showStatusInfo();
   void hideStatusInfo();
@@ -122,6 +127,7 @@ private:
   Ref<GeneralGauge> hpGauge;
   Ref<ColorTextField> nameField;
   Ref<Sprite> statusInfo;
+  Ref<MovieClip> finger;
   Ref<ColorTextField> strengthField;
   Ref<DisplayObject> targetRing;
   Ref<DisplayObject> rare;
