@@ -1141,5 +1141,34 @@ TEST(BattleScreen, TheTapHintPressesOnTheGlobalClockUntilItIsPutAway) {
   battle.game.server.paused = false;
 }
 
+TEST(BattleScreen, WhileASkillLooksForItsTargetTheEnemiesStepDownAndStandAlike) {
+  Battle battle;
+  battle.game.server.paused = true;
+  const Ref<EnemyGroupUI>& enemies = battle.layer().getEnemyGroup();
+  const DisplayObject& group = *DisplayTreeUtil::get(*enemies->getDisplaySprite(), "enemiesSprite");
+  const Ref<EnemyUI> front = battle.layer().getFrontEnemyUI();
+  const double restY = group.y();
+  enemies->startSkillTargetMode();
+  EXPECT_TRUE(enemies->isSkillTargetMode());
+  // The move holds the rotations back until it is over.
+  EXPECT_TRUE(enemies->isRotationLocked());
+  battle.game.wait(0.6);
+  EXPECT_FALSE(enemies->isRotationLocked());
+  EXPECT_GT(group.y(), restY);
+  EXPECT_NEAR(front->getDisplaySprite()->scaleX(), EnemyGroupUI::BACK_SCALE, 0.01);
+  enemies->startFingerClip();
+  enemies->showTargetMark(front->getIndex());
+  battle.game.saveShot("battle-skill-target");
+  // Finishing puts the hints and rings away and brings the front enemy back to its size.
+  enemies->finishSkillTargetMode();
+  EXPECT_FALSE(front->isFingerShown());
+  EXPECT_FALSE(DisplayTreeUtil::get(*front->getDisplaySprite(), "target")->visible());
+  battle.game.wait(0.6);
+  EXPECT_FALSE(enemies->isSkillTargetMode());
+  EXPECT_NEAR(group.y(), restY, 0.01);
+  EXPECT_NEAR(front->getDisplaySprite()->scaleX(), EnemyGroupUI::FRONT_SCALE, 0.01);
+  battle.game.server.paused = false;
+}
+
 }  // namespace
 }  // namespace vyx

@@ -132,6 +132,35 @@ void EnemyGroupUI::finishFingerClip() {
   for (const Ref<EnemyUI>& enemy : enemies) enemy->finishFingerMovie();
 }
 
+void EnemyGroupUI::startSkillTargetMode() {
+  setSkillTargetMode(true, "move");
+}
+
+void EnemyGroupUI::finishSkillTargetMode() {
+  setSkillTargetMode(false, "return");
+}
+
+void EnemyGroupUI::setSkillTargetMode(bool on, std::string_view tween) {
+  if (rotationAnimating && control) {
+    control->getSceneJuggler().delayCall(bind([this, on, tween] { setSkillTargetMode(on, tween); }), RETRY_TIME);
+    return;
+  }
+  skillTargetMode = on;
+  if (!on) {
+    finishFingerClip();
+    showTargetMark(-1);
+  }
+  TweenAnimator::startItselfWithoutFinish(enemiesSprite, tween, true);
+  // The front enemy stands as small as the others while one is chosen.
+  if (const Ref<EnemyUI> front = getFrontEnemyUI()) {
+    const Ref<Sprite> sprite = front->getDisplaySprite();
+    TweenAnimator::startItself(sprite, frontScale() == FRONT_SCALE ? "scaleup" : "scaledown", true);
+  }
+  if (!control) return;
+  lockRotation();
+  control->getSceneJuggler().delayCall(bind(&EnemyGroupUI::unlockRotation), PLACEMENT_TIME);
+}
+
 void EnemyGroupUI::showEnemyInfo(std::int32_t enemyIndex) {
   const Ref<EnemyUI> enemy = getEnemyUI(enemyIndex);
   if (!enemy) return;
