@@ -752,6 +752,8 @@ TEST(BattleScreen, NothingIsBuiltOrLoadedWhileTheBattleIsPlayed) {
   }
   enemy->onAttacked(1, 0, EnemyUI::DAMAGE_EFFECT_SKILL, BookDef::ATTACK_NORMAL);
   own->onAttacked(1, BookDef::ATTACK_SLASH, true);
+  own->playAttackAnime();
+  own->playAttackedAnime();
   layer.getPlayerGroup()->onAttackSkill(false);
   enemy->onHealed(2);
   enemy->onAttackFailure();
@@ -996,6 +998,11 @@ TEST(BattleScreen, ABlowShowsItsBooksKindOfAttackAndASkillsNumberStandsOnItsBack
   EXPECT_TRUE(backdrop());
   battle.game.wait(2);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  // The own answer's marks: power for a right one, a cross for a wrong one.
+  own->playAttackAnime();
+  EXPECT_TRUE(playsEffect(*effects, "efx-get"));
+  own->playAttackedAnime();
+  EXPECT_TRUE(playsEffect(*effects, "efx-cross"));
   battle.game.server.paused = false;
 }
 

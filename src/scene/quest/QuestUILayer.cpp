@@ -44,11 +44,14 @@ constexpr double OTHER_PANEL_REFRESH_TIME = 0.5;
 /// The effects of a battle and how many of each are ready from the set-up on: as many as may play at once, so that
 /// none is built while the battle runs. A change of state may reach the whole party at once.
 constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
-    {"efx-battle_heal", 6},    {"efx-change_state", 4},   {"efx-buff", 4},           {"efx-debuff", 4},
-    {"efx-battle_revival", 4}, {"efx-battle_die", 4},     {"efx-questClear", 1},     {"efx-shield", 4},
-    {"efx-paralyze", 2},       {"efx-poison", 3},         {"efx-critical", 3},       {"efx-fire", 1},
-    {"efx-skillDamageMat", 4}, {"efx-attack", 3},         {"efx-attack_scratch", 3}, {"efx-attack_shock", 3},
-    {"efx-attack_slash", 3},   {"efx-attack_magic_1", 3}, {"efx-attack_magic_2", 3}, {"efx-focus", 1},
+    {"efx-heal", 6},           {"efx-change_state", 4}, {"efx-buff", 4},
+    {"efx-debuff", 4},         {"efx-revive", 4},       {"efx-death", 4},
+    {"efx-questClear", 1},     {"efx-shield", 4},       {"efx-paralyze", 2},
+    {"efx-poison", 3},         {"efx-critical", 3},     {"efx-fire", 1},
+    {"efx-skillDamageMat", 4}, {"efx-attack", 3},       {"efx-attack_scratch", 3},
+    {"efx-attack_shock", 3},   {"efx-attack_slash", 3}, {"efx-attack_magic_1", 3},
+    {"efx-attack_magic_2", 3}, {"efx-focus", 1},        {"efx-get", 1},
+    {"efx-cross", 1},
 };
 /// The sounds of the screen's own widgets, beside those that the scene loads, so that none is read while it plays.
 constexpr std::string_view BATTLE_SOUNDS[] = {
@@ -495,7 +498,7 @@ void QuestUILayer::notifyPerformAbility(std::int32_t playerIndex, const WireList
         refreshSkillPointsLater(playerIndex);
       }
     } else if (type == AbilityParam::TYPE_STATUS_SKILL_POWEER_UP || type == AbilityParam::TYPE_STATUS_SKILL_CHARGED) {
-      effect = "efx-battle_revival";
+      effect = "efx-revive";
     }
     // A heal shows as its number; every other ability flashes on the panel.
     if (type != AbilityParam::TYPE_CORRECT_HP_HEAL)

@@ -313,7 +313,7 @@ void EnemyUI::onHealed(std::int32_t healingHp, bool skipEffect) {
   QuestUILayer& layer = control->getUILayer();
   DamagePopup::showWithInterval(*pacing, DamagePopup::HEAL_INTERVAL, layer.getDamagePopupContainer(), enemyContainer,
                                 healingHp, DamagePopup::STYLE_HEAL, control);
-  if (!skipEffect) layer.playBattleEffect("efx-battle_heal", enemyContainer);
+  if (!skipEffect) layer.playBattleEffect("efx-heal", enemyContainer);
 }
 
 void EnemyUI::changeCharacterState(std::string_view nextState, std::string_view finishedState) {

@@ -345,8 +345,8 @@ void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool i
 void PlayerUI::startDeath() {
   if (skillIconSkeleton || aura) finishSkillPreparationSkit();
   state = STATE_DYING;
-  if (control) control->getUILayer().playBattleEffect("efx-battle_die", character);
-  SoundManager::playEffect("battle_die");
+  if (control) control->getUILayer().playBattleEffect("efx-death", character);
+  SoundManager::playEffect("enemy_die");
   redAlert->setVisible(false);
   hideThinkingBalloon();
   changeCharacterState("die", DIE_LOOP);
@@ -367,7 +367,7 @@ void PlayerUI::onHealed(std::int32_t healingHp, bool skipEffect) {
   const bool wasDown = state != STATE_ALIVE;
   updateHpInfo();
   if (!skipEffect && control) {
-    control->getUILayer().playBattleEffect("efx-battle_heal", character);
+    control->getUILayer().playBattleEffect("efx-heal", character);
     SoundManager::playEffect("battle_heal");
     showNumber(healingHp, DamagePopup::STYLE_HEAL, DamagePopup::HEAL_INTERVAL);
   }
@@ -394,7 +394,7 @@ void PlayerUI::onRevived() {
   revivalCountSprite->setVisible(false);
   updateHpInfo();
   changeCharacterState("revival", IDLE);
-  if (control) control->getUILayer().playBattleEffect("efx-battle_revival", character);
+  if (control) control->getUILayer().playBattleEffect("efx-revive", character);
   SoundManager::playEffect("battle_revival");
 }
 
@@ -409,10 +409,13 @@ void PlayerUI::onRevivalCountdownChanged() {
 }
 
 void PlayerUI::playAttackAnime() {
+  SoundManager::playEffect("quiz_get");
+  if (control) control->getUILayer().playBattleEffect("efx-get", character);
   if (state == STATE_ALIVE) changeCharacterState("attack", IDLE);
 }
 
 void PlayerUI::playAttackedAnime() {
+  if (control) control->getUILayer().playBattleEffect("efx-cross", character);
   if (state == STATE_ALIVE) changeCharacterState("attacked", IDLE);
 }
 
