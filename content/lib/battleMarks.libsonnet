@@ -35,6 +35,20 @@ local difficulties = [theme.green, theme.blue, theme.violet, theme.red];
   ])
   for job in std.range(0, 3)
 } + {
+  // The hint to tap an enemy: a hand that presses, in two frames.
+  ['finger' + frame]: art.picture(96, 96, [
+    if frame == 1 then art.circle(30, 22, 18) + art.stroke('#fff8e6', 4),
+    art.group([art.icon('click', 48, 48, 76, '#fff8e6') + art.stroke(theme.night, 14)], 0, frame * 6),
+    art.group([art.icon('click', 48, 48, 76, '#fff8e6')], 0, frame * 6),
+  ])
+  for frame in [0, 1]
+} + {
+  // An enemy's hit points, in the colour of its job.
+  ['hpgauge_enemy_' + theme.jobs[job].key]: art.picture(196, 10, [
+    art.rect(0, 0, 196, 10, theme.lit(theme.jobs[job].color), 5),
+  ])
+  for job in std.range(0, 3)
+} + {
   // The ring round an enemy that a skill may aim at.
   target_enemy: art.picture(260, 260, [
     art.dial(130, 130, 112, theme.accent, 24),

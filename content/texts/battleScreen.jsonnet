@@ -23,4 +23,9 @@
   '%battleitem.buy': 'Buy',
   '%battleitem.cancel': 'Cancel',
   'mult.mark': 'x%1',
+  // How strong a tapped enemy is beside the own player.
+  'battle.enemy.strength.highest': 'Far too strong',
+  'battle.enemy.strength.high': 'Stronger than you',
+  'battle.enemy.strength.mid': 'An even match',
+  'battle.enemy.strength.low': 'Weaker than you',
 }

@@ -1,14 +1,23 @@
+#include <algorithm>
+#include <cmath>
+
 #include "base/Clock.h"
 #include "data/master/GameSetting.h"
+#include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
 #include "effects/player/EffectPlayer.h"
 #include "effects/player/EffectPlayerManager.h"
 #include "engine/Engine.h"
 #include "layout/CacheObject.h"
 #include "layout/LayoutLoader.h"
+#include "layout/TextureCollector.h"
 #include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/input/TouchEvent.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/records/BookRecords.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/QuizRecords.h"
 #include "protocol/records/SkillRecords.h"
@@ -102,6 +111,12 @@ TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
   EXPECT_TRUE(front->getDisplaySprite()->visible());
   EXPECT_EQ(front->getNameField()->text(), front->getModel()->getBookDef()->name);
   EXPECT_EQ(layer.getEnemyGroup()->getEnemyCount(), static_cast<int>(battle.scene->getEnemyModels().size()));
+  // The enemy's bar wears its job's colour.
+  Ref<Texture> jobGauge;
+  TextureCollector::loadTexture("quest0@hpgauge_enemy_" + VyxUtil::getJobTweenName(front->getModel()->getJob()),
+                                bindStatic([&](const Ref<Texture>& texture) { jobGauge = texture; }));
+  battle.game.waitUntil("the gauge's picture", [&] { return jobGauge != nullptr; });
+  EXPECT_EQ(front->getHpGauge()->texture(), jobGauge);
   EXPECT_TRUE(layer.getStatusEffectTexture(0));
   EXPECT_TRUE(layer.getStatusEffectTexture(QuestUILayer::STATUS_EFFECT_NUM - 1));
   EXPECT_FALSE(layer.getStatusEffectTexture(QuestUILayer::STATUS_EFFECT_NUM));
@@ -732,6 +747,14 @@ TEST(BattleScreen, NothingIsBuiltOrLoadedWhileTheBattleIsPlayed) {
   const std::int32_t ownIndex = own->getModel()->getPlayerIndex();
   enemy->onAttacked(3, 1, EnemyUI::DAMAGE_EFFECT_CRITICAL, 1);
   enemy->onAttacked(3, 2, EnemyUI::DAMAGE_EFFECT_NONE, -1);
+  for (std::int32_t kind = BookDef::ATTACK_SCRATCH; kind <= BookDef::ATTACK_MAGIC_2; ++kind) {
+    enemy->onAttacked(1, 0, EnemyUI::DAMAGE_EFFECT_NONE, kind);
+  }
+  enemy->onAttacked(1, 0, EnemyUI::DAMAGE_EFFECT_SKILL, BookDef::ATTACK_NORMAL);
+  own->onAttacked(1, BookDef::ATTACK_SLASH, true);
+  own->playAttackAnime();
+  own->playAttackedAnime();
+  layer.getPlayerGroup()->onAttackSkill(false);
   enemy->onHealed(2);
   enemy->onAttackFailure();
   enemy->showBarrierEffect();
@@ -792,7 +815,10 @@ TEST(BattleScreen, AnEnemyLungesAtItsTargetAndAKillingBlowEndsInItsDeath) {
   battle.game.wait(0.3);
   EXPECT_EQ(popups->numChildren(), 0);
   battle.game.wait(0.1);
-  EXPECT_EQ(popups->numChildren(), 1);
+  // The number, over the critical blow's burst.
+  ASSERT_EQ(popups->numChildren(), 2);
+  EXPECT_TRUE(playsEffect(*popups, "efx-critical"));
+  EXPECT_FALSE(dynamic_cast<const EffectPlayer*>(popups->getChildAt(1).get()));
   // Dead things take no further blows.
   enemy->onAttacked(9, 1, EnemyUI::DAMAGE_EFFECT_NONE, 1);
   battle.game.wait(1);
@@ -907,6 +933,247 @@ TEST(BattleScreen, ThePartysModesChooseWhichPanelsShowAndTakeTouches) {
   party->setMode(PlayerUI::MODE_NOT_TRIGGERABLE);
   battle.game.wait(0.5);
   EXPECT_TRUE(party->getPlayerUIAt(1)->getDisplaySprite()->visible());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, AKillingBlowDuringACooperativeCountdownLandsAtOnce) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestScene& scene = *battle.scene;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<PlayerUI>& panel = layer.getPlayerGroup()->getMyPlayerUI();
+  const std::int32_t own = scene.getMyPlayerIndex();
+  using P = VyxPacketConstants;
+  // An enemy's cooperative skill counts down; meanwhile another of its blows kills the own player.
+  scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_COUNTDOWN, {1, enemy->getIndex(), 0, 1}));
+  ASSERT_TRUE(scene.isInCollaboQuizCountdown());
+  const bool phaseShown = layer.getPhaseContainer()->visible();
+  const std::int32_t hp = scene.getMyPlayerModel()->getPlayerInfo()->hp;
+  scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_ENEMY_ATTACK, {enemy->getIndex(), own, hp}));
+  EXPECT_FALSE(scene.getMyPlayerModel()->isAlive());
+  // No pause before the death: the phase stays as it was and the lunge's blow lands 0.3 s later.
+  EXPECT_FALSE(scene.isDecidedMyPlayerDie());
+  EXPECT_EQ(layer.getPhaseContainer()->visible(), phaseShown);
+  battle.game.wait(0.45);
+  EXPECT_NE(panel->getState(), PlayerUI::STATE_ALIVE);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, ABlowShowsItsBooksKindOfAttackAndASkillsNumberStandsOnItsBackdrop) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<Sprite>& effects = layer.getEffectContainer();
+  const Ref<Sprite>& popups = layer.getDamagePopupContainer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  const auto backdrop = [&] {
+    const auto first =
+        popups->numChildren() > 0 ? dynamic_cast<const EffectPlayer*>(popups->getChildAt(0).get()) : nullptr;
+    return first && first->effectName == "efx-skillDamageMat";
+  };
+  // A plain blow on the enemy: its kind's effect, no backdrop under its number.
+  enemy->onAttacked(1, 0, EnemyUI::DAMAGE_EFFECT_NONE, BookDef::ATTACK_SHOCK);
+  EXPECT_TRUE(playsEffect(*effects, "efx-attack_shock"));
+  battle.game.wait(0.4);
+  EXPECT_EQ(popups->numChildren(), 1);
+  EXPECT_FALSE(backdrop());
+  battle.game.wait(1.5);
+  // A skill's blow: the number stands on the backdrop, which lies under it.
+  enemy->onAttacked(1, 0, EnemyUI::DAMAGE_EFFECT_SKILL, BookDef::ATTACK_SLASH);
+  EXPECT_TRUE(playsEffect(*effects, "efx-attack_slash"));
+  battle.game.wait(0.3);
+  EXPECT_FALSE(backdrop());
+  battle.game.wait(0.1);
+  EXPECT_EQ(popups->numChildren(), 2);
+  EXPECT_TRUE(backdrop());
+  battle.game.saveShot("battle-skill-damage");
+  battle.game.wait(2);
+  EXPECT_EQ(popups->numChildren(), 0);
+  // The same on a panel, 0.2 s after the blow.
+  own->onAttacked(1, BookDef::ATTACK_MAGIC_2, true);
+  EXPECT_TRUE(playsEffect(*effects, "efx-attack_magic_2"));
+  battle.game.wait(0.25);
+  EXPECT_TRUE(backdrop());
+  battle.game.wait(2);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  // The own answer's marks: power for a right one, a cross for a wrong one.
+  own->playAttackAnime();
+  EXPECT_TRUE(playsEffect(*effects, "efx-get"));
+  own->playAttackedAnime();
+  EXPECT_TRUE(playsEffect(*effects, "efx-cross"));
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, ASkillOnAnEnemyFlashesTheScreenAndEverySkillHitShakesIt) {
+  Battle battle;
+  battle.game.server.paused = true;
+  const Ref<PlayerGroupUI>& party = battle.layer().getPlayerGroup();
+  const DisplayObject& fill = *DisplayTreeUtil::get(*party->getDisplaySprite(), "fill");
+  const DisplayObject& screen = Engine::getSceneContainer();
+  // A sample of the frames: the brightest flash and the farthest shake.
+  const auto watch = [&](double seconds) {
+    double flash = 0;
+    double moved = 0;
+    for (const std::int64_t end = Clock::millis() + static_cast<std::int64_t>(seconds * 1000); Clock::millis() < end;) {
+      battle.game.step();
+      flash = std::max(flash, fill.alpha());
+      moved = std::max({moved, std::abs(screen.x()), std::abs(screen.y())});
+    }
+    return std::pair{flash, moved};
+  };
+  EXPECT_FALSE(fill.touchable());
+  party->onAttackSkill(true);
+  const auto [playersFlash, playersShake] = watch(1.2);
+  EXPECT_DOUBLE_EQ(playersFlash, 0);
+  EXPECT_GE(playersShake, 10);
+  party->onAttackSkill(false);
+  const auto [enemyFlash, enemyShake] = watch(1.2);
+  EXPECT_GT(enemyFlash, 0.5);
+  EXPECT_GE(enemyShake, 10);
+  EXPECT_DOUBLE_EQ(fill.alpha(), 0);
+  EXPECT_DOUBLE_EQ(screen.x(), 0);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheBarBehindThePartyLeavesWithItAndComesBackEvenMidFade) {
+  Battle battle;
+  battle.game.server.paused = true;
+  const Ref<PlayerGroupUI>& party = battle.layer().getPlayerGroup();
+  const DisplayObject& bar = *DisplayTreeUtil::get(*party->getDisplaySprite(), "mat_playerback");
+  EXPECT_TRUE(bar.visible());
+  party->setMode(PlayerUI::MODE_HIDDEN);
+  battle.game.wait(0.5);
+  EXPECT_FALSE(bar.visible());
+  // Dimming leaves it where it is.
+  party->setMode(PlayerUI::MODE_TRANSPARENCE);
+  EXPECT_FALSE(bar.visible());
+  party->setMode(PlayerUI::MODE_NOT_TRIGGERABLE);
+  battle.game.wait(0.5);
+  EXPECT_TRUE(bar.visible());
+  EXPECT_DOUBLE_EQ(bar.alpha(), 1);
+  // Called back while it fades out, it stays.
+  party->setMode(PlayerUI::MODE_HIDDEN);
+  battle.game.wait(0.1);
+  party->setMode(PlayerUI::MODE_TRIGGERABLE_ALL, bindStatic([](std::int32_t) {}));
+  battle.game.wait(0.5);
+  EXPECT_TRUE(bar.visible());
+  EXPECT_DOUBLE_EQ(bar.alpha(), 1);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, ATapOnAnIdlingEnemyShowsHowStrongItIsUntilTheNextTouch) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  // The enemy's level against the own player's picks the rating.
+  const std::int32_t own = battle.scene->getMyPlayerModel()->getPlayerInfo()->status->level;
+  enemy->getModel()->getEnemyInfo()->status->level = own + 11;
+  layer.getEnemyGroup()->setMode(EnemyUI::MODE_IDLING);
+  battle.game.wait(0.5);
+  EXPECT_FALSE(enemy->isStatusInfoShown());
+  const Rect body = enemy->getOriginDisplayObject()->getBounds(&Engine::getSceneContainer());
+  battle.game.tap(Point(body.x + body.width / 2, body.y + body.height / 2));
+  ASSERT_TRUE(enemy->isStatusInfoShown());
+  EXPECT_EQ(enemy->getStrengthField()->text(), GameSetting::getUIText("battle.enemy.strength.highest"));
+  EXPECT_EQ(enemy->getStrengthField()->color(), 0xFF6767U);
+  battle.game.saveShot("battle-enemy-info");
+  // The next touch anywhere puts it away.
+  battle.game.tap(Point(40, 600));
+  EXPECT_FALSE(enemy->isStatusInfoShown());
+  enemy->getModel()->getEnemyInfo()->status->level = own - 3;
+  enemy->showStatusInfo();
+  EXPECT_EQ(enemy->getStrengthField()->text(), GameSetting::getUIText("battle.enemy.strength.low"));
+  enemy->getModel()->getEnemyInfo()->status->level = own - 2;
+  enemy->showStatusInfo();
+  EXPECT_EQ(enemy->getStrengthField()->text(), GameSetting::getUIText("battle.enemy.strength.mid"));
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, AnEnemyAlreadyDeadAtTheStartStaysHiddenAndHoldsNothingUp) {
+  std::int32_t dead = -1;
+  // A second enemy, already beaten, as a resumed battle would hold it.
+  Battle battle([&](BattleSetupInfo& setup) {
+    const auto beaten = make<BattleEnemyInfo>(*setup.enemies[0]);
+    beaten->hp = 0;
+    dead = static_cast<std::int32_t>(setup.enemies.size());
+    setup.enemies.push_back(beaten);
+  });
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getEnemyUI(dead);
+  ASSERT_TRUE(enemy);
+  // No appearance: the death ran unseen and its count has been given back.
+  EXPECT_EQ(enemy->getState(), EnemyUI::STATE_DIED);
+  EXPECT_FALSE(enemy->getDisplaySprite()->visible());
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  EXPECT_NE(layer.getEnemyGroup()->getFrontEnemyIndex(), dead);
+  // Nothing more happens to it.
+  enemy->onAttacked(5, 0, EnemyUI::DAMAGE_EFFECT_NONE, BookDef::ATTACK_NORMAL);
+  enemy->setMode(EnemyUI::MODE_NOT_TRIGGERABLE);
+  battle.game.wait(0.6);
+  EXPECT_FALSE(enemy->getDisplaySprite()->visible());
+  EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 0);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheTapHintPressesOnTheGlobalClockUntilItIsPutAway) {
+  Battle battle;
+  battle.game.server.paused = true;
+  const Ref<EnemyGroupUI>& enemies = battle.layer().getEnemyGroup();
+  const Ref<EnemyUI> enemy = battle.layer().getFrontEnemyUI();
+  const auto finger = DisplayTreeUtil::get<MovieClip>(*enemy->getDisplaySprite(), "finger");
+  EXPECT_FALSE(finger->visible());
+  enemies->startFingerClip();
+  enemies->startFingerClip();
+  EXPECT_TRUE(enemy->isFingerShown());
+  // Two frames at six a second: each shows for a sixth of a second.
+  std::vector<int> frames;
+  for (int step = 0; step < 4; ++step) {
+    frames.push_back(finger->currentFrame());
+    battle.game.wait(1.0 / 6);
+  }
+  EXPECT_NE(frames[0], frames[1]);
+  EXPECT_EQ(frames[0], frames[2]);
+  EXPECT_EQ(frames[1], frames[3]);
+  battle.game.saveShot("battle-tap-hint");
+  enemies->finishFingerClip();
+  EXPECT_FALSE(enemy->isFingerShown());
+  const int stopped = finger->currentFrame();
+  battle.game.wait(0.4);
+  EXPECT_EQ(finger->currentFrame(), stopped);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, WhileASkillLooksForItsTargetTheEnemiesStepDownAndStandAlike) {
+  Battle battle;
+  battle.game.server.paused = true;
+  const Ref<EnemyGroupUI>& enemies = battle.layer().getEnemyGroup();
+  const DisplayObject& group = *DisplayTreeUtil::get(*enemies->getDisplaySprite(), "enemiesSprite");
+  const Ref<EnemyUI> front = battle.layer().getFrontEnemyUI();
+  const double restY = group.y();
+  enemies->startSkillTargetMode();
+  EXPECT_TRUE(enemies->isSkillTargetMode());
+  // The move holds the rotations back until it is over.
+  EXPECT_TRUE(enemies->isRotationLocked());
+  battle.game.wait(0.6);
+  EXPECT_FALSE(enemies->isRotationLocked());
+  EXPECT_GT(group.y(), restY);
+  EXPECT_NEAR(front->getDisplaySprite()->scaleX(), EnemyGroupUI::BACK_SCALE, 0.01);
+  enemies->startFingerClip();
+  enemies->showTargetMark(front->getIndex());
+  battle.game.saveShot("battle-skill-target");
+  // Finishing puts the hints and rings away and brings the front enemy back to its size.
+  enemies->finishSkillTargetMode();
+  EXPECT_FALSE(front->isFingerShown());
+  EXPECT_FALSE(DisplayTreeUtil::get(*front->getDisplaySprite(), "target")->visible());
+  battle.game.wait(0.6);
+  EXPECT_FALSE(enemies->isSkillTargetMode());
+  EXPECT_NEAR(group.y(), restY, 0.01);
+  EXPECT_NEAR(front->getDisplaySprite()->scaleX(), EnemyGroupUI::FRONT_SCALE, 0.01);
   battle.game.server.paused = false;
 }
 

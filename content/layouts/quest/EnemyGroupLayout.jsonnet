@@ -33,14 +33,21 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
     ),
     ui.element('sorv.display.SkeletonModel', 'enemy', {}),
   ]),
+  // The hint to tap the enemy while a skill looks for its target.
+  ui.element('MovieClip', 'finger', { x: 30, y: -110, touchable: false, visible: false, textureNames: ['quest0@finger0', 'quest0@finger1'] },
+             [{ cls: 'TextureList', value: 'quest0@finger' }, 6]),
   ui.image('rare', [-100, -182], 'quest0@rareEnemy') + ui.pivot(100, 32) + ui.hidden + ui.tweens([
     { twname: 'show', time: 0.4, from: { scaleX: 0.9, scaleY: 0.9, alpha: 1 }, properties: { scaleX: 1, scaleY: 1, repeatCount: 3, transition: 'easeOutCirc' } },
     { twname: 'hide', time: 0.3, properties: { alpha: 0, scaleX: 0, scaleY: 0, transition: 'easeInBack' } },
   ]),
   ui.group('enemyStatusSprite', [0, -290], [
+    ui.label('name', [-160, -34, 320, 34], '', theme.size.body, bold=true) + ui.outlined(),
+    // How strong the enemy is beside the own player, shown while a tap asks for it; below the log's line.
     ui.group('status', [0, 0], [
-      ui.label('name', [-160, -34, 320, 34], '', theme.size.body, bold=true) + ui.outlined(),
-    ]),
+      ui.drawing('', [-110, 104, 220, 34], [art.box(0, 0, 220, 34, theme.night + 'd0', 17, theme.brass + '80', 1.5)]),
+      ui.label('hpNum', [-106, 104, 212, 34], '', theme.size.caption, bold=true) + ui.outlined(),
+      ui.label('weakpoint', [-106, 138, 212, 30], '', theme.size.caption) + ui.hidden,
+    ]) + ui.hidden,
     ui.gauge('hp', [-100, 4, 200, 14], theme.red),
     // The circle fills until the enemy's next attack, the bar until its skill; the second bar is for a skill that
     // calls a party quiz. The bars come next to the hit points, whose pictures they share, so that the three are

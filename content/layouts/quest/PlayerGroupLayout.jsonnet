@@ -121,8 +121,20 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
   { twname: 'moveOut', time: 0.3, properties: { alpha: 0 } },
 ]);
 
+// The bar behind the party: a dark band that rises into place with the panels and fades while the party steps aside.
+local back = ui.drawing('mat_playerback', [4, -12, 632, 200], [
+  art.box(0, 0, 632, 200, theme.night + '99', 22, theme.brass + '55', 1.5),
+]) + ui.tweens([
+  { twname: 'appear', time: 0.5, from: { alpha: 0, y: 18 }, properties: { alpha: 1, y: -12, transition: 'easeOutQuart' } },
+  { twname: 'move', time: 0.5, properties: { alpha: 0 } },
+  { twname: 'return', time: 0.5, from: { alpha: 0 }, properties: { alpha: 1 } },
+]);
+
 ui.layout([
-  ui.group('playerGroup', [0, 836], [panel(slot) for slot in [0, 1, 2, 3]])
+  ui.group('playerGroup', [0, 836], [back] + [panel(slot) for slot in [0, 1, 2, 3]] + [
+    // The flash of a skill that strikes an enemy, over the whole screen wherever the party stands.
+    ui.quad('fill', [-30, -1136, 700, 2400], '#ffffff', 0) + ui.untouchable,
+  ])
   + ui.tweens([
     { twname: 'move2', time: 0.5, properties: { y: 836, transition: 'easeOutQuart' } },
     { twname: 'move3', time: 0.5, properties: { y: 760, transition: 'easeOutQuart' } },

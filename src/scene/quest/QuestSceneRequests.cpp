@@ -201,7 +201,7 @@ void QuestScene::processAttackSkill(bool targetPlayer, std::int32_t ownerIndex, 
     } else {
       hit();
     }
-    uiLayer->getPlayerGroup()->onAttackSkill(true);
+    if (const Ref<PlayerGroupUI>& party = uiLayer->getPlayerGroup()) party->onAttackSkill(true);
     return;
   }
   const Ref<EnemyModel> enemy = getEnemyModel(opponentIndex);
@@ -209,7 +209,7 @@ void QuestScene::processAttackSkill(bool targetPlayer, std::int32_t ownerIndex, 
   enemy->decreaseHp(damage);
   const std::int32_t job = skillByEnemy ? 0 : getPlayerModel(ownerIndex)->getPlayerJob();
   if (const Ref<EnemyUI> view = uiLayer->getEnemyUI(opponentIndex)) view->onAttacked(damage, job, damageEffectType, 1);
-  uiLayer->getPlayerGroup()->onAttackSkill(false);
+  if (const Ref<PlayerGroupUI>& party = uiLayer->getPlayerGroup()) party->onAttackSkill(false);
 }
 
 void QuestScene::processHealingSkill(bool targetPlayer, std::int32_t ownerIndex, std::int32_t opponentIndex,

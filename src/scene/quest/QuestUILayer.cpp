@@ -45,9 +45,14 @@ constexpr double OTHER_PANEL_REFRESH_TIME = 0.5;
 /// The effects of a battle and how many of each are ready from the set-up on: as many as may play at once, so that
 /// none is built while the battle runs. A change of state may reach the whole party at once.
 constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
-    {"efx-battle_hit", 8},     {"efx-battle_heal", 6}, {"efx-change_state", 4}, {"efx-buff", 4},   {"efx-debuff", 4},
-    {"efx-battle_revival", 4}, {"efx-battle_die", 4},  {"efx-questClear", 1},   {"efx-shield", 4}, {"efx-paralyze", 2},
-    {"efx-poison", 3},         {"efx-critical", 3},    {"efx-fire", 1},
+    {"efx-heal", 6},           {"efx-change_state", 4}, {"efx-buff", 4},
+    {"efx-debuff", 4},         {"efx-revive", 4},       {"efx-death", 4},
+    {"efx-questClear", 1},     {"efx-shield", 4},       {"efx-paralyze", 2},
+    {"efx-poison", 3},         {"efx-critical", 3},     {"efx-fire", 1},
+    {"efx-skillDamageMat", 4}, {"efx-attack", 3},       {"efx-attack_scratch", 3},
+    {"efx-attack_shock", 3},   {"efx-attack_slash", 3}, {"efx-attack_magic_1", 3},
+    {"efx-attack_magic_2", 3}, {"efx-focus", 1},        {"efx-get", 1},
+    {"efx-cross", 1},
 };
 /// The sounds of the screen's own widgets, beside those that the scene loads, so that none is read while it plays.
 constexpr std::string_view BATTLE_SOUNDS[] = {
@@ -57,8 +62,6 @@ constexpr std::string_view BATTLE_SOUNDS[] = {
     "quiz_answer",          "quiz_timeup",        "battle_start",        "battle_item",
     "battle_skill_chance",  "enemy_simple_skill", "battle_pinch",        "enemy_die",
 };
-constexpr std::string_view ATTACK_SOUNDS[] = {"battle_attack_normal", "battle_attack_scratch", "battle_attack_slash",
-                                              "battle_attack_magic1", "battle_attack_magic2",  "battle_attack_poison"};
 
 }  // namespace
 
@@ -512,7 +515,7 @@ void QuestUILayer::notifyPerformAbility(std::int32_t playerIndex, const WireList
         refreshSkillPointsLater(playerIndex);
       }
     } else if (type == AbilityParam::TYPE_STATUS_SKILL_POWEER_UP || type == AbilityParam::TYPE_STATUS_SKILL_CHARGED) {
-      effect = "efx-battle_revival";
+      effect = "efx-revive";
     }
     // A heal shows as its number; every other ability flashes on the panel.
     if (type != AbilityParam::TYPE_CORRECT_HP_HEAL)
@@ -601,9 +604,21 @@ void QuestUILayer::playBattleEffect(const std::string& effectName, const Ref<Dis
   effect->start();
 }
 
-void QuestUILayer::playAttackSound(std::int32_t attackEffect) {
-  const bool known = attackEffect >= 0 && attackEffect < static_cast<std::int32_t>(std::size(ATTACK_SOUNDS));
-  SoundManager::playEffect(ATTACK_SOUNDS[known ? static_cast<std::size_t>(attackEffect) : 0]);
+void QuestUILayer::playDamageBackdrop(const std::string& effectName, const Ref<DisplayObject>& anchor, Point offset) {
+  if (!anchor || anchor->isDisposed() || !anchor->stage()) return;
+  const Ref<EffectPlayer> effect = EffectPlayerManager::acquireEffectPlayer(effectName);
+  const Point at = damagePopupContainer->globalToLocal(anchor->localToGlobal(offset));
+  effect->setX(at.x);
+  effect->setY(at.y);
+  // Behind every number that the container holds.
+  effect->init(damagePopupContainer);
+  damagePopupContainer->setChildIndex(effect, 0);
+  effect->start();
+}
+
+void QuestUILayer::playAttack(std::int32_t attackEffect, const Ref<DisplayObject>& anchor, Point offset) {
+  playBattleEffect(VyxUtil::getNormalAttackEffectName(attackEffect), anchor, offset);
+  SoundManager::playEffect(VyxUtil::getAttackSoundEffect(attackEffect));
 }
 
 void QuestUILayer::hideStatusBar() {

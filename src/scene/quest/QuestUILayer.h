@@ -254,8 +254,10 @@ public:
   /// Plays a battle effect over `anchor`, in the effect container; the players are pooled from the set-up on.
   /// At `offset` in the anchor's own space: its origin unless given.
   void playBattleEffect(const std::string& effectName, const Ref<DisplayObject>& anchor, Point offset = {});
-  /// The sound of a blow, by the attacking book's kind of attack.
-  static void playAttackSound(std::int32_t attackEffect);
+  /// The effect and the sound of a blow, by the attacking book's kind of attack.
+  void playAttack(std::int32_t attackEffect, const Ref<DisplayObject>& anchor, Point offset = {});
+  /// An effect behind the numbers of the damage-popup container, over `anchor` at `offset`.
+  void playDamageBackdrop(const std::string& effectName, const Ref<DisplayObject>& anchor, Point offset = {});
   /// The status bar folds its stamp list and its touch field through this.
   void setStatusBarFolder(Action fold) { onHideStatusBar = std::move(fold); }
 

@@ -7,6 +7,7 @@
 #include "platform/display/animation/Tween.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
+#include "scene/quest/QuestUILayer.h"
 #include "scene/quest/ui/RotationCounter.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sound/SoundManager.h"
@@ -119,7 +120,57 @@ void EnemyGroupUI::chargeAttackTimer(std::int32_t percent) {
 }
 
 void EnemyGroupUI::setMode(std::int32_t mode, EnemyUI::TouchCallback triggered) {
+  if (mode == EnemyUI::MODE_IDLING && !triggered) triggered = bind(&EnemyGroupUI::showEnemyInfo);
   for (const Ref<EnemyUI>& enemy : enemies) enemy->setMode(mode, triggered);
+}
+
+void EnemyGroupUI::startFingerClip() {
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->startFingerMovie();
+}
+
+void EnemyGroupUI::finishFingerClip() {
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->finishFingerMovie();
+}
+
+void EnemyGroupUI::startSkillTargetMode() {
+  setSkillTargetMode(true, "move");
+}
+
+void EnemyGroupUI::finishSkillTargetMode() {
+  setSkillTargetMode(false, "return");
+}
+
+void EnemyGroupUI::setSkillTargetMode(bool on, std::string_view tween) {
+  if (rotationAnimating && control) {
+    control->getSceneJuggler().delayCall(bind([this, on, tween] { setSkillTargetMode(on, tween); }), RETRY_TIME);
+    return;
+  }
+  skillTargetMode = on;
+  if (!on) {
+    finishFingerClip();
+    showTargetMark(-1);
+  }
+  TweenAnimator::startItselfWithoutFinish(enemiesSprite, tween, true);
+  // The front enemy stands as small as the others while one is chosen.
+  if (const Ref<EnemyUI> front = getFrontEnemyUI()) {
+    const Ref<Sprite> sprite = front->getDisplaySprite();
+    TweenAnimator::startItself(sprite, frontScale() == FRONT_SCALE ? "scaleup" : "scaledown", true);
+  }
+  if (!control) return;
+  lockRotation();
+  control->getSceneJuggler().delayCall(bind(&EnemyGroupUI::unlockRotation), PLACEMENT_TIME);
+}
+
+void EnemyGroupUI::showEnemyInfo(std::int32_t enemyIndex) {
+  const Ref<EnemyUI> enemy = getEnemyUI(enemyIndex);
+  if (!enemy) return;
+  enemy->showStatusInfo();
+  if (control) control->getUILayer().setTouchableTrigger(bind(&EnemyGroupUI::hideEnemyInfo));
+}
+
+void EnemyGroupUI::hideEnemyInfo() {
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->hideStatusInfo();
+  if (control) control->getUILayer().setTouchableTrigger({});
 }
 
 Ref<EnemyUI> EnemyGroupUI::getEnemyUI(std::int32_t enemyIndex) const {

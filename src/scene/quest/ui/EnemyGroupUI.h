@@ -55,6 +55,13 @@ public:
   std::int32_t getMoveState() const { return movedUpEnemyUI; }
   /// The ring round enemy `index`, or round every enemy with `showAll`; -1 hides every ring.
   void showTargetMark(std::int32_t index, bool showAll = false);
+  /// Every enemy's hint to tap it, while a skill looks for its target.
+  void startFingerClip();
+  /// The enemies step down and stand alike while a skill looks for its target, and go back after.
+  void startSkillTargetMode();
+  void finishSkillTargetMode();
+  bool isSkillTargetMode() const { return skillTargetMode; }
+  void finishFingerClip();
   void moveUpEnemyGroupUI();
   void moveCenterEnemyGroupUI();
   void moveDownEnemyGroupUI();
@@ -66,10 +73,16 @@ protected:
   void onDispose() override;
 
 private:
+  /// A tap on an enemy while the enemies idle: its strength, until the next touch anywhere.
+  void showEnemyInfo(std::int32_t enemyIndex);
+  void setSkillTargetMode(bool on, std::string_view tween);
+  bool skillTargetMode = false;
+  void hideEnemyInfo();
+
   void startCountdown(std::int32_t seconds);
   void layOut(bool animate);
   /// The front enemy stands small while the group is up, so that the question has room.
-  double frontScale() const { return movedUpEnemyUI == MOVE_STATE_UP ? BACK_SCALE : FRONT_SCALE; }
+  double frontScale() const { return movedUpEnemyUI == MOVE_STATE_UP || skillTargetMode ? BACK_SCALE : FRONT_SCALE; }
   /// Plays the group's placement tween; with `locked` the rotations wait until it has ended.
   void place(std::int32_t next, std::string_view tween, bool locked);
   bool isBusy() const;

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "engine/Engine.h"
+#include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/animation/Juggler.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/BattleVoiceManager.h"
@@ -33,6 +37,12 @@ EnemyUI::EnemyUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t i
   status = DisplayTreeUtil::get<Sprite>(root, "enemyStatusSprite");
   hpGauge = DisplayTreeUtil::get<GeneralGauge>(root, "hp");
   nameField = DisplayTreeUtil::get<ColorTextField>(root, "name");
+  statusInfo = DisplayTreeUtil::get<Sprite>(root, "status");
+  finger = DisplayTreeUtil::find<MovieClip>(root, "finger");
+  if (finger) finger->setVisible(false);
+  strengthField = DisplayTreeUtil::get<ColorTextField>(root, "hpNum");
+  statusInfo->setVisible(false);
+  if (const Ref<DisplayObject> weakpoint = DisplayTreeUtil::find(root, "weakpoint")) weakpoint->setVisible(false);
   targetRing = DisplayTreeUtil::get(root, "target");
   rare = DisplayTreeUtil::get(root, "rare");
   rare->setVisible(false);
@@ -59,6 +69,10 @@ void EnemyUI::initEnemy(const Ref<EnemyModel>& next, Action callback) {
   displaySprite->setVisible(false);
   nameField->setText(next->getBookDef()->name);
   updateHpInfo();
+  TextureCollector::loadTexture("quest0@hpgauge_enemy_" + VyxUtil::getJobTweenName(next->getJob()),
+                                bind([this](const Ref<Texture>& texture) {
+                                  if (texture) hpGauge->setTexture(texture);
+                                }));
   enemy->load("book-" + std::to_string(next->getBookDef()->rsrc) + "-enemy_skel", std::move(callback));
 }
 
@@ -83,6 +97,59 @@ void EnemyUI::showEnemy(double waitSecs) {
                                          SoundManager::playEffect("enemy_appear");
                                        }),
                                        waitSecs);
+}
+
+void EnemyUI::showStatusInfo() {
+  if (!model) return;
+  nameField->setText(model->getBookDef()->name);
+  struct Rating {
+    std::int32_t above;
+    std::string_view key;
+    std::uint32_t color;
+  };
+  // By how many levels the enemy stands above the own player, from the strongest.
+  static constexpr Rating RATINGS[] = {{11, "battle.enemy.strength.highest", 0xFF6767},
+                                       {4, "battle.enemy.strength.high", 0xFFE566},
+                                       {-2, "battle.enemy.strength.mid", 0xE6E6E6}};
+  const Ref<PlayerModel> own = control ? control->getMyPlayerModel() : nullptr;
+  const std::int32_t ownLevel = own ? own->getPlayerInfo()->status->level : 0;
+  const std::int32_t difference = model->getEnemyInfo()->status->level - ownLevel;
+  std::string_view key = "battle.enemy.strength.low";
+  std::uint32_t color = 0xAAF2F2;
+  for (const Rating& rating : RATINGS) {
+    if (difference >= rating.above) {
+      key = rating.key;
+      color = rating.color;
+      break;
+    }
+  }
+  strengthField->setText(GameSetting::getUIText(key));
+  strengthField->setColor(color);
+  statusInfo->setVisible(!statusInfo->visible());
+}
+
+void EnemyUI::startFingerMovie() {
+  if (!finger) return;
+  finger->setVisible(true);
+  finger->play();
+  // Once on the clock, however often it is asked.
+  Juggler::global().remove(finger.get());
+  Juggler::global().add(finger);
+}
+
+void EnemyUI::finishFingerMovie() {
+  if (!finger) return;
+  finger->setVisible(false);
+  finger->stop();
+  Juggler::global().remove(finger.get());
+}
+
+bool EnemyUI::isFingerShown() const {
+  return finger && finger->visible();
+}
+
+void EnemyUI::hideStatusInfo() {
+  statusInfo->setVisible(false);
 }
 
 void EnemyUI::showRareEnemyApperPerformance() {
@@ -150,8 +217,7 @@ void EnemyUI::onAttacked(std::int32_t damage, std::int32_t colorIndex, std::int3
     voices->playEnemyVoice(*model, killed ? BookDef::BATTLE_SITUATION_DIE : BookDef::BATTLE_SITUATION_DAMAGE);
   }
   if (attackEffect > 0) {
-    control->getUILayer().playBattleEffect("efx-battle_hit", enemyContainer);
-    QuestUILayer::playAttackSound(attackEffect);
+    control->getUILayer().playAttack(attackEffect, enemyContainer);
   } else if (attackEffect == ATTACK_EFFECT_OVER_TIME) {
     control->getUILayer().playBattleEffect("efx-poison", enemyContainer);
     SoundManager::playEffect("battle_attack_poison");
@@ -171,8 +237,11 @@ void EnemyUI::onAttacked(std::int32_t damage, std::int32_t colorIndex, std::int3
 void EnemyUI::showDamage(std::int32_t damage, std::int32_t colorIndex, std::int32_t effectType) {
   if (!control) return;
   QuestUILayer& layer = control->getUILayer();
-  if (effectType == DAMAGE_EFFECT_CRITICAL || effectType == DAMAGE_EFFECT_APPENDIX) {
-    layer.playBattleEffect("efx-critical", enemyContainer);
+  // Behind the number, a little above it.
+  if (effectType == DAMAGE_EFFECT_SKILL) {
+    layer.playDamageBackdrop("efx-skillDamageMat", enemyContainer, {0, -DAMAGE_BACKDROP_RISE});
+  } else if (effectType == DAMAGE_EFFECT_CRITICAL || effectType == DAMAGE_EFFECT_APPENDIX) {
+    layer.playDamageBackdrop("efx-critical", enemyContainer, {0, -DAMAGE_BACKDROP_RISE});
   }
   DamagePopup::showWithInterval(*pacing, DamagePopup::ENEMY_DAMAGE_INTERVAL, layer.getDamagePopupContainer(),
                                 enemyContainer, damage, DamagePopup::enemyStyle(colorIndex), control);
@@ -244,7 +313,7 @@ void EnemyUI::onHealed(std::int32_t healingHp, bool skipEffect) {
   QuestUILayer& layer = control->getUILayer();
   DamagePopup::showWithInterval(*pacing, DamagePopup::HEAL_INTERVAL, layer.getDamagePopupContainer(), enemyContainer,
                                 healingHp, DamagePopup::STYLE_HEAL, control);
-  if (!skipEffect) layer.playBattleEffect("efx-battle_heal", enemyContainer);
+  if (!skipEffect) layer.playBattleEffect("efx-heal", enemyContainer);
 }
 
 void EnemyUI::changeCharacterState(std::string_view nextState, std::string_view finishedState) {
@@ -344,6 +413,7 @@ void EnemyUI::onDispose() {
   timer->dispose();
   pacing->clear();
   triggered = {};
+  finishFingerMovie();
   enemy->onRemove();
   QuestUIBase::onDispose();
 }

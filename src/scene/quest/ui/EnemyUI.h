@@ -12,6 +12,7 @@
 namespace vyx {
 
 class ColorTextField;
+class MovieClip;
 class GeneralGauge;
 
 /// The view of one enemy: its skeletal model, its name and HP gauge, and what happens to it: appearance, attacks,
@@ -35,6 +36,8 @@ public:
   /// From the killing blow to the fading of the status and the death's animation.
   static constexpr double DIE_WAIT_TIME = 1.5;
   static constexpr double DAMAGE_NUMBER_DELAY = 0.35;
+  /// The backdrop of a skill's or a critical number stands this far above the enemy.
+  static constexpr double DAMAGE_BACKDROP_RISE = 90;
   static constexpr double APPEAR_INTERVAL = 0.2;
   static constexpr double TRANSPARENT_ALPHA = 0.3;
   static constexpr double RARE_PERFORMANCE_TIME = 1.2;
@@ -89,6 +92,15 @@ public:
   const Ref<SkeletonModel>& getEnemyModelView() const { return enemy; }
   const Ref<GeneralGauge>& getHpGauge() const { return hpGauge; }
   const Ref<ColorTextField>& getNameField() const { return nameField; }
+  /// The hint to tap the enemy, a pressing hand on the global clock.
+  void startFingerMovie();
+  void finishFingerMovie();
+  bool isFingerShown() const;
+  /// Shows, or hides again, how strong the enemy is beside the own player.
+  void showStatusInfo();
+  void hideStatusInfo();
+  bool isStatusInfoShown() const { return statusInfo->visible(); }
+  const Ref<ColorTextField>& getStrengthField() const { return strengthField; }
   PopupPacing& getPopupPacing() { return *pacing; }
   const Ref<Image>& getStatusEffectImage() const { return statusIcons->getImage(); }
   const Ref<DisplayObject>& getTargetMark() const { return targetMark; }
@@ -114,6 +126,9 @@ private:
   Ref<Sprite> status;
   Ref<GeneralGauge> hpGauge;
   Ref<ColorTextField> nameField;
+  Ref<Sprite> statusInfo;
+  Ref<MovieClip> finger;
+  Ref<ColorTextField> strengthField;
   Ref<DisplayObject> targetRing;
   Ref<DisplayObject> rare;
   Ref<DisplayObject> targetMark;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
+#include "platform/display/Quad.h"
 #include "scene/quest/ui/PlayerMyselfUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 
@@ -18,7 +19,10 @@ PlayerGroupUI::PlayerGroupUI(Ref<Sprite> display, QuestSceneControl* control)
   playerGroup = DisplayTreeUtil::get<Sprite>(root, "playerGroup");
   effectContainer = DisplayTreeUtil::get<Sprite>(root, "effectContainer");
   frontestContainer = DisplayTreeUtil::get<Sprite>(root, "frontestContainer");
-  fill = DisplayTreeUtil::find<DisplayObject>(root, "fill");
+  playerBack = DisplayTreeUtil::get(root, "mat_playerback");
+  fill = DisplayTreeUtil::get(root, "fill");
+  fill->setTouchable(false);
+  if (const Ref<Quad> quad = fill.as<Quad>()) quad->setColor(0xFFFFFF);
   displaySprite->setVisible(false);
 }
 
@@ -33,21 +37,51 @@ void PlayerGroupUI::startBattle() {
     if (panels[slot]->getModel()) panels[slot]->startBattle(static_cast<double>(slot) * START_INTERVAL);
   }
   displaySprite->setVisible(true);
+  // The panels make their own entrances one after another; the bar rises with the first.
+  TweenAnimator::startItself(playerBack, "appear");
 }
 
 void PlayerGroupUI::setMode(std::int32_t mode, PlayerUI::TouchCallback triggered) {
   for (const Ref<PlayerUI>& panel : panels) {
     if (panel->getModel()) panel->setMode(mode, triggered);
   }
+  if (mode == PlayerUI::MODE_HIDDEN) {
+    hideBackBar();
+  } else if (mode != PlayerUI::MODE_TRANSPARENCE) {
+    showBackBar();
+  }
+}
+
+void PlayerGroupUI::showBackBar() {
+  // A fade-out under way would hide the bar after this showing: it is dropped, hide and all.
+  if (backFading) {
+    backFading = false;
+    TweenAnimator::cancel(playerBack);
+    playerBack->setAlpha(1);
+  } else if (playerBack->visible()) {
+    return;
+  }
+  playerBack->setVisible(true);
+  TweenAnimator::startTween(playerBack, "FADEIN_ALPHA");
+}
+
+void PlayerGroupUI::hideBackBar() {
+  if (!playerBack->visible() || backFading) return;
+  backFading = true;
+  TweenAnimator::startTween(playerBack, "FADEOUT_ALPHA", {}, bind([this] {
+                              backFading = false;
+                              playerBack->setVisible(false);
+                            }));
+}
+
+void PlayerGroupUI::onAttackSkill(bool targetPlayer) {
+  if (!targetPlayer) TweenAnimator::startTween(fill, "BLINK", {{"delay", FLASH_DELAY}, {"time", FLASH_TIME}});
+  TweenAnimator::shakeRandom(Ref<DisplayObject>(&Engine::getSceneContainer()), SKILL_SHAKE_REPEATS, SKILL_SHAKE_X,
+                             SKILL_SHAKE_MIN_X, SKILL_SHAKE_MAX_Y, SKILL_SHAKE_MIN_Y, SKILL_SHAKE_TIME);
 }
 
 void PlayerGroupUI::removeEnterFrame() {
   for (const Ref<PlayerUI>& panel : panels) panel->removeEnterFrame();
-}
-
-void PlayerGroupUI::onAttackSkill(bool targetPlayer) {
-  if (!targetPlayer && fill) TweenAnimator::startTween(fill, "BLINK", {{"delay", 0.1}, {"time", 0.05}});
-  TweenAnimator::shakeRandom(Ref<DisplayObject>(&Engine::getSceneContainer()), 18, 20, 20, 15, 10, 0.05);
 }
 
 Ref<PlayerMyselfUI> PlayerGroupUI::getPlayerMyselfUI() const {

@@ -15,6 +15,14 @@ class PlayerGroupUI : public QuestUIBase {
 public:
   static constexpr int NUM_SLOTS = 4;
   static constexpr double START_INTERVAL = 0.2;
+  static constexpr double FLASH_DELAY = 0.1;
+  static constexpr double FLASH_TIME = 0.05;
+  static constexpr int SKILL_SHAKE_REPEATS = 18;
+  static constexpr int SKILL_SHAKE_X = 20;
+  static constexpr double SKILL_SHAKE_MIN_X = 20;
+  static constexpr double SKILL_SHAKE_MAX_Y = 15;
+  static constexpr double SKILL_SHAKE_MIN_Y = 10;
+  static constexpr double SKILL_SHAKE_TIME = 0.05;
 
   PlayerGroupUI(Ref<Sprite> display, QuestSceneControl* control);
 
@@ -39,12 +47,14 @@ public:
   void onAllDead();
   void resetCorrectQuizShieldEffect();
   void hideThinkingBalloonAllPlayers();
+  /// A skill's hit: a white flash over the screen when it struck an enemy, and in every case a hard shake.
+  void onAttackSkill(bool targetPlayer);
+  /// Whether the bar behind the panels is shown (a fade-out under way still counts).
+  bool isBackBarVisible() const { return playerBack->visible(); }
   /// The mark of slot `slot`, of every slot with `showAll`; the others' go unless `keepOthers`. -1 hides every mark.
   void showTargetMark(std::int32_t slot, bool showAll = false, bool keepOthers = false);
   void hideTargetMark(std::int32_t slot);
   void removeEnterFrame();
-  /// A skill's hit: the screen shakes, with a white flash when it hit the enemies.
-  void onAttackSkill(bool targetPlayer);
   const Ref<Sprite>& getPlayerEffectContainer() const { return effectContainer; }
   const Ref<Sprite>& getFrontestContainer() const { return frontestContainer; }
   std::int32_t getMoveState() const { return moveState; }
@@ -58,9 +68,14 @@ protected:
 
 private:
   void moveTo(std::int32_t next, std::string_view tween);
+  void showBackBar();
+  void hideBackBar();
 
   std::array<Ref<PlayerUI>, NUM_SLOTS> panels;
   Ref<Sprite> playerGroup;
+  Ref<DisplayObject> playerBack;
+  Ref<DisplayObject> fill;
+  bool backFading = false;
   Ref<Sprite> effectContainer;
   Ref<Sprite> frontestContainer;
   /// The white cover of the flash; a layout may leave it out.

@@ -301,7 +301,7 @@ void PlayerUI::showNumber(std::int32_t value, int style, double interval, bool c
                                 style, counted ? control : nullptr);
 }
 
-void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool /*isSkill*/, bool isSelfDamage) {
+void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool isSkill, bool isSelfDamage) {
   if (!model || state != STATE_ALIVE || !control) return;
   updateHpInfo();
   const bool killed = !model->isAlive();
@@ -315,8 +315,7 @@ void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool /
   }
   QuestUILayer& layer = control->getUILayer();
   if (attackEffect > 0) {
-    layer.playBattleEffect("efx-battle_hit", character);
-    QuestUILayer::playAttackSound(attackEffect);
+    layer.playAttack(attackEffect, character);
   } else if (attackEffect == ATTACK_EFFECT_OVER_TIME) {
     layer.playBattleEffect("efx-poison", character);
     SoundManager::playEffect("battle_attack_poison");
@@ -325,26 +324,29 @@ void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool /
   // The number follows the blow; the count stays raised across the wait.
   QuestSceneControl* scene = control;
   if (!isSelfDamage) scene->notifyStartSkit();
-  scene->getSceneJuggler().delayCall(bindStatic([scene, panel = Weak<PlayerUI>(this), damage, isSelfDamage] {
-                                       if (const Ref<PlayerUI> self = panel.lock(); self && !self->isDisposed()) {
-                                         self->showNumber(damage, DamagePopup::STYLE_DAMAGE_PLAYER,
-                                                          DamagePopup::PLAYER_DAMAGE_INTERVAL, !isSelfDamage);
-                                         if (self->positionIndex == 0) {
-                                           TweenAnimator::shake(Ref<DisplayObject>(&Engine::getSceneContainer()),
-                                                                OWN_SHAKE_REPEATS, OWN_SHAKE, OWN_SHAKE,
-                                                                OWN_SHAKE_TIME);
-                                         }
-                                       }
-                                       if (!isSelfDamage) scene->notifyFinishedSkit();
-                                     }),
-                                     DAMAGE_NUMBER_DELAY);
+  scene->getSceneJuggler().delayCall(
+      bindStatic([scene, panel = Weak<PlayerUI>(this), damage, isSkill, isSelfDamage] {
+        if (const Ref<PlayerUI> self = panel.lock(); self && !self->isDisposed()) {
+          if (isSkill) {
+            scene->getUILayer().playDamageBackdrop("efx-skillDamageMat", self->character, {0, -SKILL_BACKDROP_RISE});
+          }
+          self->showNumber(damage, DamagePopup::STYLE_DAMAGE_PLAYER, DamagePopup::PLAYER_DAMAGE_INTERVAL,
+                           !isSelfDamage);
+          if (self->positionIndex == 0) {
+            TweenAnimator::shake(Ref<DisplayObject>(&Engine::getSceneContainer()), OWN_SHAKE_REPEATS, OWN_SHAKE,
+                                 OWN_SHAKE, OWN_SHAKE_TIME);
+          }
+        }
+        if (!isSelfDamage) scene->notifyFinishedSkit();
+      }),
+      DAMAGE_NUMBER_DELAY);
 }
 
 void PlayerUI::startDeath() {
   if (skillIconSkeleton || aura) finishSkillPreparationSkit();
   state = STATE_DYING;
-  if (control) control->getUILayer().playBattleEffect("efx-battle_die", character);
-  SoundManager::playEffect("battle_die");
+  if (control) control->getUILayer().playBattleEffect("efx-death", character);
+  SoundManager::playEffect("enemy_die");
   redAlert->setVisible(false);
   hideThinkingBalloon();
   changeCharacterState("die", DIE_LOOP);
@@ -365,7 +367,7 @@ void PlayerUI::onHealed(std::int32_t healingHp, bool skipEffect) {
   const bool wasDown = state != STATE_ALIVE;
   updateHpInfo();
   if (!skipEffect && control) {
-    control->getUILayer().playBattleEffect("efx-battle_heal", character);
+    control->getUILayer().playBattleEffect("efx-heal", character);
     SoundManager::playEffect("battle_heal");
     showNumber(healingHp, DamagePopup::STYLE_HEAL, DamagePopup::HEAL_INTERVAL);
   }
@@ -392,7 +394,7 @@ void PlayerUI::onRevived() {
   revivalCountSprite->setVisible(false);
   updateHpInfo();
   changeCharacterState("revival", IDLE);
-  if (control) control->getUILayer().playBattleEffect("efx-battle_revival", character);
+  if (control) control->getUILayer().playBattleEffect("efx-revive", character);
   SoundManager::playEffect("battle_revival");
 }
 
@@ -407,10 +409,13 @@ void PlayerUI::onRevivalCountdownChanged() {
 }
 
 void PlayerUI::playAttackAnime() {
+  SoundManager::playEffect("quiz_get");
+  if (control) control->getUILayer().playBattleEffect("efx-get", character);
   if (state == STATE_ALIVE) changeCharacterState("attack", IDLE);
 }
 
 void PlayerUI::playAttackedAnime() {
+  if (control) control->getUILayer().playBattleEffect("efx-cross", character);
   if (state == STATE_ALIVE) changeCharacterState("attacked", IDLE);
 }
 

@@ -35,6 +35,8 @@ public:
   static constexpr std::int32_t STATE_DIED = 2;
   /// The number of a hit comes this long after the blow.
   static constexpr double DAMAGE_NUMBER_DELAY = 0.2;
+  /// A skill's number stands on a backdrop this far above the figure.
+  static constexpr double SKILL_BACKDROP_RISE = 55;
   static constexpr std::int32_t ATTACK_EFFECT_OVER_TIME = -1;
   /// The own panel's hit shakes the screen.
   static constexpr int OWN_SHAKE_REPEATS = 8;
