@@ -15,7 +15,7 @@
   'skilllist.info.disabled': 'Skills are cooling down.',
   'skilllist.info.notpress': 'That skill cannot be used now.',
   'skilloption.quiz.category.chance': 'Chance',
-  'skilloption.quiz.category.normal': 'Party quiz',
+  'skilloption.quiz.category.normal': 'Normal',
   // A skill's effect line: "{0}" and "{1}" take the bracket's parts, "{0}" the repeat count.
   'skilloption.format.bracket': '({0}{1})',
   'skilloption.format.repeat': ' x{0}',

@@ -16,8 +16,8 @@
   'skilloption.chance.players': 'Right: a boon for the party',
   'skilloption.chance.enemies': 'Right: a blow to the enemies',
   // The confirmation of a skill's target.
-  'skill.charenge.chance': 'Answer its chance question to use it.',
-  'skill.charenge.normal': 'Answer the party quiz to use it.',
+  'skill.charenge.chance': 'It hands a chance question to its target.',
+  'skill.charenge.normal': 'Use this skill?',
   // A player who has missed a question of the survival quiz.
   '%collabo.survival.dropout': 'Out of the series: cheer the others on',
   // Over the word of the fill-letters quiz once the time is up.

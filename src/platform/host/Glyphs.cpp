@@ -171,13 +171,26 @@ void Glyphs::draw(Bitmap& target, const GlyphStyle& style, char32_t character, P
   const int left = static_cast<int>(std::floor(at.x)) + INSET + ink->left;
   const int top = static_cast<int>(std::floor(at.y)) + INSET + ink->top;
   const Pixel full = Pixel::fromArgb(color);
+  // White, the colour of every run-time font, fades to its own coverage in each channel.
+  const bool white = color == 0xFFFFFFFF;
   for (int y = std::max(top, 0); y < std::min(top + ink->height, target.height()); ++y) {
     const std::uint8_t* cover = ink->coverage.data() + static_cast<std::ptrdiff_t>(y - top) * ink->width;
     Pixel* pixels = target.row(y);
     for (int x = std::max(left, 0), end = std::min(left + ink->width, target.width()); x < end; ++x) {
-      if (const unsigned level = cover[x - left]) pixels[x] = full.faded(level).over(pixels[x]);
+      const unsigned level = cover[x - left];
+      if (level == 0) continue;
+      const auto shade = static_cast<std::uint8_t>(level);
+      const Pixel paint = white ? Pixel{shade, shade, shade, shade} : full.faded(level);
+      // Over nothing, or as an opaque cover, the ink is what remains.
+      pixels[x] = pixels[x] == Pixel{} || paint.a == 255 ? paint : paint.over(pixels[x]);
     }
   }
+}
+
+GlyphInk Glyphs::ink(const GlyphStyle& style, char32_t character) {
+  const Ink* ink = findInk(style, character);
+  if (!ink || ink->coverage.empty()) return {};
+  return {ink->left, ink->top, ink->width, ink->height, ink->coverage.data()};
 }
 
 FontMetrics Glyphs::metrics(std::string_view /*family*/, double size) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/host/Bitmap.h"
@@ -32,6 +33,16 @@ struct FontMetrics {
   double strikethroughOffset = 0;
 };
 
+/// How much of each pixel a drawn character covers, a byte a pixel and row by row, and where that lies from the top
+/// left corner of its em box.
+struct GlyphInk {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  const std::uint8_t* coverage = nullptr;
+};
+
 /// Draws single characters from the vector fonts. Throws when the embedded fonts are not installed.
 class Glyphs {
 public:
@@ -43,6 +54,9 @@ public:
   /// Lays the character over the picture, with the top left corner of its em box at `at` plus the inset.
   static void draw(Bitmap& target, const GlyphStyle& style, char32_t character, Point at,
                    std::uint32_t color = 0xFFFFFFFF);
+  /// What `draw` lays down, without the inset: for those who place it themselves. All zero for a character that the
+  /// font lacks; the coverage is valid until the next call.
+  static GlyphInk ink(const GlyphStyle& style, char32_t character);
   /// All families share one em box, so that they mix on a line.
   static FontMetrics metrics(std::string_view family, double size);
 };

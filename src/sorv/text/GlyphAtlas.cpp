@@ -95,6 +95,39 @@ Ref<Bitmap> arrange(std::vector<Cell>& cells, int rowHeight) {
   return PartialBitmapFont::getBitmapData(powerOfTwo(right), powerOfTwo(y + rowHeight + GAP));
 }
 
+/// Lays a plain glyph straight into its cell, as `draw` and a copy of its inked rows would: the ink that leaves the
+/// scratch picture's `room` is cut, and at most `rowHeight` rows are kept. Answers the rows, as `draw` does.
+Rect place(Bitmap& buffer, Point room, const Pen& pen, const Cell& cell, int emTop, int rowHeight) {
+  const GlyphInk ink = Glyphs::ink(cell.style, cell.code);
+  const int left = pen.margin + ink.left;
+  const int top = emTop + ink.top;
+  const int from = std::max(left, 0);
+  const int to = std::min(left + ink.width, static_cast<int>(room.x));
+  const auto coverage = [&](int y) { return ink.coverage + static_cast<std::ptrdiff_t>(y - top) * ink.width; };
+  const auto inked = [&](int y) {
+    const std::uint8_t* row = coverage(y);
+    return std::any_of(row + from - left, row + to - left, [](std::uint8_t level) { return level != 0; });
+  };
+  int first = std::max(top, 0);
+  int end = std::min(top + ink.height, static_cast<int>(room.y));
+  while (first < end && !inked(first)) ++first;
+  while (end > first && !inked(end - 1)) --end;
+  if (from >= to || first == end) return Rect(0, emTop + pen.glyph.size / 2, cell.width, MIN_SIDE);
+
+  // Only the columns of the cell are copied.
+  const int right = std::min({to, cell.width, buffer.width() - cell.x});
+  const int bottom = std::min({end, first + rowHeight, first + buffer.height() - cell.y});
+  for (int y = first; y < bottom; ++y) {
+    const std::uint8_t* row = coverage(y);
+    Pixel* pixels = buffer.row(cell.y + y - first) + cell.x;
+    for (int x = from; x < right; ++x) {
+      const std::uint8_t level = row[x - left];
+      pixels[x] = {level, level, level, level};
+    }
+  }
+  return Rect(0, first, cell.width, end - first);
+}
+
 /// Draws with the em box's top at `emTop`, and answers the rows that hold ink.
 Rect draw(Bitmap& scratch, const Pen& pen, const Cell& cell, int emTop) {
   scratch.clear();
@@ -117,12 +150,15 @@ GlyphAtlas::GlyphAtlas(const FontStyle& style, std::u32string_view codes, double
   const int rowHeight = toInt32(pen.glyph.size * ROW_HEIGHT) + MIN_SIDE + 2 * pen.margin;
   const Ref<Bitmap> buffer = arrange(cells, rowHeight);
   const int emTop = toInt32(pen.glyph.size * OVERHANG) + 1 + pen.margin;
-  Bitmap scratch(widest, pen.glyph.size + 2 * emTop);
+  const Point room(widest, pen.glyph.size + 2 * emTop);
+  // An outline spreads beyond the glyph's ink, and is drawn aside first.
+  std::optional<Bitmap> scratch;
+  if (pen.glow) scratch.emplace(widest, pen.glyph.size + 2 * emTop);
   std::vector<Rect> regions;
   for (const Cell& cell : cells) {
-    Rect ink = draw(scratch, pen, cell, emTop);
+    Rect ink = scratch ? draw(*scratch, pen, cell, emTop) : place(*buffer, room, pen, cell, emTop, rowHeight);
     ink.height = std::min<double>(ink.height, rowHeight);
-    buffer->copyPixels(scratch, ink, Point(cell.x, cell.y));
+    if (scratch) buffer->copyPixels(*scratch, ink, Point(cell.x, cell.y));
     regions.emplace_back(cell.x / scale, cell.y / scale, ink.width / scale, ink.height / scale);
     glyphs.push_back({cell.code, nullptr, 0, (ink.y - emTop) / scale, ink.width / scale});
   }
