@@ -78,8 +78,6 @@ private:
   bool backFading = false;
   Ref<Sprite> effectContainer;
   Ref<Sprite> frontestContainer;
-  /// The white cover of the flash; a layout may leave it out.
-  Ref<DisplayObject> fill;
   std::int32_t moveState = MOVE_STATE_DOWN;
 };
 
