@@ -2,10 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "base/Clock.h"
+#include "platform/controls/scroll/Scroller.h"
 #include "platform/display/input/TouchEvent.h"
 #include "support/engine/Shown.h"
 
@@ -52,7 +54,8 @@ void RandomPlayer::calmDown() {
   for (int finger = 0; finger < FINGERS; ++finger) hands_.point(PointerInput::CANCELLED, {}, finger);
 }
 
-/// A player who looks for the way back takes a back, close or exit button now and then, as screens nest deeper.
+/// A player who looks for the way back takes a back, close or exit button now and then, as screens nest deeper; with
+/// none in view, the player scrolls a list on now and then to see what lies below.
 void RandomPlayer::actPatiently() {
   std::vector<Target> ways;
   for (const Target& target : targets()) {
@@ -60,6 +63,9 @@ void RandomPlayer::actPatiently() {
   }
   if (!ways.empty() && dice_.oneIn(4)) {
     hands_.tap(dice_.among(ways).point);
+  } else if (const auto scroll = scrollOn(); ways.empty() && scroll && dice_.oneIn(4)) {
+    // What lies below the end of the screen, such as a result's way on, comes into reach as the list moves up.
+    hands_.drag(scroll->first, scroll->second);
   } else {
     tapAndFillIn();
   }
@@ -79,6 +85,19 @@ std::vector<RandomPlayer::Target> RandomPlayer::targets() {
       found.push_back({object->name(), *point});
   }
   return found;
+}
+
+std::optional<std::pair<Point, Point>> RandomPlayer::scrollOn() {
+  for (const auto& object : shown::all()) {
+    const auto* scroller = dynamic_cast<const Scroller*>(object.get());
+    if (!scroller || scroller->verticalScrollPolicy() == ScrollPolicy::Off) continue;
+    if (scroller->verticalScrollPosition() >= scroller->maxVerticalScrollPosition()) continue;
+    const auto point = shown::reach(*object);
+    if (!point) continue;
+    const double by = std::min(point->y, object->getBounds(nullptr).height / 2);
+    return std::pair{*point, Point(point->x, point->y - by)};
+  }
+  return std::nullopt;
 }
 
 Point RandomPlayer::anywhere() {

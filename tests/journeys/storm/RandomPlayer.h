@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "base/StringMap.h"
 #include "journeys/storm/Dice.h"
 #include "support/engine/TestPlayer.h"
@@ -30,6 +33,8 @@ private:
   };
 
   static std::vector<Target> targets();
+  /// A drag that moves a list in view on towards its end, if one can still move.
+  static std::optional<std::pair<Point, Point>> scrollOn();
   Point anywhere();
   Point mostlyOnTarget();
   void tapAndFillIn();
