@@ -56,25 +56,12 @@ public:
 class BattleSkills : public UiTest {
 protected:
   BattleSkills() {
-    auto info = make<BattlePlayerInfo>();
-    info->status = make<StatusParam>();
+    const Ref<BattlePlayerInfo> info = control->addOwnSkillPlayer(12, 10);
     info->status->level = 10;
-    info->hp = 100;
-    info->skillPoint = 12;
     info->playerName = "Quill";
     info->leaderBookId = 1001;
-    info->visible = true;
     info->correctCount = 1;
-    info->skillBookIds = IntList{1001, 1008, 1002, 2003};
-    info->skillBookLevels = IntList{10, 10, 10, 10};
-    info->skillBookPowerPercents = IntList{100, 100, 100, 100};
-    control->players.push_back(make<PlayerModel>(info));
-    control->layer = layer.get();
-    control->proxy = proxy.get();
-    Engine::getTopScene()->addChild(layer);
-    auto queue = make<TaskQueue>();
-    layer->setupForTask(queue);
-    queue->startTask();
+    const Ref<TaskQueue> queue = control->setUpLayer(layer, *proxy);
     waitUntil("the battle screen", [&] { return queue->isFinished(); });
     layer->getSkillListUI()->initSkillBooks(control->players[0]->getSkillBooks());
     waitUntil("the rows", [&] {

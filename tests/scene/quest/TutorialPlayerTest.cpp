@@ -190,21 +190,8 @@ TEST(TutorialSpeaker, TheMovingMouthOfAnAnimationIsFoundFromItOrFromItsOwnMoving
 class TutorialOnTheBattleScreen : public UiTest {
 protected:
   TutorialOnTheBattleScreen() {
-    auto info = make<BattlePlayerInfo>();
-    info->status = make<StatusParam>();
-    info->hp = 100;
-    info->skillPoint = 40;
-    info->visible = true;
-    info->skillBookIds = IntList{1001, 1008, 1002, 2003};
-    info->skillBookLevels = IntList{1, 1, 1, 1};
-    info->skillBookPowerPercents = IntList{100, 100, 100, 100};
-    control->players.push_back(make<PlayerModel>(info));
-    control->layer = layer.get();
-    control->proxy = proxy.get();
-    Engine::getTopScene()->addChild(layer);
-    auto queue = make<TaskQueue>();
-    layer->setupForTask(queue);
-    queue->startTask();
+    control->addOwnSkillPlayer(40, 1);
+    const Ref<TaskQueue> queue = control->setUpLayer(layer, *proxy);
     waitUntil("the battle screen", [&] { return queue->isFinished(); });
     layer->getSkillListUI()->initSkillBooks(control->players[0]->getSkillBooks());
 

@@ -1,6 +1,8 @@
 #include "support/scene/quest/FakeQuestControl.h"
 
 #include "base/Error.h"
+#include "engine/Engine.h"
+#include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
 
@@ -14,6 +16,29 @@ void FakeQuestControl::answer(const Ref<Packet>& packet) {
     }
   }
   throw Error("nothing awaits " + std::to_string(packet->type));
+}
+
+Ref<BattlePlayerInfo> FakeQuestControl::addOwnSkillPlayer(std::int32_t skillPoint, std::int32_t level) {
+  auto info = make<BattlePlayerInfo>();
+  info->status = make<StatusParam>();
+  info->hp = 100;
+  info->skillPoint = skillPoint;
+  info->visible = true;
+  info->skillBookIds = IntList{1001, 1008, 1002, 2003};
+  info->skillBookLevels = IntList{level, level, level, level};
+  info->skillBookPowerPercents = IntList{100, 100, 100, 100};
+  players.push_back(make<PlayerModel>(info));
+  return info;
+}
+
+Ref<TaskQueue> FakeQuestControl::setUpLayer(const Ref<QuestUILayer>& uiLayer, QuestProxy& questProxy) {
+  layer = uiLayer.get();
+  proxy = &questProxy;
+  Engine::getTopScene()->addChild(uiLayer);
+  auto queue = make<TaskQueue>();
+  uiLayer->setupForTask(queue);
+  queue->startTask();
+  return queue;
 }
 
 std::int32_t FakeQuestControl::getMyPlayerIndex() const {

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/TaskQueue.h"
+#include "protocol/records/BattleRecords.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/QuestSceneControl.h"
 
@@ -31,6 +33,10 @@ public:
 
   /// Hands the answer to the callback of the oldest request of its type that awaits one.
   void answer(const Ref<Packet>& packet);
+  /// An own player of the sample game's four skill books 1001, 1008, 1002 and 2003, all at `level`.
+  Ref<BattlePlayerInfo> addOwnSkillPlayer(std::int32_t skillPoint, std::int32_t level);
+  /// Takes the layer and the proxy as the scene's, puts the layer on the top scene and starts its set-up.
+  Ref<TaskQueue> setUpLayer(const Ref<QuestUILayer>& uiLayer, QuestProxy& questProxy);
 
   JugglerEx& getSceneJuggler() override { return *sceneJuggler; }
   std::int32_t getZoneId() const override { return 1; }
