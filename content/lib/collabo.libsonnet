@@ -5,7 +5,8 @@ local theme = ui.theme;
 local jobNames = ['brave', 'love', 'logic', 'strange'];
 
 {
-  // The card: genre, countdown and gauge over the question, typed in or revealed character by character.
+  // The card: genre, countdown and gauge over the question, typed in or revealed character by character. Its top
+  // stays below 140, where the battle log's popup line ends, and the title card stands above that line.
   question(box, countdown='15.0'): ui.group('QuestionGroup', [box[0], box[1]], [
     ui.plate('mat', [0, 0, box[2], box[3]], 'card'),
     ui.label('genre', [20, 12, 300, 50], '', theme.size.body, bold=true) + ui.outlined(),

@@ -11,7 +11,7 @@ ui.layout([
     ui.quad('veil', ui.canvas, '#ffffff', 0.06),
     [ui.quad('stripe' + i, [0, i * 80, theme.width, 40], '#ffffff', 0.1) for i in std.range(0, 14)],
   ]) + ui.untouchable,
-  collabo.question([20, 130, 600, 250]),
+  collabo.question([20, 150, 600, 230]),
   ui.group('OptionGroup', [0, 0], [
     collabo.option(n, 4, [20, top + n * step, 600, 92], top) for n in std.range(0, 3)
   ]),

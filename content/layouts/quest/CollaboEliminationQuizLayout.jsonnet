@@ -5,7 +5,7 @@ local collabo = import 'collabo.libsonnet';
 local top = 374, step = 84;
 
 ui.layout([
-  collabo.question([20, 130, 600, 230]),
+  collabo.question([20, 150, 600, 210]),
   ui.group('OptionGroup', [0, 0], [
     collabo.option(n, 5, [20, top + n * step, 600, 76], top + 2 * step, marks=false) for n in std.range(0, 4)
   ]),

@@ -8,7 +8,7 @@ local dnd(cls, name, box, children=[]) =
   ui.element('sorv.dnd.' + cls, name, { x: box[0], y: box[1], width: box[2], height: box[3] }) + ui.holding(children);
 
 ui.layout([
-  collabo.question([20, 130, 600, 230]),
+  collabo.question([20, 150, 600, 210]),
   ui.image('mat', [40, 545, 560, 200], ui.skin('panel')) + ui.tweens([
     { twname: 'def', time: 0, properties: { alpha: 1, y: 545 } },
     { twname: 'answer', time: 0.5, properties: { alpha: 0, y: 845, transition: 'easeOutQuart' } },

@@ -5,7 +5,7 @@ local collabo = import 'collabo.libsonnet';
 local top = 386, step = 102;
 
 ui.layout([
-  collabo.question([20, 130, 600, 240]),
+  collabo.question([20, 150, 600, 220]),
   ui.group('OptionGroup', [0, 0], [
     collabo.option(n, 4, [20, top + n * step, 600, 92], top) for n in std.range(0, 3)
   ]),

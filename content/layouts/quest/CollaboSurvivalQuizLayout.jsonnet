@@ -7,13 +7,13 @@ local theme = ui.theme;
 local top = 418, step = 98;
 
 ui.layout([
-  ui.group('mat_questionNum', [220, 120], [
-    ui.plate('mat', [0, 0, 200, 56], 'round', theme.panel[0]),
-    ui.label('current', [10, 0, 76, 56], '1', theme.size.title, bold=true, align='right'),
-    ui.label('slash', [86, 0, 28, 56], '/', theme.size.title, theme.muted),
-    ui.label('target', [114, 0, 76, 56], '3', theme.size.title, bold=true, align='left'),
+  ui.group('mat_questionNum', [220, 148], [
+    ui.plate('mat', [0, 0, 200, 50], 'round', theme.panel[0]),
+    ui.label('current', [10, 0, 76, 50], '1', theme.size.title, bold=true, align='right'),
+    ui.label('slash', [86, 0, 28, 50], '/', theme.size.title, theme.muted),
+    ui.label('target', [114, 0, 76, 50], '3', theme.size.title, bold=true, align='left'),
   ]),
-  collabo.question([20, 186, 600, 220]),
+  collabo.question([20, 206, 600, 202]),
   ui.group('OptionGroup', [0, 0], [
     collabo.option(n, 4, [20, top + n * step, 600, 88], top) for n in std.range(0, 3)
   ]),

@@ -165,11 +165,11 @@ TEST_F(TweenAnimatorTest, EveryShippedTemplatePlaysAndTheFiniteOnesCallBackOnce)
 
 TEST_F(TweenAnimatorTest, VariablesAndColoursAreSubstituted) {
   const Json entry = Json::parse(R"({"time": "-t", "delta": {"x": "-d", "y": "-gone"}, "from": {"rgb": "0xzz"},
-    "properties": {"transition": "d", "alpha": {"value": "a", "default_value": 0.5}, "x": {"value": 3}, "y": "d"}})");
+    "properties": {"transition": "d", "alpha": {"value": "a", "default_value": 0.5}, "x": {"value": 3}, "y": "d", "rgb": 3355443}})");
   const Json variables = Json::object({{"d", 40}, {"t", 2}, {"noSync", true}});
   EXPECT_EQ(TweenTemplate::updateTweenData(entry, variables, "T"),
             Json::parse(R"({"time": 0, "delta": {"x": -40, "y": 0}, "from": {"color": 0}, "noSync": true,
-              "properties": {"transition": "d", "alpha": 0.5, "x": 3, "y": 40}})"));
+              "properties": {"transition": "d", "alpha": 0.5, "x": 3, "y": 40, "color": 3355443}})"));
   EXPECT_TRUE(log.has("TweenTemplate T variable: y=gone not found-2. default value 0 assumed !"));
   EXPECT_THAT(TweenAnimator::getTweenNameList(layout->dataOf(*a)), ElementsAre("show", "back", "timeless", "lost"));
   EXPECT_TRUE(TweenAnimator::hasNamedTween(R"({"twname": "show"})", "show"));
