@@ -28,7 +28,7 @@
 #include "scene/quest/phase/CollaboCollectLettersPhase.h"
 #include "scene/quest/phase/CollaboPhaseArgs.h"
 #include "sorv/display/Triangle.h"
-#include "sorv/text/ColorTextField.h"
+#include "sorv/text/PartialBitmapFont.h"
 #include "sound/SoundManager.h"
 
 namespace vyx {
@@ -46,8 +46,12 @@ constexpr double OFF_SCREEN_Y = -100;
 constexpr int ALPHA_THRESHOLD = 128;
 /// Of a shard's alpha, per second of game time.
 constexpr double SHARD_FADE = 1;
-constexpr double LETTER_SIZE = 40;
-constexpr std::uint32_t LETTER_OUTLINE = 0xFFFFFF;
+/// The letters: a bold face, not thickened further, with a soft black outline.
+constexpr std::string_view LETTER_FONT = "std_bold";
+constexpr double LETTER_SIZE = 55;
+constexpr std::uint32_t LETTER_OUTLINE = 0;
+constexpr double LETTER_OUTLINE_STRENGTH = 20;
+constexpr double LETTER_OUTLINE_BLUR = 6;
 
 const physics::Material WALL_MATERIAL{1, 0, 1};
 
@@ -140,6 +144,14 @@ void CollaboCollectLettersExtended::start(const QuestSceneControl::PhaseArgs& ar
   cursor = 0;
   spawnCalls = 0;
   nextTouchTime = 0;
+  std::string letters;
+  if (data)
+    for (const auto& entry : data->scatteredString)
+      if (entry) letters += entry->letter;
+  joinedLetters = utf::decode(letters);
+  if (font) font->dispose();
+  font = PartialBitmapFont::createFont(std::string(LETTER_FONT), LETTER_SIZE, false, true, LETTER_OUTLINE,
+                                       LETTER_OUTLINE_STRENGTH, LETTER_OUTLINE_BLUR, letters);
   const std::int32_t interval = phase->dropInterval();
   if (data && interval > 0) {
     const int calls = static_cast<int>(std::ceil(static_cast<double>(phase->quizLimitTime()) / interval));
@@ -206,15 +218,16 @@ bool CollaboCollectLettersExtended::createBody(std::size_t entry) {
   jewel.image->setY(OFF_SCREEN_Y);
   bodyLayer->addChild(jewel.image);
 
-  const std::string& letter = data->scatteredString[static_cast<std::int64_t>(entry)]->letter;
-  jewel.letter = make<ColorTextField>(w, h, letter);
-  jewel.letter->setTouchable(false);
-  jewel.letter->setFontSize(LETTER_SIZE);
-  jewel.letter->setBold(true);
-  jewel.letter->setOutline(true);
-  jewel.letter->setOutlineColor(LETTER_OUTLINE);
-  jewel.letter->setTransformationParent(jewel.image.get());
-  letterLayer->addChild(jewel.letter);
+  // The letter is drawn above every jewel, but moves and turns with its own.
+  const BitmapChar* glyph =
+      font && !joinedLetters.empty() ? font->getChar(joinedLetters[entry % joinedLetters.size()]) : nullptr;
+  if (glyph && glyph->texture) {
+    jewel.letter = make<Image>(glyph->texture);
+    jewel.letter->setTouchable(false);
+    jewel.letter->setPosition((w - glyph->width()) / 2, (h - glyph->height()) / 2);
+    jewel.letter->setTransformationParent(jewel.image.get());
+    letterLayer->addChild(jewel.letter);
+  }
 
   // The outline comes from the texture's own pixels, the first time its name is asked for.
   const Ref<Bitmap> picture = pictureOf(*region, w, h);
@@ -293,8 +306,10 @@ void CollaboCollectLettersExtended::removeJewel(std::size_t index) {
   space->remove(*jewel.body);
   jewel.image->removeFromParent();
   jewel.image->dispose();
-  jewel.letter->removeFromParent();
-  jewel.letter->dispose();
+  if (jewel.letter) {
+    jewel.letter->removeFromParent();
+    jewel.letter->dispose();
+  }
   jewels.erase(jewels.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -383,6 +398,8 @@ void CollaboCollectLettersExtended::finish() {
   }
   if (spawner) control->getPhaseJuggler().remove(spawner);
   spawner = nullptr;
+  if (font) font->dispose();
+  font = nullptr;
 }
 
 void CollaboCollectLettersExtended::onDispose() {

@@ -15,7 +15,7 @@ namespace vyx {
 
 class Bitmap;
 class CollaboCollectLettersPhase;
-class ColorTextField;
+class PartialBitmapFont;
 class DelayedCall;
 class Event;
 class Image;
@@ -78,7 +78,7 @@ private:
     std::string name;
     int colorIndex = 0;
     Ref<physics::Body> body;
-    Ref<ColorTextField> letter;
+    Ref<Image> letter;
     std::int32_t letterIndex = 0;
     int taps = 0;
   };
@@ -110,6 +110,10 @@ private:
   Ref<Sprite> root;
   Ref<Sprite> bodyLayer = make<Sprite>();
   Ref<Sprite> letterLayer = make<Sprite>();
+  /// Just the characters of the quiz's letters, for the quiz that runs.
+  Ref<PartialBitmapFont> font;
+  /// The letters joined in list order: a jewel shows the one at its entry's place.
+  std::u32string joinedLetters;
   Ref<Sprite> effectLayer = make<Sprite>();
   Ref<CollectLettersData> data;
   std::vector<Jewel> jewels;

@@ -1,6 +1,7 @@
 #include "scene/quest/phase/CollaboCollectLettersPhase.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Utf.h"
 #include "engine/Engine.h"
@@ -188,7 +189,8 @@ void CollaboCollectLettersPhase::showCollectEffect(std::int32_t collector, std::
         if (CollaboPlayerUI* panel = panelOf(collector); panel && panel->getOriginDisplayObject()) {
           const DisplayObject& origin = *panel->getOriginDisplayObject();
           const Rect bounds = origin.getBounds(&origin);
-          from = DisplayTreeUtil::getCoordGlobal(origin, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+          from = DisplayTreeUtil::getCoordGlobal(origin, std::floor(bounds.x + bounds.width / 2),
+                                                std::floor(bounds.y + bounds.height / 2));
         }
         flight.sprite->setPosition(from);
         control->getUILayer().getFrontestContainer()->addChild(flight.sprite);
