@@ -2,6 +2,7 @@
 
 #include "base/Xml.h"
 #include "effects/player/EffectPlayer.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/texture/TextureAtlas.h"
 #include "platform/host/Bitmap.h"
@@ -13,6 +14,7 @@
 #include "scene/quest/collabo/CollaboCollectLettersExtended.h"
 #include "scene/quest/jewel/PhysicsUtil.h"
 #include "scene/quest/phase/CollaboCollectLettersPhase.h"
+#include "sorv/text/PartialBitmapFont.h"
 #include "support/scene/quest/CollaboFixture.h"
 
 namespace vyx {
@@ -91,6 +93,15 @@ TEST_F(JewelField, TheSpawnerDropsEveryIntervalUpToTheMostAtOnceAndCountsItsCall
   EXPECT_EQ(field()->jewelCount(), 2u) << "no more than dropNum at once";
   EXPECT_THAT(field()->jewelLetters(), ElementsAre(0, 1));
   EXPECT_EQ(field()->spawnerCalls(), 4u) << "the calls made while full are used up";
+  // Each jewel shows its own letter of the quiz's font, centred on the jewel that carries it.
+  for (std::size_t jewel = 0; jewel < 2; ++jewel) {
+    const BitmapChar* glyph = field()->letterFont()->getChar(U"Sk"[jewel]);
+    ASSERT_NE(glyph, nullptr);
+    const Ref<Image> letter = field()->jewelLetterImage(jewel);
+    ASSERT_NE(letter, nullptr);
+    EXPECT_EQ(letter->texture(), glyph->texture) << jewel;
+    EXPECT_EQ(letter->position(), Point((60 - glyph->width()) / 2, (60 - glyph->height()) / 2)) << jewel;
+  }
 }
 
 TEST_F(JewelField, ThreeCountedTapsBreakAJewelAndATapWithinTheCoolDownIsIgnored) {

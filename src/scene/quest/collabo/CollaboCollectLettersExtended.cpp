@@ -387,6 +387,10 @@ Point CollaboCollectLettersExtended::jewelPosition(std::size_t jewel) const {
   return jewels.at(jewel).body->position();
 }
 
+Ref<Image> CollaboCollectLettersExtended::jewelLetterImage(std::size_t jewel) const {
+  return jewels.at(jewel).letter;
+}
+
 void CollaboCollectLettersExtended::finish() {
   space->clear();
   while (!jewels.empty()) removeJewel(jewels.size() - 1);

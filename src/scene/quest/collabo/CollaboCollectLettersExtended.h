@@ -65,6 +65,9 @@ public:
   /// The letter positions of the jewels on the field, oldest first.
   std::vector<std::int32_t> jewelLetters() const;
   Point jewelPosition(std::size_t jewel) const;
+  /// The letter that a jewel shows, none when the font lacks it; and the font of the quiz that runs.
+  Ref<Image> jewelLetterImage(std::size_t jewel) const;
+  const Ref<PartialBitmapFont>& letterFont() const { return font; }
   const Ref<Sprite>& getBodyLayer() const { return bodyLayer; }
   const Ref<Sprite>& getEffectLayer() const { return effectLayer; }
   const physics::Space& getSpace() const { return *space; }

@@ -190,7 +190,7 @@ void CollaboCollectLettersPhase::showCollectEffect(std::int32_t collector, std::
           const DisplayObject& origin = *panel->getOriginDisplayObject();
           const Rect bounds = origin.getBounds(&origin);
           from = DisplayTreeUtil::getCoordGlobal(origin, std::floor(bounds.x + bounds.width / 2),
-                                                std::floor(bounds.y + bounds.height / 2));
+                                                 std::floor(bounds.y + bounds.height / 2));
         }
         flight.sprite->setPosition(from);
         control->getUILayer().getFrontestContainer()->addChild(flight.sprite);
