@@ -24,6 +24,11 @@ local title(kind) = art.picture(640, 104, [
       art.rect(0, 0, 360, 60, theme.panel, 30) + art.stroke(theme.brass, 3),
       art.text('PARTY QUIZ', 180, 30, 34, theme.accent),
     ]),
+    // A letter tile of the fill-letters quiz, the size of a blank.
+    mat_fillLetters1: art.picture(68, 90, [
+      art.rect(0, 5, 68, 85, '#08061a60', 14),
+      art.box(0, 0, 68, 85, [[0.05, '#4a3fa0'], [0.95, '#2a235f']], 14, theme.rim),
+    ]),
   } + {
     ['collaboQuizTitle_' + (10 * (i + 1))]: title(kinds[i])
     for i in std.range(0, std.length(kinds) - 1)

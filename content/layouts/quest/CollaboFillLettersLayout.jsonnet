@@ -27,7 +27,7 @@ ui.layout([
   ]) + ui.tweens({ twname: 'answer', time: 0.5, properties: { alpha: 1 } }),
   dnd('DropTargetComponent', 'dragLetterGroup', [140, 580, 360, 180], [
     dnd('DragSourceComponent', 'drag', [0, 0, 72, 90], [
-      ui.plate('image', [2, 0, 68, 90], 'secondary'),
+      ui.image('image', [2, 0, 68, 90], 'collabo0@mat_fillLetters1') + ui.pivot(34, 45),
       ui.heading('text', [2, 0, 68, 84], '', theme.size.display),
     ]) + ui.tweens({ twname: 'correct', time: 0.3, from: { scaleX: 1.3, scaleY: 1.3 }, properties: { scaleX: 1, scaleY: 1 } }),
   ]),

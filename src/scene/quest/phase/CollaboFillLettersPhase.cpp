@@ -6,9 +6,11 @@
 #include "effects/player/EffectPlayerManager.h"
 #include "engine/Engine.h"
 #include "layout/SpriteExtractor.h"
+#include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/controls/dnd/DragDropEvent.h"
 #include "platform/controls/dnd/DragDropManager.h"
+#include "platform/display/Image.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/QuizRecords.h"
@@ -33,6 +35,7 @@ constexpr double ANSWER_DELAY = 1.5;
 constexpr double ANSWER_LETTERS_DELAY = 2;
 /// More blanks than a row can hold would come from a malformed start.
 constexpr std::int32_t MOST_LETTERS = 20;
+constexpr std::string_view TILE_TEXTURE = "collabo0@mat_fillLetters1";
 constexpr const char* CORRECT_EFFECT = "efx-fillLeters_correct";
 constexpr const char* INCORRECT_EFFECT = "efx-fillLeters_incorrect";
 
@@ -164,9 +167,19 @@ std::int32_t CollaboFillLettersPhase::takeDragLetter(const std::string& letter) 
     view->setDragSourceListener(listenersOf(listener));
     view->setAcceptDrop(false);
     dragLetterGroup->addChild(view);
-    dragLetterCache.push_back({view, DisplayTreeUtil::get<ColorTextField>(*view, "text")});
+    dragLetterCache.push_back(
+        {view, DisplayTreeUtil::get<ColorTextField>(*view, "text"), DisplayTreeUtil::get<Image>(*view, "image")});
   }
   Tile& tile = dragLetterCache[i];
+  TextureCollector::loadTexture(std::string(TILE_TEXTURE), bind([this, slot](const Ref<Texture>& texture) {
+                                  const auto index = static_cast<std::size_t>(slot);
+                                  if (!texture || index >= dragLetterCache.size()) return;
+                                  Image& image = *dragLetterCache[index].image;
+                                  image.setTexture(texture);
+                                  image.readjustSize();
+                                  image.setPivotX(texture->width() / 2);
+                                  image.setPivotY(texture->height() / 2);
+                                }));
   tile.letter = letter;
   tile.text->setText(letter);
   tile.dragDisabled = false;

@@ -61,6 +61,7 @@ private:
   struct Tile {
     Ref<DragSourceComponent> view;
     Ref<ColorTextField> text;
+    Ref<Image> image;
     std::string letter;
     bool dragDisabled = false;
   };
