@@ -3,6 +3,8 @@
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "effects/player/EffectPlayer.h"
+#include "platform/display/Display.h"
+#include "platform/display/Stage.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/QuestScene.h"
@@ -16,6 +18,7 @@
 #include "scene/quest/phase/CollaboSurvivalQuizPhase.h"
 #include "scene/quest/phase/SkillPerformancePhase.h"
 #include "scene/quest/ui/CollaboPlayerUI.h"
+#include "scene/quest/ui/PopupBattleLogManager.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "server/battle/Battle.h"
@@ -222,6 +225,14 @@ TEST_P(SkillQuizKinds, ComesBackToTheTurnsWithClientAndServerAgreed) {
   CollaboQuizPhase& phase = run.use();
   EXPECT_EQ(run.battle->collabo()->type(), kind.type);
   game.shot("collabo-skill-kind-" + std::to_string(kind.type));
+  {
+    // The skill's line in the battle log pops up clear of the quiz's card.
+    const Ref<PopupBattleLogManager>& log = run.scene->getUILayer().getPopupBattleLog();
+    ASSERT_GT(log->numChildren(), 0);
+    const Rect line = log->getBounds(&Display::stage());
+    const Rect card = DisplayTreeUtil::get(*phase.getDisplaySprite(), "QuestionGroup")->getBounds(&Display::stage());
+    EXPECT_LE(line.bottom(), card.y) << "line " << line.y << " to " << line.bottom() << ", card from " << card.y;
+  }
   if (kind.answers) {
     game.wait(kind.wait);
     if (!run.battle->collabo()->isOver()) run.tapOption(run.battle->collabo()->correctOption());
