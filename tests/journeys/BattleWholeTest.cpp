@@ -413,6 +413,37 @@ TEST(BattleWhole, TheCastsSkippedQuizMoviesAreNotReportedOverByThePlayersClient)
   EXPECT_FALSE(run.battle->isOver());
 }
 
+TEST(BattleWhole, APlayersSkillWithoutItsPartyQuizReportsTheEndOfItsMovieOnce) {
+  // The player's first book is a charged skill on the enemies that goes off without its party quiz; the cast has
+  // none to use, and the enemies outlast it.
+  std::int32_t instant = 0;
+  WholeBattle run{[&instant](BattleSetupInfo& setup) {
+    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+      if (skill->skipCollaboQuiz && (skill->target & SkillDef::TARGETMASK_OPPONENT) != 0 && !skill->chanceQuizSkill &&
+          GameSetting::getBook(id)) {
+        instant = id;
+      }
+    }
+    ASSERT_NE(instant, 0);
+    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+    for (const auto& player : setup.players) {
+      if (player->pseudoPlayer) {
+        player->skillPoint = 0;
+        continue;
+      }
+      if (!player->skillBookIds.empty()) player->skillBookIds[0] = instant;
+      player->skillPoint = 500;
+      player->hp = player->status->maxHp = 1000000;
+    }
+  }};
+  ASSERT_EQ(run.chargedSkill(), 0);
+  run.useSkill(0, "instant");
+  run.game.wait(6);
+  EXPECT_EQ(run.battle->receivedCount(P::QUEST_C_CHANCEQUIZ_MOVIE_FINISH), 1);
+  EXPECT_TRUE(run.scene->getMyPlayerModel()->getSkillBook(0)->isUsedSkill());
+  EXPECT_FALSE(run.battle->isOver());
+}
+
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.waitFor("TitleScene");
