@@ -17,6 +17,9 @@
 #include "scene/quest/phase/QuizAnswerPhase.h"
 #include "scene/quest/phase/QuizChoicePhase.h"
 #include "scene/quest/phase/SkillMoviePhase.h"
+#include "scene/quest/phase/SkillTargetChoicePhase.h"
+#include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -49,12 +52,12 @@ struct WholeBattle {
   Ref<QuestScene> scene;
   Ref<server::Battle> battle;
 
-  /// `arrange` changes the server's battle before the client has seen it.
-  explicit WholeBattle(const std::function<void(BattleSetupInfo&)>& arrange = {}) {
+  /// `arrange` changes the server's battle of `zone` before the client has seen it.
+  explicit WholeBattle(const std::function<void(BattleSetupInfo&)>& arrange = {}, std::int32_t zone = 1) {
     game.waitFor("TitleScene");
     game.tap("TitleScene/quad");
     game.waitFor("HomeScene");
-    result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+    result = game.server->battles.open(UserDataWrapper::data()->uid, zone);
     result->questData->background = 1;
     if (arrange) arrange(*game.server->battles.find(result->sessionId)->setup());
     Navigator::get().toQuest(result, false);
@@ -442,6 +445,106 @@ TEST(BattleWhole, APlayersSkillWithoutItsPartyQuizReportsTheEndOfItsMovieOnce) {
   EXPECT_EQ(run.battle->receivedCount(P::QUEST_C_CHANCEQUIZ_MOVIE_FINISH), 1);
   EXPECT_TRUE(run.scene->getMyPlayerModel()->getSkillBook(0)->isUsedSkill());
   EXPECT_FALSE(run.battle->isOver());
+}
+
+TEST(BattleWhole, ASkillLooksForItsTargetWithMarksAndHintsAndPutsTheFieldBackAfter) {
+  // Two enemies; the player holds a charged skill on any one enemy and one on any party member.
+  std::int32_t onAnEnemy = 0;
+  std::int32_t onAMember = 0;
+  WholeBattle run{[&](BattleSetupInfo& setup) {
+    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+      if (!GameSetting::getBook(id)) continue;
+      if (skill->target == (SkillDef::TARGETMASK_OPPONENT | SkillDef::TARGETMASK_ANY)) onAnEnemy = id;
+      if (skill->target == SkillDef::TARGET_FRIEND_ANY) onAMember = id;
+    }
+    ASSERT_NE(onAnEnemy, 0);
+    ASSERT_NE(onAMember, 0);
+    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+    for (const auto& player : setup.players) {
+      player->skillPoint = 0;
+      if (player->pseudoPlayer || player->skillBookIds.size() < 2) continue;
+      player->skillBookIds[0] = onAnEnemy;
+      player->skillBookIds[1] = onAMember;
+      player->skillPoint = 500;
+      player->correctCount = player->consecutiveCorrectCount = 50;
+      for (std::int32_t& count : player->correctCountDifficulty) count = 50;
+    }
+  }, 2};
+  QuestUILayer& ui = run.scene->getUILayer();
+  const Ref<EnemyGroupUI>& enemies = ui.getEnemyGroup();
+  const Ref<PlayerGroupUI>& party = ui.getPlayerGroup();
+  ASSERT_GE(enemies->getEnemyCount(), 2);
+  const auto players = static_cast<std::int32_t>(run.scene->getPlayerModels().size());
+  ASSERT_GE(players, 2);
+  const auto aim = [&](std::int32_t index) {
+    std::int32_t answered = 99;
+    run.scene->sendUseSkill(index, bindStatic([&answered](std::int32_t result) { answered = result; }));
+    run.game.waitUntil("the skill's answer", [&] { return answered != 99; });
+    ASSERT_EQ(answered, P::RESPONSE_SUCCESS);
+    run.scene->changePhase(Phase::PHASE_SKILL_TARGET_CHOICE,
+                           {run.scene->getMyPlayerModel()->getSkillBook(index)->getSkillDef(), index});
+    run.game.wait(1);
+  };
+  const auto ringsShown = [&] {
+    std::vector<bool> shown;
+    for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) shown.push_back(enemies->getEnemyUI(i)->isTargetRingShown());
+    return shown;
+  };
+  const auto marksShown = [&] {
+    std::vector<bool> shown;
+    for (std::int32_t slot = 0; slot < players; ++slot) {
+      shown.push_back(party->getPlayerUIAt(slot)->isTargetMarkShown());
+    }
+    return shown;
+  };
+  const auto cancel = [&] {
+    run.game.tap("cancel");
+    run.game.waitUntil("the turns again", [&] { return run.scene->isInQuizChoicePhase(); });
+    run.game.wait(1);
+  };
+
+  // On any enemy: the enemies step into their target layout, the front one is marked and each hints at a tap.
+  aim(0);
+  EXPECT_TRUE(enemies->isSkillTargetMode());
+  const std::int32_t front = enemies->getFrontEnemyIndex();
+  std::vector<bool> expected(static_cast<std::size_t>(enemies->getEnemyCount()), false);
+  expected[static_cast<std::size_t>(front)] = true;
+  EXPECT_EQ(ringsShown(), expected);
+  for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) EXPECT_TRUE(enemies->getEnemyUI(i)->isFingerShown()) << i;
+  run.game.shot("target-enemy");
+  // Another enemy chosen: the mark moves to it alone.
+  auto* phase = dynamic_cast<SkillTargetChoicePhase*>(run.scene->getCurrentPhase());
+  ASSERT_NE(phase, nullptr);
+  const std::int32_t other = (front + 1) % enemies->getEnemyCount();
+  phase->enemyTriggered(other);
+  EXPECT_EQ(phase->getCurrentTargetIndex(), other);
+  std::fill(expected.begin(), expected.end(), false);
+  expected[static_cast<std::size_t>(other)] = true;
+  EXPECT_EQ(ringsShown(), expected);
+  cancel();
+  EXPECT_FALSE(enemies->isSkillTargetMode());
+  std::fill(expected.begin(), expected.end(), false);
+  EXPECT_EQ(ringsShown(), expected);
+  for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) EXPECT_FALSE(enemies->getEnemyUI(i)->isFingerShown()) << i;
+
+  // On any member: the own panel is marked first, and a tap moves the mark to the member tapped.
+  aim(1);
+  const std::int32_t own = run.scene->getMyPlayerIndex();
+  std::vector<bool> marks(static_cast<std::size_t>(players), false);
+  marks[0] = true;
+  EXPECT_EQ(marksShown(), marks);
+  phase = dynamic_cast<SkillTargetChoicePhase*>(run.scene->getCurrentPhase());
+  ASSERT_NE(phase, nullptr);
+  EXPECT_EQ(phase->getCurrentTargetIndex(), own);
+  const std::int32_t next = (own + 1) % players;
+  phase->playerTriggered(next);
+  std::fill(marks.begin(), marks.end(), false);
+  marks[static_cast<std::size_t>(run.scene->getPlayerPosition(next))] = true;
+  EXPECT_EQ(marksShown(), marks);
+  run.game.shot("target-member");
+  cancel();
+  std::fill(marks.begin(), marks.end(), false);
+  EXPECT_EQ(marksShown(), marks);
 }
 
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
