@@ -547,6 +547,40 @@ TEST(BattleWhole, ASkillLooksForItsTargetWithMarksAndHintsAndPutsTheFieldBackAft
   EXPECT_EQ(marksShown(), marks);
 }
 
+TEST(BattleWhole, AChanceQuizThatABarrierStopsShowsTheShieldAndChangesNothing) {
+  WholeBattle run;
+  const Ref<Sprite>& effects = run.scene->getUILayer().getEffectContainer();
+  const Ref<PlayerModel> own = run.scene->getMyPlayerModel();
+  const Ref<EnemyModel> enemy = run.scene->getEnemyModel(0);
+  const std::int32_t ownHp = own->getPlayerInfo()->hp;
+  const std::int32_t ownPoints = own->getSkillPoint();
+  const std::int32_t enemyHp = enemy->getEnemyInfo()->hp;
+  for (const bool onPlayers : {true, false}) {
+    auto param = make<ChanceQuizParam>();
+    param->type = onPlayers ? SkillDef::CHANCEQUIZ_TYPE_HEAL : SkillDef::CHANCEQUIZ_TYPE_ATTACK;
+    param->playerTarget = onPlayers;
+    const auto packet = PacketUtil::createWithInt(P::QUEST_S_CHANCEQUIZ_PERFORMED, {own->getPlayerIndex()});
+    packet->payloadObj0 = param;
+    if (onPlayers) {
+      IntList values{0, 0, 0, 0};
+      values[own->getPlayerIndex()] = -1;
+      packet->payloadObj1 = values;
+    } else {
+      auto hits = make<SkillAttackResult>();
+      hits->damage = IntList{-1};
+      hits->heavyDamage = IntList{0};
+      hits->elementLength = 1;
+      packet->payloadObj1 = hits;
+    }
+    const int before = effects->numChildren();
+    run.scene->processPacket(packet);
+    EXPECT_EQ(effects->numChildren(), before + 1) << (onPlayers ? "on the party" : "on an enemy");
+  }
+  EXPECT_EQ(own->getPlayerInfo()->hp, ownHp);
+  EXPECT_EQ(own->getSkillPoint(), ownPoints);
+  EXPECT_EQ(enemy->getEnemyInfo()->hp, enemyHp);
+}
+
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.waitFor("TitleScene");

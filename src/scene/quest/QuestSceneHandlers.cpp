@@ -24,6 +24,7 @@
 #include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/QuizBackgroundUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
+#include "sorv/text/PartialBitmapFont.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -391,6 +392,8 @@ void QuestScene::revealBattle() {
 }
 
 void QuestScene::onStartBattle(const Ref<Packet>& packet) {
+  // The battle's run-time fonts draw plainly until the result.
+  PartialBitmapFont::setForceHighQuality(false);
   Engine::hideLoading(0);
   const std::int32_t rarity = packet->payloadInt.getOr(0);
   const std::int32_t wait = GameSetting::rule()->rareEnemyApperPerformanceTime.getOr(rarity);
