@@ -14,6 +14,7 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/PlayerUI.h"
 #include "ui/battle/EmotionManager.h"
@@ -105,8 +106,10 @@ void QuestScene::onChainBattle(const Ref<Packet>& packet) {
 
 Ref<DisplayObject> QuestScene::getEmotionTargetSprite(std::int32_t playerIndex) const {
   if (isInResultPhase()) return getResultPlayerUI(playerIndex);
-  // The icons of a cooperative quiz come with its phases.
-  if (isInCollaboQuizPhase()) return nullptr;
+  if (isInCollaboQuizPhase()) {
+    const Ref<CollaboPlayerUI> icon = uiLayer->getCollaboPlayerUI(playerIndex);
+    return icon ? icon->getOriginDisplayObject() : nullptr;
+  }
   const Ref<PlayerUI> panel = uiLayer->getPlayerUI(playerIndex);
   return panel ? Ref<DisplayObject>(panel->getOriginDisplayObject()) : nullptr;
 }

@@ -40,6 +40,8 @@ constexpr double BATTLE_READY_DELAY = 1;
 constexpr double ENEMIES_DELAY = 1.2;
 constexpr double START_PERFORMANCE_DELAY = 1.25;
 constexpr double FINISH_DELAY = 0.5;
+/// After the lose voice, the fallen party lies still.
+constexpr double ALL_DEAD_DELAY = 1;
 /// Other players' panels show their new skill points a little after the event.
 constexpr double OTHER_PANEL_REFRESH_DELAY = 0.5;
 
@@ -434,6 +436,14 @@ void QuestScene::onFinishBattle(const Ref<Packet>& packet) {
                          if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {
                            voices->playLeaderVoice(*getMyPlayerModel(), BookDef::BATTLE_SITUATION_LOSE);
                          }
+                       }
+                       if (!victory) {
+                         juggler->delayCall(bind([this] {
+                                              if (const Ref<PlayerGroupUI>& party = uiLayer->getPlayerGroup()) {
+                                                party->onAllDead();
+                                              }
+                                            }),
+                                            ALL_DEAD_DELAY);
                        }
                        uiLayer->removeEnterFrame();
                        uiLayer->hideCollaboQuizTitle();

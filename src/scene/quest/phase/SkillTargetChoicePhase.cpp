@@ -112,9 +112,13 @@ void SkillTargetChoicePhase::setSkillInfo() {
   const Ref<DisplayObject> jobMismatch = DisplayTreeUtil::get(*skillInfo, "1");
   const Ref<DisplayObject> levelShortage = DisplayTreeUtil::get(*skillInfo, "0");
   const Ref<ColorTextField> powerField = DisplayTreeUtil::get<ColorTextField>(*skillInfo, "power");
+  const bool shortage = (mismatch || power != 100) && own->getSkillBookLevel(currentSkillIndex) < own->getDeckLevel();
   jobMismatch->setVisible(mismatch);
-  levelShortage->setVisible((mismatch || power != 100) &&
-                            own->getSkillBookLevel(currentSkillIndex) < own->getDeckLevel());
+  levelShortage->setVisible(shortage);
+  // One tag stands first; two stand side by side.
+  const std::string_view place = mismatch && shortage ? "pos1" : "pos0";
+  if (mismatch) TweenAnimator::startItself(jobMismatch, place);
+  if (shortage) TweenAnimator::startItself(levelShortage, place);
   powerField->setText(powerText(power));
   powerField->setVisible(power != 100);
   DisplayTreeUtil::get<ColorTextField>(*displaySprite, "coopInfo")
