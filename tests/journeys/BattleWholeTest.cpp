@@ -20,6 +20,8 @@
 #include "scene/quest/phase/SkillTargetChoicePhase.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -579,6 +581,50 @@ TEST(BattleWhole, AChanceQuizThatABarrierStopsShowsTheShieldAndChangesNothing) {
   EXPECT_EQ(own->getPlayerInfo()->hp, ownHp);
   EXPECT_EQ(own->getSkillPoint(), ownPoints);
   EXPECT_EQ(enemy->getEnemyInfo()->hp, enemyHp);
+}
+
+TEST(BattleWhole, AChanceSkillHandsThePlayerAChanceCardThatTellsItsEffectAndItsGiver) {
+  // The player's first book is a charged chance skill that heals; the cast has nothing to use.
+  WholeBattle run{[](BattleSetupInfo& setup) {
+    std::int32_t healing = 0;
+    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+      if (skill->chanceQuizSkill && skill->typeParam.getOr(0) == SkillDef::CHANCEQUIZ_TYPE_HEAL &&
+          GameSetting::getBook(id)) {
+        healing = id;
+      }
+    }
+    ASSERT_NE(healing, 0);
+    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+    for (const auto& player : setup.players) {
+      player->skillPoint = 0;
+      if (player->pseudoPlayer || player->skillBookIds.empty()) continue;
+      player->skillBookIds[0] = healing;
+      player->skillPoint = 500;
+      player->hp = player->status->maxHp = 1000000;
+    }
+  }};
+  run.useSkill(0, "chance");
+  run.game.waitUntil("the chance card", [&] {
+    for (const auto& quiz : run.scene->getMyPlayerModel()->getChanceQuizzes()) {
+      if (quiz) return run.scene->isInQuizChoicePhase();
+    }
+    return false;
+  });
+  run.game.wait(1);
+  auto* choice = dynamic_cast<QuizChoicePhase*>(run.scene->getCurrentPhase());
+  ASSERT_NE(choice, nullptr);
+  const auto& chances = run.scene->getMyPlayerModel()->getChanceQuizzes();
+  std::int32_t slot = 0;
+  while (slot < 3 && !chances[static_cast<std::size_t>(slot)]) ++slot;
+  const Ref<ChanceChoiceOptionUI>& card = choice->getChanceChoiceOption(slot);
+  EXPECT_TRUE(card->isVisible());
+  EXPECT_FALSE(choice->getChoiceOption(slot)->isVisible());
+  // The healing that a right answer brings, in the line of the card, and the player who gave it.
+  EXPECT_EQ(card->getEffectText(),
+            GameSetting::getUIText("skilloption.corrected") + GameSetting::getUIText("skilloption.chance.type.10"));
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*card->getDisplaySprite(), "givePlayerName")->text(),
+            run.scene->getMyPlayerModel()->getPlayerName());
+  run.game.shot("chance-card");
 }
 
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
