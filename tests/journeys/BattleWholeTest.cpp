@@ -627,6 +627,18 @@ TEST(BattleWhole, AChanceSkillHandsThePlayerAChanceCardThatTellsItsEffectAndItsG
   run.game.shot("chance-card");
 }
 
+TEST(BattleWhole, TheSkillButtonCountsThePointsOfEachRightAnswer) {
+  WholeBattle run{[](BattleSetupInfo& setup) {
+    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  }};
+  const Ref<PlayerModel> own = run.scene->getMyPlayerModel();
+  const std::int32_t before = own->getSkillPoint();
+  for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(run.answer(true));
+  run.game.wait(2);
+  ASSERT_GT(own->getSkillPoint(), before);
+  EXPECT_EQ(run.game.find("skillpoint").as<ColorTextField>()->text(), std::to_string(own->getSkillPoint()));
+}
+
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.waitFor("TitleScene");
