@@ -454,24 +454,25 @@ TEST(BattleWhole, ASkillLooksForItsTargetWithMarksAndHintsAndPutsTheFieldBackAft
   std::int32_t onAnEnemy = 0;
   std::int32_t onAMember = 0;
   WholeBattle run{[&](BattleSetupInfo& setup) {
-    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
-      if (!GameSetting::getBook(id)) continue;
-      if (skill->target == (SkillDef::TARGETMASK_OPPONENT | SkillDef::TARGETMASK_ANY)) onAnEnemy = id;
-      if (skill->target == SkillDef::TARGET_FRIEND_ANY) onAMember = id;
-    }
-    ASSERT_NE(onAnEnemy, 0);
-    ASSERT_NE(onAMember, 0);
-    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
-    for (const auto& player : setup.players) {
-      player->skillPoint = 0;
-      if (player->pseudoPlayer || player->skillBookIds.size() < 2) continue;
-      player->skillBookIds[0] = onAnEnemy;
-      player->skillBookIds[1] = onAMember;
-      player->skillPoint = 500;
-      player->correctCount = player->consecutiveCorrectCount = 50;
-      for (std::int32_t& count : player->correctCountDifficulty) count = 50;
-    }
-  }, 2};
+                    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+                      if (!GameSetting::getBook(id)) continue;
+                      if (skill->target == (SkillDef::TARGETMASK_OPPONENT | SkillDef::TARGETMASK_ANY)) onAnEnemy = id;
+                      if (skill->target == SkillDef::TARGET_FRIEND_ANY) onAMember = id;
+                    }
+                    ASSERT_NE(onAnEnemy, 0);
+                    ASSERT_NE(onAMember, 0);
+                    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+                    for (const auto& player : setup.players) {
+                      player->skillPoint = 0;
+                      if (player->pseudoPlayer || player->skillBookIds.size() < 2) continue;
+                      player->skillBookIds[0] = onAnEnemy;
+                      player->skillBookIds[1] = onAMember;
+                      player->skillPoint = 500;
+                      player->correctCount = player->consecutiveCorrectCount = 50;
+                      for (std::int32_t& count : player->correctCountDifficulty) count = 50;
+                    }
+                  },
+                  2};
   QuestUILayer& ui = run.scene->getUILayer();
   const Ref<EnemyGroupUI>& enemies = ui.getEnemyGroup();
   const Ref<PlayerGroupUI>& party = ui.getPlayerGroup();
@@ -489,7 +490,8 @@ TEST(BattleWhole, ASkillLooksForItsTargetWithMarksAndHintsAndPutsTheFieldBackAft
   };
   const auto ringsShown = [&] {
     std::vector<bool> shown;
-    for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) shown.push_back(enemies->getEnemyUI(i)->isTargetRingShown());
+    for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i)
+      shown.push_back(enemies->getEnemyUI(i)->isTargetRingShown());
     return shown;
   };
   const auto marksShown = [&] {
@@ -527,7 +529,8 @@ TEST(BattleWhole, ASkillLooksForItsTargetWithMarksAndHintsAndPutsTheFieldBackAft
   EXPECT_FALSE(enemies->isSkillTargetMode());
   std::fill(expected.begin(), expected.end(), false);
   EXPECT_EQ(ringsShown(), expected);
-  for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) EXPECT_FALSE(enemies->getEnemyUI(i)->isFingerShown()) << i;
+  for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i)
+    EXPECT_FALSE(enemies->getEnemyUI(i)->isFingerShown()) << i;
 
   // On any member: the own panel is marked first, and a tap moves the mark to the member tapped.
   aim(1);

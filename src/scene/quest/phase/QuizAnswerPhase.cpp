@@ -229,19 +229,20 @@ void QuizAnswerPhase::playAttack(bool correct, double charge, double delay) {
   // Once the battle has moved on, as at its end, the turn stays over.
   if (isPhaseChanged()) return;
   // The skill button comes back just before the next cards.
-  control->getSceneJuggler().delayCall(
-      bind([this, correct] {
-        if (const Ref<StatusBarUI>& bar = control->getUILayer().getStatusBarUI()) bar->showSkillButton();
-        // The points that the answer brought show on the own panel a moment later.
-        control->getSceneJuggler().delayCall(bind([this, correct] {
+  control->getSceneJuggler().delayCall(bind([this, correct] {
+                                         if (const Ref<StatusBarUI>& bar = control->getUILayer().getStatusBarUI())
+                                           bar->showSkillButton();
+                                         // The points that the answer brought show on the own panel a moment later.
+                                         control->getSceneJuggler().delayCall(
+                                             bind([this, correct] {
                                                const Ref<PlayerGroupUI>& party = control->getUILayer().getPlayerGroup();
                                                if (party && party->getMyPlayerUI()) {
                                                  party->getMyPlayerUI()->onSkillPointChanged(correct);
                                                }
                                              }),
                                              SKILL_POINT_REFRESH_DELAY);
-      }),
-      std::max(0.0, delay + charge - 0.1));
+                                       }),
+                                       std::max(0.0, delay + charge - 0.1));
   control->getPhaseJuggler().delayCall(bind([this] { control->changePhase(PHASE_QUIZ_CHOICE); }), delay + charge);
 }
 

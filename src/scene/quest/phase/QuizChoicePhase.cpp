@@ -102,7 +102,8 @@ SkillEffectInfoUI& ChanceChoiceOptionUI::effectInfo() {
   if (!skillEffectInfo) {
     std::optional<SkillEffectInfoUI::Textures> textures;
     if (control) textures = control->getUILayer().getStatusEffectTextures();
-    skillEffectInfo = make<SkillEffectInfoUI>(DisplayTreeUtil::get<Sprite>(*displaySprite, "skillEffectInfo"), textures);
+    skillEffectInfo =
+        make<SkillEffectInfoUI>(DisplayTreeUtil::get<Sprite>(*displaySprite, "skillEffectInfo"), textures);
   }
   return *skillEffectInfo;
 }
