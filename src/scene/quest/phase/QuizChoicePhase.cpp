@@ -80,6 +80,7 @@ void ChoiceOptionUI::setDifficulty(const QuizData& quiz) {
   const auto level = static_cast<std::size_t>(VyxUtil::getQuizDifficulty(quiz.correctPercent));
   if (level < params->difficultyTextures.size() && params->difficultyTextures[level]) {
     difficultyImage->setTexture(params->difficultyTextures[level]);
+    difficultyImage->readjustSize();
   }
 }
 
