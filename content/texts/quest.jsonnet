@@ -13,8 +13,6 @@
   '%quest.notice.failed': 'Defeated',
   // The chance card of a turn.
   'skilloption.chance.diying': 'Your hero is down:\nthe chance waits for a revival.',
-  'skilloption.chance.players': 'Right: a boon for the party',
-  'skilloption.chance.enemies': 'Right: a blow to the enemies',
   // The confirmation of a skill's target.
   'skill.charenge.chance': 'It hands a chance question to its target.',
   'skill.charenge.normal': 'Use this skill?',

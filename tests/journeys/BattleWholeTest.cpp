@@ -17,6 +17,11 @@
 #include "scene/quest/phase/QuizAnswerPhase.h"
 #include "scene/quest/phase/QuizChoicePhase.h"
 #include "scene/quest/phase/SkillMoviePhase.h"
+#include "scene/quest/phase/SkillTargetChoicePhase.h"
+#include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -49,12 +54,12 @@ struct WholeBattle {
   Ref<QuestScene> scene;
   Ref<server::Battle> battle;
 
-  /// `arrange` changes the server's battle before the client has seen it.
-  explicit WholeBattle(const std::function<void(BattleSetupInfo&)>& arrange = {}) {
+  /// `arrange` changes the server's battle of `zone` before the client has seen it.
+  explicit WholeBattle(const std::function<void(BattleSetupInfo&)>& arrange = {}, std::int32_t zone = 1) {
     game.waitFor("TitleScene");
     game.tap("TitleScene/quad");
     game.waitFor("HomeScene");
-    result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+    result = game.server->battles.open(UserDataWrapper::data()->uid, zone);
     result->questData->background = 1;
     if (arrange) arrange(*game.server->battles.find(result->sessionId)->setup());
     Navigator::get().toQuest(result, false);
@@ -411,6 +416,230 @@ TEST(BattleWhole, TheCastsSkippedQuizMoviesAreNotReportedOverByThePlayersClient)
   run.game.wait(6);
   EXPECT_EQ(run.battle->receivedCount(P::QUEST_C_CHANCEQUIZ_MOVIE_FINISH), 0);
   EXPECT_FALSE(run.battle->isOver());
+}
+
+TEST(BattleWhole, APlayersSkillWithoutItsPartyQuizReportsTheEndOfItsMovieOnce) {
+  // The player's first book is a charged skill on the enemies that goes off without its party quiz; the cast has
+  // none to use, and the enemies outlast it.
+  std::int32_t instant = 0;
+  WholeBattle run{[&instant](BattleSetupInfo& setup) {
+    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+      if (skill->skipCollaboQuiz && (skill->target & SkillDef::TARGETMASK_OPPONENT) != 0 && !skill->chanceQuizSkill &&
+          GameSetting::getBook(id)) {
+        instant = id;
+      }
+    }
+    ASSERT_NE(instant, 0);
+    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+    for (const auto& player : setup.players) {
+      if (player->pseudoPlayer) {
+        player->skillPoint = 0;
+        continue;
+      }
+      if (!player->skillBookIds.empty()) player->skillBookIds[0] = instant;
+      player->skillPoint = 500;
+      player->hp = player->status->maxHp = 1000000;
+    }
+  }};
+  ASSERT_EQ(run.chargedSkill(), 0);
+  run.useSkill(0, "instant");
+  run.game.wait(6);
+  EXPECT_EQ(run.battle->receivedCount(P::QUEST_C_CHANCEQUIZ_MOVIE_FINISH), 1);
+  EXPECT_TRUE(run.scene->getMyPlayerModel()->getSkillBook(0)->isUsedSkill());
+  EXPECT_FALSE(run.battle->isOver());
+}
+
+TEST(BattleWhole, ASkillLooksForItsTargetWithMarksAndHintsAndPutsTheFieldBackAfter) {
+  // Two enemies; the player holds a charged skill on any one enemy and one on any party member.
+  std::int32_t onAnEnemy = 0;
+  std::int32_t onAMember = 0;
+  WholeBattle run{[&](BattleSetupInfo& setup) {
+                    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+                      if (!GameSetting::getBook(id)) continue;
+                      if (skill->target == (SkillDef::TARGETMASK_OPPONENT | SkillDef::TARGETMASK_ANY)) onAnEnemy = id;
+                      if (skill->target == SkillDef::TARGET_FRIEND_ANY) onAMember = id;
+                    }
+                    ASSERT_NE(onAnEnemy, 0);
+                    ASSERT_NE(onAMember, 0);
+                    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+                    for (const auto& player : setup.players) {
+                      player->skillPoint = 0;
+                      if (player->pseudoPlayer || player->skillBookIds.size() < 2) continue;
+                      player->skillBookIds[0] = onAnEnemy;
+                      player->skillBookIds[1] = onAMember;
+                      player->skillPoint = 500;
+                      player->correctCount = player->consecutiveCorrectCount = 50;
+                      for (std::int32_t& count : player->correctCountDifficulty) count = 50;
+                    }
+                  },
+                  2};
+  QuestUILayer& ui = run.scene->getUILayer();
+  const Ref<EnemyGroupUI>& enemies = ui.getEnemyGroup();
+  const Ref<PlayerGroupUI>& party = ui.getPlayerGroup();
+  ASSERT_GE(enemies->getEnemyCount(), 2);
+  const auto players = static_cast<std::int32_t>(run.scene->getPlayerModels().size());
+  ASSERT_GE(players, 2);
+  const auto aim = [&](std::int32_t index) {
+    std::int32_t answered = 99;
+    run.scene->sendUseSkill(index, bindStatic([&answered](std::int32_t result) { answered = result; }));
+    run.game.waitUntil("the skill's answer", [&] { return answered != 99; });
+    ASSERT_EQ(answered, P::RESPONSE_SUCCESS);
+    run.scene->changePhase(Phase::PHASE_SKILL_TARGET_CHOICE,
+                           {run.scene->getMyPlayerModel()->getSkillBook(index)->getSkillDef(), index});
+    run.game.wait(1);
+  };
+  const auto ringsShown = [&] {
+    std::vector<bool> shown;
+    for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i)
+      shown.push_back(enemies->getEnemyUI(i)->isTargetRingShown());
+    return shown;
+  };
+  const auto marksShown = [&] {
+    std::vector<bool> shown;
+    for (std::int32_t slot = 0; slot < players; ++slot) {
+      shown.push_back(party->getPlayerUIAt(slot)->isTargetMarkShown());
+    }
+    return shown;
+  };
+  const auto cancel = [&] {
+    run.game.tap("cancel");
+    run.game.waitUntil("the turns again", [&] { return run.scene->isInQuizChoicePhase(); });
+    run.game.wait(1);
+  };
+
+  // On any enemy: the enemies step into their target layout, the front one is marked and each hints at a tap.
+  aim(0);
+  EXPECT_TRUE(enemies->isSkillTargetMode());
+  const std::int32_t front = enemies->getFrontEnemyIndex();
+  std::vector<bool> expected(static_cast<std::size_t>(enemies->getEnemyCount()), false);
+  expected[static_cast<std::size_t>(front)] = true;
+  EXPECT_EQ(ringsShown(), expected);
+  for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) EXPECT_TRUE(enemies->getEnemyUI(i)->isFingerShown()) << i;
+  run.game.shot("target-enemy");
+  // Another enemy chosen: the mark moves to it alone.
+  auto* phase = dynamic_cast<SkillTargetChoicePhase*>(run.scene->getCurrentPhase());
+  ASSERT_NE(phase, nullptr);
+  const std::int32_t other = (front + 1) % enemies->getEnemyCount();
+  phase->enemyTriggered(other);
+  EXPECT_EQ(phase->getCurrentTargetIndex(), other);
+  std::fill(expected.begin(), expected.end(), false);
+  expected[static_cast<std::size_t>(other)] = true;
+  EXPECT_EQ(ringsShown(), expected);
+  cancel();
+  EXPECT_FALSE(enemies->isSkillTargetMode());
+  std::fill(expected.begin(), expected.end(), false);
+  EXPECT_EQ(ringsShown(), expected);
+  for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i)
+    EXPECT_FALSE(enemies->getEnemyUI(i)->isFingerShown()) << i;
+
+  // On any member: the own panel is marked first, and a tap moves the mark to the member tapped.
+  aim(1);
+  const std::int32_t own = run.scene->getMyPlayerIndex();
+  std::vector<bool> marks(static_cast<std::size_t>(players), false);
+  marks[0] = true;
+  EXPECT_EQ(marksShown(), marks);
+  phase = dynamic_cast<SkillTargetChoicePhase*>(run.scene->getCurrentPhase());
+  ASSERT_NE(phase, nullptr);
+  EXPECT_EQ(phase->getCurrentTargetIndex(), own);
+  const std::int32_t next = (own + 1) % players;
+  phase->playerTriggered(next);
+  std::fill(marks.begin(), marks.end(), false);
+  marks[static_cast<std::size_t>(run.scene->getPlayerPosition(next))] = true;
+  EXPECT_EQ(marksShown(), marks);
+  run.game.shot("target-member");
+  cancel();
+  std::fill(marks.begin(), marks.end(), false);
+  EXPECT_EQ(marksShown(), marks);
+}
+
+TEST(BattleWhole, AChanceQuizThatABarrierStopsShowsTheShieldAndChangesNothing) {
+  WholeBattle run;
+  const Ref<Sprite>& effects = run.scene->getUILayer().getEffectContainer();
+  const Ref<PlayerModel> own = run.scene->getMyPlayerModel();
+  const Ref<EnemyModel> enemy = run.scene->getEnemyModel(0);
+  const std::int32_t ownHp = own->getPlayerInfo()->hp;
+  const std::int32_t ownPoints = own->getSkillPoint();
+  const std::int32_t enemyHp = enemy->getEnemyInfo()->hp;
+  for (const bool onPlayers : {true, false}) {
+    auto param = make<ChanceQuizParam>();
+    param->type = onPlayers ? SkillDef::CHANCEQUIZ_TYPE_HEAL : SkillDef::CHANCEQUIZ_TYPE_ATTACK;
+    param->playerTarget = onPlayers;
+    const auto packet = PacketUtil::createWithInt(P::QUEST_S_CHANCEQUIZ_PERFORMED, {own->getPlayerIndex()});
+    packet->payloadObj0 = param;
+    if (onPlayers) {
+      IntList values{0, 0, 0, 0};
+      values[own->getPlayerIndex()] = -1;
+      packet->payloadObj1 = values;
+    } else {
+      auto hits = make<SkillAttackResult>();
+      hits->damage = IntList{-1};
+      hits->heavyDamage = IntList{0};
+      hits->elementLength = 1;
+      packet->payloadObj1 = hits;
+    }
+    const int before = effects->numChildren();
+    run.scene->processPacket(packet);
+    EXPECT_EQ(effects->numChildren(), before + 1) << (onPlayers ? "on the party" : "on an enemy");
+  }
+  EXPECT_EQ(own->getPlayerInfo()->hp, ownHp);
+  EXPECT_EQ(own->getSkillPoint(), ownPoints);
+  EXPECT_EQ(enemy->getEnemyInfo()->hp, enemyHp);
+}
+
+TEST(BattleWhole, AChanceSkillHandsThePlayerAChanceCardThatTellsItsEffectAndItsGiver) {
+  // The player's first book is a charged chance skill that heals; the cast has nothing to use.
+  WholeBattle run{[](BattleSetupInfo& setup) {
+    std::int32_t healing = 0;
+    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+      if (skill->chanceQuizSkill && skill->typeParam.getOr(0) == SkillDef::CHANCEQUIZ_TYPE_HEAL &&
+          GameSetting::getBook(id)) {
+        healing = id;
+      }
+    }
+    ASSERT_NE(healing, 0);
+    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+    for (const auto& player : setup.players) {
+      player->skillPoint = 0;
+      if (player->pseudoPlayer || player->skillBookIds.empty()) continue;
+      player->skillBookIds[0] = healing;
+      player->skillPoint = 500;
+      player->hp = player->status->maxHp = 1000000;
+    }
+  }};
+  run.useSkill(0, "chance");
+  run.game.waitUntil("the chance card", [&] {
+    for (const auto& quiz : run.scene->getMyPlayerModel()->getChanceQuizzes()) {
+      if (quiz) return run.scene->isInQuizChoicePhase();
+    }
+    return false;
+  });
+  run.game.wait(1);
+  auto* choice = dynamic_cast<QuizChoicePhase*>(run.scene->getCurrentPhase());
+  ASSERT_NE(choice, nullptr);
+  const auto& chances = run.scene->getMyPlayerModel()->getChanceQuizzes();
+  std::int32_t slot = 0;
+  while (slot < 3 && !chances[static_cast<std::size_t>(slot)]) ++slot;
+  const Ref<ChanceChoiceOptionUI>& card = choice->getChanceChoiceOption(slot);
+  EXPECT_TRUE(card->isVisible());
+  EXPECT_FALSE(choice->getChoiceOption(slot)->isVisible());
+  // The healing that a right answer brings, in the line of the card, and the player who gave it.
+  EXPECT_EQ(card->getEffectText(),
+            GameSetting::getUIText("skilloption.corrected") + GameSetting::getUIText("skilloption.chance.type.10"));
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*card->getDisplaySprite(), "givePlayerName")->text(),
+            run.scene->getMyPlayerModel()->getPlayerName());
+  run.game.shot("chance-card");
+}
+
+TEST(BattleWhole, TheSkillButtonCountsThePointsOfEachRightAnswer) {
+  WholeBattle run{[](BattleSetupInfo& setup) {
+    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  }};
+  const Ref<PlayerModel> own = run.scene->getMyPlayerModel();
+  const std::int32_t before = own->getSkillPoint();
+  for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(run.answer(true));
+  run.game.wait(2);
+  ASSERT_GT(own->getSkillPoint(), before);
+  EXPECT_EQ(run.game.find("skillpoint").as<ColorTextField>()->text(), std::to_string(own->getSkillPoint()));
 }
 
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {

@@ -139,7 +139,8 @@ ui.layout([
     { twname: 'move2', time: 0.5, properties: { y: 836, transition: 'easeOutQuart' } },
     { twname: 'move3', time: 0.5, properties: { y: 760, transition: 'easeOutQuart' } },
     { twname: 'return', time: 0.5, properties: { y: 836, transition: 'easeOutQuart' } },
-    { twname: 'move', time: 0.5, properties: { y: 1036, transition: 'easeOutQuart' } },
+    // While a skill looks for its target the panels stay in full view under its buttons, to be tapped; only their bar fades.
+    { twname: 'move', time: 0.5, properties: { y: 836, transition: 'easeOutQuart' } },
   ]),
   ui.group('effectContainer', [0, 0]),
   ui.group('frontestContainer', [0, 0]),

@@ -28,7 +28,11 @@ local chance(n) = ui.group('choiceSP' + n, at(n), [
     ui.glow('light', [0, 0, width, height], theme.brass, 0.8) + ui.tweens({ twname: 'start', time: 0.8, from: { alpha: 0 }, properties: { alpha: 0.8 } }),
     ui.image('difficulty', [14, 14], 'quest0@difficulty_0'),
     ui.label('genreText', [80, 14, width - 94, 44], '', theme.size.body, bold=true) + ui.outlined(),
-    ui.group('skillEffectInfo', [16, 64], [ui.label('text', [0, 0, width - 32, 52], '', theme.size.small, theme.ink)]),
+    // The effect's line with its status icons set into it; the card centres it on the line's width.
+    ui.group('skillEffectInfo', [16, 64], [
+      ui.label('skillInfoText', [0, 0, width - 32, 52], '', theme.size.small, theme.ink, 'left'),
+      ui.image('statusEffectImage0', [0, 6], 'statusEffect0@image0') + ui.set({ scaleX: 0.8, scaleY: 0.8 }),
+    ]),
     ui.label('givePlayerName', [16, height - 48, width - 32, 36], '', theme.size.small, theme.ink, 'right'),
   ]),
 ]) + ui.pivot(width / 2, height / 2) + moves(n);

@@ -10,8 +10,15 @@ ui.layout([
       ui.paragraph('skillText', [20, 58, 560, 84], '', theme.size.body, theme.ink),
       ui.label('skillInfo', [20, 142, 560, 28], 'Tap a target to choose it.', theme.size.small, theme.faded),
       ui.group('mismatch', [20, 172], [
-        ui.tag('1', [0, 0, 150, 32], 'Other job', theme.red),
-        ui.tag('0', [160, 0, 150, 32], 'Low level', theme.orange),
+        // A tag shown alone stands first ("pos0"); with both, the level's comes second ("pos1").
+        ui.tag('1', [0, 0, 150, 32], 'Other job', theme.red) + ui.tweens([
+          { twname: 'pos0', time: 0, properties: { x: 0 } },
+          { twname: 'pos1', time: 0, properties: { x: 0 } },
+        ]),
+        ui.tag('0', [0, 0, 150, 32], 'Low level', theme.orange) + ui.tweens([
+          { twname: 'pos0', time: 0, properties: { x: 0 } },
+          { twname: 'pos1', time: 0, properties: { x: 160 } },
+        ]),
         ui.label('power', [320, 0, 240, 32], '', theme.size.small, theme.ink, 'right'),
       ]),
     ]) + ui.tweens([

@@ -18,6 +18,7 @@
 #include "scene/quest/DelayedPacketObserver.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/ServerTimeManager.h"
+#include "scene/quest/jewel/PhysicsUtil.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/phase/DummyPhase.h"
@@ -28,7 +29,9 @@
 #include "scene/quest/phase/SkillPerformancePhase.h"
 #include "scene/quest/phase/SkillTargetChoicePhase.h"
 #include "scene/quest/result/ResultPhase.h"
+#include "scene/quest/ui/NumberBitmapFontUtil.h"
 #include "scene/quest/ui/TutorialProxy.h"
+#include "sorv/text/PartialBitmapFont.h"
 #include "sound/SoundManager.h"
 #include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
@@ -296,6 +299,7 @@ void QuestScene::playCollaboQuizMusic() {
 }
 
 void QuestScene::onDispose() {
+  PhysicsUtil::dispose();
   // A connection that went on to the next battle of a chain is that scene's now.
   if (handedOnConnection) {
     socketConnector = nullptr;
@@ -318,10 +322,15 @@ void QuestScene::onDispose() {
   if (BattleVoiceManager* voices = BattleVoiceManager::getInstance(); voices && voices->belongsTo(*this)) {
     voices->dispose();
   }
-  proxy->dispose();
-  uiLayer->dispose();
+  NumberBitmapFontUtil::dispose();
   packetHandlers.clear();
+  skillPerformanceCallback = {};
+  proxy->dispose();
+  SoundManager::unloadAllEffect();
+  uiLayer->dispose();
   BaseScene::onDispose();
+  // The battle drew its run-time fonts plainly; every other screen wants them sharp.
+  PartialBitmapFont::setForceHighQuality(true);
 }
 
 }  // namespace vyx

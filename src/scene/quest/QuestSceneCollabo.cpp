@@ -13,9 +13,11 @@
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/model/SkillBook.h"
+#include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/SkillCutinUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "sound/SoundManager.h"
 
 namespace vyx {
@@ -80,6 +82,7 @@ void QuestScene::onCollaboCountdown(const Ref<Packet>& packet) {
     const auto loading = make<TaskQueue>();
     const Ref<PlayerUI> panel = uiLayer->getPlayerUI(owner);
     if (panel) panel->loadSkillPreparationSkit(loading, skillIndex);
+    if (const Ref<CollaboPlayerUI> icon = uiLayer->getCollaboPlayerUI(owner)) icon->changePlayerIcon(skillIndex);
     uiLayer->setupSkillCutinInfo(loading, getPlayerModel(owner), skillIndex);
     setupCollaboQuizPhase(loading, owner == getMyPlayerIndex(), collaboQuizOf(owner, skillIndex));
     loading->registerOnProgress(bind([this, owner](double progress) {
@@ -90,6 +93,7 @@ void QuestScene::onCollaboCountdown(const Ref<Packet>& packet) {
     uiLayer->startSkillCountdown(owner);
   }
   uiLayer->hideSkillButtonAndList();
+  if (const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI()) bar->hideBattleItemButton();
   uiLayer->hideBattleItem();
 }
 

@@ -14,6 +14,8 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/CollaboPlayerUI.h"
+#include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/PlayerUI.h"
 #include "ui/battle/EmotionManager.h"
 
@@ -104,8 +106,10 @@ void QuestScene::onChainBattle(const Ref<Packet>& packet) {
 
 Ref<DisplayObject> QuestScene::getEmotionTargetSprite(std::int32_t playerIndex) const {
   if (isInResultPhase()) return getResultPlayerUI(playerIndex);
-  // The icons of a cooperative quiz come with its phases.
-  if (isInCollaboQuizPhase()) return nullptr;
+  if (isInCollaboQuizPhase()) {
+    const Ref<CollaboPlayerUI> icon = uiLayer->getCollaboPlayerUI(playerIndex);
+    return icon ? icon->getOriginDisplayObject() : nullptr;
+  }
   const Ref<PlayerUI> panel = uiLayer->getPlayerUI(playerIndex);
   return panel ? Ref<DisplayObject>(panel->getOriginDisplayObject()) : nullptr;
 }
@@ -133,8 +137,12 @@ void QuestScene::onChanceQuizPerformed(const Ref<Packet>& packet) {
   if (param->playerTarget) {
     const IntList values = packet->payloadObj1.ints();
     for (int k = 0; k < values.size(); ++k) {
+      if (values[k] == 0) continue;
       // A barrier shows on the panel alone, and nothing changes.
-      if (values[k] == 0 || values[k] == BARRIER) continue;
+      if (values[k] == BARRIER) {
+        if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(k)) panel->showBarrierEffect();
+        continue;
+      }
       uiLayer->notifyPerformChanceQuizToPlayer(param, param->fromIndex, k, values[k]);
     }
     return;
@@ -143,7 +151,11 @@ void QuestScene::onChanceQuizPerformed(const Ref<Packet>& packet) {
   for (std::int32_t k = 0; k < result->elementLength; ++k) {
     const std::int32_t damage = result->damage.getOr(k);
     const std::int32_t heavy = result->heavyDamage.getOr(k);
-    if ((damage == 0 && heavy == 0) || damage == BARRIER) continue;
+    if (damage == 0 && heavy == 0) continue;
+    if (damage == BARRIER) {
+      if (const Ref<EnemyUI> view = uiLayer->getEnemyUI(k)) view->showBarrierEffect();
+      continue;
+    }
     const Ref<EnemyModel> enemy = getEnemyModel(k);
     if (!enemy) throw ResponseMismatchError("a chance quiz hit an enemy that the battle lacks");
     const std::int32_t amount = damage > 0 ? damage : heavy;

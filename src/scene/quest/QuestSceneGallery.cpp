@@ -13,6 +13,7 @@
 #include "scene/quest/phase/CollaboQuizPhase.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
 #include "scene/quest/phase/QuizChoicePhase.h"
+#include "scene/quest/ui/SkillListUI.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -89,7 +90,10 @@ void QuestScene::processGalleryAnswer(const Ref<Packet>& packet) {
       return;
     }
     case P::QUEST_CS_USE_SKILL: {
-      if (packet->payloadInt.getOr(0, -1) != P::RESPONSE_SUCCESS) return;
+      if (packet->payloadInt.getOr(0, -1) != P::RESPONSE_SUCCESS) {
+        if (const Ref<SkillListUI>& list = uiLayer->getSkillListUI()) list->showFailure(sendCheckUseSkillIndex);
+        return;
+      }
       const Ref<SkillBook>& book = getMyPlayerModel()->getSkillBook(sendCheckUseSkillIndex);
       uiLayer->hideSkillList();
       changePhase(Phase::PHASE_SKILL_TARGET_CHOICE, {book->getSkillDef(), sendCheckUseSkillIndex});

@@ -24,6 +24,7 @@
 #include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/QuizBackgroundUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
+#include "sorv/text/PartialBitmapFont.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -39,6 +40,8 @@ constexpr double BATTLE_READY_DELAY = 1;
 constexpr double ENEMIES_DELAY = 1.2;
 constexpr double START_PERFORMANCE_DELAY = 1.25;
 constexpr double FINISH_DELAY = 0.5;
+/// After the lose voice, the fallen party lies still.
+constexpr double ALL_DEAD_DELAY = 1;
 /// Other players' panels show their new skill points a little after the event.
 constexpr double OTHER_PANEL_REFRESH_DELAY = 0.5;
 
@@ -391,6 +394,8 @@ void QuestScene::revealBattle() {
 }
 
 void QuestScene::onStartBattle(const Ref<Packet>& packet) {
+  // The battle's run-time fonts draw plainly until the result.
+  PartialBitmapFont::setForceHighQuality(false);
   Engine::hideLoading(0);
   const std::int32_t rarity = packet->payloadInt.getOr(0);
   const std::int32_t wait = GameSetting::rule()->rareEnemyApperPerformanceTime.getOr(rarity);
@@ -431,6 +436,14 @@ void QuestScene::onFinishBattle(const Ref<Packet>& packet) {
                          if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {
                            voices->playLeaderVoice(*getMyPlayerModel(), BookDef::BATTLE_SITUATION_LOSE);
                          }
+                       }
+                       if (!victory) {
+                         juggler->delayCall(bind([this] {
+                                              if (const Ref<PlayerGroupUI>& party = uiLayer->getPlayerGroup()) {
+                                                party->onAllDead();
+                                              }
+                                            }),
+                                            ALL_DEAD_DELAY);
                        }
                        uiLayer->removeEnterFrame();
                        uiLayer->hideCollaboQuizTitle();

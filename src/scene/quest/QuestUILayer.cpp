@@ -267,7 +267,9 @@ void QuestUILayer::finishBattleUI(bool isVictory) {
   playerGroup->hideThinkingBalloonAllPlayers();
   if (control->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE) {
     swapFrontPlayerFromEnemy();
+    playerGroup->showTargetMark(-1);
     playerGroup->returnFromTarget();
+    enemyGroup->finishSkillTargetMode();
   } else {
     moveDownPlayerAndEnemyUI();
   }

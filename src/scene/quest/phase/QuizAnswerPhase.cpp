@@ -13,6 +13,7 @@
 #include "scene/quest/QuestProxy.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/QuizBackgroundUI.h"
 #include "scene/quest/ui/QuizOptionUI.h"
 #include "scene/quest/ui/QuizQuestionUI.h"
@@ -32,6 +33,7 @@ constexpr double INPUT_DELAY = 0.5;
 constexpr double HOOK_DELAY = 0.5;
 constexpr double JUDGE_HOOK_DELAY = 1;
 constexpr double CHARA_MESSAGE_MIN_WAIT = 1;
+constexpr double SKILL_POINT_REFRESH_DELAY = 0.4;
 constexpr std::int32_t VOICE_QUESTION = 3;
 constexpr std::int32_t VOICE_CORRECT = 4;
 constexpr std::int32_t VOICE_INCORRECT = 6;
@@ -227,10 +229,18 @@ void QuizAnswerPhase::playAttack(bool correct, double charge, double delay) {
   // Once the battle has moved on, as at its end, the turn stays over.
   if (isPhaseChanged()) return;
   // The skill button comes back just before the next cards.
-  control->getSceneJuggler().delayCall(bind([this] {
-                                         if (const Ref<StatusBarUI>& bar = control->getUILayer().getStatusBarUI()) {
+  control->getSceneJuggler().delayCall(bind([this, correct] {
+                                         if (const Ref<StatusBarUI>& bar = control->getUILayer().getStatusBarUI())
                                            bar->showSkillButton();
-                                         }
+                                         // The points that the answer brought show on the own panel a moment later.
+                                         control->getSceneJuggler().delayCall(
+                                             bind([this, correct] {
+                                               const Ref<PlayerGroupUI>& party = control->getUILayer().getPlayerGroup();
+                                               if (party && party->getMyPlayerUI()) {
+                                                 party->getMyPlayerUI()->onSkillPointChanged(correct);
+                                               }
+                                             }),
+                                             SKILL_POINT_REFRESH_DELAY);
                                        }),
                                        std::max(0.0, delay + charge - 0.1));
   control->getPhaseJuggler().delayCall(bind([this] { control->changePhase(PHASE_QUIZ_CHOICE); }), delay + charge);

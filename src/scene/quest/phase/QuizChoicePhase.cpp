@@ -15,6 +15,7 @@
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
+#include "ui/battle/SkillEffectInfoUI.h"
 
 namespace vyx {
 namespace {
@@ -79,6 +80,7 @@ void ChoiceOptionUI::setDifficulty(const QuizData& quiz) {
   const auto level = static_cast<std::size_t>(VyxUtil::getQuizDifficulty(quiz.correctPercent));
   if (level < params->difficultyTextures.size() && params->difficultyTextures[level]) {
     difficultyImage->setTexture(params->difficultyTextures[level]);
+    difficultyImage->readjustSize();
   }
 }
 
@@ -97,30 +99,47 @@ void ChoiceOptionUI::setQuiz(const Ref<QuizData>& quiz) {
   if (questionField) questionField->setText(shortQuestion(quiz->question));
 }
 
-Ref<ColorTextField> ChanceChoiceOptionUI::effectText() const {
-  return DisplayTreeUtil::get<ColorTextField>(*DisplayTreeUtil::get(*displaySprite, "skillEffectInfo"), "text");
+SkillEffectInfoUI& ChanceChoiceOptionUI::effectInfo() {
+  if (!skillEffectInfo) {
+    std::optional<SkillEffectInfoUI::Textures> textures;
+    if (control) textures = control->getUILayer().getStatusEffectTextures();
+    skillEffectInfo =
+        make<SkillEffectInfoUI>(DisplayTreeUtil::get<Sprite>(*displaySprite, "skillEffectInfo"), textures);
+  }
+  return *skillEffectInfo;
+}
+
+const std::string& ChanceChoiceOptionUI::getEffectText() const {
+  static const std::string none;
+  return skillEffectInfo ? skillEffectInfo->getText() : none;
 }
 
 void ChanceChoiceOptionUI::setQuiz(const Ref<QuizData>& chanceQuiz) {
   const bool same = chanceQuiz == currentQuiz;
   currentQuiz = chanceQuiz;
   if (!chanceQuiz) return;
+  const Ref<ChanceQuizParam>& param = chanceQuiz->chanceQuizParam;
   const Ref<QuizGenreDef> genre = GameSetting::getQuizGenre(chanceQuiz->genre);
   genreText->setText(genre ? genre->name : "");
   genreText->setVisible(true);
   setDifficulty(*chanceQuiz);
-  const Ref<ColorTextField> info = effectText();
+  SkillEffectInfoUI& info = effectInfo();
   const Ref<PlayerModel> own = control->getMyPlayerModel();
   if (own && !own->isAlive()) {
-    info->setText(GameSetting::getUIText("skilloption.chance.diying"));
-  } else if (!same) {
-    const bool players = chanceQuiz->chanceQuizParam && chanceQuiz->chanceQuizParam->playerTarget;
-    info->setText(GameSetting::getUIText(players ? "skilloption.chance.players" : "skilloption.chance.enemies"));
+    info.setDiyingChanceQuizText();
+    showsDying = true;
+  } else if (!same || showsDying || !info.resetImagePosX()) {
+    // A new line, whose icons are laid out afresh.
+    info.finish();
+    if (param) info.createSkillInfoChanceQuizOption(*param);
+    showsDying = false;
   }
+  const Ref<Sprite> infoSprite = DisplayTreeUtil::get<Sprite>(*displaySprite, "skillEffectInfo");
+  infoSprite->setX((button->width() - info.getTextBound()) / 2);
   std::string giver;
-  if (chanceQuiz->chanceQuizParam) {
+  if (param) {
     for (const Ref<PlayerModel>& player : control->getPlayerModels()) {
-      if (player && player->getPlayerIndex() == chanceQuiz->chanceQuizParam->fromIndex) giver = player->getPlayerName();
+      if (player && player->getPlayerIndex() == param->fromIndex) giver = player->getPlayerName();
     }
   }
   DisplayTreeUtil::get<ColorTextField>(*displaySprite, "givePlayerName")->setText(giver);
@@ -132,7 +151,13 @@ void ChanceChoiceOptionUI::setVisible(bool visible) {
 }
 
 void ChanceChoiceOptionUI::finishSkillEffectInfo() {
-  effectText()->setText("");
+  if (skillEffectInfo) skillEffectInfo->finish();
+}
+
+void ChanceChoiceOptionUI::onDispose() {
+  if (skillEffectInfo) skillEffectInfo->dispose();
+  skillEffectInfo = nullptr;
+  ChoiceOptionUI::onDispose();
 }
 
 QuizChoicePhase::QuizChoicePhase(QuestSceneControl& control) : Phase(control) {

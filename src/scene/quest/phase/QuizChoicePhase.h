@@ -9,6 +9,8 @@
 
 namespace vyx {
 
+class SkillEffectInfoUI;
+
 class ColorTextField;
 class ContainerButton;
 struct QuizData;
@@ -57,9 +59,18 @@ public:
   void setQuiz(const Ref<QuizData>& chanceQuiz) override;
   void setVisible(bool visible) override;
   void finishSkillEffectInfo();
+  const std::string& getEffectText() const;
+
+protected:
+  void onDispose() override;
 
 private:
-  Ref<ColorTextField> effectText() const;
+  /// The line of the chance quiz's effect, built at its first use with the battle screen's status icons.
+  SkillEffectInfoUI& effectInfo();
+
+  Ref<SkillEffectInfoUI> skillEffectInfo;
+  /// Whether the line tells that the own hero is down, rather than the effect.
+  bool showsDying = false;
 };
 
 /// The start of each turn: up to four quiz cards, of which the player takes one.

@@ -8,6 +8,8 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/model/SkillBook.h"
+#include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 
@@ -32,8 +34,12 @@ bool has(std::int32_t mask, std::int32_t bits) {
 }  // namespace
 
 SkillTargetChoicePhase::SkillTargetChoicePhase(QuestSceneControl& control) : Phase(control) {
-  packetHandlers[P::QUEST_S_ENEMY_ROTATION] = bind([](const Ref<Packet>& /*packet*/) {
-    // The mark follows the front enemy with the battle screen's enemy group.
+  packetHandlers[P::QUEST_S_ENEMY_ROTATION] = bind([this](const Ref<Packet>& packet) {
+    // A skill on the front enemy keeps its mark on whichever enemy comes to the front.
+    if (!currentSkilldef || currentSkilldef->target != SkillDef::TARGET_OPPONENT_FRONT) return;
+    if (const Ref<EnemyGroupUI>& enemies = this->control->getUILayer().getEnemyGroup()) {
+      enemies->showTargetMark(packet->payloadInt.getOr(0, -1));
+    }
   });
   packetHandlers[P::QUEST_S_PLAYER_DEAD] = bind([this](const Ref<Packet>& packet) {
     if (packet->payloadInt.getOr(0, -1) == this->control->getMyPlayerIndex()) {
@@ -86,7 +92,12 @@ void SkillTargetChoicePhase::start(const QuestSceneControl::PhaseArgs& args) {
   TweenAnimator::startItself(displayLayout->get<DisplayObject>("skillChallenge"));
   setButtonsEnabled(true);
   changeUIMode();
-  control->getUILayer().changePhaseSprite(displayLayout);
+  QuestUILayer& ui = control->getUILayer();
+  if (const Ref<PlayerGroupUI>& party = ui.getPlayerGroup()) {
+    TweenAnimator::startItselfWithoutFinish(party->getOriginDisplayObject(), "move", true);
+  }
+  if (const Ref<EnemyGroupUI>& enemies = ui.getEnemyGroup()) enemies->startSkillTargetMode();
+  ui.changePhaseSprite(displayLayout);
 }
 
 void SkillTargetChoicePhase::setSkillInfo() {
@@ -101,9 +112,13 @@ void SkillTargetChoicePhase::setSkillInfo() {
   const Ref<DisplayObject> jobMismatch = DisplayTreeUtil::get(*skillInfo, "1");
   const Ref<DisplayObject> levelShortage = DisplayTreeUtil::get(*skillInfo, "0");
   const Ref<ColorTextField> powerField = DisplayTreeUtil::get<ColorTextField>(*skillInfo, "power");
+  const bool shortage = (mismatch || power != 100) && own->getSkillBookLevel(currentSkillIndex) < own->getDeckLevel();
   jobMismatch->setVisible(mismatch);
-  levelShortage->setVisible((mismatch || power != 100) &&
-                            own->getSkillBookLevel(currentSkillIndex) < own->getDeckLevel());
+  levelShortage->setVisible(shortage);
+  // One tag stands first; two stand side by side.
+  const std::string_view place = mismatch && shortage ? "pos1" : "pos0";
+  if (mismatch) TweenAnimator::startItself(jobMismatch, place);
+  if (shortage) TweenAnimator::startItself(levelShortage, place);
   powerField->setText(powerText(power));
   powerField->setVisible(power != 100);
   DisplayTreeUtil::get<ColorTextField>(*displaySprite, "coopInfo")
@@ -113,6 +128,8 @@ void SkillTargetChoicePhase::setSkillInfo() {
 
 void SkillTargetChoicePhase::changeUIMode() {
   QuestUILayer& ui = control->getUILayer();
+  const Ref<EnemyGroupUI>& enemies = ui.getEnemyGroup();
+  const Ref<PlayerGroupUI>& party = ui.getPlayerGroup();
   std::int32_t mask = currentSkilldef->target;
   if (has(mask, SkillDef::TARGETMASK_OPPONENT)) {
     ui.setPlayerUIMode(PLAYERS_DIMMED);
@@ -121,37 +138,57 @@ void SkillTargetChoicePhase::changeUIMode() {
       ui.setEnemyUIMode(ENEMIES_TARGET, bind(&SkillTargetChoicePhase::enemyTriggered));
       TweenAnimator::startItselfWithoutFinish(skillInfo, "blink", true);
       currentTargetIndex = front;
+      if (enemies) {
+        enemies->showTargetMark(front);
+        enemies->startFingerClip();
+      }
     } else {
       ui.setEnemyUIMode(ENEMIES_SHOWN);
       currentTargetIndex = NO_SINGLE_TARGET;
       TweenAnimator::startItselfWithoutFinish(skillInfo, "hide", true);
+      if (enemies) enemies->showTargetMark(front, !has(mask, SkillDef::TARGETMASK_FRONT));
     }
     return;
   }
   mask = targetMask();
   ui.setEnemyUIMode(ENEMIES_DIMMED);
   const std::int32_t own = control->getMyPlayerIndex();
+  const std::int32_t ownPosition = control->getPlayerPosition(own);
   currentTargetIndex = own;
   if (has(mask, SkillDef::TARGETMASK_ANY) || has(mask, SkillDef::TARGETMASK_DEAD)) {
     ui.setPlayerUIMode(PLAYERS_ALL_TAPPABLE, bind(&SkillTargetChoicePhase::playerTriggered));
     TweenAnimator::startItselfWithoutFinish(skillInfo, "blink", true);
+    if (party) party->showTargetMark(ownPosition);
   } else if (has(mask, SkillDef::TARGETMASK_ANY_AND_SELF)) {
     ui.setPlayerUIMode(PLAYERS_OTHERS_TAPPABLE, bind(&SkillTargetChoicePhase::playerTriggered));
+    if (party) party->showTargetMark(ownPosition, false, true);
     const auto players = static_cast<std::int32_t>(control->getPlayerModels().size());
     currentTargetIndex = players > 0 ? (own + 1) % players : own;
+    if (party) party->showTargetMark(control->getPlayerPosition(currentTargetIndex), false, true);
   } else {
     ui.setPlayerUIMode(PLAYERS_SHOWN);
     currentTargetIndex = NO_SINGLE_TARGET;
     TweenAnimator::startItselfWithoutFinish(skillInfo, "hide", true);
+    if (party) party->showTargetMark(ownPosition, !has(mask, SkillDef::TARGETMASK_SELF));
   }
 }
 
 void SkillTargetChoicePhase::enemyTriggered(std::int32_t enemyIndex) {
   currentTargetIndex = enemyIndex;
+  if (const Ref<EnemyGroupUI>& enemies = control->getUILayer().getEnemyGroup()) enemies->showTargetMark(enemyIndex);
 }
 
 void SkillTargetChoicePhase::playerTriggered(std::int32_t playerIndex) {
-  currentTargetIndex = playerIndex;
+  const std::int32_t previous = std::exchange(currentTargetIndex, playerIndex);
+  const Ref<PlayerGroupUI>& party = control->getUILayer().getPlayerGroup();
+  if (!party) return;
+  if (has(targetMask(), SkillDef::TARGETMASK_ANY_AND_SELF)) {
+    // The own mark stays; the second one moves to the tapped member.
+    party->hideTargetMark(control->getPlayerPosition(previous));
+    party->showTargetMark(control->getPlayerPosition(playerIndex), false, true);
+  } else {
+    party->showTargetMark(control->getPlayerPosition(playerIndex));
+  }
 }
 
 void SkillTargetChoicePhase::challengeTriggerd() {
@@ -189,6 +226,11 @@ void SkillTargetChoicePhase::disableCancelButton() {
 void SkillTargetChoicePhase::finish() {
   QuestUILayer& ui = control->getUILayer();
   ui.swapFrontPlayerFromEnemy();
+  if (const Ref<PlayerGroupUI>& party = ui.getPlayerGroup()) {
+    party->showTargetMark(-1);
+    party->returnFromTarget();
+  }
+  if (const Ref<EnemyGroupUI>& enemies = ui.getEnemyGroup()) enemies->finishSkillTargetMode();
 }
 
 }  // namespace vyx

@@ -96,6 +96,8 @@ public:
   void startFingerMovie();
   void finishFingerMovie();
   bool isFingerShown() const;
+  /// Whether the ring that marks the enemy as a skill's target is shown.
+  bool isTargetRingShown() const { return targetRing->visible(); }
   /// Shows, or hides again, how strong the enemy is beside the own player.
   void showStatusInfo();
   void hideStatusInfo();
