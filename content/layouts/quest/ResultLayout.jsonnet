@@ -10,8 +10,9 @@ local jobColors = { brave: theme.red, love: theme.purple, logic: theme.blue, str
 local jobTweens(prop, values) = ui.tweens([{ twname: job, time: 0, properties: { [prop]: values[job] } } for job in jobs]);
 local tint = { [job]: theme.rgb(theme.lighter(jobColors[job], 0.2)) for job in jobs };
 
-local shows = ui.tweens([
-  { twname: 'show', time: 0.35, from: { alpha: 0 }, fromDelta: { y: 40 }, properties: { transition: 'easeOutCubic' } },
+// A panel is hidden until its turn comes, so that the next page does not peek out below the one being shown.
+local shows = ui.set({ alpha: 0 }) + ui.tweens([
+  { twname: 'show', time: 0.35, from: { alpha: 0 }, fromDelta: { y: 40 }, properties: { alpha: 1, transition: 'easeOutCubic' } },
 ]);
 local reveal = ui.tweens([
   { twname: 'show', time: 0.3, from: { alpha: 0, scaleX: 0.4, scaleY: 0.4 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, transition: 'easeOutBack' } },
@@ -270,10 +271,13 @@ ui.layout([
     page(5, [confirmationPanel, checkPanel]),
   ]),
   // The column scrolls without clipping, under the bar at the top and the party at the bottom.
+  // The bars are solid, so that nothing of the column shows through them.
+  ui.quad('', [-theme.margin, -8, ui.everywhere[2], 112], theme.night) + ui.untouchable,
   ui.plate('', [-theme.margin, -8, ui.everywhere[2], 112], 'bar'),
   ui.plaque([150, 20, 340, 68], '%result.title'),
   ui.label('time', [480, 36, 140, 40], '', theme.size.small) + ui.hidden,
   ui.iconButton('btn_chat', [536, 16, 80, 76], 'talk'),
+  ui.quad('', [-theme.margin, 900, ui.everywhere[2], 244], theme.night) + ui.untouchable,
   ui.plate('', [-theme.margin, 900, ui.everywhere[2], 244], 'bar'),
   ui.group('playerGroup', [0, 932], [player(slot) for slot in [0, 1, 2, 3]]),
   ui.group('communityMenu', [0, 736], [
