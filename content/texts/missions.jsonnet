@@ -29,7 +29,7 @@ local category = ['Daily', 'Tutorial', 'Special'];
   '%remainTime.min': '%1 min',
   '%presentbox.title': 'Present box',
   '%presentbox.present.num': '%1 presents waiting',
-  '%presentbox.empty': 'Your present box is empty.\nRewards of missions wait here for 30 days.',
+  '%presentbox.empty': 'Your present box is empty.\nRewards of missions wait here\nfor 30 days.',
   '%presentbox.button.receive': 'Receive',
   '%presentbox.button.all': 'Receive all',
   '%presentbox.request.error.exceed': 'You cannot hold any more of this.\nMake room first.',
