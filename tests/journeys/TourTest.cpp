@@ -111,6 +111,16 @@ void tourHome(Game& game, const std::function<void(const std::string&)>& shot) {
   closeTheWelcome(game);
   game.waitFor("ResidentMenuUI/btn_home");
   shot("home");
+  // The tutorial mission's guide, closed by a touch beside its page.
+  game.tap("ResidentMenuUI/btn_info");
+  game.waitForText("Touch outside the page to go on");
+  game.wait(1);
+  shot("mission-guide");
+  for (int page = 0; page < 10 && game.find("GuideDialog/bg"); ++page) {
+    game.tap(Point(320, 1090));
+    settle(game);
+  }
+  game.waitUntilGone("GuideDialog");
 
   game.tap("ResidentMenuUI/btn_menu");
   game.waitFor("MenuDialog");
@@ -119,6 +129,33 @@ void tourHome(Game& game, const std::function<void(const std::string&)>& shot) {
   game.waitForText("Free starstones");
   shot("menu-starstones");
   game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+  game.tapText("Credits");
+  game.waitForText("CC BY 3.0");
+  shot("menu-credits");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+  game.tapText("Clear downloads");
+  game.waitFor("MessageDialog/btn1");
+  shot("menu-clear-downloads");
+  game.tap("MessageDialog/btn1");
+  game.waitUntilGone("MessageDialog");
+  game.tapText("Help");
+  game.waitFor("WebViewDialog");
+  shot("menu-help");
+  game.tap("WebViewDialog/close");
+  game.waitUntilGone("WebViewDialog");
+  game.tapText("Transfer account");
+  game.waitFor("TakeOverPasswordDialog/btn_back");
+  shot("menu-transfer");
+  game.tap("TakeOverPasswordDialog/btn_back");
+  game.waitUntilGone("TakeOverPasswordDialog");
+  game.tapText("My profile");
+  game.waitFor("UserProfileDialog2/btn_close");
+  settle(game);
+  shot("menu-profile");
+  game.tap("UserProfileDialog2/btn_close");
+  game.waitUntilGone("UserProfileDialog2");
   game.tap("MenuDialog/btn_back");
   game.waitUntilGone("MenuDialog");
 
@@ -186,6 +223,20 @@ void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot
   game.waitFor("MatchingScene/btn_makeParty");
   settle(game);
   shot("rooms");
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  shot("rooms-create");
+  game.tap("MatchingScene/btn_back");
+  game.waitFor("MatchingScene/btn_makeParty");
+  settle(game);
+  game.tap("MatchingScene/btn_back");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+  game.tap("WorldScene/btn_story");
+  game.waitFor("MatchingScene/btn_storyselect");
+  settle(game);
+  shot("rooms-story");
   game.tap("MatchingScene/btn_back");
   game.waitFor("WorldScene/btn_story");
   settle(game);
@@ -194,6 +245,11 @@ void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot
   game.waitFor("GachaScene/btn_gacha0/button");
   settle(game);
   shot("gacha");
+  game.tap("GachaScene/btn_list");
+  game.waitFor("GachaListDialog/btn_close");
+  shot("gacha-list");
+  game.tap("GachaListDialog/btn_close");
+  game.waitUntilGone("GachaListDialog");
   game.tap("GachaScene/btn_gacha0/button");
   game.waitFor("GachaConfirmDialog/btn_start");
   shot("gacha-confirm");
