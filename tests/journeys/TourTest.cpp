@@ -72,6 +72,8 @@ TEST_P(Tour, TheFirstRunFromTheTitleToTheFirstStory) {
   shot(game, "opening");
 
   game.waitFor("TalkScene/btn_skip");
+  // Once the figure has come in and its first line is written out.
+  game.wait(4);
   shot(game, "first-story-talk");
 }
 
