@@ -63,7 +63,7 @@ local category = ['Daily', 'Tutorial', 'Special'];
   'option.menu.metal.charge': 'Bought starstones: %1',
   'option.message.cache.confirm': 'Delete the downloaded files?\nThey are fetched again when needed.',
   'option.message.cache.deleted': 'The downloaded files are deleted.',
-  'option.menu.credit.brennaut': 'Vyx, a quiz of books.\n\nFigures from game-icons.net by Lorc,\nDelapouite and others, under CC BY 3.0.\nThe typeface is M PLUS, under the\nSIL Open Font License.',
+  'option.menu.credit.brennaut': 'Vyx, a quiz of books.\n\nFigures from game-icons.net\nby Lorc, Delapouite and others,\nunder CC BY 3.0.\nThe typeface is M PLUS,\nunder the SIL Open Font License.',
   '%takeover.btn.desc': 'Transfer account',
   'takeover.pass.code.alreadyissuance': 'Your code is %1.\nIssue a new one? The old one then stops working.',
   '[撮影用]フルデータ': 'Full data for filming',
