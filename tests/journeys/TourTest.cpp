@@ -2,13 +2,18 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
+#include "platform/controls/button/ControlButton.h"
 #include "platform/controls/scroll/ScrollContainer.h"
+#include "platform/display/Button.h"
+#include "platform/display/Display.h"
+#include "platform/display/Stage.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/gacha/GachaDialogs.h"
 #include "scene/gacha/GachaScene.h"
 #include "scene/gacha/GachaView.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
+#include "sorv/display/ContainerButton.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 #include "ui/book/ArchiveGetSkitUI.h"
@@ -28,6 +33,30 @@ std::string nameOf(const Screen& screen) {
   return std::to_string(screen.width) + "x" + std::to_string(screen.height);
 }
 
+/// A finger needs this much of a button on each side.
+constexpr double LEAST_TARGET = 64;
+
+bool takesTouches(const DisplayObject& object) {
+  if (const auto* button = dynamic_cast<const ContainerButton*>(&object)) return button->enabled();
+  if (const auto* button = dynamic_cast<const Button*>(&object)) return button->enabled();
+  if (const auto* control = dynamic_cast<const ControlButton*>(&object)) return control->isEnabled();
+  return false;
+}
+
+/// The buttons that can be seen and pressed on the stage, yet are smaller than a finger on a side.
+void collectSmallTargets(const DisplayObject& object, std::vector<std::string>& found) {
+  if (!object.visible() || object.alpha() <= 0 || !object.touchable()) return;
+  if (takesTouches(object)) {
+    const Rect box = object.getBounds(&Display::stage());
+    if (box.width > 0 && box.height > 0 && (box.width < LEAST_TARGET || box.height < LEAST_TARGET))
+      found.push_back(object.name() + " " + std::to_string(int(box.width)) + "x" + std::to_string(int(box.height)));
+    return;
+  }
+  if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+    for (const auto& child : container->children()) collectSmallTargets(*child, found);
+  }
+}
+
 /// Every screen of the game, each opened as a player would and pictured at each size. Any warning, text key or lock
 /// left behind fails it, as in every journey.
 class Tour : public testing::TestWithParam<Screen> {
@@ -35,7 +64,12 @@ protected:
   Device device() const { return {.width = GetParam().width, .height = GetParam().height}; }
 
   /// "tour-WIDTHxHEIGHT-NAME.png"
-  void shot(Game& game, const std::string& name) const { game.shot("tour-" + nameOf(GetParam()) + "-" + name); }
+  void shot(Game& game, const std::string& name) const {
+    game.shot("tour-" + nameOf(GetParam()) + "-" + name);
+    std::vector<std::string> small;
+    collectSmallTargets(Display::stage(), small);
+    EXPECT_THAT(small, testing::IsEmpty()) << "buttons under a finger's size on " << name;
+  }
 };
 
 TEST_P(Tour, TheFirstRunFromTheTitleToTheFirstStory) {
