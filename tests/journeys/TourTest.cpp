@@ -273,6 +273,13 @@ void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot
   game.waitFor("MatchingScene/btn_storyselect");
   settle(game);
   shot("rooms-story");
+  game.tap("MatchingScene/btn_storyselect");
+  game.waitFor("MatchingScene/storyList/btn_back");
+  settle(game);
+  shot("rooms-story-chapters");
+  game.tap("MatchingScene/BG");
+  game.waitUntilGone("MatchingScene/storyList/btn_back");
+  settle(game);
   game.tap("MatchingScene/btn_back");
   game.waitFor("WorldScene/btn_story");
   settle(game);
@@ -309,6 +316,12 @@ void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot
   game.tap("btn_friendsearch");
   game.waitFor("FriendListDialog/list");
   shot("friend-search");
+  game.tap("FriendListDialog/btn_back");
+  game.waitUntilGone("FriendListDialog");
+  game.tap("btn_pending");
+  game.waitFor("FriendListDialog/btn_back");
+  settle(game);
+  shot("friends-received");
   game.tap("FriendListDialog/btn_back");
   game.waitUntilGone("FriendListDialog");
 
