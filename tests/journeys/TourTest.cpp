@@ -11,6 +11,9 @@
 #include "scene/gacha/GachaDialogs.h"
 #include "scene/gacha/GachaScene.h"
 #include "scene/gacha/GachaView.h"
+#include "scene/matching/MatchingScene.h"
+#include "scene/matching/StoryListPanel.h"
+#include "scene/matching/StoryPanel.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "sorv/display/ContainerButton.h"
@@ -273,12 +276,13 @@ void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot
   game.waitFor("MatchingScene/btn_storyselect");
   settle(game);
   shot("rooms-story");
+  const auto rooms = Engine::getSceneFromStack<MatchingScene>();
   game.tap("MatchingScene/btn_storyselect");
-  game.waitFor("MatchingScene/storyList/btn_back");
+  game.waitUntil("the chapters", [&] { return rooms->displayPanel() == rooms->panel<StoryListPanel>(); });
   settle(game);
   shot("rooms-story-chapters");
   game.tap("MatchingScene/BG");
-  game.waitUntilGone("MatchingScene/storyList/btn_back");
+  game.waitUntil("the story's rooms", [&] { return rooms->displayPanel() == rooms->panel<StoryPanel>(); });
   settle(game);
   game.tap("MatchingScene/btn_back");
   game.waitFor("WorldScene/btn_story");
