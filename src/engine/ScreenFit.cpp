@@ -29,12 +29,13 @@ struct State {
   Rect bounds;
 };
 
-void addSideBand(double x, double width) {
+/// A strip of the stage beyond the canvas, tiled with the pattern, so that it reads as the library's wall.
+void addBand(const Rect& area) {
   const auto band = make<Image>(EmbeddedAssets::sidePattern());
   band->setTileGrid(BAND_TILE);
-  band->setX(x);
-  band->setWidth(width);
-  band->setHeight(Display::stage().stageHeight());
+  band->setPosition(area.x, area.y);
+  band->setWidth(area.width);
+  band->setHeight(area.height);
   Display::stage().addChild(band);
 }
 
@@ -65,11 +66,16 @@ void ScreenFit::fitScreen(int width, int height, int margin) {
     restoreFitMask();
   }
   if (const int band = sceneX - margin; band > 0) {
-    addSideBand(0, band);
-    addSideBand(band + sceneWidthAndMargin, band + 1);
+    addBand(Rect(0, 0, band, stage.y));
+    addBand(Rect(band + sceneWidthAndMargin, 0, band + 1, stage.y));
     Insets padding = Callout::stagePadding();
     padding.left = padding.right = band;
     Callout::setStagePadding(padding);
+  }
+  // A taller screen shows the canvas between a band above and one below, rather than between black.
+  if (const int band = sceneY - sceneHeightMargin; band > 0) {
+    addBand(Rect(0, 0, stage.x, band));
+    addBand(Rect(0, band + height + 2 * sceneHeightMargin, stage.x, stage.y - band - height - 2 * sceneHeightMargin));
   }
 }
 

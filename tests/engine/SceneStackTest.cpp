@@ -304,9 +304,17 @@ struct TallScreen : EngineTest {
   TallScreen() : EngineTest({.width = 1125, .height = 2436}) {}
 };
 
-TEST_F(TallScreen, CentresTheCanvasVertically) {
+TEST_F(TallScreen, CentresTheCanvasVerticallyBetweenBands) {
   EXPECT_THAT(Engine::getSceneBounds(), isRect(0, 125, 640, 1196));
   EXPECT_THAT(Engine::getRoot().mask()->bounds(), isRect(0, 125, 640, 1136));
+
+  Engine::pushScene(make<Probe>("tall", BaseScene::TYPE_COVER_ALL, RED, Rect(0, -100, 640, 1336)));
+  for (const double y : {127, 1259}) EXPECT_THAT(pixelAt(320, y), isColor(RED)) << y;
+  // Above and below the canvas lies the patterned wall: neither what the scene drew there nor the bare stage.
+  for (const double y : {20, 123, 1263, 1380}) {
+    EXPECT_THAT(pixelAt(320, y), testing::AllOf(testing::Not(isColor(RED)), testing::Not(isColor(0, 1)))) << y;
+  }
+  shot("engine-tall-bands");
 }
 
 }  // namespace

@@ -2,13 +2,21 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
+#include "platform/controls/button/ControlButton.h"
 #include "platform/controls/scroll/ScrollContainer.h"
+#include "platform/display/Button.h"
+#include "platform/display/Display.h"
+#include "platform/display/Stage.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/gacha/GachaDialogs.h"
 #include "scene/gacha/GachaScene.h"
 #include "scene/gacha/GachaView.h"
+#include "scene/matching/MatchingScene.h"
+#include "scene/matching/StoryListPanel.h"
+#include "scene/matching/StoryPanel.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
+#include "sorv/display/ContainerButton.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 #include "ui/book/ArchiveGetSkitUI.h"
@@ -28,6 +36,30 @@ std::string nameOf(const Screen& screen) {
   return std::to_string(screen.width) + "x" + std::to_string(screen.height);
 }
 
+/// A finger needs this much of a button on each side.
+constexpr double LEAST_TARGET = 64;
+
+bool takesTouches(const DisplayObject& object) {
+  if (const auto* button = dynamic_cast<const ContainerButton*>(&object)) return button->enabled();
+  if (const auto* button = dynamic_cast<const Button*>(&object)) return button->enabled();
+  if (const auto* control = dynamic_cast<const ControlButton*>(&object)) return control->isEnabled();
+  return false;
+}
+
+/// The buttons that can be seen and pressed on the stage, yet are smaller than a finger on a side.
+void collectSmallTargets(const DisplayObject& object, std::vector<std::string>& found) {
+  if (!object.visible() || object.alpha() <= 0 || !object.touchable()) return;
+  if (takesTouches(object)) {
+    const Rect box = object.getBounds(&Display::stage());
+    if (box.width > 0 && box.height > 0 && (box.width < LEAST_TARGET || box.height < LEAST_TARGET))
+      found.push_back(object.name() + " " + std::to_string(int(box.width)) + "x" + std::to_string(int(box.height)));
+    return;
+  }
+  if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+    for (const auto& child : container->children()) collectSmallTargets(*child, found);
+  }
+}
+
 /// Every screen of the game, each opened as a player would and pictured at each size. Any warning, text key or lock
 /// left behind fails it, as in every journey.
 class Tour : public testing::TestWithParam<Screen> {
@@ -35,7 +67,12 @@ protected:
   Device device() const { return {.width = GetParam().width, .height = GetParam().height}; }
 
   /// "tour-WIDTHxHEIGHT-NAME.png"
-  void shot(Game& game, const std::string& name) const { game.shot("tour-" + nameOf(GetParam()) + "-" + name); }
+  void shot(Game& game, const std::string& name) const {
+    game.shot("tour-" + nameOf(GetParam()) + "-" + name);
+    std::vector<std::string> small;
+    collectSmallTargets(Display::stage(), small);
+    EXPECT_THAT(small, testing::IsEmpty()) << "buttons under a finger's size on " << name;
+  }
 };
 
 TEST_P(Tour, TheFirstRunFromTheTitleToTheFirstStory) {
@@ -72,6 +109,8 @@ TEST_P(Tour, TheFirstRunFromTheTitleToTheFirstStory) {
   shot(game, "opening");
 
   game.waitFor("TalkScene/btn_skip");
+  // Once the figure has come in and its first line is written out.
+  game.wait(4);
   shot(game, "first-story-talk");
 }
 
@@ -111,6 +150,16 @@ void tourHome(Game& game, const std::function<void(const std::string&)>& shot) {
   closeTheWelcome(game);
   game.waitFor("ResidentMenuUI/btn_home");
   shot("home");
+  // The tutorial mission's guide, closed by a touch beside its page.
+  game.tap("ResidentMenuUI/btn_info");
+  game.waitForText("Touch outside the page to go on");
+  game.wait(1);
+  shot("mission-guide");
+  for (int page = 0; page < 10 && game.find("GuideDialog/bg"); ++page) {
+    game.tap(Point(320, 1090));
+    settle(game);
+  }
+  game.waitUntilGone("GuideDialog");
 
   game.tap("ResidentMenuUI/btn_menu");
   game.waitFor("MenuDialog");
@@ -119,6 +168,33 @@ void tourHome(Game& game, const std::function<void(const std::string&)>& shot) {
   game.waitForText("Free starstones");
   shot("menu-starstones");
   game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+  game.tapText("Credits");
+  game.waitForText("CC BY 3.0");
+  shot("menu-credits");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
+  game.tapText("Clear downloads");
+  game.waitFor("MessageDialog/btn1");
+  shot("menu-clear-downloads");
+  game.tap("MessageDialog/btn1");
+  game.waitUntilGone("MessageDialog");
+  game.tapText("Help");
+  game.waitFor("WebViewDialog");
+  shot("menu-help");
+  game.tap("WebViewDialog/close");
+  game.waitUntilGone("WebViewDialog");
+  game.tapText("Transfer account");
+  game.waitFor("TakeOverPasswordDialog/btn_back");
+  shot("menu-transfer");
+  game.tap("TakeOverPasswordDialog/btn_back");
+  game.waitUntilGone("TakeOverPasswordDialog");
+  game.tapText("My profile");
+  game.waitFor("UserProfileDialog2/btn_close");
+  settle(game);
+  shot("menu-profile");
+  game.tap("UserProfileDialog2/btn_close");
+  game.waitUntilGone("UserProfileDialog2");
   game.tap("MenuDialog/btn_back");
   game.waitUntilGone("MenuDialog");
 
@@ -186,6 +262,28 @@ void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot
   game.waitFor("MatchingScene/btn_makeParty");
   settle(game);
   shot("rooms");
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  shot("rooms-create");
+  game.tap("MatchingScene/btn_back");
+  game.waitFor("MatchingScene/btn_makeParty");
+  settle(game);
+  game.tap("MatchingScene/btn_back");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+  game.tap("WorldScene/btn_story");
+  game.waitFor("MatchingScene/btn_storyselect");
+  settle(game);
+  shot("rooms-story");
+  const auto rooms = Engine::getSceneFromStack<MatchingScene>();
+  game.tap("MatchingScene/btn_storyselect");
+  game.waitUntil("the chapters", [&] { return rooms->displayPanel() == rooms->panel<StoryListPanel>(); });
+  settle(game);
+  shot("rooms-story-chapters");
+  game.tap("MatchingScene/BG");
+  game.waitUntil("the story's rooms", [&] { return rooms->displayPanel() == rooms->panel<StoryPanel>(); });
+  settle(game);
   game.tap("MatchingScene/btn_back");
   game.waitFor("WorldScene/btn_story");
   settle(game);
@@ -194,6 +292,11 @@ void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot
   game.waitFor("GachaScene/btn_gacha0/button");
   settle(game);
   shot("gacha");
+  game.tap("GachaScene/btn_list");
+  game.waitFor("GachaListDialog/btn_close");
+  shot("gacha-list");
+  game.tap("GachaListDialog/btn_close");
+  game.waitUntilGone("GachaListDialog");
   game.tap("GachaScene/btn_gacha0/button");
   game.waitFor("GachaConfirmDialog/btn_start");
   shot("gacha-confirm");
@@ -217,6 +320,12 @@ void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot
   game.tap("btn_friendsearch");
   game.waitFor("FriendListDialog/list");
   shot("friend-search");
+  game.tap("FriendListDialog/btn_back");
+  game.waitUntilGone("FriendListDialog");
+  game.tap("btn_pending");
+  game.waitFor("FriendListDialog/btn_back");
+  settle(game);
+  shot("friends-received");
   game.tap("FriendListDialog/btn_back");
   game.waitUntilGone("FriendListDialog");
 

@@ -17,7 +17,8 @@ ui.layout([
     ui.label('', [300, 0, 170, 66], '%friend.count.unplaced', theme.size.small, theme.muted, 'left'),
     ui.heading('unplaced', [470, 0, 100, 66], '0', theme.size.title, theme.accent, 'left'),
   ], 'well'),
-  ui.iconButton('btn_change', [540, 900, 76, 76], 'expand'),
+  // In the board's top corner, which the resting board leaves free, and clear of the friend's panel below.
+  ui.iconButton('btn_change', [540, 304, 76, 76], 'expand'),
   ui.group('infoSprite', [panel[0], panel[1]], [
     ui.plate('', [0, 0, panel[2], panel[3]], 'panel') + ui.touchable,
     ui.plate('', [20, 20, 124, 124], 'well'),

@@ -4,7 +4,9 @@ local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
 local width = 544, height = 164;
-local action(name, x, text, skin='secondary') = ui.button(name, [x, 84, 156, 68], text, skin, size=theme.size.small);
+local action(name, x, text, skin='secondary', w=156) = ui.button(name, [x, 84, w, 68], text, skin, size=theme.size.small);
+// A received request has two answers side by side; they stay clear of when it was sent, on their left.
+local PAIR = 122;
 
 ui.layout([
   ui.row('row', [0, 0, width, height], [
@@ -16,13 +18,13 @@ ui.layout([
       ui.label('lastplay_value', [0, 0, 116, 30], '', theme.size.caption, theme.muted),
     ]),
     ui.group('request_time_container', [132, 84], [
-      ui.label('', [0, 0, 210, 30], '%friend.row.requested', theme.size.caption, theme.muted, 'left'),
-      ui.label('request_time_value', [0, 34, 210, 30], '', theme.size.small, theme.text, 'left'),
+      ui.label('', [0, 0, 140, 30], '%friend.row.requested', theme.size.caption, theme.muted, 'left'),
+      ui.label('request_time_value', [0, 34, 140, 30], '', theme.size.small, theme.text, 'left'),
     ]),
     action('btn_request', width - 170, '%friend.row.request', 'primary'),
     action('btn_request_cancel', width - 170, '%friend.row.cancel'),
-    action('btn_approve', width - 338, '%friend.row.approve', 'primary'),
-    action('btn_reject', width - 170, '%friend.row.reject'),
+    action('btn_approve', width - 14 - 2 * PAIR - 10, '%friend.row.approve', 'primary', PAIR),
+    action('btn_reject', width - 14 - PAIR, '%friend.row.reject', w=PAIR),
     ui.group('infoSprite', [132, 80], [
       // The row shows these already.
       ui.slot('friendicon', [-116, -64, 100, 100]) + ui.set({ alpha: 0 }),

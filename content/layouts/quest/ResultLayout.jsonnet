@@ -10,8 +10,9 @@ local jobColors = { brave: theme.red, love: theme.purple, logic: theme.blue, str
 local jobTweens(prop, values) = ui.tweens([{ twname: job, time: 0, properties: { [prop]: values[job] } } for job in jobs]);
 local tint = { [job]: theme.rgb(theme.lighter(jobColors[job], 0.2)) for job in jobs };
 
-local shows = ui.tweens([
-  { twname: 'show', time: 0.35, from: { alpha: 0 }, fromDelta: { y: 40 }, properties: { transition: 'easeOutCubic' } },
+// A panel is hidden until its turn comes, so that the next page does not peek out below the one being shown.
+local shows = ui.set({ alpha: 0 }) + ui.tweens([
+  { twname: 'show', time: 0.35, from: { alpha: 0 }, fromDelta: { y: 40 }, properties: { alpha: 1, transition: 'easeOutCubic' } },
 ]);
 local reveal = ui.tweens([
   { twname: 'show', time: 0.3, from: { alpha: 0, scaleX: 0.4, scaleY: 0.4 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, transition: 'easeOutBack' } },
@@ -137,7 +138,7 @@ local mvpPanel = ui.group('mvp', [24, 0], [
   ui.glow('halo', [40, 40, 170, 170], theme.brass, 0) + ui.tweens({ twname: 'show', time: 0.6, properties: { alpha: 0.8 } }),
   ui.drawing('mat_player', [60, 60, 130, 130], [art.box(0, 0, 130, 130, theme.panel, 65, '#ffffff', 4)])
   + jobTweens('color', tint),
-  ui.group('', [125, 168], [ui.element('sorv.display.SkeletonModel', 'player', { scaleX: 0.6, scaleY: 0.6 })]),
+  ui.group('', [125, 142], [ui.element('sorv.display.SkeletonModel', 'player', { scaleX: 0.6, scaleY: 0.6 })]),
   ui.heading('name', [220, 70, 348, 48], '', theme.size.title, theme.text, 'left') + jobTweens('color', tint),
   ui.heading('point', [220, 130, 348, 48], '', theme.size.title, theme.accent, 'left'),
 ]) + shows;
@@ -216,14 +217,17 @@ local checkPanel = ui.group('check', [24, 0], [
 local page(i, children) = ui.group('page' + i, [0, 0], children + [next]);
 
 // A member of the party, as the battle showed it, with a choice, a balloon and a farewell.
-local PW = 142;
+local PW = 140;
 local PH = 176;
-local player(slot) = ui.group('player' + slot, [16 + slot * (PW + 10), 0], [
+// Four cards centred in a row, each a little inside the screen's edge with its status mark.
+local GAP = 12;
+local player(slot) = ui.group('player' + slot, [(640 - 4 * PW - 3 * GAP) / 2 + slot * (PW + GAP), 0], [
   ui.group('sprite', [0, 0], [
     ui.drawing('', [0, 0, PW, PH], [art.box(2, 2, PW - 4, PH - 4, theme.panel, 14, theme.rim, 2)]),
     ui.image('redalert', [0, 0, PW, PH], art.picture(PW, PH, [art.box(2, 2, PW - 4, PH - 4, theme.ruby, 14, theme.red, 4)])) + ui.hidden,
-    ui.group('character', [PW / 2, 92], [
-      ui.drawing('mat_player', [-56, -86, 112, 96], [art.box(0, 0, 112, 96, theme.night, 18, '#ffffff', 3)]) + jobTweens('color', tint),
+    // The figure stands inside its frame and clear of the name below.
+    ui.group('character', [PW / 2, 82], [
+      ui.drawing('mat_player', [-56, -76, 112, 96], [art.box(0, 0, 112, 96, theme.night, 18, '#ffffff', 3)]) + jobTweens('color', tint),
       ui.element('sorv.display.SkeletonModel', 'player', { scaleX: 0.6, scaleY: 0.6 }),
     ]),
     ui.image('classIcon', [6, 6, 34, 34], 'result0@playerClassicon0'),
@@ -234,7 +238,7 @@ local player(slot) = ui.group('player' + slot, [16 + slot * (PW + 10), 0], [
     ui.label('point', [6, 150, PW - 12, 24], '', theme.size.caption, theme.muted),
     ui.group('RevivalCountSprite', [PW / 2, 56], [ui.label('RevivalCount', [-40, -24, 80, 48], '', theme.size.title)]) + ui.hidden,
   ]) + ui.tweens({ twname: 'leave', time: 0.5, properties: { alpha: 0.35 } }),
-  ui.image('playerStatus0', [PW - 58, -20, 64, 64], 'result0@playerStatus1'),
+  ui.image('playerStatus0', [PW - 60, -16, 64, 64], 'result0@playerStatus1'),
   ui.heading('bye', [0, 60, PW, 40], '%result.bye', theme.size.body, theme.accent) + ui.outlined() + ui.set({ alpha: 0 })
   + ui.tweens({ twname: 'leave', time: 0.5, properties: { alpha: 1 } }),
   ui.group('fukidasi', [-4, -96], [
@@ -270,10 +274,13 @@ ui.layout([
     page(5, [confirmationPanel, checkPanel]),
   ]),
   // The column scrolls without clipping, under the bar at the top and the party at the bottom.
+  // The bars are solid, so that nothing of the column shows through them.
+  ui.quad('', [-theme.margin, -8, ui.everywhere[2], 112], theme.night) + ui.untouchable,
   ui.plate('', [-theme.margin, -8, ui.everywhere[2], 112], 'bar'),
   ui.plaque([150, 20, 340, 68], '%result.title'),
   ui.label('time', [480, 36, 140, 40], '', theme.size.small) + ui.hidden,
   ui.iconButton('btn_chat', [536, 16, 80, 76], 'talk'),
+  ui.quad('', [-theme.margin, 900, ui.everywhere[2], 244], theme.night) + ui.untouchable,
   ui.plate('', [-theme.margin, 900, ui.everywhere[2], 244], 'bar'),
   ui.group('playerGroup', [0, 932], [player(slot) for slot in [0, 1, 2, 3]]),
   ui.group('communityMenu', [0, 736], [
