@@ -88,10 +88,9 @@ TEST(Archive, KeepsThePlayersOrderAcrossARestart) {
   game.waitUntilGone("ArchiveListScene");
 }
 
-/// The pixels of the back buffer under the object and a margin around it, as the last frame left them.
-std::vector<Pixel> pixelsAround(const DisplayObject& object) {
+/// The back buffer's pixels under a stage area, as the last frame left them.
+std::vector<Pixel> pixelsIn(const Rect& bounds) {
   const double scale = Display::contentScaleFactor();
-  const Rect bounds = object.getBounds(nullptr).inflated(12, 12);
   const Rect stage = Window::stageArea();
   const Rect area(std::floor(stage.x + bounds.x * scale), std::floor(stage.y + bounds.y * scale),
                   std::ceil(bounds.width * scale), std::ceil(bounds.height * scale));
@@ -112,7 +111,9 @@ TEST(Archive, AHeldTileShowsItsPressAndNothingStale) {
   Display::setPaintsFrames(true);
   Display::setSkipUnchangedFrames(false);
   game.step(2);
-  const std::vector<Pixel> resting = pixelsAround(*book);
+  // The tile and more than a press adds to its book.
+  const Rect around = book->getBounds(nullptr).inflated(12, 12);
+  const std::vector<Pixel> resting = pixelsIn(around);
 
   game.press(shown::reach(*book).value());
   std::vector<Matrix> faces;
@@ -120,7 +121,7 @@ TEST(Archive, AHeldTileShowsItsPressAndNothingStale) {
   for (int frame = 0; frame < 30; ++frame) {
     game.step();
     faces.push_back(face.transformationMatrix());
-    frames.push_back(pixelsAround(*book));
+    frames.push_back(pixelsIn(around));
   }
   // From the first frame in which the face stands still on, every frame shows the held tile alike.
   const auto still = std::ranges::find(faces, faces.back()) - faces.begin();
@@ -136,7 +137,7 @@ TEST(Archive, AHeldTileShowsItsPressAndNothingStale) {
   game.lift(away);
   game.wait(0.5);
   game.step(2);
-  EXPECT_TRUE(pixelsAround(*book) == resting) << "a released tile keeps its pressed picture";
+  EXPECT_TRUE(pixelsIn(around) == resting) << "a released tile keeps its pressed picture";
   EXPECT_FALSE(game.find("BookDetailDialog"));
   Display::setSkipUnchangedFrames(true);
   Display::setPaintsFrames(false);
