@@ -4,10 +4,15 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "platform/controls/list/List.h"
+#include "platform/display/Button.h"
+#include "platform/display/Display.h"
+#include "platform/display/render/Painter.h"
+#include "platform/host/Window.h"
 #include "scene/archive/ArchiveListScene.h"
 #include "scene/archive/ItemListScene.h"
 #include "server/Players.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 #include "ui/book/BookDetailDialog.h"
 
 namespace vyx {
@@ -81,6 +86,61 @@ TEST(Archive, KeepsThePlayersOrderAcrossARestart) {
   game.waitUntilGone("BookDetailDialog");
   game.tap("ArchiveListScene/btn_back");
   game.waitUntilGone("ArchiveListScene");
+}
+
+/// The back buffer's pixels under a stage area, as the last frame left them.
+std::vector<Pixel> pixelsIn(const Rect& bounds) {
+  const double scale = Display::contentScaleFactor();
+  const Rect stage = Window::stageArea();
+  const Rect area(std::floor(stage.x + bounds.x * scale), std::floor(stage.y + bounds.y * scale),
+                  std::ceil(bounds.width * scale), std::ceil(bounds.height * scale));
+  const auto bitmap = Display::painter().readBackBuffer(area);
+  return {bitmap->pixels().begin(), bitmap->pixels().end()};
+}
+
+// A tile at rest is drawn from its slot in the grid's shared sheet, and one held down as it is. The screen never keeps
+// a look that the tile has left: a held tile shows its press, steady once its face stands still, and a released one
+// shows exactly its resting picture again.
+TEST(Archive, AHeldTileShowsItsPressAndNothingStale) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.tap("HomeScene/btn1");
+  const Ref<DisplayObject> book = game.waitFor("ArchiveListScene/list/book");
+  const DisplayObject& face = *book.as<DisplayObjectContainer>()->getChildAt(0);
+  // Every frame is drawn, and shows whatever differs from the last.
+  Display::setPaintsFrames(true);
+  Display::setSkipUnchangedFrames(false);
+  game.step(2);
+  // The tile and more than a press adds to its book.
+  const Rect around = book->getBounds(nullptr).inflated(12, 12);
+  const std::vector<Pixel> resting = pixelsIn(around);
+
+  game.press(shown::reach(*book).value());
+  std::vector<Matrix> faces;
+  std::vector<std::vector<Pixel>> frames;
+  for (int frame = 0; frame < 30; ++frame) {
+    game.step();
+    faces.push_back(face.transformationMatrix());
+    frames.push_back(pixelsIn(around));
+  }
+  // From the first frame in which the face stands still on, every frame shows the held tile alike.
+  const auto still = std::ranges::find(faces, faces.back()) - faces.begin();
+  ASSERT_LT(still + 2, std::ssize(faces)) << "the press never settled";
+  EXPECT_FALSE(frames.back() == resting) << "the held tile shows its resting picture";
+  for (auto frame = still; frame < std::ssize(frames); ++frame) {
+    EXPECT_TRUE(frames[frame] == frames.back()) << "frame " << frame << " of the held tile differs from the last";
+  }
+
+  // Away from the tile the press ends without a tap.
+  const Point away = shown::reach(*book).value() + Point(200, 0);
+  game.moveTo(away);
+  game.lift(away);
+  game.wait(0.5);
+  game.step(2);
+  EXPECT_TRUE(pixelsIn(around) == resting) << "a released tile keeps its pressed picture";
+  EXPECT_FALSE(game.find("BookDetailDialog"));
+  Display::setSkipUnchangedFrames(true);
+  Display::setPaintsFrames(false);
 }
 
 TEST(Items, ShowsOneKindAtATime) {

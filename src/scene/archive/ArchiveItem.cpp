@@ -40,10 +40,12 @@ void ArchiveItemRenderer::initialize() {
   name_ = DisplayTreeUtil::get<ColorTextField>(*tile_, "name");
   infoIcon_->setVisible(false);
   addChild(tile_);
-  restingPlace_ = book_->transformationMatrix();
-  restingFace_ = book_->getChildAt(0)->transformationMatrix();
+  resting_ = look();
   if (sheet_) slot_ = sheet_->acquire();
-  if (slot_) picture_ = make<Image>(sheet_->picture(*slot_));
+  if (!slot_) return;
+  picture_ = make<Image>(sheet_->picture(*slot_));
+  const double margin = sheet_->margin();
+  slotArea_ = Rect(-margin, -margin, picture_->width(), picture_->height());
 }
 
 void ArchiveItemRenderer::commitData() {
@@ -100,22 +102,48 @@ void ArchiveItemRenderer::updateStatusImage(const std::string& mark, const Color
 
 void ArchiveItemRenderer::changed() {
   if (slot_) sheet_->ask(*slot_, tile_);
+  asked_ = slot_.has_value();
   setRequiresRedraw();
 }
 
-bool ArchiveItemRenderer::showsPicture() const {
-  // A face that grows or settles after a press reaches past the button's own box.
+ArchiveItemRenderer::Look ArchiveItemRenderer::look() const {
+  const DisplayObject& face = *book_->getChildAt(0);
+  return {book_->state(), book_->transformationMatrix(), face.transformationMatrix(), book_->alpha() * face.alpha()};
+}
+
+bool ArchiveItemRenderer::showsPicture() {
+  if (!slot_ || tweened_ || !tile_->visible()) return false;
   // Compared by placement, which is kept, rather than by bounds, which every frame would measure again for each tile.
-  const bool atRest = book_->state() == ButtonState::Up && book_->transformationMatrix() == restingPlace_ &&
-                      book_->getChildAt(0)->transformationMatrix() == restingFace_;
-  return slot_ && atRest && !tweened_ && tile_->visible();
+  const Look now = look();
+  const bool settled = now == resting_ || lastLook_ == now;
+  lastLook_ = now;
+  if (sheet_->isDrawn(*slot_) && std::exchange(asked_, false)) pictured_ = now;
+  if (sheet_->isDrawn(*slot_) && pictured_ == now) return true;
+  // A face that grows or settles after a press moves each frame: drawn as it is until it stands still.
+  if (!settled || !fitsSlot(now)) return false;
+  sheet_->draw(*slot_, *tile_);
+  pictured_ = now;
+  asked_ = false;
+  return true;
+}
+
+bool ArchiveItemRenderer::fitsSlot(const Look& now) {
+  if (now == resting_) return true;
+  if (unfit_ == now) return false;
+  // A pressed face reaches past the button's own box, and a tween of the layout's may reach further.
+  const Rect bounds = book_->getBounds(tile_.get());
+  const bool fits = bounds.x >= slotArea_.x && bounds.y >= slotArea_.y && bounds.right() <= slotArea_.right() &&
+                    bounds.bottom() <= slotArea_.bottom();
+  if (!fits) unfit_ = now;
+  return fits;
 }
 
 void ArchiveItemRenderer::render(Painter& painter) {
   if (!showsPicture()) return ItemRenderer::render(painter);
-  if (!sheet_->isDrawn(*slot_)) sheet_->draw(*slot_, *tile_);
   const Painter::SavedState saved(painter);
   painter.transform(tile_->transformationMatrix(), tile_->alpha());
+  // The picture begins the sheet's margin above and to the left of the tile.
+  if (const double margin = sheet_->margin(); margin > 0) painter.transform(Matrix::translation(-margin, -margin));
   painter.snapToPixels();
   picture_->render(painter);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/controls/list/ItemRenderer.h"
+#include "platform/display/Button.h"
 #include "protocol/records/BookRecords.h"
 
 namespace vyx {
@@ -34,8 +37,22 @@ protected:
   void onDispose() override;
 
 private:
-  /// Drawn as it is while its button moves under a finger, while a tween plays, or without a slot.
-  bool showsPicture() const;
+  /// What the picture in the slot depends on besides the entry: the book button's press and its face.
+  struct Look {
+    ButtonState state = ButtonState::Up;
+    Matrix place;
+    Matrix face;
+    double alpha = 1;
+
+    bool operator==(const Look&) const = default;
+  };
+
+  Look look() const;
+  /// Whether the slot holds, or now gets, the tile as it looks. A tile is drawn as it is while its button moves under a
+  /// finger, while a tween plays, or without a slot; a press that has settled is pictured in the slot too.
+  bool showsPicture();
+  /// Whether the tile in that look lies within its slot's picture.
+  bool fitsSlot(const Look& now);
   void changed();
   void updateDisplaySortParam(const BookData& book, std::int32_t key);
   void updateStatusImage(const std::string& mark, const ColorTextField& figure);
@@ -53,8 +70,15 @@ private:
   Ref<TileSheet> sheet_;
   std::optional<int> slot_;
   Ref<Image> picture_;
-  Matrix restingPlace_;
-  Matrix restingFace_;
+  Look resting_;
+  /// The area of the tile's own space that its slot pictures.
+  Rect slotArea_;
+  /// The look that the slot pictures, and the one of the frame before.
+  std::optional<Look> pictured_;
+  std::optional<Look> lastLook_;
+  std::optional<Look> unfit_;
+  /// The slot is asked to draw the tile before it is next shown.
+  bool asked_ = false;
   bool tweened_ = false;
 };
 

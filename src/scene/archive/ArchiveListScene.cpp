@@ -24,6 +24,8 @@ constexpr double BAR_WIDTH = 10;
 constexpr double DECELERATION_RATE = 0.99;
 /// Enough for the tiles of a grid in view and those it keeps aside while it scrolls; more draw as they are.
 constexpr int SHEET_SLOTS = 64;
+/// Room around each tile's picture for its book's face, which a press makes 16 points longer.
+constexpr double PRESSED_REACH = 9;
 
 }  // namespace
 
@@ -49,7 +51,8 @@ void ArchiveListScene::setupProgress(const ProgressCallback& onProgress) {
   Engine::setupLayoutForTask(prepare_, "_ArchiveListItem", bind([this](const Ref<BuiltLayout>& layout) {
                                tiles_ = SpriteExtractor::forGross(layout->object, layout);
                                const Rect tile = layout->object->getBounds(layout->object.get());
-                               sheet_ = make<TileSheet>(Point(tile.right(), tile.bottom()), SHEET_SLOTS);
+                               sheet_ = make<TileSheet>(Point(tile.right(), tile.bottom()), SHEET_SLOTS,
+                                                        TileSheet::Look::Whole, PRESSED_REACH);
                              }));
   prepare_->registerOnProgress(bind([this, onProgress](double ratio) {
     if (ratio < 1) return;

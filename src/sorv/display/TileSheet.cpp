@@ -18,14 +18,15 @@ constexpr double MOST_PIXELS = 2048;
 
 }  // namespace
 
-TileSheet::TileSheet(Point tileSize, int slots, Look look) : look_(look) {
+TileSheet::TileSheet(Point tileSize, int slots, Look look, double margin) : look_(look) {
   // In whole pixels, so that a slot's picture lies on the screen's pixels as the tile itself would.
   const double scale = std::max(1.0, Display::contentScaleFactor());
   const auto whole = [scale](double points) { return std::max(1.0, std::ceil(points * scale)) / scale; };
   // A still is cut to the tile, as a button's own draw cache is; a whole tile keeps what it draws past its edge.
   const double gutter = look == Look::Still ? 0 : GUTTER;
-  picture_ = Point(whole(tileSize.x + gutter), whole(tileSize.y + gutter));
-  pitch_ = Point(whole(tileSize.x + GUTTER), whole(tileSize.y + GUTTER));
+  margin_ = look == Look::Whole && margin > 0 ? std::ceil(margin * scale) / scale : 0;
+  picture_ = Point(whole(tileSize.x + gutter) + 2 * margin_, whole(tileSize.y + gutter) + 2 * margin_);
+  pitch_ = Point(whole(tileSize.x + GUTTER) + 2 * margin_, whole(tileSize.y + GUTTER) + 2 * margin_);
   const int fits = std::max(1, static_cast<int>(MOST_PIXELS / (std::max(pitch_.x, pitch_.y) * scale)));
   columns_ = std::clamp(static_cast<int>(std::ceil(std::sqrt(slots))), 1, fits);
   const int rows = std::clamp((slots + columns_ - 1) / columns_, 1, fits);
@@ -103,7 +104,7 @@ void TileSheet::drawInPass(int slot, DisplayObject& tile) {
     painter.transform(Matrix::translation(area.x, area.y));
     ImageUtil::drawStill(tile, painter);
   } else {
-    painter.drawObject(tile, Matrix::translation(area.x, area.y), tile.alpha());
+    painter.drawObject(tile, Matrix::translation(area.x + margin_, area.y + margin_), tile.alpha());
   }
   drawn_.at(slot) = true;
 }

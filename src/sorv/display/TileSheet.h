@@ -17,8 +17,12 @@ public:
   /// How a tile is pictured: whole, or without its live parts, as a button's draw cache is.
   enum class Look { Whole, Still };
 
-  /// `tileSize` in points; room for `slots` tiles.
-  TileSheet(Point tileSize, int slots, Look look = Look::Whole);
+  /// `tileSize` in points; room for `slots` tiles. A whole tile may also draw up to `margin` points beyond its box on
+  /// every side, as a pressed button's face does; its picture then begins that far above and to the left of it.
+  TileSheet(Point tileSize, int slots, Look look = Look::Whole, double margin = 0);
+
+  /// How far a slot's picture reaches beyond the tile's box on each side, in points.
+  double margin() const { return margin_; }
 
   /// The number of slots.
   int size() const { return static_cast<int>(drawn_.size()); }
@@ -51,6 +55,7 @@ private:
 
   Point pitch_;
   Point picture_;
+  double margin_ = 0;
   int columns_ = 1;
   int perPage_ = 1;
   Look look_;
