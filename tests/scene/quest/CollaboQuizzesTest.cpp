@@ -270,8 +270,10 @@ Ref<BuiltLayout> fillLayout() {
               element("sorv.text.TypingTextField", "questionText") + "," +
                   element("sorv.text.MaskedTextField", "questionMaskedText") + "," +
                   element("sorv.text.ColorTextField", "timer") + "," + element("Sprite", "mat"));
-  const std::string drag = element("sorv.dnd.DragSourceComponent", "drag", R"(, "width": 100, "height": 90)",
-                                   element("sorv.text.ColorTextField", "text") + "," + element("Sprite", "image"));
+  const std::string drag =
+      element("sorv.dnd.DragSourceComponent", "drag", R"(, "width": 100, "height": 90)",
+              element("sorv.text.ColorTextField", "text") + "," +
+                  R"({"cls": "Image", "constructorParams": [{"value": "no texture"}], "params": {"name": "image"}})");
   const std::string place = element("sorv.dnd.DragSourceComponent", "place", R"(, "width": 80, "height": 90, "y": 5)",
                                     element("Sprite", "image"));
   return LayoutFixture::build(
