@@ -53,6 +53,7 @@ Value saveDeck(Request& request) {
   const auto first = std::ranges::find_if(deck->deck, [](std::int32_t key) { return key > 0; });
   saved->deckIconKey = *first;
   request.server.accounts.save(request.uid, player);
+  advanceMissions(request, MissionGoal::BUILD_DECK);
   return Value::array({Value::ofInt(Ids::SUCCESS)});
 }
 

@@ -206,10 +206,14 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
 
   const std::int32_t rating =
       player->quizGenreRatings.getOr(0, RATING_START) + (victory ? RATING_STEP_WON : RATING_STEP_LOST);
+  std::int32_t answered = 0;
   for (const auto& seat : battle.setup()->players) {
     const bool own = seat->index == battle.humanIndex();
-    data->records.push_back(recordOf(*seat, own ? rating : RATING_START));
-    if (own) data->deckJob = seat->deckJob;
+    const Ref<PlayerQuizRecord> record = recordOf(*seat, own ? rating : RATING_START);
+    data->records.push_back(record);
+    if (!own) continue;
+    data->deckJob = seat->deckJob;
+    answered = record->answerCount;
   }
   Ref<JobData> job = player->jobDecks.getOr(data->deckJob);
   const std::int32_t rankBefore = job ? job->jobRank : 0;
@@ -248,6 +252,7 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
   leadOnFromTheFirstGuidedQuest(request, *game, battle, *player);
   savePlayer(server, player);
   if (victory) advanceMissions(request, MissionGoal::WIN_QUEST);
+  if (answered > 0) advanceMissions(request, MissionGoal::ANSWER_QUESTIONS, answered);
   return result;
 }
 

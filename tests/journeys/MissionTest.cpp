@@ -5,6 +5,7 @@
 #include "net/HttpConnector.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
+#include "protocol/records/ItemRecords.h"
 #include "server/Request.h"
 #include "server/features/Features.h"
 #include "support/app/Game.h"
@@ -114,6 +115,22 @@ TEST(Mission, TheFirstDeckShowsItsClosingPagesAndLeadsToTheNext) {
   game.waitForText("Win a quest");
   EXPECT_EQ(UserDataWrapper::missionPart().getPrimalMission()->key, 2);
   EXPECT_EQ(game.server->presents.count(game.account()->uid, TimeZoneUtil::epochMillisToOffsetSecs()), 2);
+}
+
+TEST(Mission, SavingADeckCountsForTheFirstMission) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.waitForText("Build a deck of your own");
+  ASSERT_FALSE(UserDataWrapper::missionPart().isClearedPrimalMission());
+  const auto deck = make<DeckFormationResult>();
+  // The knight's starter books, keys 1 to 3, with a first support.
+  deck->currentDeckIndex = 0;
+  deck->deck = IntList{1, 2, 3, 4, -1, -1, -1};
+  deck->deckIconKey = 1;
+  ASSERT_EQ(ask(game, PacketUtil::createWithObject(Requests::GENERAL_SAVE_DECK, deck))[0].integer(), 0);
+  EXPECT_TRUE(UserDataWrapper::missionPart().isClearedPrimalMission());
+  playTheClearSequence(game, 2);
+  game.waitForText("Win a quest");
 }
 
 }  // namespace
