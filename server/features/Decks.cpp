@@ -64,8 +64,7 @@ Value finishEditDeck(Request& request) {
   if (!isJob(job)) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
   player->currentDeckIndex = job;
   if (player->noticeFlagData && player->noticeFlagData->tutorialProgress == NoticeFlagData::PROGRESS_FIRST_DECK_EDIT) {
-    player->noticeFlagData->tutorialProgress = NoticeFlagData::PROGRESS_SECOND_STORY;
-    request.extras.emplace_back(player->noticeFlagData);
+    setTutorialStep(request, *player, NoticeFlagData::PROGRESS_SECOND_STORY);
   }
   request.server.accounts.save(request.uid, player);
   return Value();

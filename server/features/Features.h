@@ -54,6 +54,8 @@ void announceMissions(Request& request);
 /// there), and the second to the first gacha; the next chapter cleared, to a rank of 4, and then the chapter after to
 /// the end.
 std::int32_t tutorialStepAfter(std::int32_t progress, const ZoneDef* zone, bool victory, std::int32_t rank);
+/// Moves a new player's first run to that step, and tells the client. The caller saves the player.
+void setTutorialStep(Request& request, UserData& player, std::int32_t step);
 
 /// Gives an item at once, and returns the parameter that the client applies with it; null for a kind it cannot give.
 Value grantItem(Server& server, UserData& player, const ItemParam& item);

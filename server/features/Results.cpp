@@ -195,12 +195,10 @@ namespace {
 void leadOnThroughTheFirstRun(Request& request, const GameDef& game, const Battle& battle, UserData& player,
                               bool victory, std::int32_t rank) {
   if (!player.noticeFlagData) return;
-  std::int32_t& progress = player.noticeFlagData->tutorialProgress;
+  const std::int32_t progress = player.noticeFlagData->tutorialProgress;
   const Ref<ZoneDef> zone = game.zoneMap.get(battle.zoneId());
   const std::int32_t next = tutorialStepAfter(progress, zone.get(), victory, rank);
-  if (next == progress) return;
-  progress = next;
-  request.extras.emplace_back(player.noticeFlagData);
+  if (next != progress) setTutorialStep(request, player, next);
 }
 
 Ref<QuestResult> credit(Request& request, const Battle& battle) {
