@@ -1,7 +1,6 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
-#include "net/HttpConnector.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/gacha/GachaDialogs.h"
@@ -13,10 +12,7 @@ namespace {
 using P = NoticeFlagData;
 
 void finishEditingTheDeck(Game& game) {
-  bool answered = false;
-  HttpConnector::main().sendRequest(PacketUtil::createWithInt(VyxServletConstants::GENERAL_FINISH_EDIT_DECK, {0}),
-                                    game.bind([&answered](const Value&) { answered = true; }));
-  game.waitUntil("the answer", [&answered] { return answered; });
+  game.ask(PacketUtil::createWithInt(VyxServletConstants::GENERAL_FINISH_EDIT_DECK, {0}));
 }
 
 TEST(FirstRunSteps, TheFirstDeckEditLeadsOnToTheSecondChapterOnce) {
