@@ -133,6 +133,19 @@ Ref<UserProfileData> profileOf(Server& server, std::int32_t uid, std::int32_t vi
   return profile;
 }
 
+Ref<MessageData> messageFrom(Server& server, std::int32_t uid, std::int32_t type, const std::string& text,
+                             std::int32_t secs) {
+  const Ref<UserProfileData> sender = profileOf(server, uid, uid);
+  const auto message = make<MessageData>();
+  message->type = type;
+  message->sender = sender->encodedUid;
+  message->senderName = sender->playerName;
+  message->bookId = sender->leaderBookId;
+  message->message = text;
+  message->receivedSecs = secs;
+  return message;
+}
+
 std::int32_t lastPlaySecs(Server& server, std::int32_t uid) {
   const Value saved = server.accounts.load(uid, LAST_PLAY);
   return saved.isNull() ? 0 : saved.integer();

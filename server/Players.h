@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "protocol/records/PlayerRecords.h"
+#include "protocol/records/SocialRecords.h"
 
 namespace vyx::server {
 
@@ -20,6 +22,9 @@ std::optional<std::int32_t> uidOfPublicId(Server& server, std::int32_t publicId)
 
 /// The player's public profile as `viewer` sees it: the follow state and request time are the viewer's.
 Ref<UserProfileData> profileOf(Server& server, std::int32_t uid, std::int32_t viewer);
+/// A chat message of the player, under the name and leading book that others see, sent at `secs`.
+Ref<MessageData> messageFrom(Server& server, std::int32_t uid, std::int32_t type, const std::string& text,
+                             std::int32_t secs);
 /// The server time of the player's last request; 0 before the first.
 std::int32_t lastPlaySecs(Server& server, std::int32_t uid);
 void setLastPlaySecs(Server& server, std::int32_t uid, std::int32_t secs);

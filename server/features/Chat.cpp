@@ -79,18 +79,6 @@ void setUp(Server& server) {
   server.database.run("CREATE TABLE IF NOT EXISTS chat_seeded (uid INTEGER PRIMARY KEY)");
 }
 
-Ref<MessageData> lineFrom(Server& server, std::int32_t uid, std::int32_t type, const std::string& text) {
-  const Ref<UserProfileData> sender = profileOf(server, uid, uid);
-  const auto message = make<MessageData>();
-  message->type = type;
-  message->sender = sender->encodedUid;
-  message->senderName = sender->playerName;
-  message->bookId = sender->leaderBookId;
-  message->message = text;
-  message->receivedSecs = TimeZoneUtil::epochMillisToOffsetSecs();
-  return message;
-}
-
 /// Keeps the line and gives it its number.
 Ref<MessageData> post(Server& server, const Ref<MessageData>& message, std::int32_t audience) {
   message->seq = seqOf(server.messages.post(message, audience));
@@ -118,7 +106,8 @@ std::vector<std::int32_t> guildMembers(Server& server, std::int32_t gid) {
 /// A line between two players, kept and told to both.
 Ref<MessageData> sendBetween(Server& server, std::int32_t from, std::int32_t to, const std::string& text,
                              std::int32_t secs = 0) {
-  const auto message = lineFrom(server, from, MessageData::TYPE_FRIEND, text);
+  const auto message =
+      messageFrom(server, from, MessageData::TYPE_FRIEND, text, TimeZoneUtil::epochMillisToOffsetSecs());
   if (secs != 0) message->receivedSecs = secs;
   const Ref<UserData> receiver = loadPlayer(server, to);
   message->receivers = IntList{receiver->encodedUid};
@@ -204,14 +193,15 @@ Value send(Request& request) {
   } else if (type == MessageData::TYPE_GUILD_MEMBERS) {
     const auto gid = server.guilds.of(uid);
     if (!gid) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
-    const auto message = lineFrom(server, uid, type, text);
+    const auto message = messageFrom(server, uid, type, text, TimeZoneUtil::epochMillisToOffsetSecs());
     message->groupId = *gid;
     push(server, guildMembers(server, *gid), post(server, message, *gid));
     for (const std::int32_t member : guildMembers(server, *gid)) {
       if (member == uid || !server.cast.contains(member)) continue;
       const std::int32_t guild = *gid;
       answerLater(server, member, bindStatic([&server, member, guild] {
-                    const auto reply = lineFrom(server, member, MessageData::TYPE_GUILD_MEMBERS, replyText(server));
+                    const auto reply = messageFrom(server, member, MessageData::TYPE_GUILD_MEMBERS, replyText(server),
+                                                   TimeZoneUtil::epochMillisToOffsetSecs());
                     reply->groupId = guild;
                     push(server, guildMembers(server, guild), post(server, reply, guild));
                   }));
@@ -220,7 +210,7 @@ Value send(Request& request) {
   } else if (type == MessageData::TYPE_CHANNEL_MEMBERS) {
     const IntList joined = loadPlayer(server, uid)->joinedChatGuildIds;
     if (joined.indexOf(target) < 0) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
-    const auto message = lineFrom(server, uid, type, text);
+    const auto message = messageFrom(server, uid, type, text, TimeZoneUtil::epochMillisToOffsetSecs());
     message->groupId = target;
     push(server, roomMembers(server, target), post(server, message, target));
   } else {

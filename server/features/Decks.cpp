@@ -53,15 +53,19 @@ Value saveDeck(Request& request) {
   const auto first = std::ranges::find_if(deck->deck, [](std::int32_t key) { return key > 0; });
   saved->deckIconKey = *first;
   request.server.accounts.save(request.uid, player);
+  advanceMissions(request, MissionGoal::BUILD_DECK);
   return Value::array({Value::ofInt(Ids::SUCCESS)});
 }
 
-/// The deck's job becomes the player's.
+/// The deck's job becomes the player's. The first edit of a new player leads on to the second chapter.
 Value finishEditDeck(Request& request) {
   const auto player = loadPlayer(request.server, request.uid);
   const std::int32_t job = request.packet.payloadInt.getOr(0, -1);
   if (!isJob(job)) throw Refusal(Ids::RESPONSE_INVALID_REQUEST);
   player->currentDeckIndex = job;
+  if (player->noticeFlagData && player->noticeFlagData->tutorialProgress == NoticeFlagData::PROGRESS_FIRST_DECK_EDIT) {
+    setTutorialStep(request, *player, NoticeFlagData::PROGRESS_SECOND_STORY);
+  }
   request.server.accounts.save(request.uid, player);
   return Value();
 }

@@ -9,6 +9,7 @@ namespace vyx {
 struct ItemParam;
 struct SystemMailData;
 struct UserData;
+struct ZoneDef;
 }  // namespace vyx
 
 namespace vyx::server {
@@ -47,6 +48,14 @@ enum class MissionGoal { WIN_QUEST, ANSWER_QUESTIONS, BUILD_DECK };
 void advanceMissions(Request& request, MissionGoal goal, std::int32_t amount = 1);
 /// The player's missions: supplies the day's ones and sends them all.
 void announceMissions(Request& request);
+
+/// How far a new player's first run has come after a quest of that zone, at that rank of the deck's job. The story
+/// leads: the first guided quest, won or lost, to the deck's first edit at home (a lost one is played again from
+/// there), and the second to the first gacha; the next chapter cleared, to a rank of 4, and then the chapter after to
+/// the end.
+std::int32_t tutorialStepAfter(std::int32_t progress, const ZoneDef* zone, bool victory, std::int32_t rank);
+/// Moves a new player's first run to that step, and tells the client. The caller saves the player.
+void setTutorialStep(Request& request, UserData& player, std::int32_t step);
 
 /// Gives an item at once, and returns the parameter that the client applies with it; null for a kind it cannot give.
 Value grantItem(Server& server, UserData& player, const ItemParam& item);

@@ -292,8 +292,7 @@ Value playGacha(Request& request) {
   counters.playCount += 1;
   payCount(counters, priceIndex, payment->payIndex) += 1;
   if (player->noticeFlagData->tutorialProgress == NoticeFlagData::PROGRESS_FIRST_GACHA_PLAY) {
-    player->noticeFlagData->tutorialProgress = NoticeFlagData::PROGRESS_THIRD_STORY;
-    request.extras.emplace_back(player->noticeFlagData);
+    setTutorialStep(request, *player, NoticeFlagData::PROGRESS_THIRD_STORY);
   }
   savePlayer(request.server, player);
   return Value::array({Value(result), offerList(now)});

@@ -23,9 +23,8 @@ Ref<UserData> playerAt(Request& request, std::int32_t step) {
 }
 
 void completeStep(Request& request, const Ref<UserData>& player) {
-  ++player->noticeFlagData->tutorialProgress;
+  setTutorialStep(request, *player, player->noticeFlagData->tutorialProgress + 1);
   request.server.accounts.save(request.uid, player);
-  request.extras.emplace_back(player->noticeFlagData);
 }
 
 auto acknowledge(std::int32_t step) {
@@ -66,6 +65,11 @@ Value selectJob(Request& request) {
 }
 
 }  // namespace
+
+void setTutorialStep(Request& request, UserData& player, std::int32_t step) {
+  player.noticeFlagData->tutorialProgress = step;
+  request.extras.emplace_back(player.noticeFlagData);
+}
 
 void addOpening(Server& server) {
   server.on(Ids::PACKET_CHECKED_TERMS_OF_SERVICE, acknowledge(NoticeFlagData::PROGRESS_CHECKED_TERMS_OF_SERVICE));

@@ -28,6 +28,8 @@ constexpr std::int32_t RATING_STEP_WON = 15000;
 constexpr std::int32_t RATING_STEP_LOST = -5000;
 constexpr std::int32_t RATING_START = 0;
 constexpr int NUM_DECK_SLOTS = 7;
+/// The rank of the deck's job that a new player reaches between the third and the fourth chapter.
+constexpr std::int32_t RANK_OF_THE_FOURTH_CHAPTER = 4;
 /// The status of a room that still exists.
 constexpr std::int32_t ROOM_OPEN = 1;
 
@@ -174,16 +176,29 @@ void addTimeAttackRewards(Server& server, UserData& player, const GameDef& game,
   }
 }
 
-/// The first guided quest, won or lost, leads a new player on to the deck's first edit at home; a lost one is played
-/// again from there.
-void leadOnFromTheFirstGuidedQuest(Request& request, const GameDef& game, const Battle& battle, UserData& player) {
+}  // namespace
+
+std::int32_t tutorialStepAfter(std::int32_t progress, const ZoneDef* zone, bool victory, std::int32_t rank) {
+  using P = NoticeFlagData;
+  const std::int32_t guide = zone ? zone->proxyId : 0;
+  const bool chapterCleared = zone && zone->isStory() && victory;
+  if (progress == P::PROGRESS_FIRST_STORY && guide == Tutorial::FIRST_QUEST) return P::PROGRESS_FIRST_DECK_EDIT;
+  if (progress == P::PROGRESS_SECOND_STORY && guide == Tutorial::SECOND_QUEST) return P::PROGRESS_FIRST_GACHA_PLAY;
+  if (progress == P::PROGRESS_THIRD_STORY && chapterCleared) progress = P::PROGRESS_RANK_UP4;
+  if (progress == P::PROGRESS_RANK_UP4 && rank >= RANK_OF_THE_FOURTH_CHAPTER) return P::PROGRESS_FOURTH_STORY;
+  if (progress == P::PROGRESS_FOURTH_STORY && chapterCleared) return P::PROGRESS_MAX;
+  return progress;
+}
+
+namespace {
+
+void leadOnThroughTheFirstRun(Request& request, const GameDef& game, const Battle& battle, UserData& player,
+                              bool victory, std::int32_t rank) {
+  if (!player.noticeFlagData) return;
+  const std::int32_t progress = player.noticeFlagData->tutorialProgress;
   const Ref<ZoneDef> zone = game.zoneMap.get(battle.zoneId());
-  if (!zone || zone->proxyId != Tutorial::FIRST_QUEST || !player.noticeFlagData ||
-      player.noticeFlagData->tutorialProgress != NoticeFlagData::PROGRESS_FIRST_STORY) {
-    return;
-  }
-  player.noticeFlagData->tutorialProgress = NoticeFlagData::PROGRESS_FIRST_DECK_EDIT;
-  request.extras.emplace_back(player.noticeFlagData);
+  const std::int32_t next = tutorialStepAfter(progress, zone.get(), victory, rank);
+  if (next != progress) setTutorialStep(request, player, next);
 }
 
 Ref<QuestResult> credit(Request& request, const Battle& battle) {
@@ -206,10 +221,14 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
 
   const std::int32_t rating =
       player->quizGenreRatings.getOr(0, RATING_START) + (victory ? RATING_STEP_WON : RATING_STEP_LOST);
+  std::int32_t answered = 0;
   for (const auto& seat : battle.setup()->players) {
     const bool own = seat->index == battle.humanIndex();
-    data->records.push_back(recordOf(*seat, own ? rating : RATING_START));
-    if (own) data->deckJob = seat->deckJob;
+    const Ref<PlayerQuizRecord> record = recordOf(*seat, own ? rating : RATING_START);
+    data->records.push_back(record);
+    if (!own) continue;
+    data->deckJob = seat->deckJob;
+    answered = record->answerCount;
   }
   Ref<JobData> job = player->jobDecks.getOr(data->deckJob);
   const std::int32_t rankBefore = job ? job->jobRank : 0;
@@ -245,9 +264,10 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
   }
   result->playableZones = player->playableZones;
   result->clearedTimeAttackFlags = player->clearedTimeAttackFlags;
-  leadOnFromTheFirstGuidedQuest(request, *game, battle, *player);
+  leadOnThroughTheFirstRun(request, *game, battle, *player, victory, rankNow);
   savePlayer(server, player);
   if (victory) advanceMissions(request, MissionGoal::WIN_QUEST);
+  if (answered > 0) advanceMissions(request, MissionGoal::ANSWER_QUESTIONS, answered);
   return result;
 }
 

@@ -60,20 +60,6 @@ Ref<JobData> deckOf(UserData& player, std::int32_t job, int rank, const std::vec
   return deck;
 }
 
-/// A message of a member, as the chat keeps it.
-Ref<MessageData> lineOf(Server& server, std::int32_t uid, std::int32_t type, const std::string& text,
-                        std::int32_t secs) {
-  const Ref<UserProfileData> sender = profileOf(server, uid, uid);
-  const auto message = make<MessageData>();
-  message->type = type;
-  message->sender = sender->encodedUid;
-  message->senderName = sender->playerName;
-  message->bookId = sender->leaderBookId;
-  message->message = text;
-  message->receivedSecs = secs;
-  return message;
-}
-
 }  // namespace
 
 void Cast::populate() {
@@ -131,16 +117,16 @@ void Cast::seedGuildChat(std::int32_t gid, const std::vector<std::int32_t>& memb
   const std::int32_t now = TimeZoneUtil::epochMillisToOffsetSecs();
   for (int line = 0; line < GUILD_LINES; ++line) {
     const std::int32_t speaker = members[static_cast<std::size_t>(random.below(static_cast<int>(members.size())))];
-    const auto message = lineOf(server_, speaker, MessageData::TYPE_GUILD_MEMBERS,
-                                std::string(GUILD_CHAT[static_cast<std::size_t>(line) % GUILD_CHAT.size()]),
-                                now - (GUILD_LINES - line) * 600);
+    const auto message = messageFrom(server_, speaker, MessageData::TYPE_GUILD_MEMBERS,
+                                     std::string(GUILD_CHAT[static_cast<std::size_t>(line) % GUILD_CHAT.size()]),
+                                     now - (GUILD_LINES - line) * 600);
     message->groupId = gid;
     server_.messages.post(message, gid);
   }
 }
 
 void Cast::greet(std::int32_t newcomer, std::int32_t member, const std::string& text, std::int32_t secs) {
-  const auto message = lineOf(server_, member, MessageData::TYPE_SOMEONE, text, secs);
+  const auto message = messageFrom(server_, member, MessageData::TYPE_SOMEONE, text, secs);
   const Ref<UserData> player = loadPlayer(server_, newcomer);
   message->receivers.push_back(player->encodedUid);
   message->receiverNames.push_back(player->playerName);

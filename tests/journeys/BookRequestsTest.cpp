@@ -12,13 +12,6 @@ namespace {
 
 using Requests = VyxServletConstants;
 
-Value ask(Game& game, const Ref<Packet>& request) {
-  std::optional<Value> answer;
-  HttpConnector::main().sendRequest(request, game.bind([&answer](const Value& value) { answer = value; }));
-  game.waitUntil("an answer", [&answer] { return answer.has_value(); });
-  return *answer;
-}
-
 Ref<Packet> deck(std::int32_t job, IntList keys) {
   const auto result = make<DeckFormationResult>();
   result->currentDeckIndex = job;
@@ -36,20 +29,20 @@ TEST(BookRequests, TheStandInKeepsDecksWholeAndRefusesWhatCannotBePaid) {
   // Answers of 1 refuse: a healer's book in a knight's main slot, a book twice, no main book, a wrong length.
   for (const IntList& keys : {IntList({4, 2, 3, -1, -1, -1, -1}), IntList({1, 1, 3, -1, -1, -1, -1}),
                               IntList({-1, -1, -1, 1, -1, -1, -1}), IntList({1, 2, 3})}) {
-    EXPECT_EQ(ask(game, deck(0, keys))[0].integer(), 1);
+    EXPECT_EQ(game.ask(deck(0, keys))[0].integer(), 1);
   }
-  EXPECT_EQ(ask(game, deck(0, {-1, 3, 2, 4, -1, -1, -1}))[0].integer(), 0);
+  EXPECT_EQ(game.ask(deck(0, {-1, 3, 2, 4, -1, -1, -1}))[0].integer(), 0);
   EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, IntList({-1, 3, 2, 4, -1, -1, -1}));
   EXPECT_EQ(game.account()->jobDecks[0]->deckIconKey, 3);
 
   // The healer's deck becomes the player's job when the editor closes on it.
-  ask(game, PacketUtil::createWithInt(Requests::GENERAL_FINISH_EDIT_DECK, {1}));
+  game.ask(PacketUtil::createWithInt(Requests::GENERAL_FINISH_EDIT_DECK, {1}));
   EXPECT_EQ(game.account()->currentDeckIndex, 1);
 
   // The favorite lock switches back and forth; the unlock list has steps of both kinds.
-  EXPECT_EQ(ask(game, PacketUtil::createWithInt(Requests::HOME_SWITCH_FAVORITE, {1}))[0].integer(), 1);
-  EXPECT_EQ(ask(game, PacketUtil::createWithInt(Requests::HOME_SWITCH_FAVORITE, {1}))[0].integer(), 0);
-  const Value list = ask(game, PacketUtil::createWithInt(Requests::HOME_GET_UNLOCKLIST, {1}));
+  EXPECT_EQ(game.ask(PacketUtil::createWithInt(Requests::HOME_SWITCH_FAVORITE, {1}))[0].integer(), 1);
+  EXPECT_EQ(game.ask(PacketUtil::createWithInt(Requests::HOME_SWITCH_FAVORITE, {1}))[0].integer(), 0);
+  const Value list = game.ask(PacketUtil::createWithInt(Requests::HOME_GET_UNLOCKLIST, {1}));
   EXPECT_GT(list[0].size(), 0);
   EXPECT_GT(list[1].size(), 0);
 

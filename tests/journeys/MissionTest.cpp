@@ -2,9 +2,9 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
-#include "net/HttpConnector.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
+#include "protocol/records/ItemRecords.h"
 #include "server/Request.h"
 #include "server/features/Features.h"
 #include "support/app/Game.h"
@@ -18,13 +18,6 @@ namespace {
 
 using Requests = VyxServletConstants;
 
-Value ask(Game& game, const Ref<Packet>& request) {
-  std::optional<Value> answer;
-  HttpConnector::main().sendRequest(request, game.bind([&answer](const Value& value) { answer = value; }));
-  game.waitUntil("an answer", [&answer] { return answer.has_value(); });
-  return *answer;
-}
-
 /// What a finished quest will do on the server: count towards the missions, in the extras of its answer.
 void playAndCount(Game& game, server::MissionGoal goal, std::int32_t amount) {
   const std::int32_t uid = game.account()->uid;
@@ -34,7 +27,7 @@ void playAndCount(Game& game, server::MissionGoal goal, std::int32_t amount) {
     server::advanceMissions(request, goal, amount);
     for (auto& extra : request.extras) answer.extras.push_back(std::move(extra));
   });
-  ask(game, PacketUtil::create(Requests::GENERAL_PING));
+  game.ask(PacketUtil::create(Requests::GENERAL_PING));
 }
 
 /// The next screen of the hub, here the world map, plays the clear sequence; its touches go on through the guide's
@@ -114,6 +107,22 @@ TEST(Mission, TheFirstDeckShowsItsClosingPagesAndLeadsToTheNext) {
   game.waitForText("Win a quest");
   EXPECT_EQ(UserDataWrapper::missionPart().getPrimalMission()->key, 2);
   EXPECT_EQ(game.server->presents.count(game.account()->uid, TimeZoneUtil::epochMillisToOffsetSecs()), 2);
+}
+
+TEST(Mission, SavingADeckCountsForTheFirstMission) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.waitForText("Build a deck of your own");
+  ASSERT_FALSE(UserDataWrapper::missionPart().isClearedPrimalMission());
+  const auto deck = make<DeckFormationResult>();
+  // The knight's starter books, keys 1 to 3, with a first support.
+  deck->currentDeckIndex = 0;
+  deck->deck = IntList{1, 2, 3, 4, -1, -1, -1};
+  deck->deckIconKey = 1;
+  ASSERT_EQ(game.ask(PacketUtil::createWithObject(Requests::GENERAL_SAVE_DECK, deck))[0].integer(), 0);
+  EXPECT_TRUE(UserDataWrapper::missionPart().isClearedPrimalMission());
+  playTheClearSequence(game, 2);
+  game.waitForText("Win a quest");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "data/player/UserDataWrapper.h"
 #include "journeys/AtHome.h"
-#include "net/HttpConnector.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "server/Request.h"
@@ -13,13 +12,6 @@ namespace vyx {
 namespace {
 
 using Requests = VyxServletConstants;
-
-Value ask(Game& game, const Ref<Packet>& request) {
-  std::optional<Value> answer;
-  HttpConnector::main().sendRequest(request, game.bind([&answer](const Value& value) { answer = value; }));
-  game.waitUntil("an answer", [&answer] { return answer.has_value(); });
-  return *answer;
-}
 
 void give(Game& game, const std::vector<ItemParam>& items) {
   const Packet packet;
@@ -64,7 +56,7 @@ TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
   EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money + 390);
   EXPECT_EQ(UserDataWrapper::wrapper().getFreeMetal(), 30);
   EXPECT_EQ(game.account()->money, money + 390);
-  EXPECT_EQ(ask(game, PacketUtil::create(Requests::PACKET_PRESENT_LIST)).size(), 0);
+  EXPECT_EQ(game.ask(PacketUtil::create(Requests::PACKET_PRESENT_LIST)).size(), 0);
 }
 
 }  // namespace

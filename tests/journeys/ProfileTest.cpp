@@ -1,5 +1,8 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
+#include "layout/TextureCollector.h"
+#include "platform/display/Image.h"
+#include "protocol/CommonConstants.h"
 #include "support/app/Game.h"
 #include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
@@ -46,6 +49,24 @@ TEST(Profile, TheOwnProfileKeepsACommentThatTheServerTakes) {
   EXPECT_EQ(game.account()->profileComment, "Owls read at night");
   game.tap("btn_close");
   game.waitUntilGone("UserProfileDialog2");
+}
+
+TEST(Profile, TheOwnProfileShowsTheChosenGender) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  for (const std::int32_t gender : {CommonConstants::GENDER_FEMALE, CommonConstants::GENDER_MALE}) {
+    UserDataWrapper::data()->gender = gender;
+    Ref<Texture> expected;
+    TextureCollector::loadTexture("dialog0@gender" + std::to_string(gender),
+                                  bindStatic([&expected](const Ref<Texture>& texture) { expected = texture; }));
+    Navigator::get().showUserProfile(UserDataWrapper::wrapper().getMyUserProfileData());
+    const Ref<DisplayObject> shown = game.waitFor("UserProfileDialog2/gender");
+    game.waitFor("UserProfileDialog2/btn_comment");
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(shown.as<Image>()->texture(), expected) << "gender " << gender;
+    game.tap("btn_close");
+    game.waitUntilGone("UserProfileDialog2");
+  }
 }
 
 }  // namespace

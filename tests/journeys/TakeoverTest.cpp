@@ -1,7 +1,6 @@
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
-#include "net/HttpConnector.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "support/app/Game.h"
@@ -12,13 +11,6 @@ namespace {
 using Requests = VyxServletConstants;
 
 constexpr const char* PASSWORD = "owl4ever";
-
-Value ask(Game& game, const Ref<Packet>& request) {
-  std::optional<Value> answer;
-  HttpConnector::main().sendRequest(request, game.bind([&answer](const Value& value) { answer = value; }));
-  game.waitUntil("an answer", [&answer] { return answer.has_value(); });
-  return *answer;
-}
 
 void fillIn(Game& game, const std::string& code, const std::string& password) {
   game.tap("btn_migration");
@@ -40,9 +32,9 @@ TEST(Takeover, MovesTheAccountToASecondDevice) {
     game.tapText("Confirm");
     game.waitFor("JobSelectPhase");
 
-    const auto check = [&game] { return ask(game, PacketUtil::create(Requests::GENERAL_CHECK_TAKEOVER_CODE)); };
+    const auto check = [&game] { return game.ask(PacketUtil::create(Requests::GENERAL_CHECK_TAKEOVER_CODE)); };
     EXPECT_EQ(check()[0].integer(), 0);
-    const Value code = ask(game, PacketUtil::createWithObject(Requests::GENERAL_REQUEST_TAKEOVER_CODE, PASSWORD));
+    const Value code = game.ask(PacketUtil::createWithObject(Requests::GENERAL_REQUEST_TAKEOVER_CODE, PASSWORD));
     EXPECT_EQ(check().toString(), "2," + code.text());
   });
 

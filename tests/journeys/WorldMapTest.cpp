@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
-#include "net/HttpConnector.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/matching/MatchingAreaData.h"
@@ -29,13 +28,6 @@ void openZones(Game& game, std::initializer_list<std::int32_t> zones) {
     flags[static_cast<std::size_t>(zone)] |= UserData::ZONE_PLAYABLE_MASK;
   }
   game.server->accounts.save(player->uid, player);
-}
-
-Value ask(Game& game, const Ref<Packet>& request) {
-  std::optional<Value> answer;
-  HttpConnector::main().sendRequest(request, game.bind([&answer](const Value& value) { answer = value; }));
-  game.waitUntil("an answer", [&answer] { return answer.has_value(); });
-  return *answer;
 }
 
 Ref<WorldScene> openWorld(Game& game) {
@@ -168,11 +160,11 @@ TEST(WorldMap, TheStoryGroupOffersTheChapterAfterTheLastOneCleared) {
   game.server->accounts.save(player->uid, player);
 
   MatchingAreaData area(true, 1);
-  area.setChallengeableStory(ask(game, PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 1)));
+  area.setChallengeableStory(game.ask(PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 1)));
   EXPECT_EQ(area.currentChallengeableStoryParam(), (MatchingAreaData::StoryEntry{2, 12, 0}));
   EXPECT_EQ(area.getZone()->id, 12);
   // A group that has no stories offers none.
-  EXPECT_EQ(ask(game, PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 9)).size(), 0);
+  EXPECT_EQ(game.ask(PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 9)).size(), 0);
 }
 
 }  // namespace

@@ -178,8 +178,9 @@ void GachaDialogUIBase::setupProgress(const ProgressCallback& onProgress) {
   Engine::setupLayoutForTask(queue, layoutName_, bind([this](const Ref<BuiltLayout>& layout) {
                                root = layout->root();
                                closeButton = layout->get<ContainerButton>("btn_close");
-                               closeButton->addEventListener(Event::TRIGGERED,
-                                                             bind([this] { hide(bind([this] { onClosed(); })); }));
+                               // The pop disposes the dialog, which would skip a bound callback after it.
+                               closeButton->addEventListener(
+                                   Event::TRIGGERED, bind([this] { hide(bindStatic([this] { onClosed(); })); }));
                                bindLayout(*layout);
                                root->setVisible(false);
                              }));

@@ -110,8 +110,10 @@ void UserProfileDialog2::setupProgress(const ProgressCallback& onProgress) {
   Engine::setupLayoutForTask(queue, "UserProfileDialog" + std::to_string(profileType_),
                              bind(&UserProfileDialog2::bindLayout));
   const std::string gender = "dialog0@gender" + std::to_string(UserDataWrapper::wrapper().getGender());
+  // A cached picture arrives before the layout is built, so it is kept until both are there.
   TextureCollector::loadTextureForTask(queue, gender, bind([this](const Ref<Texture>& texture) {
-                                         if (gender_ && texture) gender_->setTexture(texture);
+                                         genderTexture_ = texture;
+                                         setGender();
                                        }));
   queue->registerOnProgress(bind([this](double ratio) {
     if (ratio < 1) return;
@@ -126,6 +128,7 @@ void UserProfileDialog2::bindLayout(const Ref<BuiltLayout>& layout) {
   const Ref<Sprite> panel = panelOf(*layout);
   icon_ = DisplayTreeUtil::get<Image>(*panel, "icon");
   gender_ = DisplayTreeUtil::get<Image>(*panel, "gender");
+  setGender();
   setIcon(iconTexture_);
   const auto take = [&](const auto& names) {
     for (const std::string_view name : names) texts_.emplace(name, DisplayTreeUtil::get<ColorTextField>(*panel, name));
@@ -199,6 +202,10 @@ void UserProfileDialog2::buildRatings(const BuiltLayout& layout) {
     }
     if (entry % RATING_COLUMNS != 0) add("", "", 0);
   }
+}
+
+void UserProfileDialog2::setGender() {
+  if (gender_ && genderTexture_) gender_->setTexture(genderTexture_);
 }
 
 void UserProfileDialog2::setIcon(const Ref<Texture>& texture) {

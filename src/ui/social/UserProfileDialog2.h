@@ -58,6 +58,7 @@ private:
   void bindActions(const BuiltLayout& layout);
   void buildRatings(const BuiltLayout& layout);
   void setIcon(const Ref<Texture>& texture);
+  void setGender();
   void refreshFriend(std::int32_t now);
   void refreshOther(std::int32_t now);
   void saveComment(const std::string& comment);
@@ -66,6 +67,7 @@ private:
   Ref<UserProfileData> profile_;
   ActionCallback callback_;
   Ref<Texture> iconTexture_;
+  Ref<Texture> genderTexture_;
   std::int32_t friendAbility_;
   int profileType_ = TYPE_OTHER;
   bool closing_ = false;

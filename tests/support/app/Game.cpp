@@ -8,6 +8,7 @@
 #include "app/VyxMain.h"
 #include "data/storage/DataStorage.h"
 #include "net/ApplicationSettings.h"
+#include "net/HttpConnector.h"
 #include "platform/host/Folders.h"
 #include "server/Players.h"
 
@@ -40,6 +41,13 @@ Game::Game(Save save, const Device& device) : Game(device) {
 
 Ref<UserData> Game::account() const {
   return server::loadPlayer(*server, server->accounts.find(DataStorage::getUiid()).value());
+}
+
+Value Game::ask(const Ref<Packet>& request) {
+  std::optional<Value> answer;
+  HttpConnector::main().sendRequest(request, bind([&answer](const Value& value) { answer = value; }));
+  waitUntil("an answer", [&answer] { return answer.has_value(); });
+  return *answer;
 }
 
 void playEarlier(const World& world, const std::function<void(Game&)>& story, std::string platform) {

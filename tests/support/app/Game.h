@@ -32,6 +32,8 @@ public:
 
   /// The server's record of this device's player.
   Ref<UserData> account() const;
+  /// Sends a request as the client does, and waits for its answer.
+  Value ask(const Ref<Packet>& request);
 
   TestServer server;
 };

@@ -1,6 +1,7 @@
 #include "platform/host/audio/Mixer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,20 @@ constexpr std::int64_t MAX_CATCH_UP_FRAMES = std::int64_t{10} * AUDIO_RATE;
 
 std::int64_t clockFrame() {
   return Clock::millis() * AUDIO_RATE / 1000;
+}
+
+void ignoreSoundLibraryMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                               const char* /*format*/, ...) {}
+
+/// The sound library under the device prints a paragraph to the terminal when there is no sound card, where one line of
+/// ours says it all. It is the same library that the device layer loads, so its handler is set once, before the device
+/// is opened, and the library stays loaded for the run; a machine without it has nothing to quiet.
+void quietSoundLibrary() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* library = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!library) return;
+  if (void* setHandler = dlsym(library, "snd_lib_error_set_handler"))
+    reinterpret_cast<int (*)(Handler)>(setHandler)(&ignoreSoundLibraryMessage);
 }
 
 bool hasEnded(const Ref<SoundChannel>& channel) {
@@ -51,6 +66,7 @@ struct Mixer::State {
                                .samples = BLOCK_FRAMES,
                                .callback = feedDevice,
                                .userdata = this};
+    quietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device == 0) return Logger::trace("No sound device, playing silently: {}", std::string(SDL_GetError()));
     SDL_PauseAudioDevice(device, 0);

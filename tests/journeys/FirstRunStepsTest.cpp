@@ -1,0 +1,55 @@
+#include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
+#include "journeys/AtHome.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxServletConstants.h"
+#include "scene/gacha/GachaDialogs.h"
+#include "support/app/Game.h"
+
+namespace vyx {
+namespace {
+
+using P = NoticeFlagData;
+
+void finishEditingTheDeck(Game& game) {
+  game.ask(PacketUtil::createWithInt(VyxServletConstants::GENERAL_FINISH_EDIT_DECK, {0}));
+}
+
+TEST(FirstRunSteps, TheFirstDeckEditLeadsOnToTheSecondChapterOnce) {
+  Game game{savedAt(P::PROGRESS_FIRST_DECK_EDIT)};
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  finishEditingTheDeck(game);
+  EXPECT_EQ(game.account()->noticeFlagData->tutorialProgress, P::PROGRESS_SECOND_STORY);
+  EXPECT_EQ(UserDataWrapper::data()->noticeFlagData->tutorialProgress, P::PROGRESS_SECOND_STORY);
+  finishEditingTheDeck(game);
+  EXPECT_EQ(game.account()->noticeFlagData->tutorialProgress, P::PROGRESS_SECOND_STORY);
+}
+
+TEST(FirstRunSteps, AfterTheFirstGachaTheWayLeadsHomeAndOnToTheThirdChapter) {
+  Game game{savedAt(P::PROGRESS_FIRST_GACHA_PLAY)};
+  game.tap("TitleScene/quad");
+  game.waitFor("WorldScene");
+  game.tap("ResidentMenuUI/btn_shop");
+  game.waitFor("GachaScene/btn_gacha0/button");
+  game.waitUntil("the shop at rest", [] { return !Engine::isTouchInputLocked(); });
+  game.tap("GachaScene/btn_gacha0/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  while (!game.find("GachaSingleResultDialog/btn_close")) {
+    if (game.find("GachaScene/btn_skip")) game.tap("GachaScene/btn_skip");
+    game.wait(0.3);
+  }
+  game.wait(1);
+  game.tap("GachaSingleResultDialog/btn_close");
+  game.waitUntilGone("GachaSingleResultDialog");
+  game.wait(2);
+  game.shot("first-gacha-closed");
+  game.tap("ResidentMenuUI/btn_home");
+  game.waitFor("HomeScene");
+  game.wait(2);
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitFor("WorldScene");
+}
+
+}  // namespace
+}  // namespace vyx
