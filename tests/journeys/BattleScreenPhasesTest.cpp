@@ -53,7 +53,9 @@ TEST(BattleScreen, TheCardsShowTheStatusBarsButtonsAndTheQuestionFillsItsOptions
   const auto judged = [&] {
     for (const char* group : {"CorrectGroup", "IncorrectGroup"}) {
       const auto shownGroup = DisplayTreeUtil::get<DisplayObject>(*judge, group);
-      if (judge->stage() && shownGroup->visible() && shownGroup->alpha() >= 1 && std::abs(shownGroup->scaleX() - 1) < 0.01) return true;
+      if (judge->stage() && shownGroup->visible() && shownGroup->alpha() >= 1 &&
+          std::abs(shownGroup->scaleX() - 1) < 0.01)
+        return true;
     }
     return false;
   };
