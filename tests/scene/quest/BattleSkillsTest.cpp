@@ -10,12 +10,15 @@
 #include "scene/quest/QuestProxy.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
 #include "scene/quest/ui/CharaMessageUI.h"
 #include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/CollaboQuizCountdownTimer.h"
 #include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/JudgeUI.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/PlayerMyselfUI.h"
 #include "scene/quest/ui/SimpleMessageWindow.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillCutinUI.h"
@@ -191,6 +194,24 @@ TEST_F(BattleSkills, TheSkillPointCountsUpByOnesAndDownInThreeSteps) {
     control->sceneJuggler->advanceTime(0.1);
     EXPECT_EQ(called, 1) << c.to;
   }
+}
+
+/// The badge shows the own books from the battle's start, before any skill point changes.
+TEST_F(BattleSkills, TheSkillButtonCountsTheOwnChargedAndHeldSkillsFromTheStart) {
+  const Sprite& button = *layer->getSkillButtonUI()->getDisplaySprite();
+  const auto shown = [&](const char* name) { return DisplayTreeUtil::get<ColorTextField>(button, name)->text(); };
+  layer->initAtBattle({});
+  std::int32_t charged = 0;
+  for (const Ref<SkillBook>& book : control->players[0]->getSkillBooks()) charged += book->isCharged();
+  ASSERT_GT(charged, 0);
+  EXPECT_EQ(shown("number"), std::to_string(charged));
+  EXPECT_EQ(shown("denom"), "4");
+  EXPECT_EQ(shown("skillpoint"), "12");
+
+  // A used skill leaves the count of those held.
+  control->players[0]->getSkillBooks()[0]->useSkill();
+  layer->getPlayerGroup()->getPlayerMyselfUI()->onSkillPointChanged(true);
+  EXPECT_EQ(shown("denom"), "3");
 }
 
 TEST_F(BattleSkills, ASkillsResultShowsItsDigitsInFourPlacesWithTheIconsOfItsEffects) {
