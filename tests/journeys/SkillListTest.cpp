@@ -1,8 +1,15 @@
+#include "effects/skeleton/SkeletonModel.h"
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/records/QuizRecords.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
+#include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "support/app/Game.h"
@@ -46,6 +53,45 @@ TEST(SkillList, TheSkillButtonOpensTheOwnSkillsInTheQuizChoiceAndTheDimmingClose
   game.tap("skillButton/button");
   game.wait(0.5);
   EXPECT_FALSE(layer.isSkillListShown());
+}
+
+TEST(SkillList, APartySkillsCutInCoversTheBattleWithItsOwnerNameAndBookUntilTheQuizBegins) {
+  using P = VyxPacketConstants;
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  result->questData->background = 1;
+  Navigator::get().toQuest(result, false);
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  QuestUILayer& layer = scene->getUILayer();
+
+  const std::int32_t own = scene->getMyPlayerIndex();
+  const Ref<SkillDef> skill = scene->getMyPlayerModel()->getSkillBook(0)->getSkillDef();
+  const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(skill->collaboQuiz);
+  ASSERT_TRUE(quiz);
+  scene->getMyPlayerModel()->addSkillPoint(skill->skillPoint);
+  // The notices of a skill of this player, as the battle server sends them.
+  scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_COUNTDOWN, {0, own, 0, 1}));
+  scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_PLAYER_SKILL, {own, 0}));
+  game.wait(1);
+  const auto start = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {own, quiz->id, skill->id});
+  start->payloadObj0 = make<QuizData>();
+  scene->processPacket(start);
+  // The picture settles for 0.6 s more: the book has slid in after its 0.75 s, and the passage into the quiz, 1.8 s
+  // after the start, has not begun.
+  game.wait(0.2);
+  const Ref<SkillCutinUI>& cutin = layer.getSkillCutinUI();
+  ASSERT_TRUE(cutin);
+  EXPECT_TRUE(cutin->getDisplaySprite()->visible());
+  EXPECT_TRUE(cutin->getDisplaySprite()->stage());
+  ASSERT_TRUE(cutin->getSkillModel());
+  EXPECT_TRUE(cutin->getSkillModel()->parent());
+  EXPECT_FALSE(layer.getPhaseContainer()->visible());
+  game.shot("battle-skill-cutin");
 }
 
 }  // namespace
