@@ -68,7 +68,8 @@ Json resolveGroup(const Json& group, const Json& variables, std::string_view twe
   Json::Members members = group.members();
   for (auto& [key, value] : members) {
     if (key == "transition") continue;
-    if (key == "rgb" && isColor(value)) key = "color";
+    // A colour is written as "0x..." text or, as the content build writes it, as a number.
+    if (key == "rgb" && (isColor(value) || value.isNumber())) key = "color";
     value = resolve(key, value, variables, tweenName);
   }
   return Json::object(std::move(members));

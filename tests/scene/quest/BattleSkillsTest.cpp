@@ -3,6 +3,7 @@
 #include "effects/movie/MoviePlayer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/host/Bitmap.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/BattleRecords.h"
 #include "protocol/records/QuizRecords.h"
@@ -124,6 +125,32 @@ TEST_F(BattleSkills, RowsSortByPointYetEachKeepsItsBookAndReportsItsOwnSkill) {
   EXPECT_FALSE(list->getRows()[0]->buttonSprite->touchable());
   EXPECT_EQ(touched, (std::vector<std::int32_t>{2, 0}));
   EXPECT_EQ(information(), "");
+}
+
+TEST_F(BattleSkills, ARowsSkillPointIsRedWhileItLacksPointsAndTurnsBackOnceTheyAreThere) {
+  layer->showSkillList(true, {});
+  wait(0.6);
+  // The skill of 14 points, first in the list, lacks two of the player's 12.
+  const Ref<SkillUI>& row = layer->getSkillListUI()->getRows()[0];
+  ASSERT_EQ(row->skillPoint, 14);
+  const auto red = [&] {
+    const Ref<DisplayObject> number = DisplayTreeUtil::get<DisplayObject>(*row->getDisplaySprite(), "skillpoint");
+    const Rect box = number->getBounds(number->stage());
+    const Ref<Bitmap> picture = screen();
+    int count = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
+      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+        const Pixel pixel = picture->row(y)[x];
+        count += pixel.r > pixel.g + 40 && pixel.r > pixel.b + 30;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(red(), 20);
+  control->players[0]->addSkillPoint(2);
+  layer->updateSkillConditions();
+  wait(0.1);
+  EXPECT_EQ(red(), 0);
 }
 
 TEST_F(BattleSkills, TheInformationSaysWhyNothingCanBeUsed) {
