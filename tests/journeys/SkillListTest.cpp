@@ -1,10 +1,10 @@
-#include "effects/skeleton/SkeletonModel.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "effects/skeleton/SkeletonModel.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
-#include "protocol/records/QuizRecords.h"
 #include "protocol/records/QuestRecords.h"
+#include "protocol/records/QuizRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
@@ -12,6 +12,7 @@
 #include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -81,9 +82,8 @@ TEST(SkillList, APartySkillsCutInCoversTheBattleWithItsOwnerNameAndBookUntilTheQ
   const auto start = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {own, quiz->id, skill->id});
   start->payloadObj0 = make<QuizData>();
   scene->processPacket(start);
-  // The picture settles for 0.6 s more: the book has slid in after its 0.75 s, and the passage into the quiz, 1.8 s
-  // after the start, has not begun.
-  game.wait(0.2);
+  // The picture is taken 0.6 s later, as the book ends its slide and before the passage into the quiz 0.8 s after the
+  // start.
   const Ref<SkillCutinUI>& cutin = layer.getSkillCutinUI();
   ASSERT_TRUE(cutin);
   EXPECT_TRUE(cutin->getDisplaySprite()->visible());
@@ -92,6 +92,8 @@ TEST(SkillList, APartySkillsCutInCoversTheBattleWithItsOwnerNameAndBookUntilTheQ
   EXPECT_TRUE(cutin->getSkillModel()->parent());
   EXPECT_FALSE(layer.getPhaseContainer()->visible());
   game.shot("battle-skill-cutin");
+  // Still the cut-in's light backdrop, not yet the dimmer one of the quiz.
+  EXPECT_NEAR(DisplayTreeUtil::get<DisplayObject>(*cutin->getDisplaySprite(), "fill0")->alpha(), 0.7, 1e-6);
 }
 
 }  // namespace
