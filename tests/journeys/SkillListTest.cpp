@@ -19,8 +19,8 @@
 namespace vyx {
 namespace {
 
-TEST(SkillList, TheSkillButtonOpensTheOwnSkillsInTheQuizChoiceAndTheDimmingClosesThem) {
-  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+/// From the title into a solo battle against the stand-in, up to its first quiz choice.
+Ref<QuestScene> enterBattle(Game& game) {
   game.waitFor("TitleScene");
   game.tap("TitleScene/quad");
   game.waitFor("HomeScene");
@@ -30,6 +30,12 @@ TEST(SkillList, TheSkillButtonOpensTheOwnSkillsInTheQuizChoiceAndTheDimmingClose
   game.waitFor("QuestScene");
   const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
   game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  return scene;
+}
+
+TEST(SkillList, TheSkillButtonOpensTheOwnSkillsInTheQuizChoiceAndTheDimmingClosesThem) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestScene> scene = enterBattle(game);
   QuestUILayer& layer = scene->getUILayer();
 
   // One row for each skill book of the own deck.
@@ -59,15 +65,7 @@ TEST(SkillList, TheSkillButtonOpensTheOwnSkillsInTheQuizChoiceAndTheDimmingClose
 TEST(SkillList, APartySkillsCutInCoversTheBattleWithItsOwnerNameAndBookUntilTheQuizBegins) {
   using P = VyxPacketConstants;
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
-  result->questData->background = 1;
-  Navigator::get().toQuest(result, false);
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
-  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  const Ref<QuestScene> scene = enterBattle(game);
   QuestUILayer& layer = scene->getUILayer();
 
   const std::int32_t own = scene->getMyPlayerIndex();
