@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "data/player/UserDataWrapper.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/QuizRecords.h"
@@ -47,15 +49,17 @@ TEST(BattleScreen, TheCardsShowTheStatusBarsButtonsAndTheQuestionFillsItsOptions
   // The answer is judged: the judge shows over the question, whichever way it went.
   game.tap("option0/option");
   const Ref<Sprite> judge = scene->getUILayer().getJudgeUI()->getDisplaySprite();
+  // Pictured once it has come in whole, before it starts to leave.
   const auto judged = [&] {
     for (const char* group : {"CorrectGroup", "IncorrectGroup"}) {
       const auto shownGroup = DisplayTreeUtil::get<DisplayObject>(*judge, group);
-      if (judge->stage() && shownGroup->visible() && shownGroup->alpha() > 0) return true;
+      if (judge->stage() && shownGroup->visible() && shownGroup->alpha() >= 1 &&
+          std::abs(shownGroup->scaleX() - 1) < 0.01)
+        return true;
     }
     return false;
   };
   game.waitUntil("the judge", judged);
-  game.wait(0.4);
   game.shot("battle-judge");
 }
 

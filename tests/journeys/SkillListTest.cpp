@@ -1,18 +1,26 @@
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "effects/skeleton/SkeletonModel.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
 #include "protocol/records/QuestRecords.h"
+#include "protocol/records/QuizRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
+#include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
 namespace {
 
-TEST(SkillList, TheSkillButtonOpensTheOwnSkillsInTheQuizChoiceAndTheDimmingClosesThem) {
-  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+/// From the title into a solo battle against the stand-in, up to its first quiz choice.
+Ref<QuestScene> enterBattle(Game& game) {
   game.waitFor("TitleScene");
   game.tap("TitleScene/quad");
   game.waitFor("HomeScene");
@@ -22,6 +30,12 @@ TEST(SkillList, TheSkillButtonOpensTheOwnSkillsInTheQuizChoiceAndTheDimmingClose
   game.waitFor("QuestScene");
   const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
   game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  return scene;
+}
+
+TEST(SkillList, TheSkillButtonOpensTheOwnSkillsInTheQuizChoiceAndTheDimmingClosesThem) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestScene> scene = enterBattle(game);
   QuestUILayer& layer = scene->getUILayer();
 
   // One row for each skill book of the own deck.
@@ -46,6 +60,38 @@ TEST(SkillList, TheSkillButtonOpensTheOwnSkillsInTheQuizChoiceAndTheDimmingClose
   game.tap("skillButton/button");
   game.wait(0.5);
   EXPECT_FALSE(layer.isSkillListShown());
+}
+
+TEST(SkillList, APartySkillsCutInCoversTheBattleWithItsOwnerNameAndBookUntilTheQuizBegins) {
+  using P = VyxPacketConstants;
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestScene> scene = enterBattle(game);
+  QuestUILayer& layer = scene->getUILayer();
+
+  const std::int32_t own = scene->getMyPlayerIndex();
+  const Ref<SkillDef> skill = scene->getMyPlayerModel()->getSkillBook(0)->getSkillDef();
+  const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(skill->collaboQuiz);
+  ASSERT_TRUE(quiz);
+  scene->getMyPlayerModel()->addSkillPoint(skill->skillPoint);
+  // The notices of a skill of this player, as the battle server sends them.
+  scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_COUNTDOWN, {0, own, 0, 1}));
+  scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_PLAYER_SKILL, {own, 0}));
+  game.wait(1);
+  const auto start = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {own, quiz->id, skill->id});
+  start->payloadObj0 = make<QuizData>();
+  scene->processPacket(start);
+  // The picture is taken 0.6 s later, as the book ends its slide and before the passage into the quiz 0.8 s after the
+  // start.
+  const Ref<SkillCutinUI>& cutin = layer.getSkillCutinUI();
+  ASSERT_TRUE(cutin);
+  EXPECT_TRUE(cutin->getDisplaySprite()->visible());
+  EXPECT_TRUE(cutin->getDisplaySprite()->stage());
+  ASSERT_TRUE(cutin->getSkillModel());
+  EXPECT_TRUE(cutin->getSkillModel()->parent());
+  EXPECT_FALSE(layer.getPhaseContainer()->visible());
+  game.shot("battle-skill-cutin");
+  // Still the cut-in's light backdrop, not yet the dimmer one of the quiz.
+  EXPECT_NEAR(DisplayTreeUtil::get<DisplayObject>(*cutin->getDisplaySprite(), "fill0")->alpha(), 0.7, 1e-6);
 }
 
 }  // namespace

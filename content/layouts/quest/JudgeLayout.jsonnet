@@ -14,7 +14,8 @@ local seal(icon, colors) = ui.image('', [-90, -150], art.picture(180, 180, [
   art.circle(90, 90, 70, colors) + art.stroke('#fff8e6', 5),
   art.icon(icon, 90, 90, 90, '#fff8e6'),
 ]));
-local word(text, color) = ui.label('', [-300, 30, 600, 80], text, theme.size.display, color, bold=true) + ui.outlined();
+// A broad dark band keeps the word clear over the options and the question beneath it.
+local word(text, color) = ui.label('', [-300, 30, 600, 80], text, theme.size.display, color, bold=true) + ui.outlined() + ui.set({ outlineStrength: 12, outlineBlur: 9 });
 
 local group(name, endTween, children) = ui.group(name, [cx, cy], children) + ui.tweens([enter, leave(endTween)]);
 

@@ -3,6 +3,7 @@
 #include "effects/movie/MoviePlayer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/host/Bitmap.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/BattleRecords.h"
 #include "protocol/records/QuizRecords.h"
@@ -10,12 +11,15 @@
 #include "scene/quest/QuestProxy.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
 #include "scene/quest/ui/CharaMessageUI.h"
 #include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/CollaboQuizCountdownTimer.h"
 #include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/JudgeUI.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/PlayerMyselfUI.h"
 #include "scene/quest/ui/SimpleMessageWindow.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillCutinUI.h"
@@ -123,6 +127,32 @@ TEST_F(BattleSkills, RowsSortByPointYetEachKeepsItsBookAndReportsItsOwnSkill) {
   EXPECT_EQ(information(), "");
 }
 
+TEST_F(BattleSkills, ARowsSkillPointIsRedWhileItLacksPointsAndTurnsBackOnceTheyAreThere) {
+  layer->showSkillList(true, {});
+  wait(0.6);
+  // The skill of 14 points, first in the list, lacks two of the player's 12.
+  const Ref<SkillUI>& row = layer->getSkillListUI()->getRows()[0];
+  ASSERT_EQ(row->skillPoint, 14);
+  const auto red = [&] {
+    const Ref<DisplayObject> number = DisplayTreeUtil::get<DisplayObject>(*row->getDisplaySprite(), "skillpoint");
+    const Rect box = number->getBounds(number->stage());
+    const Ref<Bitmap> picture = screen();
+    int count = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
+      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+        const Pixel pixel = picture->row(y)[x];
+        count += pixel.r > pixel.g + 40 && pixel.r > pixel.b + 30;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(red(), 20);
+  control->players[0]->addSkillPoint(2);
+  layer->updateSkillConditions();
+  wait(0.1);
+  EXPECT_EQ(red(), 0);
+}
+
 TEST_F(BattleSkills, TheInformationSaysWhyNothingCanBeUsed) {
   layer->showSkillList(false, {});
   EXPECT_EQ(information(), "No skill is charged yet.");
@@ -191,6 +221,24 @@ TEST_F(BattleSkills, TheSkillPointCountsUpByOnesAndDownInThreeSteps) {
     control->sceneJuggler->advanceTime(0.1);
     EXPECT_EQ(called, 1) << c.to;
   }
+}
+
+/// The badge shows the own books from the battle's start, before any skill point changes.
+TEST_F(BattleSkills, TheSkillButtonCountsTheOwnChargedAndHeldSkillsFromTheStart) {
+  const Sprite& button = *layer->getSkillButtonUI()->getDisplaySprite();
+  const auto shown = [&](const char* name) { return DisplayTreeUtil::get<ColorTextField>(button, name)->text(); };
+  layer->initAtBattle({});
+  std::int32_t charged = 0;
+  for (const Ref<SkillBook>& book : control->players[0]->getSkillBooks()) charged += book->isCharged();
+  ASSERT_GT(charged, 0);
+  EXPECT_EQ(shown("number"), std::to_string(charged));
+  EXPECT_EQ(shown("denom"), "4");
+  EXPECT_EQ(shown("skillpoint"), "12");
+
+  // A used skill leaves the count of those held.
+  control->players[0]->getSkillBooks()[0]->useSkill();
+  layer->getPlayerGroup()->getPlayerMyselfUI()->onSkillPointChanged(true);
+  EXPECT_EQ(shown("denom"), "3");
 }
 
 TEST_F(BattleSkills, ASkillsResultShowsItsDigitsInFourPlacesWithTheIconsOfItsEffects) {

@@ -3,6 +3,7 @@
 #include "protocol/records/QuizRecords.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/QuizOptionSheet.h"
 #include "scene/quest/ui/QuizOptionUI.h"
 #include "scene/quest/ui/QuizQuestionUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
@@ -258,6 +259,52 @@ TEST_F(QuizPanel, AnOptionsDrawingShowsItsMarksAsOfItsLastRefresh) {
   step();
   EXPECT_THAT(pixelAt(80, 930), isColor(MARK));
   EXPECT_THAT(markAt(1), isColor(PLATE));
+}
+
+/// A window smaller than the stage: the options still draw from the pictures of their shared sheet, which follow
+/// each refresh.
+TEST_F(QuizPanel, BelowAWindowScaleOfOneTheOptionsDrawFromTheirPictures) {
+  stage().setStageSize(960, 1704);
+  ASSERT_LT(Display::contentScaleFactor(), 1);
+  constexpr std::uint32_t PLATE = 0x3D3486;
+  constexpr std::uint32_t MARK = 0x33CC33;
+  std::vector<Ref<QuizOptionUI>> marked;
+  std::vector<Ref<DisplayObject>> marks;
+  for (std::int32_t i = 0; i < 4; ++i) {
+    const auto sprite = make<Sprite>();
+    const auto button = named(make<ContainerButton>(Texture::fromColor(150, 60, PLATE)), "option");
+    button->addChild(named(make<ColorTextField>(100, 40, ""), "optionText"));
+    marks.push_back(named(make<Image>(Texture::fromColor(30, 30, MARK)), "answer"));
+    button->addChild(marks.back());
+    sprite->addChild(button);
+    sprite->addChild(named(make<Image>(Texture::fromColor(20, 20, 0xE2604F)), "incorrect"));
+    show(sprite, {600, 100.0 + 90 * i});
+    marked.push_back(make<QuizOptionUI>(sprite, control.get(), i, QuizOptionUI::Triggered{}));
+  }
+  for (const auto& option : marked) option->buttonEnable();
+  const auto at = [&](int i, double x) {
+    step();
+    return pixelAt(x, 115 + 90 * i);
+  };
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_THAT(at(i, 610), isColor(PLATE)) << i;
+    EXPECT_THAT(at(i, 700), isColor(PLATE)) << i;
+  }
+  marked[1]->moveCorrect();
+  EXPECT_THAT(at(1, 610), isColor(MARK));
+  EXPECT_THAT(at(2, 610), isColor(PLATE));
+  // Unrefreshed, a change inside a button stays out of its picture.
+  marks[3]->setAlpha(1);
+  EXPECT_THAT(at(3, 610), isColor(PLATE));
+  marked[1]->buttonEnable();
+  EXPECT_THAT(at(1, 610), isColor(PLATE));
+
+  // The four hold four of the eight slots of the one sheet of their size.
+  const Ref<QuizOptionSheet> sheet = QuizOptionSheet::forSize({150, 60});
+  const auto other = make<ContainerButton>(Texture::fromColor(150, 60, PLATE));
+  int free = 0;
+  while (sheet->acquire(*other)) ++free;
+  EXPECT_EQ(free, 4);
 }
 
 }  // namespace
