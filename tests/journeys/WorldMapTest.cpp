@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "net/HttpConnector.h"
+#include "platform/display/Display.h"
+#include "platform/display/Stage.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/matching/MatchingAreaData.h"
@@ -83,12 +85,16 @@ TEST(WorldMap, OffersTheOpenZonesAndGreysTheNextOfEachGroup) {
   const auto scroll = game.find("WorldScene/scrollContainer").as<ScrollContainer>();
   EXPECT_GT(scroll->horizontalScrollPosition(), 0);
   EXPECT_LT(scroll->horizontalScrollPosition(), scroll->maxHorizontalScrollPosition());
+  // There the first group stands whole on the screen, with the first zone and the greyed next one.
+  for (const char* zone : {"WorldScene/area1", "WorldScene/area2", "WorldScene/area3"}) {
+    SCOPED_TRACE(zone);
+    const Rect box = game.find(zone)->getBounds(&Display::stage());
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.x + box.width, Engine::designWidth);
+  }
   game.shot("world-map");
 
-  // The first zones lie to the left.
-  scroll->setHorizontalScrollPosition(0);
-  game.wait(1);
-
+  // The first group lies in the map's middle, in view.
   // A greyed zone tells what opens it.
   game.tap("WorldScene/area2");
   game.waitForText("To open this zone:");
@@ -102,8 +108,6 @@ TEST(WorldMap, AnOpenZoneSetsTheZoneAndLeadsToItsRooms) {
   game.waitFor("TitleScene");
   openZones(game, {1});
   openWorld(game);
-  game.find("WorldScene/scrollContainer").as<ScrollContainer>()->setHorizontalScrollPosition(0);
-  game.wait(1);
   game.tap("WorldScene/area1");
   game.waitFor("MatchingScene/btn_makeParty");
   EXPECT_THAT(game.server.requests(Requests::QUEST_SET_CURRENT_ZONE).back().packet->payloadInt, ElementsAre(0, 0, 1));
