@@ -391,6 +391,9 @@ TEST_P(Tour, EveryScreenOfAPlayer) {
   Bytes& zones = player->playableZones.edit();
   if (zones.size() < 2) zones.resize(2);
   zones[1] |= UserData::ZONE_PLAYABLE_MASK;
+  // The tutorial's two story chapters are behind the player, so that the chapters' list offers them again.
+  if (zones.size() < 13) zones.resize(13);
+  for (const int chapter : {11, 12}) zones[chapter] |= UserData::ZONE_CLEARED_MASK | UserData::ZONE_PLAYED_MASK;
   // A few materials and battle items, so that the item list shows its tiles.
   auto& materials = player->materialItems.edit();
   if (materials.size() < 13) materials.resize(13);

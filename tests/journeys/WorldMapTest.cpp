@@ -175,6 +175,14 @@ TEST(WorldMap, TheStoryGroupOffersTheChapterAfterTheLastOneCleared) {
   area.setChallengeableStory(ask(game, PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 1)));
   EXPECT_EQ(area.currentChallengeableStoryParam(), (MatchingAreaData::StoryEntry{2, 12, 0}));
   EXPECT_EQ(area.getZone()->id, 12);
+  // The chapters already cleared follow the open one, the latest first, to be played again.
+  flags[12] |= UserData::ZONE_CLEARED_MASK | UserData::ZONE_PLAYED_MASK;
+  game.server->accounts.save(player->uid, player);
+  area.setChallengeableStory(ask(game, PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 1)));
+  ASSERT_EQ(area.getChallengeableStoryNum(), 3);
+  EXPECT_EQ(area.getChallengeableStoryParam(0), (MatchingAreaData::StoryEntry{3, 13, 0}));
+  EXPECT_EQ(area.getChallengeableStoryParam(1), (MatchingAreaData::StoryEntry{2, 12, 0}));
+  EXPECT_EQ(area.getChallengeableStoryParam(2), (MatchingAreaData::StoryEntry{1, 11, 0}));
   // A group that has no stories offers none.
   EXPECT_EQ(ask(game, PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 9)).size(), 0);
 }
