@@ -118,7 +118,9 @@ Ref<UserProfileData> profileOf(Server& server, std::int32_t uid, std::int32_t vi
   profile->job = player->currentDeckIndex;
   profile->comment = player->profileComment;
   profile->lastPlaySecs = lastPlaySecs(server, uid);
-  profile->followRequestSecs = server.follows.since(viewer, uid);
+  // A sent request was made by the viewer, a received one by the other player: the time is that of the one follow.
+  const std::int32_t sent = server.follows.since(viewer, uid);
+  profile->followRequestSecs = sent != 0 ? sent : server.follows.since(uid, viewer);
   profile->followState = server.follows.state(viewer, uid);
   profile->highestRatingGenreIndex = bestGenre(*player);
   for (const auto& deck : player->jobDecks) profile->playerRanks.push_back(deck ? deck->jobRank : 0);

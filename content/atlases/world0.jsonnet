@@ -2,7 +2,17 @@
 local art = import 'art.libsonnet';
 local theme = art.theme;
 
-local mapWidth = 1280, mapHeight = 1136;
+// The map is as tall as the canvas, and the first group of zones fills its middle screen: the map opens on its middle,
+// the second group lies to the right of it and the third to the left, beyond the first zone.
+local mapWidth = 1760, mapHeight = 1136;
+// The middle of each zone's medallion on the map, along the path in its order from left to right.
+local stops = [[120, 398], [290, 618], [460, 398], [680, 618], [830, 398], [970, 618], [1100, 398], [1340, 618],
+               [1510, 398], [1650, 618]];
+local path = 'M%d %d' % stops[0] + std.join('', [
+  local from = stops[i - 1], to = stops[i], middle = std.floor((from[0] + to[0]) / 2);
+  ' C%d %d %d %d %d %d' % [middle, from[1], middle, to[1], to[0], to[1]]
+  for i in std.range(1, std.length(stops) - 1)
+]);
 // The zones in map order: [id, icon, caption, colour].
 local zones = [
   [1, 'candle-light', 'Front Desk', theme.gold[1]],
@@ -34,14 +44,14 @@ local entry(icon, caption, fill=theme.panel) = art.picture(136, 136, [
   regions: {
     map: art.picture(mapWidth, mapHeight, [
       art.rect(0, 0, mapWidth, mapHeight, theme.ground),
-      art.glow(320, 520, 360, theme.violet, 0.35),
-      art.glow(900, 620, 420, theme.violet, 0.3),
-      art.stars(60, mapWidth, 560, 7),
+      art.glow(290, 540, 340, theme.violet, 0.3),
+      art.glow(880, 530, 380, theme.violet, 0.35),
+      art.glow(1480, 540, 340, theme.violet, 0.3),
+      art.stars(80, mapWidth, 640, 7),
       art.shelf(900, mapWidth, theme.violet, 3),
       art.shelf(1010, mapWidth, theme.panel[1], 5),
-      art.line('M150 470 C260 330 380 330 470 470 S640 700 760 560 S960 300 1080 470',
-               theme.brass + '80', 6),
-    ]),
+      art.line(path, theme.brass + '80', 6),
+    ] + [art.circle(stop[0], stop[1], 14, theme.night) + art.stroke(theme.brass + '80', 4) for stop in stops]),
     btn_story: entry('open-book', 'Story', theme.gold),
     btn_enterNum: entry('key', 'Room No.'),
     btn_ranking: entry('podium', 'Ranking'),

@@ -9,7 +9,8 @@ local character(id, name, icon, color) = { id: id, name: name, icon: icon, color
   character(2, 'Reader', 'cowled', theme.rim) { genderCharaIds: [3, 4] },
   character(3, 'Reader', 'swordman', theme.blue),
   character(4, 'Reader', 'swordwoman', theme.pink),
-  character(5, 'Master Folio', 'wizard-face', theme.purple),
+  // The hat's brim is wide: the figure is drawn smaller, so that the brim stays on the screen at the right.
+  character(5, 'Master Folio', 'wizard-face', theme.purple) { span: 0.76 },
   character(6, 'Vellum', 'cat', theme.teal),
   character(7, 'The Blot', 'spectre', theme.red),
 ]

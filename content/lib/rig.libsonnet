@@ -26,9 +26,10 @@ local art = import 'art.libsonnet';
     triangles: [2 * row + corner for row in std.range(0, count - 1) for corner in [0, 1, 2, 1, 3, 2]],
   },
 
-  // The pictures of `figure`.
-  looks(icon, color, size): {
-    figure: art.picture(size, size, art.figure(icon, size / 2, size / 2, size * 0.94, color)),
+  // The pictures of `figure`. A wide icon takes a `span` below the whole width, so that it stands clear of the
+  // screen's edge where its figure stands near it; its feet stay where the others' are.
+  looks(icon, color, size, span=0.94): {
+    figure: art.picture(size, size, art.figure(icon, size / 2, size * 0.97 - size * span / 2, size * span, color)),
     aura: art.picture(48, 48, art.glow(24, 24, 24, color)),
     spark: art.picture(size / 8, size / 8, art.sparkle(size / 16, size / 16, size / 16)),
   },

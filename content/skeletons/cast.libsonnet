@@ -4,7 +4,7 @@ local rig = import 'rig.libsonnet';
 function(size, scale, bookPart, characterPart)
   local cast(prefix, part, list) = {
     [prefix + each.id + '-' + part + '_skel']: {
-      pictures: rig.looks(each.icon, each.color, size),
+      pictures: rig.looks(each.icon, each.color, size, std.get(each, 'span', 0.94)),
       remote: std.get(each, 'remote', false),
     }
     for each in list

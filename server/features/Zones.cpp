@@ -36,8 +36,9 @@ bool hasFlag(const UserData& player, std::int32_t zoneId, std::int32_t mask) {
   return (zones[zoneId] & mask) != 0;
 }
 
-/// Each story's first zone that the player has not cleared, once the zone before it is cleared: [story, zone, rank].
-/// A group of 0 or less takes the stories of every group.
+/// The story zones that the player has cleared, to be played again, and each first zone not cleared once the zone
+/// before it is: [story, zone, rank], in the stories' order, which the client reads from the last. A group of 0 or
+/// less takes the stories of every group.
 Value challengeableStories(Server& server, const UserData& player, std::int32_t group = 0) {
   ValueList triples = ValueList::makeEmpty();
   const Ref<GameDef> game = server.staticArea.masterData().as<GameDef>();
@@ -53,7 +54,7 @@ Value challengeableStories(Server& server, const UserData& player, std::int32_t 
       const bool cleared = hasFlag(player, zoneId, UserData::ZONE_CLEARED_MASK);
       const Ref<ZoneDef> zone = game->zoneMap.get(zoneId);
       const bool inGroup = group <= 0 || (zone && zone->storyGroupIndex == group);
-      if (!cleared && previousCleared && inGroup) triples.push_back(Value::ofInts({id, zoneId, 0}));
+      if (inGroup && (cleared || previousCleared)) triples.push_back(Value::ofInts({id, zoneId, 0}));
       previousCleared = cleared;
     }
   }

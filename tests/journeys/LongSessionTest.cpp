@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
-#include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/System.h"
 #include "protocol/VyxServletConstants.h"
@@ -124,8 +123,6 @@ std::size_t playBattleRound(Game& game) {
   game.tap("ResidentMenuUI/btn_world");
   game.waitFor("WorldScene/btn_story");
   settle(game);
-  game.find("WorldScene/scrollContainer").as<ScrollContainer>()->setHorizontalScrollPosition(0);
-  game.wait(1);
   game.tap("WorldScene/area1");
   game.waitFor("MatchingScene/btn_makeParty");
   settle(game);

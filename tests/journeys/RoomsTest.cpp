@@ -10,7 +10,6 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
-#include "platform/controls/scroll/ScrollContainer.h"
 #include "protocol/VyxConstants.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/matching/MatchingMemberDeckDialog.h"
@@ -51,8 +50,6 @@ Ref<MatchingScene> enterZoneRooms(Game& game, const std::function<void()>& befor
   game.tap("ResidentMenuUI/btn_world");
   game.waitFor("WorldScene/btn_story");
   settle(game);
-  game.find("WorldScene/scrollContainer").as<ScrollContainer>()->setHorizontalScrollPosition(0);
-  game.wait(1);
   game.tap("WorldScene/area1");
   game.waitFor("MatchingScene/btn_makeParty");
   settle(game);

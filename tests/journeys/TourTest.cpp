@@ -3,7 +3,6 @@
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
 #include "platform/controls/button/ControlButton.h"
-#include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/Button.h"
 #include "platform/display/Display.h"
 #include "platform/display/Stage.h"
@@ -256,8 +255,6 @@ void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot
   shot("ranking");
   game.tap("RankingDialog/closeButton");
   game.waitUntilGone("RankingDialog");
-  game.find("WorldScene/scrollContainer").as<ScrollContainer>()->setHorizontalScrollPosition(0);
-  game.wait(1);
   game.tap("WorldScene/area1");
   game.waitFor("MatchingScene/btn_makeParty");
   settle(game);
@@ -394,6 +391,16 @@ TEST_P(Tour, EveryScreenOfAPlayer) {
   Bytes& zones = player->playableZones.edit();
   if (zones.size() < 2) zones.resize(2);
   zones[1] |= UserData::ZONE_PLAYABLE_MASK;
+  // The tutorial's two story chapters are behind the player, so that the chapters' list offers them again.
+  if (zones.size() < 13) zones.resize(13);
+  for (const int chapter : {11, 12}) zones[chapter] |= UserData::ZONE_CLEARED_MASK | UserData::ZONE_PLAYED_MASK;
+  // A few materials and battle items, so that the item list shows its tiles.
+  auto& materials = player->materialItems.edit();
+  if (materials.size() < 13) materials.resize(13);
+  for (const int id : {1, 2, 5, 9, 11, 12}) materials[id] = id * 3;
+  auto& items = player->battleItems.edit();
+  if (items.size() < 5) items.resize(5);
+  for (int id = 0; id < 5; ++id) items[id] = static_cast<std::uint8_t>(id + 1);
   game.server->accounts.save(player->uid, player);
   const auto take = [&](const std::string& name) { shot(game, name); };
   tourTheTitle(game, take);

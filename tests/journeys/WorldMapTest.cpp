@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "platform/display/Display.h"
+#include "platform/display/Stage.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/matching/MatchingAreaData.h"
@@ -75,12 +77,16 @@ TEST(WorldMap, OffersTheOpenZonesAndGreysTheNextOfEachGroup) {
   const auto scroll = game.find("WorldScene/scrollContainer").as<ScrollContainer>();
   EXPECT_GT(scroll->horizontalScrollPosition(), 0);
   EXPECT_LT(scroll->horizontalScrollPosition(), scroll->maxHorizontalScrollPosition());
+  // There the first group stands whole on the screen, with the first zone and the greyed next one.
+  for (const char* zone : {"WorldScene/area1", "WorldScene/area2", "WorldScene/area3"}) {
+    SCOPED_TRACE(zone);
+    const Rect box = game.find(zone)->getBounds(&Display::stage());
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.x + box.width, Engine::designWidth);
+  }
   game.shot("world-map");
 
-  // The first zones lie to the left.
-  scroll->setHorizontalScrollPosition(0);
-  game.wait(1);
-
+  // The first group lies in the map's middle, in view.
   // A greyed zone tells what opens it.
   game.tap("WorldScene/area2");
   game.waitForText("To open this zone:");
@@ -94,8 +100,6 @@ TEST(WorldMap, AnOpenZoneSetsTheZoneAndLeadsToItsRooms) {
   game.waitFor("TitleScene");
   openZones(game, {1});
   openWorld(game);
-  game.find("WorldScene/scrollContainer").as<ScrollContainer>()->setHorizontalScrollPosition(0);
-  game.wait(1);
   game.tap("WorldScene/area1");
   game.waitFor("MatchingScene/btn_makeParty");
   EXPECT_THAT(game.server.requests(Requests::QUEST_SET_CURRENT_ZONE).back().packet->payloadInt, ElementsAre(0, 0, 1));
@@ -163,6 +167,14 @@ TEST(WorldMap, TheStoryGroupOffersTheChapterAfterTheLastOneCleared) {
   area.setChallengeableStory(game.ask(PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 1)));
   EXPECT_EQ(area.currentChallengeableStoryParam(), (MatchingAreaData::StoryEntry{2, 12, 0}));
   EXPECT_EQ(area.getZone()->id, 12);
+  // The chapters already cleared follow the open one, the latest first, to be played again.
+  flags[12] |= UserData::ZONE_CLEARED_MASK | UserData::ZONE_PLAYED_MASK;
+  game.server->accounts.save(player->uid, player);
+  area.setChallengeableStory(game.ask(PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 1)));
+  ASSERT_EQ(area.getChallengeableStoryNum(), 3);
+  EXPECT_EQ(area.getChallengeableStoryParam(0), (MatchingAreaData::StoryEntry{3, 13, 0}));
+  EXPECT_EQ(area.getChallengeableStoryParam(1), (MatchingAreaData::StoryEntry{2, 12, 0}));
+  EXPECT_EQ(area.getChallengeableStoryParam(2), (MatchingAreaData::StoryEntry{1, 11, 0}));
   // A group that has no stories offers none.
   EXPECT_EQ(game.ask(PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 9)).size(), 0);
 }

@@ -37,6 +37,9 @@ TEST_F(World, FollowsMakeRequestsAndFriends) {
   EXPECT_EQ(follows.since(ann, bob), 100);
   EXPECT_THAT(follows.requestsSent(ann), ElementsAre(bob));
   EXPECT_THAT(follows.requestsReceived(ann), ElementsAre(cy));
+  // Each side of a request sees when it was made: the sent one by the viewer, the received one by the other.
+  EXPECT_EQ(server::profileOf(*server, bob, ann)->followRequestSecs, 100);
+  EXPECT_EQ(server::profileOf(*server, cy, ann)->followRequestSecs, 200);
 
   follows.follow(bob, ann, 400);
   EXPECT_EQ(follows.state(ann, bob), UP::FOLLOWSTATE_FOLLOW_MUTUAL);

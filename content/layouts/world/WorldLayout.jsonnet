@@ -3,11 +3,12 @@
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
-// Where each zone's medallion sits on the map, by zone id.
+// Where each zone's medallion sits on the map, by zone id. The map opens on its middle, where the first group lies;
+// the second group is to the right of it and the third to the left.
 local places = {
-  '1': [60, 380], '2': [230, 260], '3': [380, 400], '4': [240, 500],
-  '5': [540, 500], '6': [700, 380], '7': [860, 500],
-  '8': [990, 300], '9': [1050, 500], '10': [1130, 400],
+  '1': [580, 420], '2': [730, 200], '3': [870, 420], '4': [1000, 200],
+  '5': [1240, 420], '6': [1410, 200], '7': [1550, 420],
+  '8': [360, 200], '9': [190, 420], '10': [20, 200],
 };
 local area(n) = ui.imageButton('area' + n, places[std.toString(n)] + [200, 200], 'world0@zone' + n, 'OK')
                 + ui.set({ alphaWhenDisabled: 0.5 });
@@ -17,7 +18,7 @@ local entry(name, box, texture, children=[]) = ui.pressable(name, box, texture='
 ui.layout([
   ui.background(),
   ui.scroller('scrollContainer', [0, 120, 640, 720], [
-    ui.image('map', [0, -160], 'world0@map'),
+    ui.image('map', [0, -120], 'world0@map'),
   ] + [area(n) for n in std.range(1, 10)]),
   entry('btn_story', entries[0], 'btn_story', [ui.notice('notice', 124, 12)]),
   entry('btn_enterNum', entries[1], 'btn_enterNum', [
