@@ -22,6 +22,7 @@ Saboteur::Saboteur(TestServer& server, std::uint32_t seed) : server_(server), di
 
   server.rewrite("", Callback<void(server::Answer&)>(bind(&Saboteur::spoilContent)));
   server.inject("", {bind(&Saboteur::spoilTransfer)}, TestServer::ALWAYS);
+  server.onMessage = bind(&Saboteur::spoilMessage);
 }
 
 void Saboteur::spoilContent(server::Answer& answer) {
@@ -75,14 +76,34 @@ void Saboteur::garble(server::HttpExchange& exchange) {
     body.erase(body.begin());
     session->encryptor.decrypt(body);
   }
-  for (int i = dice_.below(4); i > 0; --i) {
-    const int place = dice_.below(body.size());
-    body[place] = dice_.below(256);
-  }
-  if (dice_.oneIn(3)) body.resize(dice_.below(body.size()));
+  garble(body);
   if (!encrypted) return;
   session->encryptor.encrypt(body);
   body.insert(body.begin(), Servlet::RESPONSE_ENCRYPTED_WITH_SEQUENCE);
+}
+
+void Saboteur::garble(Bytes& bytes) {
+  if (bytes.empty()) return;
+  for (int i = dice_.below(4); i > 0; --i) {
+    const int place = dice_.below(bytes.size());
+    bytes[place] = dice_.below(256);
+  }
+  if (dice_.oneIn(3)) bytes.resize(dice_.below(bytes.size()));
+}
+
+void Saboteur::spoilMessage(server::Outgoing& message) {
+  if (!dice_.oneIn(odds_)) return;
+  switch (dice_.below(6)) {
+    case 0: message.copies = 0; return;
+    case 1: message.copies = 2; return;
+    case 2: message.delay = dice_.below(dice_.oneIn(2) ? LONGEST_DELAY : LONGEST_DELAY / 10); return;
+    case 3:
+      // A connection that breaks in the middle of a message.
+      message.bytes.resize(dice_.below(message.bytes.size()));
+      message.cut = true;
+      return;
+    default: garble(message.bytes);
+  }
 }
 
 }  // namespace vyx

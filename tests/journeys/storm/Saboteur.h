@@ -16,6 +16,8 @@ private:
   Fault anyFault();
   Value anyExtra();
   void garble(server::HttpExchange& exchange);
+  void spoilMessage(server::Outgoing& message);
+  void garble(Bytes& bytes);
 
   TestServer& server_;
   Dice dice_;
