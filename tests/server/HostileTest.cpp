@@ -252,7 +252,7 @@ TEST_F(Hostile, AMessageHeldBackHoldsWhatFollowsAndMayBeDroppedRepeatedOrCut) {
   RawClient client(server->transport().streamPort());
   ASSERT_TRUE(stepUntil([&] { return !server->battle.links().empty(); }));
   // In the order of the letters: held, behind the held one, dropped, twice, the last before the break.
-  server.onMessage = bindStatic([](server::Outgoing& message) {
+  server->hooks.beforeMessage = bindStatic([](server::Outgoing& message) {
     EXPECT_FALSE(message.onChannel);
     if (message.bytes == toBytes("a")) message.delay = 1000;
     if (message.bytes == toBytes("c")) message.copies = 0;

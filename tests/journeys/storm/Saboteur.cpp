@@ -22,7 +22,8 @@ Saboteur::Saboteur(TestServer& server, std::uint32_t seed) : server_(server), di
 
   server.rewrite("", Callback<void(server::Answer&)>(bind(&Saboteur::spoilContent)));
   server.inject("", {bind(&Saboteur::spoilTransfer)}, TestServer::ALWAYS);
-  server.onMessage = bind(&Saboteur::spoilMessage);
+  // Pushes and battle packets, on their way out.
+  server->hooks.beforeMessage = bind(&Saboteur::spoilMessage);
 }
 
 void Saboteur::spoilContent(server::Answer& answer) {

@@ -26,7 +26,6 @@ void TestServer::start() {
   server_ = std::make_unique<server::Server>(options_);
   server_->hooks.rewrite = bind(&TestServer::onRewrite);
   server_->hooks.beforeSending = bind(&TestServer::onSending);
-  server_->hooks.beforeMessage = bind([this](server::Outgoing& message) { onMessage(message); });
   options_.port = server_->port();
 }
 

@@ -42,9 +42,6 @@ public:
     rewrites_.push_back({std::move(target), bind(std::move(change))});
   }
 
-  /// Sees every message of a push channel or a battle connection before it goes, on this server and a restarted one.
-  Callback<void(server::Outgoing&)> onMessage;
-
   /// The requests to the target so far, without their answers.
   std::vector<server::HttpExchange> requests(const Target& target) const;
   int count(const Target& target) const { return static_cast<int>(requests(target).size()); }
