@@ -17,10 +17,12 @@ private:
   Value anyExtra();
   void garble(server::HttpExchange& exchange);
   void spoilMessage(server::Outgoing& message);
-  void garble(Bytes& bytes);
+  static void garble(Bytes& bytes, Dice& dice);
 
   TestServer& server_;
   Dice dice_;
+  /// Pushes and battle packets have chance of their own, so that the answers' storm of a seed stays what it was.
+  Dice messageDice_;
   /// One answer in so many goes wrong: some storms are mild enough to let the player get far.
   const int odds_ = 2 << dice_.below(4);
 };
