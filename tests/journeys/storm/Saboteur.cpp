@@ -95,15 +95,15 @@ void Saboteur::garble(Bytes& bytes, Dice& dice) {
 void Saboteur::spoilMessage(server::Outgoing& message) {
   Dice& dice = messageDice_;
   if (!dice.oneIn(odds_)) return;
-  switch (dice.below(6)) {
-    case 0: message.copies = 0; return;
-    case 1: message.copies = 2; return;
-    case 2: message.delay = dice.below(dice.oneIn(2) ? LONGEST_DELAY : LONGEST_DELAY / 10); return;
-    case 3:
+  switch (dice.below(message.onChannel || lossyBattles_ ? 5 : 2)) {
+    case 0: message.delay = dice.below(dice.oneIn(2) ? LONGEST_DELAY : LONGEST_DELAY / 10); return;
+    case 1:
       // A connection that breaks in the middle of a message.
       message.bytes.resize(dice.below(message.bytes.size()));
       message.cut = true;
       return;
+    case 2: message.copies = 0; return;
+    case 3: message.copies = 2; return;
     default: garble(message.bytes, dice);
   }
 }
