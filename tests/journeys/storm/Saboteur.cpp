@@ -95,7 +95,7 @@ void Saboteur::garble(Bytes& bytes, Dice& dice) {
 void Saboteur::spoilMessage(server::Outgoing& message) {
   Dice& dice = messageDice_;
   if (!dice.oneIn(odds_)) return;
-  switch (dice.below(message.onChannel || lossyBattles_ ? 5 : 2)) {
+  switch (dice.below(message.onChannel || lossyBattles_ ? 5 : 1)) {
     case 0: message.delay = dice.below(dice.oneIn(2) ? LONGEST_DELAY : LONGEST_DELAY / 10); return;
     case 1:
       // A connection that breaks in the middle of a message.

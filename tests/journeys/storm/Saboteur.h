@@ -25,8 +25,8 @@ private:
   Dice dice_;
   /// Pushes and battle packets have chance of their own, so that the answers' storm of a seed stays what it was.
   Dice messageDice_;
-  /// A battle connection, like any TCP connection, loses, repeats or spoils nothing while it holds: its packets are
-  /// held back, or cut off along with it. VYX_STORM_LOSSY lets it lose, repeat and garble packets too.
+  /// A battle connection's packets are only held back, in their order. VYX_STORM_LOSSY also lets them be cut off
+  /// with their connection, lost, repeated and garbled: the battles do not yet come through all of that.
   const bool lossyBattles_ = std::getenv("VYX_STORM_LOSSY") != nullptr;
   /// One answer in so many goes wrong: some storms are mild enough to let the player get far.
   const int odds_ = 2 << dice_.below(4);
