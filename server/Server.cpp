@@ -54,6 +54,7 @@ Transport::Handlers Server::transportHandlers() {
   handlers.channelOpened =
       bind([this](const std::string& path, const Ref<Peer>& peer) { channels.accept(channelName(path), peer); });
   handlers.streamOpened = bind([this](const Ref<Peer>& peer) { battle.accept(peer); });
+  handlers.sending = bind([this](Outgoing& message) { hooks.beforeMessage(message); });
   return handlers;
 }
 

@@ -51,6 +51,8 @@ public:
     Callback<void(const HttpExchange&, Answer&)> rewrite;
     /// May change, hold back or cut any finished HTTP answer.
     Callback<void(HttpExchange&)> beforeSending;
+    /// May change, hold back, repeat or cut any message of a push channel or a battle connection.
+    Callback<void(Outgoing&)> beforeMessage;
     /// Gets the log lines that clients post.
     Callback<void(const std::string&)> report;
   };

@@ -7,6 +7,20 @@
 
 namespace vyx::server {
 
+/// A message on its way out of a WebSocket or a TCP connection, which a hook may change, hold back, repeat or cut.
+struct Outgoing {
+  Bytes bytes;
+  bool asText = false;
+  /// A WebSocket's message rather than a battle connection's bytes.
+  bool onChannel = false;
+  /// Milliseconds of `Clock` for which it, and all that its connection sends after it, are held back.
+  std::int64_t delay = 0;
+  /// How often it goes out: 0 drops it.
+  int copies = 1;
+  /// The connection closes once it has gone out.
+  bool cut = false;
+};
+
 /// The server's end of a WebSocket or of a plain TCP connection.
 class Peer : public Object {
 public:

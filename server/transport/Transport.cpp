@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -12,6 +13,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -35,11 +37,23 @@ constexpr auto ACCEPT_BACK_OFF = std::chrono::milliseconds(100);
 constexpr int LOG_EVERY_FAILURES = 100;
 constexpr std::uint32_t MAX_HEADER_SIZE = 16 << 10;
 
+/// What the connections' messages pass on their way out, and those of them that are held back.
+struct Outlet {
+  /// Releases, in their order, the messages that are due by `Clock`.
+  void release() {
+    while (!held.empty() && held.begin()->first <= Clock::millis()) held.extract(held.begin()).mapped()();
+  }
+
+  Callback<void(Outgoing&)> sending;
+  /// By the time when each is due; those of one time keep the order in which they were held.
+  std::multimap<std::int64_t, std::function<void()>> held;
+};
+
 /// Keeps itself alive through its pending read.
 template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 public:
-  explicit Connection(Tcp::socket socket) : stream(std::move(socket)) {}
+  Connection(Tcp::socket socket, Outlet& outlet) : stream(std::move(socket)), outlet_(outlet) {}
 
   bool isOpen() const { return !closing_; }
 
@@ -52,8 +66,19 @@ public:
   }
 
   void send(ByteView bytes, bool asText) {
-    outbox_.emplace_back(toBytes(bytes), asText);
-    if (outbox_.size() == 1) write();
+    Outgoing message{.bytes = toBytes(bytes), .asText = asText, .onChannel = IS_CHANNEL};
+    outlet_.sending(message);
+    const std::int64_t now = Clock::millis();
+    // Whatever follows a held message waits behind it, as on any ordered connection.
+    if (message.delay <= 0 && holding_ == 0) return put(message);
+    heldUntil_ = std::max(heldUntil_, now + std::max<std::int64_t>(message.delay, 0));
+    ++holding_;
+    outlet_.held.emplace(heldUntil_, [connection = this->weak_from_this(), message = std::move(message)] {
+      if (const auto self = connection.lock()) {
+        --self->holding_;
+        self->put(message);
+      }
+    });
   }
 
   void close() {
@@ -67,6 +92,15 @@ public:
 private:
   static constexpr bool IS_CHANNEL = std::same_as<Stream, Channel>;
   static constexpr std::size_t READ_SIZE = 16384;
+
+  void put(const Outgoing& message) {
+    if (closing_) return;
+    for (int copy = 0; copy < message.copies; ++copy) {
+      outbox_.emplace_back(message.bytes, message.asText);
+      if (outbox_.size() == 1) write();
+    }
+    if (message.cut) close();
+  }
 
   auto then(void (Connection::*next)(std::size_t)) {
     return [this, next, self = this->shared_from_this()](ErrorCode error, std::size_t size) {
@@ -104,8 +138,12 @@ private:
     if (closing_) close();
   }
 
+  Outlet& outlet_;
   beast::flat_buffer inbox_;
   std::deque<std::pair<Bytes, bool>> outbox_;
+  /// Until when, by `Clock`, messages are held back, and how many are.
+  std::int64_t heldUntil_ = 0;
+  int holding_ = 0;
   bool closing_ = false;
   bool closed_ = false;
 };
@@ -170,6 +208,7 @@ struct Transport::Ports {
   using Client = std::shared_ptr<HttpClient>;
 
   Ports(int port, Handlers given) : handlers(std::move(given)), web(listen(io, port)), stream(listen(io, 0)) {
+    outlet.sending = handlers.sending;
     accept(web, &Ports::openHttp);
     accept(stream, &Ports::openStream);
   }
@@ -195,7 +234,7 @@ struct Transport::Ports {
   }
 
   void openStream(Tcp::socket socket) {
-    handlers.streamOpened(startPeer(std::make_shared<Connection<Tcp::socket>>(std::move(socket))));
+    handlers.streamOpened(startPeer(std::make_shared<Connection<Tcp::socket>>(std::move(socket), outlet)));
   }
 
   void openHttp(Tcp::socket socket) {
@@ -272,7 +311,7 @@ struct Transport::Ports {
   }
 
   void upgrade(const Client& client) {
-    const auto connection = std::make_shared<Connection<Channel>>(std::move(client->socket));
+    const auto connection = std::make_shared<Connection<Channel>>(std::move(client->socket), outlet);
     connection->stream.async_accept(client->request, [this, client, connection](ErrorCode error) {
       if (!error) handlers.channelOpened(client->exchange.path, startPeer(connection));
     });
@@ -294,6 +333,7 @@ struct Transport::Ports {
 
   void poll(int waitMillis) {
     while (!held.empty() && held.begin()->first <= Clock::millis()) answer(held.extract(held.begin()).mapped());
+    outlet.release();
     if (waitMillis > 0) io.run_one_for(std::chrono::milliseconds(waitMillis));
     io.poll();
     // Only after what has come was read: a request that arrived with a jump of the clock is no stalled one.
@@ -301,6 +341,8 @@ struct Transport::Ports {
   }
 
   Handlers handlers;
+  /// Before the context, whose handlers hold the connections that refer to it.
+  Outlet outlet;
   asio::io_context io{1};
   Tcp::acceptor web;
   Tcp::acceptor stream;

@@ -27,6 +27,8 @@ public:
     Callback<bool(const std::string& path)> isChannel;
     Callback<void(const std::string& path, const Ref<Peer>&)> channelOpened;
     Callback<void(const Ref<Peer>&)> streamOpened;
+    /// Sees every message that a WebSocket or TCP connection sends, before it goes.
+    Callback<void(Outgoing&)> sending;
   };
 
   /// Port 0 takes a free one. Throws when the port is in use.

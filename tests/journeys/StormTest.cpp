@@ -16,6 +16,7 @@
 #include "sorv/display/ContainerButton.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
+#include "ui/Navigator.h"
 #include "ui/menu/GuideCalloutUI.h"
 
 namespace vyx {
@@ -154,6 +155,23 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
            Engine::containsSceneStack<QuestScene>() || game.sees("still being built");
   });
   EXPECT_EQ(game.server.count(Requests::GENERAL_INIT_AT_LOGIN), logins + 1);
+}
+
+// Found by a storm: a spoilt start turned a player into the watcher of a battle that then never began.
+TEST(Watcher, LeavesByItsExitABattleThatNeverBegins) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  result->galleryMode = true;
+  // Not even the answer to the entry comes.
+  game.server->hooks.beforeMessage = bindStatic([](server::Outgoing& message) { message.copies = 0; });
+  Navigator::get().toQuest(result, true);
+  game.waitFor("QuestScene/galleryExit");
+  game.wait(3);
+  game.tap("galleryExit");
+  game.waitFor("TitleScene");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Storm, testing::Range(Plan().first, Plan().first + Plan().count),

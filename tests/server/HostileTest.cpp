@@ -248,6 +248,27 @@ TEST_F(Hostile, AThousandHostileRequestsLeaveItServing) {
               StartsWith("HTTP/1.1 200"));
 }
 
+TEST_F(Hostile, AMessageHeldBackHoldsWhatFollowsAndMayBeDroppedRepeatedOrCut) {
+  RawClient client(server->transport().streamPort());
+  ASSERT_TRUE(stepUntil([&] { return !server->battle.links().empty(); }));
+  // In the order of the letters: held, behind the held one, dropped, twice, the last before the break.
+  server->hooks.beforeMessage = bindStatic([](server::Outgoing& message) {
+    EXPECT_FALSE(message.onChannel);
+    if (message.bytes == toBytes("a")) message.delay = 1000;
+    if (message.bytes == toBytes("c")) message.copies = 0;
+    if (message.bytes == toBytes("d")) message.copies = 2;
+    if (message.bytes == toBytes("e")) message.cut = true;
+  });
+  const Ref<server::Peer> peer = server->battle.links().front()->peer;
+  for (const char* letter : {"a", "b", "c", "d", "e", "f"}) peer->send(toBytes(letter));
+  step(5);
+  EXPECT_FALSE(client.read());
+  EXPECT_EQ(client.received, "");
+  stepMillis(1000);
+  EXPECT_TRUE(stepUntil([&] { return client.read(); }));
+  EXPECT_EQ(client.received, "abdde");
+}
+
 TEST(ReportLine, ShowsControlsAsEscapesAndKeepsToItsBound) {
   const struct {
     std::string posted;

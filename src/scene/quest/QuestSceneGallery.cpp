@@ -143,6 +143,8 @@ void QuestScene::addGalleryExit() {
                          }));
   addChild(exit);
   uiLayer->setTouchable(false);
+  // The watched battle may be long in coming, or never come: its way out is not left under the loading sign.
+  Engine::hideLoadingTips();
 }
 
 }  // namespace vyx

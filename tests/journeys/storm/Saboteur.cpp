@@ -15,13 +15,15 @@ constexpr int LONGEST_DELAY = 14000;
 
 }  // namespace
 
-Saboteur::Saboteur(TestServer& server, std::uint32_t seed) : server_(server), dice_(seed) {
+Saboteur::Saboteur(TestServer& server, std::uint32_t seed) : server_(server), dice_(seed), messageDice_(~seed) {
   // A garbled address may name any host. Whatever is not on loopback goes to a closed port.
   for (const char* proxy : {"http_proxy", "https_proxy"}) setenv(proxy, "http://127.0.0.1:1", 1);
   setenv("no_proxy", "127.0.0.1", 1);
 
   server.rewrite("", Callback<void(server::Answer&)>(bind(&Saboteur::spoilContent)));
   server.inject("", {bind(&Saboteur::spoilTransfer)}, TestServer::ALWAYS);
+  // Pushes and battle packets, on their way out.
+  server->hooks.beforeMessage = bind(&Saboteur::spoilMessage);
 }
 
 void Saboteur::spoilContent(server::Answer& answer) {
@@ -75,14 +77,35 @@ void Saboteur::garble(server::HttpExchange& exchange) {
     body.erase(body.begin());
     session->encryptor.decrypt(body);
   }
-  for (int i = dice_.below(4); i > 0; --i) {
-    const int place = dice_.below(body.size());
-    body[place] = dice_.below(256);
-  }
-  if (dice_.oneIn(3)) body.resize(dice_.below(body.size()));
+  garble(body, dice_);
   if (!encrypted) return;
   session->encryptor.encrypt(body);
   body.insert(body.begin(), Servlet::RESPONSE_ENCRYPTED_WITH_SEQUENCE);
+}
+
+void Saboteur::garble(Bytes& bytes, Dice& dice) {
+  if (bytes.empty()) return;
+  for (int i = dice.below(4); i > 0; --i) {
+    const int place = dice.below(bytes.size());
+    bytes[place] = dice.below(256);
+  }
+  if (dice.oneIn(3)) bytes.resize(dice.below(bytes.size()));
+}
+
+void Saboteur::spoilMessage(server::Outgoing& message) {
+  Dice& dice = messageDice_;
+  if (!dice.oneIn(odds_)) return;
+  switch (dice.below(message.onChannel || lossyBattles_ ? 5 : 1)) {
+    case 0: message.delay = dice.below(dice.oneIn(2) ? LONGEST_DELAY : LONGEST_DELAY / 10); return;
+    case 1:
+      // A connection that breaks in the middle of a message.
+      message.bytes.resize(dice.below(message.bytes.size()));
+      message.cut = true;
+      return;
+    case 2: message.copies = 0; return;
+    case 3: message.copies = 2; return;
+    default: garble(message.bytes, dice);
+  }
 }
 
 }  // namespace vyx

@@ -3,12 +3,12 @@
 #include "base/TaskQueue.h"
 #include "scene/quest/QuestUIBase.h"
 #include "scene/quest/result/ResultInfo.h"
+#include "scene/quest/result/ResultTouchField.h"
 
 namespace vyx {
 
 class Event;
 class ResultPhase;
-class ResultTouchField;
 
 }  // namespace vyx
 
@@ -50,7 +50,8 @@ protected:
 
   /// Null once disposed.
   ResultPhase* phase;
-  ResultTouchField* touchableField;
+  /// Held, since a layout built again replaces the phase's own while this panel's tween may still end.
+  Ref<ResultTouchField> touchableField;
   Action callback;
   bool done = false;
   bool touch = false;
