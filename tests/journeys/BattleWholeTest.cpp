@@ -20,6 +20,7 @@
 #include "scene/quest/phase/SkillTargetChoicePhase.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/SkillListUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
@@ -642,6 +643,25 @@ TEST(BattleWhole, TheSkillButtonCountsThePointsOfEachRightAnswer) {
   EXPECT_EQ(run.game.find("skillpoint").as<ColorTextField>()->text(), std::to_string(own->getSkillPoint()));
 }
 
+TEST(BattleWhole, APartyQuizsEndPutsTheOwnPanelBackToRestWithItsPinchAlertAsTheHitPointsStand) {
+  WholeBattle run;
+  const Ref<PlayerModel> own = run.scene->getMyPlayerModel();
+  const Ref<PlayerUI> panel = run.scene->getUILayer().getPlayerUI(own->getPlayerIndex());
+  const Ref<DisplayObject> alert = DisplayTreeUtil::get(*panel->getDisplaySprite(), "redalert");
+  const std::int32_t maxHp = own->getPlayerInfo()->status->maxHp;
+  // The hit points change behind the panel's back, as they do while a party quiz covers the field.
+  struct Case {
+    std::int32_t type;
+    std::int32_t hp;
+    bool pinch;
+  };
+  for (const Case& c : {Case{P::QUEST_S_COLLABO_RESULT, 1, true}, Case{P::QUEST_S_COLLABO_TIMEOVER, maxHp, false}}) {
+    own->getPlayerInfo()->hp = c.hp;
+    run.scene->processPacket(PacketUtil::createWithInt(c.type, {0}));
+    EXPECT_EQ(alert->visible(), c.pinch) << std::hex << c.type;
+  }
+}
+
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.waitFor("TitleScene");
@@ -663,6 +683,17 @@ TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
   // The watched player's judged answer counts in the watcher's models as on the server.
   EXPECT_EQ(scene->getMyPlayerModel()->getCorrectCount(), battle->setup()->players[watched]->correctCount);
   EXPECT_FALSE(scene->getUILayer().touchable());
+  // The watched player asks for a skill it has not charged: the watcher sees the refusal on the skill list and
+  // stays in the quiz choice.
+  const Ref<SkillListUI>& skills = scene->getUILayer().getSkillListUI();
+  ASSERT_TRUE(skills);
+  const Ref<Sprite> information = DisplayTreeUtil::get<Sprite>(*skills->getDisplaySprite(), "informationSprite");
+  information->setVisible(false);
+  battle->askSkillForAbsent(0);
+  game.waitUntil("the refusal", [&] { return information->visible(); });
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*information, "information")->text(),
+            GameSetting::getUIText("skilllist.info.notpress"));
+  EXPECT_TRUE(scene->isInQuizChoicePhase());
   game.tap("galleryExit");
   game.waitFor("TitleScene");
   EXPECT_EQ(game.server.count(Requests::QUEST_LEAVE), 0);

@@ -313,12 +313,14 @@ void QuestScene::registerPacketHandlers() {
   packetHandlers[P::QUEST_S_COLLABO_RESULT] = bind([this](const Ref<Packet>&) {
     if (waitingForCollaboQuiz) return;
     playBattleMusic();
+    idleOwnPanel();
     uiLayer->hideSkillList();
     waitingForRestore = true;
   });
   packetHandlers[P::QUEST_S_COLLABO_TIMEOVER] = bind([this](const Ref<Packet>&) {
     if (waitingForCollaboQuiz || currentPhaseIndex == Phase::PHASE_COLLABO_SURVIVAL) return;
     playBattleMusic();
+    idleOwnPanel();
     uiLayer->hideSkillList();
   });
   packetHandlers[P::QUEST_S_ENEMY_ROTATION] =
