@@ -662,6 +662,22 @@ TEST(BattleWhole, APartyQuizsEndPutsTheOwnPanelBackToRestWithItsPinchAlertAsTheH
   }
 }
 
+TEST(BattleWhole, DeathEmptiesTheSkillPointsOnTheDeadPlayersPanel) {
+  WholeBattle run;
+  const std::int32_t own = run.scene->getMyPlayerIndex();
+  const std::int32_t other = own == 0 ? 1 : 0;
+  const Ref<PlayerModel> model = run.scene->getPlayerModel(other);
+  const Ref<PlayerUI> panel = run.scene->getUILayer().getPlayerUI(other);
+  const Ref<ColorTextField> points = DisplayTreeUtil::get<ColorTextField>(*panel->getDisplaySprite(), "skillpoint");
+  model->addSkillPoint(5);
+  panel->onSkillPointChanged();
+  ASSERT_EQ(points->text(), std::to_string(model->getSkillPoint()));
+  run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_PLAYER_DEAD, {other, 3}));
+  EXPECT_EQ(model->getSkillPoint(), 0);
+  EXPECT_EQ(points->text(), "0");
+  EXPECT_EQ(model->getRevivalCountdown(), 3);
+}
+
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.waitFor("TitleScene");

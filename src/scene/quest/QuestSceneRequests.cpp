@@ -60,6 +60,7 @@ void QuestScene::sendChooseQuiz(std::int32_t choiceIndex, ChooseQuizCallback cal
 }
 
 void QuestScene::sendChooseChanceQuiz(std::int32_t choiceIndex, ChooseQuizCallback callback) {
+  Engine::assertWithTraceLog(isInQuizChoicePhase(), "sendChooseChanceQuiz out of the quiz choice");
   const Ref<PlayerModel> own = getMyPlayerModel();
   const Ref<QuizData> quiz = own->getChanceQuiz(choiceIndex);
   if (!quiz) {
@@ -219,7 +220,9 @@ void QuestScene::processHealingSkill(bool targetPlayer, std::int32_t ownerIndex,
     getPlayerModel(opponentIndex)->increaseHp(healing);
     uiLayer->notifyGiveHealingToPlayer(ownerIndex, opponentIndex, healing, skipPerformance);
   } else {
-    getEnemyModel(opponentIndex)->increaseHp(healing);
+    const Ref<EnemyModel> enemy = getEnemyModel(opponentIndex);
+    if (!enemy) throw ResponseMismatchError("a skill healed an enemy that the battle lacks");
+    enemy->increaseHp(healing);
     uiLayer->notifyGiveHealingToEnemy(opponentIndex, healing, skipPerformance);
   }
 }
