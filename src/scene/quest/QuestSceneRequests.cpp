@@ -220,9 +220,7 @@ void QuestScene::processHealingSkill(bool targetPlayer, std::int32_t ownerIndex,
     getPlayerModel(opponentIndex)->increaseHp(healing);
     uiLayer->notifyGiveHealingToPlayer(ownerIndex, opponentIndex, healing, skipPerformance);
   } else {
-    const Ref<EnemyModel> enemy = getEnemyModel(opponentIndex);
-    if (!enemy) throw ResponseMismatchError("a skill healed an enemy that the battle lacks");
-    enemy->increaseHp(healing);
+    getEnemyModel(opponentIndex)->increaseHp(healing);
     uiLayer->notifyGiveHealingToEnemy(opponentIndex, healing, skipPerformance);
   }
 }
