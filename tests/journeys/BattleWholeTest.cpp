@@ -678,6 +678,40 @@ TEST(BattleWhole, DeathEmptiesTheSkillPointsOnTheDeadPlayersPanel) {
   EXPECT_EQ(model->getRevivalCountdown(), 3);
 }
 
+TEST(BattleWhole, APartyQuizsSkillRewardsTheOtherPlayersAndTheirPanelsShowIt) {
+  WholeBattle run;
+  const std::int32_t own = run.scene->getMyPlayerIndex();
+  const std::int32_t owner = own == 0 ? 1 : 0;
+  std::int32_t fallen = 0;
+  while (fallen == own || fallen == owner) ++fallen;
+  std::int32_t skillIndex = -1;
+  const auto& books = run.scene->getPlayerModel(owner)->getSkillBooks();
+  for (std::size_t i = 0; i < books.size() && skillIndex < 0; ++i) {
+    const SkillDef& skill = *books[i]->getSkillDef();
+    if (!skill.chanceQuizSkill && !skill.skipCollaboQuiz) skillIndex = static_cast<std::int32_t>(i);
+  }
+  ASSERT_GE(skillIndex, 0) << "the owner has a skill with a party quiz";
+  const auto& rule = *GameSetting::rule();
+  constexpr std::int32_t COUNTDOWN = 5;
+  run.scene->getPlayerModel(fallen)->getPlayerInfo()->hp = 0;
+  run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_PLAYER_DEAD, {fallen, COUNTDOWN}));
+  const Ref<PlayerUI> panel = run.scene->getUILayer().getPlayerUI(fallen);
+  const DisplayObject& root = *panel->getDisplaySprite();
+  // The movie first, then the performance once the server names the phase to come back to. No party quiz set the
+  // movie up here, so it reports its end at once.
+  run.game.expectWarning("no skill movie was set up");
+  run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_SKILL_PERFORMED, {owner, skillIndex}));
+  run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_RESTORE_PHASE, {0, 1}));
+  const Ref<PlayerModel> model = run.scene->getPlayerModel(fallen);
+  EXPECT_EQ(model->getSkillPoint(), rule.collaboQuizCorrectIncreaseSkillPoint);
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(root, "skillpoint")->text(), std::to_string(model->getSkillPoint()));
+  const std::int32_t left = std::max(0, COUNTDOWN - rule.collaboQuizCorrectAdvanceRevivalCount);
+  EXPECT_EQ(model->getRevivalCountdown(), left);
+  if (left > 0) {
+    EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(root, "RevivalCount")->text(), std::to_string(left));
+  }
+}
+
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.waitFor("TitleScene");
