@@ -710,6 +710,11 @@ TEST(BattleWhole, APartyQuizsSkillRewardsTheOtherPlayersAndTheirPanelsShowIt) {
   if (left > 0) {
     EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(root, "RevivalCount")->text(), std::to_string(left));
   }
+  // The enemies hold their places from the performance's start until a second after its blows.
+  const Ref<EnemyGroupUI>& enemies = run.scene->getUILayer().getEnemyGroup();
+  EXPECT_TRUE(enemies->isRotationLocked());
+  run.game.wait(rule.skillEffectWaitTime / 1000.0 + 1.2);
+  EXPECT_FALSE(enemies->isRotationLocked());
 }
 
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
