@@ -176,7 +176,8 @@ void QuestScene::processPlayerDead(std::int32_t playerIndex, std::int32_t countd
   if (playerIndex == getMyPlayerIndex()) {
     if (const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI()) bar->showSkillButton();
     juggler->delayCall(bind([this, playerIndex] {
-                         if (const Ref<PlayerUI> own = uiLayer->getPlayerUI(playerIndex)) own->onSkillPointChanged(true);
+                         if (const Ref<PlayerUI> own = uiLayer->getPlayerUI(playerIndex))
+                           own->onSkillPointChanged(true);
                        }),
                        OWN_DEATH_POINTS_DELAY);
   } else {
