@@ -88,6 +88,9 @@ public:
   void setCollaboStarter(CollaboStarter starter) { collaboStarter_ = std::move(starter); }
   /// Whether the enemies' skills play their party quizzes; they do unless this turns them off.
   void setEnemyQuizzes(bool enabled) { enemyQuizzes_ = enabled; }
+  /// A watched player who is not there asks for a skill, as its client would, and the watchers see the request and
+  /// its answer. A granted skill is called off again at once: the stand-in aims no skills for an absent player.
+  void askSkillForAbsent(std::int32_t skillIndex);
 
   /// The link through which the player's client takes part.
   void join(const Ref<BattleLink>& link);
@@ -233,6 +236,8 @@ private:
   void relay(const Packet& packet);
   /// Plays the seat of a player who is watched but not there, as the player's client would.
   void playAbsent(std::int32_t seat, std::int64_t now);
+  /// Whether the player's seat may use that skill now.
+  bool maySkill(std::int32_t skillIndex) const;
   void sendResult();
   /// The notice that the result can be fetched: the outcome, the chain's offer and place, and the battle's time.
   Ref<Packet> resultNotice() const;

@@ -81,18 +81,34 @@ bool Battle::isCharged(std::int32_t seatIndex, const SkillDef& skill) const {
 
 void Battle::onUseSkill(BattleLink& link, const Packet& packet) {
   const std::int32_t skillIndex = packet.payloadInt.getOr(0, -1);
-  Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
-  const Ref<SkillDef> skill = skillOf(humanIndex_, skillIndex);
-  const BattlePlayerInfo& info = playerInfo(humanIndex_);
-  const bool used = info.usedSkillBooks.getOr(skillIndex) != 0;
-  if (!started_ || isOver() || cooperative_ || seat.question || !skill || used || info.hp <= 0 ||
-      !isCharged(humanIndex_, *skill)) {
+  if (!maySkill(skillIndex)) {
     answer(link, packet, {P::RESPONSE_FAILURE});
     return;
   }
-  seat.usingSkill = skillIndex;
+  seats_[static_cast<std::size_t>(humanIndex_)].usingSkill = skillIndex;
   guide(ProxyDef::TYPE_USE_SKILL);
   answer(link, packet, {P::RESPONSE_SUCCESS});
+}
+
+bool Battle::maySkill(std::int32_t skillIndex) const {
+  const Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
+  const Ref<SkillDef> skill = skillOf(humanIndex_, skillIndex);
+  const BattlePlayerInfo& info = *setup_->players[humanIndex_];
+  const bool used = info.usedSkillBooks.getOr(skillIndex) != 0;
+  return started_ && !isOver() && !cooperative_ && !seat.question && skill && !used && info.hp > 0 &&
+         isCharged(humanIndex_, *skill);
+}
+
+void Battle::askSkillForAbsent(std::int32_t skillIndex) {
+  if (link_) return;
+  relay(*PacketUtil::createWithInt(P::QUEST_CS_USE_SKILL, skillIndex));
+  if (!maySkill(skillIndex)) {
+    send(PacketUtil::createWithInt(P::QUEST_CS_USE_SKILL, P::RESPONSE_FAILURE));
+    return;
+  }
+  send(PacketUtil::createWithInt(P::QUEST_CS_USE_SKILL, P::RESPONSE_SUCCESS));
+  relay(*PacketUtil::createWithInt(P::QUEST_CS_CANCEL_SKILL, 0));
+  send(PacketUtil::createWithInt(P::QUEST_CS_CANCEL_SKILL, P::RESPONSE_SUCCESS));
 }
 
 void Battle::onCancelSkill(BattleLink& link, const Packet& packet) {

@@ -20,6 +20,7 @@
 #include "scene/quest/phase/SkillTargetChoicePhase.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/SkillListUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
@@ -642,6 +643,80 @@ TEST(BattleWhole, TheSkillButtonCountsThePointsOfEachRightAnswer) {
   EXPECT_EQ(run.game.find("skillpoint").as<ColorTextField>()->text(), std::to_string(own->getSkillPoint()));
 }
 
+TEST(BattleWhole, APartyQuizsEndPutsTheOwnPanelBackToRestWithItsPinchAlertAsTheHitPointsStand) {
+  WholeBattle run;
+  const Ref<PlayerModel> own = run.scene->getMyPlayerModel();
+  const Ref<PlayerUI> panel = run.scene->getUILayer().getPlayerUI(own->getPlayerIndex());
+  const Ref<DisplayObject> alert = DisplayTreeUtil::get(*panel->getDisplaySprite(), "redalert");
+  const std::int32_t maxHp = own->getPlayerInfo()->status->maxHp;
+  // The hit points change behind the panel's back, as they do while a party quiz covers the field.
+  struct Case {
+    std::int32_t type;
+    std::int32_t hp;
+    bool pinch;
+  };
+  for (const Case& c : {Case{P::QUEST_S_COLLABO_RESULT, 1, true}, Case{P::QUEST_S_COLLABO_TIMEOVER, maxHp, false}}) {
+    own->getPlayerInfo()->hp = c.hp;
+    run.scene->processPacket(PacketUtil::createWithInt(c.type, {0}));
+    EXPECT_EQ(alert->visible(), c.pinch) << std::hex << c.type;
+  }
+}
+
+TEST(BattleWhole, DeathEmptiesTheSkillPointsOnTheDeadPlayersPanel) {
+  WholeBattle run;
+  const std::int32_t own = run.scene->getMyPlayerIndex();
+  const std::int32_t other = own == 0 ? 1 : 0;
+  const Ref<PlayerModel> model = run.scene->getPlayerModel(other);
+  const Ref<PlayerUI> panel = run.scene->getUILayer().getPlayerUI(other);
+  const Ref<ColorTextField> points = DisplayTreeUtil::get<ColorTextField>(*panel->getDisplaySprite(), "skillpoint");
+  model->addSkillPoint(5);
+  panel->onSkillPointChanged();
+  ASSERT_EQ(points->text(), std::to_string(model->getSkillPoint()));
+  run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_PLAYER_DEAD, {other, 3}));
+  EXPECT_EQ(model->getSkillPoint(), 0);
+  EXPECT_EQ(points->text(), "0");
+  EXPECT_EQ(model->getRevivalCountdown(), 3);
+}
+
+TEST(BattleWhole, APartyQuizsSkillRewardsTheOtherPlayersAndTheirPanelsShowIt) {
+  WholeBattle run;
+  const std::int32_t own = run.scene->getMyPlayerIndex();
+  const std::int32_t owner = own == 0 ? 1 : 0;
+  std::int32_t fallen = 0;
+  while (fallen == own || fallen == owner) ++fallen;
+  std::int32_t skillIndex = -1;
+  const auto& books = run.scene->getPlayerModel(owner)->getSkillBooks();
+  for (std::size_t i = 0; i < books.size() && skillIndex < 0; ++i) {
+    const SkillDef& skill = *books[i]->getSkillDef();
+    if (!skill.chanceQuizSkill && !skill.skipCollaboQuiz) skillIndex = static_cast<std::int32_t>(i);
+  }
+  ASSERT_GE(skillIndex, 0) << "the owner has a skill with a party quiz";
+  const auto& rule = *GameSetting::rule();
+  constexpr std::int32_t COUNTDOWN = 5;
+  run.scene->getPlayerModel(fallen)->getPlayerInfo()->hp = 0;
+  run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_PLAYER_DEAD, {fallen, COUNTDOWN}));
+  const Ref<PlayerUI> panel = run.scene->getUILayer().getPlayerUI(fallen);
+  const DisplayObject& root = *panel->getDisplaySprite();
+  // The movie first, then the performance once the server names the phase to come back to. No party quiz set the
+  // movie up here, so it reports its end at once.
+  run.game.expectWarning("no skill movie was set up");
+  run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_SKILL_PERFORMED, {owner, skillIndex}));
+  run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_RESTORE_PHASE, {0, 1}));
+  const Ref<PlayerModel> model = run.scene->getPlayerModel(fallen);
+  EXPECT_EQ(model->getSkillPoint(), rule.collaboQuizCorrectIncreaseSkillPoint);
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(root, "skillpoint")->text(), std::to_string(model->getSkillPoint()));
+  const std::int32_t left = std::max(0, COUNTDOWN - rule.collaboQuizCorrectAdvanceRevivalCount);
+  EXPECT_EQ(model->getRevivalCountdown(), left);
+  if (left > 0) {
+    EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(root, "RevivalCount")->text(), std::to_string(left));
+  }
+  // The enemies hold their places from the performance's start until a second after its blows.
+  const Ref<EnemyGroupUI>& enemies = run.scene->getUILayer().getEnemyGroup();
+  EXPECT_TRUE(enemies->isRotationLocked());
+  run.game.wait(rule.skillEffectWaitTime / 1000.0 + 1.2);
+  EXPECT_FALSE(enemies->isRotationLocked());
+}
+
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.waitFor("TitleScene");
@@ -663,6 +738,17 @@ TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
   // The watched player's judged answer counts in the watcher's models as on the server.
   EXPECT_EQ(scene->getMyPlayerModel()->getCorrectCount(), battle->setup()->players[watched]->correctCount);
   EXPECT_FALSE(scene->getUILayer().touchable());
+  // The watched player asks for a skill it has not charged: the watcher sees the refusal on the skill list and
+  // stays in the quiz choice.
+  const Ref<SkillListUI>& skills = scene->getUILayer().getSkillListUI();
+  ASSERT_TRUE(skills);
+  const Ref<Sprite> information = DisplayTreeUtil::get<Sprite>(*skills->getDisplaySprite(), "informationSprite");
+  information->setVisible(false);
+  battle->askSkillForAbsent(0);
+  game.waitUntil("the refusal", [&] { return information->visible(); });
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*information, "information")->text(),
+            GameSetting::getUIText("skilllist.info.notpress"));
+  EXPECT_TRUE(scene->isInQuizChoicePhase());
   game.tap("galleryExit");
   game.waitFor("TitleScene");
   EXPECT_EQ(game.server.count(Requests::QUEST_LEAVE), 0);

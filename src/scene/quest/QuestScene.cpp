@@ -30,6 +30,7 @@
 #include "scene/quest/phase/SkillTargetChoicePhase.h"
 #include "scene/quest/result/ResultPhase.h"
 #include "scene/quest/ui/NumberBitmapFontUtil.h"
+#include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/TutorialProxy.h"
 #include "sorv/text/PartialBitmapFont.h"
 #include "sound/SoundManager.h"
@@ -292,6 +293,10 @@ std::int32_t QuestScene::getConnectionState() const {
 void QuestScene::playBattleMusic() {
   const Ref<QuestData>& data = matchingResult->questData;
   SoundManager::playMusicId(data && data->music > 0 ? data->music : BATTLE_MUSIC, SoundManager::ENDLESS);
+}
+
+void QuestScene::idleOwnPanel() {
+  if (const Ref<PlayerUI> own = uiLayer->getPlayerUI(getMyPlayerIndex())) own->startIdle();
 }
 
 void QuestScene::playCollaboQuizMusic() {

@@ -146,6 +146,8 @@ public:
   std::int32_t getDelayedTime(std::int32_t receivedTime, std::int32_t serverTime) const;
   std::int32_t getServerTime(std::int32_t clientTime) const;
   void playBattleMusic();
+  /// After a party quiz the own panel rests again.
+  void idleOwnPanel();
   void playCollaboQuizMusic();
   void finishOverwrapPhase();
   void setupCollaboQuizPhase(const Ref<TaskQueue>& queue, bool quizOwner, const Ref<CollaboQuizDef>& collaboQuizDef);

@@ -17,6 +17,7 @@
 #include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/PlayerUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "ui/battle/EmotionManager.h"
 
 namespace vyx {
@@ -30,6 +31,8 @@ constexpr double CHAIN_DELAY = 0.8;
 constexpr std::int32_t DAMAGE_EFFECT_SKILL = 1;
 constexpr std::int32_t DAMAGE_EFFECT_HEAVY = 3;
 constexpr std::int32_t BARRIER = -1;
+/// The own panel counts its emptied skill points after the skill button has come back.
+constexpr double OWN_DEATH_POINTS_DELAY = 0.4;
 
 }  // namespace
 
@@ -167,7 +170,20 @@ void QuestScene::onChanceQuizPerformed(const Ref<Packet>& packet) {
 
 void QuestScene::processPlayerDead(std::int32_t playerIndex, std::int32_t countdown) {
   getPlayerModel(playerIndex)->processDead(countdown);
-  if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(playerIndex)) panel->onRevivalCountdownChanged();
+  const Ref<PlayerUI> panel = uiLayer->getPlayerUI(playerIndex);
+  if (!panel) return;
+  // Death takes the skill points: the panels show them emptied.
+  if (playerIndex == getMyPlayerIndex()) {
+    if (const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI()) bar->showSkillButton();
+    juggler->delayCall(bind([this, playerIndex] {
+                         if (const Ref<PlayerUI> own = uiLayer->getPlayerUI(playerIndex))
+                           own->onSkillPointChanged(true);
+                       }),
+                       OWN_DEATH_POINTS_DELAY);
+  } else {
+    panel->onSkillPointChanged();
+  }
+  panel->onRevivalCountdownChanged();
 }
 
 void QuestScene::updateTimeAttack() {

@@ -44,6 +44,8 @@ constexpr double FINISH_DELAY = 0.5;
 constexpr double ALL_DEAD_DELAY = 1;
 /// Other players' panels show their new skill points a little after the event.
 constexpr double OTHER_PANEL_REFRESH_DELAY = 0.5;
+/// Beyond the skill's effect, before the own panel counts a party quiz's reward.
+constexpr double OWN_REWARD_COUNT_DELAY = 0.4;
 
 std::int32_t intAt(const Packet& packet, int index) {
   return packet.payloadInt[index];
@@ -313,12 +315,14 @@ void QuestScene::registerPacketHandlers() {
   packetHandlers[P::QUEST_S_COLLABO_RESULT] = bind([this](const Ref<Packet>&) {
     if (waitingForCollaboQuiz) return;
     playBattleMusic();
+    idleOwnPanel();
     uiLayer->hideSkillList();
     waitingForRestore = true;
   });
   packetHandlers[P::QUEST_S_COLLABO_TIMEOVER] = bind([this](const Ref<Packet>&) {
     if (waitingForCollaboQuiz || currentPhaseIndex == Phase::PHASE_COLLABO_SURVIVAL) return;
     playBattleMusic();
+    idleOwnPanel();
     uiLayer->hideSkillList();
   });
   packetHandlers[P::QUEST_S_ENEMY_ROTATION] =
@@ -511,8 +515,20 @@ void QuestScene::performSkill(std::int32_t ownerIndex, std::int32_t skillIndex, 
       for (const Ref<PlayerModel>& player : positionPlayerModels) {
         if (!player || player->getPlayerIndex() == ownerIndex) continue;
         player->addSkillPoint(rule.collaboQuizCorrectIncreaseSkillPoint);
-        if (!player->isAlive()) player->advanceRevivalCount(rule.collaboQuizCorrectAdvanceRevivalCount);
+        if (player->isAlive()) continue;
+        player->advanceRevivalCount(rule.collaboQuizCorrectAdvanceRevivalCount);
+        if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(player->getPlayerIndex()))
+          panel->onRevivalCountdownChanged();
       }
+      // The others' panels show their reward at once; the own one counts it up once the skill's effect has played.
+      for (const Ref<PlayerModel>& player : positionPlayerModels) {
+        if (!player || player->getPlayerIndex() == getMyPlayerIndex()) continue;
+        if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(player->getPlayerIndex())) panel->onSkillPointChanged();
+      }
+      juggler->delayCall(bind([this] {
+                           if (const Ref<PlayerMyselfUI> panel = ownPanel(*uiLayer)) panel->onSkillPointChanged(true);
+                         }),
+                         rule.skillEffectWaitTime * 0.001 + OWN_REWARD_COUNT_DELAY);
       uiLayer->updateSkillConditions();
     }
   }

@@ -60,6 +60,7 @@ void QuestScene::sendChooseQuiz(std::int32_t choiceIndex, ChooseQuizCallback cal
 }
 
 void QuestScene::sendChooseChanceQuiz(std::int32_t choiceIndex, ChooseQuizCallback callback) {
+  Engine::assertWithTraceLog(isInQuizChoicePhase(), "sendChooseChanceQuiz out of the quiz choice");
   const Ref<PlayerModel> own = getMyPlayerModel();
   const Ref<QuizData> quiz = own->getChanceQuiz(choiceIndex);
   if (!quiz) {

@@ -9,6 +9,9 @@
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/model/SkillBook.h"
+#include "scene/quest/ui/EnemyGroupUI.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/QuizBackgroundUI.h"
 
 namespace vyx {
 namespace {
@@ -84,6 +87,8 @@ void SkillPerformancePhase::start(const QuestSceneControl::PhaseArgs& args) {
     return;
   }
   skipCollaboQuiz = skillDef->skipCollaboQuiz;
+  // The enemies keep their places until the skill's blows have landed.
+  if (const Ref<EnemyGroupUI>& enemies = control->getUILayer().getEnemyGroup()) enemies->lockRotation();
   if (skipCollaboQuiz) {
     startSkillPerformance();
     return;
@@ -113,6 +118,9 @@ void SkillPerformancePhase::startSkillPerformance() {
   }
   control->getSceneJuggler().delayCall(bind([this, owner, byEnemy] {
                                          QuestUILayer& ui = control->getUILayer();
+                                         if (const Ref<EnemyGroupUI>& enemies = ui.getEnemyGroup()) {
+                                           enemies->unlockRotation();
+                                         }
                                          if (!byEnemy) {
                                            const IntList ability =
                                                control->getPlayerModel(owner)->getPassiveAbility(ABILITY_AFTER_SKILL);
@@ -120,6 +128,12 @@ void SkillPerformancePhase::startSkillPerformance() {
                                              WireList<IntList> abilities;
                                              abilities.push_back(ability);
                                              ui.notifyPerformAbility(owner, abilities);
+                                           }
+                                         }
+                                         // An enemy's skill has used up the shields that correct answers raised.
+                                         if (control->isSkillByEnemy()) {
+                                           if (const Ref<PlayerGroupUI>& party = ui.getPlayerGroup()) {
+                                             party->resetCorrectQuizShieldEffect();
                                            }
                                          }
                                        }),
@@ -175,6 +189,7 @@ void SkillPerformancePhase::finish() {
   if (control->isDecidedMyPlayerDie()) {
     control->setDecidedMyPlayerDie(false);
     ui.moveDownPlayerAndEnemyUI();
+    if (const Ref<QuizBackgroundUI>& background = ui.getQuizBackground()) background->startQuizBackground();
     control->changePhase(PHASE_QUIZ_CHOICE);
     return;
   }

@@ -279,6 +279,10 @@ void PlayerUI::updateHpInfo() {
   if (model->isAlive()) state = STATE_ALIVE;
   hpGauge->setPercent(model->getCurrentHpPercent());
   hpField->setText(std::to_string(std::max(info->hp, 0)) + "/" + std::to_string(info->status->maxHp));
+  updatePinchAlert();
+}
+
+void PlayerUI::updatePinchAlert() {
   const bool pinch = isShowingPinch();
   redAlert->setVisible(pinch);
   // Once a panel for the whole battle.
@@ -286,6 +290,12 @@ void PlayerUI::updateHpInfo() {
     pinchSoundPlayed = true;
     SoundManager::playEffect("battle_pinch");
   }
+}
+
+void PlayerUI::startIdle() {
+  // A panel without a "stop" tween simply keeps its pose.
+  TweenAnimator::startItself(character, "stop");
+  updatePinchAlert();
 }
 
 bool PlayerUI::isShowingPinch() const {

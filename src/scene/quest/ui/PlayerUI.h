@@ -101,6 +101,8 @@ public:
   void playAttackAnime();
   void playAttackedAnime();
   void changeCharacterState(std::string_view nextState, std::string_view finishedState = {});
+  /// Back to rest: the character's "stop" tween, then the pinch alert shown or taken down by the hit points.
+  void startIdle();
 
   const Ref<PlayerModel>& getModel() const { return model; }
   std::int32_t getPositionIndex() const { return positionIndex; }
@@ -133,6 +135,7 @@ protected:
 
 private:
   void startDeath();
+  void updatePinchAlert();
   void showNumber(std::int32_t value, int style, double interval, bool counted = true);
 
   Ref<Sprite> character;
