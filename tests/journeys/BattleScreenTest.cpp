@@ -637,6 +637,30 @@ TEST(BattleScreen, ABarrierTakesTheBlowWithoutANumberOrALine) {
   battle.game.server.paused = false;
 }
 
+TEST(BattleScreen, AHealShowsItsNumberEvenWhenItsSparkleIsLeftOut) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  const std::int32_t ownIndex = own->getModel()->getPlayerIndex();
+  const Ref<PlayerUI> other = layer.getPlayerGroup()->getPlayerUIAt(1);
+  for (const bool skipEffect : {true, false}) {
+    SCOPED_TRACE(skipEffect);
+    own->getModel()->decreaseHp(4);
+    own->updateHpInfo();
+    own->getModel()->increaseHp(3);
+    layer.notifyGiveHealingToPlayer(other->getModel()->getPlayerIndex(), ownIndex, 3, skipEffect);
+    EXPECT_EQ(battle.scene->getSkitCounter(), 1);
+    EXPECT_EQ(playsEffect(*layer.getEffectContainer(), "efx-heal"), !skipEffect);
+    battle.game.wait(0.1);
+    EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 1);
+    battle.game.wait(2);
+    EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+    EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 0);
+  }
+  battle.game.server.paused = false;
+}
+
 TEST(BattleScreen, AnotherPlayersPanelShowsItsThinkingItsMarksAndItsPoints) {
   Battle battle;
   battle.game.server.paused = true;

@@ -424,7 +424,7 @@ void QuestUILayer::notifyGiveHealingToPlayer(std::int32_t healerIndex, std::int3
                                              bool skipEffect) {
   if (!playerGroup) return;
   const Ref<PlayerUI> healee = playerGroup->getPlayerUI(healeeIndex);
-  healee->onHealed(healingHp, skipEffect);
+  healee->onHealed(healingHp, control ? control->getPlayerPosition(healerIndex) : 0, skipEffect);
   pushBattleLog(2, {playerGroup->getPlayerUI(healerIndex)->getModel()->getPlayerName(),
                     healee->getModel()->getPlayerName(), std::to_string(healingHp)});
 }

@@ -362,15 +362,15 @@ void PlayerUI::startDeath() {
   if (positionIndex == 0 && !scene->isGalleryMode()) scene->getUILayer().processDieMyPlayer();
 }
 
-void PlayerUI::onHealed(std::int32_t healingHp, bool skipEffect) {
+void PlayerUI::onHealed(std::int32_t healingHp, std::int32_t /*colorIndex*/, bool skipEffect) {
   if (!model) return;
   const bool wasDown = state != STATE_ALIVE;
   updateHpInfo();
-  if (!skipEffect && control) {
-    control->getUILayer().playBattleEffect("efx-heal", character);
-    SoundManager::playEffect("battle_heal");
-    showNumber(healingHp, DamagePopup::STYLE_HEAL, DamagePopup::HEAL_INTERVAL);
-  }
+  // The number and the sound come with every heal; only the sparkle is left out when asked.
+  SoundManager::playEffect("battle_heal");
+  if (!wasDown) changeCharacterState("joy", IDLE);
+  showNumber(healingHp, DamagePopup::STYLE_HEAL, DamagePopup::HEAL_INTERVAL);
+  if (!skipEffect && control) control->getUILayer().playBattleEffect("efx-heal", character);
   if (wasDown && model->isAlive()) onRevived();
 }
 
