@@ -531,6 +531,46 @@ TEST(BattleScreen, TheEnemiesKeepTheirNamesAndBarsOnScreenWhileAQuestionIsAnswer
   battle.game.server.paused = false;
 }
 
+TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
+  // Three enemies, the others copies of the first.
+  Battle battle([](BattleSetupInfo& setup) {
+    while (setup.enemies.size() < 3) setup.enemies.push_back(make<BattleEnemyInfo>(*setup.enemies[0]));
+  });
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyGroupUI>& enemies = layer.getEnemyGroup();
+  const Ref<Sprite> frontest = DisplayTreeUtil::get<Sprite>(*enemies->getDisplaySprite(), "frontestSprite");
+  const Ref<Sprite> bodies = DisplayTreeUtil::get<Sprite>(*enemies->getDisplaySprite(), "enemiesSprite");
+  // Drawn after every enemy, so that no enemy covers another's name or bars.
+  EXPECT_GT(enemies->getDisplaySprite()->getChildIndex(frontest), enemies->getDisplaySprite()->getChildIndex(bodies));
+  const auto expectFollowing = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) {
+      const Ref<EnemyUI> enemy = enemies->getEnemyUI(i);
+      ASSERT_EQ(enemy->getStatusSprite()->parent(), frontest.get()) << i;
+      const Ref<DisplayObject> anchor = DisplayTreeUtil::get(*enemy->getDisplaySprite(), "enemyStatusSprite");
+      const Point block = Engine::getCoordGlobal(*enemy->getStatusSprite(), 100, 0);
+      const Point expected = Engine::getCoordGlobal(*anchor, 100, 0);
+      EXPECT_NEAR(block.x, expected.x, 0.01) << i;
+      EXPECT_NEAR(block.y, expected.y, 0.01) << i;
+    }
+  };
+  expectFollowing("at the start");
+  const Ref<EnemyUI> front = enemies->getFrontEnemyUI();
+  const Point before = Engine::getCoordGlobal(*front->getStatusSprite());
+  layer.rotateEnemies((enemies->getFrontEnemyIndex() + 1) % enemies->getEnemyCount(), 5000);
+  battle.game.wait(1);
+  expectFollowing("after a rotation");
+  battle.game.saveShot("battle-three-enemies");
+  EXPECT_GT(std::abs(Engine::getCoordGlobal(*front->getStatusSprite()).x - before.x), 100);
+  battle.game.server.paused = false;
+  battle.game.tap("choice0/choice");
+  battle.game.waitUntil("the question",
+                        [&] { return battle.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  battle.game.wait(1);
+  expectFollowing("with the enemies moved up");
+}
+
 TEST(BattleScreen, AnEnemyShowsItsNewestStatusFirstAndCyclesBackwards) {
   Battle battle;
   battle.game.server.paused = true;
@@ -848,7 +888,7 @@ TEST(BattleScreen, AnEnemyLungesAtItsTargetAndAKillingBlowEndsInItsDeath) {
   battle.game.wait(1);
   EXPECT_TRUE(enemy->getDisplaySprite()->visible());
   battle.game.wait(0.3);
-  EXPECT_LT(DisplayTreeUtil::get(*enemy->getDisplaySprite(), "enemyStatusSprite")->alpha(), 1);
+  EXPECT_LT(enemy->getStatusSprite()->alpha(), 1);
   battle.game.waitUntil("the death's end", [&] { return enemy->getState() == EnemyUI::STATE_DIED; });
   EXPECT_FALSE(enemy->getDisplaySprite()->visible());
   battle.game.wait(1);

@@ -40,7 +40,10 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
     { twname: 'show', time: 0.4, from: { scaleX: 0.9, scaleY: 0.9, alpha: 1 }, properties: { scaleX: 1, scaleY: 1, repeatCount: 3, transition: 'easeOutCirc' } },
     { twname: 'hide', time: 0.3, properties: { alpha: 0, scaleX: 0, scaleY: 0, transition: 'easeInBack' } },
   ]),
-  ui.group('enemyStatusSprite', [0, -290], [
+  // Where the enemy's status block stands. The block itself is drawn in the group's front-most layer, over every
+  // enemy, and follows this point as the enemy moves, turns its back or scales.
+  ui.group('enemyStatusSprite', [0, -290]),
+  ui.group('enemyStatus', [0, 0], [
     ui.label('name', [-160, -34, 320, 34], '', theme.size.body, bold=true) + ui.outlined(),
     // How strong the enemy is beside the own player, shown while a tap asks for it; below the log's line.
     ui.group('status', [0, 0], [
@@ -82,5 +85,6 @@ ui.layout([
     ]) + ui.pivot(34, 34) + ui.spins('', 6),
     ui.group('counterLayout', [0, 0]) + ui.set({ scaleX: 0.5, scaleY: 0.5 }),
   ]) + ui.tweens({ twname: 'rotate', time: 0.4, from: { rotation: 0 }, properties: { rotation: 0 } }),
+  // The enemies' status blocks, over every enemy.
   ui.group('frontestSprite', [0, 0]),
 ])
