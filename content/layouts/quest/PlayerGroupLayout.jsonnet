@@ -93,10 +93,11 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
   ])) + ui.set({ alpha: 0.35 }) + ui.hidden,
   // The hit points come before the figure, next to the rim whose pictures they share, so that the two draw at once.
   ui.gauge('hp', [14, 136, width - 28, 14]),
-  ui.group('character', [width / 2, 90], [
+  // The portrait stands in the upper part of the panel, the name under it and over the bar, as in the look.
+  ui.group('character', [width / 2, 62], [
     ui.element('sorv.display.SkeletonModel', 'player', { scaleX: 0.7, scaleY: 0.7 }),
   ]),
-  ui.label('name', [6, 104, width - 12, 28], '', theme.size.caption, bold=true),
+  ui.label('name', [6, 106, width - 12, 28], '', theme.size.caption, bold=true),
   ui.label('point', [6, 150, width - 12, 22], '', theme.size.caption, theme.muted),
   ui.group('RevivalCountSprite', [width / 2, 56], [
     ui.label('RevivalCount', [-40, -24, 80, 48], '', theme.size.display, theme.accent, bold=true) + ui.outlined(),
