@@ -1055,6 +1055,16 @@ TEST(BattleScreen, ABlowShowsItsBooksKindOfAttackAndASkillsNumberStandsOnItsBack
   battle.game.saveShot("battle-skill-damage");
   battle.game.wait(2);
   EXPECT_EQ(popups->numChildren(), 0);
+  // A critical and a heavy blow each burst behind their number with a look of their own.
+  for (const auto& [type, burst] : {std::pair{EnemyUI::DAMAGE_EFFECT_CRITICAL, "efx-critical"},
+                                    std::pair{EnemyUI::DAMAGE_EFFECT_APPENDIX, "efx-critical2"}}) {
+    enemy->onAttacked(1, 0, type);
+    battle.game.wait(0.4);
+    EXPECT_TRUE(playsEffect(*popups, burst)) << type;
+    EXPECT_FALSE(playsEffect(*popups, type == EnemyUI::DAMAGE_EFFECT_CRITICAL ? "efx-critical2" : "efx-critical"));
+    if (type == EnemyUI::DAMAGE_EFFECT_APPENDIX) battle.game.saveShot("battle-heavy-damage");
+    battle.game.wait(2);
+  }
   // The same on a panel, 0.2 s after the blow.
   own->onAttacked(1, BookDef::ATTACK_MAGIC_2, true);
   EXPECT_TRUE(playsEffect(*effects, "efx-attack_magic_2"));

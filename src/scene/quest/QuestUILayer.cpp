@@ -52,7 +52,7 @@ constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
     {"efx-skillDamageMat", 4}, {"efx-attack", 3},       {"efx-attack_scratch", 3},
     {"efx-attack_shock", 3},   {"efx-attack_slash", 3}, {"efx-attack_magic_1", 3},
     {"efx-attack_magic_2", 3}, {"efx-focus", 1},        {"efx-get", 1},
-    {"efx-cross", 1},
+    {"efx-cross", 1},          {"efx-critical2", 3},
 };
 /// The sounds of the screen's own widgets, beside those that the scene loads, so that none is read while it plays.
 constexpr std::string_view BATTLE_SOUNDS[] = {

@@ -251,8 +251,10 @@ void EnemyUI::showDamage(std::int32_t damage, std::int32_t colorIndex, std::int3
   // Behind the number, a little above it.
   if (effectType == DAMAGE_EFFECT_SKILL) {
     layer.playDamageBackdrop("efx-skillDamageMat", enemyContainer, {0, -DAMAGE_BACKDROP_RISE});
-  } else if (effectType == DAMAGE_EFFECT_CRITICAL || effectType == DAMAGE_EFFECT_APPENDIX) {
+  } else if (effectType == DAMAGE_EFFECT_CRITICAL) {
     layer.playDamageBackdrop("efx-critical", enemyContainer, {0, -DAMAGE_BACKDROP_RISE});
+  } else if (effectType == DAMAGE_EFFECT_APPENDIX) {
+    layer.playDamageBackdrop("efx-critical2", enemyContainer, {0, -DAMAGE_BACKDROP_RISE});
   }
   DamagePopup::showWithInterval(*pacing, DamagePopup::ENEMY_DAMAGE_INTERVAL, layer.getDamagePopupContainer(),
                                 enemyContainer, damage, DamagePopup::enemyStyle(colorIndex), control);
