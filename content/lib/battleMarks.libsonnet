@@ -49,6 +49,20 @@ local difficulties = [theme.green, theme.blue, theme.violet, theme.red];
   ])
   for job in std.range(0, 3)
 } + {
+  // A party panel's hit points, "0_" on the own panel and "1_" on the others': the bar is green as life is, and its
+  // backing wears the rim of the player's job; the own panel's bar shines a little brighter.
+  ['hpgauge' + side + '_' + theme.jobs[job].key]: art.picture(110, 10, [
+    art.rect(0, 0, 110, 10, theme.lit(if side == 0 then theme.lighter(theme.green, 0.12) else theme.green), 5),
+  ])
+  for side in [0, 1]
+  for job in std.range(0, 3)
+} + {
+  ['mat_hpgauge' + side + '_' + theme.jobs[job].key]: art.picture(114, 14, [
+    art.box(0.75, 0.75, 112.5, 12.5, theme.night, 6.25, theme.jobs[job].color + (if side == 0 then 'ff' else 'b0'), 1.5),
+  ])
+  for side in [0, 1]
+  for job in std.range(0, 3)
+} + {
   // The ring round an enemy that a skill may aim at.
   target_enemy: art.picture(260, 260, [
     art.dial(130, 130, 112, theme.accent, 24),

@@ -117,6 +117,17 @@ TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
                                 bindStatic([&](const Ref<Texture>& texture) { jobGauge = texture; }));
   battle.game.waitUntil("the gauge's picture", [&] { return jobGauge != nullptr; });
   EXPECT_EQ(front->getHpGauge()->texture(), jobGauge);
+  // So do the party's bars, the own apart from the others'.
+  for (std::int32_t slot = 0; slot < static_cast<std::int32_t>(battle.scene->getPlayerModels().size()); ++slot) {
+    const Ref<PlayerUI> panel = party->getPlayerUIAt(slot);
+    const std::string job = VyxUtil::getJobTweenName(panel->getModel()->getPlayerJob());
+    Ref<Texture> bar;
+    TextureCollector::loadTexture("quest0@hpgauge" + std::string(slot == 0 ? "0_" : "1_") + job,
+                                  bindStatic([&](const Ref<Texture>& texture) { bar = texture; }));
+    battle.game.waitUntil("the bar's picture", [&] { return bar != nullptr; });
+    EXPECT_EQ(panel->getHpGauge()->texture(), bar) << slot;
+    EXPECT_EQ(panel->getHpField()->outlineColor(), VyxUtil::getJobTextColor(panel->getModel()->getPlayerJob()));
+  }
   EXPECT_TRUE(layer.getStatusEffectTexture(0));
   EXPECT_TRUE(layer.getStatusEffectTexture(QuestUILayer::STATUS_EFFECT_NUM - 1));
   EXPECT_FALSE(layer.getStatusEffectTexture(QuestUILayer::STATUS_EFFECT_NUM));

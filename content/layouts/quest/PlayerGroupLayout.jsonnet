@@ -92,13 +92,17 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
     art.box(2, 2, width - 4, height - 4, theme.ruby, 14, theme.red, 4),
   ])) + ui.set({ alpha: 0.35 }) + ui.hidden,
   // The hit points come before the figure, next to the rim whose pictures they share, so that the two draw at once.
-  ui.gauge('hp', [14, 136, width - 28, 14]),
+  // Their pictures, in the player's job, come with the player.
+  ui.image('mat_hpgauge', [14, 136, width - 28, 14], 'quest0@mat_hpgauge1_brave'),
+  ui.gaugeBar('hp', [16, 138, width - 32, 10]),
   // The portrait stands in the upper part of the panel, the name under it and over the bar, as in the look.
   ui.group('character', [width / 2, 62], [
     ui.element('sorv.display.SkeletonModel', 'player', { scaleX: 0.7, scaleY: 0.7 }),
   ]),
   ui.label('name', [6, 106, width - 12, 28], '', theme.size.caption, bold=true),
-  ui.label('point', [6, 150, width - 12, 22], '', theme.size.caption, theme.muted),
+  // The job's icon, and beside it the hit points, outlined in the job's colour.
+  ui.image('classIcon', [10, 151, 20, 20], 'quest0@classicon0'),
+  ui.label('point', [32, 150, width - 44, 22], '', theme.size.caption, theme.muted) + ui.outlined(),
   ui.group('RevivalCountSprite', [width / 2, 56], [
     ui.label('RevivalCount', [-40, -24, 80, 48], '', theme.size.display, theme.accent, bold=true) + ui.outlined(),
   ]) + ui.hidden,

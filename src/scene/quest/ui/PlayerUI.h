@@ -134,11 +134,15 @@ protected:
 
 private:
   void startDeath();
+  /// The job's icon, the bar and its backing in the job's pictures, and the number outlined in the job's colour.
+  void showJob(std::int32_t job);
   void showNumber(std::int32_t value, int style, double interval, bool counted = true);
 
   Ref<Sprite> character;
   Ref<Sprite> effectContainer;
   Ref<DisplayObject> redAlert;
+  Ref<Image> classIcon;
+  Ref<Image> gaugeBacking;
   Ref<DisplayObject> targetMark;
   Ref<Sprite> revivalCountSprite;
   Ref<ColorTextField> revivalCount;
