@@ -5,7 +5,7 @@ local art = import 'art.libsonnet';
 local theme = art.theme;
 
 local difficulties = [theme.green, theme.blue, theme.violet, theme.red];
-local arrow(turn) = art.group([art.path('M46 -9L62 0L46 9Z', '#ffffff') + art.stroke(theme.night, 2)], 0, 0, 1, turn);
+local arrow(turn) = art.group([art.path('M30 -9L46 0L30 9Z', '#ffffff') + art.stroke(theme.night, 2)], 0, 0, 1, turn);
 local balloon(w, h) = art.picture(w, h, [
   art.path('M14 2H' + (w - 14) + 'A12 12 0 0 1 ' + (w - 2) + ' 14V' + (h - 26) + 'A12 12 0 0 1 ' + (w - 14) + ' ' + (h - 14)
            + 'H' + (w / 2 + 10) + 'L' + (w / 2) + ' ' + (h - 2) + 'L' + (w / 2 - 10) + ' ' + (h - 14) + 'H14A12 12 0 0 1 2 '
@@ -88,8 +88,8 @@ local balloon(w, h) = art.picture(w, h, [
   mat_enemytarget_timer: art.picture(36, 36, [art.circle(18, 18, 16, theme.night) + art.stroke(theme.brass, 2)]),
   skillgauge_enemy_teal: art.picture(200, 8, art.rect(0, 0, 200, 8, theme.lit(theme.teal), 4)),
   skillgauge_enemy_purple: art.picture(200, 8, art.rect(0, 0, 200, 8, theme.lit(theme.purple), 4)),
-  enemytarget: art.picture(128, 128, [art.group([arrow(0)], 64, 64)]),
-  enemytarget_all: art.picture(128, 128, [art.group([arrow(turn) for turn in [45, 135, 225, 315]], 64, 64)]),
+  enemytarget: art.picture(96, 96, [art.group([arrow(0)], 48, 48)]),
+  enemytarget_all: art.picture(96, 96, [art.group([arrow(turn) for turn in [45, 135, 225, 315]], 48, 48)]),
 } + {
   // The ring round an enemy that a skill may aim at.
   target_enemy: art.picture(260, 260, [

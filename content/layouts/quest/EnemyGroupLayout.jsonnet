@@ -21,10 +21,10 @@ local markTweens = ui.tweens([
   { twname: 'hide', time: 0.2, properties: { alpha: 0 } },
 ]);
 local targetCenter = [126, 10];
-local targetMark = ui.image('enemytarget', [targetCenter[0] - 64, targetCenter[1] - 64], 'quest0@enemytarget')
-  + ui.pivot(64, 64) + ui.set({ alpha: 0 }) + markTweens + tints;
-local targetMarkAll = ui.image('enemytarget_all', [targetCenter[0] - 64, targetCenter[1] - 64], 'quest0@enemytarget_all')
-  + ui.pivot(64, 64) + ui.set({ alpha: 0, color: theme.rgb(theme.violet) }) + markTweens + tints;
+local targetMark = ui.image('enemytarget', [targetCenter[0] - 48, targetCenter[1] - 48], 'quest0@enemytarget')
+  + ui.pivot(48, 48) + ui.set({ alpha: 0 }) + markTweens + tints;
+local targetMarkAll = ui.image('enemytarget_all', [targetCenter[0] - 48, targetCenter[1] - 48], 'quest0@enemytarget_all')
+  + ui.pivot(48, 48) + ui.set({ alpha: 0, color: theme.rgb(theme.violet) }) + markTweens + tints;
 
 local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
   ui.group('enemyContainer', [0, 0], [
