@@ -72,12 +72,12 @@ struct Spare {
 constexpr std::size_t MAX_SPARE = 64;
 
 struct State : Object {
-  void finishOwn(Event& event) { TweenBuilder::stopTween(endWatch(event, &State::finishOwn), FINISH); }
-  void finishAll(Event& event) { TweenBuilder::stopAll(endWatch(event, &State::finishAll), FINISH); }
+  void finishOwn(Event& event) { TweenBuilder::stopTween(endWatch(event, finishOwnListener), FINISH); }
+  void finishAll(Event& event) { TweenBuilder::stopAll(endWatch(event, finishAllListener), FINISH); }
 
-  DisplayObject& endWatch(Event& event, void (State::*watch)(Event&)) {
+  static DisplayObject& endWatch(Event& event, const EventListener& watch) {
     auto& element = static_cast<DisplayObject&>(*event.currentTarget());
-    element.removeEventListener(Event::REMOVED_FROM_STAGE, bind(watch));
+    element.removeEventListener(Event::REMOVED_FROM_STAGE, watch);
     return element;
   }
 
