@@ -5,6 +5,12 @@ local art = import 'art.libsonnet';
 local theme = art.theme;
 
 local difficulties = [theme.green, theme.blue, theme.violet, theme.red];
+local arrow(turn) = art.group([art.path('M30 -9L46 0L30 9Z', '#ffffff') + art.stroke(theme.night, 2)], 0, 0, 1, turn);
+local balloon(w, h) = art.picture(w, h, [
+  art.path('M14 2H' + (w - 14) + 'A12 12 0 0 1 ' + (w - 2) + ' 14V' + (h - 26) + 'A12 12 0 0 1 ' + (w - 14) + ' ' + (h - 14)
+           + 'H' + (w / 2 + 10) + 'L' + (w / 2) + ' ' + (h - 2) + 'L' + (w / 2 - 10) + ' ' + (h - 14) + 'H14A12 12 0 0 1 2 '
+           + (h - 26) + 'V14A12 12 0 0 1 14 2Z', theme.parchment) + art.stroke(theme.brass, 3),
+]);
 
 {
   ['classicon' + job]: art.picture(40, 40, [
@@ -48,6 +54,42 @@ local difficulties = [theme.green, theme.blue, theme.violet, theme.red];
     art.rect(0, 0, 196, 10, theme.lit(theme.jobs[job].color), 5),
   ])
   for job in std.range(0, 3)
+} + {
+  // A party panel's hit points, "0_" on the own panel and "1_" on the others': the bar is green as life is, and its
+  // backing wears the rim of the player's job; the own panel's bar shines a little brighter.
+  ['hpgauge' + side + '_' + theme.jobs[job].key]: art.picture(110, 10, [
+    art.rect(0, 0, 110, 10, theme.lit(if side == 0 then theme.lighter(theme.green, 0.12) else theme.green), 5),
+  ])
+  for side in [0, 1]
+  for job in std.range(0, 3)
+} + {
+  ['mat_hpgauge' + side + '_' + theme.jobs[job].key]: art.picture(114, 14, [
+    art.box(0.75, 0.75, 112.5, 12.5, theme.night, 6.25, theme.jobs[job].color + (if side == 0 then 'ff' else 'b0'), 1.5),
+  ])
+  for side in [0, 1]
+  for job in std.range(0, 3)
+} + {
+  // A party panel in the rim of its player's job, and the bar behind the party.
+  ['mat_player_' + theme.jobs[job].key]: art.picture(142, 176, [
+    art.box(2, 2, 138, 172, theme.panel, 14, theme.jobs[job].color, 3),
+  ])
+  for job in std.range(0, 3)
+} + {
+  mat_playerback: art.picture(632, 200, [art.box(0, 0, 632, 200, theme.night + '99', 22, theme.brass + '55', 1.5)]),
+  // Another player's skill points stand beside this book.
+  icon_skillpoint: art.picture(26, 26, [art.icon('open-book', 13, 13, 26, theme.accent)]),
+  // The balloons over a panel, pointing down at it: the dots of a player who thinks, and an attack's shout.
+  fukidasi_thinking: balloon(72, 48),
+  fukidasi_attack: balloon(120, 62),
+} + {
+  // The rest of an enemy's status block: the backing of its hit points, its two skill bars, the circle behind its
+  // attack timer, and the marks round it that aim at one player or at the whole party.
+  mat_hpgauge_enemy: art.picture(200, 14, [art.box(0.5, 0.5, 199, 13, theme.night, 7, theme.rim + '40', 1)]),
+  mat_enemytarget_timer: art.picture(36, 36, [art.circle(18, 18, 16, theme.night) + art.stroke(theme.brass, 2)]),
+  skillgauge_enemy_teal: art.picture(200, 8, art.rect(0, 0, 200, 8, theme.lit(theme.teal), 4)),
+  skillgauge_enemy_purple: art.picture(200, 8, art.rect(0, 0, 200, 8, theme.lit(theme.purple), 4)),
+  enemytarget: art.picture(96, 96, [art.group([arrow(0)], 48, 48)]),
+  enemytarget_all: art.picture(96, 96, [art.group([arrow(turn) for turn in [45, 135, 225, 315]], 48, 48)]),
 } + {
   // The ring round an enemy that a skill may aim at.
   target_enemy: art.picture(260, 260, [

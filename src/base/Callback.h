@@ -47,6 +47,8 @@ public:
   explicit operator bool() const { return static_cast<bool>(target_); }
   bool isLive() const { return target_ && target_.get()->isLive(); }
   Object* owner() const { return target_ ? target_->owner() : nullptr; }
+  /// How many callbacks share this one's identity, itself included: none when it is empty.
+  std::uint32_t shareCount() const { return target_ ? target_->refCount() : 0; }
 
   bool operator==(const Callback& other) const {
     return target_ && other.target_ ? target_->sameAs(*other.target_) : target_ == other.target_;

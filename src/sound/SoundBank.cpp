@@ -78,6 +78,14 @@ void SoundBank::play(const std::string& key, const std::string& path, Playing pl
           }));
 }
 
+bool SoundBank::playLoaded(std::string_view key, const Playing& playing) {
+  if (isAndroidSoundPoolAvailable()) return false;
+  const auto found = cache_.find(key);
+  if (found == cache_.end() || !found->second) return false;
+  enlist(found->second->play(optionsFor(playing)), playing);
+  return true;
+}
+
 void SoundBank::playFromPool(const std::string& key, const std::string& path, Playing playing) {
   // Only the request that finds out is told of a failure.
   if (poolIds_.contains(key)) playing.onMissing = nullptr;
@@ -102,7 +110,7 @@ PlayOptions SoundBank::optionsFor(const Playing& playing) const {
 
 void SoundBank::enlist(const Ref<SoundChannel>& channel, const Playing& playing) {
   if (!channel) return;
-  channel->onComplete = bind([this, ended = channel.get()] { delist(ended); });
+  channel->onComplete = delistEnded_;
   playingList_.push_back({channel, playing.subVolume});
   playing.onPlay({.channel = channel});
 }

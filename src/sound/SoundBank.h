@@ -34,6 +34,8 @@ public:
   std::uint64_t loadCount() const { return loads_; }
   void unloadAll();
   void play(const std::string& key, const std::string& path, Playing playing);
+  /// Plays a sound that is in memory already, as `play` would; false, having done nothing, for any other.
+  bool playLoaded(std::string_view key, const Playing& playing);
   /// Without preloading.
   void stream(const std::string& path, Playing playing);
 
@@ -65,6 +67,9 @@ private:
   /// Not positive for a failure.
   StringMap<std::int32_t> poolIds_;
   std::vector<Entry> playingList_;
+  /// Given to every channel: made once, it takes off the list whatever has ended.
+  Action delistEnded_ =
+      bind([this] { std::erase_if(playingList_, [](const Entry& entry) { return !entry.channel->isPlaying(); }); });
   std::uint64_t loads_ = 0;
 };
 

@@ -182,12 +182,13 @@ void SoundManager::loadEffectForTask(const Ref<TaskQueue>& queue, std::string_vi
 void SoundManager::playEffect(std::string_view name, std::int32_t loops, double startTime, PlayCallback callback,
                               double volumeRate) {
   if (name.empty() || !mayPlay(state().effects)) return;
-  state().effects.play(std::string(name), effectPath(name),
-                       {.loops = loops,
-                        .startTime = startTime,
-                        .subVolume = effectFactor(name),
-                        .volumeRate = volumeRate,
-                        .onPlay = std::move(callback)});
+  SoundBank::Playing playing{.loops = loops,
+                             .startTime = startTime,
+                             .subVolume = effectFactor(name),
+                             .volumeRate = volumeRate,
+                             .onPlay = std::move(callback)};
+  if (state().effects.playLoaded(name, playing)) return;
+  state().effects.play(std::string(name), effectPath(name), std::move(playing));
 }
 
 void SoundManager::stopEffect(const SoundHandle& handle) {

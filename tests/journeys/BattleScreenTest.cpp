@@ -117,6 +117,17 @@ TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
                                 bindStatic([&](const Ref<Texture>& texture) { jobGauge = texture; }));
   battle.game.waitUntil("the gauge's picture", [&] { return jobGauge != nullptr; });
   EXPECT_EQ(front->getHpGauge()->texture(), jobGauge);
+  // So do the party's bars, the own apart from the others'.
+  for (std::int32_t slot = 0; slot < static_cast<std::int32_t>(battle.scene->getPlayerModels().size()); ++slot) {
+    const Ref<PlayerUI> panel = party->getPlayerUIAt(slot);
+    const std::string job = VyxUtil::getJobTweenName(panel->getModel()->getPlayerJob());
+    Ref<Texture> bar;
+    TextureCollector::loadTexture("quest0@hpgauge" + std::string(slot == 0 ? "0_" : "1_") + job,
+                                  bindStatic([&](const Ref<Texture>& texture) { bar = texture; }));
+    battle.game.waitUntil("the bar's picture", [&] { return bar != nullptr; });
+    EXPECT_EQ(panel->getHpGauge()->texture(), bar) << slot;
+    EXPECT_EQ(panel->getHpField()->outlineColor(), VyxUtil::getJobTextColor(panel->getModel()->getPlayerJob()));
+  }
   EXPECT_TRUE(layer.getStatusEffectTexture(0));
   EXPECT_TRUE(layer.getStatusEffectTexture(QuestUILayer::STATUS_EFFECT_NUM - 1));
   EXPECT_FALSE(layer.getStatusEffectTexture(QuestUILayer::STATUS_EFFECT_NUM));
@@ -531,6 +542,46 @@ TEST(BattleScreen, TheEnemiesKeepTheirNamesAndBarsOnScreenWhileAQuestionIsAnswer
   battle.game.server.paused = false;
 }
 
+TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
+  // Three enemies, the others copies of the first.
+  Battle battle([](BattleSetupInfo& setup) {
+    while (setup.enemies.size() < 3) setup.enemies.push_back(make<BattleEnemyInfo>(*setup.enemies[0]));
+  });
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyGroupUI>& enemies = layer.getEnemyGroup();
+  const Ref<Sprite> frontest = DisplayTreeUtil::get<Sprite>(*enemies->getDisplaySprite(), "frontestSprite");
+  const Ref<Sprite> bodies = DisplayTreeUtil::get<Sprite>(*enemies->getDisplaySprite(), "enemiesSprite");
+  // Drawn after every enemy, so that no enemy covers another's name or bars.
+  EXPECT_GT(enemies->getDisplaySprite()->getChildIndex(frontest), enemies->getDisplaySprite()->getChildIndex(bodies));
+  const auto expectFollowing = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) {
+      const Ref<EnemyUI> enemy = enemies->getEnemyUI(i);
+      ASSERT_EQ(enemy->getStatusSprite()->parent(), frontest.get()) << i;
+      const Ref<DisplayObject> anchor = DisplayTreeUtil::get(*enemy->getDisplaySprite(), "enemyStatusSprite");
+      const Point block = Engine::getCoordGlobal(*enemy->getStatusSprite(), 100, 0);
+      const Point expected = Engine::getCoordGlobal(*anchor, 100, 0);
+      EXPECT_NEAR(block.x, expected.x, 0.01) << i;
+      EXPECT_NEAR(block.y, expected.y, 0.01) << i;
+    }
+  };
+  expectFollowing("at the start");
+  const Ref<EnemyUI> front = enemies->getFrontEnemyUI();
+  const Point before = Engine::getCoordGlobal(*front->getStatusSprite());
+  layer.rotateEnemies((enemies->getFrontEnemyIndex() + 1) % enemies->getEnemyCount(), 5000);
+  battle.game.wait(1);
+  expectFollowing("after a rotation");
+  battle.game.saveShot("battle-three-enemies");
+  EXPECT_GT(std::abs(Engine::getCoordGlobal(*front->getStatusSprite()).x - before.x), 100);
+  battle.game.server.paused = false;
+  battle.game.tap("choice0/choice");
+  battle.game.waitUntil("the question",
+                        [&] { return battle.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  battle.game.wait(1);
+  expectFollowing("with the enemies moved up");
+}
+
 TEST(BattleScreen, AnEnemyShowsItsNewestStatusFirstAndCyclesBackwards) {
   Battle battle;
   battle.game.server.paused = true;
@@ -634,6 +685,30 @@ TEST(BattleScreen, ABarrierTakesTheBlowWithoutANumberOrALine) {
   EXPECT_FALSE(playsEffect(*layer.getEffectContainer(), "efx-shield"));
   enemy->showBarrierEffect();
   EXPECT_TRUE(playsEffect(*layer.getEffectContainer(), "efx-shield"));
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, AHealShowsItsNumberEvenWhenItsSparkleIsLeftOut) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
+  const std::int32_t ownIndex = own->getModel()->getPlayerIndex();
+  const Ref<PlayerUI> other = layer.getPlayerGroup()->getPlayerUIAt(1);
+  for (const bool skipEffect : {true, false}) {
+    SCOPED_TRACE(skipEffect);
+    own->getModel()->decreaseHp(4);
+    own->updateHpInfo();
+    own->getModel()->increaseHp(3);
+    layer.notifyGiveHealingToPlayer(other->getModel()->getPlayerIndex(), ownIndex, 3, skipEffect);
+    EXPECT_EQ(battle.scene->getSkitCounter(), 1);
+    EXPECT_EQ(playsEffect(*layer.getEffectContainer(), "efx-heal"), !skipEffect);
+    battle.game.wait(0.1);
+    EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 1);
+    battle.game.wait(2);
+    EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+    EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 0);
+  }
   battle.game.server.paused = false;
 }
 
@@ -824,7 +899,7 @@ TEST(BattleScreen, AnEnemyLungesAtItsTargetAndAKillingBlowEndsInItsDeath) {
   battle.game.wait(1);
   EXPECT_TRUE(enemy->getDisplaySprite()->visible());
   battle.game.wait(0.3);
-  EXPECT_LT(DisplayTreeUtil::get(*enemy->getDisplaySprite(), "enemyStatusSprite")->alpha(), 1);
+  EXPECT_LT(enemy->getStatusSprite()->alpha(), 1);
   battle.game.waitUntil("the death's end", [&] { return enemy->getState() == EnemyUI::STATE_DIED; });
   EXPECT_FALSE(enemy->getDisplaySprite()->visible());
   battle.game.wait(1);
@@ -991,6 +1066,16 @@ TEST(BattleScreen, ABlowShowsItsBooksKindOfAttackAndASkillsNumberStandsOnItsBack
   battle.game.saveShot("battle-skill-damage");
   battle.game.wait(2);
   EXPECT_EQ(popups->numChildren(), 0);
+  // A critical and a heavy blow each burst behind their number with a look of their own.
+  for (const auto& [type, burst] : {std::pair{EnemyUI::DAMAGE_EFFECT_CRITICAL, "efx-critical"},
+                                    std::pair{EnemyUI::DAMAGE_EFFECT_APPENDIX, "efx-critical2"}}) {
+    enemy->onAttacked(1, 0, type);
+    battle.game.wait(0.4);
+    EXPECT_TRUE(playsEffect(*popups, burst)) << type;
+    EXPECT_FALSE(playsEffect(*popups, type == EnemyUI::DAMAGE_EFFECT_CRITICAL ? "efx-critical2" : "efx-critical"));
+    if (type == EnemyUI::DAMAGE_EFFECT_APPENDIX) battle.game.saveShot("battle-heavy-damage");
+    battle.game.wait(2);
+  }
   // The same on a panel, 0.2 s after the blow.
   own->onAttacked(1, BookDef::ATTACK_MAGIC_2, true);
   EXPECT_TRUE(playsEffect(*effects, "efx-attack_magic_2"));

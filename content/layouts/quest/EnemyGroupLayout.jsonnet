@@ -3,7 +3,10 @@ local theme = ui.theme;
 
 // Up to three enemies above the question: the front one in the middle, the next at the right, the last at the left.
 local art = import 'art.libsonnet';
-local skillGauge(name, color) = ui.gaugeBar(name, [-100, 24, 200, 8], color, 0) + ui.hidden + ui.tweens(
+// The status block's pictures come from the battle's atlas, as its bars do, so that the three blocks draw at once.
+local bar(name, box, texture, percent) =
+  ui.element('sorv.display.GeneralGauge', name, { x: box[0], y: box[1], fromLeft: false }, [ui.texture(texture), percent]);
+local skillGauge(name, color) = bar(name, [-100, 24], 'quest0@skillgauge_enemy_' + color, 0) + ui.hidden + ui.tweens(
   { twname: 'show', time: 0.3, from: { alpha: 0 }, properties: { alpha: 1 } }
 );
 
@@ -17,14 +20,11 @@ local markTweens = ui.tweens([
   { twname: 'show', time: 0.25, from: { alpha: 0, scaleX: 0.6, scaleY: 0.6 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, transition: 'easeOutBack' } },
   { twname: 'hide', time: 0.2, properties: { alpha: 0 } },
 ]);
-local arrow(turn) = art.group([art.path('M46 -9L62 0L46 9Z', '#ffffff') + art.stroke(theme.night, 2)], 0, 0, 1, turn);
 local targetCenter = [126, 10];
-local targetMark = ui.image('enemytarget', [targetCenter[0] - 64, targetCenter[1] - 64], art.picture(128, 128, [
-  art.group([arrow(0)], 64, 64),
-])) + ui.pivot(64, 64) + ui.set({ alpha: 0 }) + markTweens + tints;
-local targetMarkAll = ui.image('enemytarget_all', [targetCenter[0] - 64, targetCenter[1] - 64], art.picture(128, 128, [
-  art.group([arrow(turn) for turn in [45, 135, 225, 315]], 64, 64),
-])) + ui.pivot(64, 64) + ui.set({ alpha: 0, color: theme.rgb(theme.violet) }) + markTweens + tints;
+local targetMark = ui.image('enemytarget', [targetCenter[0] - 48, targetCenter[1] - 48], 'quest0@enemytarget')
+  + ui.pivot(48, 48) + ui.set({ alpha: 0 }) + markTweens + tints;
+local targetMarkAll = ui.image('enemytarget_all', [targetCenter[0] - 48, targetCenter[1] - 48], 'quest0@enemytarget_all')
+  + ui.pivot(48, 48) + ui.set({ alpha: 0, color: theme.rgb(theme.violet) }) + markTweens + tints;
 
 local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
   ui.group('enemyContainer', [0, 0], [
@@ -40,7 +40,10 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
     { twname: 'show', time: 0.4, from: { scaleX: 0.9, scaleY: 0.9, alpha: 1 }, properties: { scaleX: 1, scaleY: 1, repeatCount: 3, transition: 'easeOutCirc' } },
     { twname: 'hide', time: 0.3, properties: { alpha: 0, scaleX: 0, scaleY: 0, transition: 'easeInBack' } },
   ]),
-  ui.group('enemyStatusSprite', [0, -290], [
+  // Where the enemy's status block stands. The block itself is drawn in the group's front-most layer, over every
+  // enemy, and follows this point as the enemy moves, turns its back or scales.
+  ui.group('enemyStatusSprite', [0, -290]),
+  ui.group('enemyStatus', [0, 0], [
     ui.label('name', [-160, -34, 320, 34], '', theme.size.body, bold=true) + ui.outlined(),
     // How strong the enemy is beside the own player, shown while a tap asks for it; below the log's line.
     ui.group('status', [0, 0], [
@@ -48,16 +51,17 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
       ui.label('hpNum', [-106, 104, 212, 34], '', theme.size.caption, bold=true) + ui.outlined(),
       ui.label('weakpoint', [-106, 138, 212, 30], '', theme.size.caption) + ui.hidden,
     ]) + ui.hidden,
-    ui.gauge('hp', [-100, 4, 200, 14], theme.red),
+    ui.image('', [-100, 4], 'quest0@mat_hpgauge_enemy'),
+    bar('hp', [-98, 6], 'quest0@hpgauge_enemy_brave', 1),
     // The circle fills until the enemy's next attack, the bar until its skill; the second bar is for a skill that
     // calls a party quiz. The bars come next to the hit points, whose pictures they share, so that the three are
     // drawn at once; the circle comes last.
-    skillGauge('skillgauge0', theme.teal),
-    skillGauge('skillgauge1', theme.purple),
+    skillGauge('skillgauge0', 'teal'),
+    skillGauge('skillgauge1', 'purple'),
     targetMark,
     targetMarkAll,
     ui.image('statusEffectImage', [-148, -6, 40, 40], 'ui0@clear') + ui.hidden,
-    ui.drawing('', [108, -8, 36, 36], [art.circle(18, 18, 16, theme.night) + art.stroke(theme.brass, 2)]),
+    ui.image('', [108, -8], 'quest0@mat_enemytarget_timer'),
     ui.element('sorv.display.CircleGauge', 'attacktimer', { x: 108, y: -8 }, [ui.texture('quest0@enemytarget_timer_brave')]),
   ]),
 ]) + ui.set({ scaleX: scale, scaleY: scale }) + ui.tweens([
@@ -82,5 +86,6 @@ ui.layout([
     ]) + ui.pivot(34, 34) + ui.spins('', 6),
     ui.group('counterLayout', [0, 0]) + ui.set({ scaleX: 0.5, scaleY: 0.5 }),
   ]) + ui.tweens({ twname: 'rotate', time: 0.4, from: { rotation: 0 }, properties: { rotation: 0 } }),
+  // The enemies' status blocks, over every enemy.
   ui.group('frontestSprite', [0, 0]),
 ])

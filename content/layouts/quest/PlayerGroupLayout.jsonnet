@@ -7,11 +7,9 @@ local art = import 'art.libsonnet';
 local width = 142;
 local height = 176;
 local jobs = ['brave', 'love', 'logic', 'strange'];
-local colors = { brave: theme.red, love: theme.purple, logic: theme.blue, strange: theme.green };
 
-local rim(job) = ui.drawing('rim_' + job, [0, 0, width, height], [
-  art.box(2, 2, width - 4, height - 4, theme.panel, 14, colors[job], 3),
-]) + ui.set({ alpha: 0 }) + ui.tweens([
+// The panel's pictures come from the battle's atlas, as its bars and marks do, so that a panel draws at once.
+local rim(job) = ui.image('rim_' + job, [0, 0], 'quest0@mat_player_' + job) + ui.set({ alpha: 0 }) + ui.tweens([
   { twname: other, time: 0, properties: { alpha: if other == job then 1 else 0 } }
   for other in jobs
 ]);
@@ -45,16 +43,12 @@ local judgeMarks = ui.group('JudgeSimpleLayout', [0, 0], [
   ]),
 ]);
 
-// The balloons over a panel: the dots of a player who is choosing or answering, and an attack's shout.
-local balloon(w, h) = art.picture(w, h, [
-  art.path('M14 2H' + (w - 14) + 'A12 12 0 0 1 ' + (w - 2) + ' 14V' + (h - 26) + 'A12 12 0 0 1 ' + (w - 14) + ' ' + (h - 14)
-           + 'H' + (w / 2 + 10) + 'L' + (w / 2) + ' ' + (h - 2) + 'L' + (w / 2 - 10) + ' ' + (h - 14) + 'H14A12 12 0 0 1 2 '
-           + (h - 26) + 'V14A12 12 0 0 1 14 2Z', theme.parchment) + art.stroke(theme.brass, 3),
-]);
+// The balloons over a panel (the battle's atlas holds their pictures): the dots of a player who is choosing or
+// answering, and an attack's shout.
 // The thinking balloon sits on the panel's top edge, where the options of a question leave it in view.
 local balloons = ui.group('fukidasi', [width / 2, 40], [
   ui.group('thinking', [0, 0], [
-    ui.image('', [-36, -48], balloon(72, 48)),
+    ui.image('', [-36, -48], 'quest0@fukidasi_thinking'),
     ui.label('dots', [-36, -48, 72, 34], '. . .', theme.size.body, theme.ink, bold=true) + ui.tweens(
       { twname: 'start', time: 0.66, from: { alpha: 0.2 }, properties: { alpha: 1, repeatCount: 0, reverse: true } }
     ),
@@ -64,7 +58,7 @@ local balloons = ui.group('fukidasi', [width / 2, 40], [
     { twname: 'finish', time: 0.3, properties: { alpha: 0 } },
   ]),
   ui.group('attack', [0, 0], [
-    ui.image('', [-60, -88], balloon(120, 62)),
+    ui.image('', [-60, -88], 'quest0@fukidasi_attack'),
     ui.label('colorTextField', [-60, -88, 120, 46], '', theme.size.body, theme.ink, bold=true),
   ]) + ui.tweens([
     { twname: 'play', time: 0.2, from: { alpha: 0, scaleX: 0.6, scaleY: 0.6 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, transition: 'easeOutBack' } },
@@ -73,11 +67,9 @@ local balloons = ui.group('fukidasi', [width / 2, 40], [
 ]);
 
 // Another player's skill points, and the mark of a charged skill that waits to be used.
-local skillPoints = [
-  ui.icon('', [8, 8, 26, 26], 'open-book', theme.accent),
-  ui.label('skillpoint', [34, 6, 56, 30], '0', theme.size.caption, theme.accent, 'left', bold=true) + ui.outlined()
-  + ui.tweens({ twname: 'pop', time: 0.3, from: { scaleX: 1.3, scaleY: 1.3 }, properties: { scaleX: 1, scaleY: 1, transition: 'easeOutBack' } }),
-];
+local skillPointIcon = ui.image('', [8, 8], 'quest0@icon_skillpoint');
+local skillPoints = ui.label('skillpoint', [34, 6, 56, 30], '0', theme.size.caption, theme.accent, 'left', bold=true) + ui.outlined()
+  + ui.tweens({ twname: 'pop', time: 0.3, from: { scaleX: 1.3, scaleY: 1.3 }, properties: { scaleX: 1, scaleY: 1, transition: 'easeOutBack' } });
 local flat = ui.group('flat', [width - 26, 66], [
   ui.glow('', [-22, -22, 44, 44], theme.accent),
   ui.icon('', [-14, -14, 28, 28], 'bookmarklet', theme.gold),
@@ -92,12 +84,21 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
     art.box(2, 2, width - 4, height - 4, theme.ruby, 14, theme.red, 4),
   ])) + ui.set({ alpha: 0.35 }) + ui.hidden,
   // The hit points come before the figure, next to the rim whose pictures they share, so that the two draw at once.
-  ui.gauge('hp', [14, 136, width - 28, 14]),
-  ui.group('character', [width / 2, 90], [
+  // Their pictures, in the player's job, come with the player.
+  ui.image('mat_hpgauge', [14, 136, width - 28, 14], 'quest0@mat_hpgauge1_brave'),
+  ui.element('sorv.display.GeneralGauge', 'hp', { x: 16, y: 138, fromLeft: false }, [ui.texture('quest0@hpgauge1_brave'), 1]),
+  // The job's icon, beside the hit points.
+  ui.image('classIcon', [10, 151, 20, 20], 'quest0@classicon0'),
+  if slot != 0 then skillPointIcon,
+  // The portrait stands in the upper part of the panel, the name under it and over the bar, as in the look.
+  ui.group('character', [width / 2, 62], [
     ui.element('sorv.display.SkeletonModel', 'player', { scaleX: 0.7, scaleY: 0.7 }),
   ]),
-  ui.label('name', [6, 104, width - 12, 28], '', theme.size.caption, bold=true),
-  ui.label('point', [6, 150, width - 12, 22], '', theme.size.caption, theme.muted),
+  ui.label('name', [6, 106, width - 12, 28], '', theme.size.caption, bold=true) + ui.outlined(),
+  // The hit points, outlined in the job's colour. The panel's texts share one style of letters, so that they draw at
+  // once, and come after its pictures.
+  if slot != 0 then skillPoints,
+  ui.label('point', [32, 150, width - 44, 22], '', theme.size.caption, theme.muted, bold=true) + ui.outlined(),
   ui.group('RevivalCountSprite', [width / 2, 56], [
     ui.label('RevivalCount', [-40, -24, 80, 48], '', theme.size.display, theme.accent, bold=true) + ui.outlined(),
   ]) + ui.hidden,
@@ -109,7 +110,6 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
   ])) + ui.pivot(70, 70) + ui.set({ alpha: 0 }) + ui.hidden + ui.tweens(
     { twname: 'target', time: 10, delta: { rotation: -6.2831853 }, properties: { repeatCount: 0 } }
   ),
-  if slot != 0 then skillPoints,
   flat,
   judgeMarks,
   ui.group('effectContainer', [width / 2, 60]),
@@ -122,9 +122,7 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
 ]);
 
 // The bar behind the party: a dark band that rises into place with the panels and fades while the party steps aside.
-local back = ui.drawing('mat_playerback', [4, -12, 632, 200], [
-  art.box(0, 0, 632, 200, theme.night + '99', 22, theme.brass + '55', 1.5),
-]) + ui.tweens([
+local back = ui.image('mat_playerback', [4, -12], 'quest0@mat_playerback') + ui.tweens([
   { twname: 'appear', time: 0.5, from: { alpha: 0, y: 18 }, properties: { alpha: 1, y: -12, transition: 'easeOutQuart' } },
   { twname: 'move', time: 0.5, properties: { alpha: 0 } },
   { twname: 'return', time: 0.5, from: { alpha: 0 }, properties: { alpha: 1 } },

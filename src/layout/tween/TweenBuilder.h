@@ -37,11 +37,16 @@ public:
     /// False when there is nothing to wait for; the callback then never comes.
     bool arm();
 
-  private:
     struct Waiting : RefCounted {
+      void report(DisplayObject& element);
+
       std::vector<const DisplayObject*> elements;
+      TweenCallback callback;
+      /// Of a join that is kept for use again; it is free once nobody else holds this.
+      TweenCallback proxy;
     };
 
+  private:
     Ref<Waiting> waiting_;
     TweenCallback proxy_;
   };

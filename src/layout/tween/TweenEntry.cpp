@@ -1,6 +1,7 @@
 #include "layout/tween/TweenEntry.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "base/StringUtil.h"
 #include "layout/tween/TweenTemplate.h"
@@ -23,14 +24,28 @@ void forEachValue(const Element& element, const Json& group, Visit visit) {
   }
 }
 
-SavedValues presentValues(const Element& element, const Json& entry) {
-  SavedValues values;
+void presentValues(const Element& element, const Json& entry, SavedValues& values) {
+  values.clear();
   for (const std::string_view group : TWEEN_GROUPS) {
     forEachValue(element, entry[group], [&](const Property& property, double) {
       values.emplace_back(&property, property.getNumber(element));
     });
   }
-  return values;
+}
+
+/// A layout's entries expanded once: they are played again and again, and their templates do not change.
+struct Expanded {
+  /// Keeps each entry, so that its identity is not given to another.
+  std::unordered_map<const void*, std::pair<Json, Json>> entries;
+};
+
+/// Layouts built anew bring new entries: past this many, the table starts again.
+constexpr std::size_t MAX_EXPANDED = 1024;
+
+/// The start values of the entry being applied. A setter may start another tween, which then takes a buffer of its own.
+std::vector<SavedValues>& spareValues() {
+  static std::vector<SavedValues> spare;
+  return spare;
 }
 
 int runsOf(const Json& entry) {
@@ -51,21 +66,42 @@ bool isEndless(const Json& entry) {
 }
 
 Json expandEntry(const Json& entry) {
-  if (const Json* name = entry.find("std")) return TweenTemplate::getTween(name->textOr({}), entry);
-  return TweenTemplate::updateTweenData(entry, {});
+  auto& table = runLong<Expanded>().entries;
+  const void* identity = entry.identity();
+  if (const auto found = table.find(identity); found != table.end()) return found->second.second;
+  const Json* name = entry.find("std");
+  Json expanded = name ? TweenTemplate::getTween(name->textOr({}), entry) : TweenTemplate::updateTweenData(entry, {});
+  // A missing template may come with the assets: try again next time.
+  if (expanded.isNull() || !identity) return expanded;
+  if (table.size() >= MAX_EXPANDED) table.clear();
+  table.emplace(identity, std::pair(entry, expanded));
+  return expanded;
 }
 
 Ref<Tween> applyEntry(Element& element, const Json& entry, SavedValues* saved) {
+  auto tween = make<Tween>(element, 0);
+  applyEntry(*tween, element, entry, saved);
+  return tween;
+}
+
+void applyEntry(Tween& reused, Element& element, const Json& entry, SavedValues* saved) {
   EaseTransitions::setup();
   const Json& settings = entry["properties"];
   const auto curve = settings["transition"].textOr(Transitions::LINEAR);
-  auto tween = make<Tween>(element, tweenNumber(entry["time"]).value_or(0), curve);
+  Tween* tween = &reused;
+  tween->reset(element, tweenNumber(entry["time"]).value_or(0), curve);
   tween->setDelay(tweenNumber(settings["delay"]).value_or(0));
   tween->setRepeatCount(runsOf(entry));
   tween->setReverse(tweenNumber(settings["reverse"]).value_or(0) != 0);
 
   // A later end value replaces an earlier one, so what gets no other returns to where it is now.
-  const SavedValues before = presentValues(element, entry);
+  auto& spare = spareValues();
+  SavedValues before;
+  if (!spare.empty()) {
+    before = std::move(spare.back());
+    spare.pop_back();
+  }
+  presentValues(element, entry, before);
   for (const auto& [property, value] : before) tween->animate(property->name, value);
   forEachValue(element, entry["from"],
                [&](const Property& property, double value) { property.setNumber(element, value); });
@@ -78,7 +114,7 @@ Ref<Tween> applyEntry(Element& element, const Json& entry, SavedValues* saved) {
     tween->animate(property.name, property.getNumber(element) + amount);
   });
   if (saved) *saved = before;
-  return tween;
+  spare.push_back(std::move(before));
 }
 
 Ref<DisplayObject> findByPath(DisplayObject& base, std::string_view path) {

@@ -38,6 +38,8 @@ using SavedValues = std::vector<std::pair<const Property*, double>>;
 
 /// Sets the entry's start values and makes its tween, which is on no clock yet. `saved` gets the values from before.
 Ref<Tween> applyEntry(Element& element, const Json& entry, SavedValues* saved = nullptr);
+/// The same into a tween that is free for use again, which it resets.
+void applyEntry(Tween& tween, Element& element, const Json& entry, SavedValues* saved = nullptr);
 
 /// The element at a path of direct children, "panel.title", or null.
 Ref<DisplayObject> findByPath(DisplayObject& base, std::string_view path);

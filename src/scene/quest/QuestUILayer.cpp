@@ -52,7 +52,7 @@ constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
     {"efx-skillDamageMat", 4}, {"efx-attack", 3},       {"efx-attack_scratch", 3},
     {"efx-attack_shock", 3},   {"efx-attack_slash", 3}, {"efx-attack_magic_1", 3},
     {"efx-attack_magic_2", 3}, {"efx-focus", 1},        {"efx-get", 1},
-    {"efx-cross", 1},
+    {"efx-cross", 1},          {"efx-critical2", 3},
 };
 /// The sounds of the screen's own widgets, beside those that the scene loads, so that none is read while it plays.
 constexpr std::string_view BATTLE_SOUNDS[] = {
@@ -426,7 +426,7 @@ void QuestUILayer::notifyGiveHealingToPlayer(std::int32_t healerIndex, std::int3
                                              bool skipEffect) {
   if (!playerGroup) return;
   const Ref<PlayerUI> healee = playerGroup->getPlayerUI(healeeIndex);
-  healee->onHealed(healingHp, skipEffect);
+  healee->onHealed(healingHp, control ? control->getPlayerPosition(healerIndex) : 0, skipEffect);
   pushBattleLog(2, {playerGroup->getPlayerUI(healerIndex)->getModel()->getPlayerName(),
                     healee->getModel()->getPlayerName(), std::to_string(healingHp)});
 }

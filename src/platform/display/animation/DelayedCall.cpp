@@ -11,6 +11,14 @@ constexpr double MIN_DELAY = 0.0001;
 DelayedCall::DelayedCall(Action callback, double delay, int repeatCount)
     : callback_(std::move(callback)), delay_(delay > MIN_DELAY ? delay : MIN_DELAY), repeatCount_(repeatCount) {}
 
+void DelayedCall::reset(Action callback, double delay, int repeatCount) {
+  callback_ = std::move(callback);
+  delay_ = delay > MIN_DELAY ? delay : MIN_DELAY;
+  currentTime_ = 0;
+  repeatCount_ = repeatCount;
+  held_ = complete_ = false;
+}
+
 void DelayedCall::advanceTime(double seconds) {
   const auto removalsBefore = removals();
   while (!held_ && !leavesJuggler() && !isDisposed() && removals() == removalsBefore) {

@@ -11,6 +11,8 @@ public:
   static constexpr int ENDLESS = 0;
 
   DelayedCall(Action callback, double delay, int repeatCount = 1);
+  /// Makes it as new, for a clock that plays its finished calls again.
+  void reset(Action callback, double delay, int repeatCount = 1);
 
   /// Calls as often as the interval fits into the time.
   void advanceTime(double seconds) override;

@@ -7,6 +7,9 @@ namespace {
 
 struct GlobalJuggler : Juggler {};
 
+/// A clock keeps no more finished calls than this for use again.
+constexpr std::size_t MAX_SPARE_CALLS = 16;
+
 struct Pass {
   int& count;
   ~Pass() { --count; }
@@ -35,7 +38,17 @@ void Juggler::vacate(Slot& slot) {
 }
 
 void Juggler::sweep() {
-  if (passes_ == 0) std::erase_if(slots_, [](const Slot& slot) { return !slot.isActive(); });
+  if (passes_ > 0) return;
+  std::erase_if(slots_, [this](const Slot& slot) {
+    if (slot.isActive()) return false;
+    // Only this slot holds it: a kept handle may still look at it, or add it again.
+    auto* call = dynamic_cast<DelayedCall*>(slot.animatable);
+    if (call && slot.object->refCount() == 1 && !call->isDisposed() && spareCalls_.size() < MAX_SPARE_CALLS) {
+      call->reset(nullptr, 0);
+      spareCalls_.emplace_back(call);
+    }
+    return true;
+  });
 }
 
 void Juggler::remove(const Animatable* object) {
@@ -54,7 +67,14 @@ Ref<DelayedCall> Juggler::delayCall(Action callback, double delay) {
 }
 
 Ref<DelayedCall> Juggler::repeatCall(Action callback, double interval, int repeatCount) {
-  auto call = make<DelayedCall>(std::move(callback), interval, repeatCount);
+  Ref<DelayedCall> call;
+  if (spareCalls_.empty()) {
+    call = make<DelayedCall>(std::move(callback), interval, repeatCount);
+  } else {
+    call = std::move(spareCalls_.back());
+    spareCalls_.pop_back();
+    call->reset(std::move(callback), interval, repeatCount);
+  }
   slots_.push_back({call, call.get()});
   return call;
 }
@@ -101,6 +121,7 @@ std::vector<Animatable*> Juggler::objects() const {
 
 void Juggler::onDispose() {
   purge();
+  spareCalls_.clear();
   Object::onDispose();
 }
 

@@ -68,6 +68,8 @@ private:
   void sweep();
 
   std::vector<Slot> slots_;
+  /// Finished calls that nobody else holds, to be played again rather than made anew.
+  std::vector<Ref<DelayedCall>> spareCalls_;
   double elapsedTime_ = 0;
   int passes_ = 0;
 };

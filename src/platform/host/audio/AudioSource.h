@@ -24,6 +24,9 @@ public:
   virtual std::size_t read(std::span<AudioFrame> frames) = 0;
   /// False when the source cannot go there.
   virtual bool seek(std::int64_t /*frame*/) { return false; }
+  /// Called on the frame loop once its channel has left the mixer for good: a source that is kept to be played again
+  /// lets go of what it holds.
+  virtual void unplug() {}
 };
 
 }  // namespace vyx

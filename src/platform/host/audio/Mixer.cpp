@@ -48,6 +48,8 @@ struct Mixer::State {
   /// Held by the device's thread while it mixes, and by the frame loop while it changes `channels`.
   std::mutex mutex;
   std::vector<Ref<SoundChannel>> channels;
+  /// Channels that have ended and that nobody holds, to be played again rather than made anew.
+  std::vector<Ref<SoundChannel>> spare;
   std::array<AudioFrame, BLOCK_FRAMES> scratch;
   Callback<void(std::span<const AudioFrame>)> listener;
   SDL_AudioDeviceID device = 0;
@@ -95,9 +97,13 @@ struct Mixer::State {
 
   void poll() {
     if (device == 0) mixByClock();
-    while (const Ref<SoundChannel> channel = takeEndedChannel()) {
+    while (Ref<SoundChannel> channel = takeEndedChannel()) {
       const Action onComplete = std::exchange(channel->onComplete, nullptr);
       if (channel->state_ == SoundChannel::State::ENDED) FrameLoop::guard(onComplete);
+      // It never plays again: a handle that is still kept sees it stopped.
+      const Ref<AudioSource> source = std::exchange(channel->source_, nullptr);
+      source->unplug();
+      if (channel->refCount() == 1 && spare.size() < MAX_CHANNELS) spare.push_back(std::move(channel));
     }
   }
 
@@ -128,7 +134,14 @@ Ref<SoundChannel> Mixer::play(Ref<AudioSource> source, const PlayOptions& option
   auto& state = runLong<State>();
   if (state.channels.size() - std::ranges::count_if(state.channels, hasEnded) >= MAX_CHANNELS) return nullptr;
   const std::int64_t startFrame = std::int64_t{std::max(toInt32(options.startMillis), 0)} * AUDIO_RATE / 1000;
-  const auto channel = make<SoundChannel>(std::move(source), startFrame, options.loops, options.volume);
+  Ref<SoundChannel> channel;
+  if (state.spare.empty()) {
+    channel = make<SoundChannel>(std::move(source), startFrame, options.loops, options.volume);
+  } else {
+    channel = std::move(state.spare.back());
+    state.spare.pop_back();
+    channel->reset(std::move(source), startFrame, options.loops, options.volume);
+  }
   const std::scoped_lock lock(state.mutex);
   state.channels.push_back(channel);
   return channel;

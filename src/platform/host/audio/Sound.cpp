@@ -22,7 +22,18 @@ std::int16_t toSample(float level) {
 
 class Sound::Reader final : public AudioSource {
 public:
-  Reader(Ref<Sound> sound, double rate) : sound_(std::move(sound)), samples_(sound_->samples_), rate_(rate) {}
+  Reader(Ref<Sound> sound, double rate) { restart(std::move(sound), rate); }
+
+  void restart(Ref<Sound> sound, double rate) {
+    sound_ = std::move(sound);
+    samples_ = sound_->samples_;
+    rate_ = rate;
+    position_ = 0;
+  }
+  /// Free to be played again: its channel has gone, and with it the hold on the sound.
+  bool isIdle() const { return !sound_ && refCount() == 1; }
+
+  void unplug() override { sound_ = nullptr; }
 
   std::size_t read(std::span<AudioFrame> frames) override {
     std::size_t count = 0;
@@ -43,7 +54,7 @@ public:
 private:
   Ref<Sound> sound_;
   std::span<const std::int16_t> samples_;
-  double rate_;
+  double rate_ = 1;
   double position_ = 0;
 };
 
@@ -62,7 +73,20 @@ Sound::Sound(ByteView mp3) {
 }
 
 Ref<SoundChannel> Sound::play(const PlayOptions& options, double rate) {
-  return Mixer::play(make<Reader>(this, rate > MIN_RATE ? std::min(rate, MAX_RATE) : MIN_RATE), options);
+  const double clamped = rate > MIN_RATE ? std::min(rate, MAX_RATE) : MIN_RATE;
+  Ref<Reader> reader;
+  if (const auto idle = std::ranges::find_if(readers_, &Reader::isIdle); idle != readers_.end()) {
+    reader = *idle;
+    reader->restart(this, clamped);
+  } else {
+    reader = make<Reader>(this, clamped);
+    // As many as can play at once, and no more.
+    if (readers_.size() < Mixer::MAX_CHANNELS) readers_.push_back(reader);
+  }
+  Ref<SoundChannel> channel = Mixer::play(reader, options);
+  // Not playing, it must not hold the sound.
+  if (!channel) reader->unplug();
+  return channel;
 }
 
 }  // namespace vyx

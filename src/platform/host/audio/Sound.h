@@ -21,6 +21,9 @@ public:
 private:
   class Reader;
 
+  /// Readers whose channels have ended, to be played again.
+  std::vector<Ref<Reader>> readers_;
+
   /// Left and right in turn.
   std::vector<std::int16_t> samples_;
 };

@@ -14,8 +14,17 @@ float toGain(double volume) {
 
 }  // namespace
 
-SoundChannel::SoundChannel(Ref<AudioSource> source, std::int64_t startFrame, std::int32_t loops, double volume)
-    : source_(std::move(source)), startFrame_(startFrame), loopsLeft_(loops) {
+SoundChannel::SoundChannel(Ref<AudioSource> source, std::int64_t startFrame, std::int32_t loops, double volume) {
+  reset(std::move(source), startFrame, loops, volume);
+}
+
+void SoundChannel::reset(Ref<AudioSource> source, std::int64_t startFrame, std::int32_t loops, double volume) {
+  source_ = std::move(source);
+  startFrame_ = startFrame;
+  loopsLeft_ = loops;
+  state_ = State::PLAYING;
+  leftPeak_ = rightPeak_ = 0;
+  onComplete = nullptr;
   setVolume(volume);
   if (startFrame > 0 && !source_->seek(startFrame)) state_ = State::ENDED;
 }

@@ -11,6 +11,8 @@ namespace vyx {
 class SoundChannel final : public RefCounted {
 public:
   SoundChannel(Ref<AudioSource> source, std::int64_t startFrame, std::int32_t loops, double volume);
+  /// Makes it as new; only for a channel that is in no mixer.
+  void reset(Ref<AudioSource> source, std::int64_t startFrame, std::int32_t loops, double volume);
 
   /// 1 is full volume; what is below 0 is silent.
   double volume() const { return leftVolume_; }

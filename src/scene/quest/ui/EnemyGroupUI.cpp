@@ -17,10 +17,12 @@ namespace vyx {
 EnemyGroupUI::EnemyGroupUI(Ref<Sprite> display, QuestSceneControl* control) : QuestUIBase(std::move(display), control) {
   const DisplayObject& root = *displaySprite;
   enemiesSprite = DisplayTreeUtil::get<Sprite>(root, "enemiesSprite");
+  const Ref<Sprite> frontest = DisplayTreeUtil::get<Sprite>(root, "frontestSprite");
   for (int i = 0; i < NUM_SLOTS; ++i) {
     const auto slot = static_cast<std::size_t>(i);
     sprites[slot] = DisplayTreeUtil::get<Sprite>(root, "enemy" + std::to_string(i));
     enemies.push_back(make<EnemyUI>(sprites[slot], control, i));
+    frontest->addChild(enemies.back()->getStatusSprite());
   }
   // The layout places the front enemy's sprite in the middle, the next at the right and the last at the left.
   for (std::size_t rank = 0; rank < slots.size(); ++rank) {

@@ -34,7 +34,8 @@ EnemyUI::EnemyUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t i
   const DisplayObject& root = *displaySprite;
   enemyContainer = DisplayTreeUtil::get<Sprite>(root, "enemyContainer");
   enemy = DisplayTreeUtil::get<SkeletonModel>(root, "enemy");
-  status = DisplayTreeUtil::get<Sprite>(root, "enemyStatusSprite");
+  statusAnchor = DisplayTreeUtil::get<Sprite>(root, "enemyStatusSprite");
+  status = DisplayTreeUtil::get<Sprite>(root, "enemyStatus");
   hpGauge = DisplayTreeUtil::get<GeneralGauge>(root, "hp");
   nameField = DisplayTreeUtil::get<ColorTextField>(root, "name");
   statusInfo = DisplayTreeUtil::get<Sprite>(root, "status");
@@ -61,12 +62,17 @@ EnemyUI::EnemyUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t i
   }));
   enemy->setTouchable(false);
   displaySprite->setVisible(false);
+  // The block leaves the enemy's sprite for the group's front-most layer, placed live at the enemy's anchor.
+  status->removeFromParent();
+  status->setTransformationParent(statusAnchor.get());
+  status->setVisible(false);
 }
 
 void EnemyUI::initEnemy(const Ref<EnemyModel>& next, Action callback) {
   model = next;
   targetIndex = -1;
   displaySprite->setVisible(false);
+  status->setVisible(false);
   nameField->setText(next->getBookDef()->name);
   updateHpInfo();
   TextureCollector::loadTexture("quest0@hpgauge_enemy_" + VyxUtil::getJobTweenName(next->getJob()),
@@ -146,6 +152,11 @@ void EnemyUI::finishFingerMovie() {
 
 bool EnemyUI::isFingerShown() const {
   return finger && finger->visible();
+}
+
+void EnemyUI::setVisibleEnemyUI(bool visible) {
+  status->setVisible(visible);
+  displaySprite->setVisible(visible);
 }
 
 void EnemyUI::hideStatusInfo() {
@@ -240,8 +251,10 @@ void EnemyUI::showDamage(std::int32_t damage, std::int32_t colorIndex, std::int3
   // Behind the number, a little above it.
   if (effectType == DAMAGE_EFFECT_SKILL) {
     layer.playDamageBackdrop("efx-skillDamageMat", enemyContainer, {0, -DAMAGE_BACKDROP_RISE});
-  } else if (effectType == DAMAGE_EFFECT_CRITICAL || effectType == DAMAGE_EFFECT_APPENDIX) {
+  } else if (effectType == DAMAGE_EFFECT_CRITICAL) {
     layer.playDamageBackdrop("efx-critical", enemyContainer, {0, -DAMAGE_BACKDROP_RISE});
+  } else if (effectType == DAMAGE_EFFECT_APPENDIX) {
+    layer.playDamageBackdrop("efx-critical2", enemyContainer, {0, -DAMAGE_BACKDROP_RISE});
   }
   DamagePopup::showWithInterval(*pacing, DamagePopup::ENEMY_DAMAGE_INTERVAL, layer.getDamagePopupContainer(),
                                 enemyContainer, damage, DamagePopup::enemyStyle(colorIndex), control);
@@ -415,6 +428,8 @@ void EnemyUI::onDispose() {
   triggered = {};
   finishFingerMovie();
   enemy->onRemove();
+  status->setTransformationParent(nullptr);
+  status->removeFromParent(true);
   QuestUIBase::onDispose();
 }
 

@@ -105,6 +105,10 @@ public:
   const Ref<ColorTextField>& getStrengthField() const { return strengthField; }
   PopupPacing& getPopupPacing() { return *pacing; }
   const Ref<Image>& getStatusEffectImage() const { return statusIcons->getImage(); }
+  /// The status block, which the group draws over every enemy.
+  const Ref<Sprite>& getStatusSprite() const { return status; }
+  /// Shows or hides the enemy and its status block together.
+  void setVisibleEnemyUI(bool visible);
   const Ref<DisplayObject>& getTargetMark() const { return targetMark; }
   const Ref<DisplayObject>& getTargetMarkAll() const { return targetMarkAll; }
 
@@ -125,6 +129,8 @@ private:
   std::int32_t state = STATE_ALIVE;
   Ref<Sprite> enemyContainer;
   Ref<SkeletonModel> enemy;
+  Ref<Sprite> statusAnchor;
+  /// The status block: name, bars, timer, marks and icon, in the group's front-most layer.
   Ref<Sprite> status;
   Ref<GeneralGauge> hpGauge;
   Ref<ColorTextField> nameField;

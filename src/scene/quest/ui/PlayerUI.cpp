@@ -10,6 +10,7 @@
 #include "effects/player/EffectPlayerManager.h"
 #include "effects/skeleton/SkeletonUtil.h"
 #include "engine/Engine.h"
+#include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -49,6 +50,8 @@ PlayerUI::PlayerUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t
   hpField = DisplayTreeUtil::get<ColorTextField>(root, "point");
   nameField = DisplayTreeUtil::get<ColorTextField>(root, "name");
   redAlert = DisplayTreeUtil::get(root, "redalert");
+  classIcon = DisplayTreeUtil::find<Image>(root, "classIcon");
+  gaugeBacking = DisplayTreeUtil::find<Image>(root, "mat_hpgauge");
   // The result's panel has none; an unseen stand-in keeps the calls plain.
   targetMark = DisplayTreeUtil::find(root, "target");
   if (!targetMark) targetMark = make<Sprite>();
@@ -88,11 +91,31 @@ void PlayerUI::initPlayer(const Ref<PlayerModel>& player, Action callback) {
   if (skillPointField) skillPointField->setText(std::to_string(player->getSkillPoint()));
   if (positionIndex != 0) onSkillPointChanged();
   updateStatusEffectInfo();
+  showJob(player->getPlayerJob());
   if (!book) {
     if (callback) callback();
     return;
   }
   playerIcon->load("book-" + std::to_string(book->rsrc) + "-icon_l_skel", std::move(callback));
+}
+
+void PlayerUI::showJob(std::int32_t job) {
+  // The own panel's bar is drawn apart from the others'.
+  const std::string kind = (positionIndex == 0 ? "0_" : "1_") + VyxUtil::getJobTweenName(job);
+  if (classIcon) {
+    TextureCollector::loadTexture("quest0@classicon" + std::to_string(job), bind([this](const Ref<Texture>& texture) {
+                                    if (texture) classIcon->setTexture(texture);
+                                  }));
+  }
+  TextureCollector::loadTexture("quest0@hpgauge" + kind, bind([this](const Ref<Texture>& texture) {
+                                  if (texture) hpGauge->setTexture(texture);
+                                }));
+  if (gaugeBacking) {
+    TextureCollector::loadTexture("quest0@mat_hpgauge" + kind, bind([this](const Ref<Texture>& texture) {
+                                    if (texture) gaugeBacking->setTexture(texture);
+                                  }));
+  }
+  hpField->setOutlineColor(VyxUtil::getJobTextColor(job));
 }
 
 void PlayerUI::startBattle(double waitSecs) {
@@ -372,15 +395,15 @@ void PlayerUI::startDeath() {
   if (positionIndex == 0 && !scene->isGalleryMode()) scene->getUILayer().processDieMyPlayer();
 }
 
-void PlayerUI::onHealed(std::int32_t healingHp, bool skipEffect) {
+void PlayerUI::onHealed(std::int32_t healingHp, std::int32_t /*colorIndex*/, bool skipEffect) {
   if (!model) return;
   const bool wasDown = state != STATE_ALIVE;
   updateHpInfo();
-  if (!skipEffect && control) {
-    control->getUILayer().playBattleEffect("efx-heal", character);
-    SoundManager::playEffect("battle_heal");
-    showNumber(healingHp, DamagePopup::STYLE_HEAL, DamagePopup::HEAL_INTERVAL);
-  }
+  // The number and the sound come with every heal; only the sparkle is left out when asked.
+  SoundManager::playEffect("battle_heal");
+  if (!wasDown) changeCharacterState("joy", IDLE);
+  showNumber(healingHp, DamagePopup::STYLE_HEAL, DamagePopup::HEAL_INTERVAL);
+  if (!skipEffect && control) control->getUILayer().playBattleEffect("efx-heal", character);
   if (wasDown && model->isAlive()) onRevived();
 }
 

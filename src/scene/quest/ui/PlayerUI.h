@@ -90,7 +90,8 @@ public:
   /// A hit taken: the number, the hit animation and, when it was the last, the death.
   /// `attackEffect` -1 is damage over time, 0 none. Self damage holds no skit and plays no damage voice.
   void onAttacked(std::int32_t damage, std::int32_t attackEffect = 0, bool isSkill = false, bool isSelfDamage = false);
-  void onHealed(std::int32_t healingHp, bool skipEffect = false);
+  /// A heal: its sound and number always, the heal's sparkle unless `skipEffect`. `colorIndex` is the healer's place.
+  void onHealed(std::int32_t healingHp, std::int32_t colorIndex = 0, bool skipEffect = false);
   /// The attack toward an enemy. Calls back at once; a panel out of its normal state calls nothing and answers false.
   bool onAttack(std::int32_t enemyIndex, const Action& callback);
   /// The attack failed through paralysis.
@@ -136,11 +137,15 @@ protected:
 private:
   void startDeath();
   void updatePinchAlert();
+  /// The job's icon, the bar and its backing in the job's pictures, and the number outlined in the job's colour.
+  void showJob(std::int32_t job);
   void showNumber(std::int32_t value, int style, double interval, bool counted = true);
 
   Ref<Sprite> character;
   Ref<Sprite> effectContainer;
   Ref<DisplayObject> redAlert;
+  Ref<Image> classIcon;
+  Ref<Image> gaugeBacking;
   Ref<DisplayObject> targetMark;
   Ref<Sprite> revivalCountSprite;
   Ref<ColorTextField> revivalCount;

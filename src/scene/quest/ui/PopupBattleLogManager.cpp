@@ -33,28 +33,35 @@ public:
   /// `held` runs once the line has come in and stayed.
   void start(const std::string& line, bool invisible, const Action& held) {
     used = true;
+    onHeld = held;
     displaySprite->setVisible(!invisible);
     displaySprite->setTouchable(!invisible);
     text->setText(line);
-    TweenAnimator::startItself(group, "show", false, bind([this, held] {
-                                 if (!control) return;
-                                 control->getSceneJuggler().delayCall(bind([this, held] {
-                                                                        held();
-                                                                        SoundManager::playEffect("battle_log");
-                                                                        TweenAnimator::startItself(
-                                                                            group, "hide", false, bind([this] {
-                                                                              used = false;
-                                                                              displaySprite->setTouchable(false);
-                                                                            }));
-                                                                      }),
-                                                                      PopupBattleLogManager::HOLD_TIME);
-                               }));
+    TweenAnimator::startItself(group, "show", false, shown);
   }
 
 private:
+  // Made once, since every line plays them again.
+  void onShown() {
+    if (control) control->getSceneJuggler().delayCall(stayed, PopupBattleLogManager::HOLD_TIME);
+  }
+  void onStayed() {
+    std::exchange(onHeld, nullptr)();
+    SoundManager::playEffect("battle_log");
+    TweenAnimator::startItself(group, "hide", false, hidden);
+  }
+  void onHidden() {
+    used = false;
+    displaySprite->setTouchable(false);
+  }
+
   Ref<Sprite> group;
   Ref<ColorTextField> text;
   bool used = false;
+  Action onHeld;
+  TweenCallback shown = bind(&PopupBattleLog::onShown);
+  Action stayed = bind(&PopupBattleLog::onStayed);
+  TweenCallback hidden = bind(&PopupBattleLog::onHidden);
 };
 
 PopupBattleLogManager::PopupBattleLogManager(QuestSceneControl* control) : control(control) {
@@ -96,7 +103,7 @@ void PopupBattleLogManager::onEnterFrame() {
     addChild(popup->getDisplaySprite());
     generatedBattleLogs.push_back(popup);
   }
-  popup->start(text, isInvisiblePopupBattleLog, bind(&PopupBattleLogManager::finishShown));
+  popup->start(text, isInvisiblePopupBattleLog, finishShownCallback);
 }
 
 void PopupBattleLogManager::onDispose() {

@@ -56,6 +56,7 @@ private:
   bool shown = false;
   bool isInvisiblePopupBattleLog = false;
   Ref<SpriteExtractor> extractor;
+  Action finishShownCallback = bind(&PopupBattleLogManager::finishShown);
 };
 
 }  // namespace vyx
