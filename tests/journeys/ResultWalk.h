@@ -42,6 +42,14 @@ inline int tapThroughPages(Game& game, ResultPhase& phase, const std::string& sh
       game.tap("RankupSkit/quad");
       rankUps += 1;
     } else if (!phase.isFreeScroll()) {
+      // The prompt to go on stands centred under the panels of its page.
+      const auto next = game.find("page" + std::to_string(page) + "/next");
+      const auto mat = game.find("getRankPoint/mat");
+      if (next && mat) {
+        const Rect prompt = next->getBounds(nullptr);
+        const Rect panel = mat->getBounds(nullptr);
+        EXPECT_NEAR(prompt.x + prompt.width / 2, panel.x + panel.width / 2, 1) << "the prompt of page " << page;
+      }
       // The pages' column reaches far below the screen, so the tap goes to the middle of what shows of it.
       game.tap(Point(320, 600));
     }

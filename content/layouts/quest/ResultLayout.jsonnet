@@ -20,7 +20,7 @@ local reveal = ui.tweens([
 local caption(name, box, text, align='left') = ui.label(name, box, text, theme.size.small, theme.muted, align);
 local amount(name, box, color=theme.text, align='right') = ui.heading(name, box, '', theme.size.title, color, align);
 local noItem = ui.label('text_noItem', [0, 60, W, 40], '%result.noItem', theme.size.body, theme.muted) + ui.set({ alpha: 0 });
-local next = ui.label('next', [0, 0, W, 40], '%result.next', theme.size.small, theme.accent) + ui.set({ alpha: 0 })
+local next = ui.label('next', [(640 - W) / 2, 0, W, 40], '%result.next', theme.size.small, theme.accent) + ui.set({ alpha: 0 })
              + ui.tweens({ twname: 'show', time: 0.6, from: { alpha: 0.2 }, properties: { alpha: 1, repeatCount: 0, reverse: true } });
 
 // Rank points and money.
