@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "data/player/UserDataWrapper.h"
 #include "journeys/AtHome.h"
@@ -59,6 +60,10 @@ std::string largestTextures(std::size_t count) {
   return text;
 }
 
+bool holdsTexture(std::string_view name) {
+  return std::ranges::any_of(TextureRegistry::all(), [&](const Texture* texture) { return texture->name() == name; });
+}
+
 void report(const char* where, const Footprint& footprint) {
   std::printf("%-10s resident %6.1f MiB, anonymous %6.1f, heap %6.1f, textures %6.1f MiB in %zu\n", where,
               static_cast<double>(footprint.resident) / MIB, static_cast<double>(footprint.anonymous) / MIB,
@@ -67,14 +72,16 @@ void report(const char* where, const Footprint& footprint) {
 }
 
 /// A player at home goes into a battle of the first zone, wins it and reads its result. The figures are printed for
-/// the record: they hold the stand-in and the fixtures of this process too. What is bounded is the textures, which
-/// with a software renderer lie in the client's own memory.
+/// the record: they hold the stand-in and the fixtures of this process too. What is checked is that the screen before
+/// leaves no texture behind, since with a software renderer the textures lie in the client's own memory. With
+/// VYX_TEXTURE_DUMP set, every texture alive at home and in the battle is listed.
 TEST(Memory, ABattleHoldsOnlyWhatItShows) {
   setenv("LP_NUM_THREADS", "0", 1);
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.waitFor("TitleScene");
   logInAtHome(game);
   settle(game);
+  ASSERT_TRUE(holdsTexture("bg-home0"));
   const Footprint home;
   report("home", home);
   if (std::getenv("VYX_TEXTURE_DUMP")) std::printf("%s\n", TextureRegistry::dump().c_str());
@@ -94,6 +101,9 @@ TEST(Memory, ABattleHoldsOnlyWhatItShows) {
     if (const Footprint now; now.resident > most.resident) most = now;
   }
   report("battle", most);
+  // Home has gone: its backdrop and its sheet would only hold memory.
+  EXPECT_FALSE(holdsTexture("bg-home0"));
+  EXPECT_FALSE(holdsTexture("home0"));
   if (std::getenv("VYX_TEXTURE_DUMP")) std::printf("%s\n", TextureRegistry::dump().c_str());
   std::printf("%s", largestTextures(20).c_str());
   RecordProperty("battleResidentMiB", static_cast<int>(most.resident / MIB));
