@@ -15,14 +15,13 @@
 namespace vyx {
 
 void SceneCaches::release(bool forceTextures) {
-  // The pictures that the screens before cached go with them: where the renderer works in software, every texture
-  // lies in the process's own memory, and the next screen loads what it shows. The loaded files stay while there is
-  // room, so that coming back costs no reading.
-  TextureCollector::clearAll(TextureCollector::CACHEMODE_SCENE);
-  AssetMediator::clearTextureCache();
-  if (const std::size_t memory = System::heapInUse(); forceTextures || memory > MEMORY_THRESHOLD) {
+  // The process's resident memory, not the heap alone: where the renderer works in software its textures lie there
+  // too, and the heap's count missed the pictures of the screens before, which then stayed through a battle.
+  if (const std::size_t memory = System::privateMemory(); forceTextures || memory > MEMORY_THRESHOLD) {
     Logger::info("clearCache", System::os(), "mem", memory / 1024, TextureRegistry::summary());
     PartialBitmapFont::disposeKeepBitmapData();
+    TextureCollector::clearAll(TextureCollector::CACHEMODE_SCENE);
+    AssetMediator::clearTextureCache();
     RsrcManager::clearCache();
   }
   EffectPlayerManager::disposeCache();
