@@ -48,6 +48,7 @@ void Engine::init(const SceneFactory& boot, const SceneFactory& recovery, int wi
 }
 
 void Engine::startServices() {
+  System::returnLargeBlocks();
   installDiagnostics();
   Display::setTouchProcessor(&touchProcessor());
   ApplicationContext::setApplicationTextControl(make<VyxTextProcessor>());

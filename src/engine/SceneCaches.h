@@ -7,7 +7,7 @@ namespace vyx {
 /// What the screens before a switch have left in the run's caches.
 class SceneCaches {
 public:
-  /// Above so many bytes in use, a switch also frees the textures and loaded files.
+  /// Above so many bytes resident, a switch also frees the textures and loaded files.
   static constexpr std::size_t MEMORY_THRESHOLD = 85983232;
 
   static void release(bool forceTextures);

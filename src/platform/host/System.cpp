@@ -109,6 +109,11 @@ void System::setLanguages(std::vector<std::string> languages) {
   runLong<State>().languages = std::move(languages);
 }
 
+void System::returnLargeBlocks() {
+  constexpr int LARGE_BLOCK = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+}
+
 std::size_t System::heapInUse() {
   const struct mallinfo2 heap = mallinfo2();
   return heap.uordblks + heap.hblkhd;

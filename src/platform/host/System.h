@@ -26,6 +26,11 @@ public:
   /// An empty list goes back to the environment's.
   static void setLanguages(std::vector<std::string> languages);
 
+  /// From now on every large block gets pages of its own, which go back to the system when it is freed. Else the C
+  /// library raises that bound as blocks are freed and keeps their memory, so that freed pictures (and the textures of
+  /// a software renderer) stay resident.
+  static void returnLargeBlocks();
+
   // In bytes.
   /// What the program has allocated.
   static std::size_t heapInUse();

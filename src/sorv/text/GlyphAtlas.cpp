@@ -163,7 +163,9 @@ GlyphAtlas::GlyphAtlas(const FontStyle& style, std::u32string_view codes, double
     glyphs.push_back({cell.code, nullptr, 0, (ink.y - emTop) / scale, ink.width / scale});
   }
 
-  texture = Texture::keepingBitmap(buffer, scale);
+  texture = Texture::fromBitmap(*buffer, scale);
+  // The pixels now live in the texture: the buffer goes back to the pool for the next font to draw in.
+  PartialBitmapFont::keepBitmapData(buffer);
   for (std::size_t i = 0; i < glyphs.size(); ++i) glyphs[i].texture = Texture::fromTexture(texture, regions[i]);
   outlineAdjustment = (pen.spacing - 2 * pen.margin) / scale;
 }

@@ -18,6 +18,7 @@ constexpr std::string_view NUMBER_FONT = "num1";
 /// A pooled buffer may have up to this many times the area that is asked for.
 constexpr double MAX_WASTE = 4;
 constexpr int POOLED_SIDE_LIMIT = 4096;
+constexpr std::size_t MAX_POOLED = 4;
 constexpr std::size_t MAX_GLYPHS = Vertex::MAX_COUNT / 4;
 
 struct State {
@@ -127,8 +128,12 @@ Ref<Bitmap> PartialBitmapFont::getBitmapData(int width, int height) {
 
 void PartialBitmapFont::keepBitmapData(const Ref<Bitmap>& buffer) {
   if (!buffer) return;
+  auto& pool = runLong<State>().bitmapCache;
+  if (std::ranges::find(pool, buffer) != pool.end()) return;
   buffer->clear();
-  runLong<State>().bitmapCache.push_back(buffer);
+  pool.push_back(buffer);
+  // A few buffers serve the next builds; more would only hold memory.
+  if (pool.size() > MAX_POOLED) pool.erase(pool.begin());
 }
 
 void PartialBitmapFont::disposeKeepBitmapData() {
@@ -176,7 +181,6 @@ void PartialBitmapFont::applyMeshBatch(MeshBatch& batch, const CharLocations& re
 }
 
 void PartialBitmapFont::onDispose() {
-  keepBitmapData(texture()->keptBitmap());
   BitmapFont::onDispose();
 }
 

@@ -46,7 +46,7 @@ public:
 
   /// A transparent buffer of at least that size: from the pool, unless all there are far too large.
   static Ref<Bitmap> getBitmapData(int width, int height);
-  /// Clears the buffer and pools it. Null is harmless.
+  /// Clears the buffer and pools it, dropping the oldest beyond a few. Null is harmless.
   static void keepBitmapData(const Ref<Bitmap>& buffer);
   static void disposeKeepBitmapData();
 

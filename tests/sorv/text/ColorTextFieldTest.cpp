@@ -138,9 +138,15 @@ TEST_F(ColorTextFieldTest, FontsHoldTheirSetAndPoolTheirBuffers) {
   EXPECT_FALSE(digits->holds("a"));
   EXPECT_EQ(digits->lineHeight(), 24);
 
-  const Ref<Bitmap> buffer = digits->texture()->keptBitmap();
-  digits->dispose();
+  // Once uploaded, the font's buffer is back in the pool, cleared: a living font holds no copy of its pixels.
+  const int width = digits->texture()->nativeWidth();
+  const int height = digits->texture()->nativeHeight();
+  const Ref<Bitmap> buffer = Font::getBitmapData(width, height);
+  EXPECT_EQ(buffer->width(), width);
+  EXPECT_EQ(buffer->height(), height);
   EXPECT_TRUE(buffer->nonZeroBounds().isEmpty());
+  EXPECT_FALSE(digits->texture()->readBitmap()->nonZeroBounds().isEmpty());
+  Font::keepBitmapData(buffer);
   EXPECT_NE(Font::getBitmapData(buffer->width() / 4, buffer->height() / 2), buffer);
   EXPECT_EQ(Font::getBitmapData(buffer->width() / 2, buffer->height() / 2), buffer);
   EXPECT_NE(Font::getBitmapData(buffer->width(), buffer->height()), buffer);

@@ -36,7 +36,8 @@ TEST_F(GlyphAtlasTest, APlainGlyphIsTheCharacterAsDrawnAloneCutToItsInkedRows) {
       ASSERT_FALSE(ink.isEmpty());
       EXPECT_DOUBLE_EQ(glyph.yOffset * scale, ink.y - EM_TOP);
       // The glyph's region of the atlas's buffer, in pixels.
-      const Bitmap& kept = *atlas.texture->keptBitmap();
+      const Ref<Bitmap> pixels = atlas.texture->readBitmap();
+      const Bitmap& kept = *pixels;
       const Matrix& region = glyph.texture->rootMatrix();
       const auto left = static_cast<int>(std::lround(region.tx * kept.width()));
       const auto top = static_cast<int>(std::lround(region.ty * kept.height()));

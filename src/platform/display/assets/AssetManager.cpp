@@ -108,10 +108,12 @@ TextureList AssetManager::getTextures(std::string_view prefix) const {
 }
 
 void AssetManager::addTexture(const std::string& name, const Ref<Texture>& texture) {
+  if (texture->name().empty()) texture->setName(name);
   textures_[name] = texture;
 }
 
 void AssetManager::addTextureAtlas(const std::string& name, const Ref<TextureAtlas>& atlas) {
+  if (atlas->texture()->name().empty()) atlas->texture()->setName(name);
   atlases_[name] = atlas;
   for (const std::string& region : atlas->getNames()) addTexture(region, atlas->getTexture(region));
 }

@@ -29,12 +29,6 @@ Ref<Texture> Texture::fromBitmap(const Bitmap& bitmap, double scale) {
   return texture;
 }
 
-Ref<Texture> Texture::keepingBitmap(const Ref<Bitmap>& bitmap, double scale) {
-  auto texture = fromBitmap(*bitmap, scale);
-  texture->keptBitmap_ = bitmap;
-  return texture;
-}
-
 Ref<Texture> Texture::fromColor(double width, double height, std::uint32_t color, double alpha) {
   const auto opacity = static_cast<std::uint32_t>(toInt32(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
   return fromBitmap(Bitmap(pixelsOf(width, 1), pixelsOf(height, 1), opacity << 24 | (color & Vertex::WHITE)));
@@ -121,7 +115,6 @@ void Texture::allocate(double scale) {
 }
 
 void Texture::onDispose() {
-  keptBitmap_ = nullptr;
   if (!image_) return;
   TextureRegistry::remove(*this);
   Display::painter().finishBatch();

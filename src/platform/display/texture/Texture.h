@@ -20,8 +20,6 @@ class Texture : public Object {
 public:
   /// Copies the pixels.
   static Ref<Texture> fromBitmap(const Bitmap& bitmap, double scale = 1);
-  /// Also keeps the buffer, for `keptBitmap`.
-  static Ref<Texture> keepingBitmap(const Ref<Bitmap>& bitmap, double scale = 1);
   static Ref<Texture> fromColor(double width, double height, std::uint32_t color = 0xFFFFFF, double alpha = 1);
   /// Transparent.
   static Ref<Texture> empty(double width, double height, double scale = 1);
@@ -63,8 +61,6 @@ public:
   void upload(const Bitmap& bitmap);
   /// This texture's pixels, without the frame's margins. Slow.
   Ref<Bitmap> readBitmap() const;
-  /// Null unless it was made by `keepingBitmap` and is not disposed.
-  const Ref<Bitmap>& keptBitmap() const { return keptBitmap_; }
 
   /// For the registry's dump.
   const std::string& name() const { return name_; }
@@ -87,7 +83,6 @@ private:
   std::unique_ptr<GpuImage> image_;
   std::optional<Rect> frame_;
   std::optional<Rect> scale9Grid_;
-  Ref<Bitmap> keptBitmap_;
   std::string name_;
 };
 

@@ -1,0 +1,128 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "data/player/UserDataWrapper.h"
+#include "journeys/AtHome.h"
+#include "journeys/ResultWalk.h"
+#include "platform/display/texture/Texture.h"
+#include "platform/display/texture/TextureRegistry.h"
+#include "platform/host/System.h"
+#include "scene/quest/Phase.h"
+#include "scene/quest/QuestScene.h"
+#include "support/app/Game.h"
+#include "ui/Navigator.h"
+
+namespace vyx {
+namespace {
+
+constexpr std::size_t MIB = 1 << 20;
+
+/// Where this process's memory lies, from the kernel's summary of its mappings.
+struct Footprint {
+  std::size_t resident = 0;
+  std::size_t anonymous = 0;
+  std::size_t heap = System::heapInUse();
+  std::size_t textures = TextureRegistry::bytes();
+  std::size_t textureCount = TextureRegistry::count();
+
+  Footprint() {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    std::string line;
+    while (std::getline(rollup, line)) {
+      std::istringstream fields(line);
+      std::string key;
+      std::size_t kib = 0;
+      fields >> key >> kib;
+      if (key == "Rss:") resident = kib << 10;
+      if (key == "Anonymous:") anonymous = kib << 10;
+    }
+  }
+};
+
+/// The texture memory by name, largest first: what a screen holds and who made it.
+std::string largestTextures(std::size_t count) {
+  std::map<std::string, std::size_t> byName;
+  for (const Texture* texture : TextureRegistry::all()) {
+    const std::string name = texture->name().empty() ? "(unnamed)" : texture->name();
+    byName[name] += sizeof(Pixel) * texture->nativeWidth() * texture->nativeHeight();
+  }
+  std::vector<std::pair<std::string, std::size_t>> sorted(byName.begin(), byName.end());
+  std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::string text;
+  for (std::size_t i = 0; i < std::min(count, sorted.size()); ++i)
+    text += "  " + std::to_string(sorted[i].second >> 10) + " KiB " + sorted[i].first + "\n";
+  return text;
+}
+
+bool holdsTexture(std::string_view name) {
+  return std::ranges::any_of(TextureRegistry::all(), [&](const Texture* texture) { return texture->name() == name; });
+}
+
+void report(const char* where, const Footprint& footprint) {
+  std::printf("%-10s resident %6.1f MiB, anonymous %6.1f, heap %6.1f, textures %6.1f MiB in %zu\n", where,
+              static_cast<double>(footprint.resident) / MIB, static_cast<double>(footprint.anonymous) / MIB,
+              static_cast<double>(footprint.heap) / MIB, static_cast<double>(footprint.textures) / MIB,
+              footprint.textureCount);
+}
+
+/// A player at home goes into a battle of the first zone, wins it and reads its result. The figures are printed for
+/// the record: they hold the stand-in and the fixtures of this process too. What is checked is that the screen before
+/// leaves no texture behind, since with a software renderer the textures lie in the client's own memory. With
+/// VYX_TEXTURE_DUMP set, every texture alive at home and in the battle is listed.
+TEST(Memory, ABattleHoldsOnlyWhatItShows) {
+  setenv("LP_NUM_THREADS", "0", 1);
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  settle(game);
+  ASSERT_TRUE(holdsTexture("bg-home0"));
+  const Footprint home;
+  report("home", home);
+  if (std::getenv("VYX_TEXTURE_DUMP")) std::printf("%s\n", TextureRegistry::dump().c_str());
+  std::printf("%s", largestTextures(12).c_str());
+
+  const auto matching = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  const auto battle = game.server->battles.find(matching->sessionId);
+  Navigator::get().toQuest(matching, false);
+  game.waitFor("QuestScene");
+  const auto scene = game.find("QuestScene").as<QuestScene>();
+  Footprint most;
+  for (int turn = 0; turn < 60 && !battle->isOver(); ++turn) {
+    if (scene->isInQuizChoicePhase() && game.find("choice0/choice")) game.tap("choice0/choice");
+    if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && battle->humanCorrectOption() >= 0)
+      game.tap("option" + std::to_string(battle->humanCorrectOption()) + "/option");
+    game.wait(0.5);
+    if (const Footprint now; now.resident > most.resident) most = now;
+  }
+  report("battle", most);
+  // Home has gone: its backdrop and its sheet would only hold memory.
+  EXPECT_FALSE(holdsTexture("bg-home0"));
+  EXPECT_FALSE(holdsTexture("home0"));
+  if (std::getenv("VYX_TEXTURE_DUMP")) std::printf("%s\n", TextureRegistry::dump().c_str());
+  std::printf("%s", largestTextures(20).c_str());
+  RecordProperty("battleResidentMiB", static_cast<int>(most.resident / MIB));
+  RecordProperty("battleTextureMiB", static_cast<int>(most.textures / MIB));
+
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = 1;
+  for (int turn = 0; turn < 400 && !battle->isOver(); ++turn) {
+    if (scene->isInQuizChoicePhase() && game.find("choice0/choice")) game.tap("choice0/choice");
+    if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && battle->humanCorrectOption() >= 0)
+      game.tap("option" + std::to_string(battle->humanCorrectOption()) + "/option");
+    game.wait(0.5);
+  }
+  ASSERT_TRUE(battle->isOver());
+  waitForResult(game, *scene);
+  game.wait(3);
+  const Footprint result;
+  report("result", result);
+  std::printf("%s", largestTextures(20).c_str());
+}
+
+}  // namespace
+}  // namespace vyx
