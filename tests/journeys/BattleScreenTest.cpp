@@ -568,7 +568,8 @@ void expectStatusBlocksClear(QuestUILayer& layer, const char* when) {
     for (const char* name : {"name", "hp", "attacktimer", "skillgauge0"}) {
       const Rect part = screenRect(*DisplayTreeUtil::get(*enemy->getStatusSprite(), name));
       EXPECT_FALSE(overlap(part, line)) << "enemy " << i << " " << name << " at y " << part.y << ".." << part.bottom();
-      EXPECT_FALSE(overlap(part, counter)) << "enemy " << i << " " << name << " at x " << part.x << ".." << part.right();
+      EXPECT_FALSE(overlap(part, counter))
+          << "enemy " << i << " " << name << " at x " << part.x << ".." << part.right();
       EXPECT_GE(part.y, 0) << "enemy " << i << " " << name;
       parts.push_back(part);
     }
