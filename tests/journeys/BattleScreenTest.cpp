@@ -627,6 +627,7 @@ TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
   battle.game.wait(1);
   expectFollowing("with the enemies moved up");
   expectStatusBlocksClear(layer, "with the enemies moved up");
+  battle.game.saveShot("battle-three-enemies-answer");
 }
 
 TEST(BattleScreen, AnEnemyShowsItsNewestStatusFirstAndCyclesBackwards) {
