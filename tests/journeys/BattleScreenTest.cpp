@@ -542,6 +542,47 @@ TEST(BattleScreen, TheEnemiesKeepTheirNamesAndBarsOnScreenWhileAQuestionIsAnswer
   battle.game.server.paused = false;
 }
 
+// The rectangle an element covers on the screen, from its own bounds.
+Rect screenRect(const DisplayObject& object) {
+  const Rect bounds = object.getBounds(&object);
+  const Point a = Engine::getCoordGlobal(object, bounds.x, bounds.y);
+  const Point b = Engine::getCoordGlobal(object, bounds.right(), bounds.bottom());
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// The names, bars and timers of every enemy keep clear of the log's line, of the rotation counter and of each other.
+void expectStatusBlocksClear(QuestUILayer& layer, const char* when) {
+  SCOPED_TRACE(when);
+  const Ref<EnemyGroupUI>& group = layer.getEnemyGroup();
+  // Where the popup log's line rests while it shows.
+  constexpr Rect line{40, 96, 560, 44};
+  const Rect counter = screenRect(*DisplayTreeUtil::get(*group->getDisplaySprite(), "arrow"));
+  std::vector<std::vector<Rect>> blocks;
+  for (std::int32_t i = 0; i < group->getEnemyCount(); ++i) {
+    const Ref<EnemyUI> enemy = group->getEnemyUI(i);
+    std::vector<Rect>& parts = blocks.emplace_back();
+    for (const char* name : {"name", "hp", "attacktimer", "skillgauge0"}) {
+      const Rect part = screenRect(*DisplayTreeUtil::get(*enemy->getStatusSprite(), name));
+      EXPECT_FALSE(overlap(part, line)) << "enemy " << i << " " << name << " at y " << part.y << ".." << part.bottom();
+      EXPECT_FALSE(overlap(part, counter))
+          << "enemy " << i << " " << name << " at x " << part.x << ".." << part.right();
+      EXPECT_GE(part.y, 0) << "enemy " << i << " " << name;
+      parts.push_back(part);
+    }
+  }
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    for (std::size_t j = i + 1; j < blocks.size(); ++j) {
+      for (const Rect& a : blocks[i]) {
+        for (const Rect& b : blocks[j]) EXPECT_FALSE(overlap(a, b)) << "enemies " << i << " and " << j;
+      }
+    }
+  }
+}
+
 TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
   // Three enemies, the others copies of the first.
   Battle battle([](BattleSetupInfo& setup) {
@@ -567,11 +608,16 @@ TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
     }
   };
   expectFollowing("at the start");
+  expectStatusBlocksClear(layer, "at the start");
   const Ref<EnemyUI> front = enemies->getFrontEnemyUI();
   const Point before = Engine::getCoordGlobal(*front->getStatusSprite());
   layer.rotateEnemies((enemies->getFrontEnemyIndex() + 1) % enemies->getEnemyCount(), 5000);
   battle.game.wait(1);
   expectFollowing("after a rotation");
+  expectStatusBlocksClear(layer, "after a rotation");
+  layer.rotateEnemies((enemies->getFrontEnemyIndex() + 1) % enemies->getEnemyCount(), 5000);
+  battle.game.wait(1);
+  expectStatusBlocksClear(layer, "after a second rotation");
   battle.game.saveShot("battle-three-enemies");
   EXPECT_GT(std::abs(Engine::getCoordGlobal(*front->getStatusSprite()).x - before.x), 100);
   battle.game.server.paused = false;
@@ -580,6 +626,8 @@ TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
                         [&] { return battle.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
   battle.game.wait(1);
   expectFollowing("with the enemies moved up");
+  expectStatusBlocksClear(layer, "with the enemies moved up");
+  battle.game.saveShot("battle-three-enemies-answer");
 }
 
 TEST(BattleScreen, AnEnemyShowsItsNewestStatusFirstAndCyclesBackwards) {

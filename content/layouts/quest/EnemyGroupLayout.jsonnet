@@ -41,8 +41,10 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
     { twname: 'hide', time: 0.3, properties: { alpha: 0, scaleX: 0, scaleY: 0, transition: 'easeInBack' } },
   ]),
   // Where the enemy's status block stands. The block itself is drawn in the group's front-most layer, over every
-  // enemy, and follows this point as the enemy moves, turns its back or scales.
-  ui.group('enemyStatusSprite', [0, -290]),
+  // enemy, and follows this point as the enemy moves, turns its back or scales. The front enemy's block stands at
+  // the top of the screen, above the log's line; the others' stand just over their heads, below that line. The
+  // group moves the point from one height to the other when the enemies change places.
+  ui.group('enemyStatusSprite', [0, if scale == 1 then -290 else -146]),
   ui.group('enemyStatus', [0, 0], [
     ui.label('name', [-160, -34, 320, 34], '', theme.size.body, bold=true) + ui.outlined(),
     // How strong the enemy is beside the own player, shown while a tap asks for it; below the log's line.
@@ -78,8 +80,9 @@ ui.layout([
     // In the middle the enemies come down only a little, so that their names stay clear of the log's line.
     { twname: 'move3', time: 0.5, properties: { y: 20, transition: 'easeOutQuart' } },
   ]),
-  // The countdown to the enemies' next turn: an arrow that turns round the seconds left.
-  ui.group('rotationSprite', [560, 150], [
+  // The countdown to the enemies' next turn: an arrow that turns round the seconds left, in the top corner, clear
+  // of the log's line and of every enemy's status block.
+  ui.group('rotationSprite', [598, 42], [
     ui.drawing('arrow', [-34, -34, 68, 68], [
       art.circle(34, 34, 28, 'none') + art.stroke(theme.brass, 5),
       art.icon('clockwise-rotation', 34, 34, 60, theme.gold),

@@ -2,6 +2,7 @@
 #include "data/master/GameSetting.h"
 #include "effects/LayoutClasses.h"
 #include "platform/display/EnterFrameEvent.h"
+#include "platform/display/animation/Juggler.h"
 #include "runtime/EngineCore.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
@@ -87,6 +88,30 @@ TEST_F(DamageNumbers, TheNumberGoesAFadeAfterItsLastDigitHasLanded) {
     advanceTweens(0.1);
     EXPECT_TRUE(gone) << count;
     EXPECT_EQ(number->parent(), nullptr) << count;
+  }
+}
+
+TEST(DamagePacing, EachWaitingNumberKeepsItsOwnIntervalFromTheLastOneShown) {
+  Juggler& clock = Juggler::global();
+  const Ref<PopupPacing> pacing = make<PopupPacing>();
+  std::vector<std::pair<char, double>> shown;
+  const auto push = [&](char name, double interval) {
+    pacing->push(bindStatic([&, name] { shown.emplace_back(name, clock.elapsedTime()); }), interval);
+  };
+  const double start = clock.elapsedTime();
+  push('a', 0.38);
+  clock.advanceTime(0.1);
+  // A heal behind a hit waits its own 450 ms, then a hit its 380 ms after the heal.
+  push('h', 0.45);
+  push('b', 0.38);
+  for (int i = 0; i < 150; ++i) clock.advanceTime(0.01);
+  // A number long after the last one shows at once.
+  push('c', 0.38);
+  ASSERT_EQ(shown.size(), 4U);
+  const double at[] = {0, 0.45, 0.83, 1.6};
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i].first, "ahbc"[i]);
+    EXPECT_NEAR(shown[i].second - start, at[i], 0.011) << i;
   }
 }
 

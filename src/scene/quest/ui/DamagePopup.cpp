@@ -121,9 +121,21 @@ void PopupPacing::runNext() {
     return;
   }
   busy_ = true;
+  Juggler& clock = Juggler::global();
+  // The next number keeps its own interval from the last one shown, which may have been of another kind.
+  const double wait = lastShown_ < 0 ? 0 : queue_.front().interval - (clock.elapsedTime() - lastShown_);
+  if (wait > 1e-9) {
+    clock.delayCall(bind([this] { runNext(); }), wait);
+    return;
+  }
   Entry entry = std::move(queue_.front());
   queue_.pop_front();
-  Juggler::global().delayCall(bind([this] { runNext(); }), entry.interval);
+  lastShown_ = clock.elapsedTime();
+  if (!queue_.empty()) {
+    clock.delayCall(bind([this] { runNext(); }), queue_.front().interval);
+  } else {
+    busy_ = false;
+  }
   if (entry.start) entry.start();
 }
 

@@ -17,7 +17,8 @@ class QuestSceneControl;
 /// Keeps the numbers that land on one widget apart: each waits until the one before it has had its interval.
 class PopupPacing : public Object {
 public:
-  /// Runs `start` at once when the widget is free, else after the numbers queued before it.
+  /// Runs `start` at once when `interval` seconds have passed since the widget's last number, else after the numbers
+  /// queued before it, each waiting its own interval after the one before.
   void push(Action start, double interval);
   void clear();
   std::size_t pending() const { return queue_.size(); }
@@ -31,6 +32,8 @@ private:
 
   std::deque<Entry> queue_;
   bool busy_ = false;
+  // When the last number was shown, on the global clock; below zero before the first.
+  double lastShown_ = -1;
 };
 
 /// A number that rises over a widget and fades: each digit springs up in turn, then the whole fades upwards. Its

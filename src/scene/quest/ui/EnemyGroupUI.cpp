@@ -28,6 +28,7 @@ EnemyGroupUI::EnemyGroupUI(Ref<Sprite> display, QuestSceneControl* control) : Qu
   for (std::size_t rank = 0; rank < slots.size(); ++rank) {
     const Ref<Sprite>& sprite = sprites[rank];
     slots[rank] = {sprite->x(), sprite->y()};
+    anchorRows[rank] = enemies[rank]->getStatusAnchor()->y();
   }
   rotationSprite = DisplayTreeUtil::get<Sprite>(root, "rotationSprite");
   rotationSprite->setVisible(false);
@@ -255,17 +256,24 @@ void EnemyGroupUI::layOut(bool animate) {
     const Point& at = slots[static_cast<std::size_t>(rank)];
     const double scale = rank == 0 ? frontScale() : BACK_SCALE;
     const Ref<Sprite>& sprite = sprites[i];
+    // The status block goes with the enemy's place, not its index, so that it keeps clear of the log's line.
+    const Ref<Sprite>& anchor = enemies[i]->getStatusAnchor();
+    const double row = anchorRows[static_cast<std::size_t>(rank)];
     if (!animate) {
       sprite->setX(at.x);
       sprite->setY(at.y);
       sprite->setScaleX(scale);
       sprite->setScaleY(scale);
+      anchor->setY(row);
       continue;
     }
     const Ref<Tween> tween = make<Tween>(*sprite, ROTATION_TIME, Transitions::EASE_IN_OUT_BACK);
     tween->moveTo(at.x, at.y);
     tween->scaleTo(scale);
     EngineCore::tweenJuggler().add(tween);
+    const Ref<Tween> follow = make<Tween>(*anchor, ROTATION_TIME, Transitions::EASE_IN_OUT_BACK);
+    follow->moveTo(anchor->x(), row);
+    EngineCore::tweenJuggler().add(follow);
   }
   // The front enemy is drawn over the others.
   if (const Ref<EnemyUI> front = getFrontEnemyUI()) DisplayTreeUtil::moveChildToFront(*front->getDisplaySprite());

@@ -90,6 +90,8 @@ private:
   std::vector<Ref<EnemyUI>> enemies;
   std::array<Ref<Sprite>, NUM_SLOTS> sprites;
   std::array<Point, NUM_SLOTS> slots;
+  // Where the status block stands in each slot's enemy: the front one's above the log's line, the others' below it.
+  std::array<double, NUM_SLOTS> anchorRows{};
   Ref<Sprite> enemiesSprite;
   std::int32_t frontEnemyIndex = 0;
   std::int32_t rotationLockCount = 0;

@@ -107,6 +107,8 @@ public:
   const Ref<Image>& getStatusEffectImage() const { return statusIcons->getImage(); }
   /// The status block, which the group draws over every enemy.
   const Ref<Sprite>& getStatusSprite() const { return status; }
+  /// The point of the enemy's sprite that its status block follows.
+  const Ref<Sprite>& getStatusAnchor() const { return statusAnchor; }
   /// Shows or hides the enemy and its status block together.
   void setVisibleEnemyUI(bool visible);
   const Ref<DisplayObject>& getTargetMark() const { return targetMark; }
