@@ -162,6 +162,67 @@ TEST_F(BattleModels, AnAbilityChargesItsBookAndAChanceSkillOfAnotherJobNarrows) 
   EXPECT_TRUE(player.getPassiveAbility(AbilityParam::TYPE_CORRECT_HP_HEAL).isNull());
 }
 
+TEST_F(BattleModels, ValuesAtTheEdgesOfTheirRangeStayInIt) {
+  // Counters seeded at their limits stop there instead of wrapping round.
+  auto info = infoOf({1}, 100);
+  info->skillPoint = INT32_MAX;
+  info->correctCount = INT32_MAX;
+  info->consecutiveCorrectCount = INT32_MAX;
+  info->correctCountDifficulty = {0, INT32_MAX, 0, 0, 0};
+  PlayerModel player(info);
+  player.processQuizCorrect(1, 0);
+  player.addSkillPoint(INT32_MAX);
+  player.addCorrectCount(3);
+  EXPECT_EQ(player.getSkillPoint(), INT32_MAX);
+  EXPECT_EQ(player.getCorrectCount(), INT32_MAX);
+  EXPECT_EQ(player.getConsecutiveCorrectCount(), INT32_MAX);
+  EXPECT_EQ(player.getCorrectCountDifficulty(1), INT32_MAX);
+  for (int i = 0; i < 3; ++i) player.consumeSkillPoint(INT32_MAX);
+  EXPECT_EQ(player.getSkillPoint(), INT32_MIN);
+
+  // A dead player's share rounds up below zero too: half of -5 is -2.
+  auto def = masterDataOf();
+  def->rule->difficultySkillPoints = {-5, 0, 0, 0, 0};
+  def->rule->playerDeadGetSkillPointPercent = 50;
+  GameSetting::install(def);
+  PlayerModel dead(infoOf({}, 0));
+  dead.processQuizCorrect(0, 0);
+  EXPECT_EQ(dead.getSkillPoint(), -2);
+
+  // The hit point fraction stays between 0 and 1 whatever was set.
+  player.setHp(250);
+  EXPECT_DOUBLE_EQ(player.getCurrentHpPercent(), 1);
+  player.setHp(-40);
+  EXPECT_DOUBLE_EQ(player.getCurrentHpPercent(), 0);
+
+  // A blow of the lowest value heals rather than wrapping round to death.
+  player.setHp(INT32_MAX);
+  player.decreaseHp(INT32_MIN);
+  EXPECT_EQ(player.getPlayerInfo()->hp, INT32_MAX);
+  player.processDead(1);
+  player.advanceRevivalCount(INT32_MIN);
+  EXPECT_EQ(player.getRevivalCountdown(), INT32_MAX);
+  auto enemyInfo = make<BattleEnemyInfo>();
+  enemyInfo->bookId = 2;
+  enemyInfo->status = make<StatusParam>();
+  enemyInfo->hp = 10;
+  def->bookMap.set(2, make<BookDef>());
+  EnemyModel enemy(enemyInfo, 0);
+  enemy.decreaseHp(INT32_MIN);
+  EXPECT_EQ(enemyInfo->hp, INT32_MAX);
+}
+
+TEST_F(BattleModels, AJobOutsideTheBitsMatchesNoBook) {
+  // Book 1 is for job 1 only; job 33 must not pass for job 1, nor a negative job for any.
+  for (const std::int32_t job : {33, -31, 32}) {
+    auto info = infoOf({1});
+    info->deckJob = job;
+    EXPECT_TRUE(PlayerModel(info).isSkillJobMismatch(0)) << job;
+  }
+  auto info = infoOf({1});
+  EXPECT_FALSE(PlayerModel(info).isSkillJobMismatch(0));
+}
+
 TEST_F(BattleModels, WhatTheServerGetsWrongIsAnErrorAndNoCrash) {
   EXPECT_THROW(PlayerModel(infoOf({99})), Error);
   auto noStatus = infoOf({});

@@ -28,7 +28,8 @@ EnemyModel::EnemyModel(Ref<BattleEnemyInfo> info, std::int32_t index)
 }
 
 void EnemyModel::decreaseHp(std::int32_t dHp) {
-  enemyInfo->hp = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{enemyInfo->hp} - dHp));
+  // A negative blow heals, up to the largest number the record holds.
+  enemyInfo->hp = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{enemyInfo->hp} - dHp, 0, INT32_MAX));
 }
 
 void EnemyModel::increaseHp(std::int32_t dHp) {

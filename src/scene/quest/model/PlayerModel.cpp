@@ -6,6 +6,24 @@
 #include "protocol/ResponseMismatchError.h"
 
 namespace vyx {
+namespace {
+
+/// Counters that the server seeds stop at the ends of their range instead of overflowing.
+std::int32_t saturated(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+void addTo(std::int32_t& counter, std::int64_t value) {
+  counter = saturated(counter + value);
+}
+
+/// Rounded towards positive infinity, also below zero.
+std::int64_t ceilDiv(std::int64_t numerator, std::int64_t denominator) {
+  const std::int64_t quotient = numerator / denominator;
+  return quotient + ((numerator % denominator != 0 && (numerator < 0) == (denominator < 0)) ? 1 : 0);
+}
+
+}  // namespace
 
 PlayerModel::PlayerModel(Ref<BattlePlayerInfo> info) : playerInfo(std::move(info)) {
   if (!playerInfo->status) throw ResponseMismatchError("a battle player without status");
@@ -32,7 +50,7 @@ Ref<BookDef> PlayerModel::getPlayerLeaderBookDef() const {
 }
 
 void PlayerModel::decreaseHp(std::int32_t dHp) {
-  playerInfo->hp = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{playerInfo->hp} - dHp));
+  playerInfo->hp = saturated(std::max<std::int64_t>(0, std::int64_t{playerInfo->hp} - dHp));
 }
 
 void PlayerModel::increaseHp(std::int32_t dHp) {
@@ -42,7 +60,7 @@ void PlayerModel::increaseHp(std::int32_t dHp) {
 
 double PlayerModel::getCurrentHpPercent() const {
   const std::int32_t maxHp = playerInfo->status->maxHp;
-  return maxHp > 0 ? static_cast<double>(playerInfo->hp) / maxHp : 0;
+  return maxHp > 0 ? std::clamp(static_cast<double>(playerInfo->hp) / maxHp, 0.0, 1.0) : 0;
 }
 
 const Ref<SkillBook>& PlayerModel::getSkillBook(std::int32_t skillIndex) const {
@@ -50,7 +68,7 @@ const Ref<SkillBook>& PlayerModel::getSkillBook(std::int32_t skillIndex) const {
 }
 
 bool PlayerModel::isSkillJobMismatch(std::int32_t skillIndex) const {
-  return (getSkillBook(skillIndex)->getBookDef()->jobBits & (1 << (playerInfo->deckJob & 31))) == 0;
+  return !hasJobBit(getSkillBook(skillIndex)->getBookDef()->jobBits, playerInfo->deckJob);
 }
 
 IntList PlayerModel::getPassiveAbility(std::int32_t type) const {
@@ -62,27 +80,37 @@ IntList PlayerModel::getPassiveAbility(std::int32_t type) const {
 
 void PlayerModel::processQuizCorrect(std::int32_t difficulty, std::int32_t chanceQuizType) {
   const Ref<RuleDef>& rule = GameSetting::rule();
-  std::int32_t gain = rule->difficultySkillPoints[difficulty];
-  // Rounded up.
-  if (!isAlive())
-    gain = static_cast<std::int32_t>((std::int64_t{gain} * rule->playerDeadGetSkillPointPercent + 99) / 100);
+  std::int64_t gain = rule->difficultySkillPoints[difficulty];
+  if (!isAlive()) gain = ceilDiv(gain * rule->playerDeadGetSkillPointPercent, 100);
   if (chanceQuizType > 0) {
     // The bonus quizzes bring their points with their performance.
     if (chanceQuizType != SkillDef::CHANCEQUIZ_TYPE_SP_BONUS &&
         chanceQuizType != SkillDef::CHANCEQUIZ_TYPE_SP_BONUS_RANDOM)
-      skillPoint += gain;
+      addTo(skillPoint, gain);
   } else {
     if (hasStatusEffect(StatusEffectParam::TYPE_AFRAID)) {
-      gain = std::max(1, gain + rule->skillPointDownStatusAfraid);
+      gain = std::max<std::int64_t>(1, gain + rule->skillPointDownStatusAfraid);
     } else if (hasStatusEffect(StatusEffectParam::TYPE_ROUSE)) {
       gain += rule->skillPointUpStatusRouse[difficulty];
     }
-    skillPoint += gain;
+    addTo(skillPoint, gain);
   }
-  ++correctCount;
-  ++consecutiveCorrectCount;
-  ++correctCountDifficulty[difficulty];
+  addTo(correctCount, 1);
+  addTo(consecutiveCorrectCount, 1);
+  addTo(correctCountDifficulty[difficulty], 1);
   if (revivalCountdown > 0) advanceRevivalCount(chanceQuizType > 0 ? 2 : 1);
+}
+
+void PlayerModel::addSkillPoint(std::int32_t point) {
+  addTo(skillPoint, point);
+}
+
+void PlayerModel::consumeSkillPoint(std::int32_t consumePoint) {
+  addTo(skillPoint, -std::int64_t{consumePoint});
+}
+
+void PlayerModel::addCorrectCount(std::int32_t count) {
+  addTo(correctCount, count);
 }
 
 void PlayerModel::processDead(std::int32_t countdown) {
@@ -91,7 +119,7 @@ void PlayerModel::processDead(std::int32_t countdown) {
 }
 
 void PlayerModel::advanceRevivalCount(std::int32_t value) {
-  revivalCountdown = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{revivalCountdown} - value));
+  revivalCountdown = saturated(std::max<std::int64_t>(0, std::int64_t{revivalCountdown} - value));
 }
 
 Ref<SkillBook> PlayerModel::getMostChargedSkill() const {

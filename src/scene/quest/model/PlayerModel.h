@@ -9,7 +9,7 @@
 namespace vyx {
 
 /// A party member in battle. Its hit points live in the record; its counters are the model's own, kept between the
-/// server's messages, and nothing bounds them.
+/// server's messages, and nothing bounds them but the limits of their 32 bits, where they stop rather than wrap.
 class PlayerModel : public EntrantModel {
 public:
   static constexpr int NUM_CHANCE_QUIZZES = 4;
@@ -29,7 +29,7 @@ public:
   void decreaseHp(std::int32_t dHp);
   void increaseHp(std::int32_t dHp);
   void setHp(std::int32_t hp) { playerInfo->hp = hp; }
-  /// A fraction from 0 to 1.
+  /// A fraction from 0 to 1, also for hit points set beyond their bounds.
   double getCurrentHpPercent() const;
   bool isAlive() const { return playerInfo->hp > 0; }
   std::int32_t getDeckLevel() const { return playerInfo->status->level; }
@@ -59,10 +59,10 @@ public:
   /// `chanceQuizType` is 0 for an ordinary question.
   void processQuizCorrect(std::int32_t difficulty, std::int32_t chanceQuizType);
   void processQuizIncorrect() { consecutiveCorrectCount = 0; }
-  void addSkillPoint(std::int32_t point) { skillPoint += point; }
-  void consumeSkillPoint(std::int32_t consumePoint) { skillPoint -= consumePoint; }
+  void addSkillPoint(std::int32_t point);
+  void consumeSkillPoint(std::int32_t consumePoint);
   /// The total only.
-  void addCorrectCount(std::int32_t count) { correctCount += count; }
+  void addCorrectCount(std::int32_t count);
   void processDead(std::int32_t countdown);
   void advanceRevivalCount(std::int32_t value);
 

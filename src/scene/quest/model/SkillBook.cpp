@@ -15,12 +15,16 @@ std::int32_t remaining(std::int64_t needed, std::int64_t has) {
 
 }  // namespace
 
+bool hasJobBit(std::int32_t jobBits, std::int32_t job) {
+  return job >= 0 && job < 32 && (static_cast<std::uint32_t>(jobBits) >> job & 1U) != 0;
+}
+
 SkillBook::SkillBook(std::int32_t bookId, PlayerModel& owner) : bookDef_(GameSetting::getBook(bookId)), model_(owner) {
   if (!bookDef_) throw ResponseMismatchError("no book " + std::to_string(bookId));
   skillDef_ = GameSetting::getSkill(bookDef_->skill);
   if (!skillDef_) throw ResponseMismatchError("no skill " + std::to_string(bookDef_->skill));
   halfTargetNumChanceQuiz_ =
-      skillDef_->type == SkillDef::TYPE_CHANCE_QUIZ && (bookDef_->jobBits & (1 << (owner.getPlayerJob() & 31))) == 0;
+      skillDef_->type == SkillDef::TYPE_CHANCE_QUIZ && !hasJobBit(bookDef_->jobBits, owner.getPlayerJob());
 }
 
 bool SkillBook::isCharged() const {

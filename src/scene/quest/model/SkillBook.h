@@ -8,6 +8,9 @@ namespace vyx {
 
 class PlayerModel;
 
+/// Whether a book's job bits hold a job; a job outside them (below 0 or above 31) is never held.
+bool hasJobBit(std::int32_t jobBits, std::int32_t job);
+
 /// One skill book of a player in battle, and whether its skill is charged.
 class SkillBook : public Object {
 public:
