@@ -71,6 +71,12 @@ const void* Json::identity() const {
   return isObject() ? &members() : nullptr;
 }
 
+long Json::shareCount() const {
+  if (const auto* array = std::get_if<SharedArray>(&value_)) return array->use_count();
+  const auto* members = std::get_if<SharedMembers>(&value_);
+  return members ? members->use_count() : 0;
+}
+
 bool Json::operator==(const Json& other) const {
   if (isArray() && other.isArray()) return items() == other.items();
   if (isObject() && other.isObject()) return std::ranges::is_permutation(members(), other.members());

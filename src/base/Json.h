@@ -60,6 +60,8 @@ public:
   Json with(std::string_view key, Json value) const;
   /// The same for all copies of one array or object, while one of them lives: the key of side tables.
   const void* identity() const;
+  /// How many copies share this array or object, this one included: 0 for other kinds.
+  long shareCount() const;
   /// Compares content; the order of members does not count.
   bool operator==(const Json& other) const;
 

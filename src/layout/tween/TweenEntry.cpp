@@ -1,5 +1,6 @@
 #include "layout/tween/TweenEntry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -37,7 +38,18 @@ void presentValues(const Element& element, const Json& entry, SavedValues& value
 struct Expanded {
   /// Keeps each entry, so that its identity is not given to another.
   std::unordered_map<const void*, std::pair<Json, Json>> entries;
+  /// The size at which entries that only this table still holds are let go.
+  std::size_t sweepAt = 64;
 };
+
+/// Lets go of the entries of layouts that are gone, which only the table still holds.
+void sweep(Expanded& table) {
+  std::erase_if(table.entries, [](const auto& item) {
+    const auto& [entry, expanded] = item.second;
+    return entry.shareCount() <= (expanded.identity() == entry.identity() ? 2 : 1);
+  });
+  table.sweepAt = std::max<std::size_t>(64, table.entries.size() * 2);
+}
 
 /// Layouts built anew bring new entries: past this many, the table starts again.
 constexpr std::size_t MAX_EXPANDED = 1024;
@@ -66,13 +78,15 @@ bool isEndless(const Json& entry) {
 }
 
 Json expandEntry(const Json& entry) {
-  auto& table = runLong<Expanded>().entries;
+  auto& expandedTable = runLong<Expanded>();
+  auto& table = expandedTable.entries;
   const void* identity = entry.identity();
   if (const auto found = table.find(identity); found != table.end()) return found->second.second;
   const Json* name = entry.find("std");
   Json expanded = name ? TweenTemplate::getTween(name->textOr({}), entry) : TweenTemplate::updateTweenData(entry, {});
   // A missing template may come with the assets: try again next time.
   if (expanded.isNull() || !identity) return expanded;
+  if (table.size() >= expandedTable.sweepAt) sweep(expandedTable);
   if (table.size() >= MAX_EXPANDED) table.clear();
   table.emplace(identity, std::pair(entry, expanded));
   return expanded;
