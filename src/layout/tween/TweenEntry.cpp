@@ -38,7 +38,7 @@ void presentValues(const Element& element, const Json& entry, SavedValues& value
 struct Expanded {
   /// Keeps each entry, so that its identity is not given to another.
   std::unordered_map<const void*, std::pair<Json, Json>> entries;
-  /// The size at which entries that only this table still holds are let go.
+  /// The size at which entries that only this table still holds are let go: soon, so that few outlive their layout.
   std::size_t sweepAt = 64;
 };
 
@@ -48,7 +48,7 @@ void sweep(Expanded& table) {
     const auto& [entry, expanded] = item.second;
     return entry.shareCount() <= (expanded.identity() == entry.identity() ? 2 : 1);
   });
-  table.sweepAt = std::max<std::size_t>(64, table.entries.size() * 2);
+  table.sweepAt = table.entries.size() + 16;
 }
 
 /// Layouts built anew bring new entries: past this many, the table starts again.
