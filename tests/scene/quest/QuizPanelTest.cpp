@@ -65,6 +65,32 @@ protected:
   }
   std::string timer() const { return DisplayTreeUtil::get<ColorTextField>(*stage().getChildAt(0), "timer")->text(); }
 
+  static constexpr std::uint32_t PLATE = 0x3D3486;
+  static constexpr std::uint32_t MARK = 0x33CC33;
+  /// Four options on plates of `PLATE`, each holding a square of `MARK` as its answer image, from `first` down by
+  /// `spacing`; their incorrect marks stand at `incorrectX`.
+  struct MarkedOptions {
+    std::vector<Ref<QuizOptionUI>> options;
+    std::vector<Ref<DisplayObject>> marks;
+  };
+  MarkedOptions markedOptions(double plateWidth, double markSide, Point first, double spacing, double incorrectX) {
+    MarkedOptions made;
+    for (std::int32_t i = 0; i < 4; ++i) {
+      const auto sprite = make<Sprite>();
+      const auto button = named(make<ContainerButton>(Texture::fromColor(plateWidth, 60, PLATE)), "option");
+      button->addChild(named(make<ColorTextField>(100, 40, ""), "optionText"));
+      made.marks.push_back(named(make<Image>(Texture::fromColor(markSide, markSide, MARK)), "answer"));
+      button->addChild(made.marks.back());
+      sprite->addChild(button);
+      const auto incorrect = named(make<Image>(Texture::fromColor(20, 20, 0xE2604F)), "incorrect");
+      incorrect->setX(incorrectX);
+      sprite->addChild(incorrect);
+      show(sprite, {first.x, first.y + spacing * i});
+      made.options.push_back(make<QuizOptionUI>(sprite, control.get(), i, QuizOptionUI::Triggered{}));
+    }
+    return made;
+  }
+
   Ref<FakeQuestControl> control = make<FakeQuestControl>();
   Ref<QuestUILayer> layer = make<QuestUILayer>(*control);
   Ref<Image> gauge;
@@ -206,23 +232,7 @@ TEST_F(QuizPanel, TheSkillContainerGoesBelowTheStampsForACutInAndBelowThePhaseFo
 
 /// Options drawn from the draw cache that they share: what shows is the picture taken at the last refresh.
 TEST_F(QuizPanel, AnOptionsDrawingShowsItsMarksAsOfItsLastRefresh) {
-  constexpr std::uint32_t PLATE = 0x3D3486;
-  constexpr std::uint32_t MARK = 0x33CC33;
-  std::vector<Ref<QuizOptionUI>> marked;
-  std::vector<Ref<DisplayObject>> marks;
-  for (std::int32_t i = 0; i < 4; ++i) {
-    const auto sprite = make<Sprite>();
-    const auto button = named(make<ContainerButton>(Texture::fromColor(120, 60, PLATE)), "option");
-    button->addChild(named(make<ColorTextField>(100, 40, ""), "optionText"));
-    marks.push_back(named(make<Image>(Texture::fromColor(20, 20, MARK)), "answer"));
-    button->addChild(marks.back());
-    sprite->addChild(button);
-    const auto incorrect = named(make<Image>(Texture::fromColor(20, 20, 0xE2604F)), "incorrect");
-    incorrect->setX(130);
-    sprite->addChild(incorrect);
-    show(sprite, {300, 100.0 + 80 * i});
-    marked.push_back(make<QuizOptionUI>(sprite, control.get(), i, QuizOptionUI::Triggered{}));
-  }
+  const auto [marked, marks] = markedOptions(120, 20, {300, 100}, 80, 130);
   // A frame of the loop, which takes the pictures asked for before it draws.
   const auto markAt = [&](int i) {
     step();
@@ -266,21 +276,7 @@ TEST_F(QuizPanel, AnOptionsDrawingShowsItsMarksAsOfItsLastRefresh) {
 TEST_F(QuizPanel, BelowAWindowScaleOfOneTheOptionsDrawFromTheirPictures) {
   stage().setStageSize(960, 1704);
   ASSERT_LT(Display::contentScaleFactor(), 1);
-  constexpr std::uint32_t PLATE = 0x3D3486;
-  constexpr std::uint32_t MARK = 0x33CC33;
-  std::vector<Ref<QuizOptionUI>> marked;
-  std::vector<Ref<DisplayObject>> marks;
-  for (std::int32_t i = 0; i < 4; ++i) {
-    const auto sprite = make<Sprite>();
-    const auto button = named(make<ContainerButton>(Texture::fromColor(150, 60, PLATE)), "option");
-    button->addChild(named(make<ColorTextField>(100, 40, ""), "optionText"));
-    marks.push_back(named(make<Image>(Texture::fromColor(30, 30, MARK)), "answer"));
-    button->addChild(marks.back());
-    sprite->addChild(button);
-    sprite->addChild(named(make<Image>(Texture::fromColor(20, 20, 0xE2604F)), "incorrect"));
-    show(sprite, {600, 100.0 + 90 * i});
-    marked.push_back(make<QuizOptionUI>(sprite, control.get(), i, QuizOptionUI::Triggered{}));
-  }
+  const auto [marked, marks] = markedOptions(150, 30, {600, 100}, 90, 0);
   for (const auto& option : marked) option->buttonEnable();
   const auto at = [&](int i, double x) {
     step();
