@@ -23,8 +23,9 @@ ui.layout([
     ui.group('QuestionGroup', [20, 0], [
       ui.plate('mat', [0, 0, 600, questionHeight], 'card'),
       ui.image('difficulty', [14, 12], 'quest0@difficulty_0'),
-      // White on a broad band of the genre's colour (the code sets it), a tag that reads on the light card.
-      ui.label('genre', [80, 12, 300, 56], '', theme.size.body, '#ffffff', bold=true) + ui.outlined() + ui.set({ outlineStrength: 12, outlineBlur: 7 }),
+      // White on a band that the code tints in the genre's colour, as it does the name's outline.
+      ui.drawing('genreBand', [84, 18, 220, 44], art.box(0, 0, 220, 44, '#ffffff', 22, '#ffffff', 0)),
+      ui.label('genre', [84, 18, 220, 44], '', theme.size.body, '#ffffff', bold=true) + ui.outlined(),
       ui.label('timer', [420, 12, 166, 56], '15.0', theme.size.title, theme.ink, 'right', bold=true),
       // The code shrinks the bar by its scale, so it is a plain picture over its track.
       ui.drawing('', [16, 76, 568, 12], art.box(0, 0, 568, 12, theme.night, 6, theme.rim + '40', 1)),

@@ -1,5 +1,6 @@
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
+local art = import 'art.libsonnet';
 
 // The four quiz cards of a turn, each with a chance card over it, and the cover that takes their taps. They end above
 // the party's panels.
@@ -15,10 +16,16 @@ local moves(n) = ui.tweens([
   { twname: 'chosenMyself', time: 0.3, properties: { alpha: 0, scaleX: 2, scaleY: 2, delay: 0.7 } },
 ]);
 
+// The genre's name, white on a band that the code tints in the genre's colour, as it does the name's outline.
+local genre = [
+  ui.drawing('genreBand', [92, 20, 180, 44], art.box(0, 0, 180, 44, '#ffffff', 22, '#ffffff', 0)),
+  ui.label('genreText', [92, 20, 180, 44], '', theme.size.body, '#ffffff', bold=true) + ui.outlined(),
+];
+
 local card(n) = ui.group('choice' + n, at(n), [
   ui.pressable('choice', [0, 0, width, height], skin='card', sound='SILENT', children=[
     ui.image('difficulty', [14, 14], 'quest0@difficulty_0'),
-    ui.label('genreText', [80, 14, width - 94, 56], '', theme.size.body, '#ffffff', bold=true) + ui.outlined() + ui.set({ outlineStrength: 12, outlineBlur: 7 }),
+    genre,
     ui.paragraph('question', [16, 80, width - 32, height - 96], '', theme.size.body, theme.ink),
   ]),
 ]) + ui.pivot(width / 2, height / 2) + moves(n);
@@ -27,7 +34,7 @@ local chance(n) = ui.group('choiceSP' + n, at(n), [
   ui.pressable('choice', [0, 0, width, height], skin='card', sound='SILENT', children=[
     ui.glow('light', [0, 0, width, height], theme.brass, 0.8) + ui.tweens({ twname: 'start', time: 0.8, from: { alpha: 0 }, properties: { alpha: 0.8 } }),
     ui.image('difficulty', [14, 14], 'quest0@difficulty_0'),
-    ui.label('genreText', [80, 14, width - 94, 44], '', theme.size.body, '#ffffff', bold=true) + ui.outlined() + ui.set({ outlineStrength: 12, outlineBlur: 7 }),
+    genre,
     // The effect's line with its status icons set into it; the card centres it on the line's width.
     ui.group('skillEffectInfo', [16, 64], [
       ui.label('skillInfoText', [0, 0, width - 32, 52], '', theme.size.small, theme.ink, 'left'),

@@ -38,6 +38,7 @@ protected:
     panel->addChild(named(make<TypingTextField>(560, 120, ""), "questionText"));
     panel->addChild(named(make<ColorTextField>(200, 30, ""), "difficulty"));
     panel->addChild(named(make<ColorTextField>(100, 30, ""), "timer"));
+    panel->addChild(named(make<Image>(Texture::empty(200, 30)), "genreBand"));
     panel->addChild(named(make<ColorTextField>(200, 30, ""), "genre"));
     gauge = named(make<Image>(Texture::empty(100, 10)), "timeGauge");
     gauge->setScaleX(2);
@@ -161,12 +162,13 @@ TEST_F(QuizPanel, TheTimerCountsFromWhenTheServerSentTheQuestion) {
   EXPECT_EQ(timer(), "12.4");
 }
 
-TEST_F(QuizPanel, AGenreIsOutlinedInTheColourOfItsTopGenre) {
+TEST_F(QuizPanel, AGenreIsOutlinedAndBandedInTheColourOfItsTopGenre) {
   useMasterData(R"({"rule": {"difficultyBorders": [80, 50, 20, 0]}, "quizGenreMap": {
     "1": {"id": 1, "name": "Science", "color": 4501503, "parent": 0},
     "7": {"id": 7, "name": "Stars", "color": 16711680, "parent": 1},
     "9": {"id": 9, "name": "Lost", "color": 65280, "parent": 40}}})");
   const auto genre = DisplayTreeUtil::get<ColorTextField>(*stage().getChildAt(0), "genre");
+  const auto band = DisplayTreeUtil::get<Image>(*stage().getChildAt(0), "genreBand");
   const std::tuple<std::int32_t, const char*, std::uint32_t> cases[] = {
       {1, "Science", 0x44AFFF}, {7, "Stars", 0x44AFFF}, {9, "Lost", 0x00FF00}};
   for (const auto& [id, name, outline] : cases) {
@@ -175,12 +177,15 @@ TEST_F(QuizPanel, AGenreIsOutlinedInTheColourOfItsTopGenre) {
     question->setQuestion(quiz);
     EXPECT_EQ(genre->text(), name);
     EXPECT_EQ(genre->outlineColor(), outline) << id;
+    EXPECT_EQ(band->color(), outline) << id;
+    EXPECT_TRUE(band->visible()) << id;
   }
-  // A genre that the master data does not know leaves no name.
+  // A genre that the master data does not know leaves no name, and no band.
   QuizData unknown;
   unknown.genre = 3;
   question->setQuestion(unknown);
   EXPECT_EQ(genre->text(), "");
+  EXPECT_FALSE(band->visible());
 }
 
 TEST_F(QuizPanel, ADelayBeyondTheLimitShowsZeroInEitherMode) {

@@ -19,7 +19,6 @@
 #include "scene/quest/ui/QuizQuestionUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
-#include "sorv/text/ColorTextField.h"
 #include "sorv/text/PartialBitmapFont.h"
 #include "sound/SoundManager.h"
 
@@ -64,7 +63,6 @@ void QuizAnswerPhase::onBuilt(const Ref<BuiltLayout>& layout) {
   displayLayout = layout;
   displaySprite = layout->root();
   quizQuestion = make<QuizQuestionUI>(layout->get<Sprite>("QuestionGroup"), control);
-  genreText = layout->get<ColorTextField>("genre");
   const Ref<Sprite> group = layout->get<Sprite>("OptionGroup");
   for (std::int32_t i = 0; i < NUM_OPTIONS; ++i) {
     quizOptions[static_cast<std::size_t>(i)] =
@@ -91,9 +89,6 @@ void QuizAnswerPhase::start(const QuestSceneControl::PhaseArgs& args) {
   std::string charSet = quiz->question;
   for (const std::string& text : quiz->options) charSet += " " + text;
   quizQuestion->setQuestion(*quiz);
-  if (const Ref<QuizGenreDef> genre = GameSetting::getQuizGenre(quiz->genre)) {
-    genreText->setOutlineColor(static_cast<std::uint32_t>(genre->color));
-  }
   const Ref<PartialBitmapFont> font = quizQuestion->createAndRegisterBitmaptFont(charSet);
   fontHeld = true;
   for (std::int32_t i = 0; i < NUM_OPTIONS; ++i) {

@@ -6,7 +6,6 @@
 
 namespace vyx {
 
-class ColorTextField;
 class QuizOptionUI;
 class QuizQuestionUI;
 struct QuizData;
@@ -45,7 +44,6 @@ private:
 
   Ref<QuizData> quiz;
   Ref<QuizQuestionUI> quizQuestion;
-  Ref<ColorTextField> genreText;
   std::array<Ref<QuizOptionUI>, NUM_OPTIONS> quizOptions;
   bool fontHeld = false;
 };

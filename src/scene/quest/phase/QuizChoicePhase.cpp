@@ -11,6 +11,7 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/QuizBackgroundUI.h"
+#include "scene/quest/ui/QuizQuestionUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
@@ -87,13 +88,10 @@ void ChoiceOptionUI::setDifficulty(const QuizData& quiz) {
 void ChoiceOptionUI::setQuiz(const Ref<QuizData>& quiz) {
   currentQuiz = quiz;
   if (!quiz) return;
-  if (const Ref<QuizGenreDef> genre = GameSetting::getQuizGenre(quiz->genre)) {
-    const Ref<QuizGenreDef> parent = genre->parent > 0 ? GameSetting::getQuizGenre(genre->parent) : nullptr;
-    genreText->setOutlineColor(static_cast<std::uint32_t>(parent ? parent->color : genre->color));
-    genreText->setText(genre->name);
-  } else {
-    genreText->setText("");
-  }
+  const Ref<QuizGenreDef> genre = GameSetting::getQuizGenre(quiz->genre);
+  if (genre) genreText->setOutlineColor(genreColor(*genre));
+  genreText->setText(genre ? genre->name : "");
+  tintGenreBand(*displaySprite, genre.get());
   genreText->setVisible(true);
   setDifficulty(*quiz);
   if (questionField) questionField->setText(shortQuestion(quiz->question));
@@ -121,6 +119,7 @@ void ChanceChoiceOptionUI::setQuiz(const Ref<QuizData>& chanceQuiz) {
   const Ref<ChanceQuizParam>& param = chanceQuiz->chanceQuizParam;
   const Ref<QuizGenreDef> genre = GameSetting::getQuizGenre(chanceQuiz->genre);
   genreText->setText(genre ? genre->name : "");
+  tintGenreBand(*displaySprite, genre.get());
   genreText->setVisible(true);
   setDifficulty(*chanceQuiz);
   SkillEffectInfoUI& info = effectInfo();

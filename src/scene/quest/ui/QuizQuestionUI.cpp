@@ -23,13 +23,19 @@ constexpr std::int32_t STATUS_BLUNT = 7;
 /// Fast enough to show the rest of a question within one frame.
 constexpr double REVEAL_SPEED = 2000;
 
-/// A sub-genre's questions wear the colour of their parent genre.
+}  // namespace
+
 std::uint32_t genreColor(const QuizGenreDef& genre) {
   const Ref<QuizGenreDef> parent = genre.parent > 0 ? GameSetting::getQuizGenre(genre.parent) : nullptr;
   return static_cast<std::uint32_t>((parent ? parent->color : genre.color)) & 0xFFFFFF;
 }
 
-}  // namespace
+void tintGenreBand(const DisplayObjectContainer& panel, const QuizGenreDef* genre) {
+  const Ref<Mesh> band = DisplayTreeUtil::find<Mesh>(panel, "genreBand");
+  if (!band) return;
+  band->setVisible(genre != nullptr);
+  if (genre) band->setColor(genreColor(*genre));
+}
 
 QuizQuestionUI::QuizQuestionUI(Ref<Sprite> display, QuestSceneControl* control)
     : QuestUIBase(std::move(display), control) {
@@ -48,6 +54,7 @@ void QuizQuestionUI::setQuestion(const QuizData& quiz) {
     const Ref<QuizGenreDef> genre = GameSetting::getQuizGenre(quiz.genre);
     genreField->setText(genre ? genre->name : std::string());
     if (genre) genreField->setOutlineColor(genreColor(*genre));
+    tintGenreBand(*displaySprite, genre.get());
   }
   if (difficultyField) {
     const auto hardest = static_cast<int>(GameSetting::rule()->difficultyBorders.size()) - 1;

@@ -8,10 +8,17 @@
 namespace vyx {
 
 class ColorTextField;
+class DisplayObjectContainer;
 class Image;
 class PartialBitmapFont;
 class TypingTextField;
 struct QuizData;
+struct QuizGenreDef;
+
+/// The colour that a genre's questions wear: their parent genre's, for a sub-genre.
+std::uint32_t genreColor(const QuizGenreDef& genre);
+/// Tints the band under a genre's name, "genreBand" if the panel has one, in the genre's colour; hides it for none.
+void tintGenreBand(const DisplayObjectContainer& panel, const QuizGenreDef* genre);
 
 /// The question of a quiz turn: its text, typed in, its genre and difficulty, and the answer timer with its gauge. The
 /// timer only shows the time: the server decides when it is over. The cooperative quizzes derive from it.
