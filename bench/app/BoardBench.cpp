@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <ctime>
 
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
@@ -12,6 +11,7 @@
 #include "platform/display/render/Painter.h"
 #include "scene/friend/FriendScene.h"
 #include "support/app/Game.h"
+#include "support/base/ThreadClock.h"
 #include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
 
@@ -43,12 +43,6 @@ int paintedFrame() {
   return Display::framesDrawn() == before ? 0 : Display::painter().drawCount();
 }
 
-double cpuMillis() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-}
-
 /// Main-thread CPU of a frame that the painter draws whole, or of one that it may keep, on average.
 double frameMillis(bool whole) {
   constexpr int FRAMES = 30;
@@ -56,10 +50,10 @@ double frameMillis(bool whole) {
   for (int frame = 0; frame < FRAMES; ++frame) {
     if (whole) Display::painter().redrawWhole();
     Display::setRequiresRedraw();
-    const double start = cpuMillis();
+    const double start = threadCpuMillis();
     game().step();
     glFinish();
-    spent += cpuMillis() - start;
+    spent += threadCpuMillis() - start;
   }
   return spent / FRAMES;
 }

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 
 #include "journeys/AtHome.h"
@@ -13,6 +12,7 @@
 #include "server/Players.h"
 #include "support/app/Game.h"
 #include "support/base/AllocationCount.h"
+#include "support/base/ThreadClock.h"
 #include "support/engine/Shown.h"
 
 namespace vyx {
@@ -29,12 +29,6 @@ struct Figures {
   /// Pixels of the kept picture painted again.
   double redrawnAreaPerFrame = 0;
 };
-
-double cpuMillis() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-}
 
 /// A player at the end of the tutorial with that many books, logged in at home with the welcome closed.
 void logInWithBooks(Game& game, int count) {
@@ -62,11 +56,11 @@ Figures measureFrames(Game& game, Change change) {
   std::int64_t draws = 0;
   double area = 0;
   for (int frame = 0; frame < FRAMES; ++frame) {
-    const double start = cpuMillis();
+    const double start = threadCpuMillis();
     const std::size_t allocated = allocationCount();
     change(frame);
     game.step();
-    cpu += cpuMillis() - start;
+    cpu += threadCpuMillis() - start;
     allocations += allocationCount() - allocated;
     draws += Display::painter().drawCount();
     area += Display::painter().redrawnArea();

@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/display/render/Painter.h"
 #include "support/app/Game.h"
+#include "support/base/ThreadClock.h"
 
 namespace vyx {
 namespace {
@@ -32,17 +32,11 @@ double residentMiB() {
   return resident * getpagesize() / (1 << 20);
 }
 
-double cpuMillis() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-}
-
 Figures boot() {
   Game game;
   game.waitFor("TitleScene");
   game.screen();
-  return {0, cpuMillis(), residentMiB(), Display::painter().drawCount()};
+  return {0, threadCpuMillis(), residentMiB(), Display::painter().drawCount()};
 }
 
 std::optional<Figures> bootInNewProcess() {

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 #include "engine/Engine.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/render/Painter.h"
@@ -11,18 +9,12 @@
 #include "server/Server.h"
 #include "support/app/Game.h"
 #include "support/base/AllocationCount.h"
+#include "support/base/ThreadClock.h"
 
 namespace vyx {
 namespace {
 
 constexpr int ROWS = 6;
-
-/// The CPU time of this thread: the client's own work, without the threads of the software renderer.
-double threadSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
 
 /// One game for the process, on the room list of zone 1, with the scheduler off so that nothing else changes.
 Game& game() {
@@ -89,12 +81,12 @@ void RoomListFrame(benchmark::State& state) {
   std::int64_t draws = 0;
   for ([[maybe_unused]] const auto& iteration : state) {
     const Value answer = sixChangedRooms(++turn);
-    const double start = threadSeconds();
+    const double start = threadCpuMillis() / 1e3;
     const std::size_t before = allocationCount();
     zone.packetReceived(answer);
     player.step();
     allocations += allocationCount() - before;
-    state.SetIterationTime(threadSeconds() - start);
+    state.SetIterationTime(threadCpuMillis() / 1e3 - start);
     draws += Display::painter().drawCount();
   }
   Display::setPaintsFrames(false);

@@ -1,25 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 #include "engine/Engine.h"
 #include "platform/display/render/GpuImage.h"
 #include "protocol/ValueJson.h"
 #include "scene/talk/TalkScene.h"
 #include "sorv/text/TypingTextField.h"
 #include "support/app/Game.h"
+#include "support/base/ThreadClock.h"
 
 namespace vyx {
 namespace {
 
 constexpr int SENTENCES = 400;
 constexpr Point ON_THE_STAGE(320, 500);
-
-double cpuMillis() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-}
 
 /// Two speakers who take turns, each with a voice and a moving mouth, so that every new line moves the name plate,
 /// dims the other, starts a voice and switches the lip sync.
@@ -60,7 +53,7 @@ void TalkSentence(benchmark::State& state) {
     const std::uint64_t uploadsBefore = GpuImage::uploadCount();
     state.ResumeTiming();
 
-    const double began = cpuMillis();
+    const double began = threadCpuMillis();
     game.tap(ON_THE_STAGE);
     ++frames;
     // Until the first character of the new line is on show, so that its text is laid out too.
@@ -68,7 +61,7 @@ void TalkSentence(benchmark::State& state) {
       game.stepMillis(16);
       ++frames;
     }
-    millis += cpuMillis() - began;
+    millis += threadCpuMillis() - began;
     uploads += GpuImage::uploadCount() - uploadsBefore;
   }
   state.counters["cpuMillis"] = benchmark::Counter(millis, benchmark::Counter::kAvgIterations);

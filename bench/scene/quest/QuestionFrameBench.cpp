@@ -1,6 +1,5 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include "base/Utf.h"
 #include "platform/display/Image.h"
@@ -15,20 +14,13 @@
 #include "sorv/text/PartialBitmapFont.h"
 #include "sorv/text/TypingTextField.h"
 #include "support/base/AllocationCount.h"
+#include "support/base/ThreadClock.h"
 #include "support/data/TestData.h"
 #include "support/layout/LayoutFixture.h"
 #include "support/scene/quest/FakeQuestControl.h"
 
 namespace vyx {
 namespace {
-
-/// Milliseconds of CPU that this thread, the client's only one, has used: the software renderer's threads stand in
-/// for a GPU and are left out.
-double threadMillis() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 template <class T>
 Ref<T> named(Ref<T> object, const char* name) {
@@ -143,9 +135,9 @@ void QuestionFrame(benchmark::State& state) {
   for ([[maybe_unused]] const auto& iteration : state) {
     // With a range of 1 the same question comes again, so that no glyph is drawn from its outline; 2 paints nothing.
     const Ref<QuizData> quiz = state.range(0) == 1 ? first : quizzes.next();
-    const double started = threadMillis();
+    const double started = threadCpuMillis();
     screen.showQuestion(quiz);
-    ownMillis += threadMillis() - started;
+    ownMillis += threadCpuMillis() - started;
     state.PauseTiming();
     drawCalls += Display::painter().drawCount();
     for (int i = 0; i < 30; ++i) {
