@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/master/GameSetting.h"
+#include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
@@ -412,6 +413,40 @@ TEST(Rooms, AReadyPlayerWhoseConnectionIsTooSlowIsWarnedAndThenLeavesTheRoom) {
   EXPECT_EQ(game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM), 1);
   EXPECT_FALSE(game.server->rooms.roomOf(UserDataWrapper::data()->uid));
   EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));
+}
+
+TEST(Rooms, AFriendsSeatTellsTheAbilityOfTheFriendsCellOnTheBoard) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  game.waitFor("MatchingScene/btn_ready");
+  RoomPanel& room = *scene->panel<RoomPanel>();
+  game.waitUntil("a member", [&] { return room.playerSprites()[1]->profile() != nullptr; });
+  game.server->scheduler.enabled = false;
+  const Ref<UserProfileData> member = room.playerSprites()[1]->profile();
+  ASSERT_FALSE(UserDataWrapper::friendPart().isFriend(member->encodedUid));
+  EXPECT_FALSE(game.find("MatchingScene/player1/btn_friend"));
+
+  // The member becomes a friend with a cell on the player's board; the next detail shows the seat's button.
+  const auto& abilities = GameSetting::def()->friendAbilityMap;
+  ASSERT_GT(abilities.size(), 0);
+  const auto [slot, ability] = *abilities.begin();
+  UserDataWrapper::friendPart().addFriend(member);
+  auto cell = make<BoardData>();
+  cell->encodedUid = member->encodedUid;
+  cell->boardIndex = slot;
+  UserDataWrapper::friendPart().addFriendData(cell);
+  game.waitFor("MatchingScene/player1/btn_friend");
+  EXPECT_FALSE(game.find("MatchingScene/player1/btn_unionMember"));
+  game.tap("MatchingScene/player1/btn_friend");
+  game.waitForText(VyxUtil::getFriendAbilityName(ability));
+  game.shot("rooms-friend-ability");
+  // A second tap closes it.
+  game.tap("MatchingScene/player1/btn_friend");
+  game.waitUntil("the balloon's close", [&] { return !game.sees(VyxUtil::getFriendAbilityName(ability)); });
 }
 
 TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {
