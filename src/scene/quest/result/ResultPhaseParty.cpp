@@ -114,16 +114,14 @@ void ResultPhase::showUserProfileDialog(std::int32_t encodedUid) {
   if (profileDialog) profileDialog->dispose();
   profileDialog = Navigator::get().showUserProfile(
       shown, bind([this](const std::string& action, const Ref<UserProfileData>& chosen) {
-        FriendDataManager::processItemEventHandler(action, chosen,
-                                                   bind([this](const Ref<UserProfileData>& confirmed, bool apply) {
-                                                     // The open profile follows the change once it is applied.
-                                                     FriendDataManager::processFriendRequest(
-                                                         confirmed, apply, bind([this] {
-                                                           if (const auto dialog =
-                                                                   profileDialog.as<UserProfileDialog2>())
-                                                             dialog->refresh();
-                                                         }));
-                                                   }));
+        FriendDataManager::processItemEventHandler(
+            action, chosen, bind([this](const Ref<UserProfileData>& confirmed, bool apply) {
+              // The open profile follows the change once it is applied.
+              FriendDataManager::processFriendRequest(confirmed, apply, bind([this] {
+                                                        if (const auto dialog = profileDialog.as<UserProfileDialog2>())
+                                                          dialog->refresh();
+                                                      }));
+            }));
       }));
 }
 
