@@ -11,7 +11,9 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
+#include "platform/controls/text/TextInput.h"
 #include "protocol/VyxConstants.h"
+#include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/matching/MatchingMemberDeckDialog.h"
 #include "scene/matching/MatchingScene.h"
@@ -22,6 +24,7 @@
 #include "scene/matching/ZonePanel.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/result/ResultPlayerUI.h"
 #include "server/Players.h"
 #include "server/Server.h"
 #include "server/battle/Battle.h"
@@ -31,6 +34,7 @@ namespace vyx {
 namespace {
 
 using Requests = VyxServletConstants;
+using P = VyxPacketConstants;
 using Progress = NoticeFlagData;
 using testing::ElementsAre;
 
@@ -413,6 +417,44 @@ TEST(Rooms, AReadyPlayerWhoseConnectionIsTooSlowIsWarnedAndThenLeavesTheRoom) {
   EXPECT_EQ(game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM), 1);
   EXPECT_FALSE(game.server->rooms.roomOf(UserDataWrapper::data()->uid));
   EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));
+}
+
+TEST(Rooms, AtThePartysResultALineShowsOverTheSendersPanelAndAStampGoesToTheBattle) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  startPartyQuest(game, *scene);
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  // The room outlives the battle, and the player writes once the pages are read.
+  tapThroughPages(game, phase, "rooms-result-chat");
+
+  game.tap("btn_chat");
+  game.waitFor("communityMenu/btn_remark");
+  game.tap("communityMenu/message");
+  game.type("Well played");
+  game.tap("communityMenu/btn_remark");
+  const Ref<ResultPlayerUI> mine = phase.getPlayerPanel(quest->getMyPlayerIndex());
+  ASSERT_TRUE(mine);
+  game.waitUntil("the line over my panel", [&] { return mine->isBalloonOpen(); });
+  game.shot("rooms-result-chat");
+  const int stamps = battle->receivedCount(P::QUEST_C_EMOTION);
+  game.tap("communityMenu/btn_stamp1");
+  game.waitUntil("the stamp on the battle", [&] { return battle->receivedCount(P::QUEST_C_EMOTION) == stamps + 1; });
+
+  // A line that the server answers with nothing counts as refused, though nobody says so: it stays to be sent again.
+  game.server->on(Requests::GENERAL_MATCHING_CHAT, [] { return Value(); });
+  game.wait(GameSetting::rule()->matchingChatAndEmotionIntervalTime / 1000.0 + 0.1);
+  game.tap("communityMenu/message");
+  game.type("Again");
+  const int lines = game.server.count(Requests::GENERAL_MATCHING_CHAT);
+  game.tap("communityMenu/btn_remark");
+  game.waitUntil("the line's answer", [&] { return game.server.count(Requests::GENERAL_MATCHING_CHAT) == lines + 1; });
+  game.wait(0.5);
+  EXPECT_FALSE(game.find("MessageDialog"));
+  EXPECT_EQ(game.find("communityMenu/message").as<TextInput>()->text(), "Again");
 }
 
 TEST(Rooms, AFriendsSeatTellsTheAbilityOfTheFriendsCellOnTheBoard) {
