@@ -443,6 +443,9 @@ TEST(Rooms, AtThePartysResultALineShowsOverTheSendersPanelAndAStampGoesToTheBatt
   const int stamps = battle->receivedCount(P::QUEST_C_EMOTION);
   game.tap("communityMenu/btn_stamp1");
   game.waitUntil("the stamp on the battle", [&] { return battle->receivedCount(P::QUEST_C_EMOTION) == stamps + 1; });
+  // The battle tells the party, and the stamp plays over the sender's panel.
+  game.waitUntil("the stamp on the screen", [&] { return game.find("stamp1") != nullptr; });
+  game.shot("rooms-result-stamp");
 
   // A line that the server answers with nothing counts as refused, though nobody says so: it stays to be sent again.
   game.server->on(Requests::GENERAL_MATCHING_CHAT, [] { return Value(); });

@@ -287,7 +287,8 @@ ui.layout([
     ui.plate('', [16, 0, 608, 188], 'panel'),
     ui.input('message', [32, 16, 420, 72]),
     ui.button('btn_remark', [468, 16, 140, 72], '%result.button.chat', 'primary'),
-    [ui.iconButton('btn_stamp' + i, [32 + i * 118, 104, 104, 72], ['hearts', 'sun', 'surprised', 'sad-crab', 'thumb-up'][i]) for i in std.range(0, 4)],
+    // Each button wears the stamp that it sends, as in the rooms.
+    [ui.imageButton('btn_stamp' + i, [44 + i * 118, 100, 80, 80], 'stamp0@' + i + '_0', 'PUSH') for i in std.range(0, 4)],
   ]) + ui.set({ alpha: 0 }) + ui.fades(),
   ui.group('playerGroup', [0, 932], [player(slot) for slot in [0, 1, 2, 3]]),
   ui.group('QuizScoreDetails', [0, 0], [
