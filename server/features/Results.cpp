@@ -10,6 +10,7 @@
 #include "protocol/records/BattleRecords.h"
 #include "protocol/records/GameDef.h"
 #include "protocol/records/QuestRecords.h"
+#include "protocol/records/SocialRecords.h"
 #include "server/Players.h"
 #include "server/Server.h"
 #include "server/battle/BattleResult.h"
@@ -32,6 +33,7 @@ constexpr int NUM_DECK_SLOTS = 7;
 constexpr std::int32_t RANK_OF_THE_FOURTH_CHAPTER = 4;
 /// The status of a room that still exists.
 constexpr std::int32_t ROOM_OPEN = 1;
+constexpr std::int32_t CHAT_ACCEPTED = 1;
 
 /// The answer that credited a battle, so that asking again gives the same, marked as acquired. The battles of a chain
 /// share their session and are told apart by their place in it. The battles live with the server's run and number
@@ -366,6 +368,20 @@ struct ResultParties : Object {
     return Value::array({Value::ofInts({ROOM_OPEN}), room});
   }
 
+  /// A line written at the result goes to the party's people on the room's channel, the writer too, as in a room.
+  void chat(Request& request, const std::string& line) {
+    if (roomDetail(request).isNull()) return;
+    auto mail = make<PrivateMailData>();
+    mail->sender = publicIdOf(request.uid);
+    mail->senderName = loadPlayer(server, request.uid)->playerName;
+    mail->message = line;
+    auto packet = make<Packet>();
+    packet->type = Ids::GENERAL_MATCHING_PUSH;
+    packet->payloadInt = IntList{Ids::GENERAL_MATCHING_CHAT};
+    packet->payloadObj0 = Value(mail);
+    server.channels.push(request.uid, PushChannels::MATCH, Value(packet));
+  }
+
   /// The party goes back to the room that its quest was started from, without the members who left the result.
   Value moveToRoom(Request& request) {
     const Ref<Battle> battle = server.battles.latestOf(request.uid);
@@ -422,6 +438,16 @@ void addResults(Server& server) {
   server.on(Ids::GENERAL_DETAIL_MATCHING_ROOM, [parties, rooms](Request& request) {
     if (Value room = parties->roomDetail(request); !room.isNull()) return room;
     return rooms ? rooms(request) : Value();
+  });
+  // The room chat of a party whose room is the result's: the rooms judge the line, and the result carries it.
+  const Servlets::Handler chat = server.handlerOf(Ids::GENERAL_MATCHING_CHAT);
+  server.on(Ids::GENERAL_MATCHING_CHAT, [parties, chat](Request& request) {
+    Value answer = chat ? chat(request) : Value::ofInt(0);
+    const Value& text = request.packet.payloadObj0;
+    if (answer.integerOr(0) == CHAT_ACCEPTED && text.isText() && !request.server.rooms.roomOf(request.uid)) {
+      parties->chat(request, text.text());
+    }
+    return answer;
   });
   // A party of the stand-in's cast has no room of the rooms' to leave or to move to, unless the rooms say otherwise.
   if (!server.handlerOf(Ids::GENERAL_LEAVE_MATCHING_ROOM)) {

@@ -23,6 +23,12 @@
 #include "ui/social/UserProfileDialog2.h"
 
 namespace vyx {
+namespace {
+
+/// Seconds between a party's start and the battle's set-up.
+constexpr double QUEST_START_DELAY = 0.8;
+
+}  // namespace
 
 void VyxNavigator::toTitle() {
   Engine::switchScene(make<TitleScene>());
@@ -59,7 +65,9 @@ void VyxNavigator::toMatching(bool isStory, std::int32_t areaId, const Ref<Match
 }
 
 void VyxNavigator::toQuest(const Ref<QuestMatchingResult>& result, bool resume) {
-  Engine::switchScene(make<QuestScene>(result, resume));
+  if (resume) return Engine::switchScene(make<QuestScene>(result, resume));
+  // A party's quest comes in with a wipe, a little after the room's starting sound.
+  Engine::switchScene(make<QuestScene>(result, false), TransitionEffect::TYPE_WIPE, QUEST_START_DELAY);
 }
 
 // The lower bar has covered the screen, and the shop loads behind the cover.

@@ -131,6 +131,19 @@ TEST(Result, APartyThatStaysTogetherIsMovedOnOnceEveryMemberHasChecked) {
   quest.game.waitFor("WorldScene");
 }
 
+TEST(Result, ARoomChannelThatTheServerClosesIsOpenedAgainByTheNextPoll) {
+  FinishedQuest quest;
+  quest.playToTheEnd(true);
+  quest.enterResult();
+  const std::int32_t uid = UserDataWrapper::data()->uid;
+  const auto channels = [&quest, uid] { return quest.game.server->channels.peers(uid, "ws/match").size(); };
+  quest.game.waitUntil("the room's channel", [&] { return channels() == 1; });
+  quest.game.server->channels.closeAll(uid);
+  quest.game.waitUntil("the channel's close", [&] { return channels() == 0; });
+  // The poll after the close finds the channel not connected and opens it again, without waiting for a failure.
+  quest.game.waitUntil("the channel again", [&] { return channels() == 1; });
+}
+
 TEST(Result, AClientThatComesBackToItsResultSeesTheChoicesMadeSoFar) {
   FinishedQuest quest;
   quest.playToTheEnd(true);

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "data/master/GameSetting.h"
+#include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
+#include "platform/controls/text/TextInput.h"
 #include "protocol/VyxConstants.h"
+#include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/matching/MatchingMemberDeckDialog.h"
 #include "scene/matching/MatchingScene.h"
@@ -21,6 +24,7 @@
 #include "scene/matching/ZonePanel.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/result/ResultPlayerUI.h"
 #include "server/Players.h"
 #include "server/Server.h"
 #include "server/battle/Battle.h"
@@ -30,6 +34,7 @@ namespace vyx {
 namespace {
 
 using Requests = VyxServletConstants;
+using P = VyxPacketConstants;
 using Progress = NoticeFlagData;
 using testing::ElementsAre;
 
@@ -412,6 +417,81 @@ TEST(Rooms, AReadyPlayerWhoseConnectionIsTooSlowIsWarnedAndThenLeavesTheRoom) {
   EXPECT_EQ(game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM), 1);
   EXPECT_FALSE(game.server->rooms.roomOf(UserDataWrapper::data()->uid));
   EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));
+}
+
+TEST(Rooms, AtThePartysResultALineShowsOverTheSendersPanelAndAStampGoesToTheBattle) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  startPartyQuest(game, *scene);
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  // The room outlives the battle, and the player writes once the pages are read.
+  tapThroughPages(game, phase, "rooms-result-chat");
+
+  game.tap("btn_chat");
+  game.waitFor("communityMenu/btn_remark");
+  game.tap("communityMenu/message");
+  game.type("Well played");
+  game.tap("communityMenu/btn_remark");
+  const Ref<ResultPlayerUI> mine = phase.getPlayerPanel(quest->getMyPlayerIndex());
+  ASSERT_TRUE(mine);
+  game.waitUntil("the line over my panel", [&] { return mine->isBalloonOpen(); });
+  game.shot("rooms-result-chat");
+  const int stamps = battle->receivedCount(P::QUEST_C_EMOTION);
+  game.tap("communityMenu/btn_stamp1");
+  game.waitUntil("the stamp on the battle", [&] { return battle->receivedCount(P::QUEST_C_EMOTION) == stamps + 1; });
+  // The battle tells the party, and the stamp plays over the sender's panel.
+  game.waitUntil("the stamp on the screen", [&] { return game.find("stamp1") != nullptr; });
+  game.shot("rooms-result-stamp");
+
+  // A line that the server answers with nothing counts as refused, though nobody says so: it stays to be sent again.
+  game.server->on(Requests::GENERAL_MATCHING_CHAT, [] { return Value(); });
+  game.wait(GameSetting::rule()->matchingChatAndEmotionIntervalTime / 1000.0 + 0.1);
+  game.tap("communityMenu/message");
+  game.type("Again");
+  const int lines = game.server.count(Requests::GENERAL_MATCHING_CHAT);
+  game.tap("communityMenu/btn_remark");
+  game.waitUntil("the line's answer", [&] { return game.server.count(Requests::GENERAL_MATCHING_CHAT) == lines + 1; });
+  game.wait(0.5);
+  EXPECT_FALSE(game.find("MessageDialog"));
+  EXPECT_EQ(game.find("communityMenu/message").as<TextInput>()->text(), "Again");
+}
+
+TEST(Rooms, AFriendsSeatTellsTheAbilityOfTheFriendsCellOnTheBoard) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  game.waitFor("MatchingScene/btn_ready");
+  RoomPanel& room = *scene->panel<RoomPanel>();
+  game.waitUntil("a member", [&] { return room.playerSprites()[1]->profile() != nullptr; });
+  game.server->scheduler.enabled = false;
+  const Ref<UserProfileData> member = room.playerSprites()[1]->profile();
+  ASSERT_FALSE(UserDataWrapper::friendPart().isFriend(member->encodedUid));
+  EXPECT_FALSE(game.find("MatchingScene/player1/btn_friend"));
+
+  // The member becomes a friend with a cell on the player's board; the next detail shows the seat's button.
+  const auto& abilities = GameSetting::def()->friendAbilityMap;
+  ASSERT_GT(abilities.size(), 0);
+  const auto [slot, ability] = *abilities.begin();
+  UserDataWrapper::friendPart().addFriend(member);
+  auto cell = make<BoardData>();
+  cell->encodedUid = member->encodedUid;
+  cell->boardIndex = slot;
+  UserDataWrapper::friendPart().addFriendData(cell);
+  game.waitFor("MatchingScene/player1/btn_friend");
+  EXPECT_FALSE(game.find("MatchingScene/player1/btn_unionMember"));
+  game.tap("MatchingScene/player1/btn_friend");
+  game.waitForText(VyxUtil::getFriendAbilityName(ability));
+  game.shot("rooms-friend-ability");
+  // A second tap closes it.
+  game.tap("MatchingScene/player1/btn_friend");
+  game.waitUntil("the balloon's close", [&] { return !game.sees(VyxUtil::getFriendAbilityName(ability)); });
 }
 
 TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {

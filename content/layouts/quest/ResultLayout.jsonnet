@@ -250,7 +250,7 @@ local player(slot) = ui.group('player' + slot, [(640 - 4 * PW - 3 * GAP) / 2 + s
       { twname: 'size' + n, time: 0.01, properties: { y: 6 - 28 * n } }
       for n in [0, 1, 2, 3]
     ]),
-  ]) + ui.set({ alpha: 0 }) + ui.tweens([
+  ]) + ui.set({ alpha: 0 }) + ui.untouchable + ui.tweens([
     { twname: 'show', time: 0.2, properties: { alpha: 1 } },
     { twname: 'hide', time: 0.3, properties: { alpha: 0 } },
   ]),
@@ -282,13 +282,15 @@ ui.layout([
   ui.iconButton('btn_chat', [536, 16, 80, 76], 'talk'),
   ui.quad('', [-theme.margin, 900, ui.everywhere[2], 244], theme.night) + ui.untouchable,
   ui.plate('', [-theme.margin, 900, ui.everywhere[2], 244], 'bar'),
-  ui.group('playerGroup', [0, 932], [player(slot) for slot in [0, 1, 2, 3]]),
+  // The chat menu lies under the party, so that a member's balloon shows over it.
   ui.group('communityMenu', [0, 736], [
     ui.plate('', [16, 0, 608, 188], 'panel'),
     ui.input('message', [32, 16, 420, 72]),
     ui.button('btn_remark', [468, 16, 140, 72], '%result.button.chat', 'primary'),
-    [ui.iconButton('btn_stamp' + i, [32 + i * 118, 104, 104, 72], ['hearts', 'sun', 'surprised', 'sad-crab', 'thumb-up'][i]) for i in std.range(0, 4)],
+    // Each button wears the stamp that it sends, as in the rooms.
+    [ui.imageButton('btn_stamp' + i, [44 + i * 118, 100, 80, 80], 'stamp0@' + i + '_0', 'PUSH') for i in std.range(0, 4)],
   ]) + ui.set({ alpha: 0 }) + ui.fades(),
+  ui.group('playerGroup', [0, 932], [player(slot) for slot in [0, 1, 2, 3]]),
   ui.group('QuizScoreDetails', [0, 0], [
     ui.shade(),
     ui.dialog('sprite', 560, 520, '%result.details.title', [

@@ -54,8 +54,9 @@ void MatchingMemberDeckDialog::bindLayout(const BuiltLayout& layout) {
                                         }));
   }
   layout.get("btn_close")->addEventListener(Event::TRIGGERED, bind([this] {
-                                              TweenAnimator::startItself(displaySprite, "hide", false,
-                                                                         bind([this] { close(); }));
+                                              if (!TweenAnimator::startItself(displaySprite, "hide", false,
+                                                                              bind([this] { close(); })))
+                                                close();
                                             }));
 }
 

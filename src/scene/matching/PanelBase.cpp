@@ -20,7 +20,10 @@ void PanelBase::setup(const Ref<TaskQueue>& /*queue*/, const std::optional<Panel
 
 void PanelBase::show(int type) {
   setVisible(true);
-  TweenAnimator::startItself(pageSprite, type == TYPE_NEXT ? "appear" : "comeBack", true, bind([this] { start(); }));
+  // A page without its tween starts at once, or it would never take a touch.
+  if (!TweenAnimator::startItself(pageSprite, type == TYPE_NEXT ? "appear" : "comeBack", true,
+                                  bind([this] { start(); })))
+    start();
 }
 
 void PanelBase::finish() {
@@ -30,8 +33,9 @@ void PanelBase::finish() {
 }
 
 void PanelBase::hide(int type) {
-  TweenAnimator::startItself(pageSprite, type == TYPE_NEXT ? "nextPage" : "return", true,
-                             bind([this] { setVisible(false); }));
+  if (!TweenAnimator::startItself(pageSprite, type == TYPE_NEXT ? "nextPage" : "return", true,
+                                  bind([this] { setVisible(false); })))
+    setVisible(false);
 }
 
 void PanelBase::startDelayedCall() {

@@ -43,9 +43,29 @@ PlayerSprite::PlayerSprite(Ref<Sprite> displaySprite, MatchingScene& scene)
   }
   checkButton_ = DisplayTreeUtil::find<ContainerButton>(*playerInfo_, "btn_check");
   if (checkButton_) checkButton_->addEventListener(Event::TRIGGERED, bind(&PlayerSprite::onCheck));
-  // The boards of friends and guild members are not shown in the rooms of the sample game.
-  for (const char* name : {"btn_friend", "btn_unionMember"})
-    DisplayTreeUtil::get(*playerInfo_, name)->setVisible(false);
+  // Each shows only for a member who is a friend or in the player's guild, and tells that member's board cell.
+  friendButton_->setVisible(false);
+  guildButton_->setVisible(false);
+  friendButton_->addEventListener(Event::TRIGGERED, bind(&PlayerSprite::showFriendAbility));
+  guildButton_->addEventListener(Event::TRIGGERED, bind(&PlayerSprite::showGuildAbility));
+}
+
+void PlayerSprite::showFriendAbility() {
+  if (!callout_ || !profile_) return;
+  const Ref<BoardData> cell = UserDataWrapper::friendPart().getFriendData(profile_->encodedUid);
+  const Ref<FriendAbilityDef> ability = cell ? GameSetting::def()->friendAbilityMap.get(cell->boardIndex) : nullptr;
+  auto entries = ValueList::makeEmpty();
+  entries.push_back(Value(ability));
+  callout_->show(friendButton_, entries, 0);
+}
+
+void PlayerSprite::showGuildAbility() {
+  if (!callout_ || !profile_) return;
+  const Ref<BoardData> cell = UserDataWrapper::guildPart().getGuildBoardData(profile_->encodedUid);
+  const Ref<GuildAbilityDef> ability = cell ? GameSetting::def()->guildAbilityMap.get(cell->boardIndex) : nullptr;
+  auto entries = ValueList::makeEmpty();
+  entries.push_back(Value(ability));
+  callout_->show(guildButton_, entries, 0);
 }
 
 void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>& profile, std::int32_t state,
@@ -110,7 +130,10 @@ void PlayerSprite::showMessage(const std::string& message) {
   const int lines = std::max(1, static_cast<int>(std::ceil(text->textBounds().height / fontSize)));
   const std::string size = "size" + std::to_string(lines - 1);
   TweenAnimator::startItself(text, size, true);
-  TweenAnimator::startItself(mat, size, true, bind([this] { TweenAnimator::startItself(balloon_, "show", true); }));
+  if (!TweenAnimator::startItself(mat, size, true,
+                                  bind([this] { TweenAnimator::startItself(balloon_, "show", true); }))) {
+    TweenAnimator::startItself(balloon_, "show", true);
+  }
 }
 
 void PlayerSprite::onFrame() {

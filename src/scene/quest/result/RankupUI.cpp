@@ -70,13 +70,17 @@ void RankupUI::show(std::int32_t beforeRank, const IntList& newZoneList, const W
     const Ref<ItemParam> item = i < count ? rankupItems[i] : nullptr;
     rewards[static_cast<std::size_t>(i)]->setReward(item.get(), rankupItems.isNull() ? 2 : count - 1);
   }
+  // The warnings name the zone looked up last, -1 while none has been.
+  std::int32_t lastZoneId = -1;
   if (newZoneList.isNull()) {
-    Logger::warn("[RankupUI] newZoneList is null. beforeRank={}, zoneID={}", beforeRank, -1);
+    Logger::warn("[RankupUI] newZoneList is null. beforeRank={}, zoneID={}", beforeRank, lastZoneId);
+  } else if (!newZoneList.empty()) {
+    lastZoneId = newZoneList[newZoneList.size() - 1];
   }
   zones = zoneNames(newZoneList.vector());
   std::vector<std::int32_t> storyZones;
   if (newStoriesList.isNull()) {
-    Logger::warn("[RankupUI] newStoriesList is null. beforeRank={}, zoneID={}", beforeRank, -1);
+    Logger::warn("[RankupUI] newStoriesList is null. beforeRank={}, zoneID={}", beforeRank, lastZoneId);
   }
   for (const IntList& story : newStoriesList) storyZones.push_back(story.getOr(1));
   stories = zoneNames(storyZones);

@@ -241,6 +241,7 @@ void ResultPhase::layOutPages() {
     pages.erase(pages.begin() + p);
   }
   double y = pages.empty() ? 0 : pages.front().sprite->y();
+  double bottom = y;
   for (Page& page : pages) {
     page.sprite->setY(y);
     double running = 0;
@@ -253,9 +254,11 @@ void ResultPhase::layOutPages() {
       panel.getDisplaySprite()->setY(running);
       running += panel.panelHeight() + (i + 1 < page.panels.size() ? PAGE_GAP : 0);
     }
-    y += running + PAGE_GAP;
+    bottom = y + running;
+    y = bottom + PAGE_GAP;
   }
-  touchableQuad->setHeight(y);
+  // The field ends with the last page; the gap is only between pages.
+  touchableQuad->setHeight(bottom);
 }
 
 void ResultPhase::nextPanel() {

@@ -14,6 +14,7 @@
 #include "scene/quest/result/VotePanels.h"
 #include "ui/FriendDataManager.h"
 #include "ui/Navigator.h"
+#include "ui/social/UserProfileDialog2.h"
 
 namespace vyx {
 namespace {
@@ -80,7 +81,8 @@ void ResultPhase::onMoveMatching(const Ref<Packet>& /*packet*/) {
                                              PacketUtil::create(VyxServletConstants::QUEST_MOVE_MATCHING_ROOM_REQUEST),
                                              bind([this](const Value& answer) {
                                                // With a room, the server moves the party on the push channel.
-                                               if (answer.isNull()) control->sendFinishResult();
+                                               if (answer.isNull() || (answer.isArray() && answer.size() == 0))
+                                                 control->sendFinishResult();
                                              }));
                                        }),
                                        MOVE_MATCHING_DELAY);
@@ -112,10 +114,14 @@ void ResultPhase::showUserProfileDialog(std::int32_t encodedUid) {
   if (profileDialog) profileDialog->dispose();
   profileDialog = Navigator::get().showUserProfile(
       shown, bind([this](const std::string& action, const Ref<UserProfileData>& chosen) {
-        FriendDataManager::processItemEventHandler(action, chosen,
-                                                   bind([](const Ref<UserProfileData>& confirmed, bool apply) {
-                                                     FriendDataManager::processFriendRequest(confirmed, apply, {});
-                                                   }));
+        FriendDataManager::processItemEventHandler(
+            action, chosen, bind([this](const Ref<UserProfileData>& confirmed, bool apply) {
+              // The open profile follows the change once it is applied.
+              FriendDataManager::processFriendRequest(confirmed, apply, bind([this] {
+                                                        if (const auto dialog = profileDialog.as<UserProfileDialog2>())
+                                                          dialog->refresh();
+                                                      }));
+            }));
       }));
 }
 

@@ -28,6 +28,7 @@ public:
   bool equalsEncodedUid(std::int32_t encodedUid) const;
   Ref<Sprite> getCharacterSprite() const;
   std::int32_t getStatus() const { return status; }
+  bool isBalloonOpen() const { return balloonCloseTime != 0; }
   /// What the text of a balloon takes in milliseconds.
   static std::uint32_t balloonTimeOf(const std::string& message);
 

@@ -137,7 +137,8 @@ void ResultRoomWatch::checkChannel() {
   if (unanswered >= MAX_UNANSWERED_PINGS) {
     Logger::info("ResultPhase WebSocket disconnected ?");
     channel->reopen(bind([this](bool opened) { webSocketConnectionFailed = !opened; }));
-  } else if (webSocketConnectionFailed && unanswered == -1) {
+  } else if (unanswered < 0) {
+    // A channel that is not connected, whether its last open failed or it was closed under it, is opened again.
     webSocketConnectionFailed = false;
     channel->open(bind([this](bool opened) { webSocketConnectionFailed = !opened; }));
   }
@@ -209,9 +210,10 @@ void ResultRoomWatch::sendMessage() {
                               GameSetting::rule()->matchingChatAndEmotionIntervalTime / 1000.0);
   HttpConnector::main().sendRequest(
       PacketUtil::createWithObject(Ids::GENERAL_MATCHING_CHAT, Value(text)), bind([this](const Value& answer) {
+        // No answer counts as refused, though the player is not told so.
         if (answer.getOr(0).integerOr(0) != 0) {
           message->setText("");
-        } else {
+        } else if (!answer.isNull()) {
           MessageDialog::show(DialogTypes::TYPE_MESSAGE_CHECK, GameSetting::getUIText("friend.message.badword"), {});
         }
         SoundManager::playEffect("message_send");
