@@ -38,6 +38,8 @@ public:
   static constexpr double DAMAGE_NUMBER_DELAY = 0.35;
   /// The backdrop of a skill's or a critical number stands this far above the enemy.
   static constexpr double DAMAGE_BACKDROP_RISE = 90;
+  /// A damage number stands this far above the enemy's anchor, a heal on it.
+  static constexpr double DAMAGE_NUMBER_RISE = 50;
   static constexpr double APPEAR_INTERVAL = 0.2;
   static constexpr double TRANSPARENT_ALPHA = 0.3;
   static constexpr double RARE_PERFORMANCE_TIME = 1.2;

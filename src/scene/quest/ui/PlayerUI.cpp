@@ -330,8 +330,12 @@ bool PlayerUI::isShowingPinch() const {
 
 void PlayerUI::showNumber(std::int32_t value, int style, double interval, bool counted) {
   if (!control) return;
-  DamagePopup::showWithInterval(*pacing, interval, control->getUILayer().getDamagePopupContainer(), character, value,
-                                style, counted ? control : nullptr);
+  // Above the figure, following the panel.
+  const Ref<DisplayObject> panel(character->parent());
+  if (!panel) return;
+  DamagePopup::showWithInterval(*pacing, interval, control->getUILayer().getDamagePopupContainer(), panel,
+                                {character->x(), character->y() - NUMBER_RISE}, value, style,
+                                counted ? control : nullptr);
 }
 
 void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool isSkill, bool isSelfDamage) {
