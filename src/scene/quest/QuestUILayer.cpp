@@ -149,12 +149,12 @@ Ref<Texture> QuestUILayer::getStatusEffectTexture(std::int32_t type) const {
   return type >= 0 && type < STATUS_EFFECT_NUM ? statusEffectTextures[static_cast<std::size_t>(type)] : nullptr;
 }
 
-void QuestUILayer::playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor) {
+void QuestUILayer::playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor, Point offset) {
   static constexpr std::pair<std::string_view, std::string_view> looks[] = {
       {"efx-change_state", "battle_change_state"}, {"efx-buff", "battle_buff"}, {"efx-debuff", "battle_debuff"}};
   if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(looks))) return;
   const auto& [effect, sound] = looks[static_cast<std::size_t>(kind)];
-  playBattleEffect(std::string(effect), anchor);
+  playBattleEffect(std::string(effect), anchor, offset);
   SoundManager::playEffect(sound);
 }
 
@@ -561,8 +561,6 @@ void QuestUILayer::hideBattleLog() {
   if (!battleLogDialog) return;
   Engine::popScene(battleLogDialog);
   battleLogDialog = nullptr;
-  if (battleItemDialog) battleItemDialog->dispose();
-  battleItemDialog = nullptr;
   popupBattleLog->setInvisiblePopupBattleLog(false);
 }
 void QuestUILayer::showBattleItem() {
