@@ -1289,6 +1289,7 @@ TEST(BattleScreen, APlayerFallenAtTheStartLiesDownWithItsCountAndHoldsNothingUp)
   EXPECT_TRUE(DisplayTreeUtil::get(*panel->getDisplaySprite(), "RevivalCountSprite")->visible());
   EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*panel->getDisplaySprite(), "RevivalCount")->text(), "3");
   EXPECT_EQ(panel->getHpField()->text(), "0");
+  battle.game.shot("battle-fallen");
   // Blows pass it by; a revival stands it up and lifts the shade.
   panel->onAttacked(5);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);

@@ -82,7 +82,9 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
   [rim(job) for job in jobs],
   ui.image('redalert', [0, 0, width, height], art.picture(width, height, [
     art.box(2, 2, width - 4, height - 4, theme.ruby, 14, theme.red, 4),
-  ])) + ui.set({ alpha: 0.35 }) + ui.hidden,
+  ])) + ui.set({ alpha: 0.35 }) + ui.hidden + ui.tweens(
+    { twname: 'redalert', time: 0.6, from: { alpha: 0.15 }, properties: { alpha: 0.5, repeatCount: 0, reverse: true, transition: 'easeInOutSine' } }
+  ),
   // The hit points come before the figure, next to the rim whose pictures they share, so that the two draw at once.
   // Their pictures, in the player's job, come with the player.
   ui.image('mat_hpgauge', [14, 136, width - 28, 14], 'quest0@mat_hpgauge1_brave'),

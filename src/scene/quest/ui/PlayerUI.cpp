@@ -319,7 +319,14 @@ void PlayerUI::updateHpInfo() {
 
 void PlayerUI::updatePinchAlert() {
   const bool pinch = isShowingPinch();
-  redAlert->setVisible(pinch);
+  // The alert pulses beside whatever else the panel plays, and goes with the danger.
+  if (pinch && !redAlert->visible()) {
+    redAlert->setVisible(true);
+    TweenAnimator::startItselfWithoutFinish(redAlert, "redalert");
+  } else if (!pinch && redAlert->visible()) {
+    TweenAnimator::stopTween(redAlert);
+    redAlert->setVisible(false);
+  }
   // Once a panel for the whole battle.
   if (pinch && !pinchSoundPlayed) {
     pinchSoundPlayed = true;
@@ -393,6 +400,7 @@ void PlayerUI::startDeath(bool alreadyDead) {
   if (state != STATE_ALIVE) return;
   if (skillIconSkeleton || aura) finishSkillPreparationSkit();
   state = STATE_DYING;
+  TweenAnimator::stopTween(redAlert);
   redAlert->setVisible(false);
   if (alreadyDead) {
     changeCharacterState(DIE_LOOP);
@@ -485,7 +493,6 @@ void PlayerUI::onRevivalCountdownChanged() {
 void PlayerUI::playAttackAnime() {
   SoundManager::playEffect("quiz_get");
   if (control) control->getUILayer().playBattleEffect("efx-get", character);
-  if (state == STATE_ALIVE) changeCharacterState("attack", IDLE);
   // A fallen player who answers well rises for the answer and falls back.
   startCharacterTween("get", bind([this] {
     if (state != STATE_ALIVE) {
@@ -498,7 +505,6 @@ void PlayerUI::playAttackAnime() {
 
 void PlayerUI::playAttackedAnime() {
   if (control) control->getUILayer().playBattleEffect("efx-cross", character);
-  if (state == STATE_ALIVE) changeCharacterState("attacked", IDLE);
 }
 
 bool PlayerUI::startCharacterTween(std::string_view name, const Action& callback) {
