@@ -164,14 +164,15 @@ void DamagePopup::showWithInterval(PopupPacing& pacing, double interval, const R
   const int variant = Random::below(4);
   pacing.push(bindStatic([container, anchor, at, value, style, variant, finished] {
                 if (container->isDisposed() || anchor->isDisposed()) return finished();
-                NumberBitmapFontUtil::getCharImages(
-                    digits(value), fontOf(style),
-                    bindStatic([container, anchor, at, style, variant, finished](const std::vector<Ref<Image>>& images) {
-                      if (container->isDisposed() || anchor->isDisposed()) return finished();
-                      const Ref<Sprite> number = compose(images, style, variant);
-                      place(number, container, anchor, at);
-                      rise(number, finished);
-                    }));
+                NumberBitmapFontUtil::getCharImages(digits(value), fontOf(style),
+                                                    bindStatic([container, anchor, at, style, variant,
+                                                                finished](const std::vector<Ref<Image>>& images) {
+                                                      if (container->isDisposed() || anchor->isDisposed())
+                                                        return finished();
+                                                      const Ref<Sprite> number = compose(images, style, variant);
+                                                      place(number, container, anchor, at);
+                                                      rise(number, finished);
+                                                    }));
               }),
               interval);
 }

@@ -70,7 +70,8 @@ public:
                                const Ref<DisplayObject>& anchor, Point at, std::int32_t value, int style,
                                QuestSceneControl* control);
   /// Puts a composed number in `container`, bound to `anchor` at `at`, and back inside the scene when it is on stage.
-  static void place(const Ref<Sprite>& number, const Ref<Sprite>& container, const Ref<DisplayObject>& anchor, Point at);
+  static void place(const Ref<Sprite>& number, const Ref<Sprite>& container, const Ref<DisplayObject>& anchor,
+                    Point at);
   /// The digits, without separators; negative values show their magnitude.
   static std::string digits(std::int32_t value);
   /// Where the digits of an enemy's damage lie: for each place, the gap after it and its height. Empty for a count

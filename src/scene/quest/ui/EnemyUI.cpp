@@ -257,8 +257,8 @@ void EnemyUI::showDamage(std::int32_t damage, std::int32_t colorIndex, std::int3
     layer.playDamageBackdrop("efx-critical2", enemyContainer, {0, -DAMAGE_BACKDROP_RISE});
   }
   DamagePopup::showWithInterval(*pacing, DamagePopup::ENEMY_DAMAGE_INTERVAL, layer.getDamagePopupContainer(),
-                                enemyContainer, {0, -DAMAGE_NUMBER_RISE}, damage,
-                                DamagePopup::enemyStyle(colorIndex), control);
+                                enemyContainer, {0, -DAMAGE_NUMBER_RISE}, damage, DamagePopup::enemyStyle(colorIndex),
+                                control);
 }
 
 void EnemyUI::startDeath() {
@@ -325,8 +325,8 @@ void EnemyUI::onHealed(std::int32_t healingHp, bool skipEffect) {
   updateHpInfo();
   changeCharacterState("joy", IDLE);
   QuestUILayer& layer = control->getUILayer();
-  DamagePopup::showWithInterval(*pacing, DamagePopup::HEAL_INTERVAL, layer.getDamagePopupContainer(), enemyContainer, {},
-                                healingHp, DamagePopup::STYLE_HEAL, control);
+  DamagePopup::showWithInterval(*pacing, DamagePopup::HEAL_INTERVAL, layer.getDamagePopupContainer(), enemyContainer,
+                                {}, healingHp, DamagePopup::STYLE_HEAL, control);
   if (!skipEffect) playEffect("efx-heal");
 }
 

@@ -134,7 +134,8 @@ void PlayerUI::startBattle(double waitSecs) {
   control->getSceneJuggler().delayCall(bind([this] {
                                          setVisible(true);
                                          const TweenCallback rest = bind([this] { startIdle(); });
-                                         if (!TweenAnimator::startItself(displaySprite, "appear", false, rest)) startIdle();
+                                         if (!TweenAnimator::startItself(displaySprite, "appear", false, rest))
+                                           startIdle();
                                        }),
                                        waitSecs);
 }
@@ -466,8 +467,8 @@ void PlayerUI::onRevived() {
   changeCharacterState("revival", IDLE);
   displaySprite->setAlpha(1);
   startCharacterTween("revival", bind([this] {
-    if (model && model->isAlive()) state = STATE_ALIVE;
-  }));
+                        if (model && model->isAlive()) state = STATE_ALIVE;
+                      }));
   if (control) control->getUILayer().playBattleEffect("efx-revive", character);
   SoundManager::playEffect("battle_revival");
 }
@@ -495,12 +496,12 @@ void PlayerUI::playAttackAnime() {
   if (control) control->getUILayer().playBattleEffect("efx-get", character);
   // A fallen player who answers well rises for the answer and falls back.
   startCharacterTween("get", bind([this] {
-    if (state != STATE_ALIVE) {
-      startCharacterTween("die");
-    } else {
-      startIdle();
-    }
-  }));
+                        if (state != STATE_ALIVE) {
+                          startCharacterTween("die");
+                        } else {
+                          startIdle();
+                        }
+                      }));
 }
 
 void PlayerUI::playAttackedAnime() {

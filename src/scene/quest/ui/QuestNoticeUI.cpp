@@ -67,7 +67,8 @@ void QuestNoticeUI::showQuestFinish(bool win, Action callback) {
   questClear->setVisible(true);
   // The banner's hold begins once the effect plays.
   EffectPlayerManager::acquireEffectPlayer(
-      std::string(CLEAR_EFFECT), true, bindStatic([self = Weak<QuestNoticeUI>(this), done](const Ref<EffectPlayer>& effect) {
+      std::string(CLEAR_EFFECT), true,
+      bindStatic([self = Weak<QuestNoticeUI>(this), done](const Ref<EffectPlayer>& effect) {
         const Ref<QuestNoticeUI> notice = self.lock();
         if (!notice || notice->isDisposed() || !notice->control) return done();
         if (DisplayObjectContainer* holder = notice->displaySprite->parent()) {
