@@ -1303,6 +1303,38 @@ TEST(BattleScreen, APlayerFallenAtTheStartLiesDownWithItsCountAndHoldsNothingUp)
   battle.game.server.paused = false;
 }
 
+TEST(BattleScreen, AnEnemysNumberAndItsBackdropFollowTheEnemyAsItMovesAndShrinks) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<Sprite>& popups = layer.getDamagePopupContainer();
+  const int before = popups->numChildren();
+  enemy->onAttacked(12, 0, EnemyUI::DAMAGE_EFFECT_CRITICAL);
+  battle.game.waitUntil("the number", [&] { return popups->numChildren() >= before + 2; });
+  // The backdrop lies behind the number, both bound to the enemy.
+  const Ref<DisplayObject> anchor = enemy->getOriginDisplayObject();
+  const Ref<DisplayObject> number = popups->getChildAt(popups->numChildren() - 1);
+  const Ref<DisplayObject> backdrop = popups->getChildAt(0);
+  EXPECT_EQ(number->transformationParent(), anchor.get());
+  EXPECT_EQ(backdrop->transformationParent(), anchor.get());
+  const auto over = [&](const Ref<DisplayObject>& object, double rise) {
+    const Point at = object->localToGlobal({});
+    const Point expected = anchor->localToGlobal({0, -rise});
+    return std::abs(at.x - expected.x) < 0.5 && std::abs(at.y - expected.y) < 0.5;
+  };
+  EXPECT_TRUE(over(number, EnemyUI::DAMAGE_NUMBER_RISE));
+  // The enemy steps aside and shrinks, as a rotation moves it: the number keeps its place over it.
+  const Ref<Sprite> sprite = enemy->getDisplaySprite();
+  sprite->setScale(0.6);
+  sprite->setX(sprite->x() + 40);
+  EXPECT_TRUE(over(number, EnemyUI::DAMAGE_NUMBER_RISE));
+  EXPECT_TRUE(over(backdrop, EnemyUI::DAMAGE_BACKDROP_RISE));
+  battle.game.wait(2);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  battle.game.server.paused = false;
+}
+
 TEST(BattleScreen, TheTapHintPressesOnTheGlobalClockUntilItIsPutAway) {
   Battle battle;
   battle.game.server.paused = true;
