@@ -1,6 +1,7 @@
 #include "scene/quest/ui/PlayerUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Clock.h"
 #include "base/Event.h"
@@ -82,7 +83,11 @@ PlayerUI::PlayerUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t
 void PlayerUI::initPlayer(const Ref<PlayerModel>& player, Action callback) {
   model = player;
   triggered = {};
-  state = STATE_ALIVE;
+  // A panel bound again after its player fell stands up before it looks at the new state.
+  if (std::exchange(state, STATE_ALIVE) != STATE_ALIVE && player->isAlive()) {
+    displaySprite->setAlpha(1);
+    startCharacterTween("revival");
+  }
   nameField->setText(player->getPlayerName());
   startTween(VyxUtil::getJobTweenName(player->getPlayerJob()));
   updateHpInfo();
