@@ -4,7 +4,6 @@
 
 #include "layout/LayoutFormat.h"
 #include "layout/tween/TweenEntry.h"
-#include "sorv/core/EaseTransitions.h"
 
 namespace vyx {
 namespace {
@@ -122,7 +121,6 @@ private:
 }  // namespace
 
 LayoutReport checkLayout(const Json& layoutData) {
-  EaseTransitions::setup();
   LayoutReport report;
   Check(report, layoutData["layout"], {}).run();
   return report;

@@ -90,6 +90,22 @@ TEST_F(EffectPlayerTest, ElementsComeAndGoOnTimeAndTheLastOneCompletesThePlayer)
   EXPECT_TRUE(Juggler::global().isEmpty());
 }
 
+TEST_F(EffectPlayerTest, APooledPlayerComesBackFromItsPoolFollowingNothing) {
+  writeEffect(image("dot", R"("appearTime": 0, "disappearTime": 0.2)"));
+  const auto effect = acquire();
+  const auto leader = make<Sprite>();
+  stage().addChild(leader);
+  effect->setTransformationParent(leader.get());
+  effect->start();
+  stepMillis(400);
+  ASSERT_EQ(completions, 1);
+  EXPECT_FALSE(effect->isDisposed());
+  // Its next user places it anew: it must not still follow the last one's anchor.
+  const auto again = acquire();
+  EXPECT_EQ(again, effect);
+  EXPECT_EQ(again->transformationParent(), nullptr);
+}
+
 TEST_F(EffectPlayerTest, StartedBeforeItHasLoadedItShowsNothingAndThenStartsWhole) {
   writeEffect(image("dot", R"("appearTime": 0, "disappearTime": 1)") + "," + MODEL + "," +
               emitter("steady", "extra", 0.1) +

@@ -103,7 +103,8 @@ TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
     const Ref<PlayerUI> panel = layer.getPlayerUI(player->getPlayerIndex());
     EXPECT_EQ(panel->getNameField()->text(), player->getPlayerName());
     const Ref<BattlePlayerInfo>& info = player->getPlayerInfo();
-    EXPECT_EQ(panel->getHpField()->text(), std::to_string(info->hp) + "/" + std::to_string(info->status->maxHp));
+    // The hit points are a plain number, as every number of the battle.
+    EXPECT_EQ(panel->getHpField()->text(), std::to_string(info->hp));
     EXPECT_TRUE(panel->getPlayerIcon()->isLoaded());
   }
   const Ref<EnemyUI> front = layer.getFrontEnemyUI();
@@ -143,8 +144,7 @@ TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
   EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 1);
   battle.game.saveShot("battle-hit");
   battle.game.wait(0.3);
-  EXPECT_EQ(party->getMyPlayerUI()->getHpField()->text().substr(0, std::to_string(before - 7).size()),
-            std::to_string(before - 7));
+  EXPECT_EQ(party->getMyPlayerUI()->getHpField()->text(), std::to_string(before - 7));
   battle.game.wait(1);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
 }
@@ -192,10 +192,12 @@ TEST(BattleScreen, TheEndBannerCallsBackOnceItHasFaded) {
   const Ref<DisplayObject> field = layer.getFrontestContainer()->getChildAt(0);
   layer.showQuestFinish(true, bindStatic([&] { faded = Clock::millis() - start; }));
   battle.game.wait(1);
-  EXPECT_EQ(layer.getFrontestContainer()->numChildren(), 2);
+  // The banner, and the clear's effect beside it.
+  EXPECT_EQ(layer.getFrontestContainer()->numChildren(), 3);
   battle.game.shot("battle-clear");
   battle.game.waitUntil("the banner's fade", [&] { return faded >= 0; });
-  EXPECT_NEAR(faded, 3300, 20);
+  // Three seconds from the effect's start, then a quarter of a second's fade.
+  EXPECT_NEAR(faded, 3250, 40);
   ASSERT_EQ(layer.getFrontestContainer()->numChildren(), 1);
   EXPECT_EQ(layer.getFrontestContainer()->getChildAt(0), field);
   battle.game.server.paused = false;
@@ -506,6 +508,17 @@ TEST(BattleScreen, TheItemDialogIsBuiltOnceAndConfirmsEachItem) {
   battle.game.tap("BattleItemDialog/closeButton");
   battle.game.waitUntilGone("BattleItemDialog");
   EXPECT_FALSE(dialog->isShow());
+  EXPECT_FALSE(dialog->isDisposed());
+  layer.showBattleItem();
+  battle.game.waitFor("BattleItemDialog");
+  EXPECT_EQ(layer.getBattleItemDialog(), dialog);
+  layer.hideStatusBarComponents();
+  battle.game.waitUntilGone("BattleItemDialog");
+  // Opening and closing the battle log keeps the item dialog for the next opening.
+  layer.showBattleLog();
+  battle.game.waitFor("BattleLogDialog");
+  battle.game.tap("BattleLogDialog/closeButton");
+  battle.game.waitUntilGone("BattleLogDialog");
   EXPECT_FALSE(dialog->isDisposed());
   layer.showBattleItem();
   battle.game.waitFor("BattleItemDialog");
@@ -1205,8 +1218,8 @@ TEST(BattleScreen, ATapOnAnIdlingEnemyShowsHowStrongItIsUntilTheNextTouch) {
   const std::int32_t own = battle.scene->getMyPlayerModel()->getPlayerInfo()->status->level;
   enemy->getModel()->getEnemyInfo()->status->level = own + 11;
   layer.getEnemyGroup()->setMode(EnemyUI::MODE_IDLING);
-  battle.game.wait(0.5);
-  EXPECT_FALSE(enemy->isStatusInfoShown());
+  // The names and ratings shown as the battle opened go after three seconds.
+  battle.game.waitUntil("the opening's names to go", [&] { return !enemy->isStatusInfoShown(); });
   const Rect body = enemy->getOriginDisplayObject()->getBounds(&Engine::getSceneContainer());
   battle.game.tap(Point(body.x + body.width / 2, body.y + body.height / 2));
   ASSERT_TRUE(enemy->isStatusInfoShown());
@@ -1249,6 +1262,75 @@ TEST(BattleScreen, AnEnemyAlreadyDeadAtTheStartStaysHiddenAndHoldsNothingUp) {
   battle.game.wait(0.6);
   EXPECT_FALSE(enemy->getDisplaySprite()->visible());
   EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 0);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, APlayerFallenAtTheStartLiesDownWithItsCountAndHoldsNothingUp) {
+  // A player other than the own one has fallen, as a resumed battle would hold it, and waits three turns to rise.
+  std::int32_t fallen = -1;
+  Battle battle([&](BattleSetupInfo& setup) {
+    const Ref<BattlePlayerInfo>& player = setup.players[setup.players.size() - 1];
+    player->hp = 0;
+    player->revivalCountdown = 3;
+    fallen = player->index;
+  });
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI> panel = layer.getPlayerUI(fallen);
+  ASSERT_TRUE(panel && panel->getModel());
+  ASSERT_NE(panel->getPositionIndex(), 0);
+  ASSERT_FALSE(panel->getModel()->isAlive());
+  EXPECT_EQ(panel->getState(), PlayerUI::STATE_DIED);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  // Its panel is shaded and shows the turns left, with "0" hit points.
+  const Ref<DisplayObject> shade = DisplayTreeUtil::get(*panel->getDisplaySprite(), "die");
+  EXPECT_NEAR(shade->alpha(), 0.3, 1e-6);
+  EXPECT_TRUE(DisplayTreeUtil::get(*panel->getDisplaySprite(), "RevivalCountSprite")->visible());
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*panel->getDisplaySprite(), "RevivalCount")->text(), "3");
+  EXPECT_EQ(panel->getHpField()->text(), "0");
+  battle.game.shot("battle-fallen");
+  // Blows pass it by; a revival stands it up and lifts the shade.
+  panel->onAttacked(5);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  panel->getModel()->setHp(10);
+  panel->onRevived();
+  battle.game.wait(0.5);
+  EXPECT_EQ(panel->getState(), PlayerUI::STATE_ALIVE);
+  EXPECT_NEAR(shade->alpha(), 0, 1e-6);
+  EXPECT_FALSE(DisplayTreeUtil::get(*panel->getDisplaySprite(), "RevivalCountSprite")->visible());
+  battle.game.shot("battle-fallen-rises");
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, AnEnemysNumberAndItsBackdropFollowTheEnemyAsItMovesAndShrinks) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<Sprite>& popups = layer.getDamagePopupContainer();
+  const int before = popups->numChildren();
+  enemy->onAttacked(12, 0, EnemyUI::DAMAGE_EFFECT_CRITICAL);
+  battle.game.waitUntil("the number", [&] { return popups->numChildren() >= before + 2; });
+  // The backdrop lies behind the number, both bound to the enemy.
+  const Ref<DisplayObject> anchor = enemy->getOriginDisplayObject();
+  const Ref<DisplayObject> number = popups->getChildAt(popups->numChildren() - 1);
+  const Ref<DisplayObject> backdrop = popups->getChildAt(0);
+  EXPECT_EQ(number->transformationParent(), anchor.get());
+  EXPECT_EQ(backdrop->transformationParent(), anchor.get());
+  const auto over = [&](const Ref<DisplayObject>& object, double rise) {
+    const Point at = object->localToGlobal({});
+    const Point expected = anchor->localToGlobal({0, -rise});
+    return std::abs(at.x - expected.x) < 0.5 && std::abs(at.y - expected.y) < 0.5;
+  };
+  EXPECT_TRUE(over(number, EnemyUI::DAMAGE_NUMBER_RISE));
+  // The enemy steps aside and shrinks, as a rotation moves it: the number keeps its place over it.
+  const Ref<Sprite> sprite = enemy->getDisplaySprite();
+  sprite->setScale(0.6);
+  sprite->setX(sprite->x() + 40);
+  EXPECT_TRUE(over(number, EnemyUI::DAMAGE_NUMBER_RISE));
+  EXPECT_TRUE(over(backdrop, EnemyUI::DAMAGE_BACKDROP_RISE));
+  battle.game.wait(2);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
   battle.game.server.paused = false;
 }

@@ -82,7 +82,9 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
   [rim(job) for job in jobs],
   ui.image('redalert', [0, 0, width, height], art.picture(width, height, [
     art.box(2, 2, width - 4, height - 4, theme.ruby, 14, theme.red, 4),
-  ])) + ui.set({ alpha: 0.35 }) + ui.hidden,
+  ])) + ui.set({ alpha: 0.35 }) + ui.hidden + ui.tweens(
+    { twname: 'redalert', time: 0.6, from: { alpha: 0.15 }, properties: { alpha: 0.5, repeatCount: 0, reverse: true, transition: 'easeInOutSine' } }
+  ),
   // The hit points come before the figure, next to the rim whose pictures they share, so that the two draw at once.
   // Their pictures, in the player's job, come with the player.
   ui.image('mat_hpgauge', [14, 136, width - 28, 14], 'quest0@mat_hpgauge1_brave'),
@@ -91,8 +93,22 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
   ui.image('classIcon', [10, 151, 20, 20], 'quest0@classicon0'),
   if slot != 0 then skillPointIcon,
   // The portrait stands in the upper part of the panel, the name under it and over the bar, as in the look.
+  // The character group moves with what befalls the player; behind the portrait, a shade darkens a fallen player's panel.
   ui.group('character', [width / 2, 62], [
+    ui.image('die', [-width / 2 + 2, -60, width - 4, height - 4], art.picture(width - 4, height - 4, [
+      art.box(0, 0, width - 4, height - 4, '#000000', 14, '#000000', 0),
+    ])) + ui.set({ alpha: 0 }) + ui.untouchable + ui.tweens([
+      { twname: 'die', time: 0.3, properties: { alpha: 0.3 } },
+      { twname: 'deadend', time: 0.5, properties: { alpha: 0.5 } },
+      { twname: 'revival', time: 0.3, properties: { alpha: 0 } },
+    ]),
     ui.element('sorv.display.SkeletonModel', 'player', { scaleX: 0.7, scaleY: 0.7 }),
+  ]) + ui.tweens([
+    { twname: 'attacked', time: 0.05, delta: { x: 6 }, properties: { repeatCount: 6, reverse: true } },
+    { twname: 'attack', time: 0.1, delta: { y: -14 }, properties: { repeatCount: 2, reverse: true, transition: 'easeOutQuad' } },
+    { twname: 'get', time: 0.15, from: { scaleX: 1, scaleY: 1 }, properties: { scaleX: 1.12, scaleY: 1.12, repeatCount: 2, reverse: true } },
+    { twname: 'revival', time: 0.3, from: { scaleX: 0.85, scaleY: 0.85 }, properties: { scaleX: 1, scaleY: 1, transition: 'easeOutBack' } },
+    { twname: 'stop', time: 0, properties: { x: width / 2, y: 62, scaleX: 1, scaleY: 1 } },
   ]),
   ui.label('name', [6, 106, width - 12, 28], '', theme.size.caption, bold=true) + ui.outlined(),
   // The hit points, outlined in the job's colour. The panel's texts share one style of letters, so that they draw at

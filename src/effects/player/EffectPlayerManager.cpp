@@ -91,6 +91,8 @@ void EffectPlayerManager::releaseEffectPlayer(const Ref<EffectPlayer>& ep) {
   if (const auto wrapper = ep.as<EffectPlayerWrapper>()) {
     if (wrapper->wrappee) releaseEffectPlayer(wrapper->wrappee);
   } else {
+    // Whoever takes it next places it anew.
+    ep->setTransformationParent(nullptr);
     runLong<Pool>()[ep->effectName].push_back(ep);
   }
 }

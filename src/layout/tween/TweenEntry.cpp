@@ -8,7 +8,6 @@
 #include "layout/tween/TweenTemplate.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "sorv/core/DisplayTreeUtil.h"
-#include "sorv/core/EaseTransitions.h"
 
 namespace vyx {
 namespace {
@@ -99,7 +98,6 @@ Ref<Tween> applyEntry(Element& element, const Json& entry, SavedValues* saved) {
 }
 
 void applyEntry(Tween& reused, Element& element, const Json& entry, SavedValues* saved) {
-  EaseTransitions::setup();
   const Json& settings = entry["properties"];
   const auto curve = settings["transition"].textOr(Transitions::LINEAR);
   Tween* tween = &reused;

@@ -164,6 +164,13 @@ DisplayObject* DisplayObject::transformationParent() const {
   return following_ ? following_->leader.get() : nullptr;
 }
 
+Matrix DisplayObject::placementMatrix(const DisplayObject* space) const {
+  const Matrix up = parent_ ? parent_->getTransformationMatrix(space) : Matrix{};
+  if (!following_) return up;
+  transformationMatrix();
+  return following_->leaderMatrix.then(up);
+}
+
 void DisplayObject::place(double& field, double value) {
   if (field == value) return;
   field = value;

@@ -53,6 +53,9 @@ public:
   /// leader's place in that space counts as a place in the container. It rests where it was once the leader is gone.
   void setTransformationParent(DisplayObject* leader, DisplayObject* space = nullptr);
   DisplayObject* transformationParent() const;
+  /// From the space in which `x` and `y` place the object (its parent's, or its leader's while it follows one) to
+  /// `space`.
+  Matrix placementMatrix(const DisplayObject* space) const;
 
   double x() const { return x_; }
   double y() const { return y_; }

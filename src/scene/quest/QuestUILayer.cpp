@@ -6,6 +6,7 @@
 #include "base/Logger.h"
 #include "data/master/VyxUtil.h"
 #include "effects/player/EffectPlayerManager.h"
+#include "effects/player/EffectPlayerWrapper.h"
 #include "engine/Engine.h"
 #include "layout/LayoutLoader.h"
 #include "layout/TextureCollector.h"
@@ -62,6 +63,21 @@ constexpr std::string_view BATTLE_SOUNDS[] = {
     "quiz_answer",          "quiz_timeup",        "battle_start",        "battle_item",
     "battle_skill_chance",  "enemy_simple_skill", "battle_pinch",        "enemy_die",
 };
+
+/// Puts a pooled effect at `offset` of the anchor's space in `container`. A loaded one follows the anchor as it moves,
+/// turns or shrinks, as the numbers do; a stand-in still loading is placed where the anchor stands.
+void placeOver(const Ref<EffectPlayer>& effect, const Ref<Sprite>& container, const Ref<DisplayObject>& anchor,
+               Point offset) {
+  if (effect->isLoaded() && !effect.as<EffectPlayerWrapper>()) {
+    effect->setTransformationParent(anchor.get());
+    effect->setX(offset.x);
+    effect->setY(offset.y);
+    return;
+  }
+  const Point at = container->globalToLocal(anchor->localToGlobal(offset));
+  effect->setX(at.x);
+  effect->setY(at.y);
+}
 
 }  // namespace
 
@@ -149,12 +165,12 @@ Ref<Texture> QuestUILayer::getStatusEffectTexture(std::int32_t type) const {
   return type >= 0 && type < STATUS_EFFECT_NUM ? statusEffectTextures[static_cast<std::size_t>(type)] : nullptr;
 }
 
-void QuestUILayer::playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor) {
+void QuestUILayer::playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor, Point offset) {
   static constexpr std::pair<std::string_view, std::string_view> looks[] = {
       {"efx-change_state", "battle_change_state"}, {"efx-buff", "battle_buff"}, {"efx-debuff", "battle_debuff"}};
   if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(looks))) return;
   const auto& [effect, sound] = looks[static_cast<std::size_t>(kind)];
-  playBattleEffect(std::string(effect), anchor);
+  playBattleEffect(std::string(effect), anchor, offset);
   SoundManager::playEffect(sound);
 }
 
@@ -561,8 +577,6 @@ void QuestUILayer::hideBattleLog() {
   if (!battleLogDialog) return;
   Engine::popScene(battleLogDialog);
   battleLogDialog = nullptr;
-  if (battleItemDialog) battleItemDialog->dispose();
-  battleItemDialog = nullptr;
   popupBattleLog->setInvisiblePopupBattleLog(false);
 }
 void QuestUILayer::showBattleItem() {
@@ -599,9 +613,7 @@ void QuestUILayer::hideStatusBarComponents() {
 void QuestUILayer::playBattleEffect(const std::string& effectName, const Ref<DisplayObject>& anchor, Point offset) {
   if (!anchor || anchor->isDisposed() || !anchor->stage()) return;
   const Ref<EffectPlayer> effect = EffectPlayerManager::acquireEffectPlayer(effectName);
-  const Point at = effectContainer->globalToLocal(anchor->localToGlobal(offset));
-  effect->setX(at.x);
-  effect->setY(at.y);
+  placeOver(effect, effectContainer, anchor, offset);
   effect->init(effectContainer);
   effect->start();
 }
@@ -609,9 +621,7 @@ void QuestUILayer::playBattleEffect(const std::string& effectName, const Ref<Dis
 void QuestUILayer::playDamageBackdrop(const std::string& effectName, const Ref<DisplayObject>& anchor, Point offset) {
   if (!anchor || anchor->isDisposed() || !anchor->stage()) return;
   const Ref<EffectPlayer> effect = EffectPlayerManager::acquireEffectPlayer(effectName);
-  const Point at = damagePopupContainer->globalToLocal(anchor->localToGlobal(offset));
-  effect->setX(at.x);
-  effect->setY(at.y);
+  placeOver(effect, damagePopupContainer, anchor, offset);
   // Behind every number that the container holds.
   effect->init(damagePopupContainer);
   damagePopupContainer->setChildIndex(effect, 0);

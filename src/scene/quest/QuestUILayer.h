@@ -75,7 +75,7 @@ public:
   /// Null until it has loaded.
   Ref<Texture> getStatusEffectTexture(std::int32_t type) const;
   /// 0 a change of state, 1 a boon from a friend, 2 a bane, over `anchor`; other kinds show nothing.
-  void playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor);
+  void playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor, Point offset = {});
   /// The attack-timer circle of an enemy that aims at a player of `job`; null for another job.
   Ref<Texture> getEnemyTargetTimerTexture(std::int32_t job) const;
   const std::array<Ref<Texture>, STATUS_EFFECT_NUM>& getStatusEffectTextures() const { return statusEffectTextures; }

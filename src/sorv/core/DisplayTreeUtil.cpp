@@ -97,10 +97,20 @@ void DisplayTreeUtil::reviseInBounds(DisplayObject& object) {
   // The display root is the stage's child.
   const DisplayObject* root = &object;
   while (root->parent() && root->parent()->parent()) root = root->parent();
+  const DisplayObject* space = root == &object ? nullptr : root;
   const Rect limit = SorvGlobal::services().getSceneBounds();
-  const Rect bounds = object.getBounds(root == &object ? nullptr : root);
-  object.setX(object.x() + correction(limit.x - bounds.x, limit.right() - bounds.right()));
-  object.setY(object.y() + correction(limit.y - bounds.y, limit.bottom() - bounds.bottom()));
+  const Rect bounds = object.getBounds(space);
+  const Point shift(correction(limit.x - bounds.x, limit.right() - bounds.right()),
+                    correction(limit.y - bounds.y, limit.bottom() - bounds.bottom()));
+  if (shift == Point()) return;
+  // The shift is measured on the scene, but x and y place the object in its parent's or its leader's space, which may
+  // be scaled or turned: the shift is carried back into that space. A space squeezed flat cannot be corrected.
+  Matrix back = object.placementMatrix(space);
+  if (std::abs(back.determinant()) < 1e-12) return;
+  back = back.inverted();
+  const Point step(back.a * shift.x + back.c * shift.y, back.b * shift.x + back.d * shift.y);
+  object.setX(object.x() + step.x);
+  object.setY(object.y() + step.y);
 }
 
 std::int32_t DisplayTreeUtil::absForInt(std::int32_t value) {

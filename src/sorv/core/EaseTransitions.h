@@ -4,7 +4,8 @@
 
 namespace vyx {
 
-/// The toolkit's easing curves: seven families in four variants.
+/// The names of the toolkit's easing curves, seven families in four variants. The display's registry knows them all
+/// from the start.
 class EaseTransitions : public Transitions {
 public:
   static constexpr std::string_view EASE_IN_QUAD = "easeInQuad";
@@ -35,12 +36,6 @@ public:
   static constexpr std::string_view EASE_OUT_CIRC = "easeOutCirc";
   static constexpr std::string_view EASE_IN_OUT_CIRC = "easeInOutCirc";
   static constexpr std::string_view EASE_OUT_IN_CIRC = "easeOutInCirc";
-
-  /// Registers them. A later call does nothing.
-  static void setup();
-
-private:
-  static inline bool setuped = false;
 };
 
 }  // namespace vyx

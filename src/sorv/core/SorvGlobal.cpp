@@ -1,14 +1,11 @@
 #include "sorv/core/SorvGlobal.h"
 
 #include "base/Logger.h"
-#include "sorv/core/EaseTransitions.h"
 
 namespace vyx {
 namespace {
 
 struct State {
-  State() { EaseTransitions::setup(); }
-
   std::optional<bool> builderMode;
   StringMap<std::string> uitext;
   Weak<TaskQueue> currentQueue;

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "base/Event.h"
 #include "data/master/GameSetting.h"
 #include "effects/LayoutClasses.h"
@@ -13,6 +15,7 @@
 #include "scene/quest/ui/TimeAttackUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
+#include "support/base/LogCapture.h"
 #include "support/data/TestData.h"
 #include "support/layout/LayoutFixture.h"
 #include "support/scene/quest/FakeQuestControl.h"
@@ -73,6 +76,7 @@ TEST_F(DamageNumbers, AnEnemysDigitsFollowTheirRowAndOthersStandSideBySide) {
 }
 
 TEST_F(DamageNumbers, TheNumberGoesAFadeAfterItsLastDigitHasLanded) {
+  const LogCapture log;
   for (const int count : {3, 6}) {
     const Ref<Sprite> holder = make<Sprite>();
     const Ref<Sprite> number = DamagePopup::compose(images(count), DamagePopup::enemyStyle(0), 0);
@@ -89,6 +93,45 @@ TEST_F(DamageNumbers, TheNumberGoesAFadeAfterItsLastDigitHasLanded) {
     EXPECT_TRUE(gone) << count;
     EXPECT_EQ(number->parent(), nullptr) << count;
   }
+  // Its curves are all known, though no layout has been read.
+  EXPECT_TRUE(log.problems.empty()) << log.problems.front();
+}
+
+TEST_F(DamageNumbers, ANumberFollowsItsAnchorAndStartsInsideTheScene) {
+  const Ref<Sprite> root = show(make<Sprite>());
+  const Ref<Sprite> slot = make<Sprite>();
+  const Ref<Sprite> anchor = make<Sprite>();
+  const Ref<Sprite> popups = make<Sprite>();
+  popups->setPosition(7, 11);
+  root->addChild(slot);
+  root->addChild(popups);
+  slot->addChild(anchor);
+  slot->setPosition(200, 300);
+  anchor->setPosition(30, 40);
+  const auto centre = [&](const Ref<Sprite>& number) { return number->getBounds(root.get()).center(); };
+  const auto near = [](Point a, Point b) { return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6; };
+
+  const Ref<Sprite> number = DamagePopup::compose(images(2), DamagePopup::STYLE_DAMAGE_PLAYER, 0);
+  DamagePopup::place(number, popups, anchor, {0, -50});
+  EXPECT_EQ(number->parent(), popups.get());
+  EXPECT_TRUE(near(centre(number), {230, 290}));
+  // The enemy's slot shrinks and turns a quarter: the number keeps its place over the anchor, shrunk and turned.
+  slot->setScale(0.5);
+  slot->setRotation(std::numbers::pi / 2);
+  const Point over = anchor->localToGlobal({0, -50});
+  EXPECT_TRUE(near(centre(number), root->globalToLocal(over)));
+  EXPECT_NEAR(number->getBounds(root.get()).height, 20, 1e-6);
+
+  // At the scene's right edge, on a shrunk anchor, the whole number is moved back in, not half of it.
+  const double right = stage().stageWidth();
+  slot->setRotation(0);
+  slot->setPosition(right - 30, 300);
+  const Ref<Sprite> wide = DamagePopup::compose(images(4), DamagePopup::STYLE_DAMAGE_PLAYER, 0);
+  DamagePopup::place(wide, popups, anchor, {});
+  const Rect bounds = wide->getBounds(root.get());
+  EXPECT_LE(bounds.right(), right + 1e-6);
+  EXPECT_GE(bounds.right(), right - 1);
+  EXPECT_NEAR(bounds.width, 40, 1e-6);
 }
 
 TEST(DamagePacing, EachWaitingNumberKeepsItsOwnIntervalFromTheLastOneShown) {

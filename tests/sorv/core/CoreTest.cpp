@@ -11,7 +11,6 @@ namespace vyx {
 namespace {
 
 TEST(EaseTransitions, EveryCurveGoesFromZeroToOneThroughItsOwnShape) {
-  EaseTransitions::setup();
   for (const char* family :
        {"", "Back", "Elastic", "Bounce", "Quad", "Cubic", "Quart", "Quint", "Sine", "Expo", "Circ"}) {
     for (const std::string variant : {"easeIn", "easeOut", "easeInOut", "easeOutIn"}) {

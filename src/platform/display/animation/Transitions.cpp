@@ -47,6 +47,33 @@ double bounceOut(double ratio) {
   return 1;
 }
 
+template <int Power>
+double powerIn(double ratio) {
+  return std::pow(ratio, Power);
+}
+
+double sineIn(double ratio) {
+  return 1 - std::cos(ratio * std::numbers::pi / 2);
+}
+
+double sineOut(double ratio) {
+  return std::sin(ratio * std::numbers::pi / 2);
+}
+
+double expoIn(double ratio) {
+  return ratio == 0 ? 0 : std::exp2(10 * (ratio - 1));
+}
+
+double expoOut(double ratio) {
+  return ratio == 1 ? 1 : 1 - std::exp2(-10 * ratio);
+}
+
+double circIn(double ratio) {
+  return 1 - std::sqrt(1 - ratio * ratio);
+}
+
+// Every curve that code or tween data may name is known from the start, so that no tween depends on what was set up
+// before it.
 struct Registry {
   Registry() {
     curves.emplace(Transitions::LINEAR, linear);
@@ -54,14 +81,23 @@ struct Registry {
     addFamily<backIn, turned<backIn>>("Back");
     addFamily<turned<elasticOut>, elasticOut>("Elastic");
     addFamily<turned<bounceOut>, bounceOut>("Bounce");
+    addFamily<powerIn<2>, turned<powerIn<2>>>("Quad");
+    addFamily<cubicIn, turned<cubicIn>>("Cubic");
+    addFamily<powerIn<4>, turned<powerIn<4>>>("Quart");
+    addFamily<powerIn<5>, turned<powerIn<5>>>("Quint");
+    addFamily<sineIn, sineOut>("Sine");
+    // The combined exponential curves accelerate on both halves; tween data is timed to that shape.
+    addFamily<expoIn, expoOut, expoIn>("Expo");
+    addFamily<circIn, turned<circIn>>("Circ");
   }
 
-  template <Easing In, Easing Out>
+  /// `HalfOut` is the out-curve of the two combined variants.
+  template <Easing In, Easing Out, Easing HalfOut = Out>
   void addFamily(const std::string& family) {
     curves["easeIn" + family] = In;
     curves["easeOut" + family] = Out;
-    curves["easeInOut" + family] = Transitions::combined<In, Out>;
-    curves["easeOutIn" + family] = Transitions::combined<Out, In>;
+    curves["easeInOut" + family] = Transitions::combined<In, HalfOut>;
+    curves["easeOutIn" + family] = Transitions::combined<HalfOut, In>;
   }
 
   StringMap<Easing> curves;

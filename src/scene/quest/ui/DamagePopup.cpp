@@ -143,8 +143,16 @@ std::string DamagePopup::digits(std::int32_t value) {
   return std::to_string(std::llabs(static_cast<long long>(value)));
 }
 
+void DamagePopup::place(const Ref<Sprite>& number, const Ref<Sprite>& container, const Ref<DisplayObject>& anchor,
+                        Point at) {
+  number->setTransformationParent(anchor.get());
+  number->setPosition(at.x, at.y);
+  container->addChild(number);
+  if (container->stage()) DisplayTreeUtil::reviseInBounds(*number);
+}
+
 void DamagePopup::showWithInterval(PopupPacing& pacing, double interval, const Ref<Sprite>& container,
-                                   const Ref<DisplayObject>& anchor, std::int32_t value, int style,
+                                   const Ref<DisplayObject>& anchor, Point at, std::int32_t value, int style,
                                    QuestSceneControl* control) {
   if (!container || !anchor) return;
   if (style < 0 || style >= STYLE_COUNT) style = STYLE_DAMAGE_ENEMY;
@@ -154,20 +162,17 @@ void DamagePopup::showWithInterval(PopupPacing& pacing, double interval, const R
     if (control) control->notifyFinishedSkit();
   });
   const int variant = Random::below(4);
-  pacing.push(bindStatic([container, anchor, value, style, variant, finished] {
+  pacing.push(bindStatic([container, anchor, at, value, style, variant, finished] {
                 if (container->isDisposed() || anchor->isDisposed()) return finished();
-                NumberBitmapFontUtil::getCharImages(
-                    digits(value), fontOf(style),
-                    bindStatic([container, anchor, style, variant, finished](const std::vector<Ref<Image>>& images) {
-                      if (container->isDisposed() || anchor->isDisposed()) return finished();
-                      const Ref<Sprite> number = compose(images, style, variant);
-                      const Point at = DisplayTreeUtil::getCoordGlobal(*anchor);
-                      const Point local = DisplayTreeUtil::getCoordLocal(*container, at.x, at.y);
-                      number->setX(local.x);
-                      number->setY(local.y);
-                      container->addChild(number);
-                      rise(number, finished);
-                    }));
+                NumberBitmapFontUtil::getCharImages(digits(value), fontOf(style),
+                                                    bindStatic([container, anchor, at, style, variant,
+                                                                finished](const std::vector<Ref<Image>>& images) {
+                                                      if (container->isDisposed() || anchor->isDisposed())
+                                                        return finished();
+                                                      const Ref<Sprite> number = compose(images, style, variant);
+                                                      place(number, container, anchor, at);
+                                                      rise(number, finished);
+                                                    }));
               }),
               interval);
 }

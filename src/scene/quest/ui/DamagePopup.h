@@ -64,10 +64,14 @@ public:
   /// Loads the number fonts as a task of the queue; a number asked for before they have come waits for them.
   static void setupForTask(const Ref<TaskQueue>& queue);
 
-  /// Shows `value` in plain digits over `anchor`, in `container`. `control` may be null.
+  /// Shows `value` in plain digits in `container`, centred on `at` of the anchor's own space. The number follows the
+  /// anchor as it moves, turns or shrinks, and starts wholly inside the scene. `control` may be null.
   static void showWithInterval(PopupPacing& pacing, double interval, const Ref<Sprite>& container,
-                               const Ref<DisplayObject>& anchor, std::int32_t value, int style,
+                               const Ref<DisplayObject>& anchor, Point at, std::int32_t value, int style,
                                QuestSceneControl* control);
+  /// Puts a composed number in `container`, bound to `anchor` at `at`, and back inside the scene when it is on stage.
+  static void place(const Ref<Sprite>& number, const Ref<Sprite>& container, const Ref<DisplayObject>& anchor,
+                    Point at);
   /// The digits, without separators; negative values show their magnitude.
   static std::string digits(std::int32_t value);
   /// Where the digits of an enemy's damage lie: for each place, the gap after it and its height. Empty for a count

@@ -228,9 +228,9 @@ void EnemyUI::onAttacked(std::int32_t damage, std::int32_t colorIndex, std::int3
     voices->playEnemyVoice(*model, killed ? BookDef::BATTLE_SITUATION_DIE : BookDef::BATTLE_SITUATION_DAMAGE);
   }
   if (attackEffect > 0) {
-    control->getUILayer().playAttack(attackEffect, enemyContainer);
+    control->getUILayer().playAttack(attackEffect, enemyContainer, {0, -EFFECT_RISE});
   } else if (attackEffect == ATTACK_EFFECT_OVER_TIME) {
-    control->getUILayer().playBattleEffect("efx-poison", enemyContainer);
+    playEffect("efx-poison");
     SoundManager::playEffect("battle_attack_poison");
   }
   // The number follows the blow; the count stays raised across the wait.
@@ -257,7 +257,8 @@ void EnemyUI::showDamage(std::int32_t damage, std::int32_t colorIndex, std::int3
     layer.playDamageBackdrop("efx-critical2", enemyContainer, {0, -DAMAGE_BACKDROP_RISE});
   }
   DamagePopup::showWithInterval(*pacing, DamagePopup::ENEMY_DAMAGE_INTERVAL, layer.getDamagePopupContainer(),
-                                enemyContainer, damage, DamagePopup::enemyStyle(colorIndex), control);
+                                enemyContainer, {0, -DAMAGE_NUMBER_RISE}, damage, DamagePopup::enemyStyle(colorIndex),
+                                control);
 }
 
 void EnemyUI::startDeath() {
@@ -325,8 +326,8 @@ void EnemyUI::onHealed(std::int32_t healingHp, bool skipEffect) {
   changeCharacterState("joy", IDLE);
   QuestUILayer& layer = control->getUILayer();
   DamagePopup::showWithInterval(*pacing, DamagePopup::HEAL_INTERVAL, layer.getDamagePopupContainer(), enemyContainer,
-                                healingHp, DamagePopup::STYLE_HEAL, control);
-  if (!skipEffect) layer.playBattleEffect("efx-heal", enemyContainer);
+                                {}, healingHp, DamagePopup::STYLE_HEAL, control);
+  if (!skipEffect) playEffect("efx-heal");
 }
 
 void EnemyUI::changeCharacterState(std::string_view nextState, std::string_view finishedState) {
@@ -340,6 +341,9 @@ void EnemyUI::startBattle(double delay) {
   status->setVisible(true);
   displaySprite->setVisible(true);
   timer->startBattle(model, isFront(), delay);
+  // The name and strength stand for a moment as the battle opens.
+  showStatusInfo();
+  control->getSceneJuggler().delayCall(bind(&EnemyUI::hideStatusInfo), STATUS_INFO_TIME);
   if (framed) return;
   framed = true;
   displaySprite->addEventListener(Event::ENTER_FRAME, bind(&EnemyUI::onEnterFrame));
@@ -354,16 +358,20 @@ void EnemyUI::onEnterFrame() {
 void EnemyUI::onAttackFailure() {
   if (!control) return;
   SoundManager::playEffect("battle_paralysis");
-  control->getUILayer().playBattleEffect("efx-paralyze", enemyContainer);
+  playEffect("efx-paralyze");
   changeCharacterState("attacked", IDLE);
 }
 
 void EnemyUI::showBarrierEffect() {
-  if (control) control->getUILayer().playBattleEffect("efx-shield", enemyContainer);
+  playEffect("efx-shield");
 }
 
 void EnemyUI::playChangeStatusEffect(std::int32_t effectType) {
-  if (control) control->getUILayer().playChangeStatusEffect(effectType, enemyContainer);
+  if (control) control->getUILayer().playChangeStatusEffect(effectType, enemyContainer, {0, -EFFECT_RISE});
+}
+
+void EnemyUI::playEffect(const std::string& effectName) {
+  if (control) control->getUILayer().playBattleEffect(effectName, enemyContainer, {0, -EFFECT_RISE});
 }
 
 void EnemyUI::updateStatusEffectInfo() {
@@ -380,7 +388,8 @@ void EnemyUI::startTargetMarkTween(std::int32_t index) {
   } else if (target) {
     TweenAnimator::startItself(targetMarkAll, "hide");
     TweenAnimator::startItselfWithoutFinish(targetMark, "show");
-    TweenAnimator::startItselfWithoutFinish(targetMark, VyxUtil::getJobTweenName(target->getPlayerJob()));
+    // The tint finishes what the mark was playing.
+    TweenAnimator::startItself(targetMark, VyxUtil::getJobTweenName(target->getPlayerJob()));
     updateTargetMarkRot();
   }
   const std::int32_t job = target ? target->getPlayerJob() : 0;

@@ -38,9 +38,15 @@ public:
   static constexpr double DAMAGE_NUMBER_DELAY = 0.35;
   /// The backdrop of a skill's or a critical number stands this far above the enemy.
   static constexpr double DAMAGE_BACKDROP_RISE = 90;
+  /// A damage number stands this far above the enemy's anchor, a heal on it.
+  static constexpr double DAMAGE_NUMBER_RISE = 50;
+  /// Other effects over the enemy stand this far above its anchor.
+  static constexpr double EFFECT_RISE = 50;
   static constexpr double APPEAR_INTERVAL = 0.2;
   static constexpr double TRANSPARENT_ALPHA = 0.3;
   static constexpr double RARE_PERFORMANCE_TIME = 1.2;
+  /// How long the name and strength show at the battle's start.
+  static constexpr double STATUS_INFO_TIME = 3;
   /// How far the enemy lunges at the player it hits.
   static constexpr double LUNGE = 60;
   /// The attack effect of damage over time.
@@ -68,6 +74,8 @@ public:
   void showBarrierEffect();
   /// 0 a change of state, 1 a boon from its own side, 2 a bane; other kinds show nothing.
   void playChangeStatusEffect(std::int32_t effectType);
+  /// A pooled effect over the enemy.
+  void playEffect(const std::string& effectName);
   /// Shows the newest of the enemy's status effects and cycles through them, one every 2 s.
   void updateStatusEffectInfo();
   /// Aims the marks at player `index`, or at all players for -1.

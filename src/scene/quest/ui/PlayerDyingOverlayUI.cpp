@@ -35,7 +35,9 @@ void PlayerDyingOverlayUI::show(double percent) {
   if (!shown) {
     startPulse(percent);
   } else {
-    TweenAnimator::startItself(frame, "disappear", false, bind([this, percent] { startPulse(percent); }));
+    if (!TweenAnimator::startItself(frame, "disappear", false, bind([this, percent] { startPulse(percent); }))) {
+      startPulse(percent);
+    }
   }
   shown = true;
 }

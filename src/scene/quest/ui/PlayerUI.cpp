@@ -1,6 +1,7 @@
 #include "scene/quest/ui/PlayerUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Clock.h"
 #include "base/Event.h"
@@ -81,7 +82,12 @@ PlayerUI::PlayerUI(Ref<Sprite> display, QuestSceneControl* control, std::int32_t
 
 void PlayerUI::initPlayer(const Ref<PlayerModel>& player, Action callback) {
   model = player;
-  state = player->isAlive() ? STATE_ALIVE : STATE_DIED;
+  triggered = {};
+  // A panel bound again after its player fell stands up before it looks at the new state.
+  if (std::exchange(state, STATE_ALIVE) != STATE_ALIVE && player->isAlive()) {
+    displaySprite->setAlpha(1);
+    startCharacterTween("revival");
+  }
   nameField->setText(player->getPlayerName());
   startTween(VyxUtil::getJobTweenName(player->getPlayerJob()));
   updateHpInfo();
@@ -91,6 +97,10 @@ void PlayerUI::initPlayer(const Ref<PlayerModel>& player, Action callback) {
   if (skillPointField) skillPointField->setText(std::to_string(player->getSkillPoint()));
   if (positionIndex != 0) onSkillPointChanged();
   updateStatusEffectInfo();
+  if (!player->isAlive()) {
+    startDeath(true);
+    onRevivalCountdownChanged();
+  }
   showJob(player->getPlayerJob());
   if (!book) {
     if (callback) callback();
@@ -124,13 +134,21 @@ void PlayerUI::startBattle(double waitSecs) {
     framed = true;
     displaySprite->addEventListener(Event::ENTER_FRAME, bind([this] { onEnterFrame(); }));
   }
+  playerIcon->show();
+  changeCharacterState(state == STATE_ALIVE ? IDLE : DIE_LOOP);
   control->getSceneJuggler().delayCall(bind([this] {
-                                         displaySprite->setVisible(true);
-                                         startTween("appear");
-                                         playerIcon->show();
-                                         changeCharacterState(state == STATE_ALIVE ? IDLE : DIE_LOOP);
+                                         setVisible(true);
+                                         const TweenCallback rest = bind([this] { startIdle(); });
+                                         if (!TweenAnimator::startItself(displaySprite, "appear", false, rest))
+                                           startIdle();
                                        }),
                                        waitSecs);
+}
+
+void PlayerUI::setVisible(bool visible) {
+  // A supporter, or a player the server keeps unseen, never shows a panel.
+  const bool shown = !model || (model->visible() && !model->isSupporter());
+  QuestUIBase::setVisible(visible && shown);
 }
 
 void PlayerUI::removeEnterFrame() {
@@ -301,13 +319,20 @@ void PlayerUI::updateHpInfo() {
   const Ref<BattlePlayerInfo>& info = model->getPlayerInfo();
   if (model->isAlive()) state = STATE_ALIVE;
   hpGauge->setPercent(model->getCurrentHpPercent());
-  hpField->setText(std::to_string(std::max(info->hp, 0)) + "/" + std::to_string(info->status->maxHp));
+  hpField->setText(std::to_string(std::max(info->hp, 0)));
   updatePinchAlert();
 }
 
 void PlayerUI::updatePinchAlert() {
   const bool pinch = isShowingPinch();
-  redAlert->setVisible(pinch);
+  // The alert pulses beside whatever else the panel plays, and goes with the danger.
+  if (pinch && !redAlert->visible()) {
+    redAlert->setVisible(true);
+    TweenAnimator::startItselfWithoutFinish(redAlert, "redalert");
+  } else if (!pinch && redAlert->visible()) {
+    TweenAnimator::stopTween(redAlert);
+    redAlert->setVisible(false);
+  }
   // Once a panel for the whole battle.
   if (pinch && !pinchSoundPlayed) {
     pinchSoundPlayed = true;
@@ -330,19 +355,21 @@ bool PlayerUI::isShowingPinch() const {
 
 void PlayerUI::showNumber(std::int32_t value, int style, double interval, bool counted) {
   if (!control) return;
-  DamagePopup::showWithInterval(*pacing, interval, control->getUILayer().getDamagePopupContainer(), character, value,
-                                style, counted ? control : nullptr);
+  // Above the figure, following the panel.
+  const Ref<DisplayObject> panel(character->parent());
+  if (!panel) return;
+  DamagePopup::showWithInterval(*pacing, interval, control->getUILayer().getDamagePopupContainer(), panel,
+                                {character->x(), character->y() - NUMBER_RISE}, value, style,
+                                counted ? control : nullptr);
 }
 
 void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool isSkill, bool isSelfDamage) {
   if (!model || state != STATE_ALIVE || !control) return;
   updateHpInfo();
   const bool killed = !model->isAlive();
-  if (killed) {
-    startDeath();
-  } else {
-    changeCharacterState("attacked", IDLE);
-  }
+  changeCharacterState("attacked", IDLE);
+  startCharacterTween("attacked", bind([this] { startIdle(); }));
+  if (killed) startDeath();
   if (BattleVoiceManager* voices = BattleVoiceManager::getInstance(); voices && (killed || !isSelfDamage)) {
     voices->playLeaderVoice(*model, killed ? BookDef::BATTLE_SITUATION_DIE : BookDef::BATTLE_SITUATION_DAMAGE);
   }
@@ -375,24 +402,39 @@ void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool i
       DAMAGE_NUMBER_DELAY);
 }
 
-void PlayerUI::startDeath() {
+void PlayerUI::startDeath(bool alreadyDead) {
+  if (state != STATE_ALIVE) return;
   if (skillIconSkeleton || aura) finishSkillPreparationSkit();
   state = STATE_DYING;
-  if (control) control->getUILayer().playBattleEffect("efx-death", character);
-  SoundManager::playEffect("enemy_die");
+  TweenAnimator::stopTween(redAlert);
   redAlert->setVisible(false);
-  hideThinkingBalloon();
-  changeCharacterState("die", DIE_LOOP);
-  if (!control) return;
+  if (alreadyDead) {
+    changeCharacterState(DIE_LOOP);
+  } else {
+    changeCharacterState("die", DIE_LOOP);
+  }
   QuestSceneControl* scene = control;
-  scene->notifyStartSkit();
-  scene->getSceneJuggler().delayCall(bindStatic([scene] { scene->notifyFinishedSkit(); }), DIE_TIME);
-  scene->getSceneJuggler().delayCall(bind([this] {
-                                       if (state == STATE_DYING) state = STATE_DIED;
-                                       onRevivalCountdownChanged();
-                                     }),
-                                     DIE_TIME);
-  if (positionIndex == 0 && !scene->isGalleryMode()) scene->getUILayer().processDieMyPlayer();
+  if (scene) scene->notifyStartSkit();
+  // The count is the run's: it comes down even when the panel has gone meanwhile.
+  const Action died = bindStatic([scene, panel = Weak<PlayerUI>(this)] {
+    if (const Ref<PlayerUI> self = panel.lock(); self && !self->isDisposed()) {
+      if (self->state == STATE_DYING) self->state = STATE_DIED;
+      self->onRevivalCountdownChanged();
+    }
+    if (scene) scene->notifyFinishedSkit();
+  });
+  if (!startCharacterTween("die", died)) {
+    displaySprite->setAlpha(NO_DIE_TWEEN_ALPHA);
+    died();
+  }
+  hideThinkingBalloon();
+  if (!alreadyDead) {
+    if (scene) scene->getUILayer().playBattleEffect("efx-death", character);
+    SoundManager::playEffect("enemy_die");
+  }
+  if (!alreadyDead && scene && positionIndex == 0 && !scene->isGalleryMode()) {
+    scene->getUILayer().processDieMyPlayer();
+  }
 }
 
 void PlayerUI::onHealed(std::int32_t healingHp, std::int32_t /*colorIndex*/, bool skipEffect) {
@@ -410,6 +452,7 @@ void PlayerUI::onHealed(std::int32_t healingHp, std::int32_t /*colorIndex*/, boo
 bool PlayerUI::onAttack(std::int32_t /*enemyIndex*/, const Action& callback) {
   if (!model || state != STATE_ALIVE || !model->isAlive()) return false;
   changeCharacterState("attack", IDLE);
+  startCharacterTween("attack", bind([this] { startIdle(); }));
   if (callback) callback();
   return true;
 }
@@ -427,12 +470,24 @@ void PlayerUI::onRevived() {
   revivalCountSprite->setVisible(false);
   updateHpInfo();
   changeCharacterState("revival", IDLE);
+  displaySprite->setAlpha(1);
+  startCharacterTween("revival", bind([this] {
+                        if (model && model->isAlive()) state = STATE_ALIVE;
+                      }));
   if (control) control->getUILayer().playBattleEffect("efx-revive", character);
   SoundManager::playEffect("battle_revival");
 }
 
 void PlayerUI::onAllDead() {
-  revivalCountSprite->setVisible(false);
+  // The count runs out, then the party lies down for good.
+  const auto lieDown = [this] {
+    revivalCountSprite->setVisible(false);
+    changeCharacterState(DIE_LOOP);
+    startCharacterTween("deadend");
+  };
+  if (!revivalCountSprite->visible() || !TweenAnimator::startItself(revivalCount, "revival", false, bind(lieDown))) {
+    lieDown();
+  }
 }
 
 void PlayerUI::onRevivalCountdownChanged() {
@@ -444,12 +499,22 @@ void PlayerUI::onRevivalCountdownChanged() {
 void PlayerUI::playAttackAnime() {
   SoundManager::playEffect("quiz_get");
   if (control) control->getUILayer().playBattleEffect("efx-get", character);
-  if (state == STATE_ALIVE) changeCharacterState("attack", IDLE);
+  // A fallen player who answers well rises for the answer and falls back.
+  startCharacterTween("get", bind([this] {
+                        if (state != STATE_ALIVE) {
+                          startCharacterTween("die");
+                        } else {
+                          startIdle();
+                        }
+                      }));
 }
 
 void PlayerUI::playAttackedAnime() {
   if (control) control->getUILayer().playBattleEffect("efx-cross", character);
-  if (state == STATE_ALIVE) changeCharacterState("attacked", IDLE);
+}
+
+bool PlayerUI::startCharacterTween(std::string_view name, const Action& callback) {
+  return TweenAnimator::startItself(character, name, false, callback);
 }
 
 void PlayerUI::changeCharacterState(std::string_view nextState, std::string_view finishedState) {

@@ -37,12 +37,15 @@ public:
   static constexpr double DAMAGE_NUMBER_DELAY = 0.2;
   /// A skill's number stands on a backdrop this far above the figure.
   static constexpr double SKILL_BACKDROP_RISE = 55;
+  /// A number stands this far above the figure.
+  static constexpr double NUMBER_RISE = 18;
   static constexpr std::int32_t ATTACK_EFFECT_OVER_TIME = -1;
   /// The own panel's hit shakes the screen.
   static constexpr int OWN_SHAKE_REPEATS = 8;
   static constexpr double OWN_SHAKE = 5;
   static constexpr double OWN_SHAKE_TIME = 0.05;
-  static constexpr double DIE_TIME = 0.8;
+  /// A panel whose layout has no "die" tween dies at once, at this alpha.
+  static constexpr double NO_DIE_TWEEN_ALPHA = 0.5;
   static constexpr double TRANSPARENT_ALPHA = 0.3;
 
   using TouchCallback = Callback<void(std::int32_t)>;
@@ -53,6 +56,8 @@ public:
   virtual void initPlayer(const Ref<PlayerModel>& player, Action callback = {});
   /// Shows the panel after `waitSecs` on the scene clock.
   virtual void startBattle(double waitSecs);
+  /// Only a seen player who is no supporter has a panel to show.
+  void setVisible(bool visible) override;
   /// Ends the panel's per-frame work.
   virtual void removeEnterFrame();
   /// Shows the newest of the player's status effects and cycles through them, one every 2 s.
@@ -102,6 +107,9 @@ public:
   void playAttackAnime();
   void playAttackedAnime();
   void changeCharacterState(std::string_view nextState, std::string_view finishedState = {});
+  /// Plays a tween of the character group, after finishing what it plays; `callback` runs once all have ended. False
+  /// when the group has no tween of that name.
+  bool startCharacterTween(std::string_view name, const Action& callback = {});
   /// Back to rest: the character's "stop" tween, then the pinch alert shown or taken down by the hit points.
   void startIdle();
 
@@ -135,7 +143,8 @@ protected:
   Ref<SkeletonModel> playerIcon;
 
 private:
-  void startDeath();
+  /// The death's steps; a player dead already lies down at once, without its effect and sound.
+  void startDeath(bool alreadyDead = false);
   void updatePinchAlert();
   /// The job's icon, the bar and its backing in the job's pictures, and the number outlined in the job's colour.
   void showJob(std::int32_t job);

@@ -1,5 +1,7 @@
 #include "scene/quest/ui/QuestNoticeUI.h"
 
+#include "effects/player/EffectPlayer.h"
+#include "effects/player/EffectPlayerManager.h"
 #include "layout/tween/TweenAnimator.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/QuestUILayer.h"
@@ -29,14 +31,13 @@ void QuestNoticeUI::showQuestStart() {
   if (!control) return;
   show();
   questStart->setVisible(true);
-  TweenAnimator::startItself(questStart, "show");
   SoundManager::playEffect("battle_start");
-  control->getSceneJuggler().delayCall(bind([this] {
-                                         questStart->setVisible(false);
-                                         // An end banner that came meanwhile keeps the display.
-                                         if (!questClear->visible() && !questFailed->visible()) finish();
-                                       }),
-                                       START_TIME);
+  const auto done = [this] {
+    questStart->setVisible(false);
+    // An end banner that came meanwhile keeps the display.
+    if (!questClear->visible() && !questFailed->visible()) finish();
+  };
+  if (!TweenAnimator::startItself(questStart, "show", false, bind(done))) done();
 }
 
 void QuestNoticeUI::showQuestFinish(bool win, Action callback) {
@@ -46,23 +47,53 @@ void QuestNoticeUI::showQuestFinish(bool win, Action callback) {
   }
   show();
   questStart->setVisible(false);
-  const Ref<Sprite> banner = win ? questClear : questFailed;
-  banner->setVisible(true);
-  if (win) control->getUILayer().playBattleEffect("efx-questClear", control->getUILayer().getFrontestContainer());
-  TweenAnimator::startItself(banner, "show");
   // The caller waits for the banner, so its callback must come even when the screen has gone.
   const Action done = bindStatic([callback] {
     if (callback) callback();
   });
-  control->getSceneJuggler().delayCall(bind([banner] { TweenAnimator::startItself(banner, "hide"); }), END_HOLD_TIME);
-  control->getSceneJuggler().delayCall(bindStatic([self = Weak<QuestNoticeUI>(this), banner, done] {
-                                         if (const Ref<QuestNoticeUI> notice = self.lock()) {
-                                           banner->setVisible(false);
-                                           notice->finish();
-                                         }
-                                         done();
-                                       }),
-                                       END_HOLD_TIME + FADE_TIME);
+  if (!win) {
+    TweenAnimator::startItself(questFailed, "show");
+    questFailed->setVisible(true);
+    control->getSceneJuggler().delayCall(bindStatic([self = Weak<QuestNoticeUI>(this), done] {
+                                           const Ref<QuestNoticeUI> notice = self.lock();
+                                           if (!notice || notice->isDisposed()) return done();
+                                           notice->fadeOut(notice->questFailed, nullptr, done);
+                                         }),
+                                         END_HOLD_TIME);
+    return;
+  }
+  TweenAnimator::startItself(questFinish, "hide");
+  TweenAnimator::startItself(questClear, "show");
+  questClear->setVisible(true);
+  // The banner's hold begins once the effect plays.
+  EffectPlayerManager::acquireEffectPlayer(
+      std::string(CLEAR_EFFECT), true,
+      bindStatic([self = Weak<QuestNoticeUI>(this), done](const Ref<EffectPlayer>& effect) {
+        const Ref<QuestNoticeUI> notice = self.lock();
+        if (!notice || notice->isDisposed() || !notice->control) return done();
+        if (DisplayObjectContainer* holder = notice->displaySprite->parent()) {
+          effect->init(Ref<DisplayObjectContainer>(holder));
+          effect->start();
+        }
+        notice->control->getSceneJuggler().delayCall(bindStatic([self, effect, done] {
+                                                       const Ref<QuestNoticeUI> later = self.lock();
+                                                       if (!later || later->isDisposed()) return done();
+                                                       later->fadeOut(later->questClear, effect, done);
+                                                     }),
+                                                     END_HOLD_TIME);
+      }));
+}
+
+void QuestNoticeUI::fadeOut(const Ref<Sprite>& banner, const Ref<EffectPlayer>& effect, const Action& done) {
+  const Action faded = bindStatic([self = Weak<QuestNoticeUI>(this), banner, effect, done] {
+    if (effect) effect->finishAll();
+    if (const Ref<QuestNoticeUI> notice = self.lock(); notice && !notice->isDisposed()) {
+      banner->setVisible(false);
+      notice->finish();
+    }
+    done();
+  });
+  if (!TweenAnimator::startTween(banner, "FADEOUT_ALPHA", {}, faded)) faded();
 }
 
 void QuestNoticeUI::finish() {

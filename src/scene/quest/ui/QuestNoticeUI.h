@@ -4,12 +4,14 @@
 
 namespace vyx {
 
+class EffectPlayer;
+
 /// The banners at the battle's start and end. Each lies over the layer's frontest container while it shows.
 class QuestNoticeUI : public QuestUIBase {
 public:
-  static constexpr double START_TIME = 1.6;
+  /// How long an end banner stands before it fades.
   static constexpr double END_HOLD_TIME = 3;
-  static constexpr double FADE_TIME = 0.3;
+  static constexpr std::string_view CLEAR_EFFECT = "efx-questClear";
 
   QuestNoticeUI(Ref<Sprite> display, QuestSceneControl* control);
 
@@ -21,6 +23,8 @@ public:
 
 private:
   void show();
+  /// Fades the banner out; then the effect ends, the banners leave the screen and `done` runs.
+  void fadeOut(const Ref<Sprite>& banner, const Ref<EffectPlayer>& effect, const Action& done);
 
   Ref<Sprite> questStart;
   Ref<Sprite> questFinish;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <string>
+
 #include "platform/display/animation/Juggler.h"
+#include "support/base/LogCapture.h"
 
 namespace vyx {
 namespace {
@@ -95,6 +100,30 @@ TEST_F(TweenTest, MayBeRestartedFromItsOwnCompletion) {
   juggler.advanceTime(1);
   juggler.advanceTime(0.25);
   EXPECT_EQ(dot->x, 75);
+}
+
+TEST_F(TweenTest, EveryCurveThatCodeOrDataNamesIsKnownWithoutAnySetUp) {
+  // Nothing of the toolkit or the layouts has run in this process: a tween named by code alone must still find its
+  // curve, or it runs straight and logs a warning.
+  const LogCapture log;
+  for (const char* family :
+       {"", "Back", "Elastic", "Bounce", "Quad", "Cubic", "Quart", "Quint", "Sine", "Expo", "Circ"}) {
+    for (const std::string variant : {"easeIn", "easeOut", "easeInOut", "easeOutIn"}) {
+      dot->x = 0;
+      auto tween = make<Tween>(*dot, 1, variant + family);
+      tween->animate("x", 100);
+      juggler.add(tween);
+      juggler.advanceTime(1);
+      EXPECT_EQ(dot->x, 100) << variant << family;
+    }
+  }
+  dot->x = 0;
+  auto sine = make<Tween>(*dot, 1, "easeOutSine");
+  sine->animate("x", 100);
+  juggler.add(sine);
+  juggler.advanceTime(0.5);
+  EXPECT_NEAR(dot->x, 100 * std::sin(std::numbers::pi / 4), 1e-9);
+  EXPECT_TRUE(log.problems.empty()) << log.problems.front();
 }
 
 }  // namespace
