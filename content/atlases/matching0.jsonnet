@@ -20,7 +20,7 @@ local styles = [
 local style(s) = art.picture(150, 64, [
   art.box(2, 2, 146, 60, theme.lit(s[2]), 30, theme.rim + '90', 2),
   art.icon(s[0], 30, 32, 34, theme.text),
-  art.text(s[1], 92, 32, if std.length(s[1]) > 8 then 18 else 21, theme.text),
+  art.text(s[1], 97, 32, if std.length(s[1]) > 8 then 16 else if std.length(s[1]) > 6 then 18 else 21, theme.text),
 ]);
 local mark(ready) = art.picture(120, 40, [
   art.box(2, 2, 116, 36, if ready then theme.gold else [theme.panel[1], theme.night], 18, if ready then theme.brass else theme.rim + '60', 2),
