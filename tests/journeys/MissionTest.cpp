@@ -6,8 +6,8 @@
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/ItemRecords.h"
 #include "server/Request.h"
-#include "sorv/core/DisplayTreeUtil.h"
 #include "server/features/Features.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "support/app/Game.h"
 #include "ui/menu/ResidentMenuUI.h"
 #include "ui/mission/MissionBannerUI.h"
@@ -49,7 +49,8 @@ void playTheClearSequence(Game& game, int pages) {
   double above = 0;
   for (int i = 0; i < sheet->numChildren(); ++i) {
     const Ref<DisplayObject> child = sheet->getChildAt(i);
-    if (child != mat && child != touch && child->visible()) above = std::max(above, child->getBounds(sheet.get()).bottom());
+    if (child != mat && child != touch && child->visible())
+      above = std::max(above, child->getBounds(sheet.get()).bottom());
   }
   EXPECT_LT(touch->getBounds(sheet.get()).y - above, 40);
   const Rect sheetBounds = mat->getBounds(&Engine::getSceneContainer());
