@@ -31,6 +31,7 @@ void serve(const Server::Options& options) {
   // run's only, so that the terminal shows each line once and the file cannot grow run after run.
   const std::string reportPath = fmt::format("{}/{}", options.dataDir, REPORT_FILE);
   std::ofstream reports(reportPath, std::ios::trunc);
+  if (!reports) fmt::print(stderr, "vyx-server: cannot write {}; the client's reports are dropped\n", reportPath);
   server.hooks.report = server.bind([&reports](const std::string& line) { reports << line << '\n' << std::flush; });
   fmt::print("vyx-server: listening on {}; the client's reports go to {}\n", server.url(), reportPath);
   std::fflush(stdout);
