@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "base/BuiltFolder.h"
 #include "server/Server.h"
@@ -13,6 +14,7 @@ namespace {
 using vyx::server::Server;
 
 constexpr int POLL_MILLIS = 20;
+constexpr std::string_view REPORT_FILE = "reports.log";
 
 volatile std::sig_atomic_t quitting = 0;
 
@@ -25,8 +27,13 @@ std::string defaultDataDir() {
 void serve(const Server::Options& options) {
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitting = 1; });
   Server server(options);
-  server.hooks.report = server.bind([](const std::string& line) { fmt::print(stderr, "[report] {}\n", line); });
-  fmt::print("vyx-server: listening on {}\n", server.url());
+  // The client prints its own lines where it runs, most often the same terminal: its reports go to a file, the last
+  // run's only, so that the terminal shows each line once and the file cannot grow run after run.
+  const std::string reportPath = fmt::format("{}/{}", options.dataDir, REPORT_FILE);
+  std::ofstream reports(reportPath, std::ios::trunc);
+  if (!reports) fmt::print(stderr, "vyx-server: cannot write {}; the client's reports are dropped\n", reportPath);
+  server.hooks.report = server.bind([&reports](const std::string& line) { reports << line << '\n' << std::flush; });
+  fmt::print("vyx-server: listening on {}; the client's reports go to {}\n", server.url(), reportPath);
   std::fflush(stdout);
   while (!quitting) {
     server.poll(POLL_MILLIS);

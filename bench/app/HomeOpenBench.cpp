@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/Engine.h"
+#include "journeys/AtHome.h"
 #include "net/HttpConnector.h"
 #include "platform/display/render/Painter.h"
 #include "platform/host/FrameLoop.h"
@@ -24,8 +25,8 @@ bool settledAt(const Ref<HomeScene>& home) {
 /// stepped clock runs through the transitions, so what is measured is the work of the frames.
 void HomeOpen(benchmark::State& state) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  game.tap("TitleScene/quad");
-  game.waitFor("ResidentMenuUI/btn_home");
+  // The day's gift and the mails come first, and would cover the home button.
+  logInAtHome(game);
   game.wait(1);
   std::int64_t frames = 0;
   std::size_t allocations = 0;

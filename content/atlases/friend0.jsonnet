@@ -18,7 +18,7 @@ local mark(color, d) = art.picture(44, 44, [
     frame: frame(theme.brass, [theme.panel[0], theme.panel[1]]),
     you: art.picture(96, 36, [
       art.box(0, 0, 96, 36, theme.gold, 18, theme.night, 2),
-      art.text('YOU', 48, 26, 22, theme.ink),
+      art.text('YOU', 48, 18, 22, theme.ink),
     ]),
     mat_ability: art.picture(200, 44, art.box(2, 2, 196, 40, [theme.night + 'e0', '#1c1745e0'], 20, theme.rim + '90', 2)),
     up: mark(theme.green, 'M12 26L22 14 32 26'),

@@ -5,7 +5,7 @@ local theme = art.theme;
 
 local label(text, color) = art.picture(150, 44, [
   art.box(0, 0, 150, 44, color, 22, theme.brass, 2),
-  art.text(text, 75, 32, 26, theme.ink),
+  art.text(text, 75, 22, 26, theme.ink),
 ]);
 
 {

@@ -32,7 +32,7 @@ local medallion(icon, caption, color) = art.picture(200, 200, [
   art.circle(100, 78, 52, 'none') + art.stroke(color, 3),
   art.icon(icon, 100, 78, 64),
   art.box(8, 150, 184, 44, [theme.panel[0], theme.panel[1]], 22, theme.brass, 2),
-  art.text(caption, 100, 181, if std.length(caption) > 12 then 19 else 22, theme.text),
+  art.text(caption, 100, 172, if std.length(caption) > 12 then 19 else 22, theme.text),
 ]);
 local entry(icon, caption, fill=theme.panel) = art.picture(136, 136, [
   art.box(2, 2, 132, 132, fill, 26, theme.brass, 2.5),

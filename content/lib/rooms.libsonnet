@@ -28,12 +28,14 @@ local glowing(on, off) = ui.tweens([
     ui.label('level', [0, size - 22, size, 22], '', theme.size.caption, theme.accent, 'right') + ui.outlined(),
   ]),
 
-  // A listed room: the leader's name, the play style and four members; "empty" stands in for no room.
-  roomRow(name, box, story=false): ui.group(name, [box[0], box[1]], [
+  // A listed room: the leader's name, the play style and four members; "empty" stands in for no room. Only the first
+  // row's says so in words: the others are fainter open places, so that an empty list does not repeat one line.
+  roomRow(name, box, story=false, first=false): ui.group(name, [box[0], box[1]], [
     ui.group('empty', [0, 0], [
-      ui.plate('', [0, 0, box[2], box[3]], 'well'),
+      ui.plate('', [0, 0, box[2], box[3]], 'well') + (if first then {} else ui.set({ alpha: 0.5 })),
+    ] + (if first then [
       ui.label('', [0, 0, box[2], box[3]], '%matching.room.empty', theme.size.small, theme.muted),
-    ]),
+    ] else [])),
     ui.row('mat', [0, 0, box[2], box[3]], [
       $.chosen([0, 0, box[2], box[3]]),
       ui.label('name', [20, 6, 260, 34], '', theme.size.small, theme.text, 'left'),

@@ -37,7 +37,7 @@
   'friend.follow.rounding.pasthour': '%1 h ago',
   'friend.follow.rounding.pastday0': '%1 d ago',
   'friend.follow.rounding.pastday': 'Over %1 days',
-  'present.time.day': ' days ago',
+  'present.time.day': ' d ago',
   '%profile.title': 'Reader',
   '%profile.id': 'Reader ID',
   '%profile.guild': 'Guild',

@@ -85,6 +85,10 @@ TEST(Gacha, TheTutorialsFirstDrawIsFreeAndMovesTheTutorialOn) {
   EXPECT_EQ(shop->currentGachaId(), STANDARD);
   EXPECT_FALSE(shop->view()->listButton()->enabled());
   game.shot("gacha-tutorial");
+  // The pointer and its balloon leave the shelf's words readable.
+  const Rect words = game.find("GachaScene/infoPanel")->getBounds(nullptr);
+  EXPECT_TRUE(callout->background()->getBounds(nullptr).intersection(words).isEmpty());
+  EXPECT_TRUE(callout->arrow()->getBounds(nullptr).intersection(words).isEmpty());
 
   game.tap("GachaScene/btn_gacha0/button");
   game.waitFor("GachaConfirmDialog/btn_start");

@@ -6,6 +6,7 @@
 #include "scene/guild/GuildScene.h"
 #include "server/Players.h"
 #include "server/features/Features.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "support/app/Game.h"
 #include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
@@ -81,6 +82,32 @@ TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   game.tapText("Confirm");
   game.waitFor("GuildListDialog/list");
   EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+}
+
+TEST(Guild, AGuildWithoutAKeywordShowsNoFieldForOne) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<GuildData> guild = game.server->guilds.load(game.server->cast.guild().value());
+  guild->keyWord = "";
+  game.server->guilds.save(guild);
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  game.tapText(guild->guildName);
+  game.waitFor("dialogSprite/btn0");
+  game.wait(1);
+  game.shot("guild-join-open");
+  // Neither the field nor its box shows, and the buttons close up under the question.
+  const auto sheet = game.find("dialogSprite/btn0")->parent();
+  const auto buttons = DisplayTreeUtil::get(*sheet, "btn0");
+  double above = 0;
+  for (int i = 0; i < sheet->numChildren(); ++i) {
+    const Ref<DisplayObject> child = sheet->getChildAt(i);
+    if (!child->visible() || child->name() == "mat" || child->name().starts_with("btn")) continue;
+    above = std::max(above, child->getBounds(sheet).bottom());
+  }
+  EXPECT_LE(above, buttons->y());
+  EXPECT_LT(buttons->y() - above, 40);
+  game.tap("dialogSprite/btn0");
+  game.waitFor("GuildScene/btn_dropout");
 }
 
 TEST(Guild, JoiningAGuildWithAKeywordNeedsTheRightOne) {

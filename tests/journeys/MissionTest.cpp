@@ -7,6 +7,7 @@
 #include "protocol/records/ItemRecords.h"
 #include "server/Request.h"
 #include "server/features/Features.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "support/app/Game.h"
 #include "ui/menu/ResidentMenuUI.h"
 #include "ui/mission/MissionBannerUI.h"
@@ -39,6 +40,21 @@ void playTheClearSequence(Game& game, int pages) {
   game.waitForText("Mission cleared!");
   game.wait(1);
   game.shot(pages ? "mission-clear-guide" : "mission-clear");
+  // With or without a next mission's plate, the sheet leaves no empty room above its last line and stands in the
+  // canvas's middle.
+  const auto skit = game.find("MissionClearUI/MissionClearSkitAndDialog").as<Sprite>();
+  const auto sheet = DisplayTreeUtil::get<Sprite>(*skit, "dialogSprite");
+  const auto mat = DisplayTreeUtil::get(*sheet, "mat");
+  const auto touch = DisplayTreeUtil::get(*sheet, "touch");
+  double above = 0;
+  for (int i = 0; i < sheet->numChildren(); ++i) {
+    const Ref<DisplayObject> child = sheet->getChildAt(i);
+    if (child != mat && child != touch && child->visible())
+      above = std::max(above, child->getBounds(sheet.get()).bottom());
+  }
+  EXPECT_LT(touch->getBounds(sheet.get()).y - above, 40);
+  const Rect sheetBounds = mat->getBounds(&Engine::getSceneContainer());
+  EXPECT_NEAR(sheetBounds.y + sheetBounds.height / 2, 1136 / 2, 1);
   for (int page = 0; page <= pages; ++page) {
     game.tap(Point(320, 1000));
     game.wait(1);

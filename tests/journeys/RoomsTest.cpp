@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/controls/text/TextInput.h"
 #include "protocol/VyxConstants.h"
 #include "protocol/VyxPacketConstants.h"
@@ -28,6 +29,8 @@
 #include "server/Players.h"
 #include "server/Server.h"
 #include "server/battle/Battle.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 
 namespace vyx {
@@ -335,6 +338,24 @@ TEST(Rooms, ARoomNamedByItsNumberIsConfirmedJoinedAndOpened) {
   EXPECT_EQ(room.seats()[1]->encodedUid(), listed->leaderEncodedUid);
   EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_MATCHING_ROOM), 0);
   game.shot("rooms-joined");
+}
+
+TEST(Rooms, TheNumberDialogListsThePartiesOfPlayersMetAndOffersOne) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  game.waitUntil("the cast's rooms", [&] { return !scene->panel<ZonePanel>()->rooms().empty(); });
+  game.tap("MatchingScene/btn_enterNum");
+  game.waitFor("EnterRoomNumberDialog/number");
+  settle(game);
+  game.shot("rooms-number");
+  // The first tab shows as many parties as its badge counts, in the list's own view, and a tap on one asks to join.
+  const auto list = game.find("EnterRoomNumberDialog/list").as<ScrollContainer>();
+  const int rows = list->viewPort().numChildren();
+  ASSERT_GT(rows, 0);
+  EXPECT_TRUE(game.find("EnterRoomNumberDialog/btn_recent/notice")->visible());
+  EXPECT_EQ(game.find("EnterRoomNumberDialog/btn_recent/num").as<ColorTextField>()->text(), std::to_string(rows));
+  game.tap(*DisplayTreeUtil::get(*list->viewPort().getChildAt(0), "mat"));
+  game.waitFor("EnterRoomConfirmDialog/btn0");
 }
 
 TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {

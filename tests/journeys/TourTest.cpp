@@ -145,7 +145,11 @@ void tourHome(Game& game, const std::function<void(const std::string&)>& shot) {
   game.tap("TitleScene/quad");
   game.waitFor("HomeScene");
   settle(game);
-  if (game.find("DailyBonusDialog/btn_close")) shot("daily-bonus");
+  // The gift's words are typed out: the picture waits for the whole of them.
+  if (game.find("DailyBonusDialog/btn_close")) {
+    game.wait(3);
+    shot("daily-bonus");
+  }
   closeTheWelcome(game);
   game.waitFor("ResidentMenuUI/btn_home");
   shot("home");

@@ -1,12 +1,13 @@
 // The book shop: one gacha a page over the glowing backdrop, with its animated banner, the page dots, the arrows, the
 // bonus sign, the information, the ticket counter and the two play buttons. The menu's bars lie over top and bottom.
+// Between the information and the buttons lies room for the tutorial's pointer above the left one.
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
 local slide(name, from, to) = { twname: name, time: 0.25, from: { x: from, alpha: if from == 0 then 1 else 0 }, properties: { x: to, alpha: if to == 0 then 1 else 0, transition: 'easeOutQuad' } };
 local pageTweens = ui.tweens([slide('nextPage', 0, -640), slide('return', 0, 640), slide('appear', 640, 0), slide('comeBack', -640, 0)]);
 
-local arrow(name, x, icon, dx) = ui.group(name, [x, 372], [
+local arrow(name, x, icon, dx) = ui.group(name, [x, 352], [
   ui.iconButton('btn_arrow', [0, 0, 72, 96], icon),
 ]) + ui.set({ alpha: 0 }) + ui.tweens([
   { twname: 'appear', time: 0.2, properties: { alpha: 1 } },
@@ -15,10 +16,10 @@ local arrow(name, x, icon, dx) = ui.group(name, [x, 372], [
 ]);
 
 // Dots 32 points apart, the row centred for each count from 2 to 10.
-local dots = ui.group('pageSprite', [0, 640], [ui.image('page' + i, [32 * i, 0, 24, 24], 'gacha0@pochi1') for i in std.range(0, 9)])
+local dots = ui.group('pageSprite', [0, 604], [ui.image('page' + i, [32 * i, 0, 24, 24], 'gacha0@pochi1') for i in std.range(0, 9)])
              + ui.tweens([{ twname: 'pos' + (n - 2), time: 0.01, properties: { x: 320 - (32 * n - 8) / 2 } } for n in std.range(2, 10)]);
 
-local play(name, x) = ui.group(name, [x, 800], [
+local play(name, x) = ui.group(name, [x, 836], [
   ui.pressable('button', [0, 0, 260, 170], skin='primary', sound='OK', children=[
     ui.image('label', [55, 16], 'gacha0@gacha0'),
     ui.image('icon', [34, 82], 'gacha0@many'),
@@ -33,7 +34,7 @@ ui.layout([
   ui.background('bg-night', ''),
   ui.element('sorv.display.SkeletonModel', 'bg', { x: 320, y: 470, resourceName: 'bg-gacha_skel' }) + ui.hidden,
   ui.group('top', [0, 0], [
-    ui.element('sorv.display.SkeletonModel', 'skeletonModel', { x: 320, y: 430 }),
+    ui.element('sorv.display.SkeletonModel', 'skeletonModel', { x: 320, y: 410 }),
     arrow('arrowLeftSprite', 6, 'back', -8),
     arrow('arrowRightSprite', 562, 'next', 8),
     dots,
@@ -45,8 +46,8 @@ ui.layout([
       { twname: 'move', time: 0.8, delta: { y: -6 }, properties: { transition: 'easeInOutSine', repeatCount: 0, reverse: true } },
       { twname: 'hide', time: 0.1, properties: { alpha: 0 } },
     ]),
-    ui.panel('infoPanel', [24, 680, 592, 100], [
-      ui.paragraph('information', [16, 6, 560, 88], '', theme.size.small),
+    ui.panel('infoPanel', [24, 632, 592, 88], [
+      ui.paragraph('information', [16, 4, 560, 80], '', theme.size.small),
     ]),
     ui.button('btn_list', [24, 124, 200, 72], '%gacha.button.list', icon='bookshelf'),
     ui.group('gachaTicketNum', [376, 124], [

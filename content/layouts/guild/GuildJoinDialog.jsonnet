@@ -13,8 +13,11 @@ ui.layout([
     ui.label('', [184, 126, 120, 30], '%guild.join.leader', theme.size.caption, theme.faded, 'left'),
     ui.heading('master_name', [300, 126, 240, 30], '', theme.size.small, theme.ink, 'left'),
     ui.paragraph('message', [40, 210, width - 80, 100], '', theme.size.body, theme.ink),
-    ui.group('keywordField', [0, 0], ui.label('', [46, 318, width - 92, 30], '%guild.join.keyword', theme.size.small, theme.faded, 'left')),
-    ui.input('passwdInput', [40, 352, width - 80, 84]),
+    // The caption and the field come and go together; without them the buttons move up into their room.
+    ui.group('keywordField', [0, 0], [
+      ui.label('', [46, 318, width - 92, 30], '%guild.join.keyword', theme.size.small, theme.faded, 'left'),
+      ui.input('passwdInput', [40, 352, width - 80, 84]),
+    ]),
     ui.button('btn0', buttons[0], '%guild.join.ok', 'primary'),
     ui.button('btn1', buttons[1], '%friendList.back', sound='CANCEL'),
   ]),

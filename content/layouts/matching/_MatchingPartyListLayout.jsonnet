@@ -10,7 +10,7 @@ ui.layout([
     ui.group('partySprite', [24, 112], [
       ui.heading('', [0, 0, 480, 64], '%matching.caption.recommended', theme.size.body, theme.text, 'left'),
       ui.iconButton('btn_reload', [512, 0, 80, 64], 'down'),
-      [rooms.roomRow('party' + i, [0, 76 + i * 114, 592, 104]) for i in std.range(0, 5)],
+      [rooms.roomRow('party' + i, [0, 76 + i * 114, 592, 104], first=i == 0) for i in std.range(0, 5)],
     ]),
     ui.button('btn_makeParty', [24, 884, 288, 96], '%matching.button.make', 'primary'),
     ui.button('btn_join', [328, 884, 288, 96], '%matching.button.join'),

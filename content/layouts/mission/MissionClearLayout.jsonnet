@@ -14,7 +14,7 @@ ui.layout([
         ui.plate('mat2', [30, 420, 540, 130], 'panel'),
         ui.label('info', [50, 430, 500, 34], '%mission.clear.next', theme.size.caption, theme.muted),
         ui.heading('next', [50, 470, 500, 60], '', theme.size.body, theme.text),
-        ui.label('', [30, 570, 540, 44], '%mission.reward.touch', theme.size.caption, theme.faded),
+        ui.label('touch', [30, 570, 540, 44], '%mission.reward.touch', theme.size.caption, theme.faded),
       ]),
     ]),
   ]),

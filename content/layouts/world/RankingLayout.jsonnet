@@ -15,7 +15,7 @@ ui.layout([
   ui.dialog('dialogSprite', width, height, '%ranking.caption.playerRecord', [
     ui.group('rankingTab', [0, 0], [tab(n, rankingTabs[n]) for n in std.range(0, 3)]),
     ui.group('contentTab', [0, 0], [tab(n, contentTabs[n]) for n in std.range(0, 3)]),
-    ui.panel('', [132, 176, width - 152, 76], [], 'well'),
+    ui.panel('', [132, 176, width - 152, 76], [], 'selected'),
     ui.heading('myPlace', [148, 176, 200, 76], '', theme.size.body, theme.accent, 'left'),
     ui.heading('myPoint', [340, 176, width - 372, 76], '', theme.size.body, theme.text, 'right'),
     ui.heading('notPlaying', [148, 176, width - 180, 76], '%ranking.caption.notParticipating', theme.size.body, theme.muted),

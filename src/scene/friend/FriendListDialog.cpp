@@ -107,6 +107,14 @@ void FriendListDialog::setupProgress(const ProgressCallback& onProgress) {
   }));
 }
 
+/// A list without the search tabs begins where they would be, so that no empty band lies above it.
+void FriendListDialog::takeTheTabsRoom(const DisplayObject& tabs, const DisplayObject& panel) {
+  const double top = tabs.getBounds(&panel).y;
+  if (top >= list_->y()) return;
+  list_->setHeight(list_->height() + list_->y() - top);
+  list_->setY(top);
+}
+
 void FriendListDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   root_ = layout->root();
   const auto panel = layout->get<Sprite>("sprite");
@@ -131,6 +139,7 @@ void FriendListDialog::bindLayout(const Ref<BuiltLayout>& layout) {
     message_ = layout->get<ColorTextField>("message");
     message_->setVisible(false);
     const auto tabGroup = DisplayTreeUtil::get(*panel, "tabGroup");
+    if (listMode_ != LIST_MODE_SEARCH) takeTheTabsRoom(*tabGroup, *panel);
     tabGroup->setVisible(listMode_ == LIST_MODE_SEARCH);
     tabs_ = make<ToggleGroup>();
     for (int tab = 0; tab < 3; ++tab) {

@@ -47,6 +47,7 @@ protected:
 private:
   static Ref<FriendListDialog> push(const Ref<FriendListDialog>& dialog);
   void bindLayout(const Ref<BuiltLayout>& layout);
+  void takeTheTabsRoom(const DisplayObject& tabs, const DisplayObject& panel);
   void selectTab(int tab);
 
   FriendScene& parent_;

@@ -90,6 +90,19 @@ void MissionClearUI::onAnswer(const Value& answer) {
   queue->taskDone();
 }
 
+/// Without a next mission its plate is hidden: the sheet ends above the room the plate took, and stays centred.
+void MissionClearUI::closeUp(Sprite& sheet) {
+  const auto plate = DisplayTreeUtil::get(sheet, "mat2");
+  const auto touch = DisplayTreeUtil::get(sheet, "touch");
+  const auto mat = DisplayTreeUtil::get(sheet, "mat");
+  const double gap = touch->y() - plate->y();
+  if (gap <= 0) return;
+  touch->setY(plate->y());
+  mat->setHeight(mat->height() - gap);
+  // The sheet stands on its middle, its pivot.
+  sheet.setPivotY(sheet.pivotY() - gap / 2);
+}
+
 void MissionClearUI::onBuilt(const Ref<BuiltLayout>& layout) {
   displaySprite = layout->root();
   displaySprite->setVisible(false);
@@ -100,6 +113,7 @@ void MissionClearUI::onBuilt(const Ref<BuiltLayout>& layout) {
   const bool hasNext = !mission_->nextTitle().empty();
   if (hasNext) layout->get<ColorTextField>("next")->setText(mission_->nextTitle());
   for (const char* name : {"mat2", "info", "next"}) layout->get(name)->setVisible(hasNext);
+  if (!hasNext) closeUp(*sheet);
   const int count = rewards_.size();
   for (int i = 0; i < SLOTS; ++i) {
     slots_[i] = make<MissionRewardItemUI>(DisplayTreeUtil::get<Sprite>(*sheet, std::to_string(i)));

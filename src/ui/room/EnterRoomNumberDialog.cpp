@@ -123,7 +123,7 @@ void EnterRoomNumberDialog::showTab(int tab) {
   for (int i = 0; i < TABS; ++i) {
     DisplayTreeUtil::get(*tabs_[static_cast<std::size_t>(i)], "on")->setVisible(i == tab);
   }
-  list_->removeChildren(0, -1, true);
+  list_->viewPort().removeChildren(0, -1, true);
   for (const auto& room : lists_[static_cast<std::size_t>(tab)]) {
     const auto row = rows_->duplicateAll<Sprite>();
     const auto mat = DisplayTreeUtil::get<ContainerButton>(*row, "mat");
