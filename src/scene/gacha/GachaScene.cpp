@@ -143,10 +143,11 @@ void GachaScene::swipeGachaView(int step) {
   if (n <= 1) return;
   Engine::lockTouchInput(SWIPE_LOCK);
   const Ref<GachaData> target = getGachaData(((currentGachaIndex_ + step) % n + n) % n);
-  view_->startTween(step > 0 ? "nextPage" : "return", false, bind([this, step, target] {
+  // The page's slides move "top" and "buttonGroup" alone: the arrows inside carry an "appear" of their own.
+  view_->startTween(step > 0 ? "nextPage" : "return", true, bind([this, step, target] {
                       setup(target, bind([this, step, target](double ratio) {
                               if (ratio < 1) return;
-                              view_->startTween(step > 0 ? "appear" : "comeBack", false, bind([this, target] {
+                              view_->startTween(step > 0 ? "appear" : "comeBack", true, bind([this, target] {
                                                   view_->start();
                                                   makeCurrent(target);
                                                   Engine::unlockTouchInput(SWIPE_LOCK);
