@@ -4,6 +4,7 @@
 #include "scene/gacha/GachaDialogs.h"
 #include "scene/gacha/GachaScene.h"
 #include "scene/gacha/GachaView.h"
+#include "scene/talk/TalkScene.h"
 #include "server/Players.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
@@ -242,6 +243,71 @@ TEST(Gacha, ADrawOfAnUnknownBookEndsInTheErrorDialogAndChangesNothing) {
   EXPECT_FALSE(UserDataWrapper::wrapper().getBooks().get(999));
   game.tap("MessageDialog/btn0");
   game.waitFor("TitleScene/quad");
+}
+
+}  // namespace
+}  // namespace vyx
+
+namespace vyx {
+namespace {
+
+/// A talk in which the book that came with it steps into the centre and speaks.
+Ref<TalkDef> talkOfTheDrawnBook() {
+  auto talk = make<TalkDef>();
+  talk->paragraph = make<TalkParagraphParam>();
+  auto arrives = make<TalkSentenceParam>();
+  arrives->speaker = TalkDef::CENTER;
+  arrives->voiceId = -1;
+  arrives->event = TalkDef::EVENT_CHANGE;
+  arrives->paramInt = TalkDef::EXTRA;
+  auto speaks = make<TalkSentenceParam>();
+  speaks->speaker = TalkDef::CENTER;
+  speaks->voiceId = -1;
+  speaks->event = TalkDef::EVENT_NONE;
+  speaks->words = "A new reader! I am yours.";
+  talk->paragraph->sentences.push_back(arrives);
+  talk->paragraph->sentences.push_back(speaks);
+  return talk;
+}
+
+// Not the present book of the player's job, which the talk would show without one.
+constexpr std::int32_t DRAWN = 2090;
+constexpr std::int32_t DRAWN_KEY = 777001;
+
+TEST(Gacha, TheShopsNoticeTalkShowsTheBookThatCameWithItsAnswer) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  closeTheWelcome(game);
+  // The shop's notice is pending on both sides.
+  const auto account = game.account();
+  for (NoticeFlagData* flags : {account->noticeFlagData.get(), UserDataWrapper::data()->noticeFlagData.get()}) {
+    ASSERT_TRUE(flags->noticeFlags.hasIndex(NoticeFlagData::NOTICE_FIRST_GACHA_PLAY));
+    flags->noticeFlags[NoticeFlagData::NOTICE_FIRST_GACHA_PLAY] = NoticeFlagData::FLAG_SET;
+  }
+  game.server->accounts.save(account->uid, account);
+  game.server.rewrite(Requests::GENERAL_GET_NOTICETALK, [](server::Answer& answer) {
+    auto result = make<GachaResult>();
+    result->items.push_back(make<ItemParam>(ItemParam::KIND_BOOK, DRAWN));
+    auto book = make<BookData>();
+    book->uniqueKey = DRAWN_KEY;
+    book->bookId = DRAWN;
+    result->param.push_back(Value::array({Value(book), Value()}));
+    answer.value = Value::array({Value(talkOfTheDrawnBook()), Value(result)});
+  });
+  game.tap("ResidentMenuUI/btn_shop");
+  game.waitUntil("the book in the centre", [] {
+    const auto talk = Engine::getSceneFromStack<TalkScene>();
+    return talk && talk->currentId(TalkDef::CENTER) != 0;
+  });
+  EXPECT_EQ(Engine::getSceneFromStack<TalkScene>()->currentId(TalkDef::CENTER), DRAWN);
+  EXPECT_TRUE(UserDataWrapper::wrapper().getBooks().get(DRAWN_KEY));
+  game.waitForText("A new reader! I am yours.");
+  while (!Engine::getSceneFromStack<GachaScene>()) {
+    game.tap(Point(320, 1000));
+    game.wait(0.3);
+  }
+  game.waitFor("GachaScene/btn_gacha0/button");
 }
 
 }  // namespace
