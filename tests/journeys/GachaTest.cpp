@@ -212,6 +212,13 @@ TEST(Gacha, TheListPicksAnotherShelfAndSwipesWrapAround) {
   game.waitUntilGone("GachaListDialog");
   EXPECT_EQ(shop->currentGachaId(), PREMIUM);
   EXPECT_EQ(shop->currentGachaIndex(), 1);
+
+  // The odds are those of the shelf on the page.
+  game.tap("GachaScene/btn_proportion");
+  game.waitForText("25% have four or five stars.");
+  game.shot("gacha-odds");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
 }
 
 }  // namespace

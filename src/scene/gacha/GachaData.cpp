@@ -86,6 +86,11 @@ double GachaData::bonusRate() const {
   return record_ && std::isfinite(record_->bonusRate) ? record_->bonusRate : 0;
 }
 
+std::optional<double> GachaData::rarePercent() const {
+  if (!record_ || !std::isfinite(record_->rarePercent) || record_->rarePercent < 0) return std::nullopt;
+  return std::min(record_->rarePercent, 100.0);
+}
+
 std::string GachaData::abbreviation() const {
   return def() ? def()->abbreviation : std::string();
 }

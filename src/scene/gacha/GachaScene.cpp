@@ -1,6 +1,10 @@
 #include "scene/gacha/GachaScene.h"
 
+#include <cmath>
+
 #include "base/Checked.h"
+#include "base/Number.h"
+#include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "effects/skeleton/SkeletonModel.h"
@@ -73,7 +77,9 @@ void GachaScene::onBuilt(const Ref<BuiltLayout>& layout) {
                           bind([this] { showGachaListDialog(); }), bind([this](int step) { swipeGachaView(step); }));
   leftPlayButton_ = view_->playButton(0)->button();
   layout->get("btn_qta")->setVisible(false);
-  if (GameSetting::hasScreeningFlag(1)) layout->get("btn_proportion")->setVisible(false);
+  const auto rates = layout->get("btn_proportion");
+  rates->addEventListener(Event::TRIGGERED, bind(&GachaScene::showRates));
+  if (GameSetting::hasScreeningFlag(1)) rates->setVisible(false);
   root_->setVisible(false);
   addChild(root_);
 }
@@ -171,6 +177,15 @@ void GachaScene::hideGachaListDialogCallback(std::int32_t gachaId, const Action&
           view_->start();
           callback();
         }));
+}
+
+void GachaScene::showRates() {
+  const std::optional<double> percent = getGachaData(currentGachaIndex_)->rarePercent();
+  const std::string text =
+      percent ? StringUtil::replaceFirst(GameSetting::getUIText("gacha.rates"), "%1",
+                                         numberText(std::round(*percent * 10) / 10))
+              : GameSetting::getUIText("gacha.rates.none");
+  MessageDialog::show(MessageDialog::TYPE_MESSAGE, text, {});
 }
 
 // Draws.
