@@ -181,10 +181,9 @@ void GachaScene::hideGachaListDialogCallback(std::int32_t gachaId, const Action&
 
 void GachaScene::showRates() {
   const std::optional<double> percent = getGachaData(currentGachaIndex_)->rarePercent();
-  const std::string text =
-      percent ? StringUtil::replaceFirst(GameSetting::getUIText("gacha.rates"), "%1",
-                                         numberText(std::round(*percent * 10) / 10))
-              : GameSetting::getUIText("gacha.rates.none");
+  const std::string text = percent ? StringUtil::replaceFirst(GameSetting::getUIText("gacha.rates"), "%1",
+                                                              numberText(std::round(*percent * 10) / 10))
+                                   : GameSetting::getUIText("gacha.rates.none");
   MessageDialog::show(MessageDialog::TYPE_MESSAGE, text, {});
 }
 
