@@ -272,8 +272,14 @@ Ref<TalkDef> talkOfTheDrawnBook() {
   speaks->voiceId = -1;
   speaks->event = TalkDef::EVENT_NONE;
   speaks->words = "A new reader! I am yours.";
+  auto reveals = make<TalkSentenceParam>();
+  reveals->voiceId = -1;
+  reveals->event = TalkDef::EVENT_EXTRA;
+  reveals->paramInt = 1;
+  reveals->words = "Here is my page.";
   talk->paragraph->sentences.push_back(arrives);
   talk->paragraph->sentences.push_back(speaks);
+  talk->paragraph->sentences.push_back(reveals);
   return talk;
 }
 
@@ -281,7 +287,7 @@ Ref<TalkDef> talkOfTheDrawnBook() {
 constexpr std::int32_t DRAWN = 2090;
 constexpr std::int32_t DRAWN_KEY = 777001;
 
-TEST(Gacha, TheShopsNoticeTalkShowsTheBookThatCameWithItsAnswer) {
+TEST(Gacha, TheShopsNoticeTalkShowsAndRevealsTheBookThatCameWithItsAnswer) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.tap("TitleScene/quad");
   game.waitFor("HomeScene");
@@ -294,12 +300,15 @@ TEST(Gacha, TheShopsNoticeTalkShowsTheBookThatCameWithItsAnswer) {
   }
   game.server->accounts.save(account->uid, account);
   game.server.rewrite(Requests::GENERAL_GET_NOTICETALK, [](server::Answer& answer) {
+    // Two books; the talk reveals the first.
     auto result = make<GachaResult>();
-    result->items.push_back(make<ItemParam>(ItemParam::KIND_BOOK, DRAWN));
-    auto book = make<BookData>();
-    book->uniqueKey = DRAWN_KEY;
-    book->bookId = DRAWN;
-    result->param.push_back(Value::array({Value(book), Value()}));
+    for (const std::int32_t id : {DRAWN, TalkDef::TUTORIAL_PRESENT_ARCHIVE[0]}) {
+      result->items.push_back(make<ItemParam>(ItemParam::KIND_BOOK, id));
+      auto book = make<BookData>();
+      book->uniqueKey = id == DRAWN ? DRAWN_KEY : DRAWN_KEY + 1;
+      book->bookId = id;
+      result->param.push_back(Value::array({Value(book), Value()}));
+    }
     answer.value = Value::array({Value(talkOfTheDrawnBook()), Value(result)});
   });
   game.tap("ResidentMenuUI/btn_shop");
@@ -310,7 +319,14 @@ TEST(Gacha, TheShopsNoticeTalkShowsTheBookThatCameWithItsAnswer) {
   EXPECT_EQ(Engine::getSceneFromStack<TalkScene>()->currentId(TalkDef::CENTER), DRAWN);
   EXPECT_TRUE(UserDataWrapper::wrapper().getBooks().get(DRAWN_KEY));
   game.waitForText("A new reader! I am yours.");
+  while (!game.find("ArchiveGetSkit/btn_skip")) {
+    game.tap(Point(320, 1000));
+    game.wait(0.3);
+  }
+  game.waitForText("The Unicorn Atlas");
+  EXPECT_FALSE(game.sees("The Lion Herald"));
   while (!Engine::getSceneFromStack<GachaScene>()) {
+    if (const auto skip = game.find("ArchiveGetSkit/btn_skip"); skip && skip->visible()) game.tap(*skip);
     game.tap(Point(320, 1000));
     game.wait(0.3);
   }
