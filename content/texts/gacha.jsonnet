@@ -18,6 +18,8 @@
   'gacha.confirm.desc.single': 'Draw one book?',
   'gacha.confirm.desc.multi': 'Draw %1 books at once?',
   'gacha.result.ulp': '+%1 unlock points',
+  'gacha.rates': 'Of the books drawn on this shelf,\n%1% have four or five stars.',
+  'gacha.rates.none': 'This shelf keeps its odds to itself.',
   'message.gacha.play.limit': 'You have drawn all that this shelf allows.',
   'error.gacha.0': 'This draw is not available.\nYou may lack what it costs,\nor the shelf may have closed.',
 }

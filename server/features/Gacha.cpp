@@ -111,11 +111,20 @@ std::int32_t secondsLeft(std::time_t end, std::time_t now) {
   return static_cast<std::int32_t>(std::max<std::time_t>(0, end - now));
 }
 
+/// The chance of a book of four or five stars, in percent.
+double rarePercentOf(const Offer& offer) {
+  int total = 0;
+  for (const int weight : offer.weights) total += weight;
+  const int rare = offer.weights[RARITIES - 2] + offer.weights[RARITIES - 1];
+  return total > 0 ? 100.0 * rare / total : 0;
+}
+
 /// What the shop offers now; the festival's periods follow the calendar.
 Ref<ShopGachaData> offerData(const Offer& offer, std::time_t now) {
   auto data = make<ShopGachaData>();
   data->def = offer.def;
   data->bonusRate = offer.def->id == PREMIUM ? 1.5 : 1;
+  data->rarePercent = rarePercentOf(offer);
   data->restEndTime = data->restTicketEndTime = data->restTime = -1;
   if (offer.def->id == FESTIVAL) {
     const std::time_t end = (now / FESTIVAL_ROUND + 1) * FESTIVAL_ROUND;

@@ -103,7 +103,7 @@ void VyxNavigator::toItemList() {
 
 void VyxNavigator::showTalk(const Ref<TalkDef>& talkDef, const SceneCallback& callback, const Action& pushCallback,
                             bool disableStartEffect, std::int32_t transition, bool useLoading, bool result,
-                            const Ref<Object>& extra) {
+                            const Ref<RefCounted>& extra) {
   TalkScene::show(talkDef, callback, pushCallback, disableStartEffect, transition, useLoading, result, extra);
 }
 

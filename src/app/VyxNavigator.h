@@ -29,7 +29,7 @@ public:
 
   void showTalk(const Ref<TalkDef>& talkDef, const SceneCallback& callback, const Action& pushCallback,
                 bool disableStartEffect, std::int32_t transition, bool useLoading, bool result,
-                const Ref<Object>& extra) override;
+                const Ref<RefCounted>& extra) override;
   void showTutorialTalk(const Ref<TalkDef>& talkDef, const SceneCallback& callback, std::int32_t transition) override;
   Ref<BaseScene> showUserProfile(const Ref<UserProfileData>& profile, const ProfileCallback& callback,
                                  const Ref<Texture>& icon, std::int32_t friendAbility) override;

@@ -61,7 +61,7 @@ public:
   virtual void showTalk(const Ref<TalkDef>& /*talkDef*/, const SceneCallback& /*callback*/,
                         const Action& /*pushCallback*/ = {}, bool /*disableStartEffect*/ = false,
                         std::int32_t /*transition*/ = 1, bool /*useLoading*/ = false, bool /*result*/ = false,
-                        const Ref<Object>& /*extra*/ = {}) {}
+                        const Ref<RefCounted>& /*extra*/ = {}) {}
   /// Pushes a talk at once, without a covering fade of its own.
   virtual void showTutorialTalk(const Ref<TalkDef>& /*talkDef*/, const SceneCallback& /*callback*/,
                                 std::int32_t /*transition*/ = 1) {}

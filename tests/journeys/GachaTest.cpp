@@ -4,6 +4,7 @@
 #include "scene/gacha/GachaDialogs.h"
 #include "scene/gacha/GachaScene.h"
 #include "scene/gacha/GachaView.h"
+#include "scene/talk/TalkScene.h"
 #include "server/Players.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
@@ -215,6 +216,13 @@ TEST(Gacha, TheListPicksAnotherShelfAndSwipesWrapAround) {
   game.waitUntilGone("GachaListDialog");
   EXPECT_EQ(shop->currentGachaId(), PREMIUM);
   EXPECT_EQ(shop->currentGachaIndex(), 1);
+
+  // The odds are those of the shelf on the page.
+  game.tap("GachaScene/btn_proportion");
+  game.waitForText("25% have four or five stars.");
+  game.shot("gacha-odds");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog");
 }
 
 }  // namespace
@@ -246,6 +254,87 @@ TEST(Gacha, ADrawOfAnUnknownBookEndsInTheErrorDialogAndChangesNothing) {
   EXPECT_FALSE(UserDataWrapper::wrapper().getBooks().get(999));
   game.tap("MessageDialog/btn0");
   game.waitFor("TitleScene/quad");
+}
+
+}  // namespace
+}  // namespace vyx
+
+namespace vyx {
+namespace {
+
+/// A talk in which the book that came with it steps into the centre and speaks.
+Ref<TalkDef> talkOfTheDrawnBook() {
+  auto talk = make<TalkDef>();
+  talk->paragraph = make<TalkParagraphParam>();
+  auto arrives = make<TalkSentenceParam>();
+  arrives->speaker = TalkDef::CENTER;
+  arrives->voiceId = -1;
+  arrives->event = TalkDef::EVENT_CHANGE;
+  arrives->paramInt = TalkDef::EXTRA;
+  auto speaks = make<TalkSentenceParam>();
+  speaks->speaker = TalkDef::CENTER;
+  speaks->voiceId = -1;
+  speaks->event = TalkDef::EVENT_NONE;
+  speaks->words = "A new reader! I am yours.";
+  auto reveals = make<TalkSentenceParam>();
+  reveals->voiceId = -1;
+  reveals->event = TalkDef::EVENT_EXTRA;
+  reveals->paramInt = 1;
+  reveals->words = "Here is my page.";
+  talk->paragraph->sentences.push_back(arrives);
+  talk->paragraph->sentences.push_back(speaks);
+  talk->paragraph->sentences.push_back(reveals);
+  return talk;
+}
+
+// Not the present book of the player's job, which the talk would show without one.
+constexpr std::int32_t DRAWN = 2090;
+constexpr std::int32_t DRAWN_KEY = 777001;
+
+TEST(Gacha, TheShopsNoticeTalkShowsAndRevealsTheBookThatCameWithItsAnswer) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  closeTheWelcome(game);
+  // The shop's notice is pending on both sides.
+  const auto account = game.account();
+  for (NoticeFlagData* flags : {account->noticeFlagData.get(), UserDataWrapper::data()->noticeFlagData.get()}) {
+    ASSERT_TRUE(flags->noticeFlags.hasIndex(NoticeFlagData::NOTICE_FIRST_GACHA_PLAY));
+    flags->noticeFlags[NoticeFlagData::NOTICE_FIRST_GACHA_PLAY] = NoticeFlagData::FLAG_SET;
+  }
+  game.server->accounts.save(account->uid, account);
+  game.server.rewrite(Requests::GENERAL_GET_NOTICETALK, [](server::Answer& answer) {
+    // Two books; the talk reveals the first.
+    auto result = make<GachaResult>();
+    for (const std::int32_t id : {DRAWN, TalkDef::TUTORIAL_PRESENT_ARCHIVE[0]}) {
+      result->items.push_back(make<ItemParam>(ItemParam::KIND_BOOK, id));
+      auto book = make<BookData>();
+      book->uniqueKey = id == DRAWN ? DRAWN_KEY : DRAWN_KEY + 1;
+      book->bookId = id;
+      result->param.push_back(Value::array({Value(book), Value()}));
+    }
+    answer.value = Value::array({Value(talkOfTheDrawnBook()), Value(result)});
+  });
+  game.tap("ResidentMenuUI/btn_shop");
+  game.waitUntil("the book in the centre", [] {
+    const auto talk = Engine::getSceneFromStack<TalkScene>();
+    return talk && talk->currentId(TalkDef::CENTER) != 0;
+  });
+  EXPECT_EQ(Engine::getSceneFromStack<TalkScene>()->currentId(TalkDef::CENTER), DRAWN);
+  EXPECT_TRUE(UserDataWrapper::wrapper().getBooks().get(DRAWN_KEY));
+  game.waitForText("A new reader! I am yours.");
+  while (!game.find("ArchiveGetSkit/btn_skip")) {
+    game.tap(Point(320, 1000));
+    game.wait(0.3);
+  }
+  game.waitForText("The Unicorn Atlas");
+  EXPECT_FALSE(game.sees("The Lion Herald"));
+  while (!Engine::getSceneFromStack<GachaScene>()) {
+    if (const auto skip = game.find("ArchiveGetSkit/btn_skip"); skip && skip->visible()) game.tap(*skip);
+    game.tap(Point(320, 1000));
+    game.wait(0.3);
+  }
+  game.waitFor("GachaScene/btn_gacha0/button");
 }
 
 }  // namespace

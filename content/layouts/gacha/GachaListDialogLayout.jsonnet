@@ -8,6 +8,6 @@ ui.layout([
   ui.shade('quad'),
   ui.dialog('dialogSprite', width, height, '%gacha.title.list', [
     ui.list('list', [20, 60, width - 40, height - 200]),
-    ui.button('btn_close', [(width - 250) / 2, height - 120, 250, 88], '%dialog.button.close', sound='CLOSE'),
+    ui.button('btn_close', [(width - 250) / 2, height - 120, 250, 88], '%button.close', sound='CLOSE'),
   ]),
 ])

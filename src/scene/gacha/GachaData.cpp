@@ -86,6 +86,11 @@ double GachaData::bonusRate() const {
   return record_ && std::isfinite(record_->bonusRate) ? record_->bonusRate : 0;
 }
 
+std::optional<double> GachaData::rarePercent() const {
+  if (!record_ || !std::isfinite(record_->rarePercent) || record_->rarePercent < 0) return std::nullopt;
+  return std::min(record_->rarePercent, 100.0);
+}
+
 std::string GachaData::abbreviation() const {
   return def() ? def()->abbreviation : std::string();
 }
@@ -141,7 +146,8 @@ ItemParam GachaData::currentCost(int priceIndex, int payIndex, const PayItemPara
   if (!pay.itemValueTable || pay.itemValueTable->values.isNull() || pay.itemValueTable->values.empty()) return cost;
   const std::int32_t payments = UserDataWrapper::gachaPart().getPayCount(id(), priceIndex, payIndex);
   const double raw = std::trunc(GameSetting::getSequenceValue(*pay.itemValueTable, payments));
-  const auto value = static_cast<std::int32_t>(std::clamp(raw, 0.0, 2147483647.0));
+  // A table value that is no number costs nothing; a cast of it would give any amount at all.
+  const auto value = raw > 0 ? static_cast<std::int32_t>(std::min(raw, 2147483647.0)) : 0;
   if (cost.hasNumber()) return ItemParam(cost.kind, cost.id, value);
   return ItemParam(cost.kind, value, 1);
 }

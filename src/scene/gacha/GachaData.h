@@ -40,6 +40,8 @@ public:
   std::int32_t bannerId() const;
   IntList motionBannerIds() const;
   double bonusRate() const;
+  /// The chance of a book of the top rarities, in percent; none when the offer does not tell it.
+  std::optional<double> rarePercent() const;
   std::string abbreviation() const;
   std::uint32_t captionOutlineColor() const;
   std::string term() const;

@@ -1,6 +1,10 @@
 #include "scene/gacha/GachaScene.h"
 
+#include <cmath>
+
 #include "base/Checked.h"
+#include "base/Number.h"
+#include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "effects/skeleton/SkeletonModel.h"
@@ -73,7 +77,9 @@ void GachaScene::onBuilt(const Ref<BuiltLayout>& layout) {
                           bind([this] { showGachaListDialog(); }), bind([this](int step) { swipeGachaView(step); }));
   leftPlayButton_ = view_->playButton(0)->button();
   layout->get("btn_qta")->setVisible(false);
-  if (GameSetting::hasScreeningFlag(1)) layout->get("btn_proportion")->setVisible(false);
+  const auto rates = layout->get("btn_proportion");
+  rates->addEventListener(Event::TRIGGERED, bind(&GachaScene::showRates));
+  if (GameSetting::hasScreeningFlag(1)) rates->setVisible(false);
   root_->setVisible(false);
   addChild(root_);
 }
@@ -143,10 +149,11 @@ void GachaScene::swipeGachaView(int step) {
   if (n <= 1) return;
   Engine::lockTouchInput(SWIPE_LOCK);
   const Ref<GachaData> target = getGachaData(((currentGachaIndex_ + step) % n + n) % n);
-  view_->startTween(step > 0 ? "nextPage" : "return", false, bind([this, step, target] {
+  // The page's slides move "top" and "buttonGroup" alone: the arrows inside carry an "appear" of their own.
+  view_->startTween(step > 0 ? "nextPage" : "return", true, bind([this, step, target] {
                       setup(target, bind([this, step, target](double ratio) {
                               if (ratio < 1) return;
-                              view_->startTween(step > 0 ? "appear" : "comeBack", false, bind([this, target] {
+                              view_->startTween(step > 0 ? "appear" : "comeBack", true, bind([this, target] {
                                                   view_->start();
                                                   makeCurrent(target);
                                                   Engine::unlockTouchInput(SWIPE_LOCK);
@@ -170,6 +177,14 @@ void GachaScene::hideGachaListDialogCallback(std::int32_t gachaId, const Action&
           view_->start();
           callback();
         }));
+}
+
+void GachaScene::showRates() {
+  const std::optional<double> percent = getGachaData(currentGachaIndex_)->rarePercent();
+  const std::string text = percent ? StringUtil::replaceFirst(GameSetting::getUIText("gacha.rates"), "%1",
+                                                              numberText(std::round(*percent * 10) / 10))
+                                   : GameSetting::getUIText("gacha.rates.none");
+  MessageDialog::show(MessageDialog::TYPE_MESSAGE, text, {});
 }
 
 // Draws.

@@ -34,6 +34,8 @@ public:
   void swipeGachaView(int step);
   void showGachaListDialog();
   void hideGachaListDialogCallback(std::int32_t gachaId, const Action& callback);
+  /// The odds of the gacha on the page, as far as its offer tells them.
+  void showRates();
 
   const GachaData::List& gachaList() const { return list_; }
   std::int32_t currentGachaId() const { return currentGachaId_; }

@@ -35,7 +35,7 @@ Ref<T> childOf(const DisplayObjectContainer& parent, std::string_view name) {
 }  // namespace
 
 void TalkScene::show(const Ref<TalkDef>& talkDef, EndCallback callback, Action pushCallback, bool disableStartEffect,
-                     int transition, bool useLoading, bool result, const Ref<Object>& extra) {
+                     int transition, bool useLoading, bool result, const Ref<RefCounted>& extra) {
   const Action push = bindStatic([=] {
     if (pushCallback) pushCallback();
     Engine::pushScene(make<TalkScene>(talkDef, callback, true, transition, useLoading, result, extra),
@@ -59,7 +59,7 @@ std::optional<std::string> TalkScene::searchSpeakAnimation(const SkeletonModel& 
 }
 
 TalkScene::TalkScene(Ref<TalkDef> talkDef, EndCallback callback, bool isPushScene, int transition, bool /*useLoading*/,
-                     bool result, Ref<Object> extra)
+                     bool result, Ref<RefCounted> extra)
     : BaseScene(TYPE_COVER_ALL),
       talkDef_(talkDef ? std::move(talkDef) : make<TalkDef>()),
       callback_(std::move(callback)),

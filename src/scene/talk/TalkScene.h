@@ -52,10 +52,11 @@ public:
   static constexpr std::uint32_t FOCUS_HOLD = 300;
   static constexpr double ROOM_POLL_INTERVAL = 10;
 
-  /// Covers the screen with a fade unless `disableStartEffect`, then calls `pushCallback` and pushes the talk.
+  /// Covers the screen with a fade unless `disableStartEffect`, then calls `pushCallback` and pushes the talk. `extra`
+  /// is what came with the talk: a draw's result names the reward book that the script leaves open.
   static void show(const Ref<TalkDef>& talkDef, EndCallback callback, Action pushCallback = {},
                    bool disableStartEffect = false, int transition = 1, bool useLoading = false, bool result = false,
-                   const Ref<Object>& extra = nullptr);
+                   const Ref<RefCounted>& extra = nullptr);
   /// Pushes at once.
   static void showTutorial(const Ref<TalkDef>& talkDef, EndCallback callback, int transition = 1,
                            bool useLoading = false);
@@ -65,7 +66,7 @@ public:
 
   /// A scene that is not pushed leaves the reveal to whoever switches to it, and begins 1.3 s after its start.
   TalkScene(Ref<TalkDef> talkDef, EndCallback callback, bool isPushScene = false, int transition = 1,
-            bool useLoading = false, bool result = false, Ref<Object> extra = nullptr);
+            bool useLoading = false, bool result = false, Ref<RefCounted> extra = nullptr);
   ~TalkScene() override;
 
   /// Keeps the player's party room alive while a result talk plays.
@@ -211,7 +212,7 @@ private:
   const bool isPushScene_;
   const int transition_;
   const bool resultTalk_;
-  const Ref<Object> extraObject_;
+  const Ref<RefCounted> extraObject_;
 
   // The display.
   Ref<Sprite> root_;

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "net/HttpConnector.h"
 #include "protocol/PacketUtil.h"
+#include "protocol/records/GachaRecords.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "ui/Navigator.h"
 #include "ui/menu/GuideDialog.h"
@@ -249,8 +250,9 @@ void ResidentMenuUI::processShowNoticeTalk(int flag, int talkId, const Action& c
     responseCallback(extra);
     const auto talk = answer.getOr(0).as<TalkDef>();
     if (!talk) return callback();
+    // The talk shows the books that came with it, in place of the placeholder reward.
     Navigator::get().showTalk(talk, bindStatic([callback](const Ref<BaseScene>&) { callback(); }), {}, false,
-                              TransitionEffect::TYPE_FADE, true);
+                              TransitionEffect::TYPE_FADE, true, false, extra.as<GachaResult>());
   };
   HttpConnector::main().sendRequest(PacketUtil::createWithInt(Requests::GENERAL_GET_NOTICETALK, {flag, talkId}),
                                     bindStatic(onAnswer));

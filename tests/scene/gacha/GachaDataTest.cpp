@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "scene/gacha/GachaData.h"
 #include "support/data/TestData.h"
@@ -118,6 +120,13 @@ TEST_F(GachaDataTest, ATableRaisesThePriceWithEachPayment) {
   EXPECT_EQ(rising->getLastPayItemResult(0)->item.id, 300);
   // 100 veltra are not enough any more.
   EXPECT_FALSE(rising->getPayItemResult(0));
+
+  // A table's values as they may arrive: below zero, beyond 32 bits, or no number at all.
+  for (const auto& [value, cost] : std::vector<std::pair<double, std::int32_t>>{
+           {-40, 0}, {1e12, 2147483647}, {std::nan(""), 0}, {INFINITY, 2147483647}, {299.9, 299}}) {
+    rising->record()->def->prices[0]->items[0]->itemValueTable->values = FloatList({15, value});
+    EXPECT_EQ(rising->getLastPayItemResult(0)->item.id, cost) << value;
+  }
 }
 
 TEST_F(GachaDataTest, APlayLimitCountsWhateverItsSign) {
