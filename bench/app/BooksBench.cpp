@@ -142,7 +142,8 @@ void ArchiveScroll(benchmark::State& state) {
   report(state, "ArchiveScroll/" + std::to_string(books), [books] { return scrollArchive(books); });
 }
 // 16 books fill two fifths of the view and 64 fill it, as 256 do: 64 against 256 shows what the number of books costs,
-// 16 against 256 what a full view costs besides (more tiles in view, more pixels painted again).
+// 16 against 256 what a full view costs besides: more tiles in view, the rows that enter as the grid moves (each
+// filled, its face drawn and its picture put in the sheet) and more pixels painted again.
 BENCHMARK(ArchiveScroll)->Arg(16)->Arg(64)->Arg(256)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A frame of the deck editor while a book is dragged over its slots, in CPU time of the main thread.
