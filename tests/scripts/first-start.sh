@@ -53,7 +53,7 @@ export LSAN_OPTIONS=suppressions=$work/leaks
 server=$!
 await "the server" $server grep -qs 'listening on' "$work/server.log"
 
-"$1" --host "$(grep -om1 'http://.*' "$work/server.log")" --data-dir "$work/device" >"$work/vyx.log" 2>&1 &
+"$1" --host "$(grep -om1 'http://[^;[:space:]]*' "$work/server.log")" --data-dir "$work/device" >"$work/vyx.log" 2>&1 &
 game=$!
 await "the window" $game find_window
 await "the terms dialog" $game click_until_agreed
