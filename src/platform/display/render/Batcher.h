@@ -134,6 +134,12 @@ private:
   bool isHidden(const Rect& area, std::size_t& start) const;
   bool masksIn(const Rect& area, std::size_t start) const;
   void replay(const Record& record, const Rect& area);
+  /// Replays the records from `start` on that reach into the area.
+  void replayIn(const Rect& area, std::size_t start);
+  /// Draws the record together with the later ones of its layer that draw as it does.
+  void replayJoined(std::size_t first, const Rect& area);
+  void drawRecorded(const Record& record, const Rect& area, std::span<const GpuVertex> vertices,
+                    std::span<const std::array<float, 4>> extras, std::span<const VertexIndex> indices);
   void ensureKeptFrame();
 
   bool appendVertices(std::span<const Vertex> vertices, const Material& material, const Painter::State& state);
@@ -168,6 +174,8 @@ private:
   // Kept for their room.
   std::vector<std::pair<std::uint64_t, std::size_t>> sortedPieces_;
   std::vector<Rect> areas_;
+  /// Per record, while an area is replayed: the layer it is drawn in, or -1.
+  std::vector<int> layers_;
   bool lastValid_ = false;
   /// The largest opaque rectangle among the gathered triangles.
   Rect pendingCover_;
