@@ -94,6 +94,10 @@ void TextField::composeIfRequired() {
   requiresRecomposition_ = composing_ = false;
 }
 
+void TextField::reserveGlyphs(std::size_t count) {
+  batch_->reserveImages(count);
+}
+
 void TextField::setRequiresRecomposition() {
   requiresRecomposition_ = true;
   setRequiresRedraw();
