@@ -33,6 +33,12 @@ public:
   }
 
   bool isUsed() const { return used; }
+  /// A line that is still fading when the next comes in is not drawn any more: one line shows at a time. It stays in
+  /// use until its fade ends.
+  void giveWay() {
+    displaySprite->setVisible(false);
+    displaySprite->setTouchable(false);
+  }
   ColorTextField& getField() const { return *text; }
   /// With room for the longest line.
   void useFont(const std::string& name) {
@@ -142,9 +148,10 @@ void PopupBattleLogManager::onEnterFrame() {
   shown = true;
   Ref<PopupBattleLog> popup;
   for (const Ref<PopupBattleLog>& pooled : generatedBattleLogs) {
-    if (!pooled->isUsed()) {
+    if (pooled->isUsed()) {
+      pooled->giveWay();
+    } else if (!popup) {
       popup = pooled;
-      break;
     }
   }
   if (!popup) popup = addPopup();
