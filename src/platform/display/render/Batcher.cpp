@@ -220,10 +220,10 @@ void Batcher::draw(std::span<const float> uniforms) {
     Record& record = nextRecord(Record::DRAW);
     record.key = key_;
     record.source = source;
-    record.vertices.assign(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(vertexCount_));
-    record.extras.assign(extras_.begin(), extras_.end());
-    record.indices.assign(indices_.begin(), indices_.end());
-    record.uniforms.assign(uniforms.begin(), uniforms.end());
+    record.vertices = append(recordVertices_, std::span<const GpuVertex>(vertices_).first(vertexCount_));
+    record.extras = append(recordExtras_, std::span<const std::array<float, 4>>(extras_));
+    record.indices = append(recordIndices_, std::span<const VertexIndex>(indices_));
+    record.uniforms = append(recordUniforms_, uniforms);
     record.cover = std::exchange(pendingCover_, {});
     sealRecord(record);
     vertexCount_ = 0;
@@ -335,6 +335,10 @@ void Batcher::beginFrame() {
   flush();
   keeping_ = true;
   count_ = 0;
+  recordVertices_.clear();
+  recordExtras_.clear();
+  recordIndices_.clear();
+  recordUniforms_.clear();
   pieces_.clear();
   batchPieces_ = 0;
   pendingCover_ = {};
@@ -346,10 +350,10 @@ Batcher::Record& Batcher::nextRecord(Record::Kind kind) {
   record.kind = kind;
   record.key = {};
   record.source = nullptr;
-  record.vertices.clear();
-  record.extras.clear();
-  record.indices.clear();
-  record.uniforms.clear();
+  record.vertices = {};
+  record.extras = {};
+  record.indices = {};
+  record.uniforms = {};
   record.clearColor = {};
   record.clip = surface_.clip;
   record.maskDepth = surface_.maskDepth;
@@ -570,7 +574,10 @@ void Batcher::ensureKeptFrame() {
 void Batcher::replay(const Record& record, const Rect& area) {
   const Rect clip = record.clip.intersection(area);
   if (clip.isEmpty() || !meets(record.bounds, area)) return;
-  if (record.kind == Record::DRAW) return drawRecorded(record, area, record.vertices, record.extras, record.indices);
+  if (record.kind == Record::DRAW) {
+    return drawRecorded(record, area, in(recordVertices_, record.vertices), in(recordExtras_, record.extras),
+                        in(recordIndices_, record.indices));
+  }
   glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(surface_.height - clip.bottom()),
             static_cast<GLsizei>(clip.width), static_cast<GLsizei>(clip.height));
   setStencil(record.stencilPass, record.maskDepth);
@@ -590,7 +597,7 @@ void Batcher::drawRecorded(const Record& record, const Rect& area, std::span<con
   setStencil(record.stencilPass, record.maskDepth);
   if (record.source) record.source->gpuImage()->bindAsSource(record.key.smoothing, record.key.repeat);
   programs_.use(record.key.shader, record.key.root != nullptr, Point(2.0 / surface_.width, -2.0 / surface_.height),
-                record.uniforms);
+                in(recordUniforms_, record.uniforms));
   setBlending(record.key.blending);
   if (buffers_[VERTEX_BUFFER] == 0) glGenBuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
   stream(GL_ARRAY_BUFFER, buffers_[VERTEX_BUFFER], vertices.data(), vertices.size());
@@ -616,13 +623,9 @@ namespace {
 template <class Record>
 bool joinable(const Record& record) {
   return record.kind == Record::DRAW && record.maskDepth == 0 && record.stencilPass == StencilPass::None &&
-         record.extras.empty();
+         record.extras.count == 0;
 }
 
-template <class Record>
-bool drawsAlike(const Record& one, const Record& other) {
-  return one.key == other.key && one.clip == other.clip && one.uniforms == other.uniforms;
-}
 
 }  // namespace
 
@@ -659,6 +662,11 @@ void Batcher::replayIn(const Rect& area, std::size_t start) {
   }
 }
 
+bool Batcher::drawsAlike(const Record& one, const Record& other) const {
+  return one.key == other.key && one.clip == other.clip &&
+         std::ranges::equal(in(recordUniforms_, one.uniforms), in(recordUniforms_, other.uniforms));
+}
+
 void Batcher::replayJoined(std::size_t first, const Rect& area) {
   const Record& record = records_[first];
   const int layer = std::exchange(layers_[first], -1);
@@ -668,11 +676,14 @@ void Batcher::replayJoined(std::size_t first, const Rect& area) {
   for (std::size_t i = first; i < count_; ++i) {
     const Record& other = records_[i];
     if (i != first && (layers_[i] != layer || !joinable(other) || !drawsAlike(record, other))) continue;
-    if (vertexCount + other.vertices.size() > vertices_.size()) continue;
+    if (vertexCount + other.vertices.count > vertices_.size()) continue;
     layers_[i] = -1;
-    std::copy(other.vertices.begin(), other.vertices.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(vertexCount));
-    for (const VertexIndex index : other.indices) indices_.push_back(static_cast<VertexIndex>(vertexCount + index));
-    vertexCount += other.vertices.size();
+    const auto vertices = in(recordVertices_, other.vertices);
+    std::copy(vertices.begin(), vertices.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(vertexCount));
+    for (const VertexIndex index : in(recordIndices_, other.indices)) {
+      indices_.push_back(static_cast<VertexIndex>(vertexCount + index));
+    }
+    vertexCount += other.vertices.count;
   }
   drawRecorded(record, area, std::span(vertices_).first(vertexCount), {}, indices_);
   indices_.clear();

@@ -88,16 +88,34 @@ private:
     bool operator==(const Key&) const = default;
   };
 
+  /// Where a record's items lie in the list of them that the frame shares.
+  struct Slice {
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
+
+  template <class T>
+  static std::span<const T> in(const std::vector<T>& items, Slice slice) {
+    return std::span(items).subspan(slice.first, slice.count);
+  }
+  template <class T>
+  static Slice append(std::vector<T>& items, std::span<const T> added) {
+    const Slice slice{items.size(), added.size()};
+    items.insert(items.end(), added.begin(), added.end());
+    return slice;
+  }
+
   /// One draw call or clearing of the back buffer, as it was asked for.
   struct Record {
     enum Kind { DRAW, CLEAR, CLEAR_STENCIL };
     Kind kind = DRAW;
     Key key;
     Ref<Texture> source;
-    std::vector<GpuVertex> vertices;
-    std::vector<std::array<float, 4>> extras;
-    std::vector<VertexIndex> indices;
-    std::vector<float> uniforms;
+    // In the frame's lists.
+    Slice vertices;
+    Slice extras;
+    Slice indices;
+    Slice uniforms;
     std::array<float, 4> clearColor{};
     Rect clip;
     int maskDepth = 0;
@@ -138,6 +156,7 @@ private:
   void replayIn(const Rect& area, std::size_t start);
   /// Draws the record together with the later ones of its layer that draw as it does.
   void replayJoined(std::size_t first, const Rect& area);
+  bool drawsAlike(const Record& one, const Record& other) const;
   void drawRecorded(const Record& record, const Rect& area, std::span<const GpuVertex> vertices,
                     std::span<const std::array<float, 4>> extras, std::span<const VertexIndex> indices);
   void ensureKeptFrame();
@@ -164,6 +183,12 @@ private:
   bool keeping_ = false;
   /// This frame's records, then the last one's.
   std::vector<Record> records_;
+  // What this frame's records draw: one list of each for them all, so that its room is kept from frame to frame
+  // whichever record takes which part.
+  std::vector<GpuVertex> recordVertices_;
+  std::vector<std::array<float, 4>> recordExtras_;
+  std::vector<VertexIndex> recordIndices_;
+  std::vector<float> recordUniforms_;
   std::vector<Record> lastRecords_;
   std::size_t count_ = 0;
   std::size_t lastCount_ = 0;
