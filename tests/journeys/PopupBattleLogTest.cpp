@@ -39,7 +39,8 @@ TEST(PopupBattleLog, LinesComeInOneAtATimeAndAllocateNothingInPlay) {
   QuestUILayer& layer = scene->getUILayer();
   const Ref<PopupBattleLogManager>& popups = layer.getPopupBattleLog();
   // The start's lines, one for each ability of each player, play one after another.
-  game.waitUntil("the second line", [&] { return popups->getBattleLogList().size() > 4 && popups->getQueuedCount() < 11; });
+  game.waitUntil("the second line",
+                 [&] { return popups->getBattleLogList().size() > 4 && popups->getQueuedCount() < 11; });
   for (int frame = 0; frame < 60 * 3; ++frame) {
     game.step();
     ASSERT_LE(linesDrawn(*popups), 1) << "two lines are drawn over each other at the start's frame " << frame;

@@ -626,7 +626,6 @@ bool joinable(const Record& record) {
          record.extras.count == 0;
 }
 
-
 }  // namespace
 
 /// The draws of an area are put in layers: each record goes one above the highest record before it that it overlaps
