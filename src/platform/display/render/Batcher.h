@@ -183,13 +183,13 @@ private:
   bool keeping_ = false;
   /// This frame's records, then the last one's.
   std::vector<Record> records_;
+  std::vector<Record> lastRecords_;
   // What this frame's records draw: one list of each for them all, so that its room is kept from frame to frame
   // whichever record takes which part.
   std::vector<GpuVertex> recordVertices_;
   std::vector<std::array<float, 4>> recordExtras_;
   std::vector<VertexIndex> recordIndices_;
   std::vector<float> recordUniforms_;
-  std::vector<Record> lastRecords_;
   std::size_t count_ = 0;
   std::size_t lastCount_ = 0;
   std::vector<Piece> pieces_;
