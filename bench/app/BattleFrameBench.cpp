@@ -3,19 +3,16 @@
 
 #include <chrono>
 
-#include "data/player/UserDataWrapper.h"
 #include "effects/player/EffectPlayerManager.h"
 #include "layout/CacheObject.h"
 #include "layout/LayoutLoader.h"
 #include "platform/display/Display.h"
 #include "platform/display/render/Painter.h"
-#include "protocol/records/QuestRecords.h"
-#include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "sound/SoundManager.h"
 #include "support/app/Game.h"
+#include "support/app/SteadyBattle.h"
 #include "support/base/AllocationCount.h"
-#include "ui/Navigator.h"
 
 namespace vyx {
 namespace {
@@ -30,24 +27,17 @@ constexpr int WARM_UP_FRAMES = 60;
 /// with the machine's GL, which the iterations time. One story per process, so both are measured in the same run.
 void BattleFrame(benchmark::State& state) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 3);
-  // The zone's second wave is the one with three enemies.
-  game.server->battles.find(result->sessionId)->restartChain(result->questData);
-  Navigator::get().toQuest(result, false);
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
-  game.waitUntil("the first turn", [&] { return scene->isInQuizChoicePhase(); });
-  // From here on the battle only plays: whatever is built or loaded now was not ready at the set-up.
-  const std::uint64_t layouts = LayoutLoader::buildCount();
-  const std::uint64_t textures = CacheObject::loadCount();
-  const std::uint64_t effects = EffectPlayerManager::buildCount();
-  const std::uint64_t sounds = SoundManager::effectLoadCount();
-  game.tap("choice0/choice");
-  game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
-  game.server.paused = true;
+  // From the first turn on the battle only plays: whatever is built or loaded then was not ready at the set-up.
+  std::uint64_t layouts = 0;
+  std::uint64_t textures = 0;
+  std::uint64_t effects = 0;
+  std::uint64_t sounds = 0;
+  const Ref<QuestScene> scene = openSteadyBattle(game, [&] {
+    layouts = LayoutLoader::buildCount();
+    textures = CacheObject::loadCount();
+    effects = EffectPlayerManager::buildCount();
+    sounds = SoundManager::effectLoadCount();
+  });
   game.step(WARM_UP_FRAMES);
 
   using Clock = std::chrono::steady_clock;

@@ -1,5 +1,7 @@
 #include "platform/display/MeshBatch.h"
 
+#include <algorithm>
+
 namespace vyx {
 
 void MeshBatch::clear() {
@@ -25,6 +27,12 @@ void MeshBatch::addImage(const Texture& texture, const Rect& area, std::uint32_t
   const std::size_t first = data().vertices.size();
   editData().addQuad(area, {0, 0, 1, 1}, color);
   adoptTexture(&texture, first);
+}
+
+void MeshBatch::reserveImages(std::size_t count) {
+  MeshData& all = editData();
+  all.vertices.reserve(std::min<std::size_t>(count * 4, Vertex::MAX_COUNT));
+  all.indices.reserve(std::min<std::size_t>(count * 6, Vertex::MAX_COUNT / 4 * 6));
 }
 
 void MeshBatch::checkTexture(const Texture* texture) const {

@@ -13,6 +13,8 @@ public:
   void addMesh(const Mesh& mesh);
   /// The texture's pixels over `area`, without the need for an image.
   void addImage(const Texture& texture, const Rect& area, std::uint32_t color = Vertex::WHITE);
+  /// Room for so many images, which every clearing keeps.
+  void reserveImages(std::size_t count);
 
   int numVertices() const { return static_cast<int>(data().vertices.size()); }
 

@@ -12,7 +12,12 @@ namespace vyx {
 /// world transform, then `deliverNotices`: so listeners see the new pose and are free to change anything.
 class AnimationState {
 public:
-  explicit AnimationState(Ref<AnimationStateData> data) : data_(std::move(data)) {}
+  explicit AnimationState(Ref<AnimationStateData> data) : data_(std::move(data)) {
+    // The two lists trade places at each delivery: room in both for the usual few, so that a looping animation
+    // allocates nothing once it has begun.
+    notices_.reserve(NOTICE_ROOM);
+    delivering_.reserve(NOTICE_ROOM);
+  }
 
   /// Replaces what plays and waits on the track. An unknown name is logged, changes nothing and gives null.
   Ref<TrackEntry> setAnimation(int track, std::string_view name, bool loop);
@@ -33,6 +38,8 @@ public:
 private:
   /// The first entry plays, the others wait. Never empty.
   using Track = std::vector<Ref<TrackEntry>>;
+
+  static constexpr std::size_t NOTICE_ROOM = 4;
 
   struct Notice {
     Ref<TrackEntry> entry;

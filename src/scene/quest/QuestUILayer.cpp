@@ -261,6 +261,7 @@ void QuestUILayer::initAtBattle(Action callback) {
     return;
   }
   initSkillWidgets();
+  popupBattleLog->prepareForBattle(players, enemies);
   playerGroup->initPlayers(players, done);
   enemyGroup->initEnemies(enemies, done);
 }

@@ -93,6 +93,8 @@ void MaskedTextField::layOutHidden(double width, double height) {
   }
   layOut(charLocations_, width, height);
   laidOut_ = true;
+  // The glyphs come in a few at a time: room for all of them now, not at each step.
+  meshBatch().reserveImages(charLocations_.size());
 
   const bool showsAll =
       SorvGlobal::isBuilderMode() || std::ranges::any_of(requestQueue_, [](int index) { return index <= ALL; });

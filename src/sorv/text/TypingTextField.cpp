@@ -124,6 +124,8 @@ void TypingTextField::fillBatch(double width, double height) {
   if (needsLayout()) {
     markedSpeed_ = typingSpeed_;
     layOut(charLocations_, width, height, typingSpeed_);
+    // The glyphs come in a few at a time: room for all of them now, not at each step.
+    meshBatch().reserveImages(charLocations_.size());
   }
   laidOut_ = true;
   if (SorvGlobal::isBuilderMode()) numShowChars_ = recordCount();

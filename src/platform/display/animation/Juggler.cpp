@@ -45,6 +45,8 @@ void Juggler::sweep() {
     auto* call = dynamic_cast<DelayedCall*>(slot.animatable);
     if (call && slot.object->refCount() == 1 && !call->isDisposed() && spareCalls_.size() < MAX_SPARE_CALLS) {
       call->reset(nullptr, 0);
+      // Room for all at the first, so that keeping one later allocates nothing.
+      if (spareCalls_.capacity() == 0) spareCalls_.reserve(MAX_SPARE_CALLS);
       spareCalls_.emplace_back(call);
     }
     return true;

@@ -220,10 +220,10 @@ void Batcher::draw(std::span<const float> uniforms) {
     Record& record = nextRecord(Record::DRAW);
     record.key = key_;
     record.source = source;
-    record.vertices.assign(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(vertexCount_));
-    record.extras.assign(extras_.begin(), extras_.end());
-    record.indices.assign(indices_.begin(), indices_.end());
-    record.uniforms.assign(uniforms.begin(), uniforms.end());
+    record.vertices = append(recordVertices_, std::span<const GpuVertex>(vertices_).first(vertexCount_));
+    record.extras = append(recordExtras_, std::span<const std::array<float, 4>>(extras_));
+    record.indices = append(recordIndices_, std::span<const VertexIndex>(indices_));
+    record.uniforms = append(recordUniforms_, uniforms);
     record.cover = std::exchange(pendingCover_, {});
     sealRecord(record);
     vertexCount_ = 0;
@@ -335,6 +335,10 @@ void Batcher::beginFrame() {
   flush();
   keeping_ = true;
   count_ = 0;
+  recordVertices_.clear();
+  recordExtras_.clear();
+  recordIndices_.clear();
+  recordUniforms_.clear();
   pieces_.clear();
   batchPieces_ = 0;
   pendingCover_ = {};
@@ -346,10 +350,10 @@ Batcher::Record& Batcher::nextRecord(Record::Kind kind) {
   record.kind = kind;
   record.key = {};
   record.source = nullptr;
-  record.vertices.clear();
-  record.extras.clear();
-  record.indices.clear();
-  record.uniforms.clear();
+  record.vertices = {};
+  record.extras = {};
+  record.indices = {};
+  record.uniforms = {};
   record.clearColor = {};
   record.clip = surface_.clip;
   record.maskDepth = surface_.maskDepth;
@@ -570,6 +574,10 @@ void Batcher::ensureKeptFrame() {
 void Batcher::replay(const Record& record, const Rect& area) {
   const Rect clip = record.clip.intersection(area);
   if (clip.isEmpty() || !meets(record.bounds, area)) return;
+  if (record.kind == Record::DRAW) {
+    return drawRecorded(record, area, in(recordVertices_, record.vertices), in(recordExtras_, record.extras),
+                        in(recordIndices_, record.indices));
+  }
   glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(surface_.height - clip.bottom()),
             static_cast<GLsizei>(clip.width), static_cast<GLsizei>(clip.height));
   setStencil(record.stencilPass, record.maskDepth);
@@ -577,28 +585,107 @@ void Batcher::replay(const Record& record, const Rect& area) {
     glClearColor(record.clearColor[0], record.clearColor[1], record.clearColor[2], record.clearColor[3]);
     return glClear(GL_COLOR_BUFFER_BIT);
   }
-  if (record.kind == Record::CLEAR_STENCIL) return glClear(GL_STENCIL_BUFFER_BIT);
+  glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void Batcher::drawRecorded(const Record& record, const Rect& area, std::span<const GpuVertex> vertices,
+                           std::span<const std::array<float, 4>> extras, std::span<const VertexIndex> indices) {
+  const Rect clip = record.clip.intersection(area);
   if (record.source && !record.source->gpuImage()) return;
+  glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(surface_.height - clip.bottom()),
+            static_cast<GLsizei>(clip.width), static_cast<GLsizei>(clip.height));
+  setStencil(record.stencilPass, record.maskDepth);
   if (record.source) record.source->gpuImage()->bindAsSource(record.key.smoothing, record.key.repeat);
   programs_.use(record.key.shader, record.key.root != nullptr, Point(2.0 / surface_.width, -2.0 / surface_.height),
-                record.uniforms);
+                in(recordUniforms_, record.uniforms));
   setBlending(record.key.blending);
   if (buffers_[VERTEX_BUFFER] == 0) glGenBuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
-  stream(GL_ARRAY_BUFFER, buffers_[VERTEX_BUFFER], record.vertices.data(), record.vertices.size());
+  stream(GL_ARRAY_BUFFER, buffers_[VERTEX_BUFFER], vertices.data(), vertices.size());
   describeAttribute(Programs::CORNER, 4, GL_FLOAT, sizeof(GpuVertex), 0);
   describeAttribute(Programs::COLOR, 4, GL_UNSIGNED_BYTE, sizeof(GpuVertex), offsetof(GpuVertex, argb));
   glEnableVertexAttribArray(Programs::CORNER);
   glEnableVertexAttribArray(Programs::COLOR);
-  if (record.extras.empty()) {
+  if (extras.empty()) {
     glDisableVertexAttribArray(Programs::EXTRA);
   } else {
-    stream(GL_ARRAY_BUFFER, buffers_[EXTRA_BUFFER], record.extras.data(), record.extras.size());
+    stream(GL_ARRAY_BUFFER, buffers_[EXTRA_BUFFER], extras.data(), extras.size());
     describeAttribute(Programs::EXTRA, 4, GL_FLOAT, 0, 0);
     glEnableVertexAttribArray(Programs::EXTRA);
   }
-  stream(GL_ELEMENT_ARRAY_BUFFER, buffers_[INDEX_BUFFER], record.indices.data(), record.indices.size());
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(record.indices.size()), GL_UNSIGNED_SHORT, nullptr);
+  stream(GL_ELEMENT_ARRAY_BUFFER, buffers_[INDEX_BUFFER], indices.data(), indices.size());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
   ++drawCount_;
+}
+
+namespace {
+
+/// A record that only colours pixels, and may be drawn together with others of its kind.
+template <class Record>
+bool joinable(const Record& record) {
+  return record.kind == Record::DRAW && record.maskDepth == 0 && record.stencilPass == StencilPass::None &&
+         record.extras.count == 0;
+}
+
+}  // namespace
+
+/// The draws of an area are put in layers: each record goes one above the highest record before it that it overlaps
+/// there. The records of one layer overlap nowhere, so drawing them in any order gives the same pixels, and those
+/// that draw alike go in one call. Masks and clearings keep their place: all before them lies below, all after above.
+void Batcher::replayIn(const Rect& area, std::size_t start) {
+  if (layers_.size() < count_) layers_.resize(count_);
+  int lowest = 0;
+  int top = -1;
+  for (std::size_t i = start; i < count_; ++i) {
+    const Record& record = records_[i];
+    layers_[i] = -1;
+    const Rect shown = record.bounds.intersection(record.clip).intersection(area);
+    if (shown.isEmpty()) continue;
+    int layer = lowest;
+    if (!joinable(record)) {
+      layer = top + 1;
+      lowest = layer + 1;
+    } else {
+      for (std::size_t below = start; below < i; ++below) {
+        if (layers_[below] < layer) continue;
+        const Record& other = records_[below];
+        if (meets(other.bounds.intersection(other.clip).intersection(area), shown)) layer = layers_[below] + 1;
+      }
+    }
+    layers_[i] = layer;
+    top = std::max(top, layer);
+  }
+  for (int layer = 0; layer <= top; ++layer) {
+    for (std::size_t i = start; i < count_; ++i) {
+      if (layers_[i] == layer) replayJoined(i, area);
+    }
+  }
+}
+
+bool Batcher::drawsAlike(const Record& one, const Record& other) const {
+  return one.key == other.key && one.clip == other.clip &&
+         std::ranges::equal(in(recordUniforms_, one.uniforms), in(recordUniforms_, other.uniforms));
+}
+
+void Batcher::replayJoined(std::size_t first, const Rect& area) {
+  const Record& record = records_[first];
+  const int layer = std::exchange(layers_[first], -1);
+  if (!joinable(record)) return replay(record, area);
+  std::size_t vertexCount = 0;
+  indices_.clear();
+  for (std::size_t i = first; i < count_; ++i) {
+    const Record& other = records_[i];
+    if (i != first && (layers_[i] != layer || !joinable(other) || !drawsAlike(record, other))) continue;
+    if (vertexCount + other.vertices.count > vertices_.size()) continue;
+    layers_[i] = -1;
+    const auto vertices = in(recordVertices_, other.vertices);
+    std::copy(vertices.begin(), vertices.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(vertexCount));
+    for (const VertexIndex index : in(recordIndices_, other.indices)) {
+      indices_.push_back(static_cast<VertexIndex>(vertexCount + index));
+    }
+    vertexCount += other.vertices.count;
+  }
+  drawRecorded(record, area, std::span(vertices_).first(vertexCount), {}, indices_);
+  indices_.clear();
 }
 
 bool Batcher::endFrame() {
@@ -627,7 +714,7 @@ bool Batcher::endFrame() {
       setStencil(StencilPass::None, 0);
       glClear(GL_STENCIL_BUFFER_BIT);
     }
-    for (std::size_t i = start; i < count_; ++i) replay(records_[i], area);
+    replayIn(area, start);
   }
   for (std::size_t i = 0; i < count_; ++i) records_[i].source = nullptr;
   std::swap(records_, lastRecords_);

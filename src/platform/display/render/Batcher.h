@@ -88,16 +88,34 @@ private:
     bool operator==(const Key&) const = default;
   };
 
+  /// Where a record's items lie in the list of them that the frame shares.
+  struct Slice {
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
+
+  template <class T>
+  static std::span<const T> in(const std::vector<T>& items, Slice slice) {
+    return std::span(items).subspan(slice.first, slice.count);
+  }
+  template <class T>
+  static Slice append(std::vector<T>& items, std::span<const T> added) {
+    const Slice slice{items.size(), added.size()};
+    items.insert(items.end(), added.begin(), added.end());
+    return slice;
+  }
+
   /// One draw call or clearing of the back buffer, as it was asked for.
   struct Record {
     enum Kind { DRAW, CLEAR, CLEAR_STENCIL };
     Kind kind = DRAW;
     Key key;
     Ref<Texture> source;
-    std::vector<GpuVertex> vertices;
-    std::vector<std::array<float, 4>> extras;
-    std::vector<VertexIndex> indices;
-    std::vector<float> uniforms;
+    // In the frame's lists.
+    Slice vertices;
+    Slice extras;
+    Slice indices;
+    Slice uniforms;
     std::array<float, 4> clearColor{};
     Rect clip;
     int maskDepth = 0;
@@ -134,6 +152,13 @@ private:
   bool isHidden(const Rect& area, std::size_t& start) const;
   bool masksIn(const Rect& area, std::size_t start) const;
   void replay(const Record& record, const Rect& area);
+  /// Replays the records from `start` on that reach into the area.
+  void replayIn(const Rect& area, std::size_t start);
+  /// Draws the record together with the later ones of its layer that draw as it does.
+  void replayJoined(std::size_t first, const Rect& area);
+  bool drawsAlike(const Record& one, const Record& other) const;
+  void drawRecorded(const Record& record, const Rect& area, std::span<const GpuVertex> vertices,
+                    std::span<const std::array<float, 4>> extras, std::span<const VertexIndex> indices);
   void ensureKeptFrame();
 
   bool appendVertices(std::span<const Vertex> vertices, const Material& material, const Painter::State& state);
@@ -159,6 +184,12 @@ private:
   /// This frame's records, then the last one's.
   std::vector<Record> records_;
   std::vector<Record> lastRecords_;
+  // What this frame's records draw: one list of each for them all, so that its room is kept from frame to frame
+  // whichever record takes which part.
+  std::vector<GpuVertex> recordVertices_;
+  std::vector<std::array<float, 4>> recordExtras_;
+  std::vector<VertexIndex> recordIndices_;
+  std::vector<float> recordUniforms_;
   std::size_t count_ = 0;
   std::size_t lastCount_ = 0;
   std::vector<Piece> pieces_;
@@ -168,6 +199,8 @@ private:
   // Kept for their room.
   std::vector<std::pair<std::uint64_t, std::size_t>> sortedPieces_;
   std::vector<Rect> areas_;
+  /// Per record, while an area is replayed: the layer it is drawn in, or -1.
+  std::vector<int> layers_;
   bool lastValid_ = false;
   /// The largest opaque rectangle among the gathered triangles.
   Rect pendingCover_;

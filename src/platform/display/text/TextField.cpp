@@ -94,6 +94,12 @@ void TextField::composeIfRequired() {
   requiresRecomposition_ = composing_ = false;
 }
 
+void TextField::reserveGlyphs(std::size_t count) {
+  batch_->reserveImages(count);
+  // And their text, at the longest that UTF-8 writes a character.
+  text_.reserve(count * 4);
+}
+
 void TextField::setRequiresRecomposition() {
   requiresRecomposition_ = true;
   setRequiresRedraw();

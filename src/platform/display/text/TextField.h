@@ -60,6 +60,9 @@ public:
 
   /// Composes now, if anything has changed.
   void composeIfRequired();
+  /// Room for so many glyphs and their text, kept from text to text: a field whose texts change in play then allocates
+  /// nothing.
+  void reserveGlyphs(std::size_t count);
   bool requiresRecomposition() const { return requiresRecomposition_; }
   virtual void setRequiresRecomposition();
 

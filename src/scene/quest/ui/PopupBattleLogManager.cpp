@@ -1,6 +1,7 @@
 #include "scene/quest/ui/PopupBattleLogManager.h"
 
 #include "base/Event.h"
+#include "data/master/VyxUtil.h"
 #include "layout/LayoutLoader.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/input/TouchEvent.h"
@@ -8,6 +9,9 @@
 #include "scene/quest/QuestSceneControl.h"
 #include "scene/quest/QuestUIBase.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/EnemyModel.h"
+#include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/BattleLogDialog.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
@@ -29,6 +33,18 @@ public:
   }
 
   bool isUsed() const { return used; }
+  /// A line that is still fading when the next comes in is not drawn any more: one line shows at a time. It stays in
+  /// use until its fade ends.
+  void giveWay() {
+    displaySprite->setVisible(false);
+    displaySprite->setTouchable(false);
+  }
+  ColorTextField& getField() const { return *text; }
+  /// With room for the longest line.
+  void useFont(const std::string& name) {
+    text->setFontName(name);
+    text->reserveGlyphs(PopupBattleLogManager::LINE_GLYPHS);
+  }
 
   /// `held` runs once the line has come in and stayed.
   void start(const std::string& line, bool invisible, const Action& held) {
@@ -74,6 +90,45 @@ void PopupBattleLogManager::setupForTask(const Ref<TaskQueue>& queue) {
                                    }));
 }
 
+void PopupBattleLogManager::prepareForBattle(const std::vector<Ref<PlayerModel>>& players,
+                                             const std::vector<Ref<EnemyModel>>& enemies) {
+  if (!extractor) return;
+  while (generatedBattleLogs.size() < READY_POPUPS) addPopup();
+  // The numbers and the texts with their placeholders, then every name that can take a placeholder's place.
+  std::string letters(PartialBitmapFont::ALPHE_NUMERIC);
+  for (std::int32_t type = TYPE_DAMAGE_TO_PLAYER; type <= TYPE_ABILITY_PLAYER; ++type)
+    letters += BattleLogDialog::getBattleLog(type);
+  for (const Ref<PlayerModel>& player : players) {
+    if (!player) continue;
+    letters += player->getPlayerName();
+    for (const IntList& ability : player->getPassiveAbilities()) {
+      if (!ability.empty()) letters += VyxUtil::getAbilityNameText(ability[0]);
+    }
+  }
+  for (const Ref<EnemyModel>& enemy : enemies) {
+    if (enemy && enemy->getBookDef()) letters += enemy->getBookDef()->name;
+  }
+  letters = ColorTextField::getPlainText(letters);
+  // A chain's next wave often brings nobody new.
+  if (lettersFont && !lettersFont->isDisposed() && lettersFont->holds(letters)) return;
+  releaseLettersFont();
+  lettersFont = PartialBitmapFont::createAndRegisterBitmapFont(generatedBattleLogs.front()->getField(), letters);
+  for (const Ref<PopupBattleLog>& popup : generatedBattleLogs) popup->useFont(lettersFont->name());
+}
+
+Ref<PopupBattleLog> PopupBattleLogManager::addPopup() {
+  auto popup = make<PopupBattleLog>(extractor->duplicateAll<Sprite>(), control);
+  if (lettersFont) popup->useFont(lettersFont->name());
+  addChild(popup->getDisplaySprite());
+  generatedBattleLogs.push_back(popup);
+  return popup;
+}
+
+void PopupBattleLogManager::releaseLettersFont() {
+  PartialBitmapFont::unregisterBitmapFont(lettersFont, true);
+  lettersFont = nullptr;
+}
+
 void PopupBattleLogManager::pushBattleLog(std::int32_t type, const std::string& text) {
   // While the history is open the battle lies under its still picture and would play its popups unseen; they are
   // dropped, as turning the popups invisible drops those already waiting.
@@ -93,16 +148,13 @@ void PopupBattleLogManager::onEnterFrame() {
   shown = true;
   Ref<PopupBattleLog> popup;
   for (const Ref<PopupBattleLog>& pooled : generatedBattleLogs) {
-    if (!pooled->isUsed()) {
+    if (pooled->isUsed()) {
+      pooled->giveWay();
+    } else if (!popup) {
       popup = pooled;
-      break;
     }
   }
-  if (!popup) {
-    popup = make<PopupBattleLog>(extractor->duplicateAll<Sprite>(), control);
-    addChild(popup->getDisplaySprite());
-    generatedBattleLogs.push_back(popup);
-  }
+  if (!popup) popup = addPopup();
   popup->start(text, isInvisiblePopupBattleLog, finishShownCallback);
 }
 
@@ -111,6 +163,7 @@ void PopupBattleLogManager::onDispose() {
   generatedBattleLogs.clear();
   battleLogQueue.clear();
   battleLogList.clear();
+  releaseLettersFont();
   extractor = nullptr;
   control = nullptr;
   Sprite::onDispose();

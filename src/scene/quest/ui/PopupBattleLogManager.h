@@ -10,6 +10,9 @@
 
 namespace vyx {
 
+class EnemyModel;
+class PartialBitmapFont;
+class PlayerModel;
 class PopupBattleLog;
 class QuestSceneControl;
 
@@ -30,10 +33,17 @@ public:
   static constexpr std::int32_t TYPE_ABILITY_PLAYER = 9;
   /// How long a line stays once it has come in.
   static constexpr double HOLD_TIME = 0.8;
+  /// The popups made ready at a battle's start: one coming in while the last one hides.
+  static constexpr std::size_t READY_POPUPS = 2;
+  /// More than a line across the screen holds.
+  static constexpr std::size_t LINE_GLYPHS = 128;
 
   explicit PopupBattleLogManager(QuestSceneControl* control);
 
   void setupForTask(const Ref<TaskQueue>& queue);
+  /// Makes ready the popups and one font with every letter that this battle's lines can hold (their texts, the
+  /// players' names and abilities, the enemies' names), so that no line in play builds a font or a popup.
+  void prepareForBattle(const std::vector<Ref<PlayerModel>>& players, const std::vector<Ref<EnemyModel>>& enemies);
   void pushBattleLog(std::int32_t type, const std::string& text);
   /// Every line of the battle, in arrival order.
   const std::vector<std::string>& getBattleLogList() const { return battleLogList; }
@@ -48,6 +58,8 @@ protected:
 private:
   void onEnterFrame();
   void finishShown() { shown = false; }
+  Ref<PopupBattleLog> addPopup();
+  void releaseLettersFont();
 
   QuestSceneControl* control;
   std::deque<std::string> battleLogQueue;
@@ -56,6 +68,8 @@ private:
   bool shown = false;
   bool isInvisiblePopupBattleLog = false;
   Ref<SpriteExtractor> extractor;
+  /// Shared by every popup while it holds the letters of the line.
+  Ref<PartialBitmapFont> lettersFont;
   Action finishShownCallback = bind(&PopupBattleLogManager::finishShown);
 };
 
