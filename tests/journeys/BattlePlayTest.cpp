@@ -1,0 +1,104 @@
+#include "data/master/GameSetting.h"
+#include "data/player/UserDataWrapper.h"
+#include "protocol/records/QuestRecords.h"
+#include "protocol/records/SkillRecords.h"
+#include "scene/quest/Phase.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/ui/CollaboQuizTitleUI.h"
+#include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
+#include "server/battle/Battle.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/TypingTextField.h"
+#include "support/app/Game.h"
+#include "ui/Navigator.h"
+
+namespace vyx {
+namespace {
+
+using Progress = NoticeFlagData;
+
+/// A battle of the first quest, opened from home and not yet entered.
+struct OpenBattle {
+  explicit OpenBattle(Game& game) : game(game) {
+    game.waitFor("TitleScene");
+    game.tap("TitleScene/quad");
+    game.waitFor("HomeScene");
+    result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+    battle = game.server->battles.find(result->sessionId);
+  }
+  void enter() {
+    Navigator::get().toQuest(result, false);
+    game.waitFor("QuestScene");
+    scene = game.find("QuestScene").as<QuestScene>();
+  }
+
+  Game& game;
+  Ref<QuestMatchingResult> result;
+  Ref<server::Battle> battle;
+  Ref<QuestScene> scene;
+};
+
+Ref<SkillDef> skillWithQuiz(std::int32_t type, bool enemy) {
+  constexpr std::int32_t ENEMY_SKILLS = 9001;
+  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+    const Ref<CollaboQuizDef> quiz = skill ? GameSetting::getCollaboQuiz(skill->collaboQuiz) : nullptr;
+    if (quiz && quiz->type == type && !skill->skipCollaboQuiz && !skill->chanceQuizSkill &&
+        skill->conditionCorrectCount <= 0 && (id >= ENEMY_SKILLS) == enemy)
+      return skill;
+  }
+  return nullptr;
+}
+
+// The party quiz's title card types its rule a second after it shows, and the quiz's start moves the card away with
+// its rule: a start that came sooner left an empty box on the screen, under the title and over the skill's band.
+class PartyQuizTitle : public testing::TestWithParam<bool> {};
+
+TEST_P(PartyQuizTitle, HasTypedItsWholeRuleWhenTheQuizStarts) {
+  const bool byEnemy = GetParam();
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  OpenBattle run{game};
+  const Ref<SkillDef> skill = skillWithQuiz(CollaboQuizDef::TYPE_FILL_LETTERS, byEnemy);
+  ASSERT_TRUE(skill);
+  if (byEnemy) {
+    BattleEnemyInfo& enemy = *run.battle->setup()->enemies[0];
+    enemy.skillId = skill->id;
+    enemy.skillRestTime = 1500;
+  } else {
+    BattlePlayerInfo& me = *run.battle->setup()->players[run.battle->humanIndex()];
+    for (const auto& [id, book] : GameSetting::def()->bookMap)
+      if (book->skill == skill->id) me.skillBookIds[0] = id;
+    me.skillPoint = skill->skillPoint;
+  }
+  run.enter();
+  game.waitUntil("the battle's start", [&] { return run.scene->isInQuizChoicePhase(); });
+  QuestUILayer& layer = run.scene->getUILayer();
+  if (!byEnemy) {
+    layer.getStatusBarUI()->showSkillButton();
+    game.wait(0.6);
+    game.tap("skillButton/button");
+    game.wait(0.6);
+    layer.getSkillButtonUI()->onSkillTriggered(0);
+    game.waitUntil("the aim", [&] { return run.scene->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE; });
+    game.wait(1);
+    game.tap("challenge");
+  }
+  const auto rule = DisplayTreeUtil::get<TypingTextField>(*layer.getCollaboQuizTitleUI()->getDisplaySprite(), "QuizRule");
+  bool typed = false;
+  game.waitUntil("the quiz's start on the server", [&] {
+    typed = typed || rule->getTyping();
+    return static_cast<bool>(run.battle->collabo());
+  });
+  EXPECT_FALSE(rule->text().empty());
+  EXPECT_TRUE(typed) << "the rule was never typed";
+  EXPECT_FALSE(rule->getTyping()) << "the rule was still being typed";
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizTitle, PartyQuizTitle, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "OfAnEnemy" : "OfAPlayer";
+                         });
+
+}  // namespace
+}  // namespace vyx
