@@ -335,7 +335,7 @@ void Battle::onChooseQuiz(BattleLink& link, const Packet& packet) {
     answer(link, packet, {P::RESPONSE_PHASE_MISMATCH});
     return;
   }
-  guide(ProxyDef::TYPE_SELECT_QUIZ);
+  guide(ProxyDef::TYPE_SELECT_QUIZ_JUST);
   answer(link, packet, {P::RESPONSE_SUCCESS}, IntList::makeEmpty());
   seat.lastPlayed = Clock::millis();
   choose(humanIndex_, slot, Clock::millis());

@@ -8,6 +8,8 @@
 #include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
+#include "scene/quest/ui/TutorialUI.h"
+#include "server/battle/Battles.h"
 #include "server/battle/Battle.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/TypingTextField.h"
@@ -99,6 +101,46 @@ INSTANTIATE_TEST_SUITE_P(PartyQuizTitle, PartyQuizTitle, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "OfAnEnemy" : "OfAPlayer";
                          });
+
+
+// In the first guided quest the guide's balloon over the question came on the question's own point, and the options
+// took no touch until it had been played: a player who tapped the right answer at once was not heard.
+TEST(GuidedAnswer, ATapOnTheRightAnswerIsTakenAsSoonAsInAnyBattle) {
+  constexpr std::int32_t FIRST_STORY_QUEST = 11;
+  // Past the lock that every question has at its start.
+  constexpr double READING_TIME = 0.8;
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, FIRST_STORY_QUEST), false);
+  const auto scene = game.waitFor("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  TutorialUI& guide = *scene->getUILayer().getTutorialUI();
+  game.waitUntil("the welcome", [&] {
+    const Ref<ProxySentenceParam>& sentence = guide.currentSentence();
+    return sentence && sentence->words.starts_with("Welcome");
+  });
+  game.wait(1);
+  for (int taps = 0; taps < 20 && guide.isPlaying(); ++taps) {
+    game.tap(*game.find("QuestScene/quad"));
+    game.wait(0.5);
+  }
+  game.waitUntil("the guide to let go", [&] { return !guide.isPlaying(); });
+  game.tap("choice0/choice");
+  game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  game.wait(READING_TIME);
+  const std::int32_t correct = battle->humanCorrectOption();
+  ASSERT_GE(correct, 0);
+  const Ref<DisplayObject> option = game.find("option" + std::to_string(correct) + "/option");
+  const Rect box = option->getBounds(option->stage());
+  game.tap(Point{box.x + box.width / 2, box.y + box.height / 2});
+  game.wait(0.2);
+  EXPECT_LT(battle->humanCorrectOption(), 0) << "the answer was not sent";
+  game.waitUntil("the guide's praise", [&] {
+    const Ref<ProxySentenceParam>& sentence = guide.currentSentence();
+    return sentence && sentence->words.starts_with("Right!");
+  });
+}
 
 }  // namespace
 }  // namespace vyx
