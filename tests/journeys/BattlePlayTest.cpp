@@ -1,10 +1,15 @@
 #include "data/master/GameSetting.h"
+#include "data/master/VyxUtil.h"
+#include "protocol/records/QuizRecords.h"
+#include "protocol/records/RuleDef.h"
 #include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/phase/QuizAnswerPhase.h"
 #include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
@@ -140,6 +145,34 @@ TEST(GuidedAnswer, ATapOnTheRightAnswerIsTakenAsSoonAsInAnyBattle) {
     const Ref<ProxySentenceParam>& sentence = guide.currentSentence();
     return sentence && sentence->words.starts_with("Right!");
   });
+}
+
+// The question's card had a picture of the easiest difficulty where its difficulty belongs: whatever the card that was
+// chosen, it showed one star.
+TEST(QuestionCard, TellsTheDifficultyOfEachQuestion) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  OpenBattle run{game};
+  run.enter();
+  const std::int32_t hardest = static_cast<std::int32_t>(GameSetting::rule()->difficultyBorders.size()) - 1;
+  for (std::int32_t turn = 0; turn < 3; ++turn) {
+    game.waitUntil("the cards", [&] { return run.scene->isInQuizChoicePhase() && !Engine::isTouchInputLocked(); });
+    game.wait(1);
+    const auto& slots = run.scene->getChoosableQuizzes();
+    std::int32_t open = 0;
+    while (open < 4 && !slots[static_cast<std::size_t>(open)]) ++open;
+    ASSERT_LT(open, 4) << "turn " << turn;
+    game.tap("choice" + std::to_string(open) + "/choice");
+    game.waitUntil("the question", [&] { return run.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+    const auto& phase = dynamic_cast<QuizAnswerPhase&>(*run.scene->getCurrentPhase());
+    const QuizData& quiz = *phase.getQuiz();
+    const auto shown = DisplayTreeUtil::get<TextField>(*phase.getDisplaySprite(), "difficulty");
+    const bool isHardest = VyxUtil::getQuizDifficulty(quiz.correctPercent) == hardest;
+    EXPECT_EQ(shown->text(), isHardest ? "？" : std::to_string(quiz.correctPercent));
+    if (turn == 0) game.shot("question-card");
+    game.wait(1);
+    game.tap("option" + std::to_string(run.battle->humanCorrectOption()) + "/option");
+    game.waitUntil("the answer's end", [&] { return run.scene->getCurrentPhaseIndex() != Phase::PHASE_QUIZ_ANSWER; });
+  }
 }
 
 }  // namespace

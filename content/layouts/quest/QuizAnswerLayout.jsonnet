@@ -22,7 +22,9 @@ ui.layout([
   ui.group('Answer', [0, top], [
     ui.group('QuestionGroup', [20, 0], [
       ui.plate('mat', [0, 0, 600, questionHeight], 'card'),
-      ui.image('difficulty', [14, 12], 'quest0@difficulty_0'),
+      // The share of players who answer the question right, or "？" for the hardest; the code writes it.
+      ui.drawing('', [14, 12, 60, 56], art.box(0, 0, 60, 56, theme.violet, 10, theme.rim, 2)),
+      ui.label('difficulty', [14, 12, 60, 56], '', theme.size.body, theme.accent, bold=true),
       // White on a broad band of the genre's colour (the code sets it), a tag that reads on the light card.
       ui.label('genre', [80, 12, 300, 56], '', theme.size.body, '#ffffff', bold=true) + ui.outlined() + ui.set({ outlineStrength: 12, outlineBlur: 7 }),
       ui.label('timer', [420, 12, 166, 56], '15.0', theme.size.title, theme.ink, 'right', bold=true),
