@@ -150,8 +150,10 @@ std::deque<Ref<ProxyParagraphParam>> secondQuest() {
       {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
   };
   return {
+      // No point of the battle comes between the button's tap and the skill's choice, so the balloon stays over the
+      // open list until the skill is chosen: it asks for both.
       paragraph(D::TYPE_PHASE_CHOICE_WITH_SKILL_POINT, D::QUAD_TYPE_NORMAL,
-                joined(skill, pointAt("skillButton", "Tap the skill button."))),
+                joined(skill, pointAt("skillButton", "Tap the skill button, then the skill to use."))),
       paragraph(D::TYPE_USE_SKILL, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, target)),
       paragraph(D::TYPE_COLLABO_FINISH, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, item)),
   };

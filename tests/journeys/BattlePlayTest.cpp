@@ -175,5 +175,44 @@ TEST(QuestionCard, TellsTheDifficultyOfEachQuestion) {
   }
 }
 
+// No point of the battle comes between the skill button's tap and the skill's choice, so the guide's balloon stays
+// over the open list: it asked for the button alone, which is open already by then.
+TEST(GuidedSkill, TheBalloonOverTheOpenListAsksForTheSkill) {
+  constexpr std::int32_t SECOND_STORY_QUEST = 12;
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, SECOND_STORY_QUEST);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
+  me.skillPoint = 99;
+  Navigator::get().toQuest(result, false);
+  const auto scene = game.waitFor("QuestScene").as<QuestScene>();
+  TutorialUI& guide = *scene->getUILayer().getTutorialUI();
+  game.waitUntil("the cards", [&] { return scene->isInQuizChoicePhase() && !guide.isPlaying(); });
+  game.wait(1);
+  game.tap("choice0/choice");
+  game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  game.wait(1);
+  game.tap("option" + std::to_string(battle->humanCorrectOption()) + "/option");
+  game.waitUntil("the guide's word on skills", [&] {
+    const Ref<ProxySentenceParam>& sentence = guide.currentSentence();
+    return sentence && sentence->words.starts_with("Right answers fill");
+  });
+  game.wait(1);
+  for (int taps = 0; taps < 20 && guide.isPlaying(); ++taps) {
+    game.tap(*game.find("QuestScene/quad"));
+    game.wait(0.5);
+  }
+  game.waitUntil("the guide to let go", [&] { return !guide.isPlaying(); });
+  game.tap("skillButton/button");
+  game.wait(1);
+  ASSERT_TRUE(scene->getUILayer().isSkillListShown());
+  const auto balloon = DisplayTreeUtil::get(*guide.getDisplaySprite(), "info2");
+  const auto words = DisplayTreeUtil::get<TextField>(*balloon, "text");
+  EXPECT_TRUE(balloon->visible());
+  EXPECT_NE(words->text().find("skill to use"), std::string::npos) << words->text();
+}
+
 }  // namespace
 }  // namespace vyx
