@@ -214,5 +214,24 @@ TEST(GuidedSkill, TheBalloonOverTheOpenListAsksForTheSkill) {
   EXPECT_NE(words->text().find("skill to use"), std::string::npos) << words->text();
 }
 
+// Each paragraph makes the guide's balloon visible where it last stood: before it had ever been given words, that was
+// the screen's top left corner, where an empty box showed under the welcome.
+TEST(GuidedBalloon, ShowsNothingBeforeItsFirstWords) {
+  constexpr std::int32_t FIRST_STORY_QUEST = 11;
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, FIRST_STORY_QUEST), false);
+  const auto scene = game.waitFor("QuestScene").as<QuestScene>();
+  TutorialUI& guide = *scene->getUILayer().getTutorialUI();
+  game.waitUntil("the welcome", [&] {
+    const Ref<ProxySentenceParam>& sentence = guide.currentSentence();
+    return sentence && sentence->words.starts_with("Welcome");
+  });
+  game.wait(1);
+  const auto balloon = DisplayTreeUtil::get(*guide.getDisplaySprite(), "info2");
+  EXPECT_TRUE(!balloon->visible() || balloon->alpha() == 0) << "alpha " << balloon->alpha();
+}
+
 }  // namespace
 }  // namespace vyx
