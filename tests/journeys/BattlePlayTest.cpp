@@ -1,10 +1,10 @@
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
-#include "protocol/records/QuizRecords.h"
-#include "protocol/records/RuleDef.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "protocol/records/QuestRecords.h"
+#include "protocol/records/QuizRecords.h"
+#include "protocol/records/RuleDef.h"
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
@@ -14,8 +14,8 @@
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "scene/quest/ui/TutorialUI.h"
-#include "server/battle/Battles.h"
 #include "server/battle/Battle.h"
+#include "server/battle/Battles.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/TypingTextField.h"
 #include "support/app/Game.h"
@@ -91,7 +91,8 @@ TEST_P(PartyQuizTitle, HasTypedItsWholeRuleWhenTheQuizStarts) {
     game.wait(1);
     game.tap("challenge");
   }
-  const auto rule = DisplayTreeUtil::get<TypingTextField>(*layer.getCollaboQuizTitleUI()->getDisplaySprite(), "QuizRule");
+  const auto rule =
+      DisplayTreeUtil::get<TypingTextField>(*layer.getCollaboQuizTitleUI()->getDisplaySprite(), "QuizRule");
   bool typed = false;
   game.waitUntil("the quiz's start on the server", [&] {
     typed = typed || rule->getTyping();
@@ -102,11 +103,9 @@ TEST_P(PartyQuizTitle, HasTypedItsWholeRuleWhenTheQuizStarts) {
   EXPECT_FALSE(rule->getTyping()) << "the rule was still being typed";
 }
 
-INSTANTIATE_TEST_SUITE_P(PartyQuizTitle, PartyQuizTitle, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return info.param ? "OfAnEnemy" : "OfAPlayer";
-                         });
-
+INSTANTIATE_TEST_SUITE_P(PartyQuizTitle, PartyQuizTitle, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "OfAnEnemy" : "OfAPlayer";
+});
 
 // In the first guided quest the guide's balloon over the question came on the question's own point, and the options
 // took no touch until it had been played: a player who tapped the right answer at once was not heard.
