@@ -26,13 +26,18 @@ namespace {
 
 using Progress = NoticeFlagData;
 
-/// A battle of the first quest, opened from home and not yet entered.
+/// The first guided quest, the second, and a plain one.
+constexpr std::int32_t FIRST_STORY_QUEST = 11;
+constexpr std::int32_t SECOND_STORY_QUEST = 12;
+constexpr std::int32_t FIRST_ZONE = 1;
+
+/// A battle of a zone, opened from home and not yet entered.
 struct OpenBattle {
-  explicit OpenBattle(Game& game) : game(game) {
+  explicit OpenBattle(Game& game, std::int32_t zoneId = FIRST_ZONE) : game(game) {
     game.waitFor("TitleScene");
     game.tap("TitleScene/quad");
     game.waitFor("HomeScene");
-    result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+    result = game.server->battles.open(UserDataWrapper::data()->uid, zoneId);
     battle = game.server->battles.find(result->sessionId);
   }
   void enter() {
@@ -40,6 +45,25 @@ struct OpenBattle {
     game.waitFor("QuestScene");
     scene = game.find("QuestScene").as<QuestScene>();
   }
+
+  TutorialUI& guide() const { return *scene->getUILayer().getTutorialUI(); }
+  /// Until the guide says something that begins so, and a second more.
+  void waitForWords(const std::string& start) {
+    game.waitUntil("the guide's words: " + start, [&] {
+      const Ref<ProxySentenceParam>& sentence = guide().currentSentence();
+      return sentence && sentence->words.starts_with(start);
+    });
+    game.wait(1);
+  }
+  /// Taps the dim layer until the guide lets the battle go on.
+  void tapThroughTheGuide() {
+    for (int taps = 0; taps < 20 && guide().isPlaying(); ++taps) {
+      game.tap(*game.find("QuestScene/quad"));
+      game.wait(0.5);
+    }
+    game.waitUntil("the guide to let go", [&] { return !guide().isPlaying(); });
+  }
+  Ref<DisplayObject> balloon() const { return DisplayTreeUtil::get(*guide().getDisplaySprite(), "info2"); }
 
   Game& game;
   Ref<QuestMatchingResult> result;
@@ -110,40 +134,24 @@ INSTANTIATE_TEST_SUITE_P(PartyQuizTitle, PartyQuizTitle, testing::Bool(), [](con
 // In the first guided quest the guide's balloon over the question came on the question's own point, and the options
 // took no touch until it had been played: a player who tapped the right answer at once was not heard.
 TEST(GuidedAnswer, ATapOnTheRightAnswerIsTakenAsSoonAsInAnyBattle) {
-  constexpr std::int32_t FIRST_STORY_QUEST = 11;
   // Past the lock that every question has at its start.
   constexpr double READING_TIME = 0.8;
   Game game{savedAt(Progress::PROGRESS_MAX)};
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, FIRST_STORY_QUEST), false);
-  const auto scene = game.waitFor("QuestScene").as<QuestScene>();
-  const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
-  TutorialUI& guide = *scene->getUILayer().getTutorialUI();
-  game.waitUntil("the welcome", [&] {
-    const Ref<ProxySentenceParam>& sentence = guide.currentSentence();
-    return sentence && sentence->words.starts_with("Welcome");
-  });
-  game.wait(1);
-  for (int taps = 0; taps < 20 && guide.isPlaying(); ++taps) {
-    game.tap(*game.find("QuestScene/quad"));
-    game.wait(0.5);
-  }
-  game.waitUntil("the guide to let go", [&] { return !guide.isPlaying(); });
+  OpenBattle run{game, FIRST_STORY_QUEST};
+  run.enter();
+  run.waitForWords("Welcome");
+  run.tapThroughTheGuide();
   game.tap("choice0/choice");
-  game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  game.waitUntil("the question", [&] { return run.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
   game.wait(READING_TIME);
-  const std::int32_t correct = battle->humanCorrectOption();
+  const std::int32_t correct = run.battle->humanCorrectOption();
   ASSERT_GE(correct, 0);
   const Ref<DisplayObject> option = game.find("option" + std::to_string(correct) + "/option");
   const Rect box = option->getBounds(option->stage());
   game.tap(Point{box.x + box.width / 2, box.y + box.height / 2});
   game.wait(0.2);
-  EXPECT_LT(battle->humanCorrectOption(), 0) << "the answer was not sent";
-  game.waitUntil("the guide's praise", [&] {
-    const Ref<ProxySentenceParam>& sentence = guide.currentSentence();
-    return sentence && sentence->words.starts_with("Right!");
-  });
+  EXPECT_LT(run.battle->humanCorrectOption(), 0) << "the answer was not sent";
+  run.waitForWords("Right!");
 }
 
 // The question's card had a picture of the easiest difficulty where its difficulty belongs: whatever the card that was
@@ -177,58 +185,34 @@ TEST(QuestionCard, TellsTheDifficultyOfEachQuestion) {
 // No point of the battle comes between the skill button's tap and the skill's choice, so the guide's balloon stays
 // over the open list: it asked for the button alone, which is open already by then.
 TEST(GuidedSkill, TheBalloonOverTheOpenListAsksForTheSkill) {
-  constexpr std::int32_t SECOND_STORY_QUEST = 12;
   Game game{savedAt(Progress::PROGRESS_MAX)};
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, SECOND_STORY_QUEST);
-  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
-  BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
-  me.skillPoint = 99;
-  Navigator::get().toQuest(result, false);
-  const auto scene = game.waitFor("QuestScene").as<QuestScene>();
-  TutorialUI& guide = *scene->getUILayer().getTutorialUI();
-  game.waitUntil("the cards", [&] { return scene->isInQuizChoicePhase() && !guide.isPlaying(); });
+  OpenBattle run{game, SECOND_STORY_QUEST};
+  run.battle->setup()->players[run.battle->humanIndex()]->skillPoint = 99;
+  run.enter();
+  game.waitUntil("the cards", [&] { return run.scene->isInQuizChoicePhase() && !run.guide().isPlaying(); });
   game.wait(1);
   game.tap("choice0/choice");
-  game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  game.waitUntil("the question", [&] { return run.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
   game.wait(1);
-  game.tap("option" + std::to_string(battle->humanCorrectOption()) + "/option");
-  game.waitUntil("the guide's word on skills", [&] {
-    const Ref<ProxySentenceParam>& sentence = guide.currentSentence();
-    return sentence && sentence->words.starts_with("Right answers fill");
-  });
-  game.wait(1);
-  for (int taps = 0; taps < 20 && guide.isPlaying(); ++taps) {
-    game.tap(*game.find("QuestScene/quad"));
-    game.wait(0.5);
-  }
-  game.waitUntil("the guide to let go", [&] { return !guide.isPlaying(); });
+  game.tap("option" + std::to_string(run.battle->humanCorrectOption()) + "/option");
+  run.waitForWords("Right answers fill");
+  run.tapThroughTheGuide();
   game.tap("skillButton/button");
   game.wait(1);
-  ASSERT_TRUE(scene->getUILayer().isSkillListShown());
-  const auto balloon = DisplayTreeUtil::get(*guide.getDisplaySprite(), "info2");
-  const auto words = DisplayTreeUtil::get<TextField>(*balloon, "text");
-  EXPECT_TRUE(balloon->visible());
+  ASSERT_TRUE(run.scene->getUILayer().isSkillListShown());
+  const auto words = DisplayTreeUtil::get<TextField>(*run.balloon(), "text");
+  EXPECT_TRUE(run.balloon()->visible());
   EXPECT_NE(words->text().find("skill to use"), std::string::npos) << words->text();
 }
 
 // Each paragraph makes the guide's balloon visible where it last stood: before it had ever been given words, that was
 // the screen's top left corner, where an empty box showed under the welcome.
 TEST(GuidedBalloon, ShowsNothingBeforeItsFirstWords) {
-  constexpr std::int32_t FIRST_STORY_QUEST = 11;
   Game game{savedAt(Progress::PROGRESS_MAX)};
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, FIRST_STORY_QUEST), false);
-  const auto scene = game.waitFor("QuestScene").as<QuestScene>();
-  TutorialUI& guide = *scene->getUILayer().getTutorialUI();
-  game.waitUntil("the welcome", [&] {
-    const Ref<ProxySentenceParam>& sentence = guide.currentSentence();
-    return sentence && sentence->words.starts_with("Welcome");
-  });
-  game.wait(1);
-  const auto balloon = DisplayTreeUtil::get(*guide.getDisplaySprite(), "info2");
+  OpenBattle run{game, FIRST_STORY_QUEST};
+  run.enter();
+  run.waitForWords("Welcome");
+  const Ref<DisplayObject> balloon = run.balloon();
   EXPECT_TRUE(!balloon->visible() || balloon->alpha() == 0) << "alpha " << balloon->alpha();
 }
 
