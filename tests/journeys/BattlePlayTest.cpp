@@ -9,6 +9,7 @@
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
 #include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
@@ -155,8 +156,9 @@ TEST(GuidedAnswer, ATapOnTheRightAnswerIsTakenAsSoonAsInAnyBattle) {
 }
 
 // The question's card had a picture of the easiest difficulty where its difficulty belongs: whatever the card that was
-// chosen, it showed one star.
-TEST(QuestionCard, TellsTheDifficultyOfEachQuestion) {
+// chosen, it showed one star. And the stand-in counted a right answer, with its skill points and its blow, by a finer
+// grading of its own, up to a difficulty above what the card showed.
+TEST(QuestionCard, TellsTheDifficultyOfEachQuestionAndARightAnswerCountsAsThat) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   OpenBattle run{game};
   run.enter();
@@ -176,9 +178,13 @@ TEST(QuestionCard, TellsTheDifficultyOfEachQuestion) {
     const bool isHardest = VyxUtil::getQuizDifficulty(quiz.correctPercent) == hardest;
     EXPECT_EQ(shown->text(), isHardest ? "？" : std::to_string(quiz.correctPercent));
     if (turn == 0) game.shot("question-card");
+    const std::int32_t level = VyxUtil::getQuizDifficulty(quiz.correctPercent);
+    const PlayerModel& me = *run.scene->getMyPlayerModel();
+    const std::int32_t before = me.getCorrectCountDifficulty(level);
     game.wait(1);
     game.tap("option" + std::to_string(run.battle->humanCorrectOption()) + "/option");
     game.waitUntil("the answer's end", [&] { return run.scene->getCurrentPhaseIndex() != Phase::PHASE_QUIZ_ANSWER; });
+    EXPECT_EQ(me.getCorrectCountDifficulty(level), before + 1) << "turn " << turn << ", " << quiz.correctPercent << "%";
   }
 }
 
