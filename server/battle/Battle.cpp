@@ -53,6 +53,16 @@ std::vector<Ref<BookDef>> booksOf(const GameDef& def, std::int32_t job) {
   return books;
 }
 
+/// The difficulty that a question's card shows for its share of right answers: the first of the rule's borders that the
+/// share reaches, as the client reads it; the easiest without a rule.
+std::int32_t shownDifficulty(const RuleDef* rule, std::int32_t correctPercent) {
+  if (!rule) return 0;
+  const IntList& borders = rule->difficultyBorders;
+  std::int32_t level = 0;
+  while (level + 1 < borders.size() && correctPercent < borders[level]) ++level;
+  return level;
+}
+
 }  // namespace
 
 Battle::Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std::int32_t uid, std::uint64_t seed,
@@ -335,7 +345,7 @@ void Battle::onChooseQuiz(BattleLink& link, const Packet& packet) {
     answer(link, packet, {P::RESPONSE_PHASE_MISMATCH});
     return;
   }
-  guide(ProxyDef::TYPE_SELECT_QUIZ);
+  guide(ProxyDef::TYPE_SELECT_QUIZ_JUST);
   answer(link, packet, {P::RESPONSE_SUCCESS}, IntList::makeEmpty());
   seat.lastPlayed = Clock::millis();
   choose(humanIndex_, slot, Clock::millis());
@@ -375,7 +385,11 @@ void Battle::onAnswerQuiz(BattleLink& link, const Packet& packet) {
 void Battle::judge(std::int32_t seatIndex, bool correct, std::int64_t now) {
   Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
   const Question question = *seat.question;
-  const std::int32_t difficulty = question.difficulty;
+  // The player's right answer counts as the difficulty that its card showed; the cast, whose cards nobody sees, plays
+  // by the bank's finer grading.
+  const std::int32_t difficulty = seatIndex == humanIndex_ && question.quiz
+                                      ? shownDifficulty(def_->rule.get(), question.quiz->correctPercent)
+                                      : question.difficulty;
   seat.question.reset();
   seat.nextAct = now + BOT_IDLE_MIN + policy_.choiceDelayMillis(seat.bot);
   BattlePlayerInfo& info = playerInfo(seatIndex);

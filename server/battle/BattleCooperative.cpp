@@ -13,6 +13,9 @@ using P = VyxPacketConstants;
 /// How long the client waits after the start message before its quiz phase runs: its tutorial pause of a second
 /// and the rule's start delay. The quiz's clock starts then, so that the player gets the whole time limit.
 constexpr std::int64_t START_PAUSE = 1000;
+/// How long the quiz's title card stays before the quiz starts: the client types its rule a second after it shows,
+/// and the start moves the card away with its rule, so a start any sooner leaves an empty box over the screen.
+constexpr std::int64_t TITLE_READING_TIME = 3500;
 /// How long a client may take to get ready for a quiz, or to ask for the turns back after one, before the battle
 /// goes on without it.
 constexpr std::int64_t CLIENT_PATIENCE = 10000;
@@ -78,10 +81,11 @@ void Battle::tickCooperative(std::int64_t now) {
       skill.due = now + CLIENT_PATIENCE;
       if (skill.byEnemy) {
         const std::int32_t prepare = def_->rule ? def_->rule->collaboQuizPreparePerformanceByEnemy : 0;
-        skill.notBefore = now + std::max(0, prepare);
+        skill.notBefore = now + std::max(0, prepare) + TITLE_READING_TIME;
         sendInts(P::QUEST_S_COLLABO_ENEMY_SKILL, {skill.seat, skill.skill->collaboQuiz, skill.target});
         return;
       }
+      skill.notBefore = now + TITLE_READING_TIME;
       sendInts(P::QUEST_S_COLLABO_PLAYER_SKILL, {skill.seat, skill.skillIndex});
       return;
     case Cooperative::FIRED:

@@ -81,17 +81,20 @@ std::deque<Ref<ProxyParagraphParam>> firstQuest() {
        GREETING},
       {D::PANEL_MAIN, "The harder the card, the harder your books will strike."},
   };
-  // The balloon stays over the question while the player answers.
+  // The balloon stays over the question while the player answers. It comes with the card's choice, on the point that
+  // nothing waits for: on the question's own point the options would take no touch until it had been played. The
+  // question is not on the screen yet then, so the balloon is placed from the status bar's group, which stands at the
+  // screen's top and never moves in a guided quest.
   const std::vector<Line> answer = {
       {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
-      {D::PANEL_INFO, "", D::TUTORIAL_EVENT_CONNECT, {0, -265}, "option0-option"},
+      {D::PANEL_INFO, "", D::TUTORIAL_EVENT_CONNECT, {0, 329}, "StatusBarGroup"},
       {D::PANEL_INFO, "", D::TUTORIAL_EVENT_LOCK, {1}},
       {D::PANEL_INFO, "Pick the right answer before the time runs out."},
   };
   return {
       paragraph(D::TYPE_START, D::QUAD_TYPE_NORMAL,
                 joined(welcome, pointAt("choice0-choice", "Tap a card to take its quiz."))),
-      paragraph(D::TYPE_SELECT_QUIZ, D::QUAD_TYPE_DISABLED, answer),
+      paragraph(D::TYPE_SELECT_QUIZ_JUST, D::QUAD_TYPE_DISABLED, answer),
       paragraph(D::TYPE_CORRECT, D::QUAD_TYPE_NORMAL,
                 joined(CLEAR_BALLOON, {{D::PANEL_MAIN,
                                         "Right! A right answer lets your books attack the enemy.",
@@ -147,8 +150,10 @@ std::deque<Ref<ProxyParagraphParam>> secondQuest() {
       {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
   };
   return {
+      // No point of the battle comes between the button's tap and the skill's choice, so the balloon stays over the
+      // open list until the skill is chosen: it asks for both.
       paragraph(D::TYPE_PHASE_CHOICE_WITH_SKILL_POINT, D::QUAD_TYPE_NORMAL,
-                joined(skill, pointAt("skillButton", "Tap the skill button."))),
+                joined(skill, pointAt("skillButton", "Tap the skill button, then the skill to use."))),
       paragraph(D::TYPE_USE_SKILL, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, target)),
       paragraph(D::TYPE_COLLABO_FINISH, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, item)),
   };

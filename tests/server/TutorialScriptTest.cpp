@@ -33,11 +33,11 @@ TEST_F(TutorialScript, APointGetsItsParagraphWhenReachedAndNoMoreUntilThatOneIsP
   Tutorial tutorial(*withZone(11, 1), 11);
   tutorial.reach(ProxyDef::TYPE_START, send);
   tutorial.reach(ProxyDef::TYPE_START, send);
-  tutorial.reach(ProxyDef::TYPE_SELECT_QUIZ, send);
-  EXPECT_EQ(sent, (std::vector<std::int32_t>{ProxyDef::TYPE_START, ProxyDef::TYPE_SELECT_QUIZ}));
+  tutorial.reach(ProxyDef::TYPE_SELECT_QUIZ_JUST, send);
+  EXPECT_EQ(sent, (std::vector<std::int32_t>{ProxyDef::TYPE_START, ProxyDef::TYPE_SELECT_QUIZ_JUST}));
   EXPECT_EQ(tutorial.waiting(), 2);
   tutorial.acknowledge(ProxyDef::TYPE_START);
-  tutorial.acknowledge(ProxyDef::TYPE_SELECT_QUIZ);
+  tutorial.acknowledge(ProxyDef::TYPE_SELECT_QUIZ_JUST);
   EXPECT_EQ(tutorial.waiting(), 0);
   // The script teaches each of them once.
   tutorial.reach(ProxyDef::TYPE_START, send);
@@ -47,11 +47,11 @@ TEST_F(TutorialScript, APointGetsItsParagraphWhenReachedAndNoMoreUntilThatOneIsP
 TEST_F(TutorialScript, AClientThatStartsAgainGetsWhatItHasNotPlayed) {
   Tutorial tutorial(*withZone(11, 1), 11);
   tutorial.reach(ProxyDef::TYPE_START, send);
-  tutorial.reach(ProxyDef::TYPE_SELECT_QUIZ, send);
+  tutorial.reach(ProxyDef::TYPE_SELECT_QUIZ_JUST, send);
   tutorial.acknowledge(ProxyDef::TYPE_START);
   sent.clear();
   tutorial.resend(send);
-  EXPECT_EQ(sent, std::vector<std::int32_t>{ProxyDef::TYPE_SELECT_QUIZ});
+  EXPECT_EQ(sent, std::vector<std::int32_t>{ProxyDef::TYPE_SELECT_QUIZ_JUST});
   EXPECT_EQ(tutorial.waiting(), 1);
 }
 
@@ -73,9 +73,9 @@ TEST_F(TutorialScript, EveryScriptedSentenceNamesAPanelOfTheBattleAndOnlyTheFirs
 }
 
 TEST_F(TutorialScript, TheScriptsPointAtTheElementsThatTheBattleScreenIsKnownToHave) {
-  // The cards and answers of the quiz phases, which the first guided quest's journey taps; the rest, which the battle
-  // screen's tests find where they are meant to be.
-  const std::set<std::string> known = {"choice0-choice", "option0-option", "skillButton", "stampButton"};
+  // The cards of the quiz phase, which the first guided quest's journey taps; the rest, which the battle screen's tests
+  // find where they are meant to be.
+  const std::set<std::string> known = {"StatusBarGroup", "choice0-choice", "skillButton", "stampButton"};
   std::set<std::string> named;
   for (const std::int32_t proxyId : {Tutorial::FIRST_QUEST, Tutorial::SECOND_QUEST}) {
     for (const auto& paragraph : Tutorial::script(proxyId)) {

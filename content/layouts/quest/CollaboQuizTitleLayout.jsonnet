@@ -21,9 +21,10 @@ ui.layout([
     ui.image('light', [0, 48], 'collabo0@collaboQuizTitle_10') + ui.pivot(320, 52) + ui.additive + ui.set({ alpha: 0 }) + ui.tweens(
       { twname: 'show', time: 0.8, from: { alpha: 0.9, scaleX: 1, scaleY: 1 }, properties: { alpha: 0, scaleX: 1.3, scaleY: 1.3, delay: 0.2 } }
     ),
+    // As tall as two lines of the rule, the most that any kind's rule takes.
     ui.group('rule', [40, 176], [
-      ui.plate('', [0, 0, 560, 150], 'card'),
-      ui.label('QuizRule', [24, 12, 512, 126], '', theme.size.body, theme.ink, 'left', 'top', lines=true) + ui.as('sorv.text.TypingTextField'),
+      ui.plate('', [0, 0, 560, 96], 'card'),
+      ui.label('QuizRule', [24, 12, 512, 72], '', theme.size.body, theme.ink, 'left', 'center', lines=true) + ui.as('sorv.text.TypingTextField'),
     ]) + ui.tweens([
       { twname: 'show', time: 0.4, from: { alpha: 0 }, fromDelta: { y: 40 }, properties: { alpha: 1, delay: 0.4 } },
       { twname: 'shift', time: 0.3, properties: { alpha: 0 } },

@@ -22,7 +22,9 @@ ui.layout([
   ui.group('Answer', [0, top], [
     ui.group('QuestionGroup', [20, 0], [
       ui.plate('mat', [0, 0, 600, questionHeight], 'card'),
-      ui.image('difficulty', [14, 12], 'quest0@difficulty_0'),
+      // The share of players who answer the question right, or "？" for the hardest; the code writes it.
+      ui.drawing('', [14, 12, 60, 56], art.box(0, 0, 60, 56, theme.violet, 10, theme.rim, 2)),
+      ui.label('difficulty', [14, 12, 60, 56], '', theme.size.body, theme.accent, bold=true),
       // White on a band that the code tints in the genre's colour, as it does the name's outline.
       ui.drawing('genreBand', [84, 18, 220, 44], art.box(0, 0, 220, 44, '#ffffff', 22, '#ffffff', 0)),
       ui.label('genre', [84, 18, 220, 44], '', theme.size.body, '#ffffff', bold=true) + ui.outlined(),

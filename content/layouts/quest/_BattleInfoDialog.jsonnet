@@ -32,11 +32,13 @@ ui.layout([
     set('show', 0.15, { alpha: 1 }, { alpha: 0 }),
     set('hide', 0.15, { alpha: 0 }),
   ]),
+  // The balloon is clear until its "show": every paragraph makes it visible where it last stood, also one that gives
+  // it no words.
   ui.group('info2', [0, 0], [
     ui.plate('', [-200, -40, 400, 80], 'card') + ui.untouchable,
     ui.paragraph('text', [-184, -34, 368, 68], '', theme.size.small, theme.ink)
     + ui.as('sorv.text.TypingTextField') + ui.untouchable,
-  ]) + ui.untouchable + ui.hidden + ui.tweens([
+  ]) + ui.untouchable + ui.hidden + ui.set({ alpha: 0 }) + ui.tweens([
     set('show', 0.15, { alpha: 1 }, { alpha: 0 }),
     set('hide', 0.15, { alpha: 0 }),
   ]),
