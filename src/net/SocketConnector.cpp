@@ -6,9 +6,18 @@
 #include "platform/host/network/TcpSocket.h"
 #include "platform/host/network/Url.h"
 #include "protocol/CompatibleDataIO.h"
+#include "protocol/VyxPacketConstants.h"
 #include "runtime/EngineCore.h"
 
 namespace vyx {
+namespace {
+
+/// The stream has lost packets on the way, which a reconnection fetches again.
+struct LostPackets : Error {
+  using Error::Error;
+};
+
+}  // namespace
 
 SocketConnector::SocketConnector(std::string host, int port) : host_(std::move(host)), port_(DEFAULT_PORT) {
   if (const auto address = Url::parse("tcp://" + host_); address && address->port) {
@@ -23,6 +32,7 @@ void SocketConnector::init() {
   queue_.clear();
   handlers_.clear();
   lastReceivedSequence_ = -1;
+  lastArrivedSequence_ = -1;
   packetSentCount_ = 0;
 }
 
@@ -99,13 +109,35 @@ void SocketConnector::onData(ByteView bytes) {
   frames_.append(bytes);
   try {
     while (Ref<Packet> packet = frames_.next()) {
+      if (!admit(*packet)) continue;
       packet->receivedTime = static_cast<std::int32_t>(Clock::millis());
       queue_.push_back(std::move(packet));
     }
+  } catch (const LostPackets& gap) {
+    Logger::info("{}", gap);
+    onBroken(gap);
   } catch (const std::exception& error) {
     Logger::warn("Malformed battle frame: {}", error);
     onBroken(error);
   }
+}
+
+bool SocketConnector::admit(const Packet& packet) {
+  using P = VyxPacketConstants;
+  const bool entry = packet.type == P::GENERAL_CS_ENTER_QUEST || packet.type == P::GENERAL_CS_ENTER_QUEST_AS_GALLERY ||
+                     packet.type == P::GENERAL_CS_RECONNECT_QUEST;
+  const bool refused = entry && packet.payloadInt.getOr(0, P::QUEST_ENTER_RESPONSE_OK) != P::QUEST_ENTER_RESPONSE_OK;
+  if (packet.sequence <= 0 || refused) return true;
+  if (lastArrivedSequence_ >= 0 && packet.sequence <= lastArrivedSequence_) {
+    Logger::debug("battle packet {} came again", packet.sequence);
+    return false;
+  }
+  if (lastArrivedSequence_ >= 0 && packet.sequence > lastArrivedSequence_ + 1) {
+    throw LostPackets("battle packet " + std::to_string(packet.sequence) + " came after " +
+                      std::to_string(lastArrivedSequence_));
+  }
+  lastArrivedSequence_ = packet.sequence;
+  return true;
 }
 
 void SocketConnector::onBroken(const std::exception& cause) {
