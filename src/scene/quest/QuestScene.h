@@ -212,6 +212,8 @@ private:
   void startCollaboQuiz(std::int32_t quizOwner, const Ref<CollaboQuizDef>& quiz, const Ref<SkillDef>& skill,
                         std::int32_t delay, const Value& content);
   void startResume();
+  /// Lets the connection observer look at the battle's waiting requests, outside gallery mode.
+  void watchConnection();
   /// The packets that a resumed battle takes before its set-up.
   static PacketFilter fullResumeFilter();
   void onResume(const Ref<Packet>& packet);
