@@ -3,6 +3,7 @@
 #include "base/ClientState.h"
 #include "base/Clock.h"
 #include "base/Logger.h"
+#include "platform/display/animation/Juggler.h"
 #include "platform/host/network/TcpSocket.h"
 #include "platform/host/network/Url.h"
 #include "protocol/CompatibleDataIO.h"
@@ -53,6 +54,8 @@ void SocketConnector::connect(Action callback) {
 
 void SocketConnector::close() {
   connected_ = false;
+  partSince_ = -1;
+  if (stallWatch_) Juggler::global().remove(std::exchange(stallWatch_, nullptr));
   if (socket_) std::exchange(socket_, nullptr)->dispose();
 }
 
@@ -108,11 +111,14 @@ void SocketConnector::onDispose() {
 void SocketConnector::onData(ByteView bytes) {
   frames_.append(bytes);
   try {
+    bool decoded = false;
     while (Ref<Packet> packet = frames_.next()) {
+      decoded = true;
       if (!admit(*packet)) continue;
       packet->receivedTime = static_cast<std::int32_t>(Clock::millis());
       queue_.push_back(std::move(packet));
     }
+    watchUnfinishedFrame(decoded);
   } catch (const LostPackets& gap) {
     Logger::info("{}", gap);
     onBroken(gap);
@@ -120,6 +126,26 @@ void SocketConnector::onData(ByteView bytes) {
     Logger::warn("Malformed battle frame: {}", error);
     onBroken(error);
   }
+}
+
+void SocketConnector::watchUnfinishedFrame(bool begunAgain) {
+  if (frames_.pending() == 0) {
+    partSince_ = -1;
+    return;
+  }
+  if (begunAgain || partSince_ < 0) partSince_ = Clock::millis();
+  if (stallWatch_) return;
+  const std::int64_t limit = ClientState::get().getPacketDelays().disconnectTime;
+  const std::int64_t left = std::max<std::int64_t>(partSince_ + limit - Clock::millis(), 1);
+  stallWatch_ = Juggler::global().delayCall(bind([this, limit] {
+                                              stallWatch_ = nullptr;
+                                              if (!connected_ || partSince_ < 0) return;
+                                              if (Clock::millis() - partSince_ < limit)
+                                                return watchUnfinishedFrame(false);
+                                              Logger::info("A battle packet stayed unfinished");
+                                              onBroken(Error("a battle packet stayed unfinished"));
+                                            }),
+                                            static_cast<double>(left) / 1000.0);
 }
 
 bool SocketConnector::admit(const Packet& packet) {

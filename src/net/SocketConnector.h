@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Callback.h"
+#include "platform/display/animation/DelayedCall.h"
 #include "protocol/PacketFrames.h"
 
 namespace vyx {
@@ -83,6 +84,9 @@ private:
   void onData(ByteView bytes);
   /// Whether the packet takes the next place in the host's count, or none. Throws when it skips ahead.
   bool admit(const Packet& packet);
+  /// A frame that has begun and stays unfinished as long as an answer may be awaited breaks the stream: its length
+  /// was wrong, and what follows would only be eaten by it.
+  void watchUnfinishedFrame(bool begunAgain);
   void onBroken(const std::exception& cause);
   Ref<Packet> takeNext();
   Ref<Packet> take(const std::deque<Ref<Packet>>::iterator& position);
@@ -99,6 +103,9 @@ private:
   /// The last place of the host's count that has arrived; -1 for none.
   std::int32_t lastArrivedSequence_ = -1;
   std::uint32_t packetSentCount_ = 0;
+  /// When the frame that is still unfinished began to arrive, on `Clock`; -1 for none.
+  std::int64_t partSince_ = -1;
+  Ref<DelayedCall> stallWatch_;
 };
 
 }  // namespace vyx

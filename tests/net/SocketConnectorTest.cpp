@@ -140,6 +140,23 @@ TEST_F(BattleConnection, PassesOverRepeatsAndBreaksAtAGapSoThatTheReplayFillsIt)
   EXPECT_EQ(disconnects, 1);
 }
 
+TEST_F(BattleConnection, AFrameThatStaysUnfinishedAsLongAsAnAnswerMayTakeBreaksIt) {
+  // One that is finished in time, however slowly, is read.
+  arrive(ByteView(FRAME).first(9));
+  stepMillis(8000);
+  arrive(ByteView(FRAME).subspan(9));
+  EXPECT_EQ(connector->receive()->type, FRAME_TYPE);
+  // The next begins then: its length promises more than ever comes.
+  arrive(ByteView(FRAME).first(9));
+  stepMillis(4000);
+  arrive(ByteView(FRAME).subspan(9, 3));
+  stepMillis(5000);
+  EXPECT_EQ(disconnects, 0);
+  stepMillis(2000);
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_FALSE(connector->isConnected());
+}
+
 TEST_F(BattleConnection, PacketsAreTakenInOrderByTimeOrByType) {
   const auto sentAt = Clock::millis();
   arrive({1, 2, 3});
