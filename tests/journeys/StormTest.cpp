@@ -3,9 +3,11 @@
 
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
+#include "journeys/ResultWalk.h"
 #include "journeys/storm/RandomPlayer.h"
 #include "journeys/storm/Saboteur.h"
 #include "net/HttpConnector.h"
+#include "net/SocketConnector.h"
 #include "protocol/PacketFrames.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
@@ -203,6 +205,16 @@ struct OpenBattle {
     game.waitUntil("the turns", [&] { return scene() && scene()->isInQuizChoicePhase(); });
   }
 
+  /// Chooses the first card and answers it right.
+  void answerRight() {
+    game.tap("choice0/choice");
+    game.waitUntil("the question", [&] {
+      return scene()->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && battle->humanCorrectOption() >= 0;
+    });
+    game.tap("option" + std::to_string(battle->humanCorrectOption()) + "/option");
+    game.waitUntil("the next turn or the end", [&] { return scene()->isInQuizChoicePhase() || battle->isOver(); });
+  }
+
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   Ref<QuestMatchingResult> result;
   Ref<server::Battle> battle;
@@ -228,10 +240,7 @@ TEST(LossyBattle, TakesEachPacketOnceAndFetchesWhatTheStreamLost) {
 
   // From here on the stand-in sends everything twice: each hit still counts once.
   repeating = true;
-  run.game.tap("choice0/choice");
-  run.game.waitUntil("the question", [&] { return run.scene()->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
-  run.game.tap("option" + std::to_string(run.battle->humanCorrectOption()) + "/option");
-  run.waitForTheTurns();
+  run.answerRight();
   run.game.wait(3);
   const auto& truth = *run.battle->setup();
   for (int i = 0; i < truth.enemies.size(); ++i) {
@@ -257,6 +266,37 @@ TEST(LossyBattle, AResumeWhoseHostFallsSilentEndsAtTheTitle) {
   run.game.waitForText("The battle server stopped answering.");
   run.game.tap("MessageDialog/btn0");
   run.game.waitFor("TitleScene");
+}
+
+/// A party's result, on its last page, whose battle connection then breaks for good: it stays closed.
+void breakAtTheResult(OpenBattle& run) {
+  for (const auto& enemy : run.battle->setup()->enemies) enemy->hp = 1;
+  Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  for (int turn = 0; turn < 20 && !run.battle->isOver(); ++turn) run.answerRight();
+  ResultPhase& phase = waitForResult(run.game, *run.scene());
+  tapThroughPages(run.game, phase, "broken-result");
+  ASSERT_TRUE(phase.isFreeScroll());
+  run.scene()->getSocketConnector()->close();
+}
+
+// Found by a storm: a result whose battle connection had broken could not be left, and its check never timed out.
+TEST(LossyBattle, AResultWhoseConnectionBrokeIsLeftAllTheSame) {
+  OpenBattle run;
+  breakAtTheResult(run);
+  leaveResult(run.game);
+}
+
+TEST(LossyBattle, AStayThatABrokenConnectionRefusesEndsInTheLeaveDialog) {
+  OpenBattle run;
+  breakAtTheResult(run);
+  run.game.expectWarning("the battle connection is not open");
+  run.game.tapText("Stay with the party");
+  // The check's confirmation is awaited for 10 s.
+  run.game.wait(10);
+  run.game.waitForText("The party could not be reached.");
+  run.game.tap("MessageDialog/btn0");
+  run.game.waitFor("WorldScene");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Storm, testing::Range(Plan().first, Plan().first + Plan().count),
