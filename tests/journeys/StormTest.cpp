@@ -268,6 +268,19 @@ TEST(LossyBattle, AResumeWhoseHostFallsSilentEndsAtTheTitle) {
   run.game.waitFor("TitleScene");
 }
 
+TEST(LossyBattle, ACutAtTheStartComesBackAndTheBattleBegins) {
+  int cuts = 0;
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
+    if (message.onChannel || cuts > 0 || typeOf(message.bytes) != VyxPacketConstants::GENERAL_CS_ENTER_QUEST) return;
+    ++cuts;
+    message.cut = true;
+  });
+  Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  EXPECT_EQ(cuts, 1);
+}
+
 /// A party's result, on its last page, whose battle connection then breaks for good: it stays closed.
 void breakAtTheResult(OpenBattle& run) {
   for (const auto& enemy : run.battle->setup()->enemies) enemy->hp = 1;

@@ -194,6 +194,8 @@ private:
   }
   void firstConnect();
   void reconnect();
+  /// After a reconnection, the last step of a new battle's opening that the client took, again.
+  void resendOpening();
   void onEntered(const Ref<Packet>& answer);
   bool beginExit();
   void closeConnection(const std::string& cause);
@@ -291,6 +293,8 @@ private:
   bool decidedMyPlayerDie = false;
   std::int32_t skitCounter = 0;
   bool talking = false;
+  /// The opening's last step has been taken: the battle waits for the host's start.
+  bool battleReadySent = false;
 
   std::int32_t resume = RESUME_NONE;
   PacketFilter checkResumePacketFunc;
