@@ -201,6 +201,10 @@ void Battle::send(const Ref<Packet>& packet) {
     std::erase_if(watchers_, [](const Ref<BattleLink>& watcher) { return !watcher->peer->isOpen(); });
     for (const Ref<BattleLink>& watcher : watchers_) watcher->send(make<Packet>(*packet));
   }
+  sendToPlayer(packet);
+}
+
+void Battle::sendToPlayer(const Ref<Packet>& packet) {
   // One numbering for the battle, whichever link carries it, so that a reconnect can name where it stopped; what is
   // sent while the player's link is down is kept all the same, for the replay.
   packet->sequence = ++sequence_;

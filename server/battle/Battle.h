@@ -100,6 +100,8 @@ public:
   /// The player's requests that the watchers are shown, with their answers.
   static bool isRelayed(std::int32_t type);
   void receive(BattleLink& link, const Packet& packet);
+  /// To the player's link alone, in the battle's one count and kept for a replay, as everything the battle sends.
+  void sendToPlayer(const Ref<Packet>& packet);
   /// Runs what is due on the server's clock.
   void tick(std::int64_t now);
   /// Starts the party's quiz of a cooperative skill and gives the kind's data for its start message; while it runs

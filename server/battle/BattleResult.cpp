@@ -64,7 +64,8 @@ bool BattleResult::everyoneChose() const {
 }
 
 void BattleResult::send(const Ref<Packet>& packet) {
-  if (link_ && link_->peer && link_->peer->isOpen()) link_->send(packet);
+  // In the battle's count, which a reconnection replays from: a count of its own here collided with it.
+  battle_->sendToPlayer(packet);
 }
 
 void BattleResult::tick(std::int64_t now) {

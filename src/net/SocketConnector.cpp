@@ -3,12 +3,22 @@
 #include "base/ClientState.h"
 #include "base/Clock.h"
 #include "base/Logger.h"
+#include "platform/display/animation/Juggler.h"
 #include "platform/host/network/TcpSocket.h"
 #include "platform/host/network/Url.h"
 #include "protocol/CompatibleDataIO.h"
+#include "protocol/VyxPacketConstants.h"
 #include "runtime/EngineCore.h"
 
 namespace vyx {
+namespace {
+
+/// The stream has lost packets on the way, which a reconnection fetches again.
+struct LostPackets : Error {
+  using Error::Error;
+};
+
+}  // namespace
 
 SocketConnector::SocketConnector(std::string host, int port) : host_(std::move(host)), port_(DEFAULT_PORT) {
   if (const auto address = Url::parse("tcp://" + host_); address && address->port) {
@@ -23,6 +33,7 @@ void SocketConnector::init() {
   queue_.clear();
   handlers_.clear();
   lastReceivedSequence_ = -1;
+  lastArrivedSequence_ = -1;
   packetSentCount_ = 0;
 }
 
@@ -43,6 +54,8 @@ void SocketConnector::connect(Action callback) {
 
 void SocketConnector::close() {
   connected_ = false;
+  partSince_ = -1;
+  if (stallWatch_) Juggler::global().remove(std::exchange(stallWatch_, nullptr));
   if (socket_) std::exchange(socket_, nullptr)->dispose();
 }
 
@@ -98,14 +111,59 @@ void SocketConnector::onDispose() {
 void SocketConnector::onData(ByteView bytes) {
   frames_.append(bytes);
   try {
+    bool decoded = false;
     while (Ref<Packet> packet = frames_.next()) {
+      decoded = true;
+      if (!admit(*packet)) continue;
       packet->receivedTime = static_cast<std::int32_t>(Clock::millis());
       queue_.push_back(std::move(packet));
     }
+    watchUnfinishedFrame(decoded);
+  } catch (const LostPackets& gap) {
+    Logger::info("{}", gap);
+    onBroken(gap);
   } catch (const std::exception& error) {
     Logger::warn("Malformed battle frame: {}", error);
     onBroken(error);
   }
+}
+
+void SocketConnector::watchUnfinishedFrame(bool begunAgain) {
+  if (frames_.pending() == 0) {
+    partSince_ = -1;
+    return;
+  }
+  if (begunAgain || partSince_ < 0) partSince_ = Clock::millis();
+  if (stallWatch_) return;
+  const std::int64_t limit = ClientState::get().getPacketDelays().disconnectTime;
+  const std::int64_t left = std::max<std::int64_t>(partSince_ + limit - Clock::millis(), 1);
+  stallWatch_ = Juggler::global().delayCall(bind([this, limit] {
+                                              stallWatch_ = nullptr;
+                                              if (!connected_ || partSince_ < 0) return;
+                                              if (Clock::millis() - partSince_ < limit)
+                                                return watchUnfinishedFrame(false);
+                                              Logger::info("A battle packet stayed unfinished");
+                                              onBroken(Error("a battle packet stayed unfinished"));
+                                            }),
+                                            static_cast<double>(left) / 1000.0);
+}
+
+bool SocketConnector::admit(const Packet& packet) {
+  using P = VyxPacketConstants;
+  const bool entry = packet.type == P::GENERAL_CS_ENTER_QUEST || packet.type == P::GENERAL_CS_ENTER_QUEST_AS_GALLERY ||
+                     packet.type == P::GENERAL_CS_RECONNECT_QUEST;
+  const bool refused = entry && packet.payloadInt.getOr(0, P::QUEST_ENTER_RESPONSE_OK) != P::QUEST_ENTER_RESPONSE_OK;
+  if (packet.sequence <= 0 || refused) return true;
+  if (lastArrivedSequence_ >= 0 && packet.sequence <= lastArrivedSequence_) {
+    Logger::debug("battle packet {} came again", packet.sequence);
+    return false;
+  }
+  if (lastArrivedSequence_ >= 0 && packet.sequence > lastArrivedSequence_ + 1) {
+    throw LostPackets("battle packet " + std::to_string(packet.sequence) + " came after " +
+                      std::to_string(lastArrivedSequence_));
+  }
+  lastArrivedSequence_ = packet.sequence;
+  return true;
 }
 
 void SocketConnector::onBroken(const std::exception& cause) {

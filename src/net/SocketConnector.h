@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Callback.h"
+#include "platform/display/animation/DelayedCall.h"
 #include "protocol/PacketFrames.h"
 
 namespace vyx {
@@ -14,6 +15,11 @@ class TcpSocket;
 
 /// The battle connection: framed packets over TCP, queued until the quest scene takes them.
 /// Each way of taking a packet gives null when a one-time handler has consumed it.
+///
+/// The host numbers what it sends from 1 up, in one count across reconnections, and replays after a reconnection all
+/// that followed the last packet taken. So a packet whose place has already arrived is a repeat and is passed over,
+/// and one that skips a place shows that the stream has lost something: the connection is then treated as broken,
+/// and the reconnection fetches what is missing. A refused entry may come from outside the count.
 class SocketConnector : public Object {
 public:
   using Handler = Callback<void(const Ref<Packet>&)>;
@@ -31,8 +37,8 @@ public:
   /// Why the connection was last closed; logged when a later send fails.
   std::string stackTraceCauseCloseSocketConnector;
 
-  /// Forgets packets, handlers and numbering. An open connection stays open, and what it has begun to receive is
-  /// still read: the stream goes on.
+  /// Forgets packets, handlers and numbering, both ways. An open connection stays open, and what it has begun to
+  /// receive is still read: the stream goes on.
   void init();
   /// Replaces any earlier connection. A failed attempt calls nothing: the caller's time-out ends the wait.
   void connect(Action callback);
@@ -76,6 +82,11 @@ private:
   };
 
   void onData(ByteView bytes);
+  /// Whether the packet takes the next place in the host's count, or none. Throws when it skips ahead.
+  bool admit(const Packet& packet);
+  /// A frame that has begun and stays unfinished as long as an answer may be awaited breaks the stream: its length
+  /// was wrong, and what follows would only be eaten by it.
+  void watchUnfinishedFrame(bool begunAgain);
   void onBroken(const std::exception& cause);
   Ref<Packet> takeNext();
   Ref<Packet> take(const std::deque<Ref<Packet>>::iterator& position);
@@ -89,7 +100,12 @@ private:
   std::deque<Ref<Packet>> queue_;
   std::multimap<std::int32_t, OnetimeHandler> handlers_;
   std::int32_t lastReceivedSequence_ = -1;
+  /// The last place of the host's count that has arrived; -1 for none.
+  std::int32_t lastArrivedSequence_ = -1;
   std::uint32_t packetSentCount_ = 0;
+  /// When the frame that is still unfinished began to arrive, on `Clock`; -1 for none.
+  std::int64_t partSince_ = -1;
+  Ref<DelayedCall> stallWatch_;
 };
 
 }  // namespace vyx

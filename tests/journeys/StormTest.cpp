@@ -3,14 +3,22 @@
 
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
+#include "journeys/ResultWalk.h"
 #include "journeys/storm/RandomPlayer.h"
 #include "journeys/storm/Saboteur.h"
 #include "net/HttpConnector.h"
+#include "net/SocketConnector.h"
+#include "protocol/PacketFrames.h"
+#include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
+#include "protocol/records/QuestRecords.h"
 #include "scene/home/HomeScene.h"
 #include "scene/matching/MatchingScene.h"
 #include "scene/opening/OpeningScene.h"
+#include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
+#include "scene/quest/model/EnemyModel.h"
+#include "scene/quest/model/PlayerModel.h"
 #include "scene/world/WorldScene.h"
 #include "server/Players.h"
 #include "sorv/display/ContainerButton.h"
@@ -172,6 +180,136 @@ TEST(Watcher, LeavesByItsExitABattleThatNeverBegins) {
   game.wait(3);
   game.tap("galleryExit");
   game.waitFor("TitleScene");
+}
+
+std::int32_t typeOf(const Bytes& frame) {
+  PacketFrames frames;
+  frames.append(frame);
+  const Ref<Packet> packet = frames.next();
+  return packet ? packet->type : -1;
+}
+
+/// A player at home, with a new battle of the first zone open for them on the stand-in.
+struct OpenBattle {
+  OpenBattle() {
+    game.waitFor("TitleScene");
+    game.tap("TitleScene/quad");
+    game.waitFor("HomeScene");
+    result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+    battle = game.server->battles.find(result->sessionId);
+  }
+
+  Ref<QuestScene> scene() const { return game.find("QuestScene").as<QuestScene>(); }
+
+  void waitForTheTurns() {
+    game.waitUntil("the turns", [&] { return scene() && scene()->isInQuizChoicePhase(); });
+  }
+
+  /// Chooses the first card and answers it right.
+  void answerRight() {
+    game.tap("choice0/choice");
+    game.waitUntil("the question", [&] {
+      return scene()->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && battle->humanCorrectOption() >= 0;
+    });
+    game.tap("option" + std::to_string(battle->humanCorrectOption()) + "/option");
+    game.waitUntil("the next turn or the end", [&] { return scene()->isInQuizChoicePhase() || battle->isOver(); });
+  }
+
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  Ref<QuestMatchingResult> result;
+  Ref<server::Battle> battle;
+};
+
+// Found by a storm: a battle packet lost on the way, while the connection stayed, left the battle waiting for good;
+// one that came twice was played twice.
+TEST(LossyBattle, TakesEachPacketOnceAndFetchesWhatTheStreamLost) {
+  int lost = 0;
+  bool repeating = false;
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
+    if (message.onChannel) return;
+    if (repeating) message.copies = 2;
+    if (lost == 0 && typeOf(message.bytes) == VyxPacketConstants::QUEST_S_START_READY) {
+      ++lost;
+      message.copies = 0;
+    }
+  });
+  Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  EXPECT_EQ(lost, 1);
+
+  // From here on the stand-in sends everything twice: each hit still counts once.
+  repeating = true;
+  run.answerRight();
+  run.game.wait(3);
+  const auto& truth = *run.battle->setup();
+  for (int i = 0; i < truth.enemies.size(); ++i) {
+    EXPECT_EQ(run.scene()->getEnemyModel(i)->getEnemyInfo()->hp, truth.enemies[i]->hp) << i;
+  }
+  for (const auto& player : truth.players) {
+    EXPECT_EQ(run.scene()->getPlayerModel(player->index)->getPlayerInfo()->hp, player->hp) << player->index;
+  }
+}
+
+// Found by a storm: a resumed battle whose host fell silent before the resume's end waited for good.
+TEST(LossyBattle, AResumeWhoseHostFallsSilentEndsAtTheTitle) {
+  bool silent = false;
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
+    if (message.onChannel) return;
+    silent = silent || typeOf(message.bytes) == VyxPacketConstants::QUEST_CS_FINISH_RESUME;
+    if (silent) message.copies = 0;
+  });
+  Navigator::get().toQuest(run.result, true);
+  run.game.waitUntil("the resume's end", [&] { return silent; });
+  run.game.wait(22);
+  run.game.waitForText("The battle server stopped answering.");
+  run.game.tap("MessageDialog/btn0");
+  run.game.waitFor("TitleScene");
+}
+
+TEST(LossyBattle, ACutAtTheStartComesBackAndTheBattleBegins) {
+  int cuts = 0;
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
+    if (message.onChannel || cuts > 0 || typeOf(message.bytes) != VyxPacketConstants::GENERAL_CS_ENTER_QUEST) return;
+    ++cuts;
+    message.cut = true;
+  });
+  Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  EXPECT_EQ(cuts, 1);
+}
+
+/// A party's result, on its last page, whose battle connection then breaks for good: it stays closed.
+void breakAtTheResult(OpenBattle& run) {
+  for (const auto& enemy : run.battle->setup()->enemies) enemy->hp = 1;
+  Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  for (int turn = 0; turn < 20 && !run.battle->isOver(); ++turn) run.answerRight();
+  ResultPhase& phase = waitForResult(run.game, *run.scene());
+  tapThroughPages(run.game, phase, "broken-result");
+  ASSERT_TRUE(phase.isFreeScroll());
+  run.scene()->getSocketConnector()->close();
+}
+
+// Found by a storm: a result whose battle connection had broken could not be left, and its check never timed out.
+TEST(LossyBattle, AResultWhoseConnectionBrokeIsLeftAllTheSame) {
+  OpenBattle run;
+  breakAtTheResult(run);
+  leaveResult(run.game);
+}
+
+TEST(LossyBattle, AStayThatABrokenConnectionRefusesEndsInTheLeaveDialog) {
+  OpenBattle run;
+  breakAtTheResult(run);
+  run.game.expectWarning("the battle connection is not open");
+  run.game.tapText("Stay with the party");
+  // The check's confirmation is awaited for 10 s.
+  run.game.wait(10);
+  run.game.waitForText("The party could not be reached.");
+  run.game.tap("MessageDialog/btn0");
+  run.game.waitFor("WorldScene");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Storm, testing::Range(Plan().first, Plan().first + Plan().count),

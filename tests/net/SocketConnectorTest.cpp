@@ -1,12 +1,18 @@
 #include "base/Clock.h"
 #include "net/NetTest.h"
 #include "net/SocketConnector.h"
+#include "protocol/VyxPacketConstants.h"
 
 namespace vyx {
 namespace {
 
-const Bytes FRAME = crypto::fromHex("00000018 000C 0AC0000E 00000000 0002 0001 00000002 0000 0000 0001");
+/// The first packet that a connection sends.
+const std::string FIRST_FRAME = "00000018 000C 0AC0000E 00000000 0002 0001 00000002 0000 0000 0001";
+/// The same unnumbered (sequence 0), so that it may arrive any number of times.
+const Bytes FRAME = crypto::fromHex("00000018 000C 0AC0000E 00000000 0002 0001 00000002 0000 0000 0000");
 constexpr std::int32_t FRAME_TYPE = 0x0AC0000E;
+
+using P = VyxPacketConstants;
 
 class BattleConnection : public NetTest {
 protected:
@@ -47,9 +53,8 @@ TEST_F(BattleConnection, SendsNumberedFramesEvenJustBeforeClosing) {
   connector->send(PacketUtil::create(3));
   connector->close();
   stepUntil([this] { return server->battle.links().empty(); });
-  EXPECT_EQ(toBytes(wire),
-            crypto::fromHex("00000012 000C 00000001 00000000 0000 0000 0000 0001" + crypto::toHex(FRAME) +
-                            "00000012 000C 00000003 00000000 0000 0000 0000 0002"));
+  EXPECT_EQ(toBytes(wire), crypto::fromHex("00000012 000C 00000001 00000000 0000 0000 0000 0001" + FIRST_FRAME +
+                                           "00000012 000C 00000003 00000000 0000 0000 0000 0002"));
 
   connector->stackTraceCauseCloseSocketConnector = "left the quest";
   EXPECT_THROW(connector->send(PacketUtil::create(1)), Error);
@@ -92,7 +97,7 @@ TEST_F(BattleConnection, AMalformedFrameBreaksItAndWhatCameBeforeIsKept) {
   link().peer->close();
   stepUntil([this] { return disconnects == 1; });
   connect();
-  EXPECT_EQ(connector->getLastReceivedSequence(), 1);
+  EXPECT_EQ(connector->getLastReceivedSequence(), 0);
   arrive({5});
   EXPECT_EQ(connector->receive()->type, 5);
 
@@ -101,6 +106,55 @@ TEST_F(BattleConnection, AMalformedFrameBreaksItAndWhatCameBeforeIsKept) {
   connector->connect(bind([] { ADD_FAILURE(); }));
   step(10);
   EXPECT_EQ(disconnects, 2);
+}
+
+TEST_F(BattleConnection, PassesOverRepeatsAndBreaksAtAGapSoThatTheReplayFillsIt) {
+  const auto arriveAt = [this](std::int32_t sequence, std::int32_t type) {
+    link().sequence = sequence - 1;
+    arrive({type});
+  };
+  arriveAt(1, 1);
+  arriveAt(2, 2);
+  arriveAt(2, 2);
+  EXPECT_EQ(connector->receive()->type, 1);
+  // The third is lost on the way: the fourth breaks the connection.
+  arriveAt(4, 4);
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_FALSE(connector->isConnected());
+
+  // The host replays all that followed the last packet taken, the second too, which is still queued.
+  connect();
+  EXPECT_EQ(connector->getLastReceivedSequence(), 1);
+  for (const std::int32_t type : {2, 3, 4}) arriveAt(type, type);
+  // A refused reconnection may come from outside the count.
+  link().sequence = 0;
+  link().send(PacketUtil::createWithInt(P::GENERAL_CS_RECONNECT_QUEST, P::QUEST_RECONNECT_ENTRY_NOT_REGISTERED));
+  step(2);
+  for (const std::int32_t type : {2, 3, 4, P::GENERAL_CS_RECONNECT_QUEST}) EXPECT_EQ(connector->receive()->type, type);
+  EXPECT_FALSE(connector->receive());
+
+  // A hand-over starts the count again.
+  connector->init();
+  arriveAt(1, 6);
+  EXPECT_EQ(connector->receive()->type, 6);
+  EXPECT_EQ(disconnects, 1);
+}
+
+TEST_F(BattleConnection, AFrameThatStaysUnfinishedAsLongAsAnAnswerMayTakeBreaksIt) {
+  // One that is finished in time, however slowly, is read.
+  arrive(ByteView(FRAME).first(9));
+  stepMillis(8000);
+  arrive(ByteView(FRAME).subspan(9));
+  EXPECT_EQ(connector->receive()->type, FRAME_TYPE);
+  // The next begins then: its length promises more than ever comes.
+  arrive(ByteView(FRAME).first(9));
+  stepMillis(4000);
+  arrive(ByteView(FRAME).subspan(9, 3));
+  stepMillis(5000);
+  EXPECT_EQ(disconnects, 0);
+  stepMillis(2000);
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_FALSE(connector->isConnected());
 }
 
 TEST_F(BattleConnection, PacketsAreTakenInOrderByTimeOrByType) {

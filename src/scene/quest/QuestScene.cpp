@@ -165,8 +165,19 @@ void QuestScene::reconnect() {
     sendPacket(PacketUtil::createWithInt(VyxPacketConstants::GENERAL_CS_RECONNECT_QUEST,
                                          {UserDataWrapper::data()->uid, matchingResult->sessionId,
                                           socketConnector->getLastReceivedSequence()}),
-               bind(&QuestScene::onEntered));
+               bind([this](const Ref<Packet>& answer) {
+                 onEntered(answer);
+                 if (answer->payloadInt.getOr(0, -1) == VyxPacketConstants::QUEST_ENTER_RESPONSE_OK) resendOpening();
+               }));
   }));
+}
+
+void QuestScene::resendOpening() {
+  // What was sent while the connection was breaking may never have arrived, and the opening of a new battle waits
+  // for it; the host takes each of these once.
+  if (galleryMode || resume != RESUME_NONE || !currentPhase || isBattleStarted()) return;
+  sendPacket(PacketUtil::create(battleReadySent ? VyxPacketConstants::QUEST_C_BATTLE_READY
+                                                : VyxPacketConstants::QUEST_C_PREPARED));
 }
 
 void QuestScene::onEntered(const Ref<Packet>& answer) {

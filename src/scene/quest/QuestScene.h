@@ -194,6 +194,8 @@ private:
   }
   void firstConnect();
   void reconnect();
+  /// After a reconnection, the last step of a new battle's opening that the client took, again.
+  void resendOpening();
   void onEntered(const Ref<Packet>& answer);
   bool beginExit();
   void closeConnection(const std::string& cause);
@@ -212,6 +214,8 @@ private:
   void startCollaboQuiz(std::int32_t quizOwner, const Ref<CollaboQuizDef>& quiz, const Ref<SkillDef>& skill,
                         std::int32_t delay, const Value& content);
   void startResume();
+  /// Lets the connection observer look at the battle's waiting requests, outside gallery mode.
+  void watchConnection();
   /// The packets that a resumed battle takes before its set-up.
   static PacketFilter fullResumeFilter();
   void onResume(const Ref<Packet>& packet);
@@ -289,6 +293,8 @@ private:
   bool decidedMyPlayerDie = false;
   std::int32_t skitCounter = 0;
   bool talking = false;
+  /// The opening's last step has been taken: the battle waits for the host's start.
+  bool battleReadySent = false;
 
   std::int32_t resume = RESUME_NONE;
   PacketFilter checkResumePacketFunc;

@@ -9,6 +9,7 @@
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuizRecords.h"
 #include "scene/quest/BattleVoiceManager.h"
+#include "scene/quest/ConnectionObserver.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
@@ -63,6 +64,8 @@ void QuestScene::onStartResult(const Ref<Packet>& packet) {
     Engine::hideLoadingTips();
     Engine::openTransition({}, TransitionEffect::TYPE_WIPE, true);
     resume = RESUME_WAITING_SETUP;
+    // The resume watched its requests; the result has watches of its own.
+    if (connectionObserver) connectionObserver->setEnabled(false);
   }
   if (packet->payloadInt.getOr(0) == 1 && !positionPlayerModels.empty()) {
     if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {

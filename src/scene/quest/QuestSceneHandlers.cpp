@@ -388,6 +388,7 @@ void QuestScene::revealBattle() {
                                     PARTY_DELAY);
                                 juggler->delayCall(bind([this] {
                                                      if (socketConnector) {
+                                                       battleReadySent = true;
                                                        sendPacket(PacketUtil::create(P::QUEST_C_BATTLE_READY));
                                                      }
                                                    }),

@@ -42,6 +42,9 @@ QuestScene::PacketFilter QuestScene::fullResumeFilter() {
 }
 
 void QuestScene::startResume() {
+  // The resume's own requests are watched as the battle's are: an answer that never comes would otherwise hold the
+  // screen for good, since nothing else leads on from here.
+  watchConnection();
   sendPacket(PacketUtil::create(P::QUEST_CS_GET_BATTLE_SETUP_INFO), bind([this](const Ref<Packet>& answer) {
                const Ref<BattleSetupInfo> info = answer->payloadObj0.as<BattleSetupInfo>();
                if (info) {
@@ -53,6 +56,12 @@ void QuestScene::startResume() {
                }
                changePhase(Phase::PHASE_PREPARATION);
              }));
+}
+
+void QuestScene::watchConnection() {
+  if (galleryMode) return;
+  if (!connectionObserver) connectionObserver = make<ConnectionObserver>(*this);
+  connectionObserver->setEnabled(true);
 }
 
 void QuestScene::onResume(const Ref<Packet>& packet) {
@@ -105,6 +114,7 @@ void QuestScene::revealResumedBattle(const Ref<BattleSetupInfo>& info) {
                        uiLayer->showEnemies();
                        juggler->delayCall(bind([this, info] {
                                             resume = RESUME_WAITING_FINISH;
+                                            watchConnection();
                                             sendPacket(PacketUtil::create(P::QUEST_CS_FINISH_RESUME),
                                                        bind([this, info](const Ref<Packet>& answer) {
                                                          onFinishResume(answer, info);
@@ -142,7 +152,7 @@ void QuestScene::onFinishResume(const Ref<Packet>& answer, const Ref<BattleSetup
       }
     }));
   }
-  if (connectionObserver && !galleryMode) connectionObserver->setEnabled(true);
+  watchConnection();
   resume = RESUME_RESUMED;
 }
 

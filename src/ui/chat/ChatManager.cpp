@@ -1,5 +1,7 @@
 #include "ui/chat/ChatManager.h"
 
+#include <climits>
+
 #include "base/Logger.h"
 #include "base/StringUtil.h"
 #include "base/TimeZoneUtil.h"
@@ -112,7 +114,8 @@ void ChatManager::setNumNewMessages(const IntList& rooms, const IntList& persons
   numAllNotice_ = 0;
   const auto set = [this](const std::string& key, int count) {
     numNotificationTable_[key] = count;
-    if (count > 0) numAllNotice_ += count;
+    // The server's counts may be anything: their sum stops at the largest.
+    if (count > 0) numAllNotice_ = count > INT_MAX - numAllNotice_ ? INT_MAX : numAllNotice_ + count;
   };
   if (!rooms.isNull() && UserDataWrapper::data()) {
     const std::int32_t guild = UserDataWrapper::guildPart().getGuildID();
@@ -144,8 +147,9 @@ void ChatManager::addBookIconUpdateListener(Action callback) {
 }
 
 void ChatManager::addNotice(int type, std::int32_t target) {
-  ++numNotificationTable_[keyOf(type, target)];
-  ++numAllNotice_;
+  int& count = numNotificationTable_[keyOf(type, target)];
+  if (count < INT_MAX) ++count;
+  if (numAllNotice_ < INT_MAX) ++numAllNotice_;
 }
 
 bool ChatManager::resetNotice(int type, std::int32_t target) {

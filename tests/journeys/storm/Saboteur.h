@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <string>
 
 #include "journeys/storm/Dice.h"
 #include "support/server/TestServer.h"
@@ -25,9 +26,10 @@ private:
   Dice dice_;
   /// Pushes and battle packets have chance of their own, so that the answers' storm of a seed stays what it was.
   Dice messageDice_;
-  /// A battle connection's packets are only held back, in their order. VYX_STORM_LOSSY also lets them be cut off
-  /// with their connection, lost, repeated and garbled: the battles do not yet come through all of that.
-  const bool lossyBattles_ = std::getenv("VYX_STORM_LOSSY") != nullptr;
+  /// A battle connection's packets are held back, cut off with their connection, lost, repeated and garbled.
+  /// VYX_STORM_LOSSY=0 only holds them back, in their order.
+  const bool lossyBattles_ =
+      std::getenv("VYX_STORM_LOSSY") == nullptr || std::string(std::getenv("VYX_STORM_LOSSY")) != "0";
   /// One answer in so many goes wrong: some storms are mild enough to let the player get far.
   const int odds_ = 2 << dice_.below(4);
 };

@@ -52,6 +52,15 @@ TEST_F(Controller, LoginCountsReplaceTheLastOnes) {
   EXPECT_EQ(chat.getNumNewMessage(MessageData::TYPE_FRIEND, 42), 0);
 }
 
+// Found by a storm: a spoilt count overflowed the sum.
+TEST_F(Controller, CountsOfAnySizeAddUpWithoutOverflowing) {
+  chat.setNumNewMessages(IntList{INT32_MAX, 0, 5, INT32_MAX}, IntList{42, INT32_MAX});
+  EXPECT_EQ(chat.getNumAllNotice(), INT32_MAX);
+  chat.addNotice(MessageData::TYPE_FRIEND, 42);
+  EXPECT_EQ(chat.getNumNewMessage(MessageData::TYPE_FRIEND, 42), INT32_MAX);
+  EXPECT_EQ(chat.getNumAllNotice(), INT32_MAX);
+}
+
 TEST_F(Controller, CountsPushedLinesOfClosedThreadsButNeverTheSendersOwn) {
   chat.connectAndSetNumNewMessages(nullptr, nullptr);
   stepUntil([&] { return server.count(VyxServletConstants::GENERAL_GET_CHAT_ROOM_LIST) == 1; });

@@ -10,6 +10,7 @@
 #include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
 #include "net/HttpConnector.h"
+#include "net/SocketConnector.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -356,7 +357,9 @@ void ResultPhase::onLeave() {
   if (leaving) return;
   leaving = true;
   prepareNextScene();
-  if (control->getSocketConnector()) control->sendPacket(PacketUtil::create(P::QUEST_C_LEAVE_RESULT));
+  // A broken battle connection cannot tell the party; the leave request still does.
+  const SocketConnector* connection = control->getSocketConnector();
+  if (connection && connection->isConnected()) control->sendPacket(PacketUtil::create(P::QUEST_C_LEAVE_RESULT));
   HttpConnector::main().sendRequest(
       PacketUtil::createWithInt(VyxServletConstants::GENERAL_LEAVE_MATCHING_ROOM, 1), bind([this](const Value&) {
         const bool tutorial =

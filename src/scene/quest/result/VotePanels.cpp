@@ -107,8 +107,8 @@ void ConfirmationPanel::onEnterFrame() {
 void ConfirmationPanel::send(std::int32_t opinion) {
   if (!phase || waiting || phase->chosenAllPlayers || select == opinion) return;
   phase->prepareNextScene();
-  phase->checkReenterQuest(bind(
-      [this, opinion] { control->sendPacket(PacketUtil::createWithInt(P::QUEST_C_CHOOSE_CHAIN_BATTLE, opinion)); }));
+  // The wait for the confirmation starts first, so that a choice that a broken connection refuses still ends in the
+  // leave dialog.
   waiting = true;
   timeoutCheck = control->getPhaseJuggler().delayCall(bind([this] {
                                                         timeoutCheck = nullptr;
@@ -116,6 +116,8 @@ void ConfirmationPanel::send(std::int32_t opinion) {
                                                         if (phase) phase->finishResultWithQuestLeave();
                                                       }),
                                                       CHOICE_TIMEOUT);
+  phase->checkReenterQuest(bind(
+      [this, opinion] { control->sendPacket(PacketUtil::createWithInt(P::QUEST_C_CHOOSE_CHAIN_BATTLE, opinion)); }));
 }
 
 void ConfirmationPanel::clearTimeout() {
@@ -253,9 +255,7 @@ void CheckPanel::onCheck() {
     return;
   }
   phase->prepareNextScene();
-  phase->checkReenterQuest(bind([this] {
-    control->sendPacket(PacketUtil::createWithInt(P::QUEST_C_CHOOSE_CHAIN_BATTLE, P::CHAIN_BATTLE_OPPOSE));
-  }));
+  // As a vote: the wait starts before the choice is sent.
   waiting = true;
   timeoutCheck = control->getPhaseJuggler().delayCall(bind([this] {
                                                         timeoutCheck = nullptr;
@@ -263,6 +263,9 @@ void CheckPanel::onCheck() {
                                                         if (phase) phase->finishResultWithQuestLeave();
                                                       }),
                                                       ConfirmationPanel::CHOICE_TIMEOUT);
+  phase->checkReenterQuest(bind([this] {
+    control->sendPacket(PacketUtil::createWithInt(P::QUEST_C_CHOOSE_CHAIN_BATTLE, P::CHAIN_BATTLE_OPPOSE));
+  }));
 }
 
 void CheckPanel::processChoose() {
