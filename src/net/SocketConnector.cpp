@@ -153,12 +153,14 @@ bool SocketConnector::admit(const Packet& packet) {
   const bool entry = packet.type == P::GENERAL_CS_ENTER_QUEST || packet.type == P::GENERAL_CS_ENTER_QUEST_AS_GALLERY ||
                      packet.type == P::GENERAL_CS_RECONNECT_QUEST;
   const bool refused = entry && packet.payloadInt.getOr(0, P::QUEST_ENTER_RESPONSE_OK) != P::QUEST_ENTER_RESPONSE_OK;
-  if (packet.sequence <= 0 || refused) return true;
-  if (lastArrivedSequence_ >= 0 && packet.sequence <= lastArrivedSequence_) {
+  if (packet.sequence == 0 || refused) return true;
+  // The wire carries the count's low 16 bits, so a long battle's numbers wrap round.
+  const auto steps = static_cast<std::int16_t>(static_cast<std::uint16_t>(packet.sequence - lastArrivedSequence_));
+  if (lastArrivedSequence_ != -1 && steps <= 0) {
     Logger::debug("battle packet {} came again", packet.sequence);
     return false;
   }
-  if (lastArrivedSequence_ >= 0 && packet.sequence > lastArrivedSequence_ + 1) {
+  if (lastArrivedSequence_ != -1 && steps > 1) {
     throw LostPackets("battle packet " + std::to_string(packet.sequence) + " came after " +
                       std::to_string(lastArrivedSequence_));
   }

@@ -138,6 +138,13 @@ TEST_F(BattleConnection, PassesOverRepeatsAndBreaksAtAGapSoThatTheReplayFillsIt)
   arriveAt(1, 6);
   EXPECT_EQ(connector->receive()->type, 6);
   EXPECT_EQ(disconnects, 1);
+
+  // The wire keeps the count's low 16 bits: past 32767 the numbers read as negative, and still follow on.
+  connector->init();
+  for (const std::int32_t sequence : {32766, 32767, 32768, 32768, 32769}) arriveAt(sequence, sequence);
+  for (const std::int32_t type : {32766, 32767, 32768, 32769}) EXPECT_EQ(connector->receive()->type, type);
+  EXPECT_FALSE(connector->receive());
+  EXPECT_EQ(disconnects, 1);
 }
 
 TEST_F(BattleConnection, AFrameThatStaysUnfinishedAsLongAsAnAnswerMayTakeBreaksIt) {
