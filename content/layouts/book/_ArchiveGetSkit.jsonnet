@@ -8,17 +8,11 @@ local appear = [
   { twname: 'show', time: 0.4, from: { alpha: 0, scaleX: 0.6, scaleY: 0.6 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, transition: 'easeOutBack' } },
   { twname: 'shown', time: 0, properties: { alpha: 1, scaleX: 1, scaleY: 1 } },
 ];
-// A light that is the same after a quarter turn, drawn as four turns of its quarter below and right of the centre
-// (x, y): the whole picture would hold four times the memory.
-local quarters(x, y, shapes) = [
-  ui.image('', [x, y], art.picture(shapes.radius, shapes.radius, shapes.drawn)) + ui.additive + ui.set({ rotation: turn * 1.5707963267948966 })
-  for turn in std.range(0, 3)
-];
 // Twenty rays repeat every quarter turn.
-local flash(name, color, emitter) = ui.group(name, [320, 520], quarters(0, 0, {
-  radius: 320,
-  drawn: [art.rays(0, 0, 320, color, 20), art.glow(0, 0, 300, color)],
-}) + [
+local flash(name, color, emitter) = ui.group(name, [320, 520], ui.quarterTurns(0, 0, 320, [
+  art.rays(0, 0, 320, color, 20),
+  art.glow(0, 0, 300, color),
+]) + [
   ui.element('sorv.display.Particle', '', { particleName: emitter, autoStart: true }),
 ]) + ui.set({ alpha: 0 }) + ui.tweens(appear);
 
@@ -27,7 +21,7 @@ ui.layout([
   ui.element('sorv.display.SkeletonModel', 'bg', { x: 320, y: 520, resourceName: 'bg-gacha_skel' }),
   ui.group('sprite', [0, 0], [
     ui.group('', [0, 0], [
-      ui.group('glow', [20, 220], quarters(300, 300, { radius: 300, drawn: art.glow(0, 0, 300, theme.violet) })) + ui.set({ alpha: 0 }) + ui.tweens(appear),
+      ui.group('glow', [20, 220], ui.quarterTurns(300, 300, 300, art.glow(0, 0, 300, theme.violet))) + ui.set({ alpha: 0 }) + ui.tweens(appear),
       flash('flash2', '#6cc0ff', 'reveal_burst'),
       flash('flash3', '#ffd977', 'reveal_burst'),
       flash('flash4', '#ff8fc0', 'reveal_rain'),
