@@ -18,7 +18,8 @@ local flash(name, color, emitter) = ui.group(name, [320, 520], ui.quarterTurns(0
 
 ui.layout([
   ui.image('bg0', ui.everywhere, 'bg-night'),
-  ui.element('sorv.display.SkeletonModel', 'bg', { x: 320, y: 520, resourceName: 'bg-gacha_skel' }),
+  // The shop's backdrop, which the code loads for a reveal that shows it: the result's shows its battle's backdrop.
+  ui.element('sorv.display.SkeletonModel', 'bg', { x: 320, y: 520 }),
   ui.group('sprite', [0, 0], [
     ui.group('', [0, 0], [
       ui.group('glow', [20, 220], ui.quarterTurns(300, 300, 300, art.glow(0, 0, 300, theme.violet))) + ui.set({ alpha: 0 }) + ui.tweens(appear),
