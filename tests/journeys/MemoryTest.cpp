@@ -73,10 +73,10 @@ void report(const char* where, const Footprint& footprint) {
               footprint.textureCount);
 }
 
-/// A player at home goes into a battle of the first zone, readies a party quiz, wins it and reads its result. The figures are printed for
-/// the record: they hold the stand-in and the fixtures of this process too. What is checked is that the screen before
-/// leaves no texture behind, since with a software renderer the textures lie in the client's own memory. With
-/// VYX_TEXTURE_DUMP set, every texture alive at home and in the battle is listed.
+/// A player at home goes into a battle of the first zone, readies a party quiz, wins it and reads its result. The
+/// figures are printed for the record: they hold the stand-in and the fixtures of this process too. What is checked is
+/// that the screen before leaves no texture behind, since with a software renderer the textures lie in the client's own
+/// memory. With VYX_TEXTURE_DUMP set, every texture alive at home and in the battle is listed.
 TEST(Memory, ABattleHoldsOnlyWhatItShows) {
   setenv("LP_NUM_THREADS", "0", 1);
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};

@@ -101,9 +101,8 @@ TEST_F(TextureCollectorTest, SpacesShareOneAtlasAndAClearedLoadStillAnswers) {
   TextureCollector::loadTexture("ui@a", keep(), TextureCollector::CACHEMODE_LAYOUT);
   EXPECT_EQ(got.at(4), got[2]);
   TextureCollector::clearAll();
-  TextureCollector::getTextures({"ui@a"}, bind([this](const Ref<TextureTable>& table) {
-                                  got.push_back(table->textures.at("ui@a"));
-                                }));
+  TextureCollector::getTextures(
+      {"ui@a"}, bind([this](const Ref<TextureTable>& table) { got.push_back(table->textures.at("ui@a")); }));
   EXPECT_EQ(got.at(5), got[2]);
 
   // Two spaces that load one sheet at once end with one texture.

@@ -47,9 +47,8 @@ void CollaboQuizTitleUI::loadTexturesForTask(const Ref<TaskQueue>& queue) {
   for (std::size_t slot = 0; slot <= titleTextures.size(); ++slot) {
     const bool loaded = slot == 0 ? static_cast<bool>(headingTexture) : static_cast<bool>(titleTextures[slot - 1]);
     if (loaded) continue;
-    TextureCollector::loadTextureForTask(queue, pictureName(slot), bind([this, slot](const Ref<Texture>& texture) {
-                                           keepTexture(slot, texture);
-                                         }));
+    TextureCollector::loadTextureForTask(
+        queue, pictureName(slot), bind([this, slot](const Ref<Texture>& texture) { keepTexture(slot, texture); }));
   }
 }
 
