@@ -51,6 +51,20 @@ Ref<Texture> CacheObject::findPicture(std::string_view name) {
   return nullptr;
 }
 
+Ref<TextureAtlas> CacheObject::findSharedAtlas(std::string_view name) {
+  for (const auto& space : runLong<State>().spaces) {
+    if (auto atlas = space->findAtlas(name); atlas && !atlas->isDisposed()) return atlas;
+  }
+  return nullptr;
+}
+
+Ref<TextureAtlas> CacheObject::takeAtlas(const std::string& name) {
+  if (auto atlas = findAtlas(name)) return atlas;
+  auto atlas = findSharedAtlas(name);
+  if (atlas) atlases_[name] = atlas;
+  return atlas;
+}
+
 Ref<Texture> CacheObject::addPicture(const std::string& name, const Bitmap& bitmap) {
   ++loads_;
   auto texture = Texture::fromBitmap(bitmap);
@@ -88,13 +102,17 @@ void CacheObject::loadPicture(const std::string& name, TextureCallback callback)
 
 void CacheObject::loadRegion(const std::string& name, TextureCallback callback) {
   const std::string atlasName(atlasOf(name));
-  if (const auto atlas = findAtlas(atlasName)) return callback(atlas->getTexture(name));
+  if (const auto atlas = takeAtlas(atlasName)) return callback(atlas->getTexture(name));
   const auto load = join(atlasLoads_, atlasName, name, std::move(callback));
   if (!load) return;
   const auto arrived = [space = Ref(this), load, atlasName](const Xml& description, const Ref<Bitmap>& bitmap) {
-    ++loads_;
-    const auto atlas = TextureAtlas::fromBitmap(*bitmap, description);
-    atlas->texture()->setName(atlasName);
+    // Another space may have finished the same sheet meanwhile.
+    auto atlas = findSharedAtlas(atlasName);
+    if (!atlas) {
+      ++loads_;
+      atlas = TextureAtlas::fromBitmap(*bitmap, description);
+      atlas->texture()->setName(atlasName);
+    }
     space->atlases_[atlasName] = atlas;
     space->atlasLoads_.erase(atlasName);
     load->serve([&](const std::string& region) { return atlas->getTexture(region); });

@@ -19,11 +19,16 @@ public:
   static std::string_view atlasOf(std::string_view name);
   /// Pictures are shared by all spaces. Null when none has it.
   static Ref<Texture> findPicture(std::string_view name);
+  /// A finished atlas of any space. A space that asks for an atlas that another holds takes that one in, so that no
+  /// sheet lies in memory twice; clearing a space lets go of its own hold only.
+  static Ref<TextureAtlas> findSharedAtlas(std::string_view name);
   /// Pictures and atlases loaded into textures in the run so far, for benchmarks and tests.
   static std::uint64_t loadCount() { return loads_; }
 
   Ref<Texture> addPicture(const std::string& name, const Bitmap& bitmap);
   Ref<TextureAtlas> findAtlas(std::string_view name) const { return lookUp(atlases_, name); }
+  /// This space's finished atlas, or another space's, which this space then holds too. Null when none has it.
+  Ref<TextureAtlas> takeAtlas(const std::string& name);
   void forget(std::string_view name);
 
   // Requests that overlap share one load and are served in their order.

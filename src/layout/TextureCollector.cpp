@@ -105,7 +105,7 @@ private:
     if (atlasName.empty()) {
       texture = CacheObject::findPicture(name);
       if (!texture) addTask(&Collection::loadPicture, name);
-    } else if (const auto atlas = space_->findAtlas(atlasName)) {
+    } else if (const auto atlas = space_->takeAtlas(std::string(atlasName))) {
       texture = atlas->getTexture(name);
     } else {
       addTask(&Collection::loadRegion, name);

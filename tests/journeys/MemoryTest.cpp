@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/TaskQueue.h"
 #include "data/player/UserDataWrapper.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
 #include "platform/display/texture/Texture.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/System.h"
+#include "protocol/records/QuizRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "support/app/Game.h"
@@ -71,10 +73,10 @@ void report(const char* where, const Footprint& footprint) {
               footprint.textureCount);
 }
 
-/// A player at home goes into a battle of the first zone, wins it and reads its result. The figures are printed for
-/// the record: they hold the stand-in and the fixtures of this process too. What is checked is that the screen before
-/// leaves no texture behind, since with a software renderer the textures lie in the client's own memory. With
-/// VYX_TEXTURE_DUMP set, every texture alive at home and in the battle is listed.
+/// A player at home goes into a battle of the first zone, readies a party quiz, wins it and reads its result. The
+/// figures are printed for the record: they hold the stand-in and the fixtures of this process too. What is checked is
+/// that the screen before leaves no texture behind, since with a software renderer the textures lie in the client's own
+/// memory. With VYX_TEXTURE_DUMP set, every texture alive at home and in the battle is listed.
 TEST(Memory, ABattleHoldsOnlyWhatItShows) {
   setenv("LP_NUM_THREADS", "0", 1);
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
@@ -101,13 +103,25 @@ TEST(Memory, ABattleHoldsOnlyWhatItShows) {
     if (const Footprint now; now.resident > most.resident) most = now;
   }
   report("battle", most);
-  // Home has gone: its backdrop and its sheet would only hold memory.
+  // Home has gone: its backdrop and its sheet would only hold memory. Nor does a battle hold the party quizzes'
+  // pictures before its first party quiz.
   EXPECT_FALSE(holdsTexture("bg-home0"));
   EXPECT_FALSE(holdsTexture("home0"));
+  EXPECT_FALSE(holdsTexture("collabo0"));
   if (std::getenv("VYX_TEXTURE_DUMP")) std::printf("%s\n", TextureRegistry::dump().c_str());
   std::printf("%s", largestTextures(20).c_str());
   RecordProperty("battleResidentMiB", static_cast<int>(most.resident / MIB));
   RecordProperty("battleTextureMiB", static_cast<int>(most.textures / MIB));
+
+  // A party quiz's loading, as its countdown starts it, brings them.
+  const auto quiz = make<CollaboQuizDef>();
+  quiz->type = CollaboQuizDef::TYPE_FILL_LETTERS;
+  const auto loading = make<TaskQueue>();
+  scene->setupCollaboQuizPhase(loading, true, quiz);
+  loading->startTask();
+  game.waitUntil("the party quiz's loading", [&] { return loading->isFinished(); });
+  EXPECT_TRUE(holdsTexture("collabo0"));
+  report("party quiz", Footprint());
 
   for (const auto& enemy : battle->setup()->enemies) enemy->hp = 1;
   for (int turn = 0; turn < 400 && !battle->isOver(); ++turn) {

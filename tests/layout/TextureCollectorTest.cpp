@@ -1,5 +1,6 @@
 #include "layout/TextureCollector.h"
 
+#include "layout/CacheObject.h"
 #include "layout/SpriteExtractor.h"
 #include "net/ApplicationSettings.h"
 #include "platform/display/texture/Texture.h"
@@ -79,7 +80,7 @@ TEST_F(TextureCollectorTest, OverlappingRequestsOfEveryKindEndWithOnePicture) {
   EXPECT_FALSE(got[4]->isDisposed());
 }
 
-TEST_F(TextureCollectorTest, AnAtlasBelongsToOneSpaceAndAClearedLoadStillAnswers) {
+TEST_F(TextureCollectorTest, SpacesShareOneAtlasAndAClearedLoadStillAnswers) {
   writeAtlas("ui", {"a"});
   TextureCollector::loadTexture("ui@a", keep());
   TextureCollector::loadTexture("ui@missing", keep());
@@ -96,9 +97,24 @@ TEST_F(TextureCollectorTest, AnAtlasBelongsToOneSpaceAndAClearedLoadStillAnswers
   EXPECT_NE(got[2], got[0]);
   TextureCollector::loadTexture("ui@a", keep());
   EXPECT_EQ(got.at(3), got[2]);
+  // Another space takes the finished sheet in at once, and keeps it when the first space is cleared.
   TextureCollector::loadTexture("ui@a", keep(), TextureCollector::CACHEMODE_LAYOUT);
-  waitFor(5);
-  EXPECT_NE(got[4], got[2]);
+  EXPECT_EQ(got.at(4), got[2]);
+  TextureCollector::clearAll();
+  TextureCollector::getTextures(
+      {"ui@a"}, bind([this](const Ref<TextureTable>& table) { got.push_back(table->textures.at("ui@a")); }));
+  EXPECT_EQ(got.at(5), got[2]);
+
+  // Two spaces that load one sheet at once end with one texture.
+  writeAtlas("fx", {"dot"});
+  TextureCollector::loadTexture("fx@dot", keep(), TextureCollector::CACHEMODE_GLOBAL);
+  TextureCollector::loadTexture("fx@dot", keep());
+  waitFor(8);
+  EXPECT_EQ(got[7], got[6]);
+  const std::uint64_t loads = CacheObject::loadCount();
+  TextureCollector::loadTexture("fx@dot", keep(), TextureCollector::CACHEMODE_LAYOUT);
+  EXPECT_EQ(got.at(8), got[6]);
+  EXPECT_EQ(CacheObject::loadCount(), loads);
 }
 
 TEST_F(TextureCollectorTest, ALoadThatWasDroppedDoesNotBlockLaterRequests) {

@@ -8,17 +8,21 @@ local appear = [
   { twname: 'show', time: 0.4, from: { alpha: 0, scaleX: 0.6, scaleY: 0.6 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, transition: 'easeOutBack' } },
   { twname: 'shown', time: 0, properties: { alpha: 1, scaleX: 1, scaleY: 1 } },
 ];
-local flash(name, color, emitter) = ui.group(name, [320, 520], [
-  ui.image('', [-320, -320], art.picture(640, 640, [art.rays(320, 320, 320, color, 20), art.glow(320, 320, 300, color)])) + ui.additive,
+// Twenty rays repeat every quarter turn.
+local flash(name, color, emitter) = ui.group(name, [320, 520], ui.quarterTurns(0, 0, 320, [
+  art.rays(0, 0, 320, color, 20),
+  art.glow(0, 0, 300, color),
+]) + [
   ui.element('sorv.display.Particle', '', { particleName: emitter, autoStart: true }),
 ]) + ui.set({ alpha: 0 }) + ui.tweens(appear);
 
 ui.layout([
   ui.image('bg0', ui.everywhere, 'bg-night'),
-  ui.element('sorv.display.SkeletonModel', 'bg', { x: 320, y: 520, resourceName: 'bg-gacha_skel' }),
+  // The shop's backdrop, which the code loads for a reveal that shows it: the result's shows its battle's backdrop.
+  ui.element('sorv.display.SkeletonModel', 'bg', { x: 320, y: 520 }),
   ui.group('sprite', [0, 0], [
     ui.group('', [0, 0], [
-      ui.image('glow', [20, 220], art.picture(600, 600, art.glow(300, 300, 300, theme.violet))) + ui.additive + ui.set({ alpha: 0 }) + ui.tweens(appear),
+      ui.group('glow', [20, 220], ui.quarterTurns(300, 300, 300, art.glow(0, 0, 300, theme.violet))) + ui.set({ alpha: 0 }) + ui.tweens(appear),
       flash('flash2', '#6cc0ff', 'reveal_burst'),
       flash('flash3', '#ffd977', 'reveal_burst'),
       flash('flash4', '#ff8fc0', 'reveal_rain'),

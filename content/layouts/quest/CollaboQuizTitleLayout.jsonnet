@@ -4,7 +4,8 @@ local theme = ui.theme;
 
 // The title card of a party quiz over a backdrop that is light for a player's skill and dark for an enemy's, and the
 // notice that an enemy prepares one. "shift" moves the card to the top while the quiz starts, "scaledown" makes it
-// small there for the quiz itself.
+// small there for the quiz itself. The card's pictures come with the battle's first party quiz, so that a battle
+// without one never holds their sheet.
 ui.layout([
   ui.quad('white', [320 - 25, 568 - 25, 50, 50], '#ffffff', 0) + ui.set({ pivotX: 25, pivotY: 25, x: 320, y: 568, scaleX: 14, scaleY: 22.72 }) + ui.tweens([
     { twname: 'show', time: 0.5, properties: { alpha: 0.5 } },
@@ -13,12 +14,12 @@ ui.layout([
     { twname: 'enemy', time: 0, properties: { color: theme.rgb('#000000') } },
   ]),
   ui.group('sprite', [0, 300], [
-    ui.image('collaboQuiz', [140, 0], 'collabo0@collaboQuiz') + ui.tweens([
+    ui.slot('collaboQuiz', [140, 0]) + ui.tweens([
       { twname: 'show', time: 0.3, from: { alpha: 0 }, properties: { alpha: 1 } },
       { twname: 'scaledown', time: 0, properties: { alpha: 0, delay: 0.5 } },
     ]),
-    ui.image('collaboQuizName', [0, 48], 'collabo0@collaboQuizTitle_10') + ui.pivot(320, 52),
-    ui.image('light', [0, 48], 'collabo0@collaboQuizTitle_10') + ui.pivot(320, 52) + ui.additive + ui.set({ alpha: 0 }) + ui.tweens(
+    ui.slot('collaboQuizName', [0, 48]) + ui.pivot(320, 52),
+    ui.slot('light', [0, 48]) + ui.pivot(320, 52) + ui.additive + ui.set({ alpha: 0 }) + ui.tweens(
       { twname: 'show', time: 0.8, from: { alpha: 0.9, scaleX: 1, scaleY: 1 }, properties: { alpha: 0, scaleX: 1.3, scaleY: 1.3, delay: 0.2 } }
     ),
     // As tall as two lines of the rule, the most that any kind's rule takes.

@@ -13,6 +13,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/phase/CollaboPhases.h"
 #include "scene/quest/phase/DummyPhase.h"
+#include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/PlayerUI.h"
 
 namespace vyx {
@@ -158,6 +159,8 @@ void QuestScene::finishSkillPerformance(std::int32_t ownerIndex, const Ref<Skill
 void QuestScene::setupCollaboQuizPhase(const Ref<TaskQueue>& queue, bool quizOwner,
                                        const Ref<CollaboQuizDef>& collaboQuizDef) {
   if (!collaboQuizDef) return;
+  // The title card's pictures come with the first party quiz.
+  if (const Ref<CollaboQuizTitleUI>& title = uiLayer->getCollaboQuizTitleUI()) title->loadTexturesForTask(queue);
   const std::int32_t type = collaboQuizDef->type;
   if (type < 0 || type > 6) return;
   const std::int32_t id =

@@ -72,8 +72,15 @@ int powerOfTwo(int atLeast) {
   return static_cast<int>(std::bit_ceil(static_cast<unsigned>(atLeast)));
 }
 
+/// A pooled buffer, whose sides are powers of two, and the part of it that the cells take.
+struct Sheet {
+  Ref<Bitmap> buffer;
+  int width;
+  int height;
+};
+
 /// Gives each cell its place, and answers a buffer that holds them all.
-Ref<Bitmap> arrange(std::vector<Cell>& cells, int rowHeight) {
+Sheet arrange(std::vector<Cell>& cells, int rowHeight) {
   double area = 0;
   for (const Cell& cell : cells) area += (cell.width + GAP) * (rowHeight + GAP);
   // Only a very large set needs wider rows.
@@ -92,7 +99,8 @@ Ref<Bitmap> arrange(std::vector<Cell>& cells, int rowHeight) {
     x += cell.width + GAP;
     right = std::max(right, x);
   }
-  return PartialBitmapFont::getBitmapData(powerOfTwo(right), powerOfTwo(y + rowHeight + GAP));
+  const int bottom = y + rowHeight + GAP;
+  return {PartialBitmapFont::getBitmapData(powerOfTwo(right), powerOfTwo(bottom)), right, bottom};
 }
 
 /// Lays a plain glyph straight into its cell, as `draw` and a copy of its inked rows would: the ink that leaves the
@@ -148,7 +156,8 @@ GlyphAtlas::GlyphAtlas(const FontStyle& style, std::u32string_view codes, double
   for (const char32_t code : codes) widest = std::max(widest, cells.emplace_back(measure(pen, code)).width);
 
   const int rowHeight = toInt32(pen.glyph.size * ROW_HEIGHT) + MIN_SIDE + 2 * pen.margin;
-  const Ref<Bitmap> buffer = arrange(cells, rowHeight);
+  const Sheet sheet = arrange(cells, rowHeight);
+  const Ref<Bitmap>& buffer = sheet.buffer;
   const int emTop = toInt32(pen.glyph.size * OVERHANG) + 1 + pen.margin;
   const Point room(widest, pen.glyph.size + 2 * emTop);
   // An outline spreads beyond the glyph's ink, and is drawn aside first.
@@ -163,7 +172,10 @@ GlyphAtlas::GlyphAtlas(const FontStyle& style, std::u32string_view codes, double
     glyphs.push_back({cell.code, nullptr, 0, (ink.y - emTop) / scale, ink.width / scale});
   }
 
-  texture = Texture::fromBitmap(*buffer, scale);
+  // Only the part that the glyphs take goes to the texture: the buffer's rounding up to powers of two, which lets the
+  // pool serve the next font, would hold up to three times the memory on the GPU, for every font on the screen.
+  texture = Texture::empty(sheet.width / scale, sheet.height / scale, scale);
+  texture->upload(*buffer);
   // The pixels now live in the texture: the buffer goes back to the pool for the next font to draw in.
   PartialBitmapFont::keepBitmapData(buffer);
   for (std::size_t i = 0; i < glyphs.size(); ++i) glyphs[i].texture = Texture::fromTexture(texture, regions[i]);

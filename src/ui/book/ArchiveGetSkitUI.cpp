@@ -31,6 +31,8 @@ constexpr std::int32_t PAID_WITH_TICKET_SHIFT = 10;
 constexpr std::int32_t VARIANT_RARITY = 3;
 constexpr double VARIANT_CHANCE = 0.5;
 constexpr std::int32_t RARITY_RARE = BookDef::RARE_4;
+/// The shop's backdrop, for a reveal without a battle's.
+constexpr std::string_view BACKDROP_SKELETON = "bg-gacha_skel";
 
 /// The points gained and the points after, of a book already owned; nothing for a new one.
 std::optional<std::pair<std::int32_t, std::int32_t>> pointsOf(const Value& param) {
@@ -95,9 +97,17 @@ void ArchiveGetSkitUI::setup(const Ref<TaskQueue>& queue, std::vector<ItemParam>
     bg_->hide();
     TextureCollector::loadTextureForTask(queue, "bg-background" + StringUtil::decimalFormat("000", backgroundId_),
                                          bind([this](const Ref<Texture>& texture) { bg0_->setTexture(texture); }));
-  } else {
+  } else if (bg_->isLoaded()) {
     bg_->show();
     bg_->changeAnimation("def_loop", true);
+  } else {
+    queue->addTask(bind([this, done = queue->doneCallback()] {
+      bg_->load(std::string(BACKDROP_SKELETON), bind([this, done] {
+                  bg_->show();
+                  bg_->changeAnimation("def_loop", true);
+                  done();
+                }));
+    }));
   }
   if (iconsLoaded_) return;
   iconsLoaded_ = true;

@@ -397,8 +397,13 @@ TEST_F(BattleSkills, AReactionNamesTheCorrectOptionWithItsVoiceAndLeavesAtAPhase
 
 TEST_F(BattleSkills, APartyQuizTitleComesOverALightBackdropWithItsKindsTitle) {
   const Ref<CollaboQuizTitleUI>& title = layer->getCollaboQuizTitleUI();
-  // One title for each of the seven kinds, each already loaded.
+  // One title for each of the seven kinds. A battle holds none of them until its first party quiz loads them all.
   ASSERT_EQ(title->getTitleTextures().size(), 7U);
+  for (const Ref<Texture>& texture : title->getTitleTextures()) EXPECT_FALSE(texture);
+  auto queue = make<TaskQueue>();
+  title->loadTexturesForTask(queue);
+  queue->startTask();
+  waitUntil("the titles", [&] { return queue->isFinished(); });
   for (const Ref<Texture>& texture : title->getTitleTextures()) EXPECT_TRUE(texture);
   layer->showCollaboQuizTitle(GameSetting::getCollaboQuiz(2));
   EXPECT_EQ(title->getDisplaySprite()->parent(), layer->getFrontestContainer().get());

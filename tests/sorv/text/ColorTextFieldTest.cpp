@@ -1,5 +1,6 @@
 #include "sorv/text/ColorTextField.h"
 
+#include <bit>
 #include <cmath>
 
 #include "platform/display/Quad.h"
@@ -138,12 +139,14 @@ TEST_F(ColorTextFieldTest, FontsHoldTheirSetAndPoolTheirBuffers) {
   EXPECT_FALSE(digits->holds("a"));
   EXPECT_EQ(digits->lineHeight(), 24);
 
-  // Once uploaded, the font's buffer is back in the pool, cleared: a living font holds no copy of its pixels.
+  // Once uploaded, the font's buffer is back in the pool, cleared: a living font holds no copy of its pixels. Its
+  // texture takes only the part that the glyphs use, and not the buffer's powers of two.
   const int width = digits->texture()->nativeWidth();
   const int height = digits->texture()->nativeHeight();
   const Ref<Bitmap> buffer = Font::getBitmapData(width, height);
-  EXPECT_EQ(buffer->width(), width);
-  EXPECT_EQ(buffer->height(), height);
+  EXPECT_EQ(buffer->width(), static_cast<int>(std::bit_ceil(static_cast<unsigned>(width))));
+  EXPECT_EQ(buffer->height(), static_cast<int>(std::bit_ceil(static_cast<unsigned>(height))));
+  EXPECT_LT(width * height, buffer->width() * buffer->height());
   EXPECT_TRUE(buffer->nonZeroBounds().isEmpty());
   EXPECT_FALSE(digits->texture()->readBitmap()->nonZeroBounds().isEmpty());
   Font::keepBitmapData(buffer);

@@ -1,5 +1,8 @@
 #include "scene/quest/ui/CollaboQuizTitleUI.h"
 
+#include <algorithm>
+
+#include "base/TaskQueue.h"
 #include "data/master/GameSetting.h"
 #include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
@@ -24,28 +27,53 @@ CollaboQuizTitleUI::CollaboQuizTitleUI(Ref<Sprite> display, QuestSceneControl* c
   card = DisplayTreeUtil::get<Sprite>(root, "sprite");
   collaboQuizName = DisplayTreeUtil::get<Image>(root, "collaboQuizName");
   light = DisplayTreeUtil::get<Image>(root, "light");
+  heading = DisplayTreeUtil::get<Image>(root, "collaboQuiz");
   quizRule = DisplayTreeUtil::get<TypingTextField>(root, "QuizRule");
   white = DisplayTreeUtil::get<DisplayObject>(root, "white");
   enemySprite = DisplayTreeUtil::get<DisplayObject>(root, "enemySprite");
   white->setTouchable(false);
-  setupLoadTexture();
+  titleTextures.assign(static_cast<std::size_t>(std::max(GameSetting::getCollaboQuizNum(), 0)), nullptr);
   card->setVisible(false);
   white->setVisible(false);
   enemySprite->setVisible(false);
 }
 
-void CollaboQuizTitleUI::setupLoadTexture() {
-  titleTextures.assign(static_cast<std::size_t>(GameSetting::getCollaboQuizNum()), nullptr);
-  for (std::size_t slot = 0; slot < titleTextures.size(); ++slot) {
-    const std::string name = "collabo0@collaboQuizTitle_" + std::to_string((slot + 1) * TITLE_NUMBER_STEP);
-    TextureCollector::loadTexture(name, bind([this, slot](const Ref<Texture>& texture) {
-                                    if (slot < titleTextures.size()) titleTextures[slot] = texture;
-                                  }));
+std::string CollaboQuizTitleUI::pictureName(std::size_t slot) {
+  if (slot == 0) return "collabo0@collaboQuiz";
+  return "collabo0@collaboQuizTitle_" + std::to_string(slot * TITLE_NUMBER_STEP);
+}
+
+void CollaboQuizTitleUI::loadTexturesForTask(const Ref<TaskQueue>& queue) {
+  for (std::size_t slot = 0; slot <= titleTextures.size(); ++slot) {
+    const bool loaded = slot == 0 ? static_cast<bool>(headingTexture) : static_cast<bool>(titleTextures[slot - 1]);
+    if (loaded) continue;
+    TextureCollector::loadTextureForTask(
+        queue, pictureName(slot), bind([this, slot](const Ref<Texture>& texture) { keepTexture(slot, texture); }));
+  }
+}
+
+void CollaboQuizTitleUI::keepTexture(std::size_t slot, const Ref<Texture>& texture) {
+  if (!texture) return;
+  if (slot == 0) {
+    headingTexture = texture;
+  } else if (slot <= titleTextures.size()) {
+    titleTextures[slot - 1] = texture;
+  }
+  applyTextures();
+}
+
+void CollaboQuizTitleUI::applyTextures() {
+  if (shownType < 0) return;
+  setTitle(heading, headingTexture);
+  if (static_cast<std::size_t>(shownType) < titleTextures.size()) {
+    const Ref<Texture>& title = titleTextures[static_cast<std::size_t>(shownType)];
+    setTitle(collaboQuizName, title);
+    setTitle(light, title);
   }
 }
 
 void CollaboQuizTitleUI::setTitle(const Ref<Image>& image, const Ref<Texture>& texture) {
-  if (!texture) return;
+  if (!texture || image->texture() == texture) return;
   image->setTexture(texture);
   image->readjustSize();
 }
@@ -55,11 +83,10 @@ void CollaboQuizTitleUI::setupAndShow(const CollaboQuizDef& collaboQuizDef) {
   enemySprite->setVisible(false);
   const bool byEnemy = control->isSkillByEnemy();
   quizRule->setText(collaboQuizDef.getDesc(control->isCollaboQuizOwnerOrTarget(), byEnemy));
-  if (collaboQuizDef.type >= 0 && static_cast<std::size_t>(collaboQuizDef.type) < titleTextures.size()) {
-    const Ref<Texture>& title = titleTextures[static_cast<std::size_t>(collaboQuizDef.type)];
-    setTitle(collaboQuizName, title);
-    setTitle(light, title);
-  }
+  shownType = collaboQuizDef.type;
+  applyTextures();
+  // A quiz met without its loading, as on a resume, shows its pictures as soon as they arrive.
+  loadTexturesForTask(TaskQueue::IMMEDIATE());
   card->setVisible(true);
   white->setVisible(true);
   TweenAnimator::startItself(displaySprite, "show");
@@ -103,6 +130,7 @@ void CollaboQuizTitleUI::playCollaboQuizPrepareNoticeByEnemy() {
 }
 
 void CollaboQuizTitleUI::onDispose() {
+  headingTexture = nullptr;
   titleTextures.clear();
   QuestUIBase::onDispose();
 }
