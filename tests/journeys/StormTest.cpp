@@ -312,6 +312,29 @@ TEST(LossyBattle, AStayThatABrokenConnectionRefusesEndsInTheLeaveDialog) {
   run.game.waitFor("WorldScene");
 }
 
+// Found by a storm: a result whose summary named a job without a deck stayed covered for good. The player's record is
+// whatever the server sent last: here an earlier answer left the fighting job's deck empty.
+TEST(SpoiltResult, ASummaryForAJobWithoutADeckEndsInTheErrorDialog) {
+  OpenBattle run;
+  for (const auto& enemy : run.battle->setup()->enemies) enemy->hp = 1;
+  server::Server& server = *run.game.server;
+  server.on(Requests::QUEST_START_RESULT_SCENE,
+            [answer = server.handlerOf(Requests::QUEST_START_RESULT_SCENE)](server::Request& request) {
+              Value result = answer(request);
+              if (const Ref<QuestResult> spoilt = result.as<QuestResult>(); spoilt && spoilt->resultData) {
+                UserDataWrapper::data()->jobDecks[spoilt->resultData->deckJob] = nullptr;
+              }
+              return result;
+            });
+  Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  for (int turn = 0; turn < 20 && !run.battle->isOver(); ++turn) run.answerRight();
+  run.game.expectWarning("a quest result for a job without a deck");
+  run.game.waitFor("MessageDialog");
+  run.game.tap("MessageDialog/btn0");
+  run.game.waitUntil("a screen that can be left", [&] { return isAtTheTitle(run.game) || isAtHome(run.game); });
+}
+
 INSTANTIATE_TEST_SUITE_P(, Storm, testing::Range(Plan().first, Plan().first + Plan().count),
                          testing::PrintToStringParamName());
 

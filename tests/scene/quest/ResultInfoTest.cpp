@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/PacketUtil.h"
+#include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxConstants.h"
 #include "scene/quest/result/ResultCredit.h"
 #include "support/data/TestData.h"
@@ -111,6 +112,16 @@ TEST_F(ResultCreditTest, MissingListsLeaveTheSplitEmptyAndAMaxRankIsCapturedAsFu
   EXPECT_TRUE(info->chosenChainBattleOpinion.isNull());
   // A summary is what the result is made of: without it the answer is malformed.
   EXPECT_THROW(ResultCredit::takeResult(*PacketUtil::create(0), QuestResult()), Error);
+}
+
+// Found by a storm: a summary whose job had no deck threw later, while the result was loading, and left it covered.
+TEST_F(ResultCreditTest, ASummaryForAJobWithoutADeckIsMalformedBeforeAnythingIsCredited) {
+  for (const char* job : {"1", "-1", "100"}) {
+    auto response = recordOf<QuestResult>(std::string(R"({"resultData": {"deckJob": )") + job +
+                                          R"(, "rankPoint": 3, "money": 5}, "updatedBooks": [{"uniqueKey": 8}]})");
+    EXPECT_THROW(ResultCredit::takeResult(*notice(), *response), ResponseMismatchError) << job;
+    EXPECT_FALSE(UserDataWrapper::wrapper().getBook(8)) << job;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ constexpr int INT_CHAIN_BATTLE_COUNT = 2;
 Ref<ResultInfo> ResultCredit::takeResult(const Packet& packet, const QuestResult& response) {
   if (!response.resultData) throw ResponseMismatchError("a quest result without its summary");
   UserDataWrapper& player = UserDataWrapper::wrapper();
+  // The rank page and the credit work on the deck of the job that fought: a job the player has no deck of is malformed.
+  if (!player.getJobDeck(response.resultData->deckJob)) {
+    throw ResponseMismatchError("a quest result for a job without a deck");
+  }
   const RecordList<BookData> lastBooks = player.updateBooks(response.updatedBooks);
   player.updatePlayableZones(response.playableZones);
   const IntList lastFlags = player.updateClearedTimeAttackFlags(response.clearedTimeAttackFlags);
