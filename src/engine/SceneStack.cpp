@@ -136,9 +136,13 @@ void onPushCovered(Arrival& arrival) {
 }
 
 void onPopCovered(const Ref<BaseScene>& named, int transition) {
-  const Ref<BaseScene> top = SceneStack::getTopScene();
+  // The scene named is the one its caller pushed. Another may have been laid over it since, such as a tutorial's
+  // pointer over a dialog: that one stays, or the named one would be left on the stack with nothing to close it.
+  SceneList& stack = state().stack;
+  const auto at = named ? std::ranges::find(stack, named) : stack.end();
+  const Ref<BaseScene> top = at != stack.end() ? *at : SceneStack::getTopScene();
   if (top) {
-    state().stack.pop_back();
+    stack.erase(at != stack.end() ? at : stack.end() - 1);
     // Nobody else would lift the cover of an arrival that is cancelled.
     if (cancelArrivals(top) && state().arrivals.empty()) transition = ScreenCover::LAST_EFFECT;
   }

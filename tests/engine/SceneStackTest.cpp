@@ -105,6 +105,20 @@ TEST_F(SceneChange, ACapturedCoverFreezesWhatIsBelowAndItsPopRestoresItAtOnce) {
   EXPECT_THAT(named->heard, ElementsAre("removed"));
 }
 
+// Found by a storm: a tutorial's pointer laid over an open dialog was what the dialog's own close took away, and the
+// dialog stayed on the stack, hidden and deaf, over the screen.
+TEST_F(SceneChange, APopTakesTheSceneItNamesEvenWhenAnotherLiesOverIt) {
+  const auto dialog = make<Probe>("dialog", BaseScene::TYPE_MODAL);
+  const auto pointer = make<Probe>("pointer", BaseScene::TYPE_FREE);
+  Engine::pushScene(dialog);
+  Engine::pushScene(pointer);
+  Engine::popScene(dialog);
+  EXPECT_EQ(displayed(), "boot pointer");
+  EXPECT_TRUE(dialog->isDisposed() && !pointer->isDisposed());
+  EXPECT_EQ(Engine::getTopScene(), pointer);
+  EXPECT_FALSE(Engine::isTouchInputLocked());
+}
+
 TEST_F(SceneChange, APermanentSceneIsKeptAndRefreshed) {
   const auto scene = make<Probe>("a", BaseScene::TYPE_MODAL);
   Engine::pushScene(scene);

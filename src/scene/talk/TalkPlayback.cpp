@@ -1,5 +1,7 @@
 // How a sentence plays once its event is applied: words, voice, lip sync and times; taps, choices, the skip, the end
 // of the talk, the reward, the party room of a result talk, and the release of it all.
+#include <algorithm>
+
 #include "base/StringUtil.h"
 #include "base/Utf.h"
 #include "data/master/GameSetting.h"
@@ -183,6 +185,12 @@ void TalkScene::finish() {
   TweenAnimator::startItself(voiceIcon_, "stop");
   setVoiceVolumeForMusic(false);
   Engine::hideLoading(this);
+  // Whoever waited for the end has gone, as a room does when it is left while its talk comes on: nobody would take
+  // the talk away, so it leaves by itself.
+  if (callback_ && !callback_.isLive() && isPushScene_) {
+    const auto scenes = Engine::getScenes();
+    if (std::ranges::find(scenes, this) != scenes.end()) return Engine::popScene(this);
+  }
   callback_(Ref<BaseScene>(this));
 }
 
