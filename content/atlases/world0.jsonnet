@@ -59,5 +59,9 @@ local entry(icon, caption, fill=theme.panel) = art.picture(136, 136, [
   } + {
     ['zone' + z[0]]: medallion(z[1], z[2], z[3])
     for z in zones
+  } + {
+    // The character of a small talk, on a disc that covers the talk entry's own sign.
+    ['btn_chara' + c.id]: art.picture(68, 68, art.medallion(c.icon, 34, 34, 66, c.color))
+    for c in import 'characters.libsonnet'
   },
 }

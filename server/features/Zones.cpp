@@ -3,6 +3,7 @@
 
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/GameDef.h"
+#include "protocol/records/ScriptRecords.h"
 #include "server/Players.h"
 #include "server/Server.h"
 #include "server/features/Features.h"
@@ -61,10 +62,37 @@ Value challengeableStories(Server& server, const UserData& player, std::int32_t 
   return triples;
 }
 
+/// The one small talk of the sample game: the cat of the library, whose face is on the map's talk entry. Its number
+/// is what the player keeps once it has been heard.
+constexpr std::int32_t SMALL_TALK = 1;
+constexpr std::int32_t SMALL_TALK_CAT = 6;
+constexpr std::int32_t VOICE_GREETING = 1;
+constexpr std::int32_t VOICE_SIGH = 3;
+
+Ref<TalkDef> smallTalk() {
+  auto talk = make<TalkDef>();
+  talk->speakerFrontId = SMALL_TALK_CAT;
+  talk->showCharaId = SMALL_TALK_CAT;
+  talk->paragraph = make<TalkParagraphParam>();
+  const std::pair<std::int32_t, std::string_view> lines[] = {
+      {VOICE_GREETING, "Psst. The map hums when a room is recruiting."},
+      {VOICE_SIGH, "Tap a lit zone and you can join the party inside. I would, but I nap."},
+  };
+  for (const auto& [voice, words] : lines) {
+    auto sentence = make<TalkSentenceParam>();
+    sentence->speaker = TalkDef::FRONT;
+    sentence->voiceId = voice;
+    sentence->words = words;
+    sentence->anime = "talk";
+    talk->paragraph->sentences.push_back(sentence);
+  }
+  return talk;
+}
+
 Value worldInfo(Request& request) {
   const auto player = loadPlayer(request.server, request.uid);
-  return Value::array(
-      {Value(player->playableZones), challengeableStories(request.server, *player), Value::ofInt(0), Value()});
+  return Value::array({Value(player->playableZones), challengeableStories(request.server, *player), Value::ofInt(0),
+                       Value(smallTalk())});
 }
 
 Value storiesOfGroup(Request& request) {
@@ -84,10 +112,12 @@ Value setCurrentZone(Request& request) {
   return Value::ofInt(0);
 }
 
-/// The small talk that the player has seen; the sample game has none, so it stays unseen.
+/// The small talk is heard: the player keeps its number, [number].
 Value showSmallTalk(Request& request) {
   const auto player = loadPlayer(request.server, request.uid);
-  return Value::ofInt(player->smallTalkId);
+  player->smallTalkId = SMALL_TALK;
+  savePlayer(request.server, player);
+  return Value::ofInts({player->smallTalkId});
 }
 
 std::int32_t jobPoints(const UserData& player, std::int32_t job) {

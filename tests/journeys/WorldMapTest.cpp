@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "platform/display/Display.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
@@ -177,6 +179,70 @@ TEST(WorldMap, TheStoryGroupOffersTheChapterAfterTheLastOneCleared) {
   EXPECT_EQ(area.getChallengeableStoryParam(2), (MatchingAreaData::StoryEntry{1, 11, 0}));
   // A group that has no stories offers none.
   EXPECT_EQ(game.ask(PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 9)).size(), 0);
+}
+
+/// Taps through the lines of the talk on show until it has gone.
+void hearTalk(Game& game) {
+  game.waitFor("TalkScene");
+  while (game.find("TalkScene")) {
+    game.waitUntil("a line typed out", [&game] {
+      const auto arrow = game.find("TalkScene/arrow");
+      return !game.find("TalkScene") || (arrow && arrow->visible());
+    });
+    if (game.find("TalkScene")) game.tap(Point(320, 1000));
+    game.wait(0.1);
+  }
+}
+
+/// The highest the small talk's character comes within two seconds, in points above its rest.
+double highestHop(Game& game) {
+  const auto hop = game.find("WorldScene/btn_smalltalk/hop");
+  double highest = 0;
+  for (int frame = 0; frame < 120 && hop; ++frame) {
+    highest = std::max(highest, -hop->y());
+    game.wait(1.0 / 60);
+  }
+  return highest;
+}
+
+TEST(WorldMap, TheSmallTalksCharacterCallsUntilItsTalkHasBeenHeard) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openWorld(game);
+  const auto chara = game.find("WorldScene/btn_smalltalk/chara").as<Image>();
+  ASSERT_TRUE(chara);
+  ASSERT_TRUE(chara->texture());
+  EXPECT_EQ(chara->texture()->name(), "world0@btn_chara6");
+  EXPECT_TRUE(game.find("WorldScene/btn_smalltalk/notice"));
+  EXPECT_GT(highestHop(game), 6);
+  game.shot("world-small-talk");
+
+  game.tap("WorldScene/btn_smalltalk");
+  game.waitForText("Psst. The map hums when a room is recruiting.");
+  hearTalk(game);
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_SHOW_SMALLTALK), 1);
+  EXPECT_EQ(game.account()->smallTalkId, 1);
+  EXPECT_TRUE(UserDataWrapper::wrapper().isShownSmallTalk());
+  EXPECT_FALSE(game.find("WorldScene/btn_smalltalk/notice"));
+  // Heard, the character rests where it stood, and stays in view.
+  EXPECT_EQ(highestHop(game), 0);
+  EXPECT_TRUE(game.find("WorldScene/btn_smalltalk/chara"));
+
+  // Heard once, it plays again at a tap and asks the server nothing.
+  game.tap("WorldScene/btn_smalltalk");
+  game.waitForText("Psst. The map hums when a room is recruiting.");
+  hearTalk(game);
+  game.waitFor("WorldScene/btn_story");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_SHOW_SMALLTALK), 1);
+
+  // A new map does not call for it either.
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+  EXPECT_FALSE(game.find("WorldScene/btn_smalltalk/notice"));
+  EXPECT_EQ(highestHop(game), 0);
+  EXPECT_TRUE(game.find("WorldScene/btn_smalltalk/chara"));
 }
 
 }  // namespace

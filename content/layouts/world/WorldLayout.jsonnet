@@ -1,5 +1,6 @@
 // The world map: a scroller over the map with the button of each zone, whose index in the scroller is its zone id,
 // and the story, room number, ranking and small-talk entries below it. The menu's bars lie over the top and the bottom.
+local fx = import 'fx.libsonnet';
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
@@ -29,7 +30,12 @@ ui.layout([
   ]),
   entry('rankingButton', entries[2], 'btn_ranking'),
   entry('btn_smalltalk', entries[3], 'btn_smalltalk', [
-    ui.group('effectPlayer', [0, 0], [ui.slot('chara', [34, 10, 68, 68]) + ui.untouchable]),
+    // The character of the small talk hops now and then until the talk has been heard.
+    fx.player('effectPlayer', [0, 0], [
+      ui.group('hop', [0, 0], [ui.slot('chara', [34, 22, 68, 68]) + ui.untouchable]) + fx.timed(0, 1.6, true) + ui.tweens([
+        { twname: 'start', time: 0.18, properties: { y: -12, repeatCount: 2, reverse: true, transition: 'easeOutQuad' } },
+      ]),
+    ]),
     ui.notice('notice', 124, 12),
   ]),
 ])

@@ -5,8 +5,9 @@
 #include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "effects/player/EffectPlayer.h"
 #include "engine/Engine.h"
-#include "layout/AssetMediator.h"
+#include "layout/TextureCollector.h"
 #include "net/HttpConnector.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
@@ -86,7 +87,7 @@ void WorldScene::bindLayout(const Ref<BuiltLayout>& layout) {
   ranking_ = layout->get<ContainerButton>("rankingButton");
   smallTalk_ = layout->get<ContainerButton>("btn_smalltalk");
   smallTalkNotice_ = DisplayTreeUtil::get(*smallTalk_, "notice");
-  talkChara_ = DisplayTreeUtil::get(*smallTalk_, "effectPlayer");
+  talkChara_ = DisplayTreeUtil::get<EffectPlayer>(*smallTalk_, "effectPlayer");
   enterNum_->addEventListener(Event::TRIGGERED, bind(&WorldScene::showEnterNumber));
   story_->addEventListener(Event::TRIGGERED, bind([this] {
                              setMapTouchable(false);
@@ -123,13 +124,14 @@ void WorldScene::onWorldInfo(const Value& answer) {
   }
   updateEnterNumNotice(answer.getOr(2).integerOr(0));
   smallTalkDef_ = answer.getOr(3).as<TalkDef>();
-  if (smallTalkDef_) {
-    const Ref<Texture> picture =
-        AssetMediator::getTexture("world0@btn_chara" + std::to_string(smallTalkDef_->showCharaId));
-    const auto chara = DisplayTreeUtil::find<Image>(*talkChara_, "chara");
-    if (picture && chara) chara->setTexture(picture);
-  }
-  queue->taskDone();
+  if (!smallTalkDef_) return queue->taskDone();
+  // The talk's character on its button; the map opens once the picture is there, or is known to be missing.
+  TextureCollector::loadTexture("world0@btn_chara" + std::to_string(smallTalkDef_->showCharaId),
+                                bind([this](const Ref<Texture>& picture) {
+                                  const auto chara = DisplayTreeUtil::find<Image>(*talkChara_, "chara");
+                                  if (picture && chara) chara->setTexture(picture);
+                                  queue->taskDone();
+                                }));
 }
 
 void WorldScene::updateEnterNumNotice(std::int32_t num) {
@@ -233,6 +235,8 @@ void WorldScene::start() {
 
 void WorldScene::addedToContainer() {
   const UserDataWrapper& me = UserDataWrapper::wrapper();
+  // The character calls until its talk has been heard; leaving the stage stops it.
+  if (talkChara_ && !me.isShownSmallTalk()) talkChara_->start();
   if (me.isCompletedTutorial() || !root_) return;
   Hub::get().setDisableButtonsForTutorial();
   if (me.equalsTutorialProgress(NoticeFlagData::PROGRESS_SECOND_STORY)) {
@@ -334,6 +338,7 @@ void WorldScene::onSmallTalk() {
                                       playSmallTalk();
                                       if (answer.isInteger())
                                         UserDataWrapper::wrapper().setSmallTalkId(answer.integer());
+                                      talkChara_->finishAll();
                                       smallTalkNotice_->setVisible(false);
                                     }));
 }

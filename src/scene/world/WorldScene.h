@@ -13,6 +13,7 @@
 namespace vyx {
 
 class ContainerButton;
+class EffectPlayer;
 class ImageButton;
 struct MatchingRoomInfo;
 
@@ -74,7 +75,7 @@ private:
   Ref<ContainerButton> ranking_;
   Ref<ContainerButton> smallTalk_;
   Ref<DisplayObject> smallTalkNotice_;
-  Ref<DisplayObject> talkChara_;
+  Ref<EffectPlayer> talkChara_;
   Ref<TalkDef> smallTalkDef_;
   std::map<std::int32_t, Ref<ImageButton>> zoneContainerMap_;
   bool busy_ = false;
