@@ -275,5 +275,20 @@ TEST(Tutorial, ANoticeTalkComesBeforeHomeOnce) {
   EXPECT_FALSE(game.account()->noticeFlagData->isPending(Progress::NOTICE_CLASS_AND_RANK));
 }
 
+TEST(LowerBar, TheShopBalloonTellsTheServersNewsAndStepsAsideForTheShop) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto home = enterHome(game);
+  // The stand-in tells of its festival with every entry to home.
+  EXPECT_TRUE(game.sees("Book festival!"));
+  game.tap("ResidentMenuUI/btn_shop");
+  game.waitFor("GachaScene/btn_gacha0/button");
+  settle(game);
+  EXPECT_FALSE(game.sees("Book festival!"));
+  game.tap("ResidentMenuUI/btn_home");
+  waitForNewHome(game, home);
+  settle(game);
+  EXPECT_TRUE(game.sees("Book festival!"));
+}
+
 }  // namespace
 }  // namespace vyx
