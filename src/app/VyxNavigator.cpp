@@ -17,7 +17,6 @@
 #include "scene/talk/TalkScene.h"
 #include "scene/title/TitleScene.h"
 #include "scene/world/WorldScene.h"
-#include "sound/SoundManager.h"
 #include "ui/Hub.h"
 #include "ui/MessageDialog.h"
 #include "ui/social/UserProfileDialog2.h"
@@ -51,7 +50,6 @@ void VyxNavigator::toHome() {
 }
 
 void VyxNavigator::toWorld() {
-  SoundManager::playEffect("change_scene");
   Engine::switchScene(make<WorldScene>());
 }
 
@@ -76,12 +74,10 @@ void VyxNavigator::toGacha() {
 }
 
 void VyxNavigator::toFriend() {
-  SoundManager::playEffect("change_scene");
   Engine::switchScene(make<FriendScene>());
 }
 
 void VyxNavigator::toGuild() {
-  SoundManager::playEffect("change_scene");
   Engine::switchScene(make<GuildScene>());
 }
 
