@@ -245,5 +245,18 @@ TEST(WorldMap, TheSmallTalksCharacterCallsUntilItsTalkHasBeenHeard) {
   EXPECT_TRUE(game.find("WorldScene/btn_smalltalk/chara"));
 }
 
+TEST(WorldMap, ASmallTalkOfACharacterWithoutAPictureStillOpensTheMap) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.server.rewrite(Requests::GENERAL_INFO_WORLD, [](server::Answer& answer) {
+    const auto talk = answer.value.getOr(3).as<TalkDef>();
+    ASSERT_TRUE(talk);
+    talk->showCharaId = 99;
+  });
+  openWorld(game);
+  EXPECT_EQ(game.find("WorldScene/btn_smalltalk/chara").as<Image>()->texture()->name(), "ui0@clear");
+  game.tap("WorldScene/btn_smalltalk");
+  game.waitForText("Psst. The map hums when a room is recruiting.");
+}
+
 }  // namespace
 }  // namespace vyx
