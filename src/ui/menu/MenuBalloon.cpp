@@ -36,16 +36,16 @@ void MenuBalloon::update(const std::string& text) {
   background_->setWidth(width);
   background_->setHeight(height);
 
-  // Centred over the button's top edge, and grown from its middle.
+  // Centred over the button's top edge, which its first line straddles; more lines grow it downwards.
   const Point anchor(anchor_->x() - anchor_->pivotX() + anchor_->width() / 2, anchor_->y() - anchor_->pivotY());
   displaySprite->setPivotX(width / 2);
-  displaySprite->setPivotY(height);
+  displaySprite->setPivotY(height / 2);
   sprite_->setPivotX(width / 2);
   sprite_->setPivotY(height / 2);
   sprite_->setX(width / 2);
   sprite_->setY(height / 2);
   displaySprite->setX(anchor.x);
-  displaySprite->setY(anchor.y);
+  displaySprite->setY(anchor.y + (height - background.height) / 2);
   if (shown_) setVisible(true);
 }
 

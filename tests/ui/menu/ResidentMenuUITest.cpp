@@ -132,6 +132,23 @@ TEST_F(ResidentMenuUITest, TheShopBalloonKeepsItsTextUntilHiddenAndStaysHidden) 
   EXPECT_EQ(balloon->text(), "Sale");
 }
 
+TEST_F(ResidentMenuUITest, TheShopBalloonStraddlesTheShopButtonsTopAndGrowsDownwards) {
+  build(menu);
+  const auto bar = part("_LowerMenu");
+  const Rect shop = menu->getButton(Hub::BTN_SHOP)->getBounds(bar.get());
+  const auto box = [&bar] { return DisplayTreeUtil::get(*bar, "bg")->getBounds(bar.get()); };
+  menu->updateMenuBalloon(Hub::BTN_SHOP, "Sale");
+  const Rect line = box();
+  EXPECT_NEAR(line.center().x, shop.center().x, 1);
+  EXPECT_LT(line.y, shop.y);
+  EXPECT_GT(line.bottom(), shop.y);
+  menu->updateMenuBalloon(Hub::BTN_SHOP, "Sale\nof the week");
+  const Rect lines = box();
+  EXPECT_NEAR(lines.center().x, shop.center().x, 1);
+  EXPECT_NEAR(lines.y, line.y, 1);
+  EXPECT_GT(lines.bottom(), line.bottom() + 10);
+}
+
 TEST_F(ResidentMenuUITest, TheTutorialLocksTheButtonsThatItsProgressDoesNotAllowYet) {
   struct Case {
     int progress;
