@@ -66,6 +66,8 @@ Value challengeableStories(Server& server, const UserData& player, std::int32_t 
 /// is what the player keeps once it has been heard.
 constexpr std::int32_t SMALL_TALK = 1;
 constexpr std::int32_t SMALL_TALK_CAT = 6;
+/// The library's hall, where the cat naps.
+constexpr std::int32_t SMALL_TALK_HALL = 1;
 constexpr std::int32_t VOICE_GREETING = 1;
 constexpr std::int32_t VOICE_SIGH = 3;
 
@@ -73,6 +75,7 @@ Ref<TalkDef> smallTalk() {
   auto talk = make<TalkDef>();
   talk->speakerFrontId = SMALL_TALK_CAT;
   talk->showCharaId = SMALL_TALK_CAT;
+  talk->background = SMALL_TALK_HALL;
   talk->paragraph = make<TalkParagraphParam>();
   const std::pair<std::int32_t, std::string_view> lines[] = {
       {VOICE_GREETING, "Psst. The map hums when a room is recruiting."},

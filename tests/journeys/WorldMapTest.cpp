@@ -218,6 +218,7 @@ TEST(WorldMap, TheSmallTalksCharacterCallsUntilItsTalkHasBeenHeard) {
 
   game.tap("WorldScene/btn_smalltalk");
   game.waitForText("Psst. The map hums when a room is recruiting.");
+  game.shot("world-small-talk-lines");
   hearTalk(game);
   game.waitFor("WorldScene/btn_story");
   settle(game);
