@@ -13,7 +13,6 @@
 #include "sorv/display/ImageButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "ui/Chat.h"
-#include "ui/menu/PendingFeatures.h"
 #include "ui/options/MenuDialog.h"
 #include "ui/present/PresentBoxDialog.h"
 
@@ -29,7 +28,7 @@ constexpr const char* MENU_LOCK = "ResidentMenuUI";
 UpperPart::UpperPart(Ref<Sprite> display) : UIBase(std::move(display)) {
   const Sprite& bar = *displaySprite;
   presentButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_present"), bind(&UpperPart::openPresentBox));
-  chatButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_chat"), bindStatic(&PendingFeatures::openChat));
+  chatButton->setup(DisplayTreeUtil::get<ContainerButton>(bar, "btn_chat"), bindStatic([] { Chat::get().show(); }));
   Chat::get().addUpdateNoticeEventListener(bind([this](int total) { chatButton->refresh(total); }));
   menuButton_ = DisplayTreeUtil::get<ImageButton>(bar, "btn_menu");
   menuButton_->addEventListener(Event::TRIGGERED, bind([] {
