@@ -75,6 +75,12 @@ TEST(Mission, AQuestClearsTheChosenMissionWhoseRewardsReachTheBox) {
   game.waitFor("MissionListDialog");
   game.waitForText("Answer 20 questions");
   game.shot("mission-list");
+  // Each row's info button, beside its mark, previews its rewards.
+  game.tap("MissionListDialog/btn_info");
+  game.waitFor("MissionConfirmRewardDialog");
+  game.wait(1);
+  game.tap(Point(320, 1000));
+  game.waitUntilGone("MissionConfirmRewardDialog");
   game.tapText("Win a quest today");
   game.tap("MissionListDialog/btn_close");
   game.waitUntilGone("MissionListDialog");

@@ -19,6 +19,12 @@
 
 namespace vyx {
 
+namespace {
+
+constexpr double MARK_GAP = 8;
+
+}  // namespace
+
 /// A row of the list: a copy of the banner's layout without its change button.
 class MissionItemRenderer : public ItemRenderer {
 public:
@@ -29,8 +35,16 @@ protected:
     const auto sprite = dialog_.rowTemplate_->duplicateAll<Sprite>();
     item_ = make<MissionItem>(sprite);
     item_->changeButton()->removeFromParent();
-    // The row begins where its mission button does.
+    // The row begins where its mission button does. Its mark stands beside the plate, so that the info button, where
+    // the banner has it, stays free to be touched; a child of the row, it counts in the row's width.
     sprite->setX(-item_->missionButton()->x());
+    const Ref<ContainerButton> plate = item_->missionButton();
+    const Ref<DisplayObject> mark = item_->mark();
+    const Rect box = mark->getBounds(plate.get());
+    const Point pivot(mark->x() - box.x, mark->y() - box.y);
+    const double plateWidth = plate->width();
+    sprite->addChild(mark);
+    mark->setPosition(Point(plate->x() + plateWidth + MARK_GAP, plate->y() + box.y) + pivot);
     addChild(sprite);
     item_->mark()->setToggleGroup(dialog_.marks_);
     item_->mark()->setStopPropagation(true);
