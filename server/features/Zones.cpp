@@ -78,8 +78,8 @@ Ref<TalkDef> smallTalk() {
   talk->background = SMALL_TALK_HALL;
   talk->paragraph = make<TalkParagraphParam>();
   const std::pair<std::int32_t, std::string_view> lines[] = {
-      {VOICE_GREETING, "Psst. The map hums when a room is recruiting."},
-      {VOICE_SIGH, "Tap a lit zone and you can join the party inside. I would, but I nap."},
+      {VOICE_GREETING, "Psst. The Room No. entry counts the parties that want players."},
+      {VOICE_SIGH, "Tap a lit zone to find a room of your own. I would, but I nap."},
   };
   for (const auto& [voice, words] : lines) {
     auto sentence = make<TalkSentenceParam>();

@@ -210,6 +210,13 @@ void tourHome(Game& game, const std::function<void(const std::string&)>& shot) {
   game.tap("ResidentMenuUI/btn_change");
   game.waitFor("MissionListDialog/btn_close");
   shot("mission-list");
+  // A row's info button previews that mission's rewards until the next touch.
+  game.tap("MissionListDialog/btn_info");
+  game.waitFor("MissionConfirmRewardDialog");
+  settle(game);
+  shot("mission-rewards");
+  game.tap(Point(320, 1000));
+  game.waitUntilGone("MissionConfirmRewardDialog");
   game.tap("MissionListDialog/btn_close");
   game.waitUntilGone("MissionListDialog");
 }
@@ -259,6 +266,16 @@ void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot
   shot("ranking");
   game.tap("RankingDialog/closeButton");
   game.waitUntilGone("RankingDialog");
+  // The small talk, heard to its end.
+  game.tap("WorldScene/btn_smalltalk");
+  game.waitFor("TalkScene/arrow");
+  shot("small-talk");
+  while (game.find("TalkScene")) {
+    if (const auto arrow = game.find("TalkScene/arrow"); arrow && arrow->visible()) game.tap(Point(320, 1000));
+    game.wait(0.1);
+  }
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
   game.tap("WorldScene/area1");
   game.waitFor("MatchingScene/btn_makeParty");
   settle(game);

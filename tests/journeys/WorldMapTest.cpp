@@ -217,7 +217,7 @@ TEST(WorldMap, TheSmallTalksCharacterCallsUntilItsTalkHasBeenHeard) {
   game.shot("world-small-talk");
 
   game.tap("WorldScene/btn_smalltalk");
-  game.waitForText("Psst. The map hums when a room is recruiting.");
+  game.waitForText("Psst. The Room No. entry counts the parties that want players.");
   game.shot("world-small-talk-lines");
   hearTalk(game);
   game.waitFor("WorldScene/btn_story");
@@ -232,7 +232,7 @@ TEST(WorldMap, TheSmallTalksCharacterCallsUntilItsTalkHasBeenHeard) {
 
   // Heard once, it plays again at a tap and asks the server nothing.
   game.tap("WorldScene/btn_smalltalk");
-  game.waitForText("Psst. The map hums when a room is recruiting.");
+  game.waitForText("Psst. The Room No. entry counts the parties that want players.");
   hearTalk(game);
   game.waitFor("WorldScene/btn_story");
   EXPECT_EQ(game.server.count(Requests::GENERAL_SHOW_SMALLTALK), 1);
@@ -256,7 +256,7 @@ TEST(WorldMap, ASmallTalkOfACharacterWithoutAPictureStillOpensTheMap) {
   openWorld(game);
   EXPECT_EQ(game.find("WorldScene/btn_smalltalk/chara").as<Image>()->texture()->name(), "ui0@clear");
   game.tap("WorldScene/btn_smalltalk");
-  game.waitForText("Psst. The map hums when a room is recruiting.");
+  game.waitForText("Psst. The Room No. entry counts the parties that want players.");
 }
 
 }  // namespace
