@@ -8,6 +8,7 @@
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
 #include "sorv/text/ColorTextField.h"
+#include "ui/RankPanelUI.h"
 #include "ui/book/UnlockInfo.h"
 
 namespace vyx {
@@ -49,6 +50,7 @@ void MaterialExchangeUI::bindResult(const BuiltLayout& layout) {
   nextGoods_ = DisplayTreeUtil::get<Sprite>(*dialog_, "nextGoods");
   materialList_ = DisplayTreeUtil::get<Sprite>(*nextGoods_, "material_list");
   closeText_ = DisplayTreeUtil::get(*dialog_, "closeText");
+  rankFill_ = make<RankPanelUI>(rankPanel_, bind(&MaterialExchangeUI::onRankFilled), "status0@classicon");
   result_->setVisible(false);
 }
 
@@ -70,12 +72,7 @@ void MaterialExchangeUI::showResult() {
   DisplayTreeUtil::get<ColorTextField>(*points_, "before")->setText(std::to_string(newPoint_ - addedPoint_));
   DisplayTreeUtil::get<ColorTextField>(*points_, "after")->setText(std::to_string(newPoint_));
   DisplayTreeUtil::get<ColorTextField>(*points_, "point")->setText(std::to_string(addedPoint_));
-  DisplayTreeUtil::get<ColorTextField>(*rankPanel_, "getPoint")
-      ->setText(StringUtil::format(GameSetting::getUIText("exchange.rankPoints"),
-                                   StringUtil::getNumStringCommas(rankPoint_)));
-  DisplayTreeUtil::get<ColorTextField>(*rankPanel_, "rank")
-      ->setText(std::to_string(UserDataWrapper::jobPart().getRank(rank_.job)));
-
+  rankFill_->setup(nullptr, rankPoint_, rank_.job, rank_.lastRank, rank_.lastRankPointRate, rank_.wasMaxRank);
   for (const auto& row : rows_) row->removeFromParent(true);
   rows_.clear();
   const bool hasNext = nextMaterial_ && !nextMaterial_->materials.empty();
@@ -96,15 +93,27 @@ void MaterialExchangeUI::showResult() {
   result_->setVisible(true);
   TweenAnimator::startItself(dialog_, "show", true, bind([this] {
                                grow(points_, PHASE_UNLOCK_POINT, bind([this] {
-                                      grow(rankPanel_, PHASE_RANK_POINT, bind([this] {
-                                             grow(nextGoods_, PHASE_NEXT_GOODS, bind([this] {
-                                                    phase_ = PHASE_WAIT_CLOSE;
-                                                    closeText_->setVisible(true);
-                                                    waitForTouch(bind(&MaterialExchangeUI::onResultTouch));
-                                                  }));
-                                           }));
+                                      grow(rankPanel_, PHASE_RANK_POINT, bind(&MaterialExchangeUI::fillRank));
                                     }));
                              }));
+}
+
+/// A touch while the gauge fills completes it; one that comes later, before the close is offered, does nothing.
+void MaterialExchangeUI::fillRank() {
+  waitForTouch(bind([this] {
+    if (phase_ == PHASE_RANK_POINT) rankFill_->finish();
+  }));
+  rankFill_->start();
+}
+
+/// The panel reports once when it has filled, and again when finished after that.
+void MaterialExchangeUI::onRankFilled() {
+  if (phase_ != PHASE_RANK_POINT) return;
+  grow(nextGoods_, PHASE_NEXT_GOODS, bind([this] {
+         phase_ = PHASE_WAIT_CLOSE;
+         closeText_->setVisible(true);
+         waitForTouch(bind(&MaterialExchangeUI::onResultTouch));
+       }));
 }
 
 void MaterialExchangeUI::grow(const Ref<Sprite>& panel, int phase, const Action& then) {
@@ -113,6 +122,11 @@ void MaterialExchangeUI::grow(const Ref<Sprite>& panel, int phase, const Action&
     panel->setScale(1);
     then();
   }
+}
+
+void MaterialExchangeUI::onDispose() {
+  if (rankFill_) rankFill_->dispose();
+  GrantPresentation::onDispose();
 }
 
 void MaterialExchangeUI::onResultTouch() {
