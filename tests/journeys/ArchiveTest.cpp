@@ -14,6 +14,7 @@
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
 #include "ui/book/BookDetailDialog.h"
+#include "ui/book/MaterialExchangeUI.h"
 
 namespace vyx {
 namespace {
@@ -141,6 +142,39 @@ TEST(Archive, AHeldTileShowsItsPressAndNothingStale) {
   EXPECT_FALSE(game.find("BookDetailDialog"));
   Display::setSkipUnchangedFrames(true);
   Display::setPaintsFrames(false);
+}
+
+// After a trade the job's rank points fill a gauge. A touch completes it at once; a touch while the rank panel or the
+// next offer comes in does nothing; only the touch that the closing words ask for ends the presentation.
+TEST(Archive, ATouchCompletesTheRankGaugeOfATradeAndNothingMore) {
+  using Exchange = MaterialExchangeUI;
+  constexpr Point ANYWHERE(320, 600);
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->materialItems = IntList(std::vector<std::int32_t>(40, 9));
+  game.server->accounts.save(player->uid, player);
+  logInAtHome(game);
+  game.tap("HomeScene/btn1");
+  game.tap("ArchiveListScene/list/book");
+  game.tap("BookDetailDialog/btn_use");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("MaterialExchangeUI/skit");
+  game.tap(ANYWHERE);
+  const auto exchange = Engine::getSceneFromStack<Exchange>();
+  game.waitUntil("the rank panel", [&exchange] { return exchange->phase() == Exchange::PHASE_RANK_POINT; });
+  game.tap(ANYWHERE);
+  game.wait(0.3);
+  // In place, and still filling: the gauge takes a second.
+  EXPECT_EQ(exchange->phase(), Exchange::PHASE_RANK_POINT);
+  game.tap(ANYWHERE);
+  EXPECT_EQ(exchange->phase(), Exchange::PHASE_NEXT_GOODS);
+  game.tap(ANYWHERE);
+  game.wait(0.5);
+  EXPECT_EQ(exchange->phase(), Exchange::PHASE_WAIT_CLOSE);
+  ASSERT_TRUE(game.find("MaterialExchangeUI/closeText"));
+  game.tap(ANYWHERE);
+  game.waitUntilGone("MaterialExchangeUI");
+  game.waitFor("BookDetailDialog/btn_back");
 }
 
 TEST(Items, ShowsOneKindAtATime) {
