@@ -13,7 +13,6 @@ ui.layout([
         ui.scroller('page0', [10, 60, 600, 790]),
         ui.scroller('page1', [10, 60, 600, 790]),
       ]),
-      ui.quad('swipearea', [10, 60, 600, 790], '#000000', 0) + ui.touchable,
       ui.group('pageIndicator', [width / 2 - 26, 862], [
         ui.image('dot0', [0, 0], 'deck0@pageIndicator0'),
         ui.image('dot1', [36, 0], 'deck0@pageIndicator0'),
