@@ -130,11 +130,12 @@ void MaterialExchangeUI::onDispose() {
 }
 
 void MaterialExchangeUI::onResultTouch() {
-  TweenAnimator::startItself(dialog_, "hide", false, bind([this] {
-                               result_->setVisible(false);
-                               dialog_->setScale(1);
-                               closeResult();
-                             }));
+  const auto close = [this] {
+    result_->setVisible(false);
+    dialog_->setScale(1);
+    closeResult();
+  };
+  if (!TweenAnimator::startItself(dialog_, "hide", false, bind(close))) close();
 }
 
 }  // namespace vyx
