@@ -30,6 +30,7 @@ using Requests = VyxServletConstants;
 constexpr double SHOW_DELAY = 0.2;
 constexpr double ROW_GAP = 4;
 constexpr double PAGE_MARGIN = 10;
+constexpr double PAGE_SECONDS = 0.5;
 constexpr std::uint32_t DOT = 0x6C7680;
 constexpr std::uint32_t CHOSEN_DOT = 0x80FF00;
 
@@ -119,7 +120,13 @@ void AbilitySkillConfirmDialog::bindLayout(const BuiltLayout& layout) {
   layout.get("btn_back")->addEventListener(Event::TRIGGERED, bind(&AbilitySkillConfirmDialog::close));
   title_ = layout.get<ColorTextField>("title_text");
   title_->setText(GameSetting::getUIText("abilityandskill.dialog.title_skill"));
-  pages_ = layout.get<Sprite>("list");
+  pages_ = layout.get<ScrollContainer>("list");
+  pages_->setSnapToPages(true);
+  pages_->setHasElasticEdges(false);
+  pages_->setHorizontalScrollPolicy(ScrollPolicy::Off);
+  pages_->setVerticalScrollPolicy(ScrollPolicy::Off);
+  pages_->setScrollBarDisplayMode(ScrollBarDisplayMode::None);
+  pages_->addEventListener(Scroller::SCROLL_START, bind([this] { callout_->close(); }));
   skillPage_ = layout.get<ScrollContainer>("page0");
   abilityPage_ = layout.get<ScrollContainer>("page1");
   const auto indicator = layout.get<Sprite>("pageIndicator");
@@ -132,6 +139,7 @@ void AbilitySkillConfirmDialog::bindLayout(const BuiltLayout& layout) {
   buildSkillRows();
   buildAbilityRows();
   changePage(currentState_);
+  pages_->scrollToPageIndex(currentState_, 0, 0);
   root_->setVisible(false);
   addChild(root_);
 }
@@ -187,13 +195,17 @@ void AbilitySkillConfirmDialog::buildAbilityRows() {
 }
 
 void AbilitySkillConfirmDialog::changePage(int page) {
+  // The page shown has the full dot, the other the smaller one.
   for (std::size_t i = 0; i < pageDots_.size(); ++i) {
-    if (auto* dot = dynamic_cast<Image*>(pageDots_[i].get()))
-      dot->setColor(static_cast<int>(i) == page ? CHOSEN_DOT : DOT);
+    const Ref<Image> dot = pageDots_[i].as<Image>();
+    if (!dot) continue;
+    const bool chosen = static_cast<int>(i) == page;
+    dot->setColor(chosen ? CHOSEN_DOT : DOT);
+    TextureCollector::loadTexture(chosen ? "deck0@pageIndicator0" : "deck0@pageIndicator1",
+                                  bind([dot](const Ref<Texture>& texture) { dot->setTexture(texture); }));
   }
   callout_->close();
-  skillPage_->setVisible(page == STATE_SKILL);
-  abilityPage_->setVisible(page == STATE_ABILITY);
+  pages_->scrollToPageIndex(page, 0, PAGE_SECONDS);
   if (page == currentState_) return;
   currentState_ = page;
   title_->setText(GameSetting::getUIText(page == STATE_SKILL ? "abilityandskill.dialog.title_skill"

@@ -59,7 +59,7 @@ private:
   Ref<BuiltLayout> skillRow_;
   Ref<Sprite> root_;
   Ref<ColorTextField> title_;
-  Ref<Sprite> pages_;
+  Ref<ScrollContainer> pages_;
   Ref<ScrollContainer> skillPage_;
   Ref<ScrollContainer> abilityPage_;
   std::vector<Ref<DisplayObject>> pageDots_;
