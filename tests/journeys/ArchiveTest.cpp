@@ -174,7 +174,12 @@ TEST(Archive, ATouchCompletesTheRankGaugeOfATradeAndNothingMore) {
   ASSERT_TRUE(game.find("MaterialExchangeUI/closeText"));
   game.tap(ANYWHERE);
   game.waitUntilGone("MaterialExchangeUI");
-  game.waitFor("BookDetailDialog/btn_back");
+  // The story tab tells the book's own story.
+  game.tap("BookDetailDialog/tab_info");
+  const auto detail = Engine::getSceneFromStack<BookDetailDialog>();
+  const Ref<BookData> book = UserDataWrapper::wrapper().getBook(detail->shownKey());
+  game.waitForText(GameSetting::getBook(book->bookId)->comment);
+  game.shot("book-story");
 }
 
 TEST(Items, ShowsOneKindAtATime) {

@@ -39,7 +39,10 @@ BookInfoTabs::BookInfoTabs(const Ref<Sprite>& sprite, const Ref<BuiltLayout>& ro
   abilityList_ = DisplayTreeUtil::get<ScrollContainer>(*sprite, "list");
   setupAbilityList();
   noAbility_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "abilityInfo");
-  story_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "info");
+  storyScroll_ = DisplayTreeUtil::get<ScrollContainer>(*sprite, "scrollContainer");
+  storyScroll_->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
+  story_ = DisplayTreeUtil::get<ColorTextField>(*storyScroll_, "info");
+  story_->setAutoSize(TextAutoSize::Vertical);
 }
 
 /// Two tiles a row, each row's content centred in its tile; a scroll closes the open callout.
@@ -144,8 +147,10 @@ void BookInfoTabs::updateAbilities() {
   abilityList_->readjustLayout();
 }
 
+/// The story grows with its text, and the scroller measures it again.
 void BookInfoTabs::showStory() {
   story_->setText(def_ ? def_->comment : "");
+  storyScroll_->readjustLayout();
 }
 
 RecordList<AbilityParam> BookInfoTabs::getActivateAbilites(const RecordList<AbilityParam>& abilities) {

@@ -57,6 +57,7 @@ private:
   Ref<ColorTextField> skillCondition_;
   Ref<ScrollContainer> abilityList_;
   Ref<ColorTextField> noAbility_;
+  Ref<ScrollContainer> storyScroll_;
   Ref<ColorTextField> story_;
   Ref<BuiltLayout> row_;
   Ref<BookAbilityCallout> callout_;
