@@ -5,8 +5,8 @@
 #include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
-#include "layout/TextureCollector.h"
 #include "layout/SpriteExtractor.h"
+#include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
 #include "net/HttpConnector.h"
 #include "platform/controls/scroll/ScrollContainer.h"
@@ -80,10 +80,9 @@ void AbilitySkillConfirmDialog::setupProgress(const ProgressCallback& onProgress
                              bind([this](const Ref<BuiltLayout>& layout) { skillRow_ = layout; }));
   requestAbilities(prepare_);
   for (std::size_t type = 0; type < statusEffectTextures_.size(); ++type) {
-    TextureCollector::loadTextureForTask(prepare_, "statusEffect0@image" + std::to_string(type),
-                                         bind([this, type](const Ref<Texture>& texture) {
-                                           statusEffectTextures_[type] = texture;
-                                         }));
+    TextureCollector::loadTextureForTask(
+        prepare_, "statusEffect0@image" + std::to_string(type),
+        bind([this, type](const Ref<Texture>& texture) { statusEffectTextures_[type] = texture; }));
   }
   Engine::setupLayoutForTask(queue, "_AbilityListCallout", bind([this](const Ref<BuiltLayout>& layout) {
                                callout_ = make<AbilityCalculatdInfoCallout>(layout->root());

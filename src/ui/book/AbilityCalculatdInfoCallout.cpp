@@ -33,9 +33,7 @@ AbilityCalculatdInfoCallout::AbilityCalculatdInfoCallout(Ref<Sprite> sprite) : U
   for (std::size_t i = 0; i < arrows_.size(); ++i) {
     arrows_[i] = make<Image>();
     TextureCollector::loadTexture("deck0@mat_abilityInfo_arrow" + std::to_string(i),
-                                  bind([this, i](const Ref<Texture>& texture) {
-                                    arrows_[i]->setTexture(texture);
-                                  }));
+                                  bind([this, i](const Ref<Texture>& texture) { arrows_[i]->setTexture(texture); }));
   }
 }
 

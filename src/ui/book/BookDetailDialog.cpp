@@ -329,7 +329,8 @@ void BookDetailDialog::processZoomOutBook() {
   quad_->setAlpha(BACK_ALPHA);
   TweenAnimator::startItself(upper_, "appear", true);
   TweenAnimator::startItselfWithoutFinish(lower_, "appear", true);
-  for (const auto& [part, arrow] : {std::pair(arrowLeftSprite_, arrowLeft_), std::pair(arrowRightSprite_, arrowRight_)}) {
+  for (const auto& [part, arrow] :
+       {std::pair(arrowLeftSprite_, arrowLeft_), std::pair(arrowRightSprite_, arrowRight_)}) {
     TweenAnimator::startItself(part, "appear", true,
                                bind([arrow] { TweenAnimator::startItself(arrow, "loop", true); }));
   }
