@@ -40,8 +40,9 @@ void MaterialExchangeUI::setData(const BookSkeleton& skeletonData, const RecordL
 
 void MaterialExchangeUI::bindResult(const BuiltLayout& layout) {
   for (int i = 0; i < SLOTS; ++i) {
-    skitMaterials_[i] =
-        DisplayTreeUtil::get<Image>(*DisplayTreeUtil::get(*skit, "material" + std::to_string(i)), "item");
+    const auto slot = DisplayTreeUtil::get(*skit, "material" + std::to_string(i));
+    skitMaterials_[i] = DisplayTreeUtil::get<Image>(*slot, "item");
+    skitSlotX_[i] = slot->x();
   }
   result_ = layout.get<Sprite>("result");
   dialog_ = DisplayTreeUtil::get<Sprite>(*result_, "sprite");
@@ -59,11 +60,16 @@ void MaterialExchangeUI::transitionOpenFinished() {
   GrantPresentation::transitionOpenFinished();
 }
 
+/// The materials handed in, centred under the figure however many they are.
 void MaterialExchangeUI::fillSkitMaterials() {
+  const int shown = std::min(SLOTS, static_cast<int>(consumed_.size()));
+  const double step = skitSlotX_[1] - skitSlotX_[0];
+  const double middle = skitSlotX_[1];
   for (int i = 0; i < SLOTS; ++i) {
     const Ref<MaterialAmountData> material = consumed_.getOr(i);
     const Ref<DisplayObject> slot = skitMaterials_[i]->parent();
     slot->setVisible(static_cast<bool>(material));
+    slot->setX(middle + (i - (shown - 1) / 2.0) * step);
     if (material) loadInto(skitMaterials_[i], "material0@item" + std::to_string(material->materialId));
   }
 }

@@ -59,6 +59,8 @@ private:
   int phase_ = PHASE_UNLOCK_POINT;
   Ref<BuiltLayout> itemLayout_;
   std::array<Ref<Image>, 3> skitMaterials_;
+  /// Where the layout puts the three slots.
+  std::array<double, 3> skitSlotX_{};
   Ref<Sprite> result_;
   Ref<Sprite> dialog_;
   Ref<Sprite> points_;
