@@ -74,6 +74,8 @@ TEST(Archive, KeepsThePlayersOrderAcrossARestart) {
   // A tap opens the detail, which pages through the books as they are listed.
   game.tap("ArchiveListScene/list/book");
   game.waitFor("BookDetailDialog/btn_arrowRight");
+  // Without the materials of its offer, the trade button is grey.
+  game.shot("book-detail-without-materials");
   const auto detail = Engine::getSceneFromStack<BookDetailDialog>();
   const std::int32_t first = detail->shownKey();
   const auto at = std::ranges::find(books, first, &BookData::uniqueKey) - books.begin();
