@@ -11,6 +11,7 @@
 #include "scene/archive/ArchiveListScene.h"
 #include "scene/archive/ItemListScene.h"
 #include "server/Players.h"
+#include "sorv/display/ToggleButton.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
 #include "ui/book/BookDetailDialog.h"
@@ -182,6 +183,39 @@ TEST(Archive, ATouchCompletesTheRankGaugeOfATradeAndNothingMore) {
   const Ref<BookData> book = UserDataWrapper::wrapper().getBook(detail->shownKey());
   game.waitForText(GameSetting::getBook(book->bookId)->comment);
   game.shot("book-story");
+}
+
+// The lock of a book follows the server's answer to a tap; a book that the server locked shows locked, and cannot be
+// unlocked by the player.
+TEST(Archive, TheLockFollowsTheServerAndALockOfTheServerStays) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.tap("HomeScene/btn1");
+  game.tap("ArchiveListScene/list/book");
+  const auto lock = game.waitFor("BookDetailDialog/btn_toggle_lock").as<ToggleButton>();
+  const auto detail = Engine::getSceneFromStack<BookDetailDialog>();
+  const std::int32_t key = detail->shownKey();
+  EXPECT_FALSE(lock->isSelected());
+  game.tap("BookDetailDialog/btn_toggle_lock");
+  game.waitUntil("the lock's answer",
+                 [key] { return UserDataWrapper::wrapper().getBook(key)->favorite == BookData::FAVORITE_ON; });
+  EXPECT_TRUE(lock->isSelected());
+  EXPECT_EQ(game.account()->bookMap.get(key)->favorite, BookData::FAVORITE_ON);
+
+  // The next book, locked by the server.
+  const auto& books = Engine::getSceneFromStack<ArchiveListScene>()->sortedBooks();
+  const auto at = std::ranges::find(books, key, &BookData::uniqueKey) - books.begin();
+  books[(at + 1) % books.size()]->favorite = BookData::FAVORITE_FORCE;
+  const auto turn = [&game](std::string_view arrow) {
+    game.tap(arrow);
+    game.waitUntil("the page change", [] { return !Engine::isLoadingShown(); });
+  };
+  turn("BookDetailDialog/btn_arrowRight");
+  EXPECT_TRUE(lock->isSelected());
+  EXPECT_FALSE(lock->isEnabled());
+  turn("BookDetailDialog/btn_arrowLeft");
+  EXPECT_TRUE(lock->isSelected());
+  EXPECT_TRUE(lock->isEnabled());
 }
 
 TEST(Items, ShowsOneKindAtATime) {
