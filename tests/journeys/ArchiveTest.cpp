@@ -216,6 +216,11 @@ TEST(Archive, TheLockFollowsTheServerAndALockOfTheServerStays) {
   turn("BookDetailDialog/btn_arrowLeft");
   EXPECT_TRUE(lock->isSelected());
   EXPECT_TRUE(lock->isEnabled());
+  // After two page changes the arrows still sway.
+  const auto arrow = game.waitFor("BookDetailDialog/btn_arrowLeft");
+  const double x = arrow->x();
+  game.wait(0.3);
+  EXPECT_NE(arrow->x(), x);
 }
 
 TEST(Items, ShowsOneKindAtATime) {

@@ -298,8 +298,11 @@ void BookDetailDialog::processSlideBookEvent(std::string_view direction) {
   }));
 }
 
+/// A sway already under way goes on undisturbed.
 void BookDetailDialog::startArrowLoops() {
-  for (const auto& arrow : {arrowLeft_, arrowRight_}) TweenAnimator::startItself(arrow, "loop", true);
+  for (const auto& arrow : {arrowLeft_, arrowRight_}) {
+    if (!TweenAnimator::isRunning(arrow, "loop")) TweenAnimator::startItself(arrow, "loop", true);
+  }
 }
 
 void BookDetailDialog::processZoomInBook() {
@@ -329,10 +332,8 @@ void BookDetailDialog::processZoomOutBook() {
   quad_->setAlpha(BACK_ALPHA);
   TweenAnimator::startItself(upper_, "appear", true);
   TweenAnimator::startItselfWithoutFinish(lower_, "appear", true);
-  for (const auto& [part, arrow] :
-       {std::pair(arrowLeftSprite_, arrowLeft_), std::pair(arrowRightSprite_, arrowRight_)}) {
-    TweenAnimator::startItself(part, "appear", true,
-                               bind([arrow] { TweenAnimator::startItself(arrow, "loop", true); }));
+  for (const auto& part : {arrowLeftSprite_, arrowRightSprite_}) {
+    TweenAnimator::startItself(part, "appear", true, bind(&BookDetailDialog::startArrowLoops));
   }
   character_->changeAnimation("center_rev", true);
   character_->appendAnimation(IDLE);
