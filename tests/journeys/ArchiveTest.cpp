@@ -12,6 +12,7 @@
 #include "scene/archive/ItemListScene.h"
 #include "server/Players.h"
 #include "sorv/display/ToggleButton.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
 #include "ui/book/BookDetailDialog.h"
@@ -221,6 +222,50 @@ TEST(Archive, TheLockFollowsTheServerAndALockOfTheServerStays) {
   const double x = arrow->x();
   game.wait(0.3);
   EXPECT_NE(arrow->x(), x);
+}
+
+// A level-cap step unlocked from the archive's detail: its result tells the cap before and after, and the list's count
+// of unlocked steps rises by one, as it does for an ability.
+TEST(Archive, ALevelCapUnlockShowsTheCapBeforeAndAfter) {
+  constexpr Point ANYWHERE(320, 600);
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->money = 5000;
+  for (const auto& [key, book] : player->bookMap) {
+    book->level = 20;
+    book->unlockPoint = 50;
+  }
+  game.server->accounts.save(player->uid, player);
+  logInAtHome(game);
+  game.tap("HomeScene/btn1");
+  game.tap("ArchiveListScene/list/book");
+  game.tap("BookDetailDialog/btn_unlocklist");
+  const auto count = game.waitFor("UnlockDialog/number").as<ColorTextField>();
+  const std::string before = count->text();
+  const auto detail = Engine::getSceneFromStack<BookDetailDialog>();
+  const Ref<BookData> book = UserDataWrapper::wrapper().getBook(detail->shownKey());
+  const std::int32_t cap = book->levelCap;
+
+  game.tap("UnlockDialog/btn_possible/toggle_btn");
+  game.tapText("Level cap");
+  game.tap("UnlockConfirmDialog/btn_unlock");
+  game.waitFor("UnlockResultUI/skit");
+  game.tap(ANYWHERE);
+  game.waitFor("UnlockResultUI/dialog/modify");
+  const auto text = [&game](std::string_view name) {
+    return game.find("UnlockResultUI/dialog/modify/" + std::string(name)).as<ColorTextField>()->text();
+  };
+  EXPECT_EQ(text("before"), "Lv 20/" + std::to_string(cap));
+  EXPECT_EQ(text("after"), "Lv 20/");
+  EXPECT_EQ(text("modifiedNum"), std::to_string(book->levelCap));
+  EXPECT_GT(book->levelCap, cap);
+  game.shot("unlock-result-level-cap");
+  // The list changes only once the result has gone.
+  EXPECT_EQ(count->text(), before);
+  game.tap(ANYWHERE);
+  game.waitUntilGone("UnlockResultUI");
+  EXPECT_EQ(count->text(), std::to_string(std::stoi(before) + 1));
+  EXPECT_EQ(game.account()->bookMap.get(book->uniqueKey)->levelCap, book->levelCap);
 }
 
 TEST(Items, ShowsOneKindAtATime) {
