@@ -72,7 +72,10 @@ void BookInfoTabs::changeTab(std::string_view id) {
   if (chosen == tabs_.end()) return Logger::error("no book tab named {}", id);
   for (const Tab& tab : tabs_) {
     const bool on = &tab == &*chosen;
-    TweenAnimator::startItself(tab.button, on ? "activate" : "deactivate");
+    // At rest a tab button is one picture.
+    const Ref<ContainerButton> button = tab.button;
+    TweenAnimator::startItself(button, on ? "activate" : "deactivate", false,
+                               bind([button] { button->enableDrawCache(true); }));
     tab.page->setVisible(on);
   }
   if (id == ARCHIVE) showStory();
