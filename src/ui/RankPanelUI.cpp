@@ -25,8 +25,8 @@ std::string replaceFirst(std::string text, std::string_view placeholder, std::st
 
 }  // namespace
 
-RankPanelUI::RankPanelUI(Ref<Sprite> display, Action callback)
-    : UIBase(std::move(display)), callback(std::move(callback)) {
+RankPanelUI::RankPanelUI(Ref<Sprite> display, Action callback, std::string iconPrefix)
+    : UIBase(std::move(display)), callback(std::move(callback)), iconPrefix(std::move(iconPrefix)) {
   const Sprite& root = *displaySprite;
   getPoint = DisplayTreeUtil::get<ColorTextField>(root, "getPoint");
   classIcon = DisplayTreeUtil::get<Image>(root, "classIcon");
@@ -50,7 +50,7 @@ void RankPanelUI::setup(const Ref<TaskQueue>& queue, std::int32_t rankPoint, std
   getRankPointRate = (jobs.getRank(job) - lastRank) + (jobs.getRankPointRate(job) - lastRankPointRate);
   restRankPointRate = getRankPointRate;
   getPoint->setText(replaceFirst(GameSetting::getUIText("add.mark"), "%1", StringUtil::getNumStringCommas(rankPoint)));
-  const std::string icon = "result0@classicon" + std::to_string(job);
+  const std::string icon = iconPrefix + std::to_string(job);
   const auto setIcon = bind([this](const Ref<Texture>& texture) {
     if (texture) classIcon->setTexture(texture);
   });

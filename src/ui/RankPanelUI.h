@@ -15,7 +15,8 @@ class RankPanelUI : public UIBase {
 public:
   static constexpr double RANKPOINT_GAUGE_ANIMATION_TIME = 1000;
 
-  RankPanelUI(Ref<Sprite> display, Action callback);
+  /// `iconPrefix` names the job icons, the job's number following it.
+  RankPanelUI(Ref<Sprite> display, Action callback, std::string iconPrefix = "result0@classicon");
 
   /// After the player's model holds the new rank and points. The icon loads as a task of `queue` when there is one.
   void setup(const Ref<TaskQueue>& queue, std::int32_t rankPoint, std::int32_t job, std::int32_t lastRank,
@@ -42,6 +43,7 @@ private:
   Ref<GeneralGauge> gauge;
   Ref<DisplayObject> textRankup;
   Action callback;
+  std::string iconPrefix;
   std::int32_t job = 0;
   std::int32_t lastRank = 0;
   std::int32_t rank = 0;

@@ -11,9 +11,12 @@
 #include "scene/archive/ArchiveListScene.h"
 #include "scene/archive/ItemListScene.h"
 #include "server/Players.h"
+#include "sorv/display/ToggleButton.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
 #include "ui/book/BookDetailDialog.h"
+#include "ui/book/MaterialExchangeUI.h"
 
 namespace vyx {
 namespace {
@@ -73,6 +76,8 @@ TEST(Archive, KeepsThePlayersOrderAcrossARestart) {
   // A tap opens the detail, which pages through the books as they are listed.
   game.tap("ArchiveListScene/list/book");
   game.waitFor("BookDetailDialog/btn_arrowRight");
+  // Without the materials of its offer, the trade button is grey.
+  game.shot("book-detail-without-materials");
   const auto detail = Engine::getSceneFromStack<BookDetailDialog>();
   const std::int32_t first = detail->shownKey();
   const auto at = std::ranges::find(books, first, &BookData::uniqueKey) - books.begin();
@@ -141,6 +146,126 @@ TEST(Archive, AHeldTileShowsItsPressAndNothingStale) {
   EXPECT_FALSE(game.find("BookDetailDialog"));
   Display::setSkipUnchangedFrames(true);
   Display::setPaintsFrames(false);
+}
+
+// After a trade the job's rank points fill a gauge. A touch completes it at once; a touch while the rank panel or the
+// next offer comes in does nothing; only the touch that the closing words ask for ends the presentation.
+TEST(Archive, ATouchCompletesTheRankGaugeOfATradeAndNothingMore) {
+  using Exchange = MaterialExchangeUI;
+  constexpr Point ANYWHERE(320, 600);
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->materialItems = IntList(std::vector<std::int32_t>(40, 9));
+  game.server->accounts.save(player->uid, player);
+  logInAtHome(game);
+  game.tap("HomeScene/btn1");
+  game.tap("ArchiveListScene/list/book");
+  game.tap("BookDetailDialog/btn_use");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("MaterialExchangeUI/skit");
+  game.tap(ANYWHERE);
+  const auto exchange = Engine::getSceneFromStack<Exchange>();
+  game.waitUntil("the rank panel", [&exchange] { return exchange->phase() == Exchange::PHASE_RANK_POINT; });
+  game.tap(ANYWHERE);
+  game.wait(0.3);
+  // In place, and still filling: the gauge takes a second.
+  EXPECT_EQ(exchange->phase(), Exchange::PHASE_RANK_POINT);
+  game.tap(ANYWHERE);
+  EXPECT_EQ(exchange->phase(), Exchange::PHASE_NEXT_GOODS);
+  game.tap(ANYWHERE);
+  game.wait(0.5);
+  EXPECT_EQ(exchange->phase(), Exchange::PHASE_WAIT_CLOSE);
+  ASSERT_TRUE(game.find("MaterialExchangeUI/closeText"));
+  game.tap(ANYWHERE);
+  game.waitUntilGone("MaterialExchangeUI");
+  // The story tab tells the book's own story.
+  game.tap("BookDetailDialog/tab_info");
+  const auto detail = Engine::getSceneFromStack<BookDetailDialog>();
+  const Ref<BookData> book = UserDataWrapper::wrapper().getBook(detail->shownKey());
+  game.waitForText(GameSetting::getBook(book->bookId)->comment);
+  game.shot("book-story");
+}
+
+// The lock of a book follows the server's answer to a tap; a book that the server locked shows locked, and cannot be
+// unlocked by the player.
+TEST(Archive, TheLockFollowsTheServerAndALockOfTheServerStays) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.tap("HomeScene/btn1");
+  game.tap("ArchiveListScene/list/book");
+  const auto lock = game.waitFor("BookDetailDialog/btn_toggle_lock").as<ToggleButton>();
+  const auto detail = Engine::getSceneFromStack<BookDetailDialog>();
+  const std::int32_t key = detail->shownKey();
+  EXPECT_FALSE(lock->isSelected());
+  game.tap("BookDetailDialog/btn_toggle_lock");
+  game.waitUntil("the lock's answer",
+                 [key] { return UserDataWrapper::wrapper().getBook(key)->favorite == BookData::FAVORITE_ON; });
+  EXPECT_TRUE(lock->isSelected());
+  EXPECT_EQ(game.account()->bookMap.get(key)->favorite, BookData::FAVORITE_ON);
+
+  // The next book, locked by the server.
+  const auto& books = Engine::getSceneFromStack<ArchiveListScene>()->sortedBooks();
+  const auto at = std::ranges::find(books, key, &BookData::uniqueKey) - books.begin();
+  books[(at + 1) % books.size()]->favorite = BookData::FAVORITE_FORCE;
+  const auto turn = [&game](std::string_view arrow) {
+    game.tap(arrow);
+    game.waitUntil("the page change", [] { return !Engine::isLoadingShown(); });
+  };
+  turn("BookDetailDialog/btn_arrowRight");
+  EXPECT_TRUE(lock->isSelected());
+  EXPECT_FALSE(lock->isEnabled());
+  turn("BookDetailDialog/btn_arrowLeft");
+  EXPECT_TRUE(lock->isSelected());
+  EXPECT_TRUE(lock->isEnabled());
+  // After two page changes the arrows still sway.
+  const auto arrow = game.waitFor("BookDetailDialog/btn_arrowLeft");
+  const double x = arrow->x();
+  game.wait(0.3);
+  EXPECT_NE(arrow->x(), x);
+}
+
+// A level-cap step unlocked from the archive's detail: its result tells the cap before and after, and the list's count
+// of unlocked steps rises by one, as it does for an ability.
+TEST(Archive, ALevelCapUnlockShowsTheCapBeforeAndAfter) {
+  constexpr Point ANYWHERE(320, 600);
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->money = 5000;
+  for (const auto& [key, book] : player->bookMap) {
+    book->level = 20;
+    book->unlockPoint = 50;
+  }
+  game.server->accounts.save(player->uid, player);
+  logInAtHome(game);
+  game.tap("HomeScene/btn1");
+  game.tap("ArchiveListScene/list/book");
+  game.tap("BookDetailDialog/btn_unlocklist");
+  const auto count = game.waitFor("UnlockDialog/number").as<ColorTextField>();
+  const std::string before = count->text();
+  const auto detail = Engine::getSceneFromStack<BookDetailDialog>();
+  const Ref<BookData> book = UserDataWrapper::wrapper().getBook(detail->shownKey());
+  const std::int32_t cap = book->levelCap;
+
+  game.tap("UnlockDialog/btn_possible/toggle_btn");
+  game.tapText("Level cap");
+  game.tap("UnlockConfirmDialog/btn_unlock");
+  game.waitFor("UnlockResultUI/skit");
+  game.tap(ANYWHERE);
+  game.waitFor("UnlockResultUI/dialog/modify");
+  const auto text = [&game](std::string_view name) {
+    return game.find("UnlockResultUI/dialog/modify/" + std::string(name)).as<ColorTextField>()->text();
+  };
+  EXPECT_EQ(text("before"), "Lv 20/" + std::to_string(cap));
+  EXPECT_EQ(text("after"), "Lv 20/");
+  EXPECT_EQ(text("modifiedNum"), std::to_string(book->levelCap));
+  EXPECT_GT(book->levelCap, cap);
+  game.shot("unlock-result-level-cap");
+  // The list changes only once the result has gone.
+  EXPECT_EQ(count->text(), before);
+  game.tap(ANYWHERE);
+  game.waitUntilGone("UnlockResultUI");
+  EXPECT_EQ(count->text(), std::to_string(std::stoi(before) + 1));
+  EXPECT_EQ(game.account()->bookMap.get(book->uniqueKey)->levelCap, book->levelCap);
 }
 
 TEST(Items, ShowsOneKindAtATime) {

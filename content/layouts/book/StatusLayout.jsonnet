@@ -84,7 +84,7 @@ ui.layout([
         ui.label('skillcondition', [20, 136, 568, 32], '', theme.size.caption, theme.muted, 'left'),
       ]),
       ui.group('abilityTab', [0, 78], [
-        ui.group('list', [0, 0]),
+        ui.scroller('list', [0, 4, 608, 168]),
         ui.label('abilityInfo', [20, 60, 568, 56], '%ability.nothave', theme.size.body, theme.muted),
       ]) + ui.hidden,
       ui.group('archiveTab', [0, 78], [

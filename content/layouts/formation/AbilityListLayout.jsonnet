@@ -9,11 +9,11 @@ ui.layout([
   ui.group('sprite', [0, 0], [
     ui.dialog('', width, height, null, [
       ui.plaque(ui.centered(-32, 440, 68, width), '', 'title_text'),
-      ui.group('list', [0, 0], [
-        ui.scroller('page0', [10, 60, 600, 790]),
-        ui.scroller('page1', [10, 60, 600, 790]),
+      // The two pages side by side; the list turns between them, never the finger.
+      ui.scroller('list', [10, 60, 600, 790], [
+        ui.scroller('page0', [0, 0, 600, 790]),
+        ui.scroller('page1', [600, 0, 600, 790]),
       ]),
-      ui.quad('swipearea', [10, 60, 600, 790], '#000000', 0) + ui.touchable,
       ui.group('pageIndicator', [width / 2 - 26, 862], [
         ui.image('dot0', [0, 0], 'deck0@pageIndicator0'),
         ui.image('dot1', [36, 0], 'deck0@pageIndicator0'),

@@ -43,6 +43,7 @@ ui.layout([
     ]),
     ui.group('skillPowerSprite', [0, 0], []),
   ]),
-  ui.group('mismatch', [396, 8], [mark('0', 0, 'upgrade', theme.orange), mark('1', 44, 'cross-mark', theme.purple)]),
+  // Beside the category, clear of the skill points.
+  ui.group('mismatch', [330, 8], [mark('0', 0, 'upgrade', theme.orange), mark('1', 44, 'cross-mark', theme.purple)]),
   ui.quad('filterImage', [0, 0, width, height], theme.night, 0.45),
 ])

@@ -5,8 +5,8 @@
 #include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
-#include "layout/BookImageCreator.h"
 #include "layout/SpriteExtractor.h"
+#include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
 #include "net/HttpConnector.h"
 #include "platform/controls/scroll/ScrollContainer.h"
@@ -15,6 +15,7 @@
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/SkillRecords.h"
+#include "scene/formation/SkillItem.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundEffectConstants.h"
 #include "sound/SoundManager.h"
@@ -28,7 +29,8 @@ using Requests = VyxServletConstants;
 
 constexpr double SHOW_DELAY = 0.2;
 constexpr double ROW_GAP = 4;
-constexpr int MAIN_SLOTS = 3;
+constexpr double PAGE_MARGIN = 10;
+constexpr double PAGE_SECONDS = 0.5;
 constexpr std::uint32_t DOT = 0x6C7680;
 constexpr std::uint32_t CHOSEN_DOT = 0x80FF00;
 
@@ -74,9 +76,14 @@ void AbilitySkillConfirmDialog::setupProgress(const ProgressCallback& onProgress
   prepare_ = make<TaskQueue>();
   Engine::setupLayoutForTask(prepare_, "_AbilityListItem",
                              bind([this](const Ref<BuiltLayout>& layout) { abilityRow_ = layout; }));
-  Engine::setupLayoutForTask(prepare_, "_DeckSkillItem",
+  Engine::setupLayoutForTask(prepare_, "_SkillOption",
                              bind([this](const Ref<BuiltLayout>& layout) { skillRow_ = layout; }));
   requestAbilities(prepare_);
+  for (std::size_t type = 0; type < statusEffectTextures_.size(); ++type) {
+    TextureCollector::loadTextureForTask(
+        prepare_, "statusEffect0@image" + std::to_string(type),
+        bind([this, type](const Ref<Texture>& texture) { statusEffectTextures_[type] = texture; }));
+  }
   Engine::setupLayoutForTask(queue, "_AbilityListCallout", bind([this](const Ref<BuiltLayout>& layout) {
                                callout_ = make<AbilityCalculatdInfoCallout>(layout->root());
                              }));
@@ -112,53 +119,44 @@ void AbilitySkillConfirmDialog::bindLayout(const BuiltLayout& layout) {
   layout.get("btn_back")->addEventListener(Event::TRIGGERED, bind(&AbilitySkillConfirmDialog::close));
   title_ = layout.get<ColorTextField>("title_text");
   title_->setText(GameSetting::getUIText("abilityandskill.dialog.title_skill"));
-  pages_ = layout.get<Sprite>("list");
+  pages_ = layout.get<ScrollContainer>("list");
+  pages_->setSnapToPages(true);
+  pages_->setHasElasticEdges(false);
+  pages_->setHorizontalScrollPolicy(ScrollPolicy::Off);
+  pages_->setVerticalScrollPolicy(ScrollPolicy::Off);
+  pages_->setScrollBarDisplayMode(ScrollBarDisplayMode::None);
+  pages_->addEventListener(Scroller::SCROLL_START, bind([this] { callout_->close(); }));
   skillPage_ = layout.get<ScrollContainer>("page0");
   abilityPage_ = layout.get<ScrollContainer>("page1");
   const auto indicator = layout.get<Sprite>("pageIndicator");
   indicator->setTouchable(false);
   for (const char* dot : {"dot0", "dot1"}) pageDots_.push_back(DisplayTreeUtil::get(*indicator, dot));
-  swipe_ = make<SwipeGesture>(*layout.get("swipearea"));
+  // On the pages themselves, so that their rows still take taps.
+  swipe_ = make<SwipeGesture>(*pages_);
   swipe_->addEventListener(Gesture::RECOGNIZED,
                            bind([this] { changePage(swipe_->offsetX() > 0 ? STATE_SKILL : STATE_ABILITY); }));
   buildSkillRows();
   buildAbilityRows();
   changePage(currentState_);
+  pages_->scrollToPageIndex(currentState_, 0, 0);
   root_->setVisible(false);
   addChild(root_);
 }
 
 void AbilitySkillConfirmDialog::buildSkillRows() {
-  for (const auto& row : skillRows_) row->removeFromParent(true);
+  for (const auto& row : skillRows_) row->dispose();
   skillRows_.clear();
   const auto extractor = SpriteExtractor::forGross(skillRow_->object, skillRow_);
   double y = ROW_GAP;
   for (int slot = 0; slot < keys_.size(); ++slot) {
     const Ref<BookData> book = keys_[slot] >= 0 ? UserDataWrapper::wrapper().getBook(keys_[slot]) : nullptr;
-    const Ref<BookDef> def = book ? GameSetting::getBook(book->bookId) : nullptr;
-    if (!def) continue;
-    const Ref<SkillDef> skill = GameSetting::getSkill(def->skill);
-    const auto row = extractor->duplicateAll<Sprite>();
-    DisplayTreeUtil::get<ColorTextField>(*row, "skillName")
-        ->setText(skill ? ColorTextField::getPlainText(skill->name) : "");
-    DisplayTreeUtil::get<ColorTextField>(*row, "skillInfo")->setText(skill ? skill->comment : "");
-    DisplayTreeUtil::get<ColorTextField>(*row, "condition")->setText(skill ? BookInfoTabs::skillCondition(*skill) : "");
-    const bool sub = slot >= MAIN_SLOTS;
-    const bool shortage = sub && book->level < deckLevel_;
-    const bool mismatch = sub && !VyxUtil::checkSameJob(*book, job_);
-    const auto levelMark = DisplayTreeUtil::get(*row, "0");
-    const auto jobMark = DisplayTreeUtil::get(*row, "1");
-    levelMark->setVisible(shortage);
-    jobMark->setVisible(mismatch);
-    const char* place = shortage && mismatch ? "pos1" : "pos0";
-    if (shortage) TweenAnimator::startItself(levelMark, place, true);
-    if (mismatch) TweenAnimator::startItself(jobMark, place, true);
-    const auto icon = DisplayTreeUtil::get<Image>(*row, "icon");
-    BookImageCreator::createIconFromAtlas(def,
-                                          bind([icon](const Ref<Texture>& texture) { icon->setTexture(texture); }));
-    row->setY(y);
-    y += row->height() + ROW_GAP;
-    skillPage_->addChild(row);
+    if (!book || !GameSetting::getBook(book->bookId)) continue;
+    const auto row = make<SkillItem>(extractor->duplicateAll<Sprite>(), statusEffectTextures_);
+    row->update(book, slot, deckLevel_, job_);
+    const Ref<Sprite> display = row->getDisplaySprite();
+    display->setPosition((skillPage_->width() - display->width()) / 2, y);
+    y += display->height() + ROW_GAP;
+    skillPage_->addChild(display);
     skillRows_.push_back(row);
   }
   skillPage_->readjustLayout();
@@ -177,9 +175,14 @@ void AbilitySkillConfirmDialog::buildAbilityRows() {
     const auto power = static_cast<std::int32_t>(calculatePower(*info));
     DisplayTreeUtil::get<ColorTextField>(*row, "num")
         ->setText(VyxUtil::getAbilityPowerText(info->ability->type, power));
+    // Two to a line, shrunk where two would not fit within the page's margins.
     const Rect size = row->getBounds(row.get());
+    const double scale = std::min(1.0, (abilityPage_->width() - 2 * PAGE_MARGIN - ROW_GAP) / (2 * size.width));
+    const double left = (abilityPage_->width() - 2 * size.width * scale - ROW_GAP) / 2;
     const int placed = static_cast<int>(abilityRows_.size());
-    row->setPosition((placed % 2) * (size.width + ROW_GAP), ROW_GAP + (placed / 2) * (size.height + ROW_GAP));
+    row->setScale(scale);
+    row->setPosition(left + (placed % 2) * (size.width * scale + ROW_GAP),
+                     ROW_GAP + (placed / 2) * (size.height * scale + ROW_GAP));
     const Weak<Sprite> anchor = row;
     DisplayTreeUtil::get(*row, "button")->addEventListener(Event::TRIGGERED, bind([this, anchor, i] {
                                                              callout_->show(anchor.lock(), abilityInfoArray_, i);
@@ -191,13 +194,17 @@ void AbilitySkillConfirmDialog::buildAbilityRows() {
 }
 
 void AbilitySkillConfirmDialog::changePage(int page) {
+  // The page shown has the full dot, the other the smaller one.
   for (std::size_t i = 0; i < pageDots_.size(); ++i) {
-    if (auto* dot = dynamic_cast<Image*>(pageDots_[i].get()))
-      dot->setColor(static_cast<int>(i) == page ? CHOSEN_DOT : DOT);
+    const Ref<Image> dot = pageDots_[i].as<Image>();
+    if (!dot) continue;
+    const bool chosen = static_cast<int>(i) == page;
+    dot->setColor(chosen ? CHOSEN_DOT : DOT);
+    TextureCollector::loadTexture(chosen ? "deck0@pageIndicator0" : "deck0@pageIndicator1",
+                                  bind([dot](const Ref<Texture>& texture) { dot->setTexture(texture); }));
   }
   callout_->close();
-  skillPage_->setVisible(page == STATE_SKILL);
-  abilityPage_->setVisible(page == STATE_ABILITY);
+  pages_->scrollToPageIndex(page, 0, PAGE_SECONDS);
   if (page == currentState_) return;
   currentState_ = page;
   title_->setText(GameSetting::getUIText(page == STATE_SKILL ? "abilityandskill.dialog.title_skill"
@@ -222,7 +229,7 @@ void AbilitySkillConfirmDialog::close() {
 }
 
 void AbilitySkillConfirmDialog::onDispose() {
-  for (const auto& row : skillRows_) row->removeFromParent(true);
+  for (const auto& row : skillRows_) row->dispose();
   for (const auto& row : abilityRows_) row->removeFromParent(true);
   if (callout_) callout_->dispose();
   if (swipe_) swipe_->dispose();

@@ -5,12 +5,14 @@
 #include "engine/BaseScene.h"
 #include "layout/BuiltLayout.h"
 #include "protocol/Value.h"
+#include "ui/battle/SkillEffectInfoUI.h"
 
 namespace vyx {
 
 class AbilityCalculatdInfoCallout;
 class ColorTextField;
 class ScrollContainer;
+class SkillItem;
 class SwipeGesture;
 
 /// The skills of a deck's books and the deck's total abilities, on two pages that a swipe turns. Kept and reused by
@@ -30,6 +32,7 @@ public:
   static double calculatePower(const struct AbilityInfo& info);
   int currentState() const { return currentState_; }
   int numAbilityRows() const { return static_cast<int>(abilityRows_.size()); }
+  int numSkillRows() const { return static_cast<int>(skillRows_.size()); }
 
 protected:
   void setupProgress(const ProgressCallback& onProgress) override;
@@ -56,11 +59,12 @@ private:
   Ref<BuiltLayout> skillRow_;
   Ref<Sprite> root_;
   Ref<ColorTextField> title_;
-  Ref<Sprite> pages_;
+  Ref<ScrollContainer> pages_;
   Ref<ScrollContainer> skillPage_;
   Ref<ScrollContainer> abilityPage_;
   std::vector<Ref<DisplayObject>> pageDots_;
-  std::vector<Ref<Sprite>> skillRows_;
+  std::vector<Ref<SkillItem>> skillRows_;
+  SkillEffectInfoUI::Textures statusEffectTextures_;
   std::vector<Ref<Sprite>> abilityRows_;
   Ref<AbilityCalculatdInfoCallout> callout_;
   Ref<SwipeGesture> swipe_;

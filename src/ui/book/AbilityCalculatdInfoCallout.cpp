@@ -15,6 +15,7 @@ namespace vyx {
 namespace {
 
 constexpr std::size_t NAME_LIMIT = 10;
+constexpr double ARROW_GAP = -3;
 
 std::string shortBookName(const std::string& name) {
   if (utf::length16(name) <= NAME_LIMIT) return name;
@@ -29,6 +30,11 @@ AbilityCalculatdInfoCallout::AbilityCalculatdInfoCallout(Ref<Sprite> sprite) : U
   info_ = DisplayTreeUtil::get<ColorTextField>(*displaySprite, "info");
   list_ = DisplayTreeUtil::get<Sprite>(*displaySprite, "list");
   Engine::setupLayout("_AbilityListItem3", bind([this](const Ref<BuiltLayout>& layout) { rowLayout_ = layout; }));
+  for (std::size_t i = 0; i < arrows_.size(); ++i) {
+    arrows_[i] = make<Image>();
+    TextureCollector::loadTexture("deck0@mat_abilityInfo_arrow" + std::to_string(i),
+                                  bind([this, i](const Ref<Texture>& texture) { arrows_[i]->setTexture(texture); }));
+  }
 }
 
 std::string AbilityCalculatdInfoCallout::ratioText(int position) {
@@ -63,6 +69,9 @@ void AbilityCalculatdInfoCallout::show(const Ref<DisplayObject>& base, const Val
     callout_->disposeContent = false;
     callout_->disposeOnSelfClose = false;
     callout_->addEventListener(Event::CLOSE, bind([this] { currentIndex_ = -1; }));
+    // Over the content's edge, which they overlap.
+    callout_->setArrowSkin(Callout::Side::Bottom, arrows_[0], ARROW_GAP);
+    callout_->setArrowSkin(Callout::Side::Top, arrows_[1], ARROW_GAP);
   }
   Callout::show(displaySprite, base, {Callout::Side::Bottom, Callout::Side::Top}, false,
                 bind([this] { return callout_; }));

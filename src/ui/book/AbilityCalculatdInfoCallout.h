@@ -46,6 +46,8 @@ private:
   Ref<ColorTextField> info_;
   Ref<Sprite> list_;
   std::vector<Ref<Sprite>> rows_;
+  /// The points at the callout's bottom and top edges.
+  std::array<Ref<Image>, 2> arrows_;
 };
 
 }  // namespace vyx

@@ -160,12 +160,10 @@ void BookDetailDialog::bindLayout(const BuiltLayout& layout) {
   refreshPanels();
   tabs_->changeTab(BookInfoTabs::SKILL);
 
-  layout.get("btn_arrowLeft")->addEventListener(Event::TRIGGERED, bind([this] {
-                                                  processSlideBookEvent(PREV_BOOK_EVENT);
-                                                }));
-  layout.get("btn_arrowRight")->addEventListener(Event::TRIGGERED, bind([this] {
-                                                   processSlideBookEvent(NEXT_BOOK_EVENT);
-                                                 }));
+  arrowLeft_ = layout.get("btn_arrowLeft");
+  arrowLeft_->addEventListener(Event::TRIGGERED, bind([this] { processSlideBookEvent(PREV_BOOK_EVENT); }));
+  arrowRight_ = layout.get("btn_arrowRight");
+  arrowRight_->addEventListener(Event::TRIGGERED, bind([this] { processSlideBookEvent(NEXT_BOOK_EVENT); }));
   const auto area = layout.get("swipearea");
   area->setTouchable(true);
   swipe_ = make<SwipeGesture>(*area);
@@ -213,8 +211,9 @@ void BookDetailDialog::loadSkeleton(const Action& done) {
   const std::int32_t id = def_->id;
   SkeletonUtil::loadSkeletonAnimation(name, bind([this, name, id, done](const SkeletonResource& resource) {
                                         skeleton_ = {resource, id};
-                                        pendingSkeletonName_ = name;
-                                        updateSkeletonResourceCache(name);
+                                        // The book paged away from stays on screen until the page tween ends.
+                                        const std::string shown = std::exchange(pendingSkeletonName_, name);
+                                        updateSkeletonResourceCache(name, shown);
                                         done();
                                       }));
 }
@@ -229,15 +228,25 @@ void BookDetailDialog::showFurtherSkeleton() {
   character_->setTouchable(false);
 }
 
-/// Keeps the textures of the last ten books; the one on show is never released.
-void BookDetailDialog::updateSkeletonResourceCache(const std::string& name) {
-  auto& names = loadedSkeletonResourceNames_;
-  if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+/// Keeps the textures of the last ten books; neither the one coming nor the one leaving the screen is released.
+void BookDetailDialog::updateSkeletonResourceCache(const std::string& name, const std::string& shown) {
+  for (const auto& released : enterSkeletonName(loadedSkeletonResourceNames_, name, shown)) {
+    TextureCollector::clearAtName(released);
+  }
+}
+
+std::vector<std::string> BookDetailDialog::enterSkeletonName(std::vector<std::string>& names, const std::string& loaded,
+                                                             const std::string& shown) {
+  if (std::ranges::find(names, loaded) == names.end()) names.push_back(loaded);
+  std::vector<std::string> released;
   while (static_cast<int>(names.size()) > MAX_CACHE_SKELETON_RESOURCE_NUM) {
-    const auto oldest = std::ranges::find_if(names, [&name](const std::string& each) { return each != name; });
-    TextureCollector::clearAtName(*oldest);
+    const auto oldest =
+        std::ranges::find_if(names, [&](const std::string& each) { return each != loaded && each != shown; });
+    if (oldest == names.end()) break;
+    released.push_back(*oldest);
     names.erase(oldest);
   }
+  return released;
 }
 
 void BookDetailDialog::addedToContainer() {
@@ -276,15 +285,24 @@ void BookDetailDialog::processSlideBookEvent(std::string_view direction) {
         root_, "disappear", true, bind([this, next] {
           showFurtherSkeleton();
           character_->show();
-          TweenAnimator::startItself(root_, "appear", true);
+          TweenAnimator::startItselfWithoutFinish(root_, "appear", true);
+          // The bob follows the slide, which it would otherwise cut short.
           TweenAnimator::startItself(character_, next ? "appear1" : "appear0", true,
                                      bind([this] { TweenAnimator::startItself(character_, "loop", true); }));
+          startArrowLoops();
           Engine::hideLoading();
           paging_ = false;
           refreshPanels();
           tabs_->changeTab(BookInfoTabs::SKILL);
         }));
   }));
+}
+
+/// A sway already under way goes on undisturbed.
+void BookDetailDialog::startArrowLoops() {
+  for (const auto& arrow : {arrowLeft_, arrowRight_}) {
+    if (!TweenAnimator::isRunning(arrow, "loop")) TweenAnimator::startItself(arrow, "loop", true);
+  }
 }
 
 void BookDetailDialog::processZoomInBook() {
@@ -314,7 +332,9 @@ void BookDetailDialog::processZoomOutBook() {
   quad_->setAlpha(BACK_ALPHA);
   TweenAnimator::startItself(upper_, "appear", true);
   TweenAnimator::startItselfWithoutFinish(lower_, "appear", true);
-  for (const auto& part : {arrowLeftSprite_, arrowRightSprite_}) TweenAnimator::startItself(part, "appear", true);
+  for (const auto& part : {arrowLeftSprite_, arrowRightSprite_}) {
+    TweenAnimator::startItself(part, "appear", true, bind(&BookDetailDialog::startArrowLoops));
+  }
   character_->changeAnimation("center_rev", true);
   character_->appendAnimation(IDLE);
 }
@@ -390,6 +410,7 @@ void BookDetailDialog::processOpenUnlockList() {
 
 void BookDetailDialog::close() {
   if (zooming_) return processZoomOutBook();
+  if (closing_) return;
   // The change of state shows the loading overlay, which takes every further tap until the dialog has left.
   if (paging_) return;
   closing_ = true;

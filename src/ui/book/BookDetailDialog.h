@@ -51,6 +51,10 @@ public:
   bool isBusy() const;
   std::int32_t shownKey() const { return book_ ? book_->uniqueKey : -1; }
   const std::vector<std::string>& loadedSkeletonNames() const { return loadedSkeletonResourceNames_; }
+  /// Enters a loaded skeleton's name, in order of first load, and returns the names to release beyond the limit: the
+  /// oldest first, never the one loaded nor the one still on show.
+  static std::vector<std::string> enterSkeletonName(std::vector<std::string>& names, const std::string& loaded,
+                                                    const std::string& shown);
 
 protected:
   void setupProgress(const ProgressCallback& onProgress) override;
@@ -67,7 +71,8 @@ private:
   void updatePaging();
   void loadSkeleton(const Action& done);
   void showFurtherSkeleton();
-  void updateSkeletonResourceCache(const std::string& name);
+  void updateSkeletonResourceCache(const std::string& name, const std::string& shown);
+  void startArrowLoops();
   void processSlideBookEvent(std::string_view direction);
   void processZoomInBook();
   void processZoomOutBook();
@@ -103,6 +108,8 @@ private:
   Ref<Sprite> lower_;
   Ref<Sprite> arrowLeftSprite_;
   Ref<Sprite> arrowRightSprite_;
+  Ref<DisplayObject> arrowLeft_;
+  Ref<DisplayObject> arrowRight_;
   Ref<ContainerButton> voiceButton_;
   Ref<ContainerButton> zoomButton_;
   Ref<ToggleButton> lock_;

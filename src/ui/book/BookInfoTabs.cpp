@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "base/Logger.h"
 #include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "layout/SpriteExtractor.h"
 #include "layout/tween/TweenAnimator.h"
+#include "platform/controls/layout/TiledLayout.h"
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "ui/book/BookAbilityCallout.h"
@@ -33,9 +36,28 @@ BookInfoTabs::BookInfoTabs(const Ref<Sprite>& sprite, const Ref<BuiltLayout>& ro
   skillName_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "skillname");
   skillInfo_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "skillinfo");
   skillCondition_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "skillcondition");
-  abilityList_ = DisplayTreeUtil::get<Sprite>(*sprite, "list");
+  abilityList_ = DisplayTreeUtil::get<ScrollContainer>(*sprite, "list");
+  setupAbilityList();
   noAbility_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "abilityInfo");
-  story_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "info");
+  storyScroll_ = DisplayTreeUtil::get<ScrollContainer>(*sprite, "scrollContainer");
+  storyScroll_->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
+  story_ = DisplayTreeUtil::get<ColorTextField>(*storyScroll_, "info");
+  story_->setAutoSize(TextAutoSize::Vertical);
+}
+
+/// Two tiles a row, each row's content centred in its tile; a scroll closes the open callout.
+void BookInfoTabs::setupAbilityList() {
+  const auto tiles = make<TiledRowsLayout>();
+  tiles->setRequestedColumnCount(ROW_COLUMNS);
+  tiles->setHorizontalGap(ROW_GAP);
+  tiles->setVerticalGap(ROW_GAP);
+  tiles->setHorizontalAlign(HAlign::Left);
+  tiles->setTileHorizontalAlign(HAlign::Center);
+  tiles->setUseSquareTiles(false);
+  abilityList_->setLayout(tiles);
+  abilityList_->setHasElasticEdges(false);
+  abilityList_->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
+  abilityList_->addEventListener(Scroller::SCROLL_START, bind([this] { callout_->close(); }));
 }
 
 void BookInfoTabs::update(const Ref<BookData>& book, const Ref<BookDef>& def) {
@@ -47,10 +69,13 @@ void BookInfoTabs::update(const Ref<BookData>& book, const Ref<BookDef>& def) {
 
 void BookInfoTabs::changeTab(std::string_view id) {
   const auto chosen = std::ranges::find(tabs_, id, &Tab::id);
-  if (chosen == tabs_.end()) return;
+  if (chosen == tabs_.end()) return Logger::error("no book tab named {}", id);
   for (const Tab& tab : tabs_) {
     const bool on = &tab == &*chosen;
-    TweenAnimator::startItself(tab.button, on ? "activate" : "deactivate");
+    // At rest a tab button is one picture.
+    const Ref<ContainerButton> button = tab.button;
+    TweenAnimator::startItself(button, on ? "activate" : "deactivate", false,
+                               bind([button] { button->enableDrawCache(true); }));
     tab.page->setVisible(on);
   }
   if (id == ARCHIVE) showStory();
@@ -115,8 +140,6 @@ void BookInfoTabs::updateAbilities() {
     DisplayTreeUtil::get<ColorTextField>(*row, "num")
         ->setText(VyxUtil::getAbilityPowerText(ability->type, ability->power));
     DisplayTreeUtil::get<ColorTextField>(*row, "info")->setText(abilityInfo(*ability));
-    const Rect size = row->getBounds(row.get());
-    row->setPosition((i % ROW_COLUMNS) * (size.width + ROW_GAP), (i / ROW_COLUMNS) * (size.height + ROW_GAP));
     const Weak<Sprite> anchor = row;
     DisplayTreeUtil::get(*row, "button")->addEventListener(Event::TRIGGERED, bind([this, ability, anchor] {
                                                              callout_->show(ability, anchor.lock());
@@ -124,10 +147,13 @@ void BookInfoTabs::updateAbilities() {
     abilityList_->addChild(row);
     rows_.push_back(row);
   }
+  abilityList_->readjustLayout();
 }
 
+/// The story grows with its text, and the scroller measures it again.
 void BookInfoTabs::showStory() {
   story_->setText(def_ ? def_->comment : "");
+  storyScroll_->readjustLayout();
 }
 
 RecordList<AbilityParam> BookInfoTabs::getActivateAbilites(const RecordList<AbilityParam>& abilities) {

@@ -9,6 +9,7 @@
 namespace vyx {
 
 class ColorTextField;
+class ScrollContainer;
 class ContainerButton;
 class BookAbilityCallout;
 
@@ -43,6 +44,7 @@ private:
     Ref<DisplayObject> page;
   };
 
+  void setupAbilityList();
   void updateSkill();
   void updateAbilities();
   void showStory();
@@ -53,8 +55,9 @@ private:
   Ref<ColorTextField> skillName_;
   Ref<ColorTextField> skillInfo_;
   Ref<ColorTextField> skillCondition_;
-  Ref<Sprite> abilityList_;
+  Ref<ScrollContainer> abilityList_;
   Ref<ColorTextField> noAbility_;
+  Ref<ScrollContainer> storyScroll_;
   Ref<ColorTextField> story_;
   Ref<BuiltLayout> row_;
   Ref<BookAbilityCallout> callout_;

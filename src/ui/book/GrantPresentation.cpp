@@ -71,7 +71,9 @@ void GrantPresentation::transitionOpenFinished() {
   waitForTouch(bind(&GrantPresentation::onSkitTouched));
 }
 
+/// Replaces a wait still armed, which would otherwise fire too.
 void GrantPresentation::waitForTouch(const Action& then) {
+  stopWaiting();
   afterTouch_ = then;
   touch_ = bind([this](const Touch& touch) {
     if (touch.phase != TouchPhase::Began) return;

@@ -8,6 +8,7 @@
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
 #include "sorv/text/ColorTextField.h"
+#include "ui/RankPanelUI.h"
 #include "ui/book/UnlockInfo.h"
 
 namespace vyx {
@@ -39,8 +40,9 @@ void MaterialExchangeUI::setData(const BookSkeleton& skeletonData, const RecordL
 
 void MaterialExchangeUI::bindResult(const BuiltLayout& layout) {
   for (int i = 0; i < SLOTS; ++i) {
-    skitMaterials_[i] =
-        DisplayTreeUtil::get<Image>(*DisplayTreeUtil::get(*skit, "material" + std::to_string(i)), "item");
+    const auto slot = DisplayTreeUtil::get(*skit, "material" + std::to_string(i));
+    skitMaterials_[i] = DisplayTreeUtil::get<Image>(*slot, "item");
+    skitSlotX_[i] = slot->x();
   }
   result_ = layout.get<Sprite>("result");
   dialog_ = DisplayTreeUtil::get<Sprite>(*result_, "sprite");
@@ -49,6 +51,7 @@ void MaterialExchangeUI::bindResult(const BuiltLayout& layout) {
   nextGoods_ = DisplayTreeUtil::get<Sprite>(*dialog_, "nextGoods");
   materialList_ = DisplayTreeUtil::get<Sprite>(*nextGoods_, "material_list");
   closeText_ = DisplayTreeUtil::get(*dialog_, "closeText");
+  rankFill_ = make<RankPanelUI>(rankPanel_, bind(&MaterialExchangeUI::onRankFilled), "status0@classicon");
   result_->setVisible(false);
 }
 
@@ -57,11 +60,16 @@ void MaterialExchangeUI::transitionOpenFinished() {
   GrantPresentation::transitionOpenFinished();
 }
 
+/// The materials handed in, centred under the figure however many they are.
 void MaterialExchangeUI::fillSkitMaterials() {
+  const int shown = std::min(SLOTS, static_cast<int>(consumed_.size()));
+  const double step = skitSlotX_[1] - skitSlotX_[0];
+  const double middle = skitSlotX_[1];
   for (int i = 0; i < SLOTS; ++i) {
     const Ref<MaterialAmountData> material = consumed_.getOr(i);
     const Ref<DisplayObject> slot = skitMaterials_[i]->parent();
     slot->setVisible(static_cast<bool>(material));
+    slot->setX(middle + (i - (shown - 1) / 2.0) * step);
     if (material) loadInto(skitMaterials_[i], "material0@item" + std::to_string(material->materialId));
   }
 }
@@ -70,12 +78,7 @@ void MaterialExchangeUI::showResult() {
   DisplayTreeUtil::get<ColorTextField>(*points_, "before")->setText(std::to_string(newPoint_ - addedPoint_));
   DisplayTreeUtil::get<ColorTextField>(*points_, "after")->setText(std::to_string(newPoint_));
   DisplayTreeUtil::get<ColorTextField>(*points_, "point")->setText(std::to_string(addedPoint_));
-  DisplayTreeUtil::get<ColorTextField>(*rankPanel_, "getPoint")
-      ->setText(StringUtil::format(GameSetting::getUIText("exchange.rankPoints"),
-                                   StringUtil::getNumStringCommas(rankPoint_)));
-  DisplayTreeUtil::get<ColorTextField>(*rankPanel_, "rank")
-      ->setText(std::to_string(UserDataWrapper::jobPart().getRank(rank_.job)));
-
+  rankFill_->setup(nullptr, rankPoint_, rank_.job, rank_.lastRank, rank_.lastRankPointRate, rank_.wasMaxRank);
   for (const auto& row : rows_) row->removeFromParent(true);
   rows_.clear();
   const bool hasNext = nextMaterial_ && !nextMaterial_->materials.empty();
@@ -96,15 +99,27 @@ void MaterialExchangeUI::showResult() {
   result_->setVisible(true);
   TweenAnimator::startItself(dialog_, "show", true, bind([this] {
                                grow(points_, PHASE_UNLOCK_POINT, bind([this] {
-                                      grow(rankPanel_, PHASE_RANK_POINT, bind([this] {
-                                             grow(nextGoods_, PHASE_NEXT_GOODS, bind([this] {
-                                                    phase_ = PHASE_WAIT_CLOSE;
-                                                    closeText_->setVisible(true);
-                                                    waitForTouch(bind(&MaterialExchangeUI::onResultTouch));
-                                                  }));
-                                           }));
+                                      grow(rankPanel_, PHASE_RANK_POINT, bind(&MaterialExchangeUI::fillRank));
                                     }));
                              }));
+}
+
+/// A touch while the gauge fills completes it; one that comes later, before the close is offered, does nothing.
+void MaterialExchangeUI::fillRank() {
+  waitForTouch(bind([this] {
+    if (phase_ == PHASE_RANK_POINT) rankFill_->finish();
+  }));
+  rankFill_->start();
+}
+
+/// The panel reports once when it has filled, and again when finished after that.
+void MaterialExchangeUI::onRankFilled() {
+  if (phase_ != PHASE_RANK_POINT) return;
+  grow(nextGoods_, PHASE_NEXT_GOODS, bind([this] {
+         phase_ = PHASE_WAIT_CLOSE;
+         closeText_->setVisible(true);
+         waitForTouch(bind(&MaterialExchangeUI::onResultTouch));
+       }));
 }
 
 void MaterialExchangeUI::grow(const Ref<Sprite>& panel, int phase, const Action& then) {
@@ -115,12 +130,18 @@ void MaterialExchangeUI::grow(const Ref<Sprite>& panel, int phase, const Action&
   }
 }
 
+void MaterialExchangeUI::onDispose() {
+  if (rankFill_) rankFill_->dispose();
+  GrantPresentation::onDispose();
+}
+
 void MaterialExchangeUI::onResultTouch() {
-  TweenAnimator::startItself(dialog_, "hide", false, bind([this] {
-                               result_->setVisible(false);
-                               dialog_->setScale(1);
-                               closeResult();
-                             }));
+  const auto close = [this] {
+    result_->setVisible(false);
+    dialog_->setScale(1);
+    closeResult();
+  };
+  if (!TweenAnimator::startItself(dialog_, "hide", false, bind(close))) close();
 }
 
 }  // namespace vyx

@@ -8,6 +8,7 @@ namespace vyx {
 
 class ColorTextField;
 class Image;
+class RankPanelUI;
 
 /// The presentation of an exchange of materials for unlock points: the book with the materials handed in, then the
 /// points before and after, the rank points of the book's job and the materials of the next offer.
@@ -40,10 +41,13 @@ protected:
   void bindResult(const BuiltLayout& layout) override;
   void showResult() override;
   void transitionOpenFinished() override;
+  void onDispose() override;
 
 private:
   void fillSkitMaterials();
   void grow(const Ref<Sprite>& panel, int phase, const Action& then);
+  void fillRank();
+  void onRankFilled();
   void onResultTouch();
 
   RecordList<MaterialAmountData> consumed_;
@@ -55,6 +59,8 @@ private:
   int phase_ = PHASE_UNLOCK_POINT;
   Ref<BuiltLayout> itemLayout_;
   std::array<Ref<Image>, 3> skitMaterials_;
+  /// Where the layout puts the three slots.
+  std::array<double, 3> skitSlotX_{};
   Ref<Sprite> result_;
   Ref<Sprite> dialog_;
   Ref<Sprite> points_;
@@ -63,6 +69,7 @@ private:
   Ref<Sprite> materialList_;
   Ref<DisplayObject> closeText_;
   std::vector<Ref<Sprite>> rows_;
+  Ref<RankPanelUI> rankFill_;
 };
 
 }  // namespace vyx

@@ -109,10 +109,12 @@ bool UnlockInfo::isExchangeable() const {
   return sum > 0;
 }
 
+/// Enabled, the button draws live with its light on; disabled, it is flattened into a grey picture without it.
 void UnlockInfo::showExchange(bool enabled) {
-  use_->setEnabled(enabled);
   TweenAnimator::startItself(light_, enabled ? "active" : "inactive", true);
   notice_->setVisible(enabled);
+  if (!enabled) TweenAnimator::finishItself(light_);
+  use_->setEnableWithDrawCache(enabled, false, true);
 }
 
 void UnlockInfo::setButtonEnable(bool enable) {

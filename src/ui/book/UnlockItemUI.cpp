@@ -7,6 +7,7 @@
 #include "data/master/VyxUtil.h"
 #include "layout/TextureCollector.h"
 #include "platform/display/Image.h"
+#include "platform/display/render/ColorOffsetStyle.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr std::uint32_t SHORT_COLOR = 0xE54545;
 constexpr std::uint32_t POINTS_COLOR = 0x6666CC;
 constexpr std::uint32_t PRICE_COLOR = 0x4C4C4C;
+constexpr double GENRE_LIFT = 0.2;
+constexpr double GENRE_OUTLINE_SHARE = 0.8;
 
 struct StateLook {
   std::uint32_t background;
@@ -57,6 +60,8 @@ UnlockItemUI::UnlockItemUI(const Ref<Sprite>& sprite) : sprite_(sprite) {
   genreBadge_ = DisplayTreeUtil::get<Sprite>(*sprite, "genreSprite");
   genreText_ = DisplayTreeUtil::get<ColorTextField>(*genreBadge_, "text");
   genreMat_ = DisplayTreeUtil::get<Image>(*genreBadge_, "mat");
+  // The badge is a lighter shade of its genre's colour, its outline a darker one.
+  genreMat_->setStyle(make<ColorOffsetStyle>(GENRE_LIFT, GENRE_LIFT, GENRE_LIFT));
 }
 
 std::string UnlockItemUI::getUnlockName(const UnlockParam& unlock) {
@@ -154,7 +159,7 @@ void UnlockItemUI::updateUnlockInfo(const UnlockParam& unlock) {
   if (!genre) return;
   genreBadge_->setVisible(true);
   genreText_->setText(ColorTextField::getPlainText(genre->name));
-  genreText_->setOutlineColor(scaled(genre->color, 0.8));
+  genreText_->setOutlineColor(scaled(genre->color, GENRE_OUTLINE_SHARE));
   genreMat_->setColor(genre->color & 0xFFFFFF);
   // Just after the name, yet never past the entry's right edge.
   const double after = name_->x() + name_->textBounds().x + name_->textBounds().width + 4;

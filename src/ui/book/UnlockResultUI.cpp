@@ -41,10 +41,11 @@ void UnlockResultUI::showResult() {
   dialog_->setVisible(true);
   const auto waitClose = [this] {
     waitForTouch(bind([this] {
-      TweenAnimator::startItself(dialog_, "hide", false, bind([this] {
-                                   dialog_->setScale(1);
-                                   closeResult();
-                                 }));
+      const auto close = [this] {
+        dialog_->setScale(1);
+        closeResult();
+      };
+      if (!TweenAnimator::startItself(dialog_, "hide", false, bind(close))) close();
     }));
   };
   if (!TweenAnimator::startItself(dialog_, "show", false, bind(waitClose))) waitClose();
