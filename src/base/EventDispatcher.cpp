@@ -73,8 +73,10 @@ void EventDispatcher::onDispose() {
 }
 
 EventDispatcher::Channel& EventDispatcher::channel(std::string_view type) {
-  Channel* found = findChannel(type);
-  return found ? *found : channels_.emplace_front(Channel{std::string(type), {}, {}});
+  if (Channel* found = findChannel(type)) return *found;
+  Channel& opened = channels_.emplace_front(Channel{std::string(type), {}, {}});
+  onChannelOpened(type);
+  return opened;
 }
 
 bool EventDispatcher::Channel::takeOnce(const EventListener& listener) {

@@ -30,6 +30,8 @@ public:
 protected:
   /// Where a bubbling event goes next.
   virtual EventDispatcher* eventParent() const { return nullptr; }
+  /// The first listener of this type has come. Listeners of a type may come and go after it; its channel stays.
+  virtual void onChannelOpened(std::string_view /*type*/) {}
   void onDispose() override;
 
 private:

@@ -281,6 +281,14 @@ EventDispatcher* DisplayObject::eventParent() const {
   return parent_;
 }
 
+void DisplayObject::onChannelOpened(std::string_view type) {
+  if (type == Event::ENTER_FRAME) countFrameChannels(1);
+}
+
+void DisplayObject::countFrameChannels(std::ptrdiff_t added) {
+  for (DisplayObject* object = this; object; object = object->parent_) object->frameChannels_ += added;
+}
+
 void DisplayObject::onDispose() {
   setMask(nullptr);
   filter_ = nullptr;

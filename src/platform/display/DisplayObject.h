@@ -137,6 +137,9 @@ public:
   Stage* stage() const;
   /// Whether `ancestor` is this object or holds it, however deep.
   bool isWithin(const DisplayObject* ancestor) const;
+  /// False when neither this object nor any below it has ever listened to the type, so that a broadcast can pass
+  /// them by. Known only of `Event::ENTER_FRAME`, which every frame broadcasts; true of any other type.
+  bool mayListenWithin(std::string_view type) const { return frameChannels_ > 0 || type != Event::ENTER_FRAME; }
   void removeFromParent(bool dispose = false);
 
   /// Tells the display that the picture has changed. Every setter here does so by itself.
@@ -144,6 +147,7 @@ public:
 
 protected:
   EventDispatcher* eventParent() const override;
+  void onChannelOpened(std::string_view type) override;
   /// Disposing does not take the object out of its parent; it is no longer drawn or touched.
   void onDispose() override;
 
@@ -155,6 +159,8 @@ private:
   Matrix ownMatrix() const;
   const Matrix& followedMatrix() const;
   void releaseMask();
+  /// Adds to the count of frame channels of this object and its ancestors.
+  void countFrameChannels(std::ptrdiff_t added);
 
   double x_ = 0;
   double y_ = 0;
@@ -177,6 +183,8 @@ private:
   bool leavingParent_ = false;
   BlendMode blendMode_ = BlendMode::Auto;
   DisplayObjectContainer* parent_ = nullptr;
+  /// The objects, this one and those below it, with a channel for `Event::ENTER_FRAME`.
+  std::ptrdiff_t frameChannels_ = 0;
   DisplayObject* maskee_ = nullptr;
   Ref<DisplayObject> mask_;
   Ref<FragmentFilter> filter_;

@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t LISTENER_ROOM = 256;
 
 void collectListeners(DisplayObject& object, std::string_view type, std::pmr::vector<DisplayObject*>& found) {
+  if (!object.mayListenWithin(type)) return;
   if (object.hasEventListener(type)) found.push_back(&object);
   if (const DisplayObjectContainer* container = object.asContainer()) {
     for (const auto& child : container->children()) collectListeners(*child, type, found);
@@ -42,6 +43,7 @@ void DisplayObjectContainer::addChildAt(const Ref<DisplayObject>& child, int ind
   if (isWithin(added.get())) throwError("an object cannot be added to itself or to one of its children");
   children_.insert(children_.begin() + std::min(index, numChildren()), added);
   added->parent_ = this;
+  countFrameChannels(added->frameChannels_);
   added->setRequiresRedraw();
   added->dispatchEventWith(Event::ADDED, true);
   if (added->parent_ == this) announce(*added, Event::ADDED_TO_STAGE);
@@ -68,6 +70,7 @@ Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int index, bool dispose
   if (child->parent_ == this) {
     children_.erase(children_.begin() + getChildIndex(child));
     child->parent_ = nullptr;
+    countFrameChannels(-child->frameChannels_);
   }
   if (dispose) child->dispose();
   return child;

@@ -167,6 +167,43 @@ TEST_F(Tree, FrameEventsComeOnlyOnStageAndCarryNoTimeWhileSuspended) {
   EXPECT_NEAR(Juggler::global().elapsedTime(), 0.25, 1e-9);
 }
 
+TEST_F(Tree, FrameEventsFindListenersDeepInTheTreeInItsOrderWhereverTheyMove) {
+  // Branches without a listener are passed by; one that gains a listener, or is moved with one, is not.
+  const auto top = show(named("top"));
+  const auto left = named("left", top);
+  const auto deep = named("deep", named("middle", left));
+  const auto right = named("right", top);
+  named("quiet", right);
+  const auto loose = named("loose");
+  const auto looseChild = named("looseChild", loose);
+  record(*deep, Event::ENTER_FRAME);
+  record(*looseChild, Event::ENTER_FRAME);
+  step();
+  EXPECT_THAT(heard, ElementsAre("deep enterFrame"));
+
+  heard.clear();
+  right->addChild(loose);
+  record(*right, Event::ENTER_FRAME);
+  step();
+  EXPECT_THAT(heard, ElementsAre("deep enterFrame", "right enterFrame", "looseChild enterFrame"));
+
+  // Moved ahead of the others, out of a branch and back; then a branch with listeners leaves the stage.
+  heard.clear();
+  top->addChildAt(loose, 0);
+  left->addChild(right);
+  step();
+  EXPECT_THAT(heard, ElementsAre("looseChild enterFrame", "deep enterFrame", "right enterFrame"));
+  heard.clear();
+  left->removeFromParent();
+  deep->removeEventListeners();
+  step();
+  EXPECT_THAT(heard, ElementsAre("looseChild enterFrame"));
+  heard.clear();
+  top->addChild(left);
+  step();
+  EXPECT_THAT(heard, ElementsAre("looseChild enterFrame", "right enterFrame"));
+}
+
 TEST_F(Tree, AFollowerIsPlacedLiveByItsLeaderAndRestsWhenThatLeaves) {
   const auto scene = show(make<Sprite>(), {30, 0});
   const auto leader = named("leader", scene);

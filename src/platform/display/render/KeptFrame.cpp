@@ -1,0 +1,504 @@
+#include "platform/display/render/KeptFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "platform/display/render/GlState.h"
+
+namespace vyx {
+namespace {
+
+using gl::factorsOf;
+using gl::REPLACE;
+using gl::setStencil;
+
+/// Changed areas are gathered into so many rectangles at most.
+constexpr std::size_t MOST_AREAS = 8;
+
+constexpr std::uint64_t HASH_START = 0xCBF29CE484222325ULL;
+
+std::uint64_t mix(std::uint64_t hash, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  std::size_t i = 0;
+  for (; i + 4 <= size; i += 4) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes + i, 4);
+    hash = (hash ^ word) * 0x100000001B3ULL;
+  }
+  for (; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ULL;
+  return hash;
+}
+
+template <class T>
+std::uint64_t mixValue(std::uint64_t hash, const T& value) {
+  return mix(hash, &value, sizeof value);
+}
+
+template <class T>
+std::uint64_t mixAll(std::uint64_t hash, const std::vector<T>& items) {
+  return mix(mixValue(hash, items.size()), items.data(), items.size() * sizeof(T));
+}
+
+/// The rectangle of whole pixels around it.
+Rect outward(const Rect& area) {
+  const double left = std::floor(area.x);
+  const double top = std::floor(area.y);
+  return {left, top, std::ceil(area.right()) - left, std::ceil(area.bottom()) - top};
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+  return !outer.isEmpty() && inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+         inner.bottom() <= outer.bottom();
+}
+
+bool meets(const Rect& one, const Rect& other) {
+  return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
+}
+
+Rect joined(const Rect& one, const Rect& other) {
+  const double left = std::min(one.x, other.x);
+  const double top = std::min(one.y, other.y);
+  return {left, top, std::max(one.right(), other.right()) - left, std::max(one.bottom(), other.bottom()) - top};
+}
+
+double areaOf(const Rect& area) {
+  return area.width * area.height;
+}
+
+/// Adds the area to the list, joining it with those it meets.
+void gather(std::vector<Rect>& areas, Rect area) {
+  if (area.isEmpty()) return;
+  for (bool joinedOne = true; joinedOne;) {
+    joinedOne = false;
+    for (auto it = areas.begin(); it != areas.end(); ++it) {
+      if (!meets(*it, area)) continue;
+      area = joined(*it, area);
+      areas.erase(it);
+      joinedOne = true;
+      break;
+    }
+  }
+  if (areas.size() < MOST_AREAS) return areas.push_back(area);
+  // Into the one that grows least.
+  auto best = areas.begin();
+  for (auto it = areas.begin(); it != areas.end(); ++it) {
+    if (areaOf(joined(*it, area)) - areaOf(*it) < areaOf(joined(*best, area)) - areaOf(*best)) best = it;
+  }
+  const Rect grown = joined(*best, area);
+  areas.erase(best);
+  gather(areas, grown);
+}
+
+/// A record that only colours pixels, and may be drawn together with others of its kind.
+template <class Record>
+bool joinable(const Record& record) {
+  return record.kind == Record::DRAW && record.maskDepth == 0 && record.stencilPass == StencilPass::None &&
+         record.extras.count == 0;
+}
+
+}  // namespace
+
+void KeptFrame::begin() {
+  open_ = true;
+  count_ = 0;
+  recordVertices_.clear();
+  recordExtras_.clear();
+  recordIndices_.clear();
+  recordUniforms_.clear();
+  pieces_.clear();
+  batchPieces_ = 0;
+  pendingCover_ = {};
+}
+
+KeptFrame::Record& KeptFrame::nextRecord(Record::Kind kind, const Surface& surface) {
+  if (count_ == records_.size()) records_.emplace_back();
+  Record& record = records_[count_++];
+  record.kind = kind;
+  record.key = {};
+  record.source = nullptr;
+  record.vertices = {};
+  record.extras = {};
+  record.indices = {};
+  record.uniforms = {};
+  record.clearColor = {};
+  record.clip = surface.clip;
+  record.maskDepth = surface.maskDepth;
+  record.stencilPass = surface.stencilPass;
+  record.cover = {};
+  record.changed = false;
+  record.firstPiece = kind == Record::DRAW ? batchPieces_ : pieces_.size();
+  return record;
+}
+
+void KeptFrame::sealRecord(Record& record) {
+  if (record.kind != Record::DRAW) {
+    std::uint64_t hash = mixValue(HASH_START, record.kind);
+    hash = mixValue(hash, record.clip);
+    hash = mixValue(hash, record.maskDepth);
+    hash = mixValue(hash, record.stencilPass);
+    pieces_.push_back({mixValue(hash, record.clearColor), record.clip, false});
+  }
+  record.pieceCount = pieces_.size() - record.firstPiece;
+  batchPieces_ = pieces_.size();
+  record.hash = HASH_START;
+  record.bounds = {};
+  for (std::size_t i = record.firstPiece; i < pieces_.size(); ++i) {
+    record.hash = mixValue(record.hash, pieces_[i].hash);
+    if (pieces_[i].bounds.isEmpty()) continue;
+    record.bounds = record.bounds.isEmpty() ? pieces_[i].bounds : joined(record.bounds, pieces_[i].bounds);
+  }
+}
+
+void KeptFrame::note(const Surface& surface, const DrawKey& key, const Material& material,
+                     std::span<const GpuVertex> placed, std::span<const VertexIndex> indices) {
+  notePiece(surface, key, material, placed, indices);
+  noteCover(surface, key, material, placed, indices);
+}
+
+void KeptFrame::recordDraw(const Surface& surface, const DrawKey& key, Ref<Texture> source,
+                           std::span<const GpuVertex> vertices, std::span<const std::array<float, 4>> extras,
+                           std::span<const VertexIndex> indices, std::span<const float> uniforms) {
+  Record& record = nextRecord(Record::DRAW, surface);
+  record.key = key;
+  record.source = std::move(source);
+  record.vertices = append(recordVertices_, vertices);
+  record.extras = append(recordExtras_, extras);
+  record.indices = append(recordIndices_, indices);
+  record.uniforms = append(recordUniforms_, uniforms);
+  record.cover = std::exchange(pendingCover_, {});
+  sealRecord(record);
+}
+
+void KeptFrame::recordClear(const Surface& surface, const std::array<float, 4>& rgba) {
+  Record& record = nextRecord(Record::CLEAR, surface);
+  record.clearColor = rgba;
+  // While a mask is shaped, no colour is written.
+  if (record.stencilPass == StencilPass::None) record.cover = record.clip;
+  sealRecord(record);
+}
+
+void KeptFrame::recordClearStencil(const Surface& surface) {
+  sealRecord(nextRecord(Record::CLEAR_STENCIL, surface));
+}
+
+void KeptFrame::notePiece(const Surface& surface, const DrawKey& key, const Material& material,
+                          std::span<const GpuVertex> placed, std::span<const VertexIndex> indices) {
+  const GpuVertex* first = placed.data();
+  const std::size_t count = placed.size();
+  std::uint64_t hash = mixValue(HASH_START, surface.clip);
+  hash = mixValue(hash, surface.maskDepth);
+  hash = mixValue(hash, surface.stencilPass);
+  hash = mixValue(hash, key.root);
+  hash = mixValue(hash, key.shader);
+  hash = mixValue(hash, key.blending);
+  hash = mixValue(hash, key.smoothing);
+  hash = mixValue(hash, key.repeat);
+  const GpuImage* image = key.root ? key.root->gpuImage() : nullptr;
+  hash = mixValue(hash, image ? image->version() : 0);
+  if (key.shader) hash = mixValue(hash, material.extra);
+  hash = mix(hash, material.uniforms.data(), material.uniforms.size_bytes());
+  hash = mix(hash, indices.data(), indices.size_bytes());
+  hash = mix(hash, first, count * sizeof(GpuVertex));
+  float left = HUGE_VALF;
+  float top = HUGE_VALF;
+  float right = -HUGE_VALF;
+  float bottom = -HUGE_VALF;
+  for (const GpuVertex* vertex = first; vertex != first + count; ++vertex) {
+    left = std::min(left, vertex->x);
+    top = std::min(top, vertex->y);
+    right = std::max(right, vertex->x);
+    bottom = std::max(bottom, vertex->y);
+  }
+  // A pixel beyond, for smoothed edges.
+  const Rect around = outward(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2));
+  pieces_.push_back({hash, around.intersection(surface.clip), false});
+}
+
+void KeptFrame::noteCover(const Surface& surface, const DrawKey& key, const Material& material,
+                          std::span<const GpuVertex> placed, std::span<const VertexIndex> indices) {
+  const bool blendsPlainly = key.blending == REPLACE || key.blending == factorsOf(BlendMode::Normal);
+  if (placed.size() != 4 || indices.size() != 6 || key.root || key.shader || !blendsPlainly ||
+      !material.uniforms.empty() || surface.maskDepth != 0 || surface.stencilPass != StencilPass::None) {
+    return;
+  }
+  const GpuVertex* corners = placed.data();
+  float left = HUGE_VALF;
+  float top = HUGE_VALF;
+  float right = -HUGE_VALF;
+  float bottom = -HUGE_VALF;
+  for (int i = 0; i < 4; ++i) {
+    if ((corners[i].argb >> 24) != 0xFF) return;
+    left = std::min(left, corners[i].x);
+    top = std::min(top, corners[i].y);
+    right = std::max(right, corners[i].x);
+    bottom = std::max(bottom, corners[i].y);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const bool onSide =
+        (corners[i].x == left || corners[i].x == right) && (corners[i].y == top || corners[i].y == bottom);
+    if (!onSide) return;
+  }
+  // Two triangles that together fill the rectangle.
+  double filled = 0;
+  for (int i = 0; i < 6; i += 3) {
+    const GpuVertex& a = corners[indices[i]];
+    const GpuVertex& b = corners[indices[i + 1]];
+    const GpuVertex& c = corners[indices[i + 2]];
+    filled += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.0;
+  }
+  const double whole = static_cast<double>(right - left) * (bottom - top);
+  if (whole <= 0 || std::abs(filled - whole) > whole * 1e-6) return;
+  // The pixels that it fills wholly.
+  const double inLeft = std::ceil(left);
+  const double inTop = std::ceil(top);
+  const Rect inner(inLeft, inTop, std::floor(right) - inLeft, std::floor(bottom) - inTop);
+  const Rect cover = inner.intersection(surface.clip);
+  if (areaOf(cover) > areaOf(pendingCover_)) pendingCover_ = cover;
+}
+
+/// Pairs the pieces of this frame with the same ones of the last; a record with a piece left over has changed.
+void KeptFrame::match() {
+  auto& last = sortedPieces_;
+  last.clear();
+  for (std::size_t i = 0; i < lastPieces_.size(); ++i) {
+    lastPieces_[i].matched = false;
+    last.emplace_back(lastPieces_[i].hash, i);
+  }
+  std::ranges::sort(last);
+  for (Piece& piece : pieces_) {
+    auto found = std::ranges::lower_bound(last, std::pair(piece.hash, std::size_t{0}));
+    while (found != last.end() && found->first == piece.hash && lastPieces_[found->second].matched) ++found;
+    if (found == last.end() || found->first != piece.hash) continue;
+    piece.matched = lastPieces_[found->second].matched = true;
+  }
+  const auto mark = [](std::vector<Record>& records, std::size_t count, const std::vector<Piece>& pieces) {
+    for (std::size_t i = 0; i < count; ++i) {
+      Record& record = records[i];
+      record.changed = false;
+      for (std::size_t p = record.firstPiece; p < record.firstPiece + record.pieceCount; ++p) {
+        record.changed = record.changed || !pieces[p].matched;
+      }
+    }
+  };
+  mark(records_, count_, pieces_);
+  mark(lastRecords_, lastCount_, lastPieces_);
+}
+
+const std::vector<Rect>& KeptFrame::changedAreas() {
+  auto& areas = areas_;
+  areas.clear();
+  if (!lastValid_) {
+    gather(areas, Rect(0, 0, width_, height_));
+    return areas;
+  }
+  for (const Piece& piece : pieces_) {
+    if (!piece.matched) gather(areas, piece.bounds);
+  }
+  for (const Piece& piece : lastPieces_) {
+    if (!piece.matched) gather(areas, piece.bounds);
+  }
+  joinWhereCheaper(areas);
+  return areas;
+}
+
+int KeptFrame::drawsIn(const Rect& area) const {
+  int draws = 0;
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Record& record = records_[i];
+    if (record.kind == Record::DRAW && meets(record.bounds, area) && !record.clip.intersection(area).isEmpty()) ++draws;
+  }
+  return draws;
+}
+
+void KeptFrame::joinWhereCheaper(std::vector<Rect>& areas) const {
+  // Two areas apart are drawn as one when that takes fewer draw calls, as for a row of like panels over one
+  // backdrop, and the one that holds both is not much larger than the two.
+  constexpr double MOST_GROWTH = 1.5;
+  for (bool joinedOne = true; joinedOne;) {
+    joinedOne = false;
+    for (std::size_t i = 0; i < areas.size() && !joinedOne; ++i) {
+      for (std::size_t j = i + 1; j < areas.size() && !joinedOne; ++j) {
+        const Rect both = joined(areas[i], areas[j]);
+        if (areaOf(both) > MOST_GROWTH * (areaOf(areas[i]) + areaOf(areas[j]))) continue;
+        if (drawsIn(both) >= drawsIn(areas[i]) + drawsIn(areas[j])) continue;
+        areas[i] = both;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+        joinedOne = true;
+      }
+    }
+  }
+}
+
+/// True when, in this frame and the last, the same opaque record lies over the whole area and nothing above it there
+/// has changed. `start` is then, and otherwise too, the record from which the area has to be drawn.
+bool KeptFrame::isHidden(const Rect& area, std::size_t& start) const {
+  const auto coverIn = [&area](const std::vector<Record>& records, std::size_t count, std::size_t& at) {
+    bool changed = false;
+    for (std::size_t i = count; i-- > 0;) {
+      const Record& record = records[i];
+      if (!meets(record.bounds, area)) continue;
+      changed = changed || record.changed;
+      if (contains(record.cover, area)) {
+        at = i;
+        return !changed;
+      }
+    }
+    at = 0;
+    return false;
+  };
+  std::size_t before = 0;
+  const bool now = coverIn(records_, count_, start);
+  return now && lastValid_ && coverIn(lastRecords_, lastCount_, before) &&
+         lastRecords_[before].hash == records_[start].hash;
+}
+
+/// Whether a record from `start` on uses the stencil within the area.
+bool KeptFrame::masksIn(const Rect& area, std::size_t start) const {
+  for (std::size_t i = start; i < count_; ++i) {
+    const Record& record = records_[i];
+    const bool usesStencil = record.maskDepth != 0 || record.stencilPass != StencilPass::None;
+    if (usesStencil && meets(record.bounds, area) && !record.clip.intersection(area).isEmpty()) return true;
+  }
+  return false;
+}
+
+void KeptFrame::ensureImage() {
+  if (image_ && image_->width() == width_ && image_->height() == height_) return;
+  image_ = std::make_unique<GpuImage>(width_, height_);
+  image_->bindAsTarget();
+  image_->ensureStencil();
+  lastValid_ = false;
+}
+
+void KeptFrame::replay(const Record& record, const Rect& area) {
+  const Rect clip = record.clip.intersection(area);
+  if (clip.isEmpty() || !meets(record.bounds, area)) return;
+  if (record.kind == Record::DRAW) {
+    return drawRecorded(record, area, in(recordVertices_, record.vertices), in(recordExtras_, record.extras),
+                        in(recordIndices_, record.indices));
+  }
+  gl::scissorFromBottom(clip, height_);
+  setStencil(record.stencilPass, record.maskDepth);
+  if (record.kind == Record::CLEAR) {
+    glClearColor(record.clearColor[0], record.clearColor[1], record.clearColor[2], record.clearColor[3]);
+    return glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void KeptFrame::drawRecorded(const Record& record, const Rect& area, std::span<const GpuVertex> vertices,
+                             std::span<const std::array<float, 4>> extras, std::span<const VertexIndex> indices) {
+  const Rect clip = record.clip.intersection(area);
+  if (record.source && !record.source->gpuImage()) return;
+  gl::scissorFromBottom(clip, height_);
+  setStencil(record.stencilPass, record.maskDepth);
+  if (record.source) record.source->gpuImage()->bindAsSource(record.key.smoothing, record.key.repeat);
+  programs_.use(record.key.shader, record.key.root != nullptr, Point(2.0 / width_, -2.0 / height_),
+                in(recordUniforms_, record.uniforms));
+  gl::setBlending(record.key.blending);
+  gl::drawTriangles(buffers_, vertices, extras, indices);
+  ++drawCount_;
+}
+
+/// The draws of an area are put in layers: each record goes one above the highest record before it that it overlaps
+/// there. The records of one layer overlap nowhere, so drawing them in any order gives the same pixels, and those
+/// that draw alike go in one call. Masks and clearings keep their place: all before them lies below, all after above.
+void KeptFrame::replayIn(const Rect& area, std::size_t start) {
+  if (layers_.size() < count_) layers_.resize(count_);
+  int lowest = 0;
+  int top = -1;
+  for (std::size_t i = start; i < count_; ++i) {
+    const Record& record = records_[i];
+    layers_[i] = -1;
+    const Rect shown = record.bounds.intersection(record.clip).intersection(area);
+    if (shown.isEmpty()) continue;
+    int layer = lowest;
+    if (!joinable(record)) {
+      layer = top + 1;
+      lowest = layer + 1;
+    } else {
+      for (std::size_t below = start; below < i; ++below) {
+        if (layers_[below] < layer) continue;
+        const Record& other = records_[below];
+        if (meets(other.bounds.intersection(other.clip).intersection(area), shown)) layer = layers_[below] + 1;
+      }
+    }
+    layers_[i] = layer;
+    top = std::max(top, layer);
+  }
+  for (int layer = 0; layer <= top; ++layer) {
+    for (std::size_t i = start; i < count_; ++i) {
+      if (layers_[i] == layer) replayJoined(i, area);
+    }
+  }
+}
+
+bool KeptFrame::drawsAlike(const Record& one, const Record& other) const {
+  return one.key == other.key && one.clip == other.clip &&
+         std::ranges::equal(in(recordUniforms_, one.uniforms), in(recordUniforms_, other.uniforms));
+}
+
+void KeptFrame::replayJoined(std::size_t first, const Rect& area) {
+  const Record& record = records_[first];
+  const int layer = std::exchange(layers_[first], -1);
+  if (!joinable(record)) return replay(record, area);
+  std::size_t vertexCount = 0;
+  joinedVertices_.clear();
+  joinedIndices_.clear();
+  for (std::size_t i = first; i < count_; ++i) {
+    const Record& other = records_[i];
+    if (i != first && (layers_[i] != layer || !joinable(other) || !drawsAlike(record, other))) continue;
+    if (vertexCount + other.vertices.count > Vertex::MAX_COUNT) continue;
+    layers_[i] = -1;
+    const auto vertices = in(recordVertices_, other.vertices);
+    joinedVertices_.insert(joinedVertices_.end(), vertices.begin(), vertices.end());
+    for (const VertexIndex index : in(recordIndices_, other.indices)) {
+      joinedIndices_.push_back(static_cast<VertexIndex>(vertexCount + index));
+    }
+    vertexCount += other.vertices.count;
+  }
+  drawRecorded(record, area, joinedVertices_, {}, joinedIndices_);
+}
+
+bool KeptFrame::end(int width, int height) {
+  if (!std::exchange(open_, false)) return false;
+  width_ = width;
+  height_ = height;
+  redrawnArea_ = 0;
+  ensureImage();
+  match();
+  bool drawn = false;
+  for (const Rect& area : changedAreas()) {
+    std::size_t start = 0;
+    if (isHidden(area, start)) continue;
+    if (!std::exchange(drawn, true)) {
+      image_->bindAsTarget();
+      glViewport(0, 0, width_, height_);
+      glEnable(GL_SCISSOR_TEST);
+    }
+    redrawnArea_ += areaOf(area);
+    // Masks drawn below the start are not drawn again, so none may be left in the stencil where a record reads or
+    // shapes it. Clearing it costs about as much as a draw over the area, so an area without masks keeps what it holds.
+    if (masksIn(area, start)) {
+      gl::scissorFromBottom(area, height_);
+      setStencil(StencilPass::None, 0);
+      glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    replayIn(area, start);
+  }
+  for (std::size_t i = 0; i < count_; ++i) records_[i].source = nullptr;
+  std::swap(records_, lastRecords_);
+  std::swap(pieces_, lastPieces_);
+  lastCount_ = std::exchange(count_, 0);
+  lastValid_ = true;
+  if (!drawn) return false;
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
+}
+
+}  // namespace vyx

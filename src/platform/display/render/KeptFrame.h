@@ -1,0 +1,165 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/display/render/GpuImage.h"
+#include "platform/display/render/Programs.h"
+#include "platform/display/render/Surface.h"
+#include "platform/display/render/Vertex.h"
+
+namespace vyx {
+
+/// The picture of the back buffer, kept from frame to frame. A frame's draw calls and clearings are recorded instead of
+/// drawn; at its end they are compared with the last frame's, and only where the two differ, and nothing unchanged and
+/// opaque hides the difference, is the picture drawn again before it is copied to the back buffer.
+class KeptFrame {
+public:
+  explicit KeptFrame(Programs& programs) : programs_(programs) {}
+
+  bool isOpen() const { return open_; }
+  /// From here to `end`, what is recorded makes up the frame.
+  void begin();
+  /// Draws again what differs from the last frame in a target of that size and copies the picture to the back buffer.
+  /// False when nothing differed, and the back buffer was left alone.
+  bool end(int width, int height);
+  /// The next frame is drawn whole.
+  void forget() {
+    lastCount_ = 0;
+    lastPieces_.clear();
+    lastValid_ = false;
+  }
+
+  /// One call's triangles, as they will go to the GPU, before they join the batch in progress.
+  void note(const Surface& surface, const DrawKey& key, const Material& material, std::span<const GpuVertex> placed,
+            std::span<const VertexIndex> indices);
+  /// The batch in progress, in place of its draw call.
+  void recordDraw(const Surface& surface, const DrawKey& key, Ref<Texture> source, std::span<const GpuVertex> vertices,
+                  std::span<const std::array<float, 4>> extras, std::span<const VertexIndex> indices,
+                  std::span<const float> uniforms);
+  void recordClear(const Surface& surface, const std::array<float, 4>& rgba);
+  void recordClearStencil(const Surface& surface);
+
+  /// Null before the first frame.
+  GpuImage* image() const { return image_.get(); }
+  /// The pixels that the last frame drew again.
+  double redrawnArea() const { return redrawnArea_; }
+  /// The draw calls of the replays since the count was reset.
+  int drawCount() const { return drawCount_; }
+  void resetDrawCount() { drawCount_ = 0; }
+
+private:
+  /// Where a record's items lie in the list of them that the frame shares.
+  struct Slice {
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
+
+  template <class T>
+  static std::span<const T> in(const std::vector<T>& items, Slice slice) {
+    return std::span(items).subspan(slice.first, slice.count);
+  }
+  template <class T>
+  static Slice append(std::vector<T>& items, std::span<const T> added) {
+    const Slice slice{items.size(), added.size()};
+    items.insert(items.end(), added.begin(), added.end());
+    return slice;
+  }
+
+  /// One draw call or clearing of the back buffer, as it was asked for.
+  struct Record {
+    enum Kind { DRAW, CLEAR, CLEAR_STENCIL };
+    Kind kind = DRAW;
+    DrawKey key;
+    Ref<Texture> source;
+    // In the frame's lists.
+    Slice vertices;
+    Slice extras;
+    Slice indices;
+    Slice uniforms;
+    std::array<float, 4> clearColor{};
+    Rect clip;
+    int maskDepth = 0;
+    StencilPass stencilPass = StencilPass::None;
+    /// In pixels of the back buffer, within the clip.
+    Rect bounds;
+    /// Where it leaves nothing of what lies below showing; empty for most.
+    Rect cover;
+    std::uint64_t hash = 0;
+    /// Its pieces in the frame's list.
+    std::size_t firstPiece = 0;
+    std::size_t pieceCount = 0;
+    bool changed = false;
+  };
+
+  /// What one call's triangles, or one clearing, gave.
+  struct Piece {
+    std::uint64_t hash;
+    Rect bounds;
+    bool matched;
+  };
+
+  Record& nextRecord(Record::Kind kind, const Surface& surface);
+  void sealRecord(Record& record);
+  void notePiece(const Surface& surface, const DrawKey& key, const Material& material,
+                 std::span<const GpuVertex> placed, std::span<const VertexIndex> indices);
+  void noteCover(const Surface& surface, const DrawKey& key, const Material& material,
+                 std::span<const GpuVertex> placed, std::span<const VertexIndex> indices);
+  void match();
+  const std::vector<Rect>& changedAreas();
+  /// The records of this frame that drawing the area would replay.
+  int drawsIn(const Rect& area) const;
+  void joinWhereCheaper(std::vector<Rect>& areas) const;
+  bool isHidden(const Rect& area, std::size_t& start) const;
+  bool masksIn(const Rect& area, std::size_t start) const;
+  void ensureImage();
+  void replay(const Record& record, const Rect& area);
+  /// Replays the records from `start` on that reach into the area.
+  void replayIn(const Rect& area, std::size_t start);
+  /// Draws the record together with the later ones of its layer that draw as it does.
+  void replayJoined(std::size_t first, const Rect& area);
+  bool drawsAlike(const Record& one, const Record& other) const;
+  void drawRecorded(const Record& record, const Rect& area, std::span<const GpuVertex> vertices,
+                    std::span<const std::array<float, 4>> extras, std::span<const VertexIndex> indices);
+
+  Programs& programs_;
+  std::array<unsigned, 3> buffers_{};
+  int drawCount_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+
+  bool open_ = false;
+  /// This frame's records, then the last one's.
+  std::vector<Record> records_;
+  std::vector<Record> lastRecords_;
+  // What this frame's records draw: one list of each for them all, so that its room is kept from frame to frame
+  // whichever record takes which part.
+  std::vector<GpuVertex> recordVertices_;
+  std::vector<std::array<float, 4>> recordExtras_;
+  std::vector<VertexIndex> recordIndices_;
+  std::vector<float> recordUniforms_;
+  std::size_t count_ = 0;
+  std::size_t lastCount_ = 0;
+  std::vector<Piece> pieces_;
+  std::vector<Piece> lastPieces_;
+  /// Where the pieces of the batch in progress begin.
+  std::size_t batchPieces_ = 0;
+  // Kept for their room.
+  std::vector<std::pair<std::uint64_t, std::size_t>> sortedPieces_;
+  std::vector<Rect> areas_;
+  std::vector<GpuVertex> joinedVertices_;
+  std::vector<VertexIndex> joinedIndices_;
+  /// Per record, while an area is replayed: the layer it is drawn in, or -1.
+  std::vector<int> layers_;
+  bool lastValid_ = false;
+  /// The largest opaque rectangle among the triangles of the batch in progress.
+  Rect pendingCover_;
+  std::unique_ptr<GpuImage> image_;
+  double redrawnArea_ = 0;
+};
+
+}  // namespace vyx
