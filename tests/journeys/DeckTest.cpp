@@ -1,4 +1,5 @@
 #include "data/player/UserDataWrapper.h"
+#include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "platform/controls/scroll/ScrollContainer.h"
@@ -7,6 +8,8 @@
 #include "scene/formation/FormationScene.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "sorv/text/ColorTextField.h"
+#include "ui/book/BookSortDialog.h"
 #include "server/Players.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
@@ -116,6 +119,115 @@ TEST(Deck, IsBuiltByDragAndDropAndSavedOnTheWayOut) {
   EXPECT_TRUE(mine.skillBookIds.contains(game.account()->bookMap.get(3)->bookId));
   EXPECT_FALSE(mine.skillBookIds.contains(game.account()->bookMap.get(1)->bookId));
   game.shot("quest-with-deck");
+}
+
+TEST(Deck, AnEditedDeckAsksOnTheWayOutWithThreeButtons) {
+  using Requests = VyxServletConstants;
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const IntList starter({1, 2, 3, 0, 0, 0, 0});
+  const auto askOnTheWayOut = [&game](int button) {
+    game.tap("FormationScene/btn_close");
+    game.waitFor("MessageDialog/btn2");
+    game.tap("MessageDialog/btn" + std::to_string(button));
+  };
+  openEditor(game);
+  dragOnto(game, "FormationScene/main2", "FormationScene/sub3");
+  const FormationScene::Keys edited = editor(game).createTempDeckList();
+
+  // Cancel stays with the edits.
+  askOnTheWayOut(2);
+  game.waitUntilGone("MessageDialog");
+  EXPECT_EQ(editor(game).createTempDeckList(), edited);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_FINISH_EDIT_DECK), 0);
+
+  // No leaves the deck as it was.
+  askOnTheWayOut(1);
+  game.waitFor("HomeScene");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_SAVE_DECK), 0);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_FINISH_EDIT_DECK), 1);
+  EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, starter);
+
+  // Yes saves, then leaves.
+  closeTheWelcome(game);
+  game.tap("HomeScene/btn0");
+  game.waitFor("FormationScene/sel0");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+  dragOnto(game, "FormationScene/main2", "FormationScene/sub3");
+  askOnTheWayOut(0);
+  game.waitFor("HomeScene");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_SAVE_DECK), 1);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_FINISH_EDIT_DECK), 2);
+  EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, IntList({1, 2, -1, -1, -1, -1, 3}));
+}
+
+// The tabs, the place of a deck and its job are one: a deck that names a job beyond the four is taken for its place.
+TEST(Deck, OfAJobBeyondTheFourIsTheDeckOfItsPlace) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->jobDecks[0]->job = 40;
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+  EXPECT_EQ(editor(game).getCurrentDeckJob(), 0);
+  // The knight's books fit its main slots.
+  EXPECT_TRUE(editor(game).isMatchDeckJob(1));
+  game.tap("FormationScene/btn_1");
+  game.tap("FormationScene/btn_0");
+  settle(game);
+  EXPECT_EQ(editor(game).getCurrentDeckJob(), 0);
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+}
+
+/// The text of an element of the editor.
+std::string textOf(Game& game, std::string_view path) {
+  return game.waitFor(path).as<ColorTextField>()->text();
+}
+
+TEST(Deck, SortsItsInventoryForItsOwnVisitAndStoresNothing) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openEditor(game);
+  const std::int32_t storedSort = DataStorage::getLocalData()->bookSortConfig;
+  const std::int32_t storedFilter = DataStorage::getLocalData()->bookFilterBit;
+  game.tap("FormationScene/btn_sort");
+  game.waitFor("BookSortDialog/btn_ok");
+  {
+    const auto dialog = Engine::getSceneFromStack<BookSortDialog>();
+    EXPECT_EQ(dialog->sortOrder(), BookSortUtil::ORDER_DESCENDING);
+    EXPECT_EQ(dialog->sortFilter(), BookSortUtil::FILTER_ALL);
+    EXPECT_EQ(dialog->sortCategory(), BookSortUtil::SORTTYPE_LEVEL);
+  }
+  // By name, the knight's books only.
+  game.tap("BookSortDialog/btn_name/toggle_btn");
+  for (const char* job : {"toggle_love", "toggle_logic", "toggle_strange"}) game.tap("BookSortDialog/" + std::string(job));
+  game.shot("deck-sort");
+  game.tap("BookSortDialog/btn_ok");
+  game.waitUntilGone("BookSortDialog");
+  settle(game);
+  EXPECT_TRUE(game.find("FormationScene/sel2/icon/name"));
+  EXPECT_FALSE(game.find("FormationScene/sel2/icon/level_num"));
+  EXPECT_FALSE(game.find("FormationScene/sel3/icon"));
+  EXPECT_EQ(textOf(game, "FormationScene/pageSprite/denom"), "1");
+  EXPECT_EQ(textOf(game, "FormationScene/bookNumSprite/number"), "12");
+  // The device keeps the archive's choice only.
+  EXPECT_EQ(DataStorage::getLocalData()->bookSortConfig, storedSort);
+  EXPECT_EQ(DataStorage::getLocalData()->bookFilterBit, storedFilter);
+
+  // The next visit starts again from every book by level.
+  game.tap("FormationScene/btn_close");
+  game.waitFor("HomeScene");
+  closeTheWelcome(game);
+  game.tap("HomeScene/btn0");
+  game.waitFor("FormationScene/sel11/icon/level_num");
+  game.tap("FormationScene/btn_sort");
+  game.waitFor("BookSortDialog/btn_cancel");
+  {
+    const auto dialog = Engine::getSceneFromStack<BookSortDialog>();
+    EXPECT_EQ(dialog->sortFilter(), BookSortUtil::FILTER_ALL);
+    EXPECT_EQ(dialog->sortCategory(), BookSortUtil::SORTTYPE_LEVEL);
+  }
+  game.tap("BookSortDialog/btn_name/toggle_btn");
+  game.tap("BookSortDialog/btn_cancel");
+  game.waitUntilGone("BookSortDialog");
+  EXPECT_TRUE(game.find("FormationScene/sel11/icon/level_num"));
 }
 
 TEST(Deck, WithoutAMainBookIsNeverSavedAndAJobTabAsksWithTwoButtons) {
