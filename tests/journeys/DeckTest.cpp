@@ -1,9 +1,11 @@
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
+#include "platform/controls/dnd/DragDropManager.h"
 #include "journeys/AtHome.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "protocol/VyxServletConstants.h"
+#include "protocol/records/GameDef.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/formation/FormationScene.h"
 #include "scene/quest/QuestScene.h"
@@ -180,6 +182,40 @@ TEST(Deck, OfAJobBeyondTheFourIsTheDeckOfItsPlace) {
 /// The text of an element of the editor.
 std::string textOf(Game& game, std::string_view path) {
   return game.waitFor(path).as<ColorTextField>()->text();
+}
+
+// A quick pull on a book that is already dragged turns the page: its entry is gone, so the drag ends there and no
+// slot takes anything.
+TEST(Deck, ABookPulledSoQuicklyThatThePageTurnsGoesNowhere) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  for (const auto& def : game.server->staticArea.masterData().record<GameDef>()->bookMap.values()) {
+    if (def->job == 0 && !def->organizeDisabled) server::giveBook(*player, *def);
+  }
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+  ASSERT_GT(UserDataWrapper::wrapper().getBooks().size(), 15U);
+  const auto& first = game.waitFor("FormationScene/sel0/icon");
+  const Point start = shown::reach(*first).value();
+  const Point end = shown::reach(*game.waitFor("FormationScene/main0")).value();
+  game.press(start);
+  game.moveTo(start + Point(-4, 0));
+  game.step();
+  ASSERT_TRUE(DragDropManager::isDragging());
+  game.moveTo(start + Point(-90, 0));
+  game.step();
+  game.wait(0.5);
+  EXPECT_FALSE(DragDropManager::isDragging());
+  for (int step = 1; step <= 8; ++step) {
+    game.moveTo(start + (end - start) * (step / 8.0));
+    game.step();
+  }
+  game.lift(end);
+  game.step(2);
+  settle(game);
+  EXPECT_EQ(textOf(game, "FormationScene/pageSprite/number"), "2");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+  EXPECT_FALSE(editor(game).isEditableMyBook(1));
 }
 
 TEST(Deck, SortsItsInventoryForItsOwnVisitAndStoresNothing) {
