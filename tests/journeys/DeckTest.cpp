@@ -1,8 +1,8 @@
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
-#include "platform/controls/dnd/DragDropManager.h"
 #include "journeys/AtHome.h"
+#include "platform/controls/dnd/DragDropManager.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/GameDef.h"
@@ -10,12 +10,12 @@
 #include "scene/formation/FormationScene.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/model/PlayerModel.h"
-#include "sorv/text/ColorTextField.h"
-#include "ui/book/BookSortDialog.h"
 #include "server/Players.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
 #include "ui/Navigator.h"
+#include "ui/book/BookSortDialog.h"
 
 namespace vyx {
 namespace {
@@ -233,7 +233,8 @@ TEST(Deck, SortsItsInventoryForItsOwnVisitAndStoresNothing) {
   }
   // By name, the knight's books only.
   game.tap("BookSortDialog/btn_name/toggle_btn");
-  for (const char* job : {"toggle_love", "toggle_logic", "toggle_strange"}) game.tap("BookSortDialog/" + std::string(job));
+  for (const char* job : {"toggle_love", "toggle_logic", "toggle_strange"})
+    game.tap("BookSortDialog/" + std::string(job));
   game.shot("deck-sort");
   game.tap("BookSortDialog/btn_ok");
   game.waitUntilGone("BookSortDialog");
