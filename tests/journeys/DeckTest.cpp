@@ -179,6 +179,28 @@ TEST(Deck, OfAJobBeyondTheFourIsTheDeckOfItsPlace) {
   EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
 }
 
+// The model keeps no deck for the job, so it cannot take the new one: the error dialog, and nothing is sent.
+TEST(Deck, OfAJobThatThePlayersRecordLacksEndsInTheErrorDialog) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->jobDecks.edit().resize(1);
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+  game.tap("FormationScene/btn_1");
+  settle(game);
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(-1, -1, -1, -1, -1, -1, -1));
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/main0");
+  const auto old = Engine::getSceneFromStack<FormationScene>();
+  game.tap("FormationScene/btn_close");
+  game.waitFor("MessageDialog/btn2");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("could not be read");
+  game.tap("MessageDialog/btn0");
+  game.waitUntil("the editor's end", [&old] { return old->isDisposed(); });
+  game.waitFor("TitleScene");
+  EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_SAVE_DECK), 0);
+}
+
 /// The text of an element of the editor.
 std::string textOf(Game& game, std::string_view path) {
   return game.waitFor(path).as<ColorTextField>()->text();
