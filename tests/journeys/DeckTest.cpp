@@ -306,6 +306,7 @@ TEST(Deck, WithoutAMainBookIsNeverSavedAndAJobTabAsksWithTwoButtons) {
   }
   game.tap("FormationScene/btn_close");
   game.waitFor("MessageDialog/btn1");
+  game.shot("deck-without-main-book");
   game.tap("MessageDialog/btn0");
   game.waitFor("HomeScene");
   EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_SAVE_DECK), 0);
