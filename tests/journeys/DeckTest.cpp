@@ -261,6 +261,7 @@ TEST(Deck, SortsItsInventoryForItsOwnVisitAndStoresNothing) {
   game.tap("BookSortDialog/btn_ok");
   game.waitUntilGone("BookSortDialog");
   settle(game);
+  game.shot("deck-sorted-by-name");
   EXPECT_TRUE(game.find("FormationScene/sel2/icon/name"));
   EXPECT_FALSE(game.find("FormationScene/sel2/icon/level_num"));
   EXPECT_FALSE(game.find("FormationScene/sel3/icon"));
