@@ -170,7 +170,11 @@ void HomeScene::emotionCharcter() {
   if (!voices.isNull() && !voices.empty()) {
     const std::int32_t voice = voices[Random::below(voices.size())];
     SoundManager::playVoice(makePathFromVoiceName(charaDef_->rsrc, voice), true, 0, 0,
-                            bind([this](const SoundHandle& handle) { soundParam_ = handle; }));
+                            bind([this, touch = voiceTouches_](const SoundHandle& handle) {
+                              // A voice that starts after a later touch is stopped at once.
+                              if (touch != voiceTouches_) return SoundManager::stopVoice(handle);
+                              soundParam_ = handle;
+                            }));
   }
   TweenAnimator::finishTween(characterSkeleton_);
   TweenAnimator::startTween(characterSkeleton_, "JUMP");
@@ -179,6 +183,7 @@ void HomeScene::emotionCharcter() {
 void HomeScene::clearSoundParam() {
   if (soundParam_) SoundManager::stopVoice(soundParam_);
   soundParam_ = {};
+  ++voiceTouches_;
 }
 
 void HomeScene::onDispose() {
