@@ -12,6 +12,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "server/Players.h"
 #include "sorv/text/ColorTextField.h"
+#include "sound/SoundManager.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
 #include "ui/Navigator.h"
@@ -288,6 +289,50 @@ TEST(Deck, SortsItsInventoryForItsOwnVisitAndStoresNothing) {
   game.tap("BookSortDialog/btn_cancel");
   game.waitUntilGone("BookSortDialog");
   EXPECT_TRUE(game.find("FormationScene/sel11/icon/level_num"));
+}
+
+/// Presses on the first point, moves over the others in turn, and lets go over the last.
+void dragAlong(Game& game, const std::vector<Point>& path) {
+  game.press(path.front());
+  for (std::size_t next = 1; next < path.size(); ++next) {
+    for (int step = 1; step <= 8; ++step) {
+      game.moveTo(path[next - 1] + (path[next] - path[next - 1]) * (step / 8.0));
+      game.step();
+    }
+  }
+  game.lift(path.back());
+  game.step(2);
+}
+
+TEST(Deck, EveryDragEndsWithItsSoundWhereverItEnds) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openEditor(game);
+  const auto at = [&game](std::string_view path) { return shown::reach(*game.waitFor(path)).value(); };
+  struct Case {
+    std::vector<Point> path;
+    std::vector<std::int32_t> deck;
+  };
+  const Point healer = at(entryOf(game, HEALER_BOOK));
+  const Point main0 = at("FormationScene/main0");
+  // Between the status panel and the inventory, where nothing takes a book.
+  const Point nowhere(320, 745);
+  const std::vector<std::int32_t> starter{1, 2, 3, -1, -1, -1, -1};
+  const std::vector<Case> cases{
+      // Back to its own slot, onto a slot closed to its job, onto nothing, onto the inventory, and a drop.
+      {{main0, at("FormationScene/main1"), main0}, starter},
+      {{healer, at("FormationScene/main1")}, starter},
+      {{main0, nowhere}, starter},
+      {{healer, at("FormationScene/selection")}, starter},
+      {{healer, at("FormationScene/sub0")}, {1, 2, 3, HEALER_BOOK, -1, -1, -1}},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::uint64_t sounds = SoundManager::effectPlayCount();
+    dragAlong(game, cases[i].path);
+    EXPECT_EQ(SoundManager::effectPlayCount(), sounds + 1);
+    const FormationScene::Keys keys = editor(game).createTempDeckList();
+    EXPECT_EQ(std::vector<std::int32_t>(keys.begin(), keys.end()), cases[i].deck);
+  }
 }
 
 TEST(Deck, WithoutAMainBookIsNeverSavedAndAJobTabAsksWithTwoButtons) {
