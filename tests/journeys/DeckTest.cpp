@@ -190,7 +190,12 @@ TEST(Deck, OfAJobThatThePlayersRecordLacksEndsInTheErrorDialog) {
   game.tap("FormationScene/btn_1");
   settle(game);
   EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(-1, -1, -1, -1, -1, -1, -1));
+  // A deck without a main book takes its first book as the base of the panel, so no arrow shows; the next one rises.
   dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/main0");
+  EXPECT_FALSE(game.find("FormationScene/statusArrow0"));
+  dragOnto(game, entryOf(game, HEALER_BOOK + 1), "FormationScene/main1");
+  EXPECT_TRUE(game.find("FormationScene/statusArrow0"));
+  EXPECT_FALSE(game.find("FormationScene/deckArrow"));
   const auto old = Engine::getSceneFromStack<FormationScene>();
   game.tap("FormationScene/btn_close");
   game.waitFor("MessageDialog/btn2");
