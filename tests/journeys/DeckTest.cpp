@@ -212,6 +212,28 @@ std::string textOf(Game& game, std::string_view path) {
   return game.waitFor(path).as<ColorTextField>()->text();
 }
 
+TEST(Deck, PagesOfTheInventorySlideInAndComeToRestWhereTheFirstStood) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  for (const auto& def : game.server->staticArea.masterData().record<GameDef>()->bookMap.values()) {
+    if (!def->organizeDisabled) server::giveBook(*player, *def);
+  }
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+  ASSERT_GT(UserDataWrapper::wrapper().getBooks().size(), 30U);
+  const auto area = game.waitFor("FormationScene/selection");
+  const double x = area->x();
+  for (const auto& [arrow, page] : {std::pair("btn_arrowR", "2"), {"btn_arrowR", "3"}, {"btn_arrowL", "2"}}) {
+    SCOPED_TRACE(page);
+    game.tap("FormationScene/" + std::string(arrow));
+    settle(game);
+    EXPECT_EQ(textOf(game, "FormationScene/pageSprite/number"), page);
+    EXPECT_DOUBLE_EQ(area->x(), x);
+    EXPECT_DOUBLE_EQ(area->alpha(), 1);
+  }
+  game.shot("deck-third-page");
+}
+
 // A quick pull on a book that is already dragged turns the page: its entry is gone, so the drag ends there and no
 // slot takes anything.
 TEST(Deck, ABookPulledSoQuicklyThatThePageTurnsGoesNowhere) {
