@@ -5,7 +5,7 @@
   '%deckedit.button.check': 'Skills',
   '%deckedit.rank': 'Rank',
   '%deckedit.inDeck': 'In deck',
-  '%formation.confirm.not.mainDeck': 'Your deck has no main book.\nLeave without saving it?',
+  '%formation.confirm.not.mainDeck': 'Your deck has no main book.\nGo on without saving it?',
   '%formation.confirm.edited': 'Save the changes to this deck?',
 }
 + {

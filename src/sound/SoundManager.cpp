@@ -16,6 +16,7 @@ struct State {
   SoundBank voices{DEFAULT_VOICE_VOLUME};
   SoundBank effects{DEFAULT_EFFECT_VOLUME};
   StringMap<double> effectFactors;
+  std::uint64_t effectsAsked = 0;
 };
 
 State& state() {
@@ -165,6 +166,10 @@ std::uint64_t SoundManager::effectLoadCount() {
   return state().effects.loadCount();
 }
 
+std::uint64_t SoundManager::effectPlayCount() {
+  return state().effectsAsked;
+}
+
 void SoundManager::loadEffect(std::string_view name, LoadCallback callback) {
   state().effects.preload(std::string(name), effectPath(name), std::move(callback));
 }
@@ -181,7 +186,9 @@ void SoundManager::loadEffectForTask(const Ref<TaskQueue>& queue, std::string_vi
 
 void SoundManager::playEffect(std::string_view name, std::int32_t loops, double startTime, PlayCallback callback,
                               double volumeRate) {
-  if (name.empty() || !mayPlay(state().effects)) return;
+  if (name.empty()) return;
+  ++state().effectsAsked;
+  if (!mayPlay(state().effects)) return;
   SoundBank::Playing playing{.loops = loops,
                              .startTime = startTime,
                              .subVolume = effectFactor(name),

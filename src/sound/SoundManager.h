@@ -74,6 +74,8 @@ public:
   /// The callback is called only if the effect plays.
   static void playEffect(std::string_view name, std::int32_t loops = 0, double startTime = 0,
                          PlayCallback callback = {}, double volumeRate = 1);
+  /// Sound effects asked for in the run so far, played or not, for tests.
+  static std::uint64_t effectPlayCount();
   static void stopEffect(const SoundHandle& handle);
   static void stopEffectAll();
   static void unloadAllEffect();

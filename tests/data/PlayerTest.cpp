@@ -51,6 +51,7 @@ TEST_F(Player, DecksTakeOnlyAllowedBooksAndTheProfileFollowsTheLeader) {
 
   EXPECT_TRUE(player.setDeck(0, {12, 0, -5}, 12));
   for (const int refused : {13, 14, 15}) EXPECT_FALSE(player.setDeck(0, {12, refused}, refused));
+  EXPECT_FALSE(player.setDeck(2, {12}, 12));
   EXPECT_THAT(player.getJobDeck(0)->bookKeys, ElementsAre(12, -1, -1));
   EXPECT_EQ(player.getMyUserProfileData()->leaderBookId, 100);
 

@@ -1,16 +1,22 @@
 #include "data/player/UserDataWrapper.h"
+#include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "platform/controls/dnd/DragDropManager.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "protocol/VyxServletConstants.h"
+#include "protocol/records/GameDef.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/formation/FormationScene.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "server/Players.h"
+#include "sorv/text/ColorTextField.h"
+#include "sound/SoundManager.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
 #include "ui/Navigator.h"
+#include "ui/book/BookSortDialog.h"
 
 namespace vyx {
 namespace {
@@ -118,6 +124,244 @@ TEST(Deck, IsBuiltByDragAndDropAndSavedOnTheWayOut) {
   game.shot("quest-with-deck");
 }
 
+TEST(Deck, AnEditedDeckAsksOnTheWayOutWithThreeButtons) {
+  using Requests = VyxServletConstants;
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const IntList starter({1, 2, 3, 0, 0, 0, 0});
+  const auto askOnTheWayOut = [&game](int button) {
+    game.tap("FormationScene/btn_close");
+    game.waitFor("MessageDialog/btn2");
+    game.tap("MessageDialog/btn" + std::to_string(button));
+  };
+  openEditor(game);
+  dragOnto(game, "FormationScene/main2", "FormationScene/sub3");
+  const FormationScene::Keys edited = editor(game).createTempDeckList();
+
+  // Cancel stays with the edits.
+  askOnTheWayOut(2);
+  game.waitUntilGone("MessageDialog");
+  EXPECT_EQ(editor(game).createTempDeckList(), edited);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_FINISH_EDIT_DECK), 0);
+
+  // No leaves the deck as it was.
+  askOnTheWayOut(1);
+  game.waitFor("HomeScene");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_SAVE_DECK), 0);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_FINISH_EDIT_DECK), 1);
+  EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, starter);
+
+  // Yes saves, then leaves.
+  closeTheWelcome(game);
+  game.tap("HomeScene/btn0");
+  game.waitFor("FormationScene/sel0");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+  dragOnto(game, "FormationScene/main2", "FormationScene/sub3");
+  askOnTheWayOut(0);
+  game.waitFor("HomeScene");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_SAVE_DECK), 1);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_FINISH_EDIT_DECK), 2);
+  EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, IntList({1, 2, -1, -1, -1, -1, 3}));
+}
+
+// The tabs, the place of a deck and its job are one: a deck that names a job beyond the four is taken for its place.
+TEST(Deck, OfAJobBeyondTheFourIsTheDeckOfItsPlace) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->jobDecks[0]->job = 40;
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+  EXPECT_EQ(editor(game).getCurrentDeckJob(), 0);
+  // The knight's books fit its main slots.
+  EXPECT_TRUE(editor(game).isMatchDeckJob(1));
+  game.tap("FormationScene/btn_1");
+  game.tap("FormationScene/btn_0");
+  settle(game);
+  EXPECT_EQ(editor(game).getCurrentDeckJob(), 0);
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+}
+
+// The model keeps no deck for the job, so it cannot take the new one: the error dialog, and nothing is sent.
+TEST(Deck, OfAJobThatThePlayersRecordLacksEndsInTheErrorDialog) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->jobDecks.edit().resize(1);
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+  game.tap("FormationScene/btn_1");
+  settle(game);
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(-1, -1, -1, -1, -1, -1, -1));
+  // A deck without a main book takes its first book as the base of the panel, so no arrow shows; the next one rises.
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/main0");
+  EXPECT_FALSE(game.find("FormationScene/statusArrow0"));
+  dragOnto(game, entryOf(game, HEALER_BOOK + 1), "FormationScene/main1");
+  EXPECT_TRUE(game.find("FormationScene/statusArrow0"));
+  EXPECT_FALSE(game.find("FormationScene/deckArrow"));
+  const auto old = Engine::getSceneFromStack<FormationScene>();
+  game.tap("FormationScene/btn_close");
+  game.waitFor("MessageDialog/btn2");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("could not be read");
+  game.tap("MessageDialog/btn0");
+  game.waitUntil("the editor's end", [&old] { return old->isDisposed(); });
+  game.waitFor("TitleScene");
+  EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_SAVE_DECK), 0);
+}
+
+/// The text of an element of the editor.
+std::string textOf(Game& game, std::string_view path) {
+  return game.waitFor(path).as<ColorTextField>()->text();
+}
+
+TEST(Deck, PagesOfTheInventorySlideInAndComeToRestWhereTheFirstStood) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  for (const auto& def : game.server->staticArea.masterData().record<GameDef>()->bookMap.values()) {
+    if (!def->organizeDisabled) server::giveBook(*player, *def);
+  }
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+  ASSERT_GT(UserDataWrapper::wrapper().getBooks().size(), 30U);
+  const auto area = game.waitFor("FormationScene/selection");
+  const double x = area->x();
+  for (const auto& [arrow, page] : {std::pair("btn_arrowR", "2"), {"btn_arrowR", "3"}, {"btn_arrowL", "2"}}) {
+    SCOPED_TRACE(page);
+    game.tap("FormationScene/" + std::string(arrow));
+    settle(game);
+    EXPECT_EQ(textOf(game, "FormationScene/pageSprite/number"), page);
+    EXPECT_DOUBLE_EQ(area->x(), x);
+    EXPECT_DOUBLE_EQ(area->alpha(), 1);
+  }
+  game.shot("deck-third-page");
+}
+
+// A quick pull on a book that is already dragged turns the page: its entry is gone, so the drag ends there and no
+// slot takes anything.
+TEST(Deck, ABookPulledSoQuicklyThatThePageTurnsGoesNowhere) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  for (const auto& def : game.server->staticArea.masterData().record<GameDef>()->bookMap.values()) {
+    if (def->job == 0 && !def->organizeDisabled) server::giveBook(*player, *def);
+  }
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+  ASSERT_GT(UserDataWrapper::wrapper().getBooks().size(), 15U);
+  const auto& first = game.waitFor("FormationScene/sel0/icon");
+  const Point start = shown::reach(*first).value();
+  const Point end = shown::reach(*game.waitFor("FormationScene/main0")).value();
+  game.press(start);
+  game.moveTo(start + Point(-4, 0));
+  game.step();
+  ASSERT_TRUE(DragDropManager::isDragging());
+  game.moveTo(start + Point(-90, 0));
+  game.step();
+  game.wait(0.5);
+  EXPECT_FALSE(DragDropManager::isDragging());
+  for (int step = 1; step <= 8; ++step) {
+    game.moveTo(start + (end - start) * (step / 8.0));
+    game.step();
+  }
+  game.lift(end);
+  game.step(2);
+  settle(game);
+  EXPECT_EQ(textOf(game, "FormationScene/pageSprite/number"), "2");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+  EXPECT_FALSE(editor(game).isEditableMyBook(1));
+}
+
+TEST(Deck, SortsItsInventoryForItsOwnVisitAndStoresNothing) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openEditor(game);
+  const std::int32_t storedSort = DataStorage::getLocalData()->bookSortConfig;
+  const std::int32_t storedFilter = DataStorage::getLocalData()->bookFilterBit;
+  game.tap("FormationScene/btn_sort");
+  game.waitFor("BookSortDialog/btn_ok");
+  {
+    const auto dialog = Engine::getSceneFromStack<BookSortDialog>();
+    EXPECT_EQ(dialog->sortOrder(), BookSortUtil::ORDER_DESCENDING);
+    EXPECT_EQ(dialog->sortFilter(), BookSortUtil::FILTER_ALL);
+    EXPECT_EQ(dialog->sortCategory(), BookSortUtil::SORTTYPE_LEVEL);
+  }
+  // By name, the knight's books only.
+  game.tap("BookSortDialog/btn_name/toggle_btn");
+  for (const char* job : {"toggle_love", "toggle_logic", "toggle_strange"})
+    game.tap("BookSortDialog/" + std::string(job));
+  game.shot("deck-sort");
+  game.tap("BookSortDialog/btn_ok");
+  game.waitUntilGone("BookSortDialog");
+  settle(game);
+  game.shot("deck-sorted-by-name");
+  EXPECT_TRUE(game.find("FormationScene/sel2/icon/name"));
+  EXPECT_FALSE(game.find("FormationScene/sel2/icon/level_num"));
+  EXPECT_FALSE(game.find("FormationScene/sel3/icon"));
+  EXPECT_EQ(textOf(game, "FormationScene/pageSprite/denom"), "1");
+  EXPECT_EQ(textOf(game, "FormationScene/bookNumSprite/number"), "12");
+  // The device keeps the archive's choice only.
+  EXPECT_EQ(DataStorage::getLocalData()->bookSortConfig, storedSort);
+  EXPECT_EQ(DataStorage::getLocalData()->bookFilterBit, storedFilter);
+
+  // The next visit starts again from every book by level.
+  game.tap("FormationScene/btn_close");
+  game.waitFor("HomeScene");
+  closeTheWelcome(game);
+  game.tap("HomeScene/btn0");
+  game.waitFor("FormationScene/sel11/icon/level_num");
+  game.tap("FormationScene/btn_sort");
+  game.waitFor("BookSortDialog/btn_cancel");
+  {
+    const auto dialog = Engine::getSceneFromStack<BookSortDialog>();
+    EXPECT_EQ(dialog->sortFilter(), BookSortUtil::FILTER_ALL);
+    EXPECT_EQ(dialog->sortCategory(), BookSortUtil::SORTTYPE_LEVEL);
+  }
+  game.tap("BookSortDialog/btn_name/toggle_btn");
+  game.tap("BookSortDialog/btn_cancel");
+  game.waitUntilGone("BookSortDialog");
+  EXPECT_TRUE(game.find("FormationScene/sel11/icon/level_num"));
+}
+
+/// Presses on the first point, moves over the others in turn, and lets go over the last.
+void dragAlong(Game& game, const std::vector<Point>& path) {
+  game.press(path.front());
+  for (std::size_t next = 1; next < path.size(); ++next) {
+    for (int step = 1; step <= 8; ++step) {
+      game.moveTo(path[next - 1] + (path[next] - path[next - 1]) * (step / 8.0));
+      game.step();
+    }
+  }
+  game.lift(path.back());
+  game.step(2);
+}
+
+TEST(Deck, EveryDragEndsWithItsSoundWhereverItEnds) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openEditor(game);
+  const auto at = [&game](std::string_view path) { return shown::reach(*game.waitFor(path)).value(); };
+  struct Case {
+    std::vector<Point> path;
+    std::vector<std::int32_t> deck;
+  };
+  const Point healer = at(entryOf(game, HEALER_BOOK));
+  const Point main0 = at("FormationScene/main0");
+  // Between the status panel and the inventory, where nothing takes a book.
+  const Point nowhere(320, 745);
+  const std::vector<std::int32_t> starter{1, 2, 3, -1, -1, -1, -1};
+  const std::vector<Case> cases{
+      // Back to its own slot, onto a slot closed to its job, onto nothing, onto the inventory, and a drop.
+      {{main0, at("FormationScene/main1"), main0}, starter},
+      {{healer, at("FormationScene/main1")}, starter},
+      {{main0, nowhere}, starter},
+      {{healer, at("FormationScene/selection")}, starter},
+      {{healer, at("FormationScene/sub0")}, {1, 2, 3, HEALER_BOOK, -1, -1, -1}},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::uint64_t sounds = SoundManager::effectPlayCount();
+    dragAlong(game, cases[i].path);
+    EXPECT_EQ(SoundManager::effectPlayCount(), sounds + 1);
+    const FormationScene::Keys keys = editor(game).createTempDeckList();
+    EXPECT_EQ(std::vector<std::int32_t>(keys.begin(), keys.end()), cases[i].deck);
+  }
+}
+
 TEST(Deck, WithoutAMainBookIsNeverSavedAndAJobTabAsksWithTwoButtons) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   openEditor(game);
@@ -135,6 +379,7 @@ TEST(Deck, WithoutAMainBookIsNeverSavedAndAJobTabAsksWithTwoButtons) {
   }
   game.tap("FormationScene/btn_close");
   game.waitFor("MessageDialog/btn1");
+  game.shot("deck-without-main-book");
   game.tap("MessageDialog/btn0");
   game.waitFor("HomeScene");
   EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_SAVE_DECK), 0);

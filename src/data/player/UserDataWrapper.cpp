@@ -121,9 +121,11 @@ bool UserDataWrapper::setDeck(std::int32_t job, const IntList& bookKeys, std::in
     if (key > 0 && !mayJoinDeck(getBook(key))) return false;
     keys.push_back(key > 0 ? key : EMPTY_SLOT);
   }
-  JobData& deck = *data_->jobDecks[job];
-  deck.bookKeys = std::move(keys);
-  deck.deckIconKey = deckIconKey;
+  // A job whose deck the record lacks has nothing to replace.
+  const Ref<JobData> deck = data_->jobDecks.getOr(job);
+  if (!deck) return false;
+  deck->bookKeys = std::move(keys);
+  deck->deckIconKey = deckIconKey;
   return true;
 }
 

@@ -74,7 +74,7 @@ public:
   Ref<JobData> getJobDeck(std::int32_t job) const { return data_->jobDecks.getOr(job); }
   std::int32_t getCurrentDeckIndex() const { return data_->currentDeckIndex; }
   void setCurrentDeckIndex(std::int32_t job) { data_->currentDeckIndex = job; }
-  /// False, with nothing changed, when a key names a book that is not owned or may join no deck.
+  /// False, with nothing changed, for a job without a deck or a key that names a book not owned or kept out of decks.
   bool setDeck(std::int32_t job, const IntList& bookKeys, std::int32_t deckIconKey);
 
   void setQuizGenreRatings(IntList ratings) { data_->quizGenreRatings = std::move(ratings); }

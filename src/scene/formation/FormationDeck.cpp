@@ -192,10 +192,16 @@ void FormationScene::turnPageMyBooks(bool next) {
   if (!myBooks_.canTurnPage(next)) return;
   Engine::lockTouchInput(selection_.get());
   const double deltaX = next ? -PAGE_SHIFT : PAGE_SHIFT;
-  const auto turned = [this, next, deltaX] {
-    if (!myBooks_.turnPage(next)) return Engine::unlockTouchInput(selection_.get());
+  const double restX = selection_->x();
+  const auto turned = [this, next, deltaX, restX] {
+    if (!myBooks_.turnPage(next)) {
+      selection_->setX(restX);
+      selection_->setAlpha(1);
+      return Engine::unlockTouchInput(selection_.get());
+    }
     fillPage();
-    selection_->setX(selection_->x() - deltaX);
+    // The new page comes in from the other side and stops where the old one stood.
+    selection_->setX(restX - deltaX);
     TweenAnimator::startTween(selection_, "FADEIN_MOVE_X", {{"time", PAGE_SECONDS}, {"deltaX", deltaX}},
                               bind([this] { Engine::unlockTouchInput(selection_.get()); }));
     updatePageInfo();

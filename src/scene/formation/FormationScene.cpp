@@ -15,6 +15,7 @@
 #include "platform/display/gestures/SwipeGesture.h"
 #include "platform/host/Window.h"
 #include "protocol/PacketUtil.h"
+#include "protocol/VyxConstants.h"
 #include "protocol/VyxServletConstants.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
@@ -30,6 +31,15 @@ using Requests = VyxServletConstants;
 constexpr std::uint32_t RANK_OFF_COLOR = 0x4C4C4C;
 constexpr std::uint32_t RANK_ON_COLOR = 0xFFFFFF;
 constexpr double SWIPE_VELOCITY_PER_DPI = 1.0 / 500;
+
+bool isJob(std::int32_t job) {
+  return job >= 0 && job < VyxConstants::NUM_JOBS;
+}
+
+/// A deck's own job; its place when the record names none of the jobs, as the tabs, the job and the place are one.
+std::int32_t jobOf(const Ref<JobData>& deck, std::int32_t index) {
+  return deck && isJob(deck->job) ? deck->job : index;
+}
 
 BookSortUtil::BookList ownedBooks() {
   BookSortUtil::BookList books;
@@ -65,8 +75,8 @@ Ref<FormationScene> FormationScene::pushScene() {
 
 void FormationScene::setupProgress(const ProgressCallback& onProgress) {
   currentDeckIndex_ = UserDataWrapper::wrapper().getCurrentDeckIndex();
-  const Ref<JobData> deck = UserDataWrapper::wrapper().getJobDeck(currentDeckIndex_);
-  currentDeckJob_ = deck ? deck->job : currentDeckIndex_;
+  if (!isJob(currentDeckIndex_)) currentDeckIndex_ = 0;
+  currentDeckJob_ = jobOf(UserDataWrapper::wrapper().getJobDeck(currentDeckIndex_), currentDeckIndex_);
   setupDeckInfo(false);
 
   Engine::setupLayoutForTask(queue, "_BookStatusCallout", bind([this](const Ref<BuiltLayout>& layout) {
@@ -89,8 +99,6 @@ void FormationScene::setupProgress(const ProgressCallback& onProgress) {
 
 void FormationScene::bindLayout(const BuiltLayout& layout) {
   displaySprite = layout.root();
-  const JobData none;
-  const Ref<JobData> deck = UserDataWrapper::wrapper().getJobDeck(currentDeckIndex_);
   for (int i = 0; i < NUM_MAIN; ++i) {
     mainSlots_[i] = make<DeckBook>(layout.get<DragSourceComponent>("main" + std::to_string(i)), *this, true);
     mainSlots_[i]->setCallback(bind([this] { updateStatus(); }));
@@ -182,7 +190,7 @@ void FormationScene::setupDeckInfo(bool changedDeck) {
   }
   currentDeckIconKey_ = deck ? deck->deckIconKey : -1;
   if (!changedDeck) return;
-  updateJobInfo(deck ? deck->job : currentDeckIndex_);
+  updateJobInfo(jobOf(deck, currentDeckIndex_));
   for (int i = 0; i < NUM_MAIN; ++i) {
     mainSlots_[i]->updateJobInfo(currentDeckJob_);
     mainSlots_[i]->setBookInfo(deckList_[i]);

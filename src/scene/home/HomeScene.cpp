@@ -3,6 +3,7 @@
 #include "base/Checked.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "effects/skeleton/AnimationSearch.h"
 #include "effects/skeleton/SkeletonModel.h"
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
@@ -24,44 +25,12 @@ namespace {
 using Progress = NoticeFlagData;
 
 constexpr std::string_view IDLE = "idle_loop";
-constexpr std::string_view TALK_PREFIX = "talk_";
-constexpr std::string_view LOOP_SUFFIX = "_loop";
 
 // The answer of the day's present: the reward or null, the calendar, -, the boost times, -, the small talk.
 constexpr int PRESENT_REWARD = 0;
 constexpr int PRESENT_CALENDAR = 1;
 constexpr int PRESENT_BOOST_TIMES = 3;
 constexpr int PRESENT_SMALL_TALK = 5;
-
-std::string withoutPrefix(std::string_view name) {
-  return std::string(name.starts_with(TALK_PREFIX) ? name.substr(TALK_PREFIX.size()) : name);
-}
-
-std::string withoutSuffix(std::string_view name) {
-  return std::string(name.ends_with(LOOP_SUFFIX) ? name.substr(0, name.size() - LOOP_SUFFIX.size()) : name);
-}
-
-/// The name itself or the first of its forms with and without "talk_" and "_loop" that the model has; empty for none.
-std::string findAnimation(const SkeletonModel& model, const std::string& name) {
-  const std::string prefix(TALK_PREFIX);
-  const std::string suffix(LOOP_SUFFIX);
-  std::vector<std::string> forms = {name};
-  const bool talk = name.starts_with(TALK_PREFIX);
-  const bool loop = name.ends_with(LOOP_SUFFIX);
-  if (talk && loop) {
-    forms.insert(forms.end(), {withoutPrefix(name), withoutSuffix(name), withoutSuffix(withoutPrefix(name))});
-  } else if (talk) {
-    forms.insert(forms.end(), {withoutPrefix(name), name + suffix, withoutPrefix(name) + suffix});
-  } else if (loop) {
-    forms.insert(forms.end(), {withoutSuffix(name), prefix + name, prefix + withoutSuffix(name)});
-  } else {
-    forms.insert(forms.end(), {prefix + name, name + suffix, prefix + name + suffix});
-  }
-  for (const std::string& form : forms) {
-    if (model.containsAnimation(form)) return form;
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -118,13 +87,13 @@ void HomeScene::start() {
 
 void HomeScene::addedToContainer() {
   Hub::get().show(Hub::VISIBLE_ON_ALL);
+  bannerManager_->start();
   if (UserDataWrapper::wrapper().isGetableLoginBonus()) return Engine::lockTouchInput(DAILY_BONUS_LOCK);
   Hub::get().setDisableButtonsForTutorial();
   setDisableButtonsForTutorial();
 }
 
 void HomeScene::transitionOpenFinished() {
-  bannerManager_->start();
   Hub::get().showClearMissionSkit(bind([this] {
     if (UserDataWrapper::wrapper().isGetableLoginBonus()) return checkLoginPresent();
     processTutorial();
@@ -193,14 +162,19 @@ void HomeScene::emotionCharcter() {
     return;
   }
   const int animation = Random::below(charaDef_->homeAnimation.size());
-  const std::string name = findAnimation(*characterSkeleton_, charaDef_->homeAnimation[animation]);
-  if (!name.empty()) characterSkeleton_->changeAnimation(name);
+  if (const auto name = searchAnimation(characterSkeleton_.get(), charaDef_->homeAnimation[animation])) {
+    characterSkeleton_->changeAnimation(*name);
+  }
 
   const IntList voices = charaDef_->homeVoices.getOr(animation);
   if (!voices.isNull() && !voices.empty()) {
     const std::int32_t voice = voices[Random::below(voices.size())];
     SoundManager::playVoice(makePathFromVoiceName(charaDef_->rsrc, voice), true, 0, 0,
-                            bind([this](const SoundHandle& handle) { soundParam_ = handle; }));
+                            bind([this, touch = voiceTouches_](const SoundHandle& handle) {
+                              // A voice that starts after a later touch is stopped at once.
+                              if (touch != voiceTouches_) return SoundManager::stopVoice(handle);
+                              soundParam_ = handle;
+                            }));
   }
   TweenAnimator::finishTween(characterSkeleton_);
   TweenAnimator::startTween(characterSkeleton_, "JUMP");
@@ -209,6 +183,7 @@ void HomeScene::emotionCharcter() {
 void HomeScene::clearSoundParam() {
   if (soundParam_) SoundManager::stopVoice(soundParam_);
   soundParam_ = {};
+  ++voiceTouches_;
 }
 
 void HomeScene::onDispose() {

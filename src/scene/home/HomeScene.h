@@ -61,6 +61,8 @@ private:
   Ref<SkeletonModel> characterSkeleton_;
   Ref<CharaDef> charaDef_;
   SoundHandle soundParam_;
+  /// Counts the voices forgotten, so that one still loading when a later touch comes is not kept.
+  int voiceTouches_ = 0;
 };
 
 }  // namespace vyx
