@@ -71,23 +71,43 @@ struct Battle {
 
   QuestUILayer& layer() { return scene->getUILayer(); }
 
-  /// Hits twice, 100 ms apart, and answers the milliseconds between the two numbers that appear in `container`.
-  std::int64_t distance(const Ref<Sprite>& container, const std::function<void()>& hit) {
+  /// Numbers in `container` whose digits have begun to rise; a number waiting its turn is there with hidden digits.
+  static int risen(const Ref<Sprite>& container) {
+    int count = 0;
+    for (int i = 0; i < container->numChildren(); ++i) {
+      const auto number = container->getChildAt(i).as<Sprite>();
+      if (number && number->numChildren() > 0 && number->getChildAt(0)->visible()) ++count;
+    }
+    return count;
+  }
+
+  struct Spacing {
+    /// Milliseconds between the rise of the two numbers, -1 when fewer rose.
+    std::int64_t distance = -1;
+    /// Whether the second number stood in the container, hidden, while it waited.
+    bool waitedInPlace = false;
+  };
+  /// Hits twice, 100 ms apart, and measures how the two numbers that appear in `container` are spaced.
+  Spacing distance(const Ref<Sprite>& container, const std::function<void()>& hit) {
     std::vector<std::int64_t> times;
+    Spacing spacing;
     const std::int64_t start = Clock::millis();
     bool second = false;
-    int seen = container->numChildren();
+    int seen = risen(container);
     hit();
     for (int frame = 0; frame < 200 && times.size() < 2; ++frame) {
-      if (container->numChildren() > seen) times.push_back(Clock::millis());
-      seen = container->numChildren();
+      const int now = risen(container);
+      if (now > seen) times.push_back(Clock::millis());
+      seen = now;
+      if (second && times.size() == 1 && container->numChildren() >= 2) spacing.waitedInPlace = true;
       if (!second && Clock::millis() - start >= 100) {
         second = true;
         hit();
       }
       game.step();
     }
-    return times.size() == 2 ? times[1] - times[0] : -1;
+    if (times.size() == 2) spacing.distance = times[1] - times[0];
+    return spacing;
   }
 };
 
@@ -156,9 +176,14 @@ TEST(BattleScreen, NumbersOnOneWidgetKeepTheirDistance) {
   const Ref<Sprite>& popups = layer.getDamagePopupContainer();
   const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
   const Ref<PlayerUI> panel = layer.getPlayerGroup()->getMyPlayerUI();
-  EXPECT_NEAR(battle.distance(popups, [&] { enemy->onAttacked(1, 0, EnemyUI::DAMAGE_EFFECT_NONE); }), 380, 20);
+  // The second number is built and placed at once, and waits there hidden until its turn.
+  const auto onEnemy = battle.distance(popups, [&] { enemy->onAttacked(1, 0, EnemyUI::DAMAGE_EFFECT_NONE); });
+  EXPECT_NEAR(onEnemy.distance, 380, 20);
+  EXPECT_TRUE(onEnemy.waitedInPlace);
   battle.game.wait(1.5);
-  EXPECT_NEAR(battle.distance(popups, [&] { panel->onAttacked(1); }), 480, 20);
+  const auto onPanel = battle.distance(popups, [&] { panel->onAttacked(1); });
+  EXPECT_NEAR(onPanel.distance, 480, 20);
+  EXPECT_TRUE(onPanel.waitedInPlace);
   battle.game.wait(1.5);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
   EXPECT_EQ(popups->numChildren(), 0);
@@ -715,6 +740,11 @@ TEST(BattleScreen, EachEnemyAimsItsMarkAtThePlayerTheServerNames) {
 }
 
 /// Whether the container holds a running effect of that name.
+/// Where a panel's effects play over its figure.
+Ref<Sprite> panelEffects(const Ref<PlayerUI>& panel) {
+  return DisplayTreeUtil::get<Sprite>(*panel->getDisplaySprite(), "effectContainer");
+}
+
 bool playsEffect(const Sprite& container, std::string_view name) {
   for (int i = 0; i < container.numChildren(); ++i) {
     const auto effect = dynamic_cast<const EffectPlayer*>(container.getChildAt(i).get());
@@ -735,7 +765,8 @@ TEST(BattleScreen, ABarrierTakesTheBlowWithoutANumberOrALine) {
                                  AbilityParam::TYPE_DAMAED_AVOIDANCE);
   EXPECT_EQ(battle.scene->getSkitCounter(), 1);
   battle.game.wait(0.35);
-  EXPECT_TRUE(playsEffect(*layer.getEffectContainer(), "efx-shield"));
+  // Over the figure, in the panel's own layer of effects.
+  EXPECT_TRUE(playsEffect(*panelEffects(own), "efx-shield"));
   battle.game.saveShot("battle-barrier");
   battle.game.wait(1);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
@@ -763,7 +794,7 @@ TEST(BattleScreen, AHealShowsItsNumberEvenWhenItsSparkleIsLeftOut) {
     own->getModel()->increaseHp(3);
     layer.notifyGiveHealingToPlayer(other->getModel()->getPlayerIndex(), ownIndex, 3, skipEffect);
     EXPECT_EQ(battle.scene->getSkitCounter(), 1);
-    EXPECT_EQ(playsEffect(*layer.getEffectContainer(), "efx-heal"), !skipEffect);
+    EXPECT_EQ(playsEffect(*panelEffects(own), "efx-heal"), !skipEffect);
     battle.game.wait(0.1);
     EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 1);
     battle.game.wait(2);
@@ -1137,18 +1168,30 @@ TEST(BattleScreen, ABlowShowsItsBooksKindOfAttackAndASkillsNumberStandsOnItsBack
     if (type == EnemyUI::DAMAGE_EFFECT_APPENDIX) battle.game.saveShot("battle-heavy-damage");
     battle.game.wait(2);
   }
-  // The same on a panel, 0.2 s after the blow.
+  // The same on a panel, 0.2 s after the blow; the blow's effect stands on the figure, in the panel's own layer.
   own->onAttacked(1, BookDef::ATTACK_MAGIC_2, true);
-  EXPECT_TRUE(playsEffect(*effects, "efx-attack_magic_2"));
+  const Ref<Sprite> ownEffects = panelEffects(own);
+  EXPECT_TRUE(playsEffect(*ownEffects, "efx-attack_magic_2"));
+  EXPECT_FALSE(playsEffect(*effects, "efx-attack_magic_2"));
+  const Ref<DisplayObject> blow = ownEffects->getChildAt(ownEffects->numChildren() - 1);
+  const Ref<Sprite>& figure = own->getOriginDisplayObject();
+  const Point figureAt = figure->parent()->localToGlobal({figure->x(), figure->y()});
+  const Point blowAt = ownEffects->localToGlobal({blow->x(), blow->y()});
+  EXPECT_NEAR(blowAt.x, figureAt.x, 1e-6);
+  EXPECT_NEAR(blowAt.y, figureAt.y, 1e-6);
+  // Below the figure when asked.
+  const Ref<EffectPlayer> under = own->playEffect("efx-heal", true, false);
+  EXPECT_EQ(under->parent(), figure->parent());
+  EXPECT_EQ(figure->parent()->getChildIndex(under) + 1, figure->parent()->getChildIndex(figure));
   battle.game.wait(0.25);
   EXPECT_TRUE(backdrop());
   battle.game.wait(2);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
   // The own answer's marks: power for a right one, a cross for a wrong one.
   own->playAttackAnime();
-  EXPECT_TRUE(playsEffect(*effects, "efx-get"));
+  EXPECT_TRUE(playsEffect(*ownEffects, "efx-get"));
   own->playAttackedAnime();
-  EXPECT_TRUE(playsEffect(*effects, "efx-cross"));
+  EXPECT_TRUE(playsEffect(*ownEffects, "efx-cross"));
   battle.game.server.paused = false;
 }
 
