@@ -165,13 +165,18 @@ Ref<Texture> QuestUILayer::getStatusEffectTexture(std::int32_t type) const {
   return type >= 0 && type < STATUS_EFFECT_NUM ? statusEffectTextures[static_cast<std::size_t>(type)] : nullptr;
 }
 
-void QuestUILayer::playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor, Point offset) {
+std::optional<std::pair<std::string_view, std::string_view>> QuestUILayer::getChangeStatusLook(std::int32_t kind) {
   static constexpr std::pair<std::string_view, std::string_view> looks[] = {
       {"efx-change_state", "battle_change_state"}, {"efx-buff", "battle_buff"}, {"efx-debuff", "battle_debuff"}};
-  if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(looks))) return;
-  const auto& [effect, sound] = looks[static_cast<std::size_t>(kind)];
-  playBattleEffect(std::string(effect), anchor, offset);
-  SoundManager::playEffect(sound);
+  if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(looks))) return std::nullopt;
+  return looks[static_cast<std::size_t>(kind)];
+}
+
+void QuestUILayer::playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor, Point offset) {
+  const auto look = getChangeStatusLook(kind);
+  if (!look) return;
+  playBattleEffect(std::string(look->first), anchor, offset);
+  SoundManager::playEffect(look->second);
 }
 
 Ref<Texture> QuestUILayer::getEnemyTargetTimerTexture(std::int32_t job) const {
@@ -506,7 +511,7 @@ void QuestUILayer::notifyPerformAbilityAtStart(std::int32_t playerIndex, const W
     const std::int32_t type = ability.getOr(0, -1);
     Logger::debug("notifyPerformAbilityAtStart type:{}", type);
     if (type == AbilityParam::TYPE_STATUS_SKILL_POWEER_UP || type == AbilityParam::TYPE_STATUS_SKILL_CHARGED) {
-      playBattleEffect("efx-shield", panel->getOriginDisplayObject());
+      panel->playEffect("efx-shield");
     }
     pushBattleLog(9, {panel->getModel()->getPlayerName(), VyxUtil::getAbilityNameText(type)});
   }
@@ -538,7 +543,7 @@ void QuestUILayer::notifyPerformAbility(std::int32_t playerIndex, const WireList
     }
     // A heal shows as its number; every other ability flashes on the panel.
     if (type != AbilityParam::TYPE_CORRECT_HP_HEAL)
-      playBattleEffect(std::string(effect), panel->getOriginDisplayObject());
+      panel->playEffect(std::string(effect));
     pushBattleLog(9, {player->getPlayerName(), VyxUtil::getAbilityNameText(type)});
   }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,8 @@ public:
   Ref<Texture> getStatusEffectTexture(std::int32_t type) const;
   /// 0 a change of state, 1 a boon from a friend, 2 a bane, over `anchor`; other kinds show nothing.
   void playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor, Point offset = {});
+  /// The effect and the sound of a change of state by its kind; none for an unknown kind.
+  static std::optional<std::pair<std::string_view, std::string_view>> getChangeStatusLook(std::int32_t kind);
   /// The attack-timer circle of an enemy that aims at a player of `job`; null for another job.
   Ref<Texture> getEnemyTargetTimerTexture(std::int32_t job) const;
   const std::array<Ref<Texture>, STATUS_EFFECT_NUM>& getStatusEffectTextures() const { return statusEffectTextures; }
