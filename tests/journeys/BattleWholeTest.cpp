@@ -580,9 +580,10 @@ TEST(BattleWhole, AChanceQuizThatABarrierStopsShowsTheShieldAndChangesNothing) {
     }
     // A panel shows its effects in its own layer over the figure.
     const Ref<Sprite> shown =
-        onPlayers ? DisplayTreeUtil::get<Sprite>(
-                        *run.scene->getUILayer().getPlayerUI(own->getPlayerIndex())->getDisplaySprite(), "effectContainer")
-                  : effects;
+        onPlayers
+            ? DisplayTreeUtil::get<Sprite>(
+                  *run.scene->getUILayer().getPlayerUI(own->getPlayerIndex())->getDisplaySprite(), "effectContainer")
+            : effects;
     const int before = shown->numChildren();
     run.scene->processPacket(packet);
     EXPECT_EQ(shown->numChildren(), before + 1) << (onPlayers ? "on the party" : "on an enemy");

@@ -542,8 +542,7 @@ void QuestUILayer::notifyPerformAbility(std::int32_t playerIndex, const WireList
       effect = "efx-revive";
     }
     // A heal shows as its number; every other ability flashes on the panel.
-    if (type != AbilityParam::TYPE_CORRECT_HP_HEAL)
-      panel->playEffect(std::string(effect));
+    if (type != AbilityParam::TYPE_CORRECT_HP_HEAL) panel->playEffect(std::string(effect));
     pushBattleLog(9, {player->getPlayerName(), VyxUtil::getAbilityNameText(type)});
   }
 }

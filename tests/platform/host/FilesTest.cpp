@@ -3,8 +3,8 @@
 
 #include "platform/host/Bitmap.h"
 #include "platform/host/FileStream.h"
-#include "platform/host/Png.h"
 #include "platform/host/Folders.h"
+#include "platform/host/Png.h"
 #include "support/platform/host/HostTest.h"
 
 namespace vyx {

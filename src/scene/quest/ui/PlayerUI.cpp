@@ -291,11 +291,12 @@ void PlayerUI::playChangeStatusEffect(std::int32_t kind) {
 
 Ref<EffectPlayer> PlayerUI::playEffect(const std::string& effectName, bool enableCache, bool top,
                                        EffectPlayerCallback loaded) {
-  const Ref<EffectPlayer> effect = EffectPlayerManager::acquireEffectPlayer(effectName, enableCache, std::move(loaded));
   const Ref<DisplayObjectContainer> panel(character->parent());
-  if (!panel) return effect;
+  if (!panel) return nullptr;
+  const Ref<EffectPlayer> effect = EffectPlayerManager::acquireEffectPlayer(effectName, enableCache, std::move(loaded));
   // Over the figure's place in the panel, whichever layer holds it.
-  const Ref<DisplayObjectContainer> layer = top && effectContainer ? Ref<DisplayObjectContainer>(effectContainer) : panel;
+  const Ref<DisplayObjectContainer> layer =
+      top && effectContainer ? Ref<DisplayObjectContainer>(effectContainer) : panel;
   const Point at = layer == panel ? Point{character->x(), character->y()}
                                   : layer->globalToLocal(panel->localToGlobal({character->x(), character->y()}));
   effect->setX(at.x);
