@@ -1435,5 +1435,40 @@ TEST(BattleScreen, WhileASkillLooksForItsTargetTheEnemiesStepDownAndStandAlike) 
   battle.game.server.paused = false;
 }
 
+TEST(BattleScreen, TheAnswersPowerFliesFromTheMiddleIntoTheOwnFigure) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<Sprite>& effects = layer.getEffectContainer();
+  const Ref<Sprite>& figure = layer.getPlayerGroup()->getMyPlayerUI()->getOriginDisplayObject();
+  const DisplayObject& canvas = Engine::getSceneContainer();
+  const auto flight = [&](std::string_view name) -> Ref<DisplayObject> {
+    for (int i = 0; i < effects->numChildren(); ++i) {
+      const auto effect = effects->getChildAt(i).as<EffectPlayer>();
+      if (effect && effect->effectName == name) return effect;
+    }
+    return nullptr;
+  };
+  const auto onCanvas = [&](const DisplayObject& object) {
+    return canvas.globalToLocal(object.parent()->localToGlobal({object.x(), object.y()}));
+  };
+  const Rect body = figure->getBounds(&canvas);
+  for (const auto& [correct, name] : {std::pair{true, "efx-attack_charge"}, std::pair{false, "efx-incorrectShoot"}}) {
+    SCOPED_TRACE(name);
+    layer.playAttackPerformance(correct, 0.5);
+    const Ref<DisplayObject> effect = flight(name);
+    ASSERT_TRUE(effect);
+    EXPECT_NEAR(onCanvas(*effect).x, Engine::sceneWidth / 2.0, 1e-6);
+    EXPECT_NEAR(onCanvas(*effect).y, Engine::sceneHeight / 2.0, 1e-6);
+    battle.game.wait(0.25);
+    if (correct) battle.game.saveShot("battle-answer-power");
+    battle.game.wait(0.3);
+    EXPECT_NEAR(onCanvas(*effect).x, body.x + body.width / 2, 1);
+    EXPECT_NEAR(onCanvas(*effect).y, body.y + body.height / 2, 1);
+    battle.game.wait(1);
+  }
+  battle.game.server.paused = false;
+}
+
 }  // namespace
 }  // namespace vyx

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "layout/LayoutLoader.h"
 #include "layout/TextureCollector.h"
+#include "layout/tween/TweenAnimator.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/model/EnemyModel.h"
@@ -53,7 +54,8 @@ constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
     {"efx-skillDamageMat", 4}, {"efx-attack", 3},       {"efx-attack_scratch", 3},
     {"efx-attack_shock", 3},   {"efx-attack_slash", 3}, {"efx-attack_magic_1", 3},
     {"efx-attack_magic_2", 3}, {"efx-focus", 1},        {"efx-get", 1},
-    {"efx-cross", 1},          {"efx-critical2", 3},
+    {"efx-cross", 1},          {"efx-critical2", 3},    {"efx-attack_charge", 1},
+    {"efx-incorrectShoot", 1},
 };
 /// The sounds of the screen's own widgets, beside those that the scene loads, so that none is read while it plays.
 constexpr std::string_view BATTLE_SOUNDS[] = {
@@ -384,6 +386,24 @@ void QuestUILayer::processDieMyPlayer() {
 
 void QuestUILayer::playAttackPerformance(bool correct, double effectTime) {
   if (!control || !playerGroup) return;
+  // The answer's power flies from the middle of the canvas into the own figure.
+  if (const Ref<PlayerUI>& own = playerGroup->getMyPlayerUI(); own && own->getOriginDisplayObject()->stage()) {
+    const Ref<EffectPlayer> flight =
+        EffectPlayerManager::acquireEffectPlayer(correct ? "efx-attack_charge" : "efx-incorrectShoot");
+    const Ref<Sprite>& figure = own->getOriginDisplayObject();
+    const Rect bounds = figure->getBounds(figure.get());
+    const Point end = Engine::getCoordGlobal(*figure, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    const Point start{Engine::sceneWidth / 2.0, Engine::sceneHeight / 2.0};
+    const DisplayObject& canvas = Engine::getSceneContainer();
+    const Point from = effectContainer->globalToLocal(canvas.localToGlobal(start));
+    const Point to = effectContainer->globalToLocal(canvas.localToGlobal(end));
+    flight->setX(from.x);
+    flight->setY(from.y);
+    flight->init(effectContainer);
+    flight->start();
+    TweenAnimator::startTween(flight, correct ? "MOVE_CORRECT_EFFECT" : "MOVE_INCORRECT_EFFECT",
+                              {{"deltaX", to.x - from.x}, {"deltaY", to.y - from.y}, {"time", effectTime}});
+  }
   control->getSceneJuggler().delayCall(bind([this, correct] {
                                          const Ref<PlayerUI>& own = playerGroup->getMyPlayerUI();
                                          if (!correct) return own->playAttackedAnime();
