@@ -39,6 +39,7 @@
 #include "scene/quest/ui/PopupBattleLogManager.h"
 #include "scene/quest/ui/QuizBackgroundUI.h"
 #include "scene/quest/ui/SimpleMessageWindow.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "scene/quest/ui/TimeAttackUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
@@ -1467,6 +1468,63 @@ TEST(BattleScreen, TheAnswersPowerFliesFromTheMiddleIntoTheOwnFigure) {
     EXPECT_NEAR(onCanvas(*effect).y, body.y + body.height / 2, 1);
     battle.game.wait(1);
   }
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, AtTheBattlesEndTheBarLetsGoAndTheFallenRiseForTheFinalPose) {
+  std::int32_t fallen = -1;
+  Battle battle([&](BattleSetupInfo& setup) {
+    const Ref<BattlePlayerInfo>& player = setup.players[setup.players.size() - 1];
+    player->hp = 0;
+    player->revivalCountdown = 2;
+    fallen = player->index;
+  });
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI> panel = layer.getPlayerUI(fallen);
+  ASSERT_TRUE(panel && panel->getModel());
+  const DisplayObject& bar = *layer.getStatusBarUI()->getDisplaySprite();
+  const Ref<DisplayObject> exit = DisplayTreeUtil::get(bar, "btn_exit");
+  const Ref<DisplayObject> shade = DisplayTreeUtil::get(*panel->getDisplaySprite(), "die");
+  const Ref<DisplayObject> count = DisplayTreeUtil::get(*panel->getDisplaySprite(), "RevivalCountSprite");
+  ASSERT_TRUE(exit->visible());
+  ASSERT_TRUE(count->visible());
+  layer.finishBattleUI(false);
+  battle.game.wait(0.6);
+  EXPECT_FALSE(exit->visible());
+  // The fallen keeps lying for the pose's wait, then rises as the living take theirs.
+  battle.game.wait(2.2);
+  EXPECT_NEAR(shade->alpha(), 0.3, 1e-6);
+  EXPECT_TRUE(count->visible());
+  battle.game.wait(0.6);
+  EXPECT_NEAR(shade->alpha(), 0, 1e-6);
+  EXPECT_FALSE(count->visible());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, OnlyAChanceQuizsAttackStrikesTheEnemyAndItIsLoggedAsABlow) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const std::int32_t own = battle.scene->getMyPlayerModel()->getPlayerIndex();
+  const auto& log = layer.getPopupBattleLog()->getBattleLogList();
+  const std::size_t lines = log.size();
+  auto param = make<ChanceQuizParam>();
+  param->type = SkillDef::CHANCEQUIZ_TYPE_DEBUFF;
+  layer.notifyPerformChanceQuizToEnemy(param, own, enemy->getIndex(), 5, EnemyUI::DAMAGE_EFFECT_SKILL);
+  battle.game.wait(0.5);
+  EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 0);
+  EXPECT_EQ(log.size(), lines);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  param->type = SkillDef::CHANCEQUIZ_TYPE_ATTACK;
+  layer.notifyPerformChanceQuizToEnemy(param, own, enemy->getIndex(), 5, EnemyUI::DAMAGE_EFFECT_SKILL);
+  EXPECT_EQ(log.size(), lines + 1);
+  battle.game.wait(0.5);
+  // The number stands on the skill's backdrop.
+  EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 2);
+  battle.game.wait(2);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
   battle.game.server.paused = false;
 }
 

@@ -12,7 +12,9 @@
 #include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
 #include "runtime/JugglerEx.h"
+#include "scene/quest/BattleVoiceManager.h"
 #include "scene/quest/Phase.h"
+#include "scene/quest/QuestProxy.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/BattleItemDialog.h"
@@ -30,6 +32,7 @@
 #include "scene/quest/ui/QuestNoticeUI.h"
 #include "scene/quest/ui/QuizBackgroundUI.h"
 #include "scene/quest/ui/SimpleMessageWindow.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "scene/quest/ui/TimeAttackUI.h"
 #include "scene/quest/ui/TouchableFieldUI.h"
 #include "scene/quest/ui/TutorialUI.h"
@@ -43,6 +46,9 @@ constexpr double DIE_RETURN_TIME = 1.5;
 constexpr double FINISH_POSE_TIME = 3;
 /// Another player's panel shows skill points that it gained this long after the event.
 constexpr double OTHER_PANEL_REFRESH_TIME = 0.5;
+/// The tutorial's point after an enemy's blow has landed on a player, and its wait.
+constexpr std::int32_t ENEMY_HIT_HOOK = 8;
+constexpr double ENEMY_HIT_HOOK_DELAY = 1;
 
 /// The effects of a battle and how many of each are ready from the set-up on: as many as may play at once, so that
 /// none is built while the battle runs. A change of state may reach the whole party at once.
@@ -288,6 +294,7 @@ void QuestUILayer::showRareEnemyApperPerformance() {
 
 void QuestUILayer::finishBattleUI(bool isVictory) {
   if (!control || !playerGroup || !enemyGroup) return;
+  if (statusBar) statusBar->hideExitButton();
   playerGroup->hideThinkingBalloonAllPlayers();
   if (control->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE) {
     swapFrontPlayerFromEnemy();
@@ -299,15 +306,23 @@ void QuestUILayer::finishBattleUI(bool isVictory) {
   }
   setEnemyUIMode(EnemyUI::MODE_NOT_TRIGGERABLE);
   setPlayerUIMode(PlayerUI::MODE_NOT_TRIGGERABLE);
+  if (quizBackground) quizBackground->startQuizBackground();
+  // The party takes its pose of the end; the fallen rise for it, won or lost.
   control->getSceneJuggler().delayCall(bind([this, isVictory] {
                                          for (int slot = 0; slot < PlayerGroupUI::NUM_SLOTS; ++slot) {
                                            const Ref<PlayerUI> panel = playerGroup->getPlayerUIAt(slot);
                                            if (!panel->getModel()) continue;
+                                           panel->hideRevivalSprite();
                                            panel->changeCharacterState(isVictory ? "joy" : "attacked");
-                                           if (!panel->getModel()->isAlive()) panel->changeCharacterState("revival");
+                                           if (!panel->getModel()->isAlive()) panel->startCharacterTween("revival");
                                          }
                                        }),
                                        FINISH_POSE_TIME);
+  hideBattleItem();
+  if (statusBar) {
+    statusBar->hideStatusBarComponents();
+    statusBar->hideBattleItemButton();
+  }
   hideSkillButtonAndList();
   finishSkillCutin(false);
   hidePlayerCautionFrame();
@@ -417,6 +432,12 @@ void QuestUILayer::playAttackPerformance(bool correct, double effectTime) {
 
 void QuestUILayer::notifyGiveDamageToEnemy(std::int32_t playerIndex, std::int32_t enemyIndex, std::int32_t damage,
                                            bool critical) {
+  attackEnemy(playerIndex, enemyIndex, damage,
+              critical ? EnemyUI::DAMAGE_EFFECT_CRITICAL : EnemyUI::DAMAGE_EFFECT_NONE);
+}
+
+void QuestUILayer::attackEnemy(std::int32_t playerIndex, std::int32_t enemyIndex, std::int32_t damage,
+                               std::int32_t effectType) {
   if (!control) return;
   const Ref<EnemyUI> enemy = getEnemyUI(enemyIndex);
   if (!enemy || !playerGroup) return;
@@ -425,9 +446,10 @@ void QuestUILayer::notifyGiveDamageToEnemy(std::int32_t playerIndex, std::int32_
   attacker->onAttack(enemyIndex, {});
   const Ref<PlayerModel>& player = attacker->getModel();
   const Ref<BookDef> book = player->getPlayerLeaderBookDef();
-  enemy->onAttacked(damage, player->getPlayerJob(),
-                    critical ? EnemyUI::DAMAGE_EFFECT_CRITICAL : EnemyUI::DAMAGE_EFFECT_NONE,
-                    book ? book->attackEffect : 0);
+  enemy->onAttacked(damage, player->getPlayerJob(), effectType, book ? book->attackEffect : 0);
+  if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {
+    voices->playLeaderVoice(*player, BookDef::BATTLE_SITUATION_ATTACK);
+  }
   pushBattleLog(1, {player->getPlayerName(), enemy->getModel()->getBookDef()->name, std::to_string(damage)});
 }
 
@@ -439,13 +461,21 @@ void QuestUILayer::notifyGiveDamageToPlayer(std::int32_t enemyIndex, std::int32_
   QuestSceneControl* scene = control;
   scene->notifyStartSkit();
   const Action hit = bindStatic([scene, panel, enemy, damage, isSkill, ability] {
-    if (!panel->isDisposed() && ability == AbilityParam::TYPE_DAMAED_AVOIDANCE) {
-      panel->showBarrierEffect();
-    } else if (!panel->isDisposed()) {
-      const Ref<BookDef> book = enemy ? enemy->getModel()->getBookDef() : nullptr;
-      panel->onAttacked(damage, book ? book->attackEffect : 0, isSkill);
-      if (book && panel->getModel()) {
-        scene->getUILayer().pushBattleLog(0, {book->name, panel->getModel()->getPlayerName(), std::to_string(damage)});
+    if (!panel->isDisposed()) {
+      BattleVoiceManager* voices = BattleVoiceManager::getInstance();
+      if (voices && enemy && enemy->getModel()) {
+        voices->playEnemyVoice(*enemy->getModel(), BookDef::BATTLE_SITUATION_ATTACK);
+      }
+      if (ability == AbilityParam::TYPE_DAMAED_AVOIDANCE) {
+        panel->showBarrierEffect();
+      } else {
+        const Ref<BookDef> book = enemy ? enemy->getModel()->getBookDef() : nullptr;
+        panel->onAttacked(damage, book ? book->attackEffect : 0, isSkill);
+        if (book && panel->getModel()) {
+          scene->getUILayer().pushBattleLog(0,
+                                            {book->name, panel->getModel()->getPlayerName(), std::to_string(damage)});
+        }
+        scene->getProxy().delegate(ENEMY_HIT_HOOK, {}, ENEMY_HIT_HOOK_DELAY);
       }
     }
     scene->notifyFinishedSkit();
@@ -454,14 +484,12 @@ void QuestUILayer::notifyGiveDamageToPlayer(std::int32_t enemyIndex, std::int32_
   enemy->onAttack(playerIndex, toAll, hit);
 }
 
-void QuestUILayer::notifyPerformChanceQuizToEnemy(const Ref<ChanceQuizParam>&, std::int32_t playerIndex,
+void QuestUILayer::notifyPerformChanceQuizToEnemy(const Ref<ChanceQuizParam>& param, std::int32_t playerIndex,
                                                   std::int32_t enemyIndex, std::int32_t value,
                                                   std::int32_t damageEffectType) {
-  const Ref<EnemyUI> enemy = getEnemyUI(enemyIndex);
-  if (!enemy || !playerGroup) return;
-  const Ref<PlayerUI> attacker = playerGroup->getPlayerUI(playerIndex);
-  attacker->onAttack(enemyIndex, {});
-  enemy->onAttacked(value, attacker->getModel()->getPlayerJob(), damageEffectType);
+  // Only an attack shows; the other kinds change nothing on the enemy.
+  if (param && param->type == SkillDef::CHANCEQUIZ_TYPE_ATTACK)
+    attackEnemy(playerIndex, enemyIndex, value, damageEffectType);
 }
 
 void QuestUILayer::notifyGiveHealingToPlayer(std::int32_t healerIndex, std::int32_t healeeIndex, std::int32_t healingHp,
@@ -469,6 +497,11 @@ void QuestUILayer::notifyGiveHealingToPlayer(std::int32_t healerIndex, std::int3
   if (!playerGroup) return;
   const Ref<PlayerUI> healee = playerGroup->getPlayerUI(healeeIndex);
   healee->onHealed(healingHp, control ? control->getPlayerPosition(healerIndex) : 0, skipEffect);
+  // The own player thanks for a heal, its own too.
+  BattleVoiceManager* voices = BattleVoiceManager::getInstance();
+  if (voices && control && healeeIndex == control->getMyPlayerIndex() && healee->getModel()) {
+    voices->playLeaderVoice(*healee->getModel(), BookDef::BATTLE_SITUATION_BUFF);
+  }
   pushBattleLog(2, {playerGroup->getPlayerUI(healerIndex)->getModel()->getPlayerName(),
                     healee->getModel()->getPlayerName(), std::to_string(healingHp)});
 }

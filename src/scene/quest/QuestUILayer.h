@@ -272,6 +272,8 @@ private:
   void hideStatusBar();
   /// Another player's panel shows its skill points a moment after they changed.
   void refreshSkillPointsLater(std::int32_t playerIndex);
+  /// A player's blow on an enemy, with the enemy's look of damage.
+  void attackEnemy(std::int32_t playerIndex, std::int32_t enemyIndex, std::int32_t damage, std::int32_t effectType);
   // The skill widgets, the judge and the status bar: their builds, their places in the stack, their fill at the
   // battle's start and their release.
   void setupSkillWidgetsForTask(const Ref<TaskQueue>& queue);

@@ -511,6 +511,10 @@ void PlayerUI::onAllDead() {
   }
 }
 
+void PlayerUI::hideRevivalSprite() {
+  revivalCountSprite->setVisible(false);
+}
+
 void PlayerUI::onRevivalCountdownChanged() {
   const bool counting = model && !model->isAlive() && model->getRevivalCountdown() > 0;
   revivalCountSprite->setVisible(counting);

@@ -112,6 +112,7 @@ public:
   void playAttackAnime();
   void playAttackedAnime();
   void changeCharacterState(std::string_view nextState, std::string_view finishedState = {});
+  void hideRevivalSprite();
   /// Plays a tween of the character group, after finishing what it plays; `callback` runs once all have ended. False
   /// when the group has no tween of that name.
   bool startCharacterTween(std::string_view name, const Action& callback = {});
