@@ -29,9 +29,11 @@
 #include "scene/quest/ui/BattleItemConfirm.h"
 #include "scene/quest/ui/BattleItemDialog.h"
 #include "scene/quest/ui/BattleLogDialog.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/FocusOverlaySprite.h"
 #include "scene/quest/ui/HurryUpUI.h"
+#include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/NumberBitmapFontUtil.h"
 #include "scene/quest/ui/PlayerDyingOverlayUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
@@ -39,8 +41,10 @@
 #include "scene/quest/ui/PopupBattleLogManager.h"
 #include "scene/quest/ui/QuizBackgroundUI.h"
 #include "scene/quest/ui/SimpleMessageWindow.h"
+#include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "scene/quest/ui/TimeAttackUI.h"
+#include "scene/quest/ui/TutorialUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
@@ -1526,6 +1530,45 @@ TEST(BattleScreen, OnlyAChanceQuizsAttackStrikesTheEnemyAndItIsLoggedAsABlow) {
   battle.game.wait(2);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
   battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheLayerStacksItsTwentyTwoPartsFromTheBackgroundToTheFrontmost) {
+  Battle battle;
+  QuestUILayer& layer = battle.layer();
+  const std::vector<std::pair<std::string, Ref<DisplayObject>>> bottomUp = {
+      {"background", layer.getBackgroundContainer()},
+      {"enemies", layer.getEnemyGroup()->getDisplaySprite()},
+      {"quiz background", layer.getQuizBackground()->getDisplaySprite()},
+      {"skills", layer.getSkillContainer()},
+      {"party", layer.getPlayerGroup()->getDisplaySprite()},
+      {"phase", layer.getPhaseContainer()},
+      {"numbers", layer.getDamagePopupContainer()},
+      {"party quiz icons", layer.getCollaboPlayerGroup()->getDisplaySprite()},
+      {"time attack", layer.getTimeAttackUI()->getDisplaySprite()},
+      {"effects", layer.getEffectContainer()},
+      {"judge", layer.getJudgeUI()->getDisplaySprite()},
+      {"log popup", layer.getPopupBattleLog()},
+      {"stamps", layer.getEmotionContainer()},
+      {"skill list", layer.getSkillListUI()->getDisplaySprite()},
+      {"status bar", layer.getStatusBarUI()->getDisplaySprite()},
+      {"hurry-up", layer.getHurryUpUI()->getDisplaySprite()},
+      {"caution", layer.getPlayerDyingOverlay()->getDisplaySprite()},
+      {"focus", layer.getFocusOverlay()},
+      {"tutorial", layer.getTutorialUI()->getDisplaySprite()},
+      {"message window", layer.getSimpleMessageWindow()->getDisplay()},
+      {"frontmost", layer.getFrontestContainer()},
+  };
+  // The character's bubble lies between the judge and the log's popup, the one place left.
+  EXPECT_EQ(layer.numChildren(), 22);
+  int last = -1;
+  for (const auto& [name, part] : bottomUp) {
+    ASSERT_EQ(part->parent(), &layer) << name;
+    const int at = layer.getChildIndex(part);
+    EXPECT_GT(at, last) << name;
+    last = at;
+  }
+  EXPECT_EQ(
+      layer.getChildIndex(layer.getPopupBattleLog()) - layer.getChildIndex(layer.getJudgeUI()->getDisplaySprite()), 2);
 }
 
 }  // namespace
