@@ -11,6 +11,7 @@
 #include "layout/CacheObject.h"
 #include "layout/LayoutLoader.h"
 #include "layout/TextureCollector.h"
+#include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/input/TouchEvent.h"
@@ -1569,6 +1570,25 @@ TEST(BattleScreen, TheLayerStacksItsTwentyTwoPartsFromTheBackgroundToTheFrontmos
   }
   EXPECT_EQ(
       layer.getChildIndex(layer.getPopupBattleLog()) - layer.getChildIndex(layer.getJudgeUI()->getDisplaySprite()), 2);
+}
+
+TEST(BattleScreen, AnEnemyWithASkillPlaysItsShowingAsItStarts) {
+  Battle battle;
+  battle.game.server.paused = true;
+  bool checked = false;
+  const auto& models = battle.scene->getEnemyModels();
+  for (std::int32_t index = 0; index < static_cast<std::int32_t>(models.size()); ++index) {
+    const Ref<EnemyModel>& model = models[static_cast<std::size_t>(index)];
+    const Ref<EnemyUI> enemy = battle.layer().getEnemyUI(index);
+    if (!enemy || !model->isAlive()) continue;
+    TweenAnimator::finishItself(enemy->getDisplaySprite());
+    enemy->startBattle(1);
+    // The sprite's own showing runs beside the gauge's.
+    EXPECT_EQ(TweenAnimator::isRunning(enemy->getDisplaySprite(), "rare"), model->getSkillDef() != nullptr);
+    checked = checked || model->getSkillDef();
+  }
+  EXPECT_TRUE(checked) << "no enemy of the battle has a skill";
+  battle.game.server.paused = false;
 }
 
 }  // namespace
