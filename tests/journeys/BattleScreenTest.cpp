@@ -1315,15 +1315,21 @@ TEST(BattleScreen, AnEnemyAlreadyDeadAtTheStartStaysHiddenAndHoldsNothingUp) {
   battle.game.server.paused = false;
 }
 
-TEST(BattleScreen, APlayerFallenAtTheStartLiesDownWithItsCountAndHoldsNothingUp) {
-  // A player other than the own one has fallen, as a resumed battle would hold it, and waits three turns to rise.
-  std::int32_t fallen = -1;
-  Battle battle([&](BattleSetupInfo& setup) {
+/// The server's last player has fallen before the battle, as a resumed battle would hold it, and waits `countdown`
+/// turns to rise; `fallen` learns its index.
+std::function<void(BattleSetupInfo&)> fallenBefore(std::int32_t countdown, std::int32_t& fallen) {
+  return [countdown, &fallen](BattleSetupInfo& setup) {
     const Ref<BattlePlayerInfo>& player = setup.players[setup.players.size() - 1];
     player->hp = 0;
-    player->revivalCountdown = 3;
+    player->revivalCountdown = countdown;
     fallen = player->index;
-  });
+  };
+}
+
+TEST(BattleScreen, APlayerFallenAtTheStartLiesDownWithItsCountAndHoldsNothingUp) {
+  // A player other than the own one has fallen, and waits three turns to rise.
+  std::int32_t fallen = -1;
+  Battle battle(fallenBefore(3, fallen));
   battle.game.server.paused = true;
   QuestUILayer& layer = battle.layer();
   const Ref<PlayerUI> panel = layer.getPlayerUI(fallen);
@@ -1478,12 +1484,7 @@ TEST(BattleScreen, TheAnswersPowerFliesFromTheMiddleIntoTheOwnFigure) {
 
 TEST(BattleScreen, AtTheBattlesEndTheBarLetsGoAndTheFallenRiseForTheFinalPose) {
   std::int32_t fallen = -1;
-  Battle battle([&](BattleSetupInfo& setup) {
-    const Ref<BattlePlayerInfo>& player = setup.players[setup.players.size() - 1];
-    player->hp = 0;
-    player->revivalCountdown = 2;
-    fallen = player->index;
-  });
+  Battle battle(fallenBefore(2, fallen));
   battle.game.server.paused = true;
   QuestUILayer& layer = battle.layer();
   const Ref<PlayerUI> panel = layer.getPlayerUI(fallen);
