@@ -1191,6 +1191,7 @@ TEST(BattleScreen, ABlowShowsItsBooksKindOfAttackAndASkillsNumberStandsOnItsBack
   EXPECT_EQ(figure->parent()->getChildIndex(under) + 1, figure->parent()->getChildIndex(figure));
   battle.game.wait(0.25);
   EXPECT_TRUE(backdrop());
+  battle.game.saveShot("battle-panel-blow");
   battle.game.wait(2);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
   // The own answer's marks: power for a right one, a cross for a wrong one.
