@@ -9,9 +9,9 @@
 
 namespace vyx {
 
-/// The thread on which `Files` and `FileStream` do their asynchronous work, one job after another. The work itself must
-/// not touch a `Ref` or a `Callback`, but for one that it makes and hands over in its result. What it throws is traced,
-/// and the job has failed.
+/// The threads on which `Files` and `FileStream` do their asynchronous work: one that does the jobs one after another,
+/// and a few spare ones for work that needs no order. The work itself must not touch a `Ref` or a `Callback`, but for
+/// one that it makes and hands over in its result. What it throws is traced, and the job has failed.
 class FileWorker {
 public:
   static void read(const std::string& path, std::function<Bytes()> work, Callback<void(std::optional<Bytes>&)> done);
