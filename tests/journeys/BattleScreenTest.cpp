@@ -15,6 +15,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/input/TouchEvent.h"
+#include "platform/host/Files.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
@@ -22,11 +23,14 @@
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/QuizRecords.h"
 #include "protocol/records/SkillRecords.h"
+#include "resources/ResourcePath.h"
+#include "resources/RsrcManager.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
 #include "scene/quest/ui/BattleItemConfirm.h"
 #include "scene/quest/ui/BattleItemDialog.h"
 #include "scene/quest/ui/BattleLogDialog.h"
@@ -1591,6 +1595,35 @@ TEST(BattleScreen, AnEnemyWithASkillPlaysItsShowingAsItStarts) {
   }
   EXPECT_TRUE(checked) << "no enemy of the battle has a skill";
   battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheBattleStartsWithEverySkillMovieOfThePartyOnTheDevice) {
+  // The own first book is one whose whole-screen movie the server keeps, not the package.
+  Battle battle([](BattleSetupInfo& setup) {
+    for (const auto& [id, book] : GameSetting::def()->bookMap) {
+      if (book->skillMovieType == 2 && GameSetting::getSkill(book->skill)) {
+        setup.players[0]->skillBookIds[0] = id;
+        return;
+      }
+    }
+  });
+  RsrcManager& resources = RsrcManager::getInstance();
+  int fetched = 0;
+  for (const Ref<PlayerModel>& player : battle.scene->getPlayerModels()) {
+    for (const Ref<SkillBook>& book : player->getSkillBooks()) {
+      const Ref<BookDef>& def = book->getBookDef();
+      if (!def || def->skillMovieType == 0) continue;
+      const bool small = def->skillMovieType == 1;
+      const std::string path = makePathFromName(VyxUtil::getSkillMovieName(def->rsrc, small), ".mp4");
+      const std::optional<std::string> packaged = resources.getPackageFile(path);
+      if (packaged && Files::exists(*packaged)) continue;
+      // Not in the package: fetched into the cache before the battle began.
+      const std::optional<std::string> cached = resources.getCacheFile(path);
+      EXPECT_TRUE(cached && Files::exists(*cached)) << path;
+      ++fetched;
+    }
+  }
+  EXPECT_GT(fetched, 0) << "the party has no book whose movie the server keeps";
 }
 
 }  // namespace

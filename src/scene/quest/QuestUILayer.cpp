@@ -1,6 +1,8 @@
 #include "scene/quest/QuestUILayer.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "base/Logger.h"
@@ -11,12 +13,16 @@
 #include "layout/LayoutLoader.h"
 #include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
+#include "platform/host/Files.h"
+#include "resources/ResourcePath.h"
+#include "resources/RsrcManager.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/BattleVoiceManager.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestProxy.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
 #include "scene/quest/ui/BattleItemDialog.h"
 #include "scene/quest/ui/BattleLogDialog.h"
 #include "scene/quest/ui/CollaboPlayerGroupUI.h"
@@ -46,6 +52,9 @@ constexpr double DIE_RETURN_TIME = 1.5;
 constexpr double FINISH_POSE_TIME = 3;
 /// Another player's panel shows skill points that it gained this long after the event.
 constexpr double OTHER_PANEL_REFRESH_TIME = 0.5;
+/// A book's kinds of skill movie: a small cut-in, or the whole screen.
+constexpr std::int32_t SMALL_SKILL_MOVIE = 1;
+constexpr std::int32_t FULL_SKILL_MOVIE = 2;
 /// The tutorial's point after an enemy's blow has landed on a player, and its wait.
 constexpr std::int32_t ENEMY_HIT_HOOK = 8;
 constexpr double ENEMY_HIT_HOOK_DELAY = 1;
@@ -85,6 +94,30 @@ void placeOver(const Ref<EffectPlayer>& effect, const Ref<Sprite>& container, co
   const Point at = container->globalToLocal(anchor->localToGlobal(offset));
   effect->setX(at.x);
   effect->setY(at.y);
+}
+
+/// The skill movies that the battle may play, one for each resource: those of the party's books, and those of the
+/// enemies' skills that call a party quiz.
+std::vector<std::string> skillMoviesOf(const std::vector<Ref<PlayerModel>>& players,
+                                       const std::vector<Ref<EnemyModel>>& enemies) {
+  std::vector<std::int32_t> seen;
+  std::vector<std::string> movies;
+  const auto add = [&](const Ref<BookDef>& book) {
+    if (!book || std::ranges::find(seen, book->rsrc) != seen.end()) return;
+    if (book->skillMovieType != SMALL_SKILL_MOVIE && book->skillMovieType != FULL_SKILL_MOVIE) return;
+    seen.push_back(book->rsrc);
+    const bool small = book->skillMovieType == SMALL_SKILL_MOVIE;
+    movies.push_back(makePathFromName(VyxUtil::getSkillMovieName(book->rsrc, small), ".mp4"));
+  };
+  for (const Ref<PlayerModel>& player : players) {
+    for (const Ref<SkillBook>& book : player->getSkillBooks()) {
+      if (book) add(book->getBookDef());
+    }
+  }
+  for (const Ref<EnemyModel>& enemy : enemies) {
+    if (enemy->getSkillDef() && !enemy->getSkillDef()->skipCollaboQuiz) add(enemy->getBookDef());
+  }
+  return movies;
 }
 
 }  // namespace
@@ -263,9 +296,11 @@ void QuestUILayer::initAtBattle(Action callback) {
   }
   const std::vector<Ref<PlayerModel>>& players = control->getPlayerModels();
   const std::vector<Ref<EnemyModel>>& enemies = control->getEnemyModels();
-  // One count for each panel and each enemy; the last of them to load calls back.
-  auto remaining = std::make_shared<std::size_t>(std::min<std::size_t>(players.size(), PlayerGroupUI::NUM_SLOTS) +
-                                                 std::min<std::size_t>(enemies.size(), EnemyGroupUI::NUM_SLOTS));
+  const std::vector<std::string> movies = skillMoviesOf(players, enemies);
+  // One count for each panel, each enemy and each skill movie; the last of them to be ready calls back.
+  auto remaining =
+      std::make_shared<std::size_t>(std::min<std::size_t>(players.size(), PlayerGroupUI::NUM_SLOTS) +
+                                    std::min<std::size_t>(enemies.size(), EnemyGroupUI::NUM_SLOTS) + movies.size());
   const Action done = bindStatic([remaining, callback] {
     if (*remaining > 0 && --*remaining == 0 && callback) callback();
   });
@@ -277,6 +312,17 @@ void QuestUILayer::initAtBattle(Action callback) {
   popupBattleLog->prepareForBattle(players, enemies);
   playerGroup->initPlayers(players, done);
   enemyGroup->initEnemies(enemies, done);
+  // A movie on the device counts at once; any other is fetched first.
+  RsrcManager& resources = RsrcManager::getInstance();
+  for (const std::string& path : movies) {
+    const std::optional<std::string> cached = resources.getCacheFile(path);
+    const std::optional<std::string> packaged = resources.getPackageFile(path);
+    if ((cached && Files::exists(*cached)) || (packaged && Files::exists(*packaged))) {
+      done();
+    } else {
+      resources.download(path, bindStatic([done](const std::string& /*file*/) { done(); }));
+    }
+  }
 }
 
 void QuestUILayer::startBattlePlayer() {
