@@ -63,6 +63,9 @@ void LoadContext::start() {
   url_ = url.value_or(request_.path);
   if (!url) {
     FrameLoop::post(bind([this] { onFetchError("the locale leaves the folder"); }));
+  } else if (isLocal() && request_.type == LoadType::BITMAP && loadFrom_ == LOADFROM_APPFILE) {
+    // The package's pictures need no check, and decode beside each other off the frame's thread.
+    Files::readPictureAsync(url_, bind(&LoadContext::onPictureRead));
   } else if (isLocal()) {
     Files::readAsync(url_, bind(&LoadContext::onRead));
   } else {
@@ -104,6 +107,12 @@ void LoadContext::onRead(std::optional<Bytes>& bytes) {
   postCompletion(std::move(*bytes));
 }
 
+void LoadContext::onPictureRead(const Ref<Bitmap>& picture) {
+  if (!picture) return onFetchError("the picture cannot be read");
+  picture_ = picture;
+  postCompletion({});
+}
+
 void LoadContext::onFetched(HttpResult& result) {
   loader_ = nullptr;
   if (result.ok()) return postCompletion(std::move(result.body));
@@ -141,7 +150,11 @@ void LoadContext::onStored(bool written) {
 void LoadContext::convert() {
   try {
     if (loadFrom_ == LOADFROM_CACHEFILE) store_.validateFile(request_.path, fetched_);
-    content_ = LoadContent::convert(request_.type, std::exchange(fetched_, {}));
+    if (picture_) {
+      content_ = {.bitmap = std::exchange(picture_, nullptr)};
+    } else {
+      content_ = LoadContent::convert(request_.type, std::exchange(fetched_, {}));
+    }
     request_.check(content_.bytes);
     request_.check = nullptr;
   } catch (const std::exception& error) {

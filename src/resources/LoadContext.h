@@ -57,6 +57,7 @@ private:
   void skipMissingSources();
   std::optional<std::string> getURL() const;
   void onRead(std::optional<Bytes>& bytes);
+  void onPictureRead(const Ref<Bitmap>& picture);
   void onFetched(HttpResult& result);
   void postCompletion(Bytes bytes);
   void complete();
@@ -85,6 +86,8 @@ private:
   std::string url_;
   Ref<HttpFetch> loader_;
   Bytes fetched_;
+  /// A picture of the package, decoded on the way.
+  Ref<Bitmap> picture_;
   LoadContent content_;
 };
 

@@ -11,9 +11,11 @@
 #include "layout/CacheObject.h"
 #include "layout/LayoutLoader.h"
 #include "layout/TextureCollector.h"
+#include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/input/TouchEvent.h"
+#include "platform/host/Files.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
@@ -21,17 +23,22 @@
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/QuizRecords.h"
 #include "protocol/records/SkillRecords.h"
+#include "resources/ResourcePath.h"
+#include "resources/RsrcManager.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
 #include "scene/quest/ui/BattleItemConfirm.h"
 #include "scene/quest/ui/BattleItemDialog.h"
 #include "scene/quest/ui/BattleLogDialog.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/FocusOverlaySprite.h"
 #include "scene/quest/ui/HurryUpUI.h"
+#include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/NumberBitmapFontUtil.h"
 #include "scene/quest/ui/PlayerDyingOverlayUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
@@ -39,7 +46,10 @@
 #include "scene/quest/ui/PopupBattleLogManager.h"
 #include "scene/quest/ui/QuizBackgroundUI.h"
 #include "scene/quest/ui/SimpleMessageWindow.h"
+#include "scene/quest/ui/SkillListUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "scene/quest/ui/TimeAttackUI.h"
+#include "scene/quest/ui/TutorialUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
@@ -71,23 +81,43 @@ struct Battle {
 
   QuestUILayer& layer() { return scene->getUILayer(); }
 
-  /// Hits twice, 100 ms apart, and answers the milliseconds between the two numbers that appear in `container`.
-  std::int64_t distance(const Ref<Sprite>& container, const std::function<void()>& hit) {
+  /// Numbers in `container` whose digits have begun to rise; a number waiting its turn is there with hidden digits.
+  static int risen(const Ref<Sprite>& container) {
+    int count = 0;
+    for (int i = 0; i < container->numChildren(); ++i) {
+      const auto number = container->getChildAt(i).as<Sprite>();
+      if (number && number->numChildren() > 0 && number->getChildAt(0)->visible()) ++count;
+    }
+    return count;
+  }
+
+  struct Spacing {
+    /// Milliseconds between the rise of the two numbers, -1 when fewer rose.
+    std::int64_t distance = -1;
+    /// Whether the second number stood in the container, hidden, while it waited.
+    bool waitedInPlace = false;
+  };
+  /// Hits twice, 100 ms apart, and measures how the two numbers that appear in `container` are spaced.
+  Spacing distance(const Ref<Sprite>& container, const std::function<void()>& hit) {
     std::vector<std::int64_t> times;
+    Spacing spacing;
     const std::int64_t start = Clock::millis();
     bool second = false;
-    int seen = container->numChildren();
+    int seen = risen(container);
     hit();
     for (int frame = 0; frame < 200 && times.size() < 2; ++frame) {
-      if (container->numChildren() > seen) times.push_back(Clock::millis());
-      seen = container->numChildren();
+      const int now = risen(container);
+      if (now > seen) times.push_back(Clock::millis());
+      seen = now;
+      if (second && times.size() == 1 && container->numChildren() >= 2) spacing.waitedInPlace = true;
       if (!second && Clock::millis() - start >= 100) {
         second = true;
         hit();
       }
       game.step();
     }
-    return times.size() == 2 ? times[1] - times[0] : -1;
+    if (times.size() == 2) spacing.distance = times[1] - times[0];
+    return spacing;
   }
 };
 
@@ -156,9 +186,14 @@ TEST(BattleScreen, NumbersOnOneWidgetKeepTheirDistance) {
   const Ref<Sprite>& popups = layer.getDamagePopupContainer();
   const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
   const Ref<PlayerUI> panel = layer.getPlayerGroup()->getMyPlayerUI();
-  EXPECT_NEAR(battle.distance(popups, [&] { enemy->onAttacked(1, 0, EnemyUI::DAMAGE_EFFECT_NONE); }), 380, 20);
+  // The second number is built and placed at once, and waits there hidden until its turn.
+  const auto onEnemy = battle.distance(popups, [&] { enemy->onAttacked(1, 0, EnemyUI::DAMAGE_EFFECT_NONE); });
+  EXPECT_NEAR(onEnemy.distance, 380, 20);
+  EXPECT_TRUE(onEnemy.waitedInPlace);
   battle.game.wait(1.5);
-  EXPECT_NEAR(battle.distance(popups, [&] { panel->onAttacked(1); }), 480, 20);
+  const auto onPanel = battle.distance(popups, [&] { panel->onAttacked(1); });
+  EXPECT_NEAR(onPanel.distance, 480, 20);
+  EXPECT_TRUE(onPanel.waitedInPlace);
   battle.game.wait(1.5);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
   EXPECT_EQ(popups->numChildren(), 0);
@@ -715,6 +750,11 @@ TEST(BattleScreen, EachEnemyAimsItsMarkAtThePlayerTheServerNames) {
 }
 
 /// Whether the container holds a running effect of that name.
+/// Where a panel's effects play over its figure.
+Ref<Sprite> panelEffects(const Ref<PlayerUI>& panel) {
+  return DisplayTreeUtil::get<Sprite>(*panel->getDisplaySprite(), "effectContainer");
+}
+
 bool playsEffect(const Sprite& container, std::string_view name) {
   for (int i = 0; i < container.numChildren(); ++i) {
     const auto effect = dynamic_cast<const EffectPlayer*>(container.getChildAt(i).get());
@@ -735,7 +775,8 @@ TEST(BattleScreen, ABarrierTakesTheBlowWithoutANumberOrALine) {
                                  AbilityParam::TYPE_DAMAED_AVOIDANCE);
   EXPECT_EQ(battle.scene->getSkitCounter(), 1);
   battle.game.wait(0.35);
-  EXPECT_TRUE(playsEffect(*layer.getEffectContainer(), "efx-shield"));
+  // Over the figure, in the panel's own layer of effects.
+  EXPECT_TRUE(playsEffect(*panelEffects(own), "efx-shield"));
   battle.game.saveShot("battle-barrier");
   battle.game.wait(1);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
@@ -763,7 +804,7 @@ TEST(BattleScreen, AHealShowsItsNumberEvenWhenItsSparkleIsLeftOut) {
     own->getModel()->increaseHp(3);
     layer.notifyGiveHealingToPlayer(other->getModel()->getPlayerIndex(), ownIndex, 3, skipEffect);
     EXPECT_EQ(battle.scene->getSkitCounter(), 1);
-    EXPECT_EQ(playsEffect(*layer.getEffectContainer(), "efx-heal"), !skipEffect);
+    EXPECT_EQ(playsEffect(*panelEffects(own), "efx-heal"), !skipEffect);
     battle.game.wait(0.1);
     EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 1);
     battle.game.wait(2);
@@ -1137,18 +1178,31 @@ TEST(BattleScreen, ABlowShowsItsBooksKindOfAttackAndASkillsNumberStandsOnItsBack
     if (type == EnemyUI::DAMAGE_EFFECT_APPENDIX) battle.game.saveShot("battle-heavy-damage");
     battle.game.wait(2);
   }
-  // The same on a panel, 0.2 s after the blow.
+  // The same on a panel, 0.2 s after the blow; the blow's effect stands on the figure, in the panel's own layer.
   own->onAttacked(1, BookDef::ATTACK_MAGIC_2, true);
-  EXPECT_TRUE(playsEffect(*effects, "efx-attack_magic_2"));
+  const Ref<Sprite> ownEffects = panelEffects(own);
+  EXPECT_TRUE(playsEffect(*ownEffects, "efx-attack_magic_2"));
+  EXPECT_FALSE(playsEffect(*effects, "efx-attack_magic_2"));
+  const Ref<DisplayObject> blow = ownEffects->getChildAt(ownEffects->numChildren() - 1);
+  const Ref<Sprite>& figure = own->getOriginDisplayObject();
+  const Point figureAt = figure->parent()->localToGlobal({figure->x(), figure->y()});
+  const Point blowAt = ownEffects->localToGlobal({blow->x(), blow->y()});
+  EXPECT_NEAR(blowAt.x, figureAt.x, 1e-6);
+  EXPECT_NEAR(blowAt.y, figureAt.y, 1e-6);
+  // Below the figure when asked.
+  const Ref<EffectPlayer> under = own->playEffect("efx-heal", true, false);
+  EXPECT_EQ(under->parent(), figure->parent());
+  EXPECT_EQ(figure->parent()->getChildIndex(under) + 1, figure->parent()->getChildIndex(figure));
   battle.game.wait(0.25);
   EXPECT_TRUE(backdrop());
+  battle.game.saveShot("battle-panel-blow");
   battle.game.wait(2);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
   // The own answer's marks: power for a right one, a cross for a wrong one.
   own->playAttackAnime();
-  EXPECT_TRUE(playsEffect(*effects, "efx-get"));
+  EXPECT_TRUE(playsEffect(*ownEffects, "efx-get"));
   own->playAttackedAnime();
-  EXPECT_TRUE(playsEffect(*effects, "efx-cross"));
+  EXPECT_TRUE(playsEffect(*ownEffects, "efx-cross"));
   battle.game.server.paused = false;
 }
 
@@ -1266,15 +1320,21 @@ TEST(BattleScreen, AnEnemyAlreadyDeadAtTheStartStaysHiddenAndHoldsNothingUp) {
   battle.game.server.paused = false;
 }
 
-TEST(BattleScreen, APlayerFallenAtTheStartLiesDownWithItsCountAndHoldsNothingUp) {
-  // A player other than the own one has fallen, as a resumed battle would hold it, and waits three turns to rise.
-  std::int32_t fallen = -1;
-  Battle battle([&](BattleSetupInfo& setup) {
+/// The server's last player has fallen before the battle, as a resumed battle would hold it, and waits `countdown`
+/// turns to rise; `fallen` learns its index.
+std::function<void(BattleSetupInfo&)> fallenBefore(std::int32_t countdown, std::int32_t& fallen) {
+  return [countdown, &fallen](BattleSetupInfo& setup) {
     const Ref<BattlePlayerInfo>& player = setup.players[setup.players.size() - 1];
     player->hp = 0;
-    player->revivalCountdown = 3;
+    player->revivalCountdown = countdown;
     fallen = player->index;
-  });
+  };
+}
+
+TEST(BattleScreen, APlayerFallenAtTheStartLiesDownWithItsCountAndHoldsNothingUp) {
+  // A player other than the own one has fallen, and waits three turns to rise.
+  std::int32_t fallen = -1;
+  Battle battle(fallenBefore(3, fallen));
   battle.game.server.paused = true;
   QuestUILayer& layer = battle.layer();
   const Ref<PlayerUI> panel = layer.getPlayerUI(fallen);
@@ -1390,6 +1450,180 @@ TEST(BattleScreen, WhileASkillLooksForItsTargetTheEnemiesStepDownAndStandAlike) 
   EXPECT_NEAR(group.y(), restY, 0.01);
   EXPECT_NEAR(front->getDisplaySprite()->scaleX(), EnemyGroupUI::FRONT_SCALE, 0.01);
   battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheAnswersPowerFliesFromTheMiddleIntoTheOwnFigure) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<Sprite>& effects = layer.getEffectContainer();
+  const Ref<Sprite>& figure = layer.getPlayerGroup()->getMyPlayerUI()->getOriginDisplayObject();
+  const DisplayObject& canvas = Engine::getSceneContainer();
+  const auto flight = [&](std::string_view name) -> Ref<DisplayObject> {
+    for (int i = 0; i < effects->numChildren(); ++i) {
+      const auto effect = effects->getChildAt(i).as<EffectPlayer>();
+      if (effect && effect->effectName == name) return effect;
+    }
+    return nullptr;
+  };
+  const auto onCanvas = [&](const DisplayObject& object) {
+    return canvas.globalToLocal(object.parent()->localToGlobal({object.x(), object.y()}));
+  };
+  const Rect body = figure->getBounds(&canvas);
+  for (const auto& [correct, name] : {std::pair{true, "efx-attack_charge"}, std::pair{false, "efx-incorrectShoot"}}) {
+    SCOPED_TRACE(name);
+    layer.playAttackPerformance(correct, 0.5);
+    const Ref<DisplayObject> effect = flight(name);
+    ASSERT_TRUE(effect);
+    EXPECT_NEAR(onCanvas(*effect).x, Engine::sceneWidth / 2.0, 1e-6);
+    EXPECT_NEAR(onCanvas(*effect).y, Engine::sceneHeight / 2.0, 1e-6);
+    battle.game.wait(0.25);
+    if (correct) battle.game.saveShot("battle-answer-power");
+    battle.game.wait(0.3);
+    EXPECT_NEAR(onCanvas(*effect).x, body.x + body.width / 2, 1);
+    EXPECT_NEAR(onCanvas(*effect).y, body.y + body.height / 2, 1);
+    battle.game.wait(1);
+  }
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, AtTheBattlesEndTheBarLetsGoAndTheFallenRiseForTheFinalPose) {
+  std::int32_t fallen = -1;
+  Battle battle(fallenBefore(2, fallen));
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerUI> panel = layer.getPlayerUI(fallen);
+  ASSERT_TRUE(panel && panel->getModel());
+  const DisplayObject& bar = *layer.getStatusBarUI()->getDisplaySprite();
+  const Ref<DisplayObject> exit = DisplayTreeUtil::get(bar, "btn_exit");
+  const Ref<DisplayObject> shade = DisplayTreeUtil::get(*panel->getDisplaySprite(), "die");
+  const Ref<DisplayObject> count = DisplayTreeUtil::get(*panel->getDisplaySprite(), "RevivalCountSprite");
+  ASSERT_TRUE(exit->visible());
+  ASSERT_TRUE(count->visible());
+  layer.finishBattleUI(false);
+  battle.game.wait(0.6);
+  EXPECT_FALSE(exit->visible());
+  // The fallen keeps lying for the pose's wait, then rises as the living take theirs.
+  battle.game.wait(2.2);
+  EXPECT_NEAR(shade->alpha(), 0.3, 1e-6);
+  EXPECT_TRUE(count->visible());
+  battle.game.wait(0.6);
+  EXPECT_NEAR(shade->alpha(), 0, 1e-6);
+  EXPECT_FALSE(count->visible());
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, OnlyAChanceQuizsAttackStrikesTheEnemyAndItIsLoggedAsABlow) {
+  Battle battle;
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const std::int32_t own = battle.scene->getMyPlayerModel()->getPlayerIndex();
+  const auto& log = layer.getPopupBattleLog()->getBattleLogList();
+  const std::size_t lines = log.size();
+  auto param = make<ChanceQuizParam>();
+  param->type = SkillDef::CHANCEQUIZ_TYPE_DEBUFF;
+  layer.notifyPerformChanceQuizToEnemy(param, own, enemy->getIndex(), 5, EnemyUI::DAMAGE_EFFECT_SKILL);
+  battle.game.wait(0.5);
+  EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 0);
+  EXPECT_EQ(log.size(), lines);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  param->type = SkillDef::CHANCEQUIZ_TYPE_ATTACK;
+  layer.notifyPerformChanceQuizToEnemy(param, own, enemy->getIndex(), 5, EnemyUI::DAMAGE_EFFECT_SKILL);
+  EXPECT_EQ(log.size(), lines + 1);
+  battle.game.wait(0.5);
+  // The number stands on the skill's backdrop.
+  EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 2);
+  battle.game.wait(2);
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheLayerStacksItsTwentyTwoPartsFromTheBackgroundToTheFrontmost) {
+  Battle battle;
+  QuestUILayer& layer = battle.layer();
+  const std::vector<std::pair<std::string, Ref<DisplayObject>>> bottomUp = {
+      {"background", layer.getBackgroundContainer()},
+      {"enemies", layer.getEnemyGroup()->getDisplaySprite()},
+      {"quiz background", layer.getQuizBackground()->getDisplaySprite()},
+      {"skills", layer.getSkillContainer()},
+      {"party", layer.getPlayerGroup()->getDisplaySprite()},
+      {"phase", layer.getPhaseContainer()},
+      {"numbers", layer.getDamagePopupContainer()},
+      {"party quiz icons", layer.getCollaboPlayerGroup()->getDisplaySprite()},
+      {"time attack", layer.getTimeAttackUI()->getDisplaySprite()},
+      {"effects", layer.getEffectContainer()},
+      {"judge", layer.getJudgeUI()->getDisplaySprite()},
+      {"log popup", layer.getPopupBattleLog()},
+      {"stamps", layer.getEmotionContainer()},
+      {"skill list", layer.getSkillListUI()->getDisplaySprite()},
+      {"status bar", layer.getStatusBarUI()->getDisplaySprite()},
+      {"hurry-up", layer.getHurryUpUI()->getDisplaySprite()},
+      {"caution", layer.getPlayerDyingOverlay()->getDisplaySprite()},
+      {"focus", layer.getFocusOverlay()},
+      {"tutorial", layer.getTutorialUI()->getDisplaySprite()},
+      {"message window", layer.getSimpleMessageWindow()->getDisplay()},
+      {"frontmost", layer.getFrontestContainer()},
+  };
+  // The character's bubble lies between the judge and the log's popup, the one place left.
+  EXPECT_EQ(layer.numChildren(), 22);
+  int last = -1;
+  for (const auto& [name, part] : bottomUp) {
+    ASSERT_EQ(part->parent(), &layer) << name;
+    const int at = layer.getChildIndex(part);
+    EXPECT_GT(at, last) << name;
+    last = at;
+  }
+  EXPECT_EQ(
+      layer.getChildIndex(layer.getPopupBattleLog()) - layer.getChildIndex(layer.getJudgeUI()->getDisplaySprite()), 2);
+}
+
+TEST(BattleScreen, AnEnemyWithASkillPlaysItsShowingAsItStarts) {
+  Battle battle;
+  battle.game.server.paused = true;
+  bool checked = false;
+  const auto& models = battle.scene->getEnemyModels();
+  for (std::int32_t index = 0; index < static_cast<std::int32_t>(models.size()); ++index) {
+    const Ref<EnemyModel>& model = models[static_cast<std::size_t>(index)];
+    const Ref<EnemyUI> enemy = battle.layer().getEnemyUI(index);
+    if (!enemy || !model->isAlive()) continue;
+    TweenAnimator::finishItself(enemy->getDisplaySprite());
+    enemy->startBattle(1);
+    // The sprite's own showing runs beside the gauge's.
+    EXPECT_EQ(TweenAnimator::isRunning(enemy->getDisplaySprite(), "rare"), model->getSkillDef() != nullptr);
+    checked = checked || model->getSkillDef();
+  }
+  EXPECT_TRUE(checked) << "no enemy of the battle has a skill";
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, TheBattleStartsWithEverySkillMovieOfThePartyOnTheDevice) {
+  // The own first book is one whose whole-screen movie the server keeps, not the package.
+  Battle battle([](BattleSetupInfo& setup) {
+    for (const auto& [id, book] : GameSetting::def()->bookMap) {
+      if (book->skillMovieType == 2 && GameSetting::getSkill(book->skill)) {
+        setup.players[0]->skillBookIds[0] = id;
+        return;
+      }
+    }
+  });
+  RsrcManager& resources = RsrcManager::getInstance();
+  int fetched = 0;
+  for (const Ref<PlayerModel>& player : battle.scene->getPlayerModels()) {
+    for (const Ref<SkillBook>& book : player->getSkillBooks()) {
+      const Ref<BookDef>& def = book->getBookDef();
+      if (!def || def->skillMovieType == 0) continue;
+      const bool small = def->skillMovieType == 1;
+      const std::string path = makePathFromName(VyxUtil::getSkillMovieName(def->rsrc, small), ".mp4");
+      const std::optional<std::string> packaged = resources.getPackageFile(path);
+      if (packaged && Files::exists(*packaged)) continue;
+      // Not in the package: fetched into the cache before the battle began.
+      const std::optional<std::string> cached = resources.getCacheFile(path);
+      EXPECT_TRUE(cached && Files::exists(*cached)) << path;
+      ++fetched;
+    }
+  }
+  EXPECT_GT(fetched, 0) << "the party has no book whose movie the server keeps";
 }
 
 }  // namespace

@@ -578,9 +578,15 @@ TEST(BattleWhole, AChanceQuizThatABarrierStopsShowsTheShieldAndChangesNothing) {
       hits->elementLength = 1;
       packet->payloadObj1 = hits;
     }
-    const int before = effects->numChildren();
+    // A panel shows its effects in its own layer over the figure.
+    const Ref<Sprite> shown =
+        onPlayers
+            ? DisplayTreeUtil::get<Sprite>(
+                  *run.scene->getUILayer().getPlayerUI(own->getPlayerIndex())->getDisplaySprite(), "effectContainer")
+            : effects;
+    const int before = shown->numChildren();
     run.scene->processPacket(packet);
-    EXPECT_EQ(effects->numChildren(), before + 1) << (onPlayers ? "on the party" : "on an enemy");
+    EXPECT_EQ(shown->numChildren(), before + 1) << (onPlayers ? "on the party" : "on an enemy");
   }
   EXPECT_EQ(own->getPlayerInfo()->hp, ownHp);
   EXPECT_EQ(own->getSkillPoint(), ownPoints);

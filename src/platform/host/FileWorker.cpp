@@ -1,5 +1,6 @@
 #include "platform/host/FileWorker.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -16,9 +17,11 @@ namespace {
 
 using Task = std::packaged_task<void()>;
 
-class TaskThread {
+class TaskThreads {
 public:
-  TaskThread() { std::thread(&TaskThread::serve, this).detach(); }
+  explicit TaskThreads(unsigned count) {
+    for (unsigned i = 0; i < count; ++i) std::thread(&TaskThreads::serve, this).detach();
+  }
 
   void push(Task task) {
     const std::lock_guard lock(mutex_);
@@ -42,6 +45,17 @@ private:
   std::mutex mutex_;
   std::condition_variable arrived_;
   std::deque<Task> tasks_;
+};
+
+/// One thread keeps the order of the work on each path.
+struct OrderedThread : TaskThreads {
+  OrderedThread() : TaskThreads(1) {}
+};
+
+/// A few threads for work that needs no order, such as reading and decoding the package's pictures.
+struct SpareThreads : TaskThreads {
+  static constexpr unsigned MAX_THREADS = 4;
+  SpareThreads() : TaskThreads(std::clamp(std::thread::hardware_concurrency() / 2, 1U, MAX_THREADS)) {}
 };
 
 struct Job {
@@ -76,6 +90,17 @@ void postCompletions() {
   }
 }
 
+Task queue(const std::string& path, std::function<void()> work, Callback<void(bool)> done) {
+  auto& state = runLong<State>();
+  if (!std::exchange(state.started, true)) {
+    FrameLoop::addPoller(bindStatic(postCompletions));
+    std::atexit([] { FileWorker::settle(); });
+  }
+  Task task(std::move(work));
+  state.jobs.push_back({path, task.get_future(), std::move(done)});
+  return task;
+}
+
 }  // namespace
 
 void FileWorker::read(const std::string& path, std::function<Bytes()> work,
@@ -86,14 +111,11 @@ void FileWorker::read(const std::string& path, std::function<Bytes()> work,
 }
 
 void FileWorker::run(const std::string& path, std::function<void()> work, Callback<void(bool)> done) {
-  auto& state = runLong<State>();
-  if (!std::exchange(state.started, true)) {
-    FrameLoop::addPoller(bindStatic(postCompletions));
-    std::atexit([] { settle(); });
-  }
-  Task task(std::move(work));
-  state.jobs.push_back({path, task.get_future(), std::move(done)});
-  runLong<TaskThread>().push(std::move(task));
+  runLong<OrderedThread>().push(queue(path, std::move(work), std::move(done)));
+}
+
+void FileWorker::runApart(const std::string& path, std::function<void()> work, Callback<void(bool)> done) {
+  runLong<SpareThreads>().push(queue(path, std::move(work), std::move(done)));
 }
 
 void FileWorker::settle(std::string_view prefix) {

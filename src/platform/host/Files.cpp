@@ -15,6 +15,7 @@
 
 #include "platform/host/FileWorker.h"
 #include "platform/host/NativeFile.h"
+#include "platform/host/Png.h"
 
 namespace vyx {
 namespace {
@@ -181,6 +182,17 @@ bool Files::remove(const std::string& path) {
 void Files::readAsync(const std::string& path, Callback<void(std::optional<Bytes>&)> done) {
   auto work = [path] { return readWhole(path); };
   FileWorker::read(path, std::move(work), std::move(done));
+}
+
+void Files::readPictureAsync(const std::string& path, Callback<void(const Ref<Bitmap>&)> done) {
+  // The picture is made on the worker and touched here alone once the job has ended. It leaves the shared slot at
+  // once, so that the worker, which may let go of the slot last, never counts its references.
+  const auto result = std::make_shared<Ref<Bitmap>>();
+  auto work = [path, result] { *result = decodePng(readWhole(path)); };
+  FileWorker::runApart(path, std::move(work), bindStatic([result, done = std::move(done)](bool /*succeeded*/) {
+                         const Ref<Bitmap> picture = std::exchange(*result, nullptr);
+                         done(picture);
+                       }));
 }
 
 void Files::writeAsync(const std::string& path, Bytes content, Callback<void(bool)> done) {

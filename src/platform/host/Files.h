@@ -7,8 +7,11 @@
 #include "base/Bytes.h"
 #include "base/Callback.h"
 #include "base/Error.h"
+#include "base/Ref.h"
 
 namespace vyx {
+
+class Bitmap;
 
 class IOError : public Error {
 public:
@@ -48,6 +51,9 @@ public:
   // These never throw. They complete in the order of their calls; on the stepped clock, in the next frame.
   /// None when the file cannot be read. The callback may take the bytes.
   static void readAsync(const std::string& path, Callback<void(std::optional<Bytes>&)> done);
+  /// Reads and decodes a picture off the frame's thread, beside other such pictures: only for files that nothing
+  /// writes while the program runs, such as the package's. None when it cannot be read or is no sound picture.
+  static void readPictureAsync(const std::string& path, Callback<void(const Ref<Bitmap>&)> done);
   /// The file is written even when the callback's owner is gone.
   static void writeAsync(const std::string& path, Bytes content, Callback<void(bool)> done = {});
   /// The same in parts of `WRITE_PART` bytes, each reporting the bytes still to be written (0 for the last) before the

@@ -24,7 +24,9 @@ void check(int code) {
 }  // namespace
 
 Ref<Bitmap> decodePng(ByteView file) {
-  const Context context(spng_ctx_new(0), spng_ctx_free);
+  // The stream's own checksum costs a sixth of the decoding and guards nothing that inflating does not: a damaged
+  // stream still fails or gives wrong pixels within the picture's bounds.
+  const Context context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
   check(spng_set_image_limits(context.get(), Bitmap::MAX_SIDE, Bitmap::MAX_SIDE));
   check(spng_set_chunk_limits(context.get(), MAX_CHUNK_BYTES, MAX_CHUNK_BYTES));
   check(spng_set_png_buffer(context.get(), file.data(), file.size()));

@@ -1,6 +1,8 @@
 #include "scene/quest/QuestUILayer.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "base/Logger.h"
@@ -10,10 +12,17 @@
 #include "engine/Engine.h"
 #include "layout/LayoutLoader.h"
 #include "layout/TextureCollector.h"
+#include "layout/tween/TweenAnimator.h"
+#include "platform/host/Files.h"
+#include "resources/ResourcePath.h"
+#include "resources/RsrcManager.h"
 #include "runtime/JugglerEx.h"
+#include "scene/quest/BattleVoiceManager.h"
 #include "scene/quest/Phase.h"
+#include "scene/quest/QuestProxy.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/model/SkillBook.h"
 #include "scene/quest/ui/BattleItemDialog.h"
 #include "scene/quest/ui/BattleLogDialog.h"
 #include "scene/quest/ui/CollaboPlayerGroupUI.h"
@@ -29,6 +38,7 @@
 #include "scene/quest/ui/QuestNoticeUI.h"
 #include "scene/quest/ui/QuizBackgroundUI.h"
 #include "scene/quest/ui/SimpleMessageWindow.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "scene/quest/ui/TimeAttackUI.h"
 #include "scene/quest/ui/TouchableFieldUI.h"
 #include "scene/quest/ui/TutorialUI.h"
@@ -42,6 +52,12 @@ constexpr double DIE_RETURN_TIME = 1.5;
 constexpr double FINISH_POSE_TIME = 3;
 /// Another player's panel shows skill points that it gained this long after the event.
 constexpr double OTHER_PANEL_REFRESH_TIME = 0.5;
+/// A book's kinds of skill movie: a small cut-in, or the whole screen.
+constexpr std::int32_t SMALL_SKILL_MOVIE = 1;
+constexpr std::int32_t FULL_SKILL_MOVIE = 2;
+/// The tutorial's point after an enemy's blow has landed on a player, and its wait.
+constexpr std::int32_t ENEMY_HIT_HOOK = 8;
+constexpr double ENEMY_HIT_HOOK_DELAY = 1;
 
 /// The effects of a battle and how many of each are ready from the set-up on: as many as may play at once, so that
 /// none is built while the battle runs. A change of state may reach the whole party at once.
@@ -53,7 +69,8 @@ constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
     {"efx-skillDamageMat", 4}, {"efx-attack", 3},       {"efx-attack_scratch", 3},
     {"efx-attack_shock", 3},   {"efx-attack_slash", 3}, {"efx-attack_magic_1", 3},
     {"efx-attack_magic_2", 3}, {"efx-focus", 1},        {"efx-get", 1},
-    {"efx-cross", 1},          {"efx-critical2", 3},
+    {"efx-cross", 1},          {"efx-critical2", 3},    {"efx-attack_charge", 1},
+    {"efx-incorrectShoot", 1},
 };
 /// The sounds of the screen's own widgets, beside those that the scene loads, so that none is read while it plays.
 constexpr std::string_view BATTLE_SOUNDS[] = {
@@ -77,6 +94,30 @@ void placeOver(const Ref<EffectPlayer>& effect, const Ref<Sprite>& container, co
   const Point at = container->globalToLocal(anchor->localToGlobal(offset));
   effect->setX(at.x);
   effect->setY(at.y);
+}
+
+/// The skill movies that the battle may play, one for each resource: those of the party's books, and those of the
+/// enemies' skills that call a party quiz.
+std::vector<std::string> skillMoviesOf(const std::vector<Ref<PlayerModel>>& players,
+                                       const std::vector<Ref<EnemyModel>>& enemies) {
+  std::vector<std::int32_t> seen;
+  std::vector<std::string> movies;
+  const auto add = [&](const Ref<BookDef>& book) {
+    if (!book || std::ranges::find(seen, book->rsrc) != seen.end()) return;
+    if (book->skillMovieType != SMALL_SKILL_MOVIE && book->skillMovieType != FULL_SKILL_MOVIE) return;
+    seen.push_back(book->rsrc);
+    const bool small = book->skillMovieType == SMALL_SKILL_MOVIE;
+    movies.push_back(makePathFromName(VyxUtil::getSkillMovieName(book->rsrc, small), ".mp4"));
+  };
+  for (const Ref<PlayerModel>& player : players) {
+    for (const Ref<SkillBook>& book : player->getSkillBooks()) {
+      if (book) add(book->getBookDef());
+    }
+  }
+  for (const Ref<EnemyModel>& enemy : enemies) {
+    if (enemy->getSkillDef() && !enemy->getSkillDef()->skipCollaboQuiz) add(enemy->getBookDef());
+  }
+  return movies;
 }
 
 }  // namespace
@@ -165,13 +206,18 @@ Ref<Texture> QuestUILayer::getStatusEffectTexture(std::int32_t type) const {
   return type >= 0 && type < STATUS_EFFECT_NUM ? statusEffectTextures[static_cast<std::size_t>(type)] : nullptr;
 }
 
-void QuestUILayer::playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor, Point offset) {
+std::optional<std::pair<std::string_view, std::string_view>> QuestUILayer::getChangeStatusLook(std::int32_t kind) {
   static constexpr std::pair<std::string_view, std::string_view> looks[] = {
       {"efx-change_state", "battle_change_state"}, {"efx-buff", "battle_buff"}, {"efx-debuff", "battle_debuff"}};
-  if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(looks))) return;
-  const auto& [effect, sound] = looks[static_cast<std::size_t>(kind)];
-  playBattleEffect(std::string(effect), anchor, offset);
-  SoundManager::playEffect(sound);
+  if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(looks))) return std::nullopt;
+  return looks[static_cast<std::size_t>(kind)];
+}
+
+void QuestUILayer::playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor, Point offset) {
+  const auto look = getChangeStatusLook(kind);
+  if (!look) return;
+  playBattleEffect(std::string(look->first), anchor, offset);
+  SoundManager::playEffect(look->second);
 }
 
 Ref<Texture> QuestUILayer::getEnemyTargetTimerTexture(std::int32_t job) const {
@@ -250,9 +296,11 @@ void QuestUILayer::initAtBattle(Action callback) {
   }
   const std::vector<Ref<PlayerModel>>& players = control->getPlayerModels();
   const std::vector<Ref<EnemyModel>>& enemies = control->getEnemyModels();
-  // One count for each panel and each enemy; the last of them to load calls back.
-  auto remaining = std::make_shared<std::size_t>(std::min<std::size_t>(players.size(), PlayerGroupUI::NUM_SLOTS) +
-                                                 std::min<std::size_t>(enemies.size(), EnemyGroupUI::NUM_SLOTS));
+  const std::vector<std::string> movies = skillMoviesOf(players, enemies);
+  // One count for each panel, each enemy and each skill movie; the last of them to be ready calls back.
+  auto remaining =
+      std::make_shared<std::size_t>(std::min<std::size_t>(players.size(), PlayerGroupUI::NUM_SLOTS) +
+                                    std::min<std::size_t>(enemies.size(), EnemyGroupUI::NUM_SLOTS) + movies.size());
   const Action done = bindStatic([remaining, callback] {
     if (*remaining > 0 && --*remaining == 0 && callback) callback();
   });
@@ -264,6 +312,17 @@ void QuestUILayer::initAtBattle(Action callback) {
   popupBattleLog->prepareForBattle(players, enemies);
   playerGroup->initPlayers(players, done);
   enemyGroup->initEnemies(enemies, done);
+  // A movie on the device counts at once; any other is fetched first.
+  RsrcManager& resources = RsrcManager::getInstance();
+  for (const std::string& path : movies) {
+    const std::optional<std::string> cached = resources.getCacheFile(path);
+    const std::optional<std::string> packaged = resources.getPackageFile(path);
+    if ((cached && Files::exists(*cached)) || (packaged && Files::exists(*packaged))) {
+      done();
+    } else {
+      resources.download(path, bindStatic([done](const std::string& /*file*/) { done(); }));
+    }
+  }
 }
 
 void QuestUILayer::startBattlePlayer() {
@@ -281,6 +340,7 @@ void QuestUILayer::showRareEnemyApperPerformance() {
 
 void QuestUILayer::finishBattleUI(bool isVictory) {
   if (!control || !playerGroup || !enemyGroup) return;
+  if (statusBar) statusBar->hideExitButton();
   playerGroup->hideThinkingBalloonAllPlayers();
   if (control->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE) {
     swapFrontPlayerFromEnemy();
@@ -292,15 +352,23 @@ void QuestUILayer::finishBattleUI(bool isVictory) {
   }
   setEnemyUIMode(EnemyUI::MODE_NOT_TRIGGERABLE);
   setPlayerUIMode(PlayerUI::MODE_NOT_TRIGGERABLE);
+  if (quizBackground) quizBackground->startQuizBackground();
+  // The party takes its pose of the end; the fallen rise for it, won or lost.
   control->getSceneJuggler().delayCall(bind([this, isVictory] {
                                          for (int slot = 0; slot < PlayerGroupUI::NUM_SLOTS; ++slot) {
                                            const Ref<PlayerUI> panel = playerGroup->getPlayerUIAt(slot);
                                            if (!panel->getModel()) continue;
+                                           panel->hideRevivalSprite();
                                            panel->changeCharacterState(isVictory ? "joy" : "attacked");
-                                           if (!panel->getModel()->isAlive()) panel->changeCharacterState("revival");
+                                           if (!panel->getModel()->isAlive()) panel->startCharacterTween("revival");
                                          }
                                        }),
                                        FINISH_POSE_TIME);
+  hideBattleItem();
+  if (statusBar) {
+    statusBar->hideStatusBarComponents();
+    statusBar->hideBattleItemButton();
+  }
   hideSkillButtonAndList();
   finishSkillCutin(false);
   hidePlayerCautionFrame();
@@ -379,6 +447,24 @@ void QuestUILayer::processDieMyPlayer() {
 
 void QuestUILayer::playAttackPerformance(bool correct, double effectTime) {
   if (!control || !playerGroup) return;
+  // The answer's power flies from the middle of the canvas into the own figure.
+  if (const Ref<PlayerUI>& own = playerGroup->getMyPlayerUI(); own && own->getOriginDisplayObject()->stage()) {
+    const Ref<EffectPlayer> flight =
+        EffectPlayerManager::acquireEffectPlayer(correct ? "efx-attack_charge" : "efx-incorrectShoot");
+    const Ref<Sprite>& figure = own->getOriginDisplayObject();
+    const Rect bounds = figure->getBounds(figure.get());
+    const Point end = Engine::getCoordGlobal(*figure, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    const Point start{Engine::sceneWidth / 2.0, Engine::sceneHeight / 2.0};
+    const DisplayObject& canvas = Engine::getSceneContainer();
+    const Point from = effectContainer->globalToLocal(canvas.localToGlobal(start));
+    const Point to = effectContainer->globalToLocal(canvas.localToGlobal(end));
+    flight->setX(from.x);
+    flight->setY(from.y);
+    flight->init(effectContainer);
+    flight->start();
+    TweenAnimator::startTween(flight, correct ? "MOVE_CORRECT_EFFECT" : "MOVE_INCORRECT_EFFECT",
+                              {{"deltaX", to.x - from.x}, {"deltaY", to.y - from.y}, {"time", effectTime}});
+  }
   control->getSceneJuggler().delayCall(bind([this, correct] {
                                          const Ref<PlayerUI>& own = playerGroup->getMyPlayerUI();
                                          if (!correct) return own->playAttackedAnime();
@@ -392,6 +478,12 @@ void QuestUILayer::playAttackPerformance(bool correct, double effectTime) {
 
 void QuestUILayer::notifyGiveDamageToEnemy(std::int32_t playerIndex, std::int32_t enemyIndex, std::int32_t damage,
                                            bool critical) {
+  attackEnemy(playerIndex, enemyIndex, damage,
+              critical ? EnemyUI::DAMAGE_EFFECT_CRITICAL : EnemyUI::DAMAGE_EFFECT_NONE);
+}
+
+void QuestUILayer::attackEnemy(std::int32_t playerIndex, std::int32_t enemyIndex, std::int32_t damage,
+                               std::int32_t effectType) {
   if (!control) return;
   const Ref<EnemyUI> enemy = getEnemyUI(enemyIndex);
   if (!enemy || !playerGroup) return;
@@ -400,9 +492,10 @@ void QuestUILayer::notifyGiveDamageToEnemy(std::int32_t playerIndex, std::int32_
   attacker->onAttack(enemyIndex, {});
   const Ref<PlayerModel>& player = attacker->getModel();
   const Ref<BookDef> book = player->getPlayerLeaderBookDef();
-  enemy->onAttacked(damage, player->getPlayerJob(),
-                    critical ? EnemyUI::DAMAGE_EFFECT_CRITICAL : EnemyUI::DAMAGE_EFFECT_NONE,
-                    book ? book->attackEffect : 0);
+  enemy->onAttacked(damage, player->getPlayerJob(), effectType, book ? book->attackEffect : 0);
+  if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {
+    voices->playLeaderVoice(*player, BookDef::BATTLE_SITUATION_ATTACK);
+  }
   pushBattleLog(1, {player->getPlayerName(), enemy->getModel()->getBookDef()->name, std::to_string(damage)});
 }
 
@@ -414,13 +507,21 @@ void QuestUILayer::notifyGiveDamageToPlayer(std::int32_t enemyIndex, std::int32_
   QuestSceneControl* scene = control;
   scene->notifyStartSkit();
   const Action hit = bindStatic([scene, panel, enemy, damage, isSkill, ability] {
-    if (!panel->isDisposed() && ability == AbilityParam::TYPE_DAMAED_AVOIDANCE) {
-      panel->showBarrierEffect();
-    } else if (!panel->isDisposed()) {
-      const Ref<BookDef> book = enemy ? enemy->getModel()->getBookDef() : nullptr;
-      panel->onAttacked(damage, book ? book->attackEffect : 0, isSkill);
-      if (book && panel->getModel()) {
-        scene->getUILayer().pushBattleLog(0, {book->name, panel->getModel()->getPlayerName(), std::to_string(damage)});
+    if (!panel->isDisposed()) {
+      BattleVoiceManager* voices = BattleVoiceManager::getInstance();
+      if (voices && enemy && enemy->getModel()) {
+        voices->playEnemyVoice(*enemy->getModel(), BookDef::BATTLE_SITUATION_ATTACK);
+      }
+      if (ability == AbilityParam::TYPE_DAMAED_AVOIDANCE) {
+        panel->showBarrierEffect();
+      } else {
+        const Ref<BookDef> book = enemy ? enemy->getModel()->getBookDef() : nullptr;
+        panel->onAttacked(damage, book ? book->attackEffect : 0, isSkill);
+        if (book && panel->getModel()) {
+          scene->getUILayer().pushBattleLog(0,
+                                            {book->name, panel->getModel()->getPlayerName(), std::to_string(damage)});
+        }
+        scene->getProxy().delegate(ENEMY_HIT_HOOK, {}, ENEMY_HIT_HOOK_DELAY);
       }
     }
     scene->notifyFinishedSkit();
@@ -429,14 +530,12 @@ void QuestUILayer::notifyGiveDamageToPlayer(std::int32_t enemyIndex, std::int32_
   enemy->onAttack(playerIndex, toAll, hit);
 }
 
-void QuestUILayer::notifyPerformChanceQuizToEnemy(const Ref<ChanceQuizParam>&, std::int32_t playerIndex,
+void QuestUILayer::notifyPerformChanceQuizToEnemy(const Ref<ChanceQuizParam>& param, std::int32_t playerIndex,
                                                   std::int32_t enemyIndex, std::int32_t value,
                                                   std::int32_t damageEffectType) {
-  const Ref<EnemyUI> enemy = getEnemyUI(enemyIndex);
-  if (!enemy || !playerGroup) return;
-  const Ref<PlayerUI> attacker = playerGroup->getPlayerUI(playerIndex);
-  attacker->onAttack(enemyIndex, {});
-  enemy->onAttacked(value, attacker->getModel()->getPlayerJob(), damageEffectType);
+  // Only an attack shows; the other kinds change nothing on the enemy.
+  if (param && param->type == SkillDef::CHANCEQUIZ_TYPE_ATTACK)
+    attackEnemy(playerIndex, enemyIndex, value, damageEffectType);
 }
 
 void QuestUILayer::notifyGiveHealingToPlayer(std::int32_t healerIndex, std::int32_t healeeIndex, std::int32_t healingHp,
@@ -444,6 +543,11 @@ void QuestUILayer::notifyGiveHealingToPlayer(std::int32_t healerIndex, std::int3
   if (!playerGroup) return;
   const Ref<PlayerUI> healee = playerGroup->getPlayerUI(healeeIndex);
   healee->onHealed(healingHp, control ? control->getPlayerPosition(healerIndex) : 0, skipEffect);
+  // The own player thanks for a heal, its own too.
+  BattleVoiceManager* voices = BattleVoiceManager::getInstance();
+  if (voices && control && healeeIndex == control->getMyPlayerIndex() && healee->getModel()) {
+    voices->playLeaderVoice(*healee->getModel(), BookDef::BATTLE_SITUATION_BUFF);
+  }
   pushBattleLog(2, {playerGroup->getPlayerUI(healerIndex)->getModel()->getPlayerName(),
                     healee->getModel()->getPlayerName(), std::to_string(healingHp)});
 }
@@ -506,7 +610,7 @@ void QuestUILayer::notifyPerformAbilityAtStart(std::int32_t playerIndex, const W
     const std::int32_t type = ability.getOr(0, -1);
     Logger::debug("notifyPerformAbilityAtStart type:{}", type);
     if (type == AbilityParam::TYPE_STATUS_SKILL_POWEER_UP || type == AbilityParam::TYPE_STATUS_SKILL_CHARGED) {
-      playBattleEffect("efx-shield", panel->getOriginDisplayObject());
+      panel->playEffect("efx-shield");
     }
     pushBattleLog(9, {panel->getModel()->getPlayerName(), VyxUtil::getAbilityNameText(type)});
   }
@@ -537,8 +641,7 @@ void QuestUILayer::notifyPerformAbility(std::int32_t playerIndex, const WireList
       effect = "efx-revive";
     }
     // A heal shows as its number; every other ability flashes on the panel.
-    if (type != AbilityParam::TYPE_CORRECT_HP_HEAL)
-      playBattleEffect(std::string(effect), panel->getOriginDisplayObject());
+    if (type != AbilityParam::TYPE_CORRECT_HP_HEAL) panel->playEffect(std::string(effect));
     pushBattleLog(9, {player->getPlayerName(), VyxUtil::getAbilityNameText(type)});
   }
 }

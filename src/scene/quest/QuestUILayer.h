@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,8 @@ public:
   Ref<Texture> getStatusEffectTexture(std::int32_t type) const;
   /// 0 a change of state, 1 a boon from a friend, 2 a bane, over `anchor`; other kinds show nothing.
   void playChangeStatusEffect(std::int32_t kind, const Ref<DisplayObject>& anchor, Point offset = {});
+  /// The effect and the sound of a change of state by its kind; none for an unknown kind.
+  static std::optional<std::pair<std::string_view, std::string_view>> getChangeStatusLook(std::int32_t kind);
   /// The attack-timer circle of an enemy that aims at a player of `job`; null for another job.
   Ref<Texture> getEnemyTargetTimerTexture(std::int32_t job) const;
   const std::array<Ref<Texture>, STATUS_EFFECT_NUM>& getStatusEffectTextures() const { return statusEffectTextures; }
@@ -269,6 +272,8 @@ private:
   void hideStatusBar();
   /// Another player's panel shows its skill points a moment after they changed.
   void refreshSkillPointsLater(std::int32_t playerIndex);
+  /// A player's blow on an enemy, with the enemy's look of damage.
+  void attackEnemy(std::int32_t playerIndex, std::int32_t enemyIndex, std::int32_t damage, std::int32_t effectType);
   // The skill widgets, the judge and the status bar: their builds, their places in the stack, their fill at the
   // battle's start and their release.
   void setupSkillWidgetsForTask(const Ref<TaskQueue>& queue);

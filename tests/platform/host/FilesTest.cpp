@@ -1,8 +1,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/host/Bitmap.h"
 #include "platform/host/FileStream.h"
 #include "platform/host/Folders.h"
+#include "platform/host/Png.h"
 #include "support/platform/host/HostTest.h"
 
 namespace vyx {
@@ -58,6 +60,24 @@ TEST_F(FilesTest, AsynchronousWorkCompletesInOrderInTheNextFrame) {
   EXPECT_TRUE(heard.empty());
   step();
   EXPECT_THAT(heard, ElementsAre("none", "written", "text", "failed"));
+}
+
+TEST_F(FilesTest, PicturesDecodeAwayFromTheFrameAndCompleteInTheOrderAsked) {
+  // Large enough for the decodings to overlap, and of sizes told apart.
+  for (const int side : {900, 40, 600}) {
+    Files::write(dataDir / std::to_string(side), encodePng(Bitmap(side, side / 2, 0x80FF0000)));
+  }
+  Files::write(dataDir / "broken", asBytes("not a picture"));
+  const auto hearPicture = [this] {
+    return bind([this](const Ref<Bitmap>& picture) {
+      heard.push_back(picture ? std::to_string(picture->width()) + "x" + std::to_string(picture->height()) : "none");
+    });
+  };
+  for (const std::string name : {"900", "broken", "40", "missing", "600"}) {
+    Files::readPictureAsync(dataDir / name, hearPicture());
+  }
+  step();
+  EXPECT_THAT(heard, ElementsAre("900x450", "none", "40x20", "none", "600x300"));
 }
 
 TEST_F(FilesTest, AWriteInPartsReportsWhatIsLeftAndReplacesTheFileOnlyWhenWhole) {

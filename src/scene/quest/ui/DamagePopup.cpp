@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "platform/display/Image.h"
 #include "platform/display/animation/Tween.h"
@@ -161,18 +162,35 @@ void DamagePopup::showWithInterval(PopupPacing& pacing, double interval, const R
   const Action finished = bindStatic([control] {
     if (control) control->notifyFinishedSkit();
   });
-  const int variant = Random::below(4);
-  pacing.push(bindStatic([container, anchor, at, value, style, variant, finished] {
-                if (container->isDisposed() || anchor->isDisposed()) return finished();
-                NumberBitmapFontUtil::getCharImages(digits(value), fontOf(style),
-                                                    bindStatic([container, anchor, at, style, variant,
-                                                                finished](const std::vector<Ref<Image>>& images) {
-                                                      if (container->isDisposed() || anchor->isDisposed())
-                                                        return finished();
-                                                      const Ref<Sprite> number = compose(images, style, variant);
-                                                      place(number, container, anchor, at);
-                                                      rise(number, finished);
-                                                    }));
+  // The number is built and placed now, its digits hidden, and rises when its turn comes. With the fonts loaded the
+  // digits come at once; before, whichever of the two comes last starts the rise.
+  struct Waiting {
+    Ref<Sprite> number;
+    bool built = false;
+    bool due = false;
+  };
+  const auto waiting = std::make_shared<Waiting>();
+  const auto riseOrDrop = [waiting, container, anchor, finished] {
+    const Ref<Sprite> number = std::exchange(waiting->number, nullptr);
+    if (!number || number->isDisposed() || container->isDisposed() || anchor->isDisposed()) {
+      if (number) number->removeFromParent();
+      return finished();
+    }
+    rise(number, finished);
+  };
+  NumberBitmapFontUtil::getCharImages(
+      digits(value), fontOf(style),
+      bindStatic([waiting, container, anchor, at, style, riseOrDrop](const std::vector<Ref<Image>>& images) {
+        waiting->built = true;
+        if (!container->isDisposed() && !anchor->isDisposed()) {
+          waiting->number = compose(images, style, Random::below(4));
+          place(waiting->number, container, anchor, at);
+        }
+        if (waiting->due) riseOrDrop();
+      }));
+  pacing.push(bindStatic([waiting, riseOrDrop] {
+                waiting->due = true;
+                if (waiting->built) riseOrDrop();
               }),
               interval);
 }

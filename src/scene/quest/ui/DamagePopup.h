@@ -64,8 +64,9 @@ public:
   /// Loads the number fonts as a task of the queue; a number asked for before they have come waits for them.
   static void setupForTask(const Ref<TaskQueue>& queue);
 
-  /// Shows `value` in plain digits in `container`, centred on `at` of the anchor's own space. The number follows the
-  /// anchor as it moves, turns or shrinks, and starts wholly inside the scene. `control` may be null.
+  /// Shows `value` in plain digits in `container`, centred on `at` of the anchor's own space. The number is placed at
+  /// once, its digits hidden, and rises when the pacing lets it. It follows the anchor as it moves, turns or shrinks,
+  /// and is put wholly inside the scene when placed. `control` may be null.
   static void showWithInterval(PopupPacing& pacing, double interval, const Ref<Sprite>& container,
                                const Ref<DisplayObject>& anchor, Point at, std::int32_t value, int style,
                                QuestSceneControl* control);

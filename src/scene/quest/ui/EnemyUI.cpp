@@ -340,6 +340,8 @@ void EnemyUI::startBattle(double delay) {
   if (!model || !control) return;
   status->setVisible(true);
   displaySprite->setVisible(true);
+  // An enemy with a skill plays its sprite's showing as its gauge appears; the gauge's own one is the timer's.
+  if (model->getSkillDef()) TweenAnimator::startItselfWithoutFinish(displaySprite, "show");
   timer->startBattle(model, isFront(), delay);
   // The name and strength stand for a moment as the battle opens.
   showStatusInfo();

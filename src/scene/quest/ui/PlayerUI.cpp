@@ -179,7 +179,7 @@ void PlayerUI::onSkillPointChanged(bool myself) {
 
 void PlayerUI::showBarrierEffect() {
   if (!control) return;
-  control->getUILayer().playBattleEffect("efx-shield", character);
+  playEffect("efx-shield");
   SoundManager::playEffect("battle_buff");
 }
 
@@ -283,7 +283,28 @@ void PlayerUI::showIncorrectSimple(double time) {
 }
 
 void PlayerUI::playChangeStatusEffect(std::int32_t kind) {
-  if (control) control->getUILayer().playChangeStatusEffect(kind, character);
+  const auto look = QuestUILayer::getChangeStatusLook(kind);
+  if (!look) return;
+  playEffect(std::string(look->first));
+  SoundManager::playEffect(look->second);
+}
+
+Ref<EffectPlayer> PlayerUI::playEffect(const std::string& effectName, bool enableCache, bool top,
+                                       EffectPlayerCallback loaded) {
+  const Ref<DisplayObjectContainer> panel(character->parent());
+  if (!panel) return nullptr;
+  const Ref<EffectPlayer> effect = EffectPlayerManager::acquireEffectPlayer(effectName, enableCache, std::move(loaded));
+  // Over the figure's place in the panel, whichever layer holds it.
+  const Ref<DisplayObjectContainer> layer =
+      top && effectContainer ? Ref<DisplayObjectContainer>(effectContainer) : panel;
+  const Point at = layer == panel ? Point{character->x(), character->y()}
+                                  : layer->globalToLocal(panel->localToGlobal({character->x(), character->y()}));
+  effect->setX(at.x);
+  effect->setY(at.y);
+  effect->init(layer);
+  if (!top) panel->setChildIndex(effect, panel->getChildIndex(character));
+  effect->start();
+  return effect;
 }
 
 void PlayerUI::setMode(std::int32_t next, TouchCallback callback) {
@@ -373,14 +394,14 @@ void PlayerUI::onAttacked(std::int32_t damage, std::int32_t attackEffect, bool i
   if (BattleVoiceManager* voices = BattleVoiceManager::getInstance(); voices && (killed || !isSelfDamage)) {
     voices->playLeaderVoice(*model, killed ? BookDef::BATTLE_SITUATION_DIE : BookDef::BATTLE_SITUATION_DAMAGE);
   }
-  QuestUILayer& layer = control->getUILayer();
   if (attackEffect > 0) {
-    layer.playAttack(attackEffect, character);
+    playEffect(VyxUtil::getNormalAttackEffectName(attackEffect));
+    SoundManager::playEffect(VyxUtil::getAttackSoundEffect(attackEffect));
   } else if (attackEffect == ATTACK_EFFECT_OVER_TIME) {
-    layer.playBattleEffect("efx-poison", character);
+    playEffect("efx-poison");
     SoundManager::playEffect("battle_attack_poison");
   }
-  if (attackedShowShiledEffect) layer.playBattleEffect("efx-shield", character);
+  if (attackedShowShiledEffect) playEffect("efx-shield");
   // The number follows the blow; the count stays raised across the wait.
   QuestSceneControl* scene = control;
   if (!isSelfDamage) scene->notifyStartSkit();
@@ -429,7 +450,7 @@ void PlayerUI::startDeath(bool alreadyDead) {
   }
   hideThinkingBalloon();
   if (!alreadyDead) {
-    if (scene) scene->getUILayer().playBattleEffect("efx-death", character);
+    playEffect("efx-death");
     SoundManager::playEffect("enemy_die");
   }
   if (!alreadyDead && scene && positionIndex == 0 && !scene->isGalleryMode()) {
@@ -445,7 +466,7 @@ void PlayerUI::onHealed(std::int32_t healingHp, std::int32_t /*colorIndex*/, boo
   SoundManager::playEffect("battle_heal");
   if (!wasDown) changeCharacterState("joy", IDLE);
   showNumber(healingHp, DamagePopup::STYLE_HEAL, DamagePopup::HEAL_INTERVAL);
-  if (!skipEffect && control) control->getUILayer().playBattleEffect("efx-heal", character);
+  if (!skipEffect) playEffect("efx-heal");
   if (wasDown && model->isAlive()) onRevived();
 }
 
@@ -460,7 +481,7 @@ bool PlayerUI::onAttack(std::int32_t /*enemyIndex*/, const Action& callback) {
 void PlayerUI::onAttackFailure() {
   if (!control) return;
   SoundManager::playEffect("battle_paralysis");
-  control->getUILayer().playBattleEffect("efx-paralyze", character);
+  playEffect("efx-paralyze");
   changeCharacterState("attacked", IDLE);
 }
 
@@ -474,7 +495,7 @@ void PlayerUI::onRevived() {
   startCharacterTween("revival", bind([this] {
                         if (model && model->isAlive()) state = STATE_ALIVE;
                       }));
-  if (control) control->getUILayer().playBattleEffect("efx-revive", character);
+  playEffect("efx-revive");
   SoundManager::playEffect("battle_revival");
 }
 
@@ -490,6 +511,10 @@ void PlayerUI::onAllDead() {
   }
 }
 
+void PlayerUI::hideRevivalSprite() {
+  revivalCountSprite->setVisible(false);
+}
+
 void PlayerUI::onRevivalCountdownChanged() {
   const bool counting = model && !model->isAlive() && model->getRevivalCountdown() > 0;
   revivalCountSprite->setVisible(counting);
@@ -498,7 +523,7 @@ void PlayerUI::onRevivalCountdownChanged() {
 
 void PlayerUI::playAttackAnime() {
   SoundManager::playEffect("quiz_get");
-  if (control) control->getUILayer().playBattleEffect("efx-get", character);
+  playEffect("efx-get");
   // A fallen player who answers well rises for the answer and falls back.
   startCharacterTween("get", bind([this] {
                         if (state != STATE_ALIVE) {
@@ -510,7 +535,7 @@ void PlayerUI::playAttackAnime() {
 }
 
 void PlayerUI::playAttackedAnime() {
-  if (control) control->getUILayer().playBattleEffect("efx-cross", character);
+  playEffect("efx-cross");
 }
 
 bool PlayerUI::startCharacterTween(std::string_view name, const Action& callback) {

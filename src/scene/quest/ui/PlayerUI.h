@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "effects/player/EffectPlayerManager.h"
 #include "effects/skeleton/SkeletonModel.h"
 #include "scene/quest/QuestUIBase.h"
 #include "scene/quest/model/PlayerModel.h"
@@ -64,6 +65,10 @@ public:
   void updateStatusEffectInfo();
   /// 0 a change of state, 1 a boon from a friend, 2 a bane; other kinds show nothing.
   void playChangeStatusEffect(std::int32_t kind);
+  /// Plays a pooled effect over the figure: in the panel's effect layer on top, else just below the figure.
+  /// `loaded` may scale or move it once it has loaded.
+  Ref<EffectPlayer> playEffect(const std::string& effectName, bool enableCache = true, bool top = true,
+                               EffectPlayerCallback loaded = {});
   static constexpr std::int32_t STATUS_ICON_PERIOD = StatusIconCycle::PERIOD;
   /// Shows the player's skill points (on the others' panels) and whether a charged skill waits.
   virtual void onSkillPointChanged(bool myself = false);
@@ -107,6 +112,7 @@ public:
   void playAttackAnime();
   void playAttackedAnime();
   void changeCharacterState(std::string_view nextState, std::string_view finishedState = {});
+  void hideRevivalSprite();
   /// Plays a tween of the character group, after finishing what it plays; `callback` runs once all have ended. False
   /// when the group has no tween of that name.
   bool startCharacterTween(std::string_view name, const Action& callback = {});
