@@ -260,5 +260,24 @@ TEST(Friends, AProfileShowsTheButtonsOfItsFollowStateAndFollowsACancel) {
   EXPECT_FALSE(shown("label_requestTime"));
 }
 
+/// A dialog that was closing when another scene came over it still leaves the stack, and does not lie there unseen,
+/// holding every touch of the screen below.
+TEST(Friends, AListClosedUnderAnotherSceneStillLeaves) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  befriend(game, 1);
+  enterFriends(game);
+  game.tap("btn_applying");
+  game.waitFor("FriendListDialog/btn_back");
+  friendScene()->friendListDialog->processCloseDialog();
+  Navigator::get().showUserProfile(UserDataWrapper::wrapper().getMyUserProfileData());
+  game.waitFor("UserProfileDialog2/btn_close");
+  EXPECT_FALSE(Engine::containsSceneStack<FriendListDialog>());
+  game.tap("UserProfileDialog2/btn_close");
+  game.waitUntilGone("UserProfileDialog2");
+  game.tap("btn_pending");
+  game.waitFor("FriendListDialog/btn_back");
+}
+
 }  // namespace
 }  // namespace vyx
