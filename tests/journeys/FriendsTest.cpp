@@ -279,5 +279,23 @@ TEST(Friends, AListClosedUnderAnotherSceneStillLeaves) {
   game.waitFor("FriendListDialog/btn_back");
 }
 
+/// A slot tapped while the panel of the last one fades out has its panel shown, not faded away with the last.
+TEST(Friends, APanelAskedForWhileTheLastFadesOutStays) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  befriend(game, 1);
+  placeOnServer(game, game.server->follows.friends(uidOf(game)).front(), 1, 1);
+  enterFriends(game);
+  const Ref<FriendScene> scene = friendScene();
+  const Ref<UserProfileData> mate = scene->board()->playerAt(1);
+  ASSERT_TRUE(mate);
+  scene->changeFriendInfo(mate, 1);
+  game.waitFor("FriendScene/btn_profile");
+  scene->visibleFriendInfo(false);
+  scene->changeFriendInfo(mate, 1);
+  game.wait(1);
+  game.waitFor("FriendScene/btn_profile");
+}
+
 }  // namespace
 }  // namespace vyx
