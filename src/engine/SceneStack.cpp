@@ -238,6 +238,10 @@ Ref<BaseScene> SceneStack::getTopScene() {
   return state().stack.empty() ? nullptr : state().stack.back();
 }
 
+bool SceneStack::isOnSceneStack(const BaseScene& scene) {
+  return std::ranges::any_of(state().stack, [&scene](const Ref<BaseScene>& held) { return held.get() == &scene; });
+}
+
 void SceneStack::advanceScenes(double seconds) {
   SceneList scenes = std::move(state().advancing);
   scenes = state().stack;

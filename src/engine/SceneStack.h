@@ -22,8 +22,8 @@ public:
                           double delay = 0.5);
   static void pushScene(const Ref<BaseScene>& scene, int transition = TransitionEffect::TYPE_NONE,
                         bool useLoading = true);
-  /// Takes away the top scene, whichever is named: `scene` is only told of it. Does nothing for a scene that a running
-  /// switch is taking away, since the top is then its successor.
+  /// Takes away the scene named when it is on the stack, under others or not, and else the top scene. Does nothing
+  /// for a scene that a running switch is taking away, since the top is then its successor.
   static void popScene(const Ref<BaseScene>& scene = nullptr, int transition = TransitionEffect::TYPE_NONE);
   /// Abandons whatever is going on and switches to a new recovery scene.
   static void recoverScene();
@@ -34,6 +34,8 @@ public:
   static std::vector<Ref<BaseScene>> getScenes();
   /// Null for an empty stack.
   static Ref<BaseScene> getTopScene();
+  /// Whether the scene is on the stack, at the top or under others.
+  static bool isOnSceneStack(const BaseScene& scene);
 
   /// The lowest scene of that class, or null.
   template <class T>

@@ -14,6 +14,7 @@
 #include "support/app/Game.h"
 #include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
+#include "ui/social/UserProfileDialog2.h"
 
 namespace vyx {
 namespace {
@@ -217,6 +218,83 @@ TEST(Friends, BoardIconsSurviveTheRepackOfASearch) {
   const Ref<Bitmap> after = ImageUtil::copyAsBitmapData(*slot);
   ASSERT_EQ(after->width(), before->width());
   EXPECT_TRUE(std::ranges::equal(after->pixels(), before->pixels()));
+}
+
+/// The profile of a player shows the buttons of the follow state, and follows a change made from it: the dialog shows
+/// the friend model's own record, which the change updates.
+TEST(Friends, AProfileShowsTheButtonsOfItsFollowStateAndFollowsACancel) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  befriend(game, 1);
+  const std::int32_t other = strangers(game, 1).front();
+  game.server->follows.follow(uidOf(game), other, 0);
+  enterFriends(game);
+  const auto shown = [&game](std::string_view name) {
+    const Ref<DisplayObject> found = game.find(std::string("UserProfileDialog2/") + std::string(name));
+    return found && found->visible();
+  };
+
+  game.tap("btn_applying");
+  game.waitFor("FriendListDialog/row");
+  game.tap("FriendListDialog/row");
+  game.waitFor("UserProfileDialog2/btn_request_cancel");
+  EXPECT_EQ(friendScene()->userProfileDialog->profileType(), UserProfileDialog2::TYPE_OTHER);
+  EXPECT_TRUE(shown("label_requestTime"));
+  for (const char* hidden : {"btn_request", "btn_approve", "btn_reject", "btn_remove"}) EXPECT_FALSE(shown(hidden));
+  game.shot("profile-request-sent");
+
+  game.tap("UserProfileDialog2/btn_request_cancel");
+  game.tapText("Confirm");
+  game.waitFor("UserProfileDialog2/btn_request");
+  EXPECT_FALSE(shown("btn_request_cancel"));
+  EXPECT_FALSE(shown("label_requestTime"));
+  EXPECT_FALSE(game.server->follows.follows(uidOf(game), other));
+  game.tap("UserProfileDialog2/btn_close");
+  game.waitUntilGone("UserProfileDialog2");
+
+  // A friend opened without a board slot gets the other layout, which offers the removal.
+  const Ref<UserProfileData> mate = UserDataWrapper::friendPart().getFriendList()[0];
+  Navigator::get().showUserProfile(mate, friendScene()->itemHandler());
+  game.waitFor("UserProfileDialog2/btn_remove");
+  EXPECT_FALSE(shown("btn_request"));
+  EXPECT_FALSE(shown("label_requestTime"));
+}
+
+/// A dialog that was closing when another scene came over it still leaves the stack, and does not lie there unseen,
+/// holding every touch of the screen below.
+TEST(Friends, AListClosedUnderAnotherSceneStillLeaves) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  befriend(game, 1);
+  enterFriends(game);
+  game.tap("btn_applying");
+  game.waitFor("FriendListDialog/btn_back");
+  friendScene()->friendListDialog->processCloseDialog();
+  Navigator::get().showUserProfile(UserDataWrapper::wrapper().getMyUserProfileData());
+  game.waitFor("UserProfileDialog2/btn_close");
+  EXPECT_FALSE(Engine::containsSceneStack<FriendListDialog>());
+  game.tap("UserProfileDialog2/btn_close");
+  game.waitUntilGone("UserProfileDialog2");
+  game.tap("btn_pending");
+  game.waitFor("FriendListDialog/btn_back");
+}
+
+/// A slot tapped while the panel of the last one fades out has its panel shown, not faded away with the last.
+TEST(Friends, APanelAskedForWhileTheLastFadesOutStays) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  befriend(game, 1);
+  placeOnServer(game, game.server->follows.friends(uidOf(game)).front(), 1, 1);
+  enterFriends(game);
+  const Ref<FriendScene> scene = friendScene();
+  const Ref<UserProfileData> mate = scene->board()->playerAt(1);
+  ASSERT_TRUE(mate);
+  scene->changeFriendInfo(mate, 1);
+  game.waitFor("FriendScene/btn_profile");
+  scene->visibleFriendInfo(false);
+  scene->changeFriendInfo(mate, 1);
+  game.wait(1);
+  game.waitFor("FriendScene/btn_profile");
 }
 
 }  // namespace

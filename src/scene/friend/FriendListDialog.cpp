@@ -227,8 +227,8 @@ void FriendListDialog::processCloseDialog() {
   info_->setVisible(false);
   TweenAnimator::startItself(DisplayTreeUtil::get(*root_, "bg"), "hide");
   TweenAnimator::startItself(DisplayTreeUtil::get(*root_, "sprite"), "hide", false, bind([this] {
-                               // A pop takes the top scene, which has to be this one.
-                               if (Engine::getTopScene().get() == this) Engine::popScene(this);
+                               // Another scene may have come over it meanwhile: this one leaves all the same.
+                               if (Engine::isOnSceneStack(*this)) Engine::popScene(this);
                                FriendDataManager::pushFriendList();
                              }));
 }

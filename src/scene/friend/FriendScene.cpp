@@ -209,12 +209,18 @@ void FriendScene::changeFriendInfo(const Ref<UserProfileData>& profile, int slot
 }
 
 void FriendScene::visibleFriendInfo(bool visible) {
-  if (!info_ || info_->visible() == visible) return;
+  // A panel that fades out counts as hidden already, so that a slot tapped meanwhile brings it back.
+  if (!info_ || (info_->visible() && !infoHiding_) == visible) return;
+  infoHiding_ = !visible;
   if (visible) {
-    info_->setVisible(true);
+    // Finishing the fade-out ends its callback's hiding first.
     TweenAnimator::startItself(info_, "show");
+    info_->setVisible(true);
   } else {
-    TweenAnimator::startItself(info_, "hide", false, bind([this] { info_->setVisible(false); }));
+    TweenAnimator::startItself(info_, "hide", false, bind([this] {
+                                 if (!std::exchange(infoHiding_, false)) return;
+                                 info_->setVisible(false);
+                               }));
   }
 }
 

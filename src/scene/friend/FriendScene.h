@@ -75,6 +75,7 @@ private:
   Ref<DisplayObject> profileButton_;
   Ref<DisplayObject> checkButton_;
   bool searching_ = false;
+  bool infoHiding_ = false;
 };
 
 }  // namespace vyx

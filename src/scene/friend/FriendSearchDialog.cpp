@@ -73,9 +73,9 @@ void FriendSearchDialog::onFound(const Value& answer) {
   }));
 }
 
-/// Only while it is still the top scene: the player may have left it by another way.
+/// Only while it is still on the stack: the player may have left it by another way.
 void FriendSearchDialog::close() {
-  if (Engine::getTopScene().get() == this) Engine::popScene(this);
+  if (Engine::isOnSceneStack(*this)) Engine::popScene(this);
 }
 
 }  // namespace vyx

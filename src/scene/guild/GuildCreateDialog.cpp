@@ -64,7 +64,7 @@ void GuildCreateDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   createButton->enableDrawCache();
   createButton->addEventListener(Event::TRIGGERED, bind(&GuildCreateDialog::create));
   DisplayTreeUtil::get(*panel, "btn_back")->addEventListener(Event::TRIGGERED, bind([this] {
-                                                               if (!sending_ && Engine::getTopScene().get() == this)
+                                                               if (!sending_ && Engine::isOnSceneStack(*this))
                                                                  Engine::popScene(this);
                                                              }));
   displaySprite->setVisible(false);
@@ -123,7 +123,7 @@ void GuildCreateDialog::onAnswer(const Value& answer, const Ref<GuildData>& guil
   me->lastPlaySecs = TimeZoneUtil::epochMillisToOffsetSecs();
   part.addGuildMember(me);
   callback_(RESULT_CREATED);
-  if (Engine::getTopScene().get() == this) Engine::popScene(this);
+  if (Engine::isOnSceneStack(*this)) Engine::popScene(this);
   SoundManager::playEffect("union_organize");
 }
 

@@ -179,7 +179,7 @@ void GuildListDialog::processItemEventHandler(const std::string& type, const Ref
 }
 
 void GuildListDialog::close() {
-  if (Engine::getTopScene().get() == this) Engine::popScene(this);
+  if (Engine::isOnSceneStack(*this)) Engine::popScene(this);
 }
 
 }  // namespace vyx

@@ -175,7 +175,7 @@ void GuildMemberListDialog::processItemEventHandler(const std::string& type, con
 }
 
 void GuildMemberListDialog::close() {
-  if (Engine::getTopScene().get() == this) Engine::popScene(this);
+  if (Engine::isOnSceneStack(*this)) Engine::popScene(this);
 }
 
 }  // namespace vyx

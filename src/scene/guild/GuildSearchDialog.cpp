@@ -34,8 +34,7 @@ void GuildSearchDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   input_->setBackgroundSkin(nullptr);
   layout->get("btn_search")->addEventListener(Event::TRIGGERED, bind(&GuildSearchDialog::search));
   layout->get("btn_back")->addEventListener(Event::TRIGGERED, bind([this] {
-                                              if (!searching_ && Engine::getTopScene().get() == this)
-                                                Engine::popScene(this);
+                                              if (!searching_ && Engine::isOnSceneStack(*this)) Engine::popScene(this);
                                             }));
   displaySprite->setVisible(false);
   addChild(displaySprite);

@@ -28,7 +28,7 @@ void GuildSearchSelectDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   layout->get("button_recommend")->addEventListener(Event::TRIGGERED, bind([this] { recommend_(); }));
   layout->get("button_search")->addEventListener(Event::TRIGGERED, bind([this] { GuildSearchDialog::show(search_); }));
   layout->get("btn_back")->addEventListener(Event::TRIGGERED, bind([this] {
-                                              if (Engine::getTopScene().get() == this) Engine::popScene(this);
+                                              if (Engine::isOnSceneStack(*this)) Engine::popScene(this);
                                             }));
   displaySprite->setVisible(false);
   addChild(displaySprite);

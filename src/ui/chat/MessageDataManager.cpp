@@ -1,5 +1,7 @@
 #include "ui/chat/MessageDataManager.h"
 
+#include <algorithm>
+
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "base/Logger.h"
@@ -81,6 +83,7 @@ void MessageDataManager::startLogin() {
   guildMode_ = {};
   normalMode_ = {};
   currentMessageMode = nullptr;
+  heard_.clear();
   const Ref<UserData>& data = UserDataWrapper::data();
   if (!data || data->uid == uid_) return;
   // Another player: nothing of the first one may reach him.
@@ -214,7 +217,7 @@ void MessageDataManager::onPushPacket(const Ref<Packet>& packet) {
   if (uid_ < 0) readUid();
   if (packet->payloadInt.getOr(0, -1) != VyxServletConstants::GENERAL_SEND_MESSAGE) return;
   const Ref<MessageData> record = packet->payloadObj0.as<MessageData>();
-  if (!record) return;
+  if (!record || isRepeat(record->seq)) return;
   if (record->type == MessageData::TYPE_IMPORTANT_SOMEPEOPLE || record->type == MessageData::TYPE_IMPORTANT_BROADCAST) {
     if (announce) announce(record->message);
     return;
@@ -225,6 +228,15 @@ void MessageDataManager::onPushPacket(const Ref<Packet>& packet) {
   keepNewestMessageSeq(message->type, targetOf(*message), message->seq, bind([this, message, generation] {
                          if (generation == generation_ && listener_) listener_(message);
                        }));
+}
+
+bool MessageDataManager::isRepeat(const IntList& seq) {
+  if (seq.empty()) return false;
+  // Exactly the same number only: a message held back on its way may come after a newer one, and is new.
+  if (std::ranges::any_of(heard_, [&seq](const IntList& held) { return compareSeq(held, seq) == 0; })) return true;
+  heard_.push_back(seq);
+  if (heard_.size() > HEARD_KEPT) heard_.pop_front();
+  return false;
 }
 
 // Sending

@@ -88,7 +88,7 @@ public:
   void loadLocalMessageData(int type, ResultCallback callback, int target = 0);
   void getNewestMessageSeq(int type, int target, SeqCallback callback);
 
-  /// One pushed packet of the channel.
+  /// One pushed packet of the channel. A message already heard (the same sequence number) is dropped.
   void onPushPacket(const Ref<Packet>& packet);
 
   MessageMode* currentMessageMode = nullptr;
@@ -112,6 +112,7 @@ private:
   void keepNewestMessageSeq(int type, int target, const IntList& seq, Action then);
   void keepNext();
   static std::string archiveEntry(int type, int target);
+  bool isRepeat(const IntList& seq);
 
   void step(int type, int target, int wanted, MessagesCallback done);
   void collect(int type, int target, int wanted, std::shared_ptr<MessageList> result, MessagesCallback callback);
@@ -142,6 +143,9 @@ private:
   bool keeping_ = false;
   /// Raised by each login, so that answers of an earlier one are dropped.
   int generation_ = 0;
+  /// The numbers of the last pushed messages, so that one that the channel brings twice is heard once.
+  std::deque<IntList> heard_;
+  static constexpr std::size_t HEARD_KEPT = 64;
 };
 
 }  // namespace vyx

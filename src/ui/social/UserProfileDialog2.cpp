@@ -274,8 +274,8 @@ void UserProfileDialog2::processCloseDialog() {
   closing_ = true;
   TweenAnimator::startItself(DisplayTreeUtil::get(*root_, "quad"), "hide");
   TweenAnimator::startItself(DisplayTreeUtil::get(*root_, "dialogSprite"), "hide", false, bind([this] {
-                               // A pop takes the top scene, which has to be this one.
-                               if (Engine::getTopScene().get() == this) Engine::popScene(this);
+                               // Another scene may have come over it meanwhile: this one leaves all the same.
+                               if (Engine::isOnSceneStack(*this)) Engine::popScene(this);
                              }));
 }
 

@@ -212,6 +212,30 @@ TEST_F(ChatStore, KeepsTheNewestSequenceNumberAndCountsFromIt) {
   EXPECT_EQ(store->targetOf(*mine), 88);
 }
 
+/// The channel may bring a message twice; it is one message, heard once, so that it is counted once. Lines that come
+/// out of order are all heard.
+TEST_F(ChatStore, HearsARepeatedPushOnce) {
+  std::vector<int> heard;
+  std::vector<std::string> announced;
+  store->announce = bind([&](const std::string& text) { announced.push_back(text); });
+  store->setMessageListener(
+      bind([&](const Ref<LocalMessageData>& message) { heard.push_back(numberOf(message->seq)); }));
+  const auto push = [&](const Ref<MessageData>& line) {
+    auto packet = make<Packet>();
+    packet->type = VyxServletConstants::GENERAL_PUSH_PACKET;
+    packet->payloadInt = IntList{VyxServletConstants::GENERAL_SEND_MESSAGE};
+    packet->payloadObj0 = line;
+    store->onPushPacket(packet);
+  };
+  auto announcement = lineOf(9, MessageData::TYPE_IMPORTANT_BROADCAST);
+  for (const auto& line : {lineOf(5), lineOf(5), lineOf(7), lineOf(6), lineOf(7), announcement, announcement})
+    push(line);
+  stepUntil([&] { return heard.size() >= 3; });
+  step(10);
+  EXPECT_THAT(heard, ElementsAre(5, 7, 6));
+  EXPECT_EQ(announced.size(), 1U);
+}
+
 TEST(MessageSeq, ComparesTheLastFourWordsUnsigned) {
   struct Case {
     IntList first, second;
