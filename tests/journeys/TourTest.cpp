@@ -233,6 +233,11 @@ void tourTheBooks(Game& game, const std::function<void(const std::string&)>& sho
   game.tap("ArchiveListScene/list/book");
   game.waitFor("BookDetailDialog/btn_back");
   shot("book-detail");
+  game.tap("BookDetailDialog/btn_unlocklist");
+  game.waitFor("UnlockDialog/number");
+  shot("unlock-list");
+  game.tap("UnlockDialog/btn_back");
+  game.waitUntilGone("UnlockDialog");
   game.tap("BookDetailDialog/btn_back");
   game.tap("ArchiveListScene/btn_back");
   game.waitFor("HomeScene/btn4");
@@ -250,6 +255,11 @@ void tourTheBooks(Game& game, const std::function<void(const std::string&)>& sho
   settle(game);
   // A deck editor that opens on a tutorial's guide is closed by a touch on its guide.
   shot("deck");
+  game.tap("FormationScene/btn_check");
+  game.waitFor("AbilitySkillConfirmDialog/title_text");
+  shot("deck-skills");
+  game.tap("AbilitySkillConfirmDialog/btn_back");
+  game.waitUntilGone("AbilitySkillConfirmDialog");
   game.tap("FormationScene/btn_close");
   game.waitFor("HomeScene");
   settle(game);
