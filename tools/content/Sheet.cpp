@@ -33,7 +33,8 @@ struct Shelf {
 
 double areaOf(const std::vector<Sheet::Region>& regions) {
   double area = 0;
-  for (const auto& region : regions) area += static_cast<double>(region.width + 2 * BLEED) * (region.height + 2 * BLEED);
+  for (const auto& region : regions)
+    area += static_cast<double>(region.width + 2 * BLEED) * (region.height + 2 * BLEED);
   return area;
 }
 
