@@ -76,6 +76,16 @@ void report(const char* where, const Footprint& footprint) {
               footprint.textureCount);
 }
 
+/// The first card and its right answer, turn after turn, until the battle is over or the turns run out.
+void answerUntilTheEnd(Game& game, QuestScene& scene, server::Battle& battle, int turns = 400) {
+  for (int turn = 0; turn < turns && !battle.isOver(); ++turn) {
+    if (scene.isInQuizChoicePhase() && game.find("choice0/choice")) game.tap("choice0/choice");
+    if (scene.getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && battle.humanCorrectOption() >= 0)
+      game.tap("option" + std::to_string(battle.humanCorrectOption()) + "/option");
+    game.wait(0.5);
+  }
+}
+
 /// A player at home goes into a battle of the first zone, readies a party quiz, wins it and reads its result. The
 /// figures are printed for the record: they hold the stand-in and the fixtures of this process too. What is checked is
 /// that the screen before leaves no texture behind, since with a software renderer the textures lie in the client's own
@@ -127,12 +137,7 @@ TEST(Memory, ABattleHoldsOnlyWhatItShows) {
   report("party quiz", Footprint());
 
   for (const auto& enemy : battle->setup()->enemies) enemy->hp = 1;
-  for (int turn = 0; turn < 400 && !battle->isOver(); ++turn) {
-    if (scene->isInQuizChoicePhase() && game.find("choice0/choice")) game.tap("choice0/choice");
-    if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && battle->humanCorrectOption() >= 0)
-      game.tap("option" + std::to_string(battle->humanCorrectOption()) + "/option");
-    game.wait(0.5);
-  }
+  answerUntilTheEnd(game, *scene, *battle);
   ASSERT_TRUE(battle->isOver());
   waitForResult(game, *scene);
   game.wait(3);
@@ -169,12 +174,7 @@ void playResultThatWins(bool winsBook) {
     Navigator::get().toQuest(matching, false);
     game.waitFor("QuestScene");
     const auto scene = game.find("QuestScene").as<QuestScene>();
-    for (int turn = 0; turn < 400 && !battle->isOver(); ++turn) {
-      if (scene->isInQuizChoicePhase() && game.find("choice0/choice")) game.tap("choice0/choice");
-      if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && battle->humanCorrectOption() >= 0)
-        game.tap("option" + std::to_string(battle->humanCorrectOption()) + "/option");
-      game.wait(0.5);
-    }
+    answerUntilTheEnd(game, *scene, *battle);
     ASSERT_TRUE(battle->isOver());
     ResultPhase& phase = waitForResult(game, *scene);
     EXPECT_EQ(holdsTexture("_ArchiveGetSkit"), winsBook);
