@@ -146,54 +146,52 @@ TEST(Memory, ABattleHoldsOnlyWhatItShows) {
   std::printf("%s", largestTextures(20).c_str());
 }
 
-/// The reveal of won books is among the largest pictures of the result: a result builds it only when it has books to
-/// show, and one that has still plays it.
 constexpr std::int32_t COMMON_BOOK = 1001;
 
+/// The reveal of won books is among the largest pictures of the result: a result builds it only when it has books to
+/// show, and one that has still plays it.
 void playResultThatWins(bool winsBook) {
-  {
-    Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-    if (winsBook) {
-      game.server.rewrite(VyxServletConstants::QUEST_START_RESULT_SCENE, [](server::Answer& answer) {
-        const auto result = answer.value.as<QuestResult>();
-        if (!result) return;
-        result->rewardItems.push_back(make<ItemParam>(ItemParam::KIND_BOOK, COMMON_BOOK, 1));
-        // A book already owned: the points gained and the points after.
-        auto book = make<BookData>();
-        book->bookId = COMMON_BOOK;
-        result->rewardParams.push_back(Value::array({Value(book), Value::ofInts({30, 20})}));
-      });
-    }
-    game.waitFor("TitleScene");
-    logInAtHome(game);
-    settle(game);
-    const auto matching = game.server->battles.open(UserDataWrapper::data()->uid, 1);
-    matching->questData->background = 1;
-    const auto battle = game.server->battles.find(matching->sessionId);
-    for (const auto& enemy : battle->setup()->enemies) enemy->hp = 1;
-    Navigator::get().toQuest(matching, false);
-    game.waitFor("QuestScene");
-    const auto scene = game.find("QuestScene").as<QuestScene>();
-    answerUntilTheEnd(game, *scene, *battle);
-    ASSERT_TRUE(battle->isOver());
-    ResultPhase& phase = waitForResult(game, *scene);
-    EXPECT_EQ(holdsTexture("_ArchiveGetSkit"), winsBook);
-
-    // Through the pages: the reveal comes with the second, and a tap anywhere moves it on as it moves the pages.
-    bool sawReveal = false;
-    for (int tap = 0; tap < 80 && !phase.isFreeScroll(); ++tap) {
-      game.wait(0.4);
-      const auto reveal = game.find("ArchiveGetSkit");
-      if (reveal && reveal->visible() && game.find("ArchiveGetSkit/btn_skip")) {
-        if (!sawReveal) game.shot("result-book-reveal");
-        sawReveal = true;
-      }
-      game.tap(game.find("RankupSkit/quad") ? game.find("RankupSkit/quad")->getBounds(nullptr).center()
-                                            : Point(320, 600));
-    }
-    EXPECT_TRUE(phase.isFreeScroll()) << game.describe();
-    EXPECT_EQ(sawReveal, winsBook);
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  if (winsBook) {
+    game.server.rewrite(VyxServletConstants::QUEST_START_RESULT_SCENE, [](server::Answer& answer) {
+      const auto result = answer.value.as<QuestResult>();
+      if (!result) return;
+      result->rewardItems.push_back(make<ItemParam>(ItemParam::KIND_BOOK, COMMON_BOOK, 1));
+      // A book already owned: the points gained and the points after.
+      auto book = make<BookData>();
+      book->bookId = COMMON_BOOK;
+      result->rewardParams.push_back(Value::array({Value(book), Value::ofInts({30, 20})}));
+    });
   }
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  settle(game);
+  const auto matching = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  matching->questData->background = 1;
+  const auto battle = game.server->battles.find(matching->sessionId);
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = 1;
+  Navigator::get().toQuest(matching, false);
+  game.waitFor("QuestScene");
+  const auto scene = game.find("QuestScene").as<QuestScene>();
+  answerUntilTheEnd(game, *scene, *battle);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *scene);
+  EXPECT_EQ(holdsTexture("_ArchiveGetSkit"), winsBook);
+
+  // Through the pages: the reveal comes with the second, and a tap anywhere moves it on as it moves the pages.
+  bool sawReveal = false;
+  for (int tap = 0; tap < 80 && !phase.isFreeScroll(); ++tap) {
+    game.wait(0.4);
+    const auto reveal = game.find("ArchiveGetSkit");
+    if (reveal && reveal->visible() && game.find("ArchiveGetSkit/btn_skip")) {
+      if (!sawReveal) game.shot("result-book-reveal");
+      sawReveal = true;
+    }
+    game.tap(game.find("RankupSkit/quad") ? game.find("RankupSkit/quad")->getBounds(nullptr).center()
+                                          : Point(320, 600));
+  }
+  EXPECT_TRUE(phase.isFreeScroll()) << game.describe();
+  EXPECT_EQ(sawReveal, winsBook);
 }
 
 TEST(Memory, AResultWithoutBooksBuildsNoBookReveal) {
