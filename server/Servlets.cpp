@@ -207,7 +207,7 @@ Bytes Servlets::main(HttpExchange& exchange) {
   if (const auto stored = session->answers.find(digest); stored != session->answers.end()) return stored->second;
   Bytes body = bodyOf(exchange, [&] { return server_.database.transaction([&] { return run(exchange, *session); }); });
   // The handler may have ended the session.
-  if (Session* still = server_.sessions.find(sessionId)) still->answers[digest] = body;
+  if (Session* still = server_.sessions.find(sessionId)) still->keepAnswer(digest, body);
   return body;
 }
 

@@ -4,6 +4,15 @@
 
 namespace vyx::server {
 
+void Session::keepAnswer(const std::string& digest, Bytes body) {
+  if (answers.insert_or_assign(digest, std::move(body)).second) answerOrder.push_back(digest);
+  // Left unbounded, a long session's every answer stays with the server.
+  while (answerOrder.size() > KEPT_ANSWERS) {
+    answers.erase(answerOrder.front());
+    answerOrder.pop_front();
+  }
+}
+
 Session& Sessions::open(std::int32_t uid) {
   constexpr std::size_t ID_BYTES = 16;
   close(uid);

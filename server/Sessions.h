@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "base/StringMap.h"
@@ -12,8 +13,15 @@ struct Session {
   std::int32_t uid = 0;
   Bytes key;
   AESEncryptor encryptor;
+  /// A client sends a request again only while it waits for its answer, so a session keeps this many of its latest.
+  static constexpr std::size_t KEPT_ANSWERS = 256;
+
   /// By the digest of the request's body, so that a repeated one never runs twice.
   StringMap<Bytes> answers;
+  /// Their digests, oldest first.
+  std::deque<std::string> answerOrder;
+
+  void keepAnswer(const std::string& digest, Bytes body);
 };
 
 /// The logins since the server started: at most one for each account.

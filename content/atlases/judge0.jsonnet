@@ -1,4 +1,4 @@
-// The judge's marks: the big numbers of the count before a party quiz.
+// The judge's marks: the big numbers of the count before a party quiz, which counts from 3.
 local art = import 'art.libsonnet';
 local theme = art.theme;
 
@@ -8,5 +8,5 @@ local digit(n) = art.picture(220, 220, [
 ]);
 
 {
-  regions: { ['count_' + n]: digit(n) for n in std.range(1, 5) },
+  regions: { ['count_' + n]: digit(n) for n in std.range(1, 3) },
 }

@@ -75,7 +75,8 @@ local balloon(w, h) = art.picture(w, h, [
   ])
   for job in std.range(0, 3)
 } + {
-  mat_playerback: art.picture(632, 200, [art.box(0, 0, 632, 200, theme.night + '99', 22, theme.brass + '55', 1.5)]),
+  // The bar behind the party, a nine-slice: its corners, and an even rim and fill between them.
+  mat_playerback: art.picture(48, 48, [art.box(0, 0, 48, 48, theme.night + '99', 22, theme.brass + '55', 1.5)]),
   // Another player's skill points stand beside this book.
   icon_skillpoint: art.picture(26, 26, [art.icon('open-book', 13, 13, 26, theme.accent)]),
   // The balloons over a panel, pointing down at it: the dots of a player who thinks, and an attack's shout.

@@ -99,9 +99,11 @@ local glyphs = {
   // Shapes of art.libsonnet, measured from the box's corner.
   drawing(name, box, shapes): ui.image(name, [box[0], box[1]], art.picture(box[2], box[3], shapes)),
   // A light that a quarter turn leaves as it is (round glows, rays by fours), as four turns of its quarter below and
-  // right of the centre (x, y), drawn with the centre at 0, 0: a quarter of the memory of the whole picture.
-  quarterTurns(x, y, radius, shapes): [
-    ui.image('', [x, y], art.picture(radius, radius, shapes)) + ui.additive + ui.set({ rotation: turn * 1.5707963267948966 })
+  // right of the centre (x, y), drawn with the centre at 0, 0: a quarter of the memory of the whole picture. A light
+  // is added to what lies below; a frame that covers it (`additive` false) is drawn as any picture is.
+  quarterTurns(x, y, radius, shapes, additive=true): [
+    ui.image('', [x, y], art.picture(radius, radius, shapes)) + (if additive then ui.additive else {})
+    + ui.set({ rotation: turn * 1.5707963267948966 })
     for turn in std.range(0, 3)
   ],
   // A figure of the icon set or one of `glyphs`, as large as fits.

@@ -32,9 +32,10 @@ constexpr int ROUNDS = 15;
 /// The C library counts the blocks in its own caches as used.
 constexpr std::size_t HEAP_SLACK = 64 << 10;
 #endif
-/// What the stand-in of this process adds to its store with each battle: the credited answer, the account's gains.
-/// Measured at about 19 KiB a round in the release build; a screen left behind would be megabytes.
-constexpr std::size_t HEAP_PER_BATTLE = 32 << 10;
+/// What a round of battle may add for good, the stand-in of this process included: measured at under 1 KiB a round
+/// over 200 rounds of the release build, once the stand-in keeps only a session's latest answers. A screen left
+/// behind would be megabytes.
+constexpr std::size_t HEAP_PER_BATTLE = 8 << 10;
 /// Nothing here is about how the animations look, so they may as well hurry.
 constexpr double TIME_SCALE = 20;
 

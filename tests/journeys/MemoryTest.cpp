@@ -14,6 +14,9 @@
 #include "platform/display/texture/Texture.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/System.h"
+#include "protocol/VyxServletConstants.h"
+#include "protocol/records/BattleRecords.h"
+#include "protocol/records/BookRecords.h"
 #include "protocol/records/QuizRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
@@ -73,6 +76,16 @@ void report(const char* where, const Footprint& footprint) {
               footprint.textureCount);
 }
 
+/// The first card and its right answer, turn after turn, until the battle is over or the turns run out.
+void answerUntilTheEnd(Game& game, QuestScene& scene, server::Battle& battle, int turns = 400) {
+  for (int turn = 0; turn < turns && !battle.isOver(); ++turn) {
+    if (scene.isInQuizChoicePhase() && game.find("choice0/choice")) game.tap("choice0/choice");
+    if (scene.getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && battle.humanCorrectOption() >= 0)
+      game.tap("option" + std::to_string(battle.humanCorrectOption()) + "/option");
+    game.wait(0.5);
+  }
+}
+
 /// A player at home goes into a battle of the first zone, readies a party quiz, wins it and reads its result. The
 /// figures are printed for the record: they hold the stand-in and the fixtures of this process too. What is checked is
 /// that the screen before leaves no texture behind, since with a software renderer the textures lie in the client's own
@@ -124,18 +137,69 @@ TEST(Memory, ABattleHoldsOnlyWhatItShows) {
   report("party quiz", Footprint());
 
   for (const auto& enemy : battle->setup()->enemies) enemy->hp = 1;
-  for (int turn = 0; turn < 400 && !battle->isOver(); ++turn) {
-    if (scene->isInQuizChoicePhase() && game.find("choice0/choice")) game.tap("choice0/choice");
-    if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && battle->humanCorrectOption() >= 0)
-      game.tap("option" + std::to_string(battle->humanCorrectOption()) + "/option");
-    game.wait(0.5);
-  }
+  answerUntilTheEnd(game, *scene, *battle);
   ASSERT_TRUE(battle->isOver());
   waitForResult(game, *scene);
   game.wait(3);
   const Footprint result;
   report("result", result);
   std::printf("%s", largestTextures(20).c_str());
+}
+
+constexpr std::int32_t COMMON_BOOK = 1001;
+
+/// The reveal of won books is among the largest pictures of the result: a result builds it only when it has books to
+/// show, and one that has still plays it.
+void playResultThatWins(bool winsBook) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  if (winsBook) {
+    game.server.rewrite(VyxServletConstants::QUEST_START_RESULT_SCENE, [](server::Answer& answer) {
+      const auto result = answer.value.as<QuestResult>();
+      if (!result) return;
+      result->rewardItems.push_back(make<ItemParam>(ItemParam::KIND_BOOK, COMMON_BOOK, 1));
+      // A book already owned: the points gained and the points after.
+      auto book = make<BookData>();
+      book->bookId = COMMON_BOOK;
+      result->rewardParams.push_back(Value::array({Value(book), Value::ofInts({30, 20})}));
+    });
+  }
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  settle(game);
+  const auto matching = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  matching->questData->background = 1;
+  const auto battle = game.server->battles.find(matching->sessionId);
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = 1;
+  Navigator::get().toQuest(matching, false);
+  game.waitFor("QuestScene");
+  const auto scene = game.find("QuestScene").as<QuestScene>();
+  answerUntilTheEnd(game, *scene, *battle);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *scene);
+  EXPECT_EQ(holdsTexture("_ArchiveGetSkit"), winsBook);
+
+  // Through the pages: the reveal comes with the second, and a tap anywhere moves it on as it moves the pages.
+  bool sawReveal = false;
+  for (int tap = 0; tap < 80 && !phase.isFreeScroll(); ++tap) {
+    game.wait(0.4);
+    const auto reveal = game.find("ArchiveGetSkit");
+    if (reveal && reveal->visible() && game.find("ArchiveGetSkit/btn_skip")) {
+      if (!sawReveal) game.shot("result-book-reveal");
+      sawReveal = true;
+    }
+    game.tap(game.find("RankupSkit/quad") ? game.find("RankupSkit/quad")->getBounds(nullptr).center()
+                                          : Point(320, 600));
+  }
+  EXPECT_TRUE(phase.isFreeScroll()) << game.describe();
+  EXPECT_EQ(sawReveal, winsBook);
+}
+
+TEST(Memory, AResultWithoutBooksBuildsNoBookReveal) {
+  playResultThatWins(false);
+}
+
+TEST(Memory, AResultWithABookBuildsItsRevealAndPlaysIt) {
+  playResultThatWins(true);
 }
 
 }  // namespace

@@ -138,7 +138,11 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
 ]);
 
 // The bar behind the party: a dark band that rises into place with the panels and fades while the party steps aside.
-local back = ui.image('mat_playerback', [4, -12], 'quest0@mat_playerback') + ui.tweens([
+local back = ui.image('mat_playerback', [4, -12, 632, 200], {
+  cls: 'NineSlice',
+  textureName: 'quest0@mat_playerback',
+  scaleRatio: [22 / 48, 22 / 48, 4 / 48, 4 / 48],
+}) + ui.tweens([
   { twname: 'appear', time: 0.5, from: { alpha: 0, y: 18 }, properties: { alpha: 1, y: -12, transition: 'easeOutQuart' } },
   { twname: 'move', time: 0.5, properties: { alpha: 0 } },
   { twname: 'return', time: 0.5, from: { alpha: 0 }, properties: { alpha: 1 } },

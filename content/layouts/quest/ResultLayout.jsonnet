@@ -312,7 +312,8 @@ ui.layout([
       ],
     ]),
   ]),
-  ui.include('ArchiveGetSkit', [0, 0], '_ArchiveGetSkit') + ui.set({ alpha: 0 }) + ui.tweens([
+  // The reveal of won books; the result builds it in only when it has some.
+  ui.group('ArchiveGetSkit', [0, 0]) + ui.set({ alpha: 0 }) + ui.tweens([
     { twname: 'archiveGet', time: 0.2, properties: { alpha: 1 } },
     { twname: 'hide', time: 0.3, properties: { alpha: 0 } },
   ]),

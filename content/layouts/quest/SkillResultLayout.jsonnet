@@ -5,9 +5,10 @@ local theme = ui.theme;
 
 // A skill's total result after its movie: the damage dealt or the hit points healed, in big digits, with the status
 // effects that it adds and, for an enemy's skill that the party warded, the guard.
+// The ring is round and its ticks come by fours, so it is four turns of one quarter.
 local frame(color) = [
-  ui.drawing('ring', [-170, -170, 340, 340], [ui.art.glow(170, 170, 170, color, 0.7), ui.art.dial(170, 170, 150, theme.brass)])
-  + ui.pivot(170, 170) + fx.timed(0, 2.3) + ui.tweens([
+  ui.group('ring', [0, 0], ui.quarterTurns(0, 0, 170, [ui.art.glow(0, 0, 170, color, 0.7), ui.art.dial(0, 0, 150, theme.brass)], false))
+  + fx.timed(0, 2.3) + ui.tweens([
     { twname: 'start', time: 0.4, from: { scaleX: 0.3, scaleY: 0.3, alpha: 0 }, properties: { scaleX: 1, scaleY: 1, alpha: 1, transition: 'easeOutBack' } },
   ]),
 ];

@@ -105,14 +105,18 @@ TEST_F(ContentBuild, GivesEachRegionItsOwnPixelsAndARepeatedEdge) {
 
   EXPECT_EQ(description.number("scale"), 2);
   ASSERT_EQ(description.children.size(), 30);
+  double regionsArea = 0;
   for (const Xml& region : description.children) {
     const int side = static_cast<int>(region.number("width"));
+    regionsArea += side * side;
     const int left = static_cast<int>(region.number("x"));
     const int top = static_cast<int>(region.number("y"));
     EXPECT_EQ(region.attribute("name"), "a0@" + std::to_string(side / 2));
     for (int y = top - 1; y <= top + side; ++y)
       for (int x = left - 1; x <= left + side; ++x) ASSERT_EQ(sheet->getPixel32(x, y), 0xFF000000 + side / 2);
   }
+  // Every sheet lies in memory as a whole: little of it is left empty between the regions and their edges.
+  EXPECT_LE(sheet->width() * sheet->height(), 1.4 * regionsArea);
 }
 
 TEST_F(ContentBuild, MovesThePicturesOfALayoutIntoItsOwnAtlas) {

@@ -92,9 +92,10 @@ void ResultPhase::onLayout(const Ref<BuiltLayout>& layout) {
   scrollContainer->setVerticalScrollPolicy(ScrollPolicy::Off);
   touchableQuad = layout->get<Quad>("touchableField");
   touchableField = make<ResultTouchField>(scrollContainer);
-  archiveGetSkit = make<ArchiveGetSkitUI>(layout->get<Sprite>("ArchiveGetSkit"), *control);
+  // The reveal is built into it only for a result that wins books: its pictures are among the largest of the screen.
+  archiveGetSkitSprite = layout->get<Sprite>("ArchiveGetSkit");
   // It covers the screen only while it plays.
-  archiveGetSkit->getDisplaySprite()->setVisible(false);
+  archiveGetSkitSprite->setVisible(false);
   // The reveal has a "fill" of its own; the result's lies on top of everything.
   fill = displaySprite->getChildByName("fill").as<Quad>();
   fill->setTouchable(false);
@@ -202,10 +203,8 @@ void ResultPhase::setupPanels() {
   quizScoreDetails->setup();
   chainBattleDialog->setup();
   if (resultData->existsRewardArchive()) {
-    std::vector<ItemParam> books;
-    for (const Ref<ItemParam>& item : resultData->rewardArchiveItems) books.push_back(*item);
-    archiveGetSkit->setup(loadQueue, std::move(books), resultData->rewardArchiveParams, nullptr,
-                          control->getBackground());
+    Engine::setupLayoutForTask(loadQueue, std::string(ARCHIVE_GET_SKIT_LAYOUT_NAME),
+                               bind([this](const Ref<BuiltLayout>& layout) { onArchiveGetSkitLayout(layout); }));
   }
   if (resultData->questResultData) rankupUI->setup(loadQueue, resultData->questResultData->deckJob);
   const IntList& opinions = resultData->chosenChainBattleOpinion;
@@ -219,6 +218,19 @@ void ResultPhase::setupPanels() {
   std::snprintf(name, sizeof name, "bg-background%03d", control->getBackground());
   TextureCollector::loadTextureForTask(loadQueue, name,
                                        bind([this](const Ref<Texture>& texture) { bg->setTexture(texture); }));
+}
+
+void ResultPhase::onArchiveGetSkitLayout(const Ref<BuiltLayout>& layout) {
+  // Its elements take the place of the empty group, as an included layout's would.
+  if (DisplayObjectContainer* content = DisplayTreeUtil::contentOf(*layout->root())) {
+    for (const Ref<DisplayObject>& child : std::vector(content->children())) archiveGetSkitSprite->addChild(child);
+  }
+  archiveGetSkit = make<ArchiveGetSkitUI>(archiveGetSkitSprite, *control);
+  archiveGetSkitSprite->setVisible(false);
+  std::vector<ItemParam> books;
+  for (const Ref<ItemParam>& item : resultData->rewardArchiveItems) books.push_back(*item);
+  archiveGetSkit->setup(loadQueue, std::move(books), resultData->rewardArchiveParams, nullptr,
+                        control->getBackground());
 }
 
 void ResultPhase::onLoaded() {
@@ -296,6 +308,10 @@ void ResultPhase::showRankupUI(std::int32_t beforeRank, const IntList& newZoneLi
 }
 
 void ResultPhase::showArchiveGetSkit(Action callback) {
+  if (!archiveGetSkit) {
+    if (callback) callback();
+    return;
+  }
   archiveGetSkit->getDisplaySprite()->setVisible(true);
   TweenAnimator::startItself(archiveGetSkit->getDisplaySprite(), "archiveGet", true);
   TweenAnimator::startItself(fill, "archiveGet");

@@ -34,6 +34,8 @@ class ResultPhase : public Phase {
 public:
   static constexpr std::string_view LAYOUT_NAME = "ResultLayout";
   static constexpr std::string_view RANKUP_LAYOUT_NAME = "RankupLayout";
+  /// Built only for a result that wins books.
+  static constexpr std::string_view ARCHIVE_GET_SKIT_LAYOUT_NAME = "_ArchiveGetSkit";
   static constexpr int NUM_PAGES = 6;
   static constexpr int NUM_PLAYERS = 4;
   static constexpr double PAGE_GAP = 10;
@@ -99,6 +101,7 @@ private:
   template <class T>
   void dropFirst();
   void setupPanels();
+  void onArchiveGetSkitLayout(const Ref<BuiltLayout>& layout);
   void onLoaded();
   void layOutPages();
   void revealResult();
@@ -126,6 +129,7 @@ private:
   Ref<BuiltLayout> rankupLayout;
   Ref<RankupUI> rankupUI;
   Ref<ResultRoomWatch> roomWatch;
+  Ref<Sprite> archiveGetSkitSprite;
   Ref<ArchiveGetSkitUI> archiveGetSkit;
   Ref<TaskQueue> loadQueue;
   Ref<BaseScene> profileDialog;
