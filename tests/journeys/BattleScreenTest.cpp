@@ -1686,10 +1686,17 @@ TEST(BattleScreen, RotationsThatFindTheGroupBusyWaitAndKeepTheirTime) {
   EXPECT_EQ(enemies->getFrontEnemyIndex(), last);
   EXPECT_EQ(enemies->getRemainingTime(), 9);
   EXPECT_TRUE(enemies->isRotationUIShown());
+  // The countdown's quick turn gives way to the arrow's endless slow one.
+  const Ref<DisplayObject> arrow = DisplayTreeUtil::get(*enemies->getDisplaySprite(), "arrow");
+  battle.game.wait(0.5);
+  const double turned = arrow->rotation();
+  battle.game.wait(0.2);
+  EXPECT_NE(arrow->rotation(), turned);
   // One that comes during the move waits for it, and its time runs down by a tenth of a second per retry.
+  layer.rotateEnemies(next, 9000);
   ASSERT_TRUE(enemies->isRotationAnimating());
   layer.rotateEnemies(start, 3000);
-  EXPECT_EQ(enemies->getFrontEnemyIndex(), last);
+  EXPECT_EQ(enemies->getFrontEnemyIndex(), next);
   battle.game.wait(0.5);
   EXPECT_EQ(enemies->getFrontEnemyIndex(), start);
   EXPECT_EQ(enemies->getRemainingTime(), 2);

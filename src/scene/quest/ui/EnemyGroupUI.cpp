@@ -48,7 +48,9 @@ void EnemyGroupUI::startCountdown(std::int32_t seconds) {
     remainingTime = -1;
     return;
   }
-  TweenAnimator::startItself(rotationSprite, "rotate");
+  // The arrow's quick turn stops its slow one, which starts again once the quick one is over.
+  TweenAnimator::startItself(rotationSprite, "rotate", false,
+                             bind([this] { TweenAnimator::startItselfWithoutFinish(rotationSprite, {}, false); }));
   // Shown at once rather than at the next mode, unless the mode has taken the indicator away.
   if (rotationUIMode != -1) {
     rotationUI->moveIn();
