@@ -112,7 +112,7 @@ void EnemyGroupUI::showEnemies(double delay) {
                                            const Ref<EnemyModel>& model = enemies[i]->getModel();
                                            const std::int32_t timer = model ? model->getEnemyInfo()->rotationTimer : 0;
                                            if (timer <= 0 || alive < 2) continue;
-                                           startCountdown(static_cast<std::int32_t>(timer / 1000 - delay));
+                                           startCountdown(static_cast<std::int32_t>(timer / 1000.0 - delay));
                                            if (control->isWaitingForCollaboQuiz()) stopTimer();
                                          }
                                          for (const Ref<EnemyUI>& enemy : enemies) {
@@ -192,7 +192,11 @@ void EnemyGroupUI::setSkillTargetMode(bool on, std::string_view tween) {
 void EnemyGroupUI::showEnemyInfo(std::int32_t enemyIndex) {
   const Ref<EnemyUI> enemy = getEnemyUI(enemyIndex);
   if (!enemy) return;
-  enemy->showStatusInfo();
+  if (enemy->isStatusInfoShown()) {
+    enemy->hideStatusInfo();
+  } else {
+    enemy->showStatusInfo();
+  }
   if (control) control->getUILayer().setTouchableTrigger(bind(&EnemyGroupUI::hideEnemyInfo));
 }
 
