@@ -1718,5 +1718,33 @@ TEST(BattleScreen, RotationsThatFindTheGroupBusyWaitAndKeepTheirTime) {
   battle.game.server.paused = false;
 }
 
+
+TEST(BattleScreen, EnemiesDrawnOnTopKeepTheDrawingOrderThroughRotations) {
+  Ref<BookDef> book;
+  Ref<BookEnemyParam> kept;
+  Battle battle([&](BattleSetupInfo& setup) {
+    while (setup.enemies.size() < 3) setup.enemies.push_back(make<BattleEnemyInfo>(*setup.enemies[0]));
+    book = GameSetting::getBook(setup.enemies[0]->bookId);
+    kept = book->enemyParam;
+    book->enemyParam = make<BookEnemyParam>();
+    book->enemyParam->layerFrontest = true;
+  });
+  battle.game.server.paused = true;
+  const Ref<EnemyGroupUI>& enemies = battle.layer().getEnemyGroup();
+  EXPECT_TRUE(enemies->hasFixedLayer());
+  const Ref<Sprite> bodies = DisplayTreeUtil::get<Sprite>(*enemies->getDisplaySprite(), "enemiesSprite");
+  const auto order = [&] {
+    std::vector<const DisplayObject*> children;
+    for (int i = 0; i < bodies->numChildren(); ++i) children.push_back(bodies->getChildAt(i).get());
+    return children;
+  };
+  const auto before = order();
+  battle.layer().rotateEnemies((enemies->getFrontEnemyIndex() + 1) % 3, 5000);
+  battle.game.wait(0.5);
+  EXPECT_EQ(order(), before);
+  book->enemyParam = kept;
+  battle.game.server.paused = false;
+}
+
 }  // namespace
 }  // namespace vyx
