@@ -1644,7 +1644,8 @@ TEST(BattleScreen, TheRotationCounterCentresOneOrTwoDigits) {
     double x;
   };
   // More than two digits show the first two and leave the counter where it stood.
-  for (const Case& c : {Case{12, "12", -20}, Case{7, "7", 0}, Case{10, "10", -20}, Case{345, "34", -20}, Case{0, "0", 0}}) {
+  for (const Case& c :
+       {Case{12, "12", -20}, Case{7, "7", 0}, Case{10, "10", -20}, Case{345, "34", -20}, Case{0, "0", 0}}) {
     SCOPED_TRACE(c.num);
     counter->updateCounter(c.num);
     EXPECT_DOUBLE_EQ(counter->x(), c.x);
@@ -1717,7 +1718,6 @@ TEST(BattleScreen, RotationsThatFindTheGroupBusyWaitAndKeepTheirTime) {
   EXPECT_NEAR(enemies->getFrontEnemyUI()->getDisplaySprite()->scaleX(), EnemyGroupUI::FRONT_SCALE, 0.01);
   battle.game.server.paused = false;
 }
-
 
 TEST(BattleScreen, EnemiesDrawnOnTopKeepTheDrawingOrderThroughRotations) {
   Ref<BookDef> book;
