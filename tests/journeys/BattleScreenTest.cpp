@@ -45,6 +45,7 @@
 #include "scene/quest/ui/PlayerMyselfUI.h"
 #include "scene/quest/ui/PopupBattleLogManager.h"
 #include "scene/quest/ui/QuizBackgroundUI.h"
+#include "scene/quest/ui/RotationCounter.h"
 #include "scene/quest/ui/SimpleMessageWindow.h"
 #include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
@@ -1624,6 +1625,125 @@ TEST(BattleScreen, TheBattleStartsWithEverySkillMovieOfThePartyOnTheDevice) {
     }
   }
   EXPECT_GT(fetched, 0) << "the party has no book whose movie the server keeps";
+}
+
+TEST(BattleScreen, TheRotationCounterCentresOneOrTwoDigits) {
+  Battle battle;
+  battle.game.server.paused = true;
+  const Ref<RotationCounter> counter = make<RotationCounter>();
+  const auto glyph = [](char c) {
+    Ref<Texture> texture;
+    NumberBitmapFontUtil::getBitmapFont(NumberBitmapFontUtil::ROTATION_COUNT, bindStatic([&](const Ref<BitmapFont>& f) {
+                                          texture = f->getChar(static_cast<char32_t>(c + 50))->texture;
+                                        }));
+    return texture;
+  };
+  struct Case {
+    std::int32_t num;
+    std::string shown;
+    double x;
+  };
+  // More than two digits show the first two and leave the counter where it stood.
+  for (const Case& c :
+       {Case{12, "12", -20}, Case{7, "7", 0}, Case{10, "10", -20}, Case{345, "34", -20}, Case{0, "0", 0}}) {
+    SCOPED_TRACE(c.num);
+    counter->updateCounter(c.num);
+    EXPECT_DOUBLE_EQ(counter->x(), c.x);
+    for (std::size_t place = 0; place < RotationCounter::MAX_COUNT_LENGTH; ++place) {
+      const Ref<Image>& digit = counter->getDigit(place);
+      ASSERT_EQ(digit->visible(), place < c.shown.size()) << place;
+      if (!digit->visible()) continue;
+      EXPECT_EQ(digit->texture(), glyph(c.shown[place])) << place;
+      EXPECT_DOUBLE_EQ(digit->pivotX(), digit->width() / 2) << place;
+      EXPECT_DOUBLE_EQ(digit->x(), static_cast<double>(place) * RotationCounter::DIGIT_STEP) << place;
+    }
+  }
+  // Updates change glyphs only: the counter keeps its two images.
+  EXPECT_EQ(counter->numChildren(), 2);
+  counter->dispose();
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, RotationsThatFindTheGroupBusyWaitAndKeepTheirTime) {
+  Battle battle([](BattleSetupInfo& setup) {
+    while (setup.enemies.size() < 3) setup.enemies.push_back(make<BattleEnemyInfo>(*setup.enemies[0]));
+  });
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  const Ref<EnemyGroupUI>& enemies = layer.getEnemyGroup();
+  ASSERT_EQ(enemies->getEnemyCount(), 3);
+  const std::int32_t start = enemies->getFrontEnemyIndex();
+  const std::int32_t next = (start + 1) % 3;
+  const std::int32_t last = (start + 2) % 3;
+  // Of three requests during a lock, the last front and the last time are carried out.
+  enemies->lockRotation();
+  layer.rotateEnemies(next, 4000);
+  layer.rotateEnemies(start, 6000);
+  layer.rotateEnemies(last, 9000);
+  battle.game.wait(0.3);
+  EXPECT_EQ(enemies->getFrontEnemyIndex(), start);
+  enemies->unlockRotation();
+  battle.game.wait(0.15);
+  EXPECT_EQ(enemies->getFrontEnemyIndex(), last);
+  EXPECT_EQ(enemies->getRemainingTime(), 9);
+  EXPECT_TRUE(enemies->isRotationUIShown());
+  // The countdown's quick turn gives way to the arrow's endless slow one.
+  const Ref<DisplayObject> arrow = DisplayTreeUtil::get(*enemies->getDisplaySprite(), "arrow");
+  battle.game.wait(0.5);
+  const double turned = arrow->rotation();
+  battle.game.wait(0.2);
+  EXPECT_NE(arrow->rotation(), turned);
+  // One that comes during the move waits for it, and its time runs down by a tenth of a second per retry.
+  layer.rotateEnemies(next, 9000);
+  ASSERT_TRUE(enemies->isRotationAnimating());
+  layer.rotateEnemies(start, 3000);
+  EXPECT_EQ(enemies->getFrontEnemyIndex(), next);
+  battle.game.wait(0.5);
+  EXPECT_EQ(enemies->getFrontEnemyIndex(), start);
+  EXPECT_EQ(enemies->getRemainingTime(), 2);
+  // Mode -1 takes the indicator away; any other mode brings it back while seconds are left.
+  enemies->setMode(-1);
+  battle.game.wait(0.6);
+  EXPECT_FALSE(enemies->isRotationUIShown());
+  enemies->setMode(EnemyUI::MODE_IDLING);
+  battle.game.wait(0.6);
+  EXPECT_TRUE(enemies->isRotationUIShown());
+  // In the middle placement the enemy that comes to the front stays small until the group stands down again.
+  enemies->moveCenterEnemyGroupUI();
+  layer.rotateEnemies(next, 5000);
+  battle.game.wait(0.6);
+  EXPECT_NEAR(enemies->getFrontEnemyUI()->getDisplaySprite()->scaleX(), EnemyGroupUI::BACK_SCALE, 0.01);
+  enemies->moveDownEnemyGroupUI();
+  battle.game.wait(0.6);
+  EXPECT_NEAR(enemies->getFrontEnemyUI()->getDisplaySprite()->scaleX(), EnemyGroupUI::FRONT_SCALE, 0.01);
+  battle.game.server.paused = false;
+}
+
+TEST(BattleScreen, EnemiesDrawnOnTopKeepTheDrawingOrderThroughRotations) {
+  Ref<BookDef> book;
+  Ref<BookEnemyParam> kept;
+  Battle battle([&](BattleSetupInfo& setup) {
+    while (setup.enemies.size() < 3) setup.enemies.push_back(make<BattleEnemyInfo>(*setup.enemies[0]));
+    book = GameSetting::getBook(setup.enemies[0]->bookId);
+    kept = book->enemyParam;
+    book->enemyParam = make<BookEnemyParam>();
+    book->enemyParam->layerFrontest = true;
+  });
+  battle.game.server.paused = true;
+  const Ref<EnemyGroupUI>& enemies = battle.layer().getEnemyGroup();
+  EXPECT_TRUE(enemies->hasFixedLayer());
+  const Ref<Sprite> bodies = DisplayTreeUtil::get<Sprite>(*enemies->getDisplaySprite(), "enemiesSprite");
+  const auto order = [&] {
+    std::vector<const DisplayObject*> children;
+    for (int i = 0; i < bodies->numChildren(); ++i) children.push_back(bodies->getChildAt(i).get());
+    return children;
+  };
+  const auto before = order();
+  battle.layer().rotateEnemies((enemies->getFrontEnemyIndex() + 1) % 3, 5000);
+  battle.game.wait(0.5);
+  EXPECT_EQ(order(), before);
+  book->enemyParam = kept;
+  battle.game.server.paused = false;
 }
 
 }  // namespace

@@ -86,9 +86,13 @@ ui.layout([
     ui.drawing('arrow', [-34, -34, 68, 68], [
       art.circle(34, 34, 28, 'none') + art.stroke(theme.brass, 5),
       art.icon('clockwise-rotation', 34, 34, 60, theme.gold),
-    ]) + ui.pivot(34, 34) + ui.spins('', 6),
+    ]) + ui.pivot(34, 34) + ui.tweens([
+      // The slow endless turn, and the quick whole turn with which a new countdown starts.
+      { twname: '', time: 6, delta: { rotation: 6.2831853 }, properties: { repeatCount: 0 } },
+      { twname: 'rotate', time: 0.3, delta: { rotation: 6.2831853 }, properties: { transition: 'easeInOutBack' } },
+    ]),
     ui.group('counterLayout', [0, 0]) + ui.set({ scaleX: 0.5, scaleY: 0.5 }),
-  ]) + ui.tweens({ twname: 'rotate', time: 0.4, from: { rotation: 0 }, properties: { rotation: 0 } }),
+  ]),
   // The enemies' status blocks, over every enemy.
   ui.group('frontestSprite', [0, 0]),
 ])

@@ -380,7 +380,9 @@ void QuestUILayer::setPlayerUIMode(std::int32_t mode, TouchCallback triggered) {
 void QuestUILayer::setEnemyUIMode(std::int32_t mode, TouchCallback triggered) {
   if (enemyGroup) enemyGroup->setMode(mode, std::move(triggered));
 }
-void QuestUILayer::setEnemyRotationUIMode(std::int32_t /*mode*/) {}
+void QuestUILayer::setEnemyRotationUIMode(std::int32_t mode) {
+  if (enemyGroup) enemyGroup->setRotationUIMode(mode);
+}
 
 void QuestUILayer::moveUpPlayerAndEnemyUI() {
   if (playerGroup) playerGroup->moveUpPlayerUIAnswerPhase();

@@ -31,7 +31,8 @@ EnemyGroupUI::EnemyGroupUI(Ref<Sprite> display, QuestSceneControl* control) : Qu
     anchorRows[rank] = enemies[rank]->getStatusAnchor()->y();
   }
   rotationSprite = DisplayTreeUtil::get<Sprite>(root, "rotationSprite");
-  rotationSprite->setVisible(false);
+  rotationUI = make<QuestUIBase>(rotationSprite, control);
+  rotationUI->setVisible(false);
   displaySprite->setVisible(false);
 }
 
@@ -47,8 +48,14 @@ void EnemyGroupUI::startCountdown(std::int32_t seconds) {
     remainingTime = -1;
     return;
   }
-  rotationSprite->setVisible(true);
-  TweenAnimator::startItself(rotationSprite, "rotate");
+  // The arrow's quick turn stops its slow one, which starts again once the quick one is over.
+  TweenAnimator::startItself(rotationSprite, "rotate", false,
+                             bind([this] { TweenAnimator::startItselfWithoutFinish(rotationSprite, {}, false); }));
+  // Shown at once rather than at the next mode, unless the mode has taken the indicator away.
+  if (rotationUIMode != -1) {
+    rotationUI->moveIn();
+    if (counter) counter->setVisible(true);
+  }
   remainingTime = seconds;
   if (counter) counter->updateCounter(seconds);
   JugglerEx& clock = control->getSceneJuggler();
@@ -62,6 +69,17 @@ void EnemyGroupUI::startCountdown(std::int32_t seconds) {
         if (remainingTime == 0) stopTimer();
       }),
       1, seconds);
+}
+
+void EnemyGroupUI::setRotationUIMode(std::int32_t mode) {
+  rotationUIMode = mode;
+  if (mode == -1) {
+    rotationUI->moveOut();
+    if (counter) counter->setVisible(false);
+  } else if (remainingTime > 0) {
+    rotationUI->moveIn();
+    if (counter) counter->setVisible(true);
+  }
 }
 
 void EnemyGroupUI::stopTimer() {
@@ -83,7 +101,7 @@ void EnemyGroupUI::initEnemies(const std::vector<Ref<EnemyModel>>& models, const
 
 void EnemyGroupUI::showEnemies(double delay) {
   frontEnemyIndex = 0;
-  layOut(false);
+  layOut(false, FRONT_SCALE);
   if (!control) return;
   control->getSceneJuggler().delayCall(bind([this, delay] {
                                          displaySprite->setVisible(true);
@@ -94,9 +112,16 @@ void EnemyGroupUI::showEnemies(double delay) {
                                            const Ref<EnemyModel>& model = enemies[i]->getModel();
                                            const std::int32_t timer = model ? model->getEnemyInfo()->rotationTimer : 0;
                                            if (timer <= 0 || alive < 2) continue;
-                                           startCountdown(static_cast<std::int32_t>(timer / 1000 - delay));
+                                           startCountdown(static_cast<std::int32_t>(timer / 1000.0 - delay));
                                            if (control->isWaitingForCollaboQuiz()) stopTimer();
                                          }
+                                         for (const Ref<EnemyUI>& enemy : enemies) {
+                                           const Ref<EnemyModel>& model = enemy->getModel();
+                                           if (!model || !model->getEnemyParam()->layerFrontest) continue;
+                                           fixedLayer = true;
+                                           DisplayTreeUtil::moveChildToFront(*enemy->getDisplaySprite());
+                                         }
+                                         if (!fixedLayer) bringFrontEnemyToTop();
                                        }),
                                        delay);
 }
@@ -125,6 +150,7 @@ void EnemyGroupUI::chargeAttackTimer(std::int32_t percent) {
 void EnemyGroupUI::setMode(std::int32_t mode, EnemyUI::TouchCallback triggered) {
   if (mode == EnemyUI::MODE_IDLING && !triggered) triggered = bind(&EnemyGroupUI::showEnemyInfo);
   for (const Ref<EnemyUI>& enemy : enemies) enemy->setMode(mode, triggered);
+  setRotationUIMode(mode);
 }
 
 void EnemyGroupUI::startFingerClip() {
@@ -156,8 +182,7 @@ void EnemyGroupUI::setSkillTargetMode(bool on, std::string_view tween) {
   TweenAnimator::startItselfWithoutFinish(enemiesSprite, tween, true);
   // The front enemy stands as small as the others while one is chosen.
   if (const Ref<EnemyUI> front = getFrontEnemyUI()) {
-    const Ref<Sprite> sprite = front->getDisplaySprite();
-    TweenAnimator::startItself(sprite, frontScale() == FRONT_SCALE ? "scaleup" : "scaledown", true);
+    TweenAnimator::startItself(front->getDisplaySprite(), on ? "scaledown" : "scaleup", true);
   }
   if (!control) return;
   lockRotation();
@@ -167,7 +192,11 @@ void EnemyGroupUI::setSkillTargetMode(bool on, std::string_view tween) {
 void EnemyGroupUI::showEnemyInfo(std::int32_t enemyIndex) {
   const Ref<EnemyUI> enemy = getEnemyUI(enemyIndex);
   if (!enemy) return;
-  enemy->showStatusInfo();
+  if (enemy->isStatusInfoShown()) {
+    enemy->hideStatusInfo();
+  } else {
+    enemy->showStatusInfo();
+  }
   if (control) control->getUILayer().setTouchableTrigger(bind(&EnemyGroupUI::hideEnemyInfo));
 }
 
@@ -195,27 +224,31 @@ bool EnemyGroupUI::isBusy() const {
 }
 
 void EnemyGroupUI::rotateEnemies(std::int32_t frontIndex, std::int32_t timer) {
-  if (timer <= 0) rotationSprite->setVisible(false);
+  if (timer <= 0) rotationUI->moveOut();
   const bool retry = frontIndex == -1;
   if (!retry && (frontIndex < 0 || frontIndex >= getEnemyCount())) return;
   if (retry) retrying = false;
   if (isBusy()) {
-    // The newest request wins; one chain of retries carries it out once the group is free.
+    // The newest request wins; one chain of retries carries it out once the group is free, and the retries count the
+    // time of the first request down.
     if (!retry) {
+      const bool pending = nextFrontIndex >= 0;
       nextFrontIndex = frontIndex;
-      nextRotateTimer = timer;
-    } else {
-      nextRotateTimer = std::max(0, nextRotateTimer - static_cast<std::int32_t>(RETRY_TIME * 1000));
+      if (pending) {
+        nextRotateTimer = timer;
+        return;
+      }
     }
     if (!retrying && control) {
       retrying = true;
-      control->getSceneJuggler().delayCall(bind([this] { rotateEnemies(-1, nextRotateTimer); }), RETRY_TIME);
+      const std::int32_t later = std::max(0, timer - static_cast<std::int32_t>(RETRY_TIME * 1000));
+      control->getSceneJuggler().delayCall(bind([this, later] { rotateEnemies(-1, later); }), RETRY_TIME);
     }
     return;
   }
   if (retry) {
     frontIndex = nextFrontIndex;
-    timer = nextRotateTimer;
+    if (nextRotateTimer >= 0) timer = nextRotateTimer;
   }
   nextFrontIndex = -1;
   nextRotateTimer = -1;
@@ -223,7 +256,8 @@ void EnemyGroupUI::rotateEnemies(std::int32_t frontIndex, std::int32_t timer) {
   startCountdown(timer / 1000);
   if (frontIndex == frontEnemyIndex) return;
   frontEnemyIndex = frontIndex;
-  layOut(true);
+  layOut(true, rotatedFrontScale());
+  if (!fixedLayer) bringFrontEnemyToTop();
   SoundManager::playEffect("enemy_rotation");
   if (!control) return;
   rotationAnimating = true;
@@ -236,7 +270,8 @@ void EnemyGroupUI::rotateEnemies(std::int32_t frontIndex, std::int32_t timer) {
 
 void EnemyGroupUI::unlockRotation() {
   if (rotationLockCount > 0) --rotationLockCount;
-  if (rotationLockCount == 0 && nextFrontIndex >= 0 && !retrying) rotateEnemies(-1, nextRotateTimer);
+  // Without a scene clock no retry runs: the release carries out what waited.
+  if (rotationLockCount == 0 && nextFrontIndex >= 0 && !retrying) rotateEnemies(-1, std::max(nextRotateTimer, 0));
 }
 
 void EnemyGroupUI::showTargetMark(std::int32_t index, bool showAll) {
@@ -250,11 +285,11 @@ void EnemyGroupUI::showTargetMark(std::int32_t index, bool showAll) {
   }
 }
 
-void EnemyGroupUI::layOut(bool animate) {
+void EnemyGroupUI::layOut(bool animate, double frontScale) {
   for (std::size_t i = 0; i < enemies.size(); ++i) {
     const std::int32_t rank = getEnemyPosition(static_cast<std::int32_t>(i));
     const Point& at = slots[static_cast<std::size_t>(rank)];
-    const double scale = rank == 0 ? frontScale() : BACK_SCALE;
+    const double scale = rank == 0 ? frontScale : BACK_SCALE;
     const Ref<Sprite>& sprite = sprites[i];
     // The status block goes with the enemy's place, not its index, so that it keeps clear of the log's line.
     const Ref<Sprite>& anchor = enemies[i]->getStatusAnchor();
@@ -275,17 +310,17 @@ void EnemyGroupUI::layOut(bool animate) {
     follow->moveTo(anchor->x(), row);
     EngineCore::tweenJuggler().add(follow);
   }
-  // The front enemy is drawn over the others.
+}
+
+void EnemyGroupUI::bringFrontEnemyToTop() {
   if (const Ref<EnemyUI> front = getFrontEnemyUI()) DisplayTreeUtil::moveChildToFront(*front->getDisplaySprite());
 }
 
-void EnemyGroupUI::place(std::int32_t next, std::string_view tween, bool locked) {
+void EnemyGroupUI::place(std::int32_t next, std::string_view tween, std::string_view scale) {
   movedUpEnemyUI = next;
-  if (const Ref<EnemyUI> front = getFrontEnemyUI()) {
-    TweenAnimator::startItself(front->getDisplaySprite(), frontScale() == FRONT_SCALE ? "scaleup" : "scaledown", true);
-  }
+  if (const Ref<EnemyUI> front = getFrontEnemyUI()) TweenAnimator::startItself(front->getDisplaySprite(), scale, true);
   TweenAnimator::startItselfWithoutFinish(enemiesSprite, tween, true);
-  if (!locked || !control) return;
+  if (!control) return;
   // Released by the clock and not by the tween, which a later placement may cut short.
   lockRotation();
   control->getSceneJuggler().delayCall(bind(&EnemyGroupUI::unlockRotation), PLACEMENT_TIME);
@@ -297,7 +332,7 @@ void EnemyGroupUI::moveUpEnemyGroupUI() {
     control->getSceneJuggler().delayCall(bind(&EnemyGroupUI::moveUpEnemyGroupUI), RETRY_TIME);
     return;
   }
-  place(MOVE_STATE_UP, "move2", true);
+  place(MOVE_STATE_UP, "move2", "scaledown");
 }
 
 void EnemyGroupUI::moveCenterEnemyGroupUI() {
@@ -312,12 +347,13 @@ void EnemyGroupUI::moveDownEnemyGroupUI() {
     control->getSceneJuggler().delayCall(bind(&EnemyGroupUI::moveDownEnemyGroupUI), RETRY_TIME);
     return;
   }
-  place(MOVE_STATE_DOWN, "return", true);
+  place(MOVE_STATE_DOWN, "return", "scaleup");
 }
 
 void EnemyGroupUI::onDispose() {
   stopTimer();
   if (counter) counter->dispose();
+  rotationUI->dispose();
   for (const Ref<EnemyUI>& enemy : enemies) enemy->dispose();
   QuestUIBase::onDispose();
 }

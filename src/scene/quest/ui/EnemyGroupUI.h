@@ -32,6 +32,11 @@ public:
   void showEnemies(double delay);
   void startBattle(double delay = 0);
   void setMode(std::int32_t mode, EnemyUI::TouchCallback triggered = {});
+  /// Mode -1 takes the countdown away; any other brings it back while seconds are left.
+  void setRotationUIMode(std::int32_t mode);
+  bool isRotationUIShown() const { return rotationUI->isVisible(); }
+  /// Set once an enemy that is always drawn on top has been shown: rotations then keep the drawing order.
+  bool hasFixedLayer() const { return fixedLayer; }
   /// Null for an index out of range.
   Ref<EnemyUI> getEnemyUI(std::int32_t enemyIndex) const;
   Ref<EnemyUI> getFrontEnemyUI() const { return getEnemyUI(frontEnemyIndex); }
@@ -80,11 +85,15 @@ private:
   void hideEnemyInfo();
 
   void startCountdown(std::int32_t seconds);
-  void layOut(bool animate);
-  /// The front enemy stands small while the group is up, so that the question has room.
-  double frontScale() const { return movedUpEnemyUI == MOVE_STATE_UP || skillTargetMode ? BACK_SCALE : FRONT_SCALE; }
-  /// Plays the group's placement tween; with `locked` the rotations wait until it has ended.
-  void place(std::int32_t next, std::string_view tween, bool locked);
+  void layOut(bool animate, double frontScale);
+  /// The size a rotation gives the enemy that comes to the front: full only while the group stands down and no skill
+  /// looks for its target, so that the question and the skill's choice have room.
+  double rotatedFrontScale() const {
+    return movedUpEnemyUI == MOVE_STATE_DOWN && !skillTargetMode ? FRONT_SCALE : BACK_SCALE;
+  }
+  /// Plays the group's placement tween and the front enemy's `scale` tween; the rotations wait until it has ended.
+  void place(std::int32_t next, std::string_view tween, std::string_view scale);
+  void bringFrontEnemyToTop();
   bool isBusy() const;
 
   std::vector<Ref<EnemyUI>> enemies;
@@ -99,6 +108,10 @@ private:
   std::int32_t movedUpEnemyUI = MOVE_STATE_DOWN;
   Ref<Sprite> rotationSprite;
   Ref<RotationCounter> counter;
+  /// The countdown's indicator, which fades in and out.
+  Ref<QuestUIBase> rotationUI;
+  std::int32_t rotationUIMode = 0;
+  bool fixedLayer = false;
   std::int32_t remainingTime = 0;
   Ref<DelayedCall> countdown;
   std::int32_t nextRotateTimer = -1;

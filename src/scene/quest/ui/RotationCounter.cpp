@@ -1,24 +1,54 @@
 #include "scene/quest/ui/RotationCounter.h"
 
-#include <algorithm>
 #include <string>
 
+#include "base/Logger.h"
 #include "scene/quest/ui/NumberBitmapFontUtil.h"
 
 namespace vyx {
 
+RotationCounter::RotationCounter() {
+  setTouchable(false);
+  NumberBitmapFontUtil::getBitmapFont(NumberBitmapFontUtil::ROTATION_COUNT,
+                                      bind([this](const Ref<BitmapFont>& loaded) { font = loaded; }));
+  for (std::size_t place = 0; place < digits.size(); ++place) {
+    digits[place] = make<Image>();
+    digits[place]->setX(static_cast<double>(place) * DIGIT_STEP);
+    digits[place]->setVisible(false);
+    addChild(digits[place]);
+  }
+}
+
 void RotationCounter::updateCounter(std::int32_t num) {
-  const std::string text = std::to_string(std::max(num, 0) % 100);
-  NumberBitmapFontUtil::getCharImages(
-      text, NumberBitmapFontUtil::ROTATION_COUNT, bind([this](const std::vector<Ref<Image>>& images) {
-        removeChildren(0, -1, true);
-        const double shift = images.size() > 1 ? -DIGIT_STEP / 2 : 0;
-        for (std::size_t i = 0; i < images.size(); ++i) {
-          images[i]->setX(shift + static_cast<double>(i) * DIGIT_STEP - images[i]->width() / 2);
-          images[i]->setY(-images[i]->height() / 2);
-          addChild(images[i]);
-        }
-      }));
+  const std::string text = std::to_string(num);
+  for (std::size_t place = 0; place < digits.size(); ++place) {
+    const Ref<Image>& digit = digits[place];
+    if (place < text.size()) {
+      const auto code = static_cast<std::int32_t>(text[place]);
+      const std::int32_t offset = NumberBitmapFontUtil::ROTATION_COUNT.offset;
+      const BitmapChar* glyph = font ? font->getChar(static_cast<char32_t>(code + offset)) : nullptr;
+      if (!glyph) {
+        Logger::error("RotaionCounter#updateCounter: bchar is null " + std::to_string(place) + ", " +
+                      (font ? font->name() : std::string("no font")) + ", " + std::to_string(code) + ", " +
+                      std::to_string(offset));
+        return;
+      }
+      digit->setVisible(true);
+      digit->setTexture(glyph->texture);
+      digit->readjustSize();
+      digit->alignPivot();
+    } else {
+      digit->setVisible(false);
+    }
+  }
+  // The number stands centred on the counter's origin.
+  if (text.size() == 1) setX(0);
+  if (text.size() == 2) setX(-DIGIT_STEP / 2);
+}
+
+void RotationCounter::onDispose() {
+  for (const Ref<Image>& digit : digits) digit->dispose();
+  Sprite::onDispose();
 }
 
 }  // namespace vyx
