@@ -251,22 +251,28 @@ TEST(LossyBattle, TakesEachPacketOnceAndFetchesWhatTheStreamLost) {
   }
 }
 
-// Found by a storm: a resumed battle whose host fell silent before the resume's end waited for good.
-TEST(LossyBattle, AResumeWhoseHostFallsSilentEndsAtTheTitle) {
+// Found by storms: a resumed battle whose host fell silent before the resume's end waited for good, whether the
+// silence began with its reply to the resume (nothing else is asked for then) or with the answer to the resume's end.
+class SilentResume : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(SilentResume, EndsAtTheTitle) {
   bool silent = false;
   OpenBattle run;
   run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
     if (message.onChannel) return;
-    silent = silent || typeOf(message.bytes) == VyxPacketConstants::QUEST_CS_FINISH_RESUME;
+    silent = silent || typeOf(message.bytes) == GetParam();
     if (silent) message.copies = 0;
   });
   Navigator::get().toQuest(run.result, true);
-  run.game.waitUntil("the resume's end", [&] { return silent; });
+  run.game.waitUntil("the silence", [&] { return silent; });
   run.game.wait(22);
   run.game.waitForText("The battle server stopped answering.");
   run.game.tap("MessageDialog/btn0");
   run.game.waitFor("TitleScene");
 }
+
+INSTANTIATE_TEST_SUITE_P(LossyBattle, SilentResume,
+                         testing::Values(VyxPacketConstants::QUEST_S_RESUME, VyxPacketConstants::QUEST_CS_FINISH_RESUME));
 
 TEST(LossyBattle, ACutAtTheStartComesBackAndTheBattleBegins) {
   int cuts = 0;

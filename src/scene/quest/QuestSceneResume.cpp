@@ -49,6 +49,9 @@ void QuestScene::startResume() {
                const Ref<BattleSetupInfo> info = answer->payloadObj0.as<BattleSetupInfo>();
                if (info) {
                  setupBattleSetupInfo(info);
+                 // The host replies with the battle as it stands, or with its result, and nothing else would follow
+                 // if that reply were lost: the watch waits for it as for an answer.
+                 if (socketConnector) socketConnector->awaitMessage({P::QUEST_S_RESUME, P::QUEST_S_START_RESULT});
                  sendPacket(PacketUtil::create(P::QUEST_C_RESUME));
                } else {
                  // No battle to go back to: it goes on as a new one.
