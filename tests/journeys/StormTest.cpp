@@ -251,28 +251,42 @@ TEST(LossyBattle, TakesEachPacketOnceAndFetchesWhatTheStreamLost) {
   }
 }
 
-// Found by storms: a resumed battle whose host fell silent before the resume's end waited for good, whether the
-// silence began with its reply to the resume (nothing else is asked for then) or with the answer to the resume's end.
-class SilentResume : public testing::TestWithParam<std::int32_t> {};
+/// From the packet of that type on, a battle's host sends nothing more.
+struct Silence {
+  const char* name;
+  bool resumed;
+  std::int32_t from;
+};
 
-TEST_P(SilentResume, EndsAtTheTitle) {
+// Found by storms: a battle whose host fell silent before the battle stood, new or resumed, stayed under the loading
+// sign for good, since nothing was asked for that the watch could see late.
+class SilentHost : public testing::TestWithParam<Silence> {};
+
+TEST_P(SilentHost, EndsAtTheTitle) {
   bool silent = false;
   OpenBattle run;
   run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
     if (message.onChannel) return;
-    silent = silent || typeOf(message.bytes) == GetParam();
+    silent = silent || typeOf(message.bytes) == GetParam().from;
     if (silent) message.copies = 0;
   });
-  Navigator::get().toQuest(run.result, true);
+  Navigator::get().toQuest(run.result, GetParam().resumed);
   run.game.waitUntil("the silence", [&] { return silent; });
-  run.game.wait(22);
+  run.game.wait(30);
   run.game.waitForText("The battle server stopped answering.");
   run.game.tap("MessageDialog/btn0");
   run.game.waitFor("TitleScene");
 }
 
-INSTANTIATE_TEST_SUITE_P(LossyBattle, SilentResume,
-                         testing::Values(VyxPacketConstants::QUEST_S_RESUME, VyxPacketConstants::QUEST_CS_FINISH_RESUME));
+using P = VyxPacketConstants;
+INSTANTIATE_TEST_SUITE_P(LossyBattle, SilentHost,
+                         testing::Values(Silence{"AtTheEntry", false, P::GENERAL_CS_ENTER_QUEST},
+                                         Silence{"AtTheStart", false, P::QUEST_S_START},
+                                         Silence{"AtTheSetUp", false, P::QUEST_S_START_READY},
+                                         Silence{"AtTheBattlesStart", false, P::QUEST_S_START_BATTLE},
+                                         Silence{"AtTheResume", true, P::QUEST_S_RESUME},
+                                         Silence{"AtTheResumesEnd", true, P::QUEST_CS_FINISH_RESUME}),
+                         [](const testing::TestParamInfo<Silence>& info) { return std::string(info.param.name); });
 
 TEST(LossyBattle, ACutAtTheStartComesBackAndTheBattleBegins) {
   int cuts = 0;

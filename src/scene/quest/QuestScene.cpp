@@ -147,6 +147,7 @@ void QuestScene::setupDone() {
     startResume();
     return;
   }
+  watchOpening();
   changePhase(Phase::PHASE_PREPARATION);
 }
 

@@ -56,6 +56,7 @@ void QuestScene::startResume() {
                } else {
                  // No battle to go back to: it goes on as a new one.
                  resume = RESUME_NONE;
+                 watchOpening();
                }
                changePhase(Phase::PHASE_PREPARATION);
              }));
@@ -65,6 +66,22 @@ void QuestScene::watchConnection() {
   if (galleryMode) return;
   if (!connectionObserver) connectionObserver = make<ConnectionObserver>(*this);
   connectionObserver->setEnabled(true);
+}
+
+void QuestScene::watchOpening() {
+  // The opening asks for nothing but the entry, and a host that fell silent after it would leave the loading sign
+  // up for good. A live host answers the time at once, however long the others take to get ready, and its answer's
+  // number also shows a packet lost on the way.
+  if (galleryMode) return;
+  watchConnection();
+  stopCheckConnection();
+  checkConnectionCall = Juggler::global().repeatCall(bind([this] {
+                                                       if (!socketConnector || !socketConnector->isConnected()) return;
+                                                       if (serverTimeManager) return syncServerTime();
+                                                       sendPacket(PacketUtil::create(P::QUEST_CS_SYNC),
+                                                                  bind([](const Ref<Packet>& /*answer*/) {}));
+                                                     }),
+                                                     SYNC_INTERVAL);
 }
 
 void QuestScene::onResume(const Ref<Packet>& packet) {
