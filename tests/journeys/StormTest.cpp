@@ -8,6 +8,7 @@
 #include "journeys/storm/Saboteur.h"
 #include "net/HttpConnector.h"
 #include "net/SocketConnector.h"
+#include "protocol/CompatibleDataIO.h"
 #include "protocol/PacketFrames.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
@@ -299,6 +300,29 @@ TEST(LossyBattle, ACutAtTheStartComesBackAndTheBattleBegins) {
   Navigator::get().toQuest(run.result, false);
   run.waitForTheTurns();
   EXPECT_EQ(cuts, 1);
+}
+
+// Found by a storm: a spoilt judgement of the player's own answer put the question aside and then led nowhere; in a
+// guided quest the host waited for good for the guide's point of the judgement, which never came.
+TEST(SpoiltBattle, AJudgementThatIsNoneOfTheCodesEndsInTheErrorDialog) {
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([](server::Outgoing& message) {
+    if (message.onChannel || typeOf(message.bytes) != VyxPacketConstants::QUEST_CS_ANSWER_QUIZ) return;
+    PacketFrames frames;
+    frames.append(message.bytes);
+    const Ref<Packet> answer = frames.next();
+    answer->payloadInt = IntList{138, -1, -1};
+    message.bytes = PacketFrames::frame(CompatibleDataIO::encodeAsServer(answer));
+  });
+  Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  run.game.tap("choice0/choice");
+  run.game.waitUntil("the question", [&] { return run.scene()->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  run.game.expectWarning("QUEST_CS_ANSWER_QUIZ judged 138");
+  run.game.tap("option0/option");
+  run.game.waitFor("MessageDialog");
+  run.game.tap("MessageDialog/btn0");
+  run.game.waitUntil("a screen that can be left", [&] { return isAtTheTitle(run.game) || isAtHome(run.game); });
 }
 
 /// A party's result, on its last page, whose battle connection then breaks for good: it stays closed.
