@@ -202,5 +202,17 @@ TEST_F(BattleConnection, OnetimeHandlersConsumeTheirAnswersAndGradeTheWait) {
   EXPECT_EQ(connector->getConnectionState(), 0);
 }
 
+TEST_F(BattleConnection, AnAwaitedMessageGradesTheWaitUntilOneOfItsTypesIsTakenAndStillArrives) {
+  EngineCore::now = 1000;
+  connector->awaitMessage({2, 3});
+  EngineCore::now = 12000;
+  EXPECT_EQ(connector->getConnectionState(), SocketConnector::STATE_ERROR);
+  arrive({1, 3});
+  EXPECT_EQ(connector->receive()->type, 1);
+  EXPECT_EQ(connector->getConnectionState(), SocketConnector::STATE_ERROR);
+  EXPECT_EQ(connector->receive()->type, 3);
+  EXPECT_EQ(connector->getConnectionState(), 0);
+}
+
 }  // namespace
 }  // namespace vyx
