@@ -289,6 +289,25 @@ INSTANTIATE_TEST_SUITE_P(LossyBattle, SilentHost,
                                          Silence{"AtTheResumesEnd", true, P::QUEST_CS_FINISH_RESUME}),
                          [](const testing::TestParamInfo<Silence>& info) { return std::string(info.param.name); });
 
+// A host that is gone while the opening waits, with nothing asked for: its port refuses the reconnection, and a
+// failed attempt calls nothing.
+TEST(LossyBattle, AHostThatIsGoneBeforeTheBattleStartsEndsAtTheTitle) {
+  bool lost = false;
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
+    if (message.onChannel || typeOf(message.bytes) != VyxPacketConstants::QUEST_S_START_BATTLE) return;
+    lost = true;
+    message.copies = 0;
+  });
+  Navigator::get().toQuest(run.result, false);
+  run.game.waitUntil("the battle's start, lost", [&] { return lost; });
+  run.game.server.stop();
+  run.game.wait(30);
+  run.game.waitForText("The battle server stopped answering.");
+  run.game.tap("MessageDialog/btn0");
+  run.game.waitFor("TitleScene");
+}
+
 TEST(LossyBattle, ACutAtTheStartComesBackAndTheBattleBegins) {
   int cuts = 0;
   OpenBattle run;

@@ -75,13 +75,17 @@ void QuestScene::watchOpening() {
   if (galleryMode) return;
   watchConnection();
   stopCheckConnection();
-  checkConnectionCall = Juggler::global().repeatCall(bind([this] {
-                                                       if (!socketConnector || !socketConnector->isConnected()) return;
-                                                       if (serverTimeManager) return syncServerTime();
-                                                       sendPacket(PacketUtil::create(P::QUEST_CS_SYNC),
-                                                                  bind([](const Ref<Packet>& /*answer*/) {}));
-                                                     }),
-                                                     SYNC_INTERVAL);
+  checkConnectionCall = Juggler::global().repeatCall(
+      bind([this] {
+        if (!socketConnector) return;
+        // A connection that cannot be opened again calls nothing: the watch then awaits the reconnection's answer.
+        if (!socketConnector->isConnected()) {
+          return socketConnector->awaitMessage({P::GENERAL_CS_RECONNECT_QUEST});
+        }
+        if (serverTimeManager) return syncServerTime();
+        sendPacket(PacketUtil::create(P::QUEST_CS_SYNC), bind([](const Ref<Packet>& /*answer*/) {}));
+      }),
+      SYNC_INTERVAL);
 }
 
 void QuestScene::onResume(const Ref<Packet>& packet) {
