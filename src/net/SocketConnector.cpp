@@ -106,8 +106,16 @@ int SocketConnector::getConnectionState() const {
       state = std::max(state, STATE_CAUTION);
     }
   };
-  for (const auto& [type, handler] : handlers_) grade(type, handler.since);
-  for (const AwaitedMessage& message : awaited_) grade(message.types.front(), message.since);
+  // An answer that has arrived and waits to be taken, as during a scene's set-up, is not late.
+  const auto arrived = [this](std::int32_t type) {
+    return std::ranges::any_of(queue_, [type](const Ref<Packet>& packet) { return packet->type == type; });
+  };
+  for (const auto& [type, handler] : handlers_) {
+    if (!arrived(type)) grade(type, handler.since);
+  }
+  for (const AwaitedMessage& message : awaited_) {
+    if (std::ranges::none_of(message.types, arrived)) grade(message.types.front(), message.since);
+  }
   return state;
 }
 

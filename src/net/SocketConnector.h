@@ -74,7 +74,7 @@ public:
   /// -1 until a packet has been taken.
   std::int32_t getLastReceivedSequence() const { return lastReceivedSequence_; }
   std::uint32_t packetSentCount() const { return packetSentCount_; }
-  /// One of the states, by the age of the oldest one-time handler.
+  /// One of the states, by the age of the oldest one-time handler whose answer has not arrived.
   int getConnectionState() const;
 
 protected:

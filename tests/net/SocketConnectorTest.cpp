@@ -195,6 +195,7 @@ TEST_F(BattleConnection, OnetimeHandlersConsumeTheirAnswersAndGradeTheWait) {
 
   step(3);
   arrive({7});
+  EXPECT_EQ(connector->getConnectionState(), 0);
   EXPECT_FALSE(connector->receive());
   EXPECT_FALSE(connector->receive());
   EXPECT_TRUE(connector->receive());
@@ -207,9 +208,12 @@ TEST_F(BattleConnection, AnAwaitedMessageGradesTheWaitUntilOneOfItsTypesIsTakenA
   connector->awaitMessage({2, 3});
   EngineCore::now = 12000;
   EXPECT_EQ(connector->getConnectionState(), SocketConnector::STATE_ERROR);
-  arrive({1, 3});
+  arrive({1});
   EXPECT_EQ(connector->receive()->type, 1);
   EXPECT_EQ(connector->getConnectionState(), SocketConnector::STATE_ERROR);
+  // Arrived and not yet taken, as while a scene sets up, it is not late.
+  arrive({3});
+  EXPECT_EQ(connector->getConnectionState(), 0);
   EXPECT_EQ(connector->receive()->type, 3);
   EXPECT_EQ(connector->getConnectionState(), 0);
 }
