@@ -344,6 +344,22 @@ TEST(SpoiltBattle, AJudgementThatIsNoneOfTheCodesEndsInTheErrorDialog) {
   run.game.waitUntil("a screen that can be left", [&] { return isAtTheTitle(run.game) || isAtHome(run.game); });
 }
 
+// Found by a storm: a resumed battle that had yet to start, cut as its state came, lost the readiness that it had sent,
+// and its host never started it.
+TEST(LossyBattle, AResumeCutBeforeTheBattleStartedComesBackAndTheBattleBegins) {
+  int cuts = 0;
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
+    if (message.onChannel || cuts > 0 || typeOf(message.bytes) != VyxPacketConstants::QUEST_S_RESUME) return;
+    ++cuts;
+    message.bytes.resize(message.bytes.size() / 2);
+    message.cut = true;
+  });
+  Navigator::get().toQuest(run.result, true);
+  run.waitForTheTurns();
+  EXPECT_EQ(cuts, 1);
+}
+
 /// A party's result, on its last page, whose battle connection then breaks for good: it stays closed.
 void breakAtTheResult(OpenBattle& run) {
   for (const auto& enemy : run.battle->setup()->enemies) enemy->hp = 1;
