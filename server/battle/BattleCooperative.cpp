@@ -233,7 +233,8 @@ void Battle::endCooperative(std::int64_t now) {
   for (std::size_t i = 0; i < enemies_.size(); ++i) {
     Enemy& enemy = enemies_[i];
     enemy.nextAttack += held;
-    enemy.nextSkill += held;
+    // An enemy without a skill never uses one, however long the quiz held the battle.
+    if (enemy.nextSkill != INT64_MAX) enemy.nextSkill += held;
     // After an enemy's quiz the next one is a whole interval of fighting away, whichever enemy's it is.
     if (cooperative_->byEnemy)
       enemy.nextSkill = std::max(enemy.nextSkill, now + enemyInfo(static_cast<std::int32_t>(i)).skillInterval);

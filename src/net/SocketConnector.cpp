@@ -1,5 +1,7 @@
 #include "net/SocketConnector.h"
 
+#include <algorithm>
+
 #include "base/ClientState.h"
 #include "base/Clock.h"
 #include "base/Logger.h"
@@ -32,6 +34,7 @@ void SocketConnector::init() {
   // The stream stays whole: a frame that has begun to arrive is read to its end.
   queue_.clear();
   handlers_.clear();
+  awaited_.clear();
   lastReceivedSequence_ = -1;
   lastArrivedSequence_ = -1;
   packetSentCount_ = 0;
@@ -75,6 +78,10 @@ void SocketConnector::addOnetimeHandler(std::int32_t packetType, Handler callbac
   handlers_.emplace(packetType, OnetimeHandler{std::move(callback), EngineCore::now});
 }
 
+void SocketConnector::awaitMessage(std::vector<std::int32_t> packetTypes) {
+  if (!packetTypes.empty()) awaited_.push_back({std::move(packetTypes), EngineCore::now});
+}
+
 Ref<Packet> SocketConnector::receive() {
   return queue_.empty() || EngineCore::isSuspended() ? nullptr : takeNext();
 }
@@ -86,8 +93,8 @@ Ref<Packet> SocketConnector::receiveInTime(std::int64_t serverTime) {
 int SocketConnector::getConnectionState() const {
   const ClientState::PacketDelays delays = ClientState::get().getPacketDelays();
   int state = STATE_CONNECTING;
-  for (const auto& [type, handler] : handlers_) {
-    const std::int64_t age = EngineCore::now - handler.since;
+  const auto grade = [&](std::int32_t type, std::uint32_t since) {
+    const std::int64_t age = EngineCore::now - since;
     if (age >= delays.disconnectTime) {
       Logger::info("STATE_ERROR", type);
       state = STATE_ERROR;
@@ -98,6 +105,16 @@ int SocketConnector::getConnectionState() const {
       Logger::info("STATE_CAUTION", type);
       state = std::max(state, STATE_CAUTION);
     }
+  };
+  // An answer that has arrived and waits to be taken, as during a scene's set-up, is not late.
+  const auto arrived = [this](std::int32_t type) {
+    return std::ranges::any_of(queue_, [type](const Ref<Packet>& packet) { return packet->type == type; });
+  };
+  for (const auto& [type, handler] : handlers_) {
+    if (!arrived(type)) grade(type, handler.since);
+  }
+  for (const AwaitedMessage& message : awaited_) {
+    if (std::ranges::none_of(message.types, arrived)) grade(message.types.front(), message.since);
   }
   return state;
 }
@@ -182,6 +199,9 @@ Ref<Packet> SocketConnector::takeNext() {
 Ref<Packet> SocketConnector::take(const std::deque<Ref<Packet>>::iterator& position) {
   Ref<Packet> packet = *position;
   queue_.erase(position);
+  std::erase_if(awaited_, [&](const AwaitedMessage& message) {
+    return std::ranges::find(message.types, packet->type) != message.types.end();
+  });
   const auto oldest = handlers_.lower_bound(packet->type);
   if (oldest == handlers_.end() || oldest->first != packet->type) return packet;
   handlers_.extract(oldest).mapped().callback(packet);

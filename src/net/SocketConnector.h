@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
 #include "platform/display/animation/DelayedCall.h"
@@ -52,6 +53,10 @@ public:
   void send(const Ref<Packet>& packet);
   /// The next packet of that type goes to this callback, after those registered before it.
   void addOnetimeHandler(std::int32_t packetType, Handler callback);
+  /// A message that answers no request of its own, such as the host's reply to a resume, is awaited all the same:
+  /// until a packet of one of these types is taken, the wait counts in the state as a handler's does. The packet
+  /// itself goes its usual way.
+  void awaitMessage(std::vector<std::int32_t> packetTypes);
 
   /// The next packet; none while the engine is suspended.
   Ref<Packet> receive();
@@ -69,7 +74,7 @@ public:
   /// -1 until a packet has been taken.
   std::int32_t getLastReceivedSequence() const { return lastReceivedSequence_; }
   std::uint32_t packetSentCount() const { return packetSentCount_; }
-  /// One of the states, by the age of the oldest one-time handler.
+  /// One of the states, by the age of the oldest one-time handler whose answer has not arrived.
   int getConnectionState() const;
 
 protected:
@@ -78,6 +83,10 @@ protected:
 private:
   struct OnetimeHandler {
     Handler callback;
+    std::uint32_t since;
+  };
+  struct AwaitedMessage {
+    std::vector<std::int32_t> types;
     std::uint32_t since;
   };
 
@@ -99,6 +108,7 @@ private:
   PacketFrames frames_;
   std::deque<Ref<Packet>> queue_;
   std::multimap<std::int32_t, OnetimeHandler> handlers_;
+  std::vector<AwaitedMessage> awaited_;
   std::int32_t lastReceivedSequence_ = -1;
   /// The last place of the host's count that has arrived; -1 for none.
   std::int32_t lastArrivedSequence_ = -1;

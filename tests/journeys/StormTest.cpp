@@ -8,6 +8,7 @@
 #include "journeys/storm/Saboteur.h"
 #include "net/HttpConnector.h"
 #include "net/SocketConnector.h"
+#include "protocol/CompatibleDataIO.h"
 #include "protocol/PacketFrames.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
@@ -251,18 +252,57 @@ TEST(LossyBattle, TakesEachPacketOnceAndFetchesWhatTheStreamLost) {
   }
 }
 
-// Found by a storm: a resumed battle whose host fell silent before the resume's end waited for good.
-TEST(LossyBattle, AResumeWhoseHostFallsSilentEndsAtTheTitle) {
+/// From the packet of that type on, a battle's host sends nothing more.
+struct Silence {
+  const char* name;
+  bool resumed;
+  std::int32_t from;
+};
+
+// Found by storms: a battle whose host fell silent before the battle stood, new or resumed, stayed under the loading
+// sign for good, since nothing was asked for that the watch could see late.
+class SilentHost : public testing::TestWithParam<Silence> {};
+
+TEST_P(SilentHost, EndsAtTheTitle) {
   bool silent = false;
   OpenBattle run;
   run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
     if (message.onChannel) return;
-    silent = silent || typeOf(message.bytes) == VyxPacketConstants::QUEST_CS_FINISH_RESUME;
+    silent = silent || typeOf(message.bytes) == GetParam().from;
     if (silent) message.copies = 0;
   });
-  Navigator::get().toQuest(run.result, true);
-  run.game.waitUntil("the resume's end", [&] { return silent; });
-  run.game.wait(22);
+  Navigator::get().toQuest(run.result, GetParam().resumed);
+  run.game.waitUntil("the silence", [&] { return silent; });
+  run.game.wait(30);
+  run.game.waitForText("The battle server stopped answering.");
+  run.game.tap("MessageDialog/btn0");
+  run.game.waitFor("TitleScene");
+}
+
+using P = VyxPacketConstants;
+INSTANTIATE_TEST_SUITE_P(LossyBattle, SilentHost,
+                         testing::Values(Silence{"AtTheEntry", false, P::GENERAL_CS_ENTER_QUEST},
+                                         Silence{"AtTheStart", false, P::QUEST_S_START},
+                                         Silence{"AtTheSetUp", false, P::QUEST_S_START_READY},
+                                         Silence{"AtTheBattlesStart", false, P::QUEST_S_START_BATTLE},
+                                         Silence{"AtTheResume", true, P::QUEST_S_RESUME},
+                                         Silence{"AtTheResumesEnd", true, P::QUEST_CS_FINISH_RESUME}),
+                         [](const testing::TestParamInfo<Silence>& info) { return std::string(info.param.name); });
+
+// A host that is gone while the opening waits, with nothing asked for: its port refuses the reconnection, and a
+// failed attempt calls nothing.
+TEST(LossyBattle, AHostThatIsGoneBeforeTheBattleStartsEndsAtTheTitle) {
+  bool lost = false;
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
+    if (message.onChannel || typeOf(message.bytes) != VyxPacketConstants::QUEST_S_START_BATTLE) return;
+    lost = true;
+    message.copies = 0;
+  });
+  Navigator::get().toQuest(run.result, false);
+  run.game.waitUntil("the battle's start, lost", [&] { return lost; });
+  run.game.server.stop();
+  run.game.wait(30);
   run.game.waitForText("The battle server stopped answering.");
   run.game.tap("MessageDialog/btn0");
   run.game.waitFor("TitleScene");
@@ -277,6 +317,45 @@ TEST(LossyBattle, ACutAtTheStartComesBackAndTheBattleBegins) {
     message.cut = true;
   });
   Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  EXPECT_EQ(cuts, 1);
+}
+
+// Found by a storm: a spoilt judgement of the player's own answer put the question aside and then led nowhere; in a
+// guided quest the host waited for good for the guide's point of the judgement, which never came.
+TEST(SpoiltBattle, AJudgementThatIsNoneOfTheCodesEndsInTheErrorDialog) {
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([](server::Outgoing& message) {
+    if (message.onChannel || typeOf(message.bytes) != VyxPacketConstants::QUEST_CS_ANSWER_QUIZ) return;
+    PacketFrames frames;
+    frames.append(message.bytes);
+    const Ref<Packet> answer = frames.next();
+    answer->payloadInt = IntList{138, -1, -1};
+    message.bytes = PacketFrames::frame(CompatibleDataIO::encodeAsServer(answer));
+  });
+  Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  run.game.tap("choice0/choice");
+  run.game.waitUntil("the question", [&] { return run.scene()->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  run.game.expectWarning("QUEST_CS_ANSWER_QUIZ judged 138");
+  run.game.tap("option0/option");
+  run.game.waitFor("MessageDialog");
+  run.game.tap("MessageDialog/btn0");
+  run.game.waitUntil("a screen that can be left", [&] { return isAtTheTitle(run.game) || isAtHome(run.game); });
+}
+
+// Found by a storm: a resumed battle that had yet to start, cut as its state came, lost the readiness that it had sent,
+// and its host never started it.
+TEST(LossyBattle, AResumeCutBeforeTheBattleStartedComesBackAndTheBattleBegins) {
+  int cuts = 0;
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
+    if (message.onChannel || cuts > 0 || typeOf(message.bytes) != VyxPacketConstants::QUEST_S_RESUME) return;
+    ++cuts;
+    message.bytes.resize(message.bytes.size() / 2);
+    message.cut = true;
+  });
+  Navigator::get().toQuest(run.result, true);
   run.waitForTheTurns();
   EXPECT_EQ(cuts, 1);
 }

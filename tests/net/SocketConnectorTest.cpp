@@ -195,10 +195,26 @@ TEST_F(BattleConnection, OnetimeHandlersConsumeTheirAnswersAndGradeTheWait) {
 
   step(3);
   arrive({7});
+  EXPECT_EQ(connector->getConnectionState(), 0);
   EXPECT_FALSE(connector->receive());
   EXPECT_FALSE(connector->receive());
   EXPECT_TRUE(connector->receive());
   EXPECT_THAT(answers, ElementsAre("first 1", "second 2"));
+  EXPECT_EQ(connector->getConnectionState(), 0);
+}
+
+TEST_F(BattleConnection, AnAwaitedMessageGradesTheWaitUntilOneOfItsTypesIsTakenAndStillArrives) {
+  EngineCore::now = 1000;
+  connector->awaitMessage({2, 3});
+  EngineCore::now = 12000;
+  EXPECT_EQ(connector->getConnectionState(), SocketConnector::STATE_ERROR);
+  arrive({1});
+  EXPECT_EQ(connector->receive()->type, 1);
+  EXPECT_EQ(connector->getConnectionState(), SocketConnector::STATE_ERROR);
+  // Arrived and not yet taken, as while a scene sets up, it is not late.
+  arrive({3});
+  EXPECT_EQ(connector->getConnectionState(), 0);
+  EXPECT_EQ(connector->receive()->type, 3);
   EXPECT_EQ(connector->getConnectionState(), 0);
 }
 

@@ -16,9 +16,11 @@ using namespace std::chrono_literals;
 using RealClock = std::chrono::steady_clock;
 
 constexpr auto FRAME_TIME = std::chrono::nanoseconds(1s) / FrameLoop::FRAME_RATE;
-// Loopback answers come at once or are held back on purpose, so only the first frame of a wait is patient.
+// Loopback answers come at once or are held back on purpose, so only the first frame of a wait is patient. A later
+// frame polls on while data moves: a connection, its request and its answer take a pass each, so that many passes
+// without it mean that all that remains is held back.
 constexpr auto FIRST_IO_WAIT = 250ms;
-constexpr auto LATER_IO_WAIT = 1ms;
+constexpr int QUIET_PASSES = 3;
 constexpr auto IO_POLL_INTERVAL = 100us;
 
 volatile std::sig_atomic_t quitting = 0;
@@ -32,6 +34,7 @@ struct State {
   Callback<void(const std::exception&)> errorHandler;
   std::int64_t frameCount = 0;
   bool ioExpected = false;
+  bool ioMoved = false;
 };
 
 State& state() {
@@ -45,12 +48,16 @@ void pollOnce() {
 
 void poll() {
   const bool wasExpected = state().ioExpected;
+  state().ioMoved = false;
   pollOnce();
   if (!Clock::isStepped()) return;
-  const auto deadline = RealClock::now() + (wasExpected ? LATER_IO_WAIT : FIRST_IO_WAIT);
-  while (state().ioExpected && RealClock::now() < deadline) {
+  const auto deadline = RealClock::now() + FIRST_IO_WAIT;
+  for (int quiet = state().ioMoved ? 0 : 1;
+       state().ioExpected && RealClock::now() < deadline && (!wasExpected || quiet < QUIET_PASSES);) {
     std::this_thread::sleep_for(IO_POLL_INTERVAL);
+    state().ioMoved = false;
     pollOnce();
+    quiet = state().ioMoved ? 0 : quiet + 1;
   }
 }
 
@@ -91,6 +98,10 @@ void FrameLoop::removePoller(const Action& poller) {
 
 void FrameLoop::expectIo() {
   state().ioExpected = true;
+}
+
+void FrameLoop::noteIoProgress() {
+  state().ioMoved = true;
 }
 
 void FrameLoop::addFrameListener(Action listener) {

@@ -21,6 +21,9 @@ public:
   /// A poller calls this while an answer is on its way. A stepped frame then polls on for a short while of real time,
   /// so that the clock does not race past a time-out. It has no effect on the device's clock.
   static void expectIo();
+  /// A poller calls this when data has moved. A stepped frame that is already waiting polls on until the data has
+  /// stopped moving, rather than for a fixed span of real time, so that a slow machine takes the same frames.
+  static void noteIoProgress();
 
   static void addFrameListener(Action listener);
   static void removeFrameListener(const Action& listener);

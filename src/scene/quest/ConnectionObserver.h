@@ -15,6 +15,7 @@ public:
   explicit ConnectionObserver(QuestSceneControl& control) : control_(&control) {}
 
   void setEnabled(bool enabled) { enabled_ = enabled; }
+  bool isEnabled() const { return enabled_; }
   /// Each frame; it looks only once the interval has passed on the game's clock.
   void update();
   /// The last state seen, at most 2; -1 before the first look.

@@ -147,6 +147,7 @@ void QuestScene::setupDone() {
     startResume();
     return;
   }
+  watchOpening();
   changePhase(Phase::PHASE_PREPARATION);
 }
 
@@ -174,10 +175,11 @@ void QuestScene::reconnect() {
 
 void QuestScene::resendOpening() {
   // What was sent while the connection was breaking may never have arrived, and the opening of a new battle waits
-  // for it; the host takes each of these once.
-  if (galleryMode || resume != RESUME_NONE || !currentPhase || isBattleStarted()) return;
-  sendPacket(PacketUtil::create(battleReadySent ? VyxPacketConstants::QUEST_C_BATTLE_READY
-                                                : VyxPacketConstants::QUEST_C_PREPARED));
+  // for it; the host takes each of these once. A resumed battle that had yet to start starts once the host has
+  // its readiness.
+  if (galleryMode || !currentPhase || isBattleStarted()) return;
+  sendPacket(PacketUtil::create(battleReadySent && resume == RESUME_NONE ? VyxPacketConstants::QUEST_C_BATTLE_READY
+                                                                         : VyxPacketConstants::QUEST_C_PREPARED));
 }
 
 void QuestScene::onEntered(const Ref<Packet>& answer) {

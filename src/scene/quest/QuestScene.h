@@ -216,6 +216,9 @@ private:
   void startResume();
   /// Lets the connection observer look at the battle's waiting requests, outside gallery mode.
   void watchConnection();
+  /// Until the battle starts, outside gallery mode: the host is asked the time now and then, and the observer awaits
+  /// its answers.
+  void watchOpening();
   /// The packets that a resumed battle takes before its set-up.
   static PacketFilter fullResumeFilter();
   void onResume(const Ref<Packet>& packet);

@@ -358,8 +358,11 @@ void QuestScene::onStart(const Ref<Packet>& packet) {
                               bind([this] { uiLayer->setVisible(false); }), true, TransitionEffect::TYPE_WIPE, true);
   }
   createServerTimeManager();
+  // A new observer; the opening's watch goes on with it.
+  const bool watching = connectionObserver && connectionObserver->isEnabled();
   if (connectionObserver) connectionObserver->dispose();
   connectionObserver = make<ConnectionObserver>(*this);
+  connectionObserver->setEnabled(watching);
 }
 
 void QuestScene::onStartReady(const Ref<Packet>& packet) {
@@ -402,6 +405,7 @@ void QuestScene::onStartBattle(const Ref<Packet>& packet) {
   // The battle's run-time fonts draw plainly until the result.
   PartialBitmapFont::setForceHighQuality(false);
   Engine::hideLoading(0);
+  stopCheckConnection();
   const std::int32_t rarity = packet->payloadInt.getOr(0);
   const std::int32_t wait = GameSetting::rule()->rareEnemyApperPerformanceTime.getOr(rarity);
   playBattleMusic();

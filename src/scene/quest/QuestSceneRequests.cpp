@@ -100,6 +100,12 @@ void QuestScene::sendAnswerQuiz(std::int32_t optionIndex, AnswerQuizCallback cal
              bind([callback](const Ref<Packet>& answer) {
                const std::int32_t judgement = answer->payloadInt.getOr(0, VyxPacketConstants::RESPONSE_FAILURE);
                if (judgement == VyxPacketConstants::RESPONSE_PHASE_MISMATCH) return;
+               // A judgement that is none of the host's codes cannot be shown, and the screen would stand with the
+               // question put aside and nothing to lead on: in a guided quest the guide's point would never come.
+               if (judgement < VyxPacketConstants::RESPONSE_PHASE_MISMATCH ||
+                   judgement > VyxPacketConstants::RESPONSE_QUIZ_SECOND_TIME) {
+                 throw ResponseMismatchError("QUEST_CS_ANSWER_QUIZ judged " + std::to_string(judgement));
+               }
                callback(judgement, answer->payloadInt.getOr(1, -1), answer->payloadInt.getOr(2, -1));
              }));
 }

@@ -49,10 +49,14 @@ void QuestScene::startResume() {
                const Ref<BattleSetupInfo> info = answer->payloadObj0.as<BattleSetupInfo>();
                if (info) {
                  setupBattleSetupInfo(info);
+                 // The host replies with the battle as it stands, or with its result, and nothing else would follow
+                 // if that reply were lost: the watch waits for it as for an answer.
+                 if (socketConnector) socketConnector->awaitMessage({P::QUEST_S_RESUME, P::QUEST_S_START_RESULT});
                  sendPacket(PacketUtil::create(P::QUEST_C_RESUME));
                } else {
                  // No battle to go back to: it goes on as a new one.
                  resume = RESUME_NONE;
+                 watchOpening();
                }
                changePhase(Phase::PHASE_PREPARATION);
              }));
@@ -62,6 +66,26 @@ void QuestScene::watchConnection() {
   if (galleryMode) return;
   if (!connectionObserver) connectionObserver = make<ConnectionObserver>(*this);
   connectionObserver->setEnabled(true);
+}
+
+void QuestScene::watchOpening() {
+  // The opening asks for nothing but the entry, and a host that fell silent after it would leave the loading sign
+  // up for good. A live host answers the time at once, however long the others take to get ready, and its answer's
+  // number also shows a packet lost on the way.
+  if (galleryMode) return;
+  watchConnection();
+  stopCheckConnection();
+  checkConnectionCall = Juggler::global().repeatCall(
+      bind([this] {
+        if (!socketConnector) return;
+        // A connection that cannot be opened again calls nothing: the watch then awaits the reconnection's answer.
+        if (!socketConnector->isConnected()) {
+          return socketConnector->awaitMessage({P::GENERAL_CS_RECONNECT_QUEST});
+        }
+        if (serverTimeManager) return syncServerTime();
+        sendPacket(PacketUtil::create(P::QUEST_CS_SYNC), bind([](const Ref<Packet>& /*answer*/) {}));
+      }),
+      SYNC_INTERVAL);
 }
 
 void QuestScene::onResume(const Ref<Packet>& packet) {

@@ -1,6 +1,7 @@
 // How a sentence plays once its event is applied: words, voice, lip sync and times; taps, choices, the skip, the end
 // of the talk, the reward, the party room of a result talk, and the release of it all.
 #include <algorithm>
+#include <limits>
 
 #include "base/StringUtil.h"
 #include "base/Utf.h"
@@ -30,8 +31,12 @@
 namespace vyx {
 namespace {
 
+/// A script's absurd time is as long as the clock can count, and none below 0.
 std::uint32_t millis(double seconds) {
-  return static_cast<std::uint32_t>(std::max(0.0, seconds * 1000));
+  const double millis = seconds * 1000;
+  if (!(millis > 0)) return 0;
+  return millis >= std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
+                                                             : static_cast<std::uint32_t>(millis);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "base/Clock.h"
 #include "support/platform/host/HostTest.h"
@@ -37,6 +39,31 @@ TEST_F(FrameLoopTest, ASteppedFrameWaitsForExpectedIoWithoutMovingTheClock) {
   EXPECT_EQ(polls, 3);
   step(FrameLoop::FRAME_RATE - 1);
   EXPECT_EQ(Clock::millis(), 1000);
+}
+
+// A slow machine takes the same frames as a fast one: a frame whose wait began earlier goes on while data moves,
+// however long each pass takes, and ends soon once all that is left is held back.
+TEST_F(FrameLoopTest, AWaitThatGoesOnTakesAllThatMovesHoweverSlowThePasses) {
+  int moving = 0;
+  int arrived = 0;
+  int quietPasses = 0;
+  FrameLoop::addPoller(bind([&] {
+    // An answer that is held back all along.
+    FrameLoop::expectIo();
+    if (moving == 0) {
+      ++quietPasses;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    FrameLoop::noteIoProgress();
+    if (--moving == 0) ++arrived;
+  }));
+  step();
+  moving = 5;
+  quietPasses = 0;
+  step();
+  EXPECT_EQ(arrived, 1);
+  EXPECT_LE(quietPasses, 3);
 }
 
 TEST_F(FrameLoopTest, ASignalEndsTheRunAfterTheFrame) {

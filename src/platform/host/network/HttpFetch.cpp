@@ -126,6 +126,7 @@ private:
 
   static std::size_t onHeader(char* /*data*/, std::size_t /*one*/, std::size_t size, void* transfer) {
     static_cast<Transfer*>(transfer)->lastData_ = Clock::millis();
+    FrameLoop::noteIoProgress();
     return size;
   }
 
@@ -135,6 +136,7 @@ private:
     const ByteView bytes = asBytes({data, size});
     self.body_.insert(self.body_.end(), bytes.begin(), bytes.end());
     self.lastData_ = Clock::millis();
+    FrameLoop::noteIoProgress();
     return size;
   }
 
@@ -189,6 +191,7 @@ void HttpFetch::pollAll() {
   Transfer::advanceAll();
   for (std::size_t i = 0; i < running.size();) {
     if (running[i]->transfer_->isOver()) {
+      FrameLoop::noteIoProgress();
       running[i]->finish();
     } else {
       ++i;
