@@ -18,7 +18,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/model/SkillBook.h"
 #include "scene/quest/phase/QuizChoicePhase.h"
-#include "scene/quest/ui/EnemyUI.h"
+#include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/PlayerMyselfUI.h"
 #include "scene/quest/ui/PlayerUI.h"
@@ -185,7 +185,7 @@ void QuestScene::registerPacketHandlers() {
                       }
                       Logger::debug("QUEST_S_ENEMY_ATTACK enemy={} target={} damage={}", enemy, target, damage);
                       const std::int32_t next = ints.getOr(4, -1);
-                      if (next >= 0 && view && view->getAttackTimer()) view->getAttackTimer()->startAttackTimer(next);
+                      if (next >= 0 && view) view->startAttackTimer(next);
                     }));
   });
   packetHandlers[P::QUEST_S_NOTICE_ENEMY_TARGET] = bind([this](const Ref<Packet>& packet) {
@@ -193,7 +193,7 @@ void QuestScene::registerPacketHandlers() {
     const Ref<EnemyUI> view = uiLayer->getEnemyUI(intAt(*packet, 0));
     // Any index below 0 aims at the whole party.
     if (view) view->startTargetMarkTween(std::max(intAt(*packet, 1), -1));
-    if (next >= 0 && view && view->getAttackTimer()) view->getAttackTimer()->startAttackTimer(next);
+    if (next >= 0 && view) view->startAttackTimer(next);
   });
   packetHandlers[P::QUEST_S_STOP_COOLDOWN_TIMER] = bind([this](const Ref<Packet>&) {
     if (const Ref<PlayerMyselfUI> own = ownPanel(*uiLayer)) own->resetCooldownTimer();
@@ -504,9 +504,7 @@ void QuestScene::performSkill(std::int32_t ownerIndex, std::int32_t skillIndex, 
                               const Value& results, const PhaseArgs& restore) {
   if (const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI()) bar->finishMovieMode();
   if (skillByEnemy) {
-    if (const Ref<EnemyUI> view = uiLayer->getEnemyUI(ownerIndex); view && view->getAttackTimer()) {
-      view->getAttackTimer()->startSkillTimer();
-    }
+    if (const Ref<EnemyGroupUI>& enemies = uiLayer->getEnemyGroup()) enemies->startEnemySkillTimer(ownerIndex);
   } else {
     const Ref<PlayerModel> owner = getPlayerModel(ownerIndex);
     const bool own = ownerIndex == getMyPlayerIndex();
@@ -557,13 +555,8 @@ void QuestScene::onRestorePhase(const Ref<Packet>& packet) {
   const auto& rule = *GameSetting::rule();
   waitingForRestore = false;
   // A skill that came off holds the enemies back while its performance plays.
-  if (success) {
-    for (std::size_t i = 0; i < enemyModels.size(); ++i) {
-      const Ref<EnemyUI> view = uiLayer->getEnemyUI(static_cast<std::int32_t>(i));
-      if (view && view->getAttackTimer()) {
-        view->getAttackTimer()->startEnemyBlockTimer(rule.skillEffectWaitTime + rule.skillPerformanceEnemyWaitTime);
-      }
-    }
+  if (const Ref<EnemyGroupUI>& enemies = uiLayer->getEnemyGroup(); success && enemies) {
+    enemies->startEnemyBlockTimer(rule.skillEffectWaitTime + rule.skillPerformanceEnemyWaitTime);
   }
   if (waitingForCollaboQuiz) {
     const auto back = [this] {

@@ -138,13 +138,23 @@ void EnemyGroupUI::removeEnterFrame() {
 }
 
 void EnemyGroupUI::setEnabledSuspendAttackTimer(bool enabled) {
-  for (const Ref<EnemyUI>& enemy : enemies) enemy->getAttackTimer()->setEnabledSuspendAttackTimer(enabled);
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->setEnabledSuspendAttackTimer(enabled);
 }
 
 void EnemyGroupUI::chargeAttackTimer(std::int32_t percent) {
-  for (const Ref<EnemyUI>& enemy : enemies) {
-    if (enemy->isAlive()) enemy->getAttackTimer()->chargeAttackTimer(percent);
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->chargeAttackTimer(percent);
+}
+
+void EnemyGroupUI::startEnemyBlockTimer(std::int32_t time) {
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->startEnemyBlockTimer(time);
+}
+
+void EnemyGroupUI::startEnemySkillTimer(std::int32_t index) {
+  if (index != -1) {
+    if (const Ref<EnemyUI> enemy = getEnemyUI(index)) enemy->startSkillTimer();
+    return;
   }
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->startSkillTimer();
 }
 
 void EnemyGroupUI::setMode(std::int32_t mode, EnemyUI::TouchCallback triggered) {

@@ -71,8 +71,13 @@ public:
   void moveCenterEnemyGroupUI();
   void moveDownEnemyGroupUI();
   void removeEnterFrame();
+  /// The timing operations below go to every enemy, dead ones too, whose gauges are hidden.
   void setEnabledSuspendAttackTimer(bool enabled);
   void chargeAttackTimer(std::int32_t percent);
+  /// Both gauges of every enemy stand still for `time` milliseconds of game time.
+  void startEnemyBlockTimer(std::int32_t time);
+  /// Restarts the skill gauge of enemy `index`, or of every enemy for -1.
+  void startEnemySkillTimer(std::int32_t index);
 
 protected:
   void onDispose() override;

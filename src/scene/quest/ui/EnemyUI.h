@@ -89,6 +89,16 @@ public:
   void changeCharacterState(std::string_view nextState, std::string_view finishedState = {});
   /// Starts the gauges and their per-frame run; `delay` in seconds.
   void startBattle(double delay);
+  /// The server's next attack time: the circle starts empty with a cycle of `time` milliseconds.
+  void startAttackTimer(std::int32_t time) { timer->startAttackTimer(time); }
+  /// Both gauges stand still for `time` milliseconds of game time.
+  void startEnemyBlockTimer(std::int32_t time) { timer->startEnemyBlockTimer(time); }
+  /// The skill was used: its gauge empties and counts again.
+  void startSkillTimer() { timer->startSkillTimer(); }
+  /// While the server holds the attack, the circle stands still; the skill gauge goes on.
+  void setEnabledSuspendAttackTimer(bool enabled) { timer->setEnabledSuspendAttackTimer(enabled); }
+  /// Fills the circle from empty within about 200 ms.
+  void chargeAttackTimer(std::int32_t percent) { timer->chargeAttackTimer(percent); }
   void removeEnterFrame();
   const Ref<EnemyAttackTimer>& getAttackTimer() const { return timer; }
 
