@@ -92,6 +92,16 @@ local balloon(w, h) = art.picture(w, h, [
   enemytarget: art.picture(96, 96, [art.group([arrow(0)], 48, 48)]),
   enemytarget_all: art.picture(96, 96, [art.group([arrow(turn) for turn in [45, 135, 225, 315]], 48, 48)]),
 } + {
+  // The countdown to the enemies' next turn: a dial with ticks round a dark face, and a gold arrow that runs round
+  // it against the clock.
+  mat_rotationcount: art.picture(68, 68, [
+    art.circle(34, 34, 27, theme.night) + art.stroke(theme.brass, 2),
+    art.dial(34, 34, 29, theme.brass, 24),
+  ]),
+  mat_rotationcount_arrow: art.picture(68, 68, [
+    art.icon('anticlockwise-rotation', 34, 34, 60, theme.gold),
+  ]),
+} + {
   // The ring round an enemy that a skill may aim at.
   target_enemy: art.picture(260, 260, [
     art.dial(130, 130, 112, theme.accent, 24),

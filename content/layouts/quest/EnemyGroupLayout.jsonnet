@@ -80,16 +80,16 @@ ui.layout([
     // In the middle the enemies come down only a little, so that their names stay clear of the log's line.
     { twname: 'move3', time: 0.5, properties: { y: 20, transition: 'easeOutQuart' } },
   ]),
-  // The countdown to the enemies' next turn: an arrow that turns round the seconds left, in the top corner, clear
-  // of the log's line and of every enemy's status block.
+  // The countdown to the enemies' next turn, in the top corner, clear of the log's line and of every enemy's status
+  // block: a dial that turns slowly one way, an arrow round it that turns the other way, and the seconds left in
+  // their middle. A new countdown starts with the arrow's quick whole turn.
   ui.group('rotationSprite', [598, 42], [
-    ui.drawing('arrow', [-34, -34, 68, 68], [
-      art.circle(34, 34, 28, 'none') + art.stroke(theme.brass, 5),
-      art.icon('clockwise-rotation', 34, 34, 60, theme.gold),
-    ]) + ui.pivot(34, 34) + ui.tweens([
-      // The slow endless turn, and the quick whole turn with which a new countdown starts.
-      { twname: '', time: 6, delta: { rotation: 6.2831853 }, properties: { repeatCount: 0 } },
-      { twname: 'rotate', time: 0.3, delta: { rotation: 6.2831853 }, properties: { transition: 'easeInOutBack' } },
+    ui.image('base', [-34, -34], 'quest0@mat_rotationcount') + ui.pivot(34, 34) + ui.tweens(
+      { twname: '', time: 10, delta: { rotation: 6.2831853 }, properties: { repeatCount: 0 } }
+    ),
+    ui.image('arrow', [-34, -34], 'quest0@mat_rotationcount_arrow') + ui.pivot(34, 34) + ui.tweens([
+      { twname: '', time: 20, delta: { rotation: -6.2831853 }, properties: { repeatCount: 0 } },
+      { twname: 'rotate', time: 0.3, delta: { rotation: -6.2831853 }, properties: { transition: 'easeInOutBack' } },
     ]),
     ui.group('counterLayout', [0, 0]) + ui.set({ scaleX: 0.5, scaleY: 0.5 }),
   ]),
