@@ -285,8 +285,7 @@ void EnemyUI::playDie() {
     }
     scene->notifyFinishedSkit();
   });
-  if (!enemy->isLoaded() || !enemy->containsAnimation("die")) return died();
-  enemy->changeAnimation("die", true, died);
+  changeCharacterState("die", {}, died);
 }
 
 void EnemyUI::onAttack(std::int32_t playerIndex, bool toAll, const Action& callback) {
@@ -330,10 +329,14 @@ void EnemyUI::onHealed(std::int32_t healingHp, bool skipEffect) {
   if (!skipEffect) playEffect("efx-heal");
 }
 
-void EnemyUI::changeCharacterState(std::string_view nextState, std::string_view finishedState) {
-  if (!enemy->isLoaded() || !enemy->containsAnimation(nextState)) return;
-  enemy->changeAnimation(nextState, true);
-  if (!finishedState.empty() && enemy->containsAnimation(finishedState)) enemy->appendAnimation(finishedState);
+void EnemyUI::changeCharacterState(std::string_view nextState, std::string_view finishedState, Action callback) {
+  // Without its skeleton the enemy cannot play; nobody waits for it. A skeleton that lacks the animation says so.
+  if (!enemy->isLoaded()) {
+    if (callback) callback();
+    return;
+  }
+  enemy->changeAnimation(nextState, true, std::move(callback));
+  if (!finishedState.empty()) enemy->appendAnimation(finishedState);
 }
 
 void EnemyUI::startBattle(double delay) {

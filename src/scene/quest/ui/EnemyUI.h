@@ -86,7 +86,8 @@ public:
   void showTargetMark();
   void hideTargetMark();
   std::int32_t getTargetIndex() const { return targetIndex; }
-  void changeCharacterState(std::string_view nextState, std::string_view finishedState = {});
+  /// Plays `nextState` from the setup pose, then `finishedState` when one is given; `callback` at its end.
+  void changeCharacterState(std::string_view nextState, std::string_view finishedState = {}, Action callback = {});
   /// Starts the gauges and their per-frame run; `delay` in seconds.
   void startBattle(double delay);
   /// The server's next attack time: the circle starts empty with a cycle of `time` milliseconds.
