@@ -92,7 +92,8 @@ Ref<PlayerUI> PlayerGroupUI::getPlayerUI(std::int32_t playerIndex) const {
   for (const Ref<PlayerUI>& panel : panels) {
     if (panel->getModel() && panel->getModel()->getPlayerIndex() == playerIndex) return panel;
   }
-  throw std::out_of_range("PlayerUI not found:" + std::to_string(playerIndex));
+  Engine::assertWithError(false, "PlayerUI not found:", playerIndex);
+  return nullptr;
 }
 
 Ref<PlayerUI> PlayerGroupUI::getPlayerUIAt(std::int32_t slot) const {
