@@ -5,7 +5,7 @@ local theme = art.theme;
 
 local cell = { width: 44, height: 64 };
 local strip(fill, size=56) = art.picture(cell.width * 10, cell.height, [
-  art.text(std.toString(d), cell.width * d + cell.width / 2, cell.height * 0.8, size, fill) + art.stroke(theme.night, 8)
+  art.text(std.toString(d), cell.width * d + cell.width / 2, cell.height / 2, size, fill) + art.stroke(theme.night, 8)
   for d in std.range(0, 9)
 ]);
 
