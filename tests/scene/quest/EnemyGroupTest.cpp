@@ -126,5 +126,28 @@ TEST_F(EnemyGroup, ANewCountdownTurnsTheArrowAgainstTheClockAndThenTheDialWithIt
   EXPECT_EQ(group()->getRemainingTime(), 4);
 }
 
+TEST_F(EnemyGroup, AModeThatFollowsBeforeTheEnemiesHaveComeBackIsTheOneThatHolds) {
+  group()->setMode(EnemyUI::MODE_HIDDEN);
+  wait(1);
+  const Ref<EnemyUI> front = group()->getFrontEnemyUI();
+  ASSERT_FALSE(front->isVisible());
+  // Touchable for a skill's target, and then, while the enemies still fade in, not.
+  group()->setMode(EnemyUI::MODE_TRIGGERABLE, bindStatic([](std::int32_t) {}));
+  group()->setMode(EnemyUI::MODE_NOT_TRIGGERABLE);
+  wait(1);
+  EXPECT_TRUE(front->isVisible());
+  EXPECT_TRUE(front->getStatusSprite()->visible());
+  EXPECT_FALSE(front->getEnemyModelView()->touchable());
+  // Hidden again while they come in: neither their touch nor their names come back.
+  group()->setMode(EnemyUI::MODE_HIDDEN);
+  wait(1);
+  group()->setMode(EnemyUI::MODE_IDLING);
+  group()->setMode(EnemyUI::MODE_HIDDEN);
+  wait(1);
+  EXPECT_FALSE(front->isVisible());
+  EXPECT_FALSE(front->getStatusSprite()->visible());
+  EXPECT_FALSE(front->getEnemyModelView()->touchable());
+}
+
 }  // namespace
 }  // namespace vyx

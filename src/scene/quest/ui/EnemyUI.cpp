@@ -179,6 +179,8 @@ void EnemyUI::showRareEnemyApperPerformance() {
 
 void EnemyUI::setMode(std::int32_t mode, TouchCallback callback) {
   if (mode == MODE_SUSPENDED || state != STATE_ALIVE) return;
+  // A dimming changes nothing but the alpha, and so leaves a mode that waits for the enemy to come in as it is.
+  const std::uint32_t change = mode == MODE_TRANSPARENCE ? modeChanges : ++modeChanges;
   setTweenLocked(false);
   if (mode != MODE_TRANSPARENCE) displaySprite->setAlpha(1);
   if (mode == MODE_HIDDEN) {
@@ -188,8 +190,9 @@ void EnemyUI::setMode(std::int32_t mode, TouchCallback callback) {
     return;
   }
   if (mode == MODE_TRANSPARENCE) return displaySprite->setAlpha(TRANSPARENT_ALPHA);
-  // The touch and the status wait until the enemy stands in its place.
-  moveIn(bind([this, mode, callback = std::move(callback)] {
+  // The touch and the status wait until the enemy stands in its place, unless another mode has come meanwhile.
+  moveIn(bind([this, mode, change, callback = std::move(callback)] {
+    if (change != modeChanges) return;
     status->setVisible(true);
     if (mode == MODE_TRIGGERABLE) {
       finishTween();

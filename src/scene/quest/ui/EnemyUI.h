@@ -169,6 +169,8 @@ private:
   Ref<PopupPacing> pacing = make<PopupPacing>();
   Ref<EnemyAttackTimer> timer;
   bool framed = false;
+  /// Counts the modes set, so that a mode's wait for the enemy to come in ends in nothing once another has been set.
+  std::uint32_t modeChanges = 0;
 };
 
 }  // namespace vyx
