@@ -149,5 +149,27 @@ TEST_F(EnemyGroup, AModeThatFollowsBeforeTheEnemiesHaveComeBackIsTheOneThatHolds
   EXPECT_FALSE(front->getEnemyModelView()->touchable());
 }
 
+TEST_F(EnemyGroup, ARotationThatFindsTheGroupBusyWaitsAndOnlyTheLastOneHappens) {
+  // During another's move: carried out by a retry once the move is over, its seconds counted down by the wait.
+  group()->rotateEnemies(1, 5000);
+  group()->rotateEnemies(2, 5000);
+  EXPECT_EQ(group()->getFrontEnemyIndex(), 1);
+  wait(0.6);
+  EXPECT_EQ(group()->getFrontEnemyIndex(), 2);
+  EXPECT_EQ(group()->getRemainingTime(), 4);
+  // During a lock: the last front and the last time.
+  group()->lockRotation();
+  group()->rotateEnemies(0, 9000);
+  group()->rotateEnemies(1, 8000);
+  wait(1);
+  EXPECT_EQ(group()->getFrontEnemyIndex(), 2);
+  group()->unlockRotation();
+  wait(0.6);
+  EXPECT_EQ(group()->getFrontEnemyIndex(), 1);
+  EXPECT_EQ(group()->getRemainingTime(), 8);
+  EXPECT_EQ(group()->getEnemyPosition(2), 1);
+  EXPECT_EQ(group()->getEnemyPosition(0), 2);
+}
+
 }  // namespace
 }  // namespace vyx
