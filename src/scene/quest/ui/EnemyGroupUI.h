@@ -8,10 +8,10 @@
 
 namespace vyx {
 
-/// The enemy area: up to three enemies in three slots, the front one in the middle. The server rotates them; a rotation
-/// that comes while the group is locked waits, and only the last of those happens.
 class RotationCounter;
 
+/// The enemy area: up to three enemies in three slots, the front one in the middle. The server rotates them; a rotation
+/// that comes while the group is locked waits, and only the last of those happens.
 class EnemyGroupUI : public QuestUIBase {
 public:
   static constexpr int NUM_SLOTS = 3;
@@ -86,7 +86,6 @@ private:
   /// A tap on an enemy while the enemies idle: its strength, until the next touch anywhere.
   void showEnemyInfo(std::int32_t enemyIndex);
   void setSkillTargetMode(bool on, std::string_view tween);
-  bool skillTargetMode = false;
   void hideEnemyInfo();
 
   void startCountdown(std::int32_t seconds);
@@ -122,6 +121,7 @@ private:
   std::int32_t nextRotateTimer = -1;
   bool rotationAnimating = false;
   bool retrying = false;
+  bool skillTargetMode = false;
 };
 
 }  // namespace vyx
