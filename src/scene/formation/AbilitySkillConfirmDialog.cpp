@@ -15,6 +15,7 @@
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/SkillRecords.h"
+#include "scene/formation/AbilityRow.h"
 #include "scene/formation/SkillItem.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundEffectConstants.h"
@@ -143,53 +144,58 @@ void AbilitySkillConfirmDialog::bindLayout(const BuiltLayout& layout) {
   addChild(root_);
 }
 
+/// Rows are kept by place, so that one whose book and marks stay is not drawn again.
 void AbilitySkillConfirmDialog::buildSkillRows() {
-  for (const auto& row : skillRows_) row->dispose();
-  skillRows_.clear();
   const auto extractor = SpriteExtractor::forGross(skillRow_->object, skillRow_);
+  std::size_t placed = 0;
   double y = ROW_GAP;
   for (int slot = 0; slot < keys_.size(); ++slot) {
     const Ref<BookData> book = keys_[slot] >= 0 ? UserDataWrapper::wrapper().getBook(keys_[slot]) : nullptr;
     if (!book || !GameSetting::getBook(book->bookId)) continue;
-    const auto row = make<SkillItem>(extractor->duplicateAll<Sprite>(), statusEffectTextures_);
+    if (placed == skillRows_.size())
+      skillRows_.push_back(make<SkillItem>(extractor->duplicateAll<Sprite>(), statusEffectTextures_));
+    const Ref<SkillItem>& row = skillRows_[placed++];
     row->update(book, slot, deckLevel_, job_);
-    const Ref<Sprite> display = row->getDisplaySprite();
-    display->setPosition((skillPage_->width() - display->width()) / 2, y);
-    y += display->height() + ROW_GAP;
-    skillPage_->addChild(display);
-    skillRows_.push_back(row);
+    const Rect size = row->getDisplaySprite()->getBounds(row->getDisplaySprite().get());
+    const Ref<Image>& picture = row->picture();
+    picture->setPosition((skillPage_->width() - size.right() * SkillItem::SCALE) / 2, y);
+    y += size.bottom() * SkillItem::SCALE + ROW_GAP;
+    skillPage_->addChild(picture);
   }
+  for (std::size_t i = placed; i < skillRows_.size(); ++i) skillRows_[i]->dispose();
+  skillRows_.resize(placed);
   skillPage_->readjustLayout();
 }
 
+/// Every row shows a picture of the one row tree; rows are kept by place and filled again.
 void AbilitySkillConfirmDialog::buildAbilityRows() {
-  for (const auto& row : abilityRows_) row->removeFromParent(true);
-  abilityRows_.clear();
-  const auto extractor = SpriteExtractor::forGross(abilityRow_->object, abilityRow_);
+  const Ref<Sprite> tree = abilityRow_->root();
+  const Rect size = tree->getBounds(tree.get());
+  // Two to a line, shrunk where two would not fit within the page's margins.
+  const double scale = std::min(1.0, (abilityPage_->width() - 2 * PAGE_MARGIN - ROW_GAP) / (2 * size.width));
+  const double left = (abilityPage_->width() - 2 * size.width * scale - ROW_GAP) / 2;
+  std::size_t placed = 0;
   for (int i = 0; i < abilityInfoArray_.size(); ++i) {
     const auto info = abilityInfoArray_[i].as<AbilityInfo>();
     if (!info || !info->ability) continue;
-    const auto row = extractor->duplicateAll<Sprite>();
-    DisplayTreeUtil::get<ColorTextField>(*row, "name")->setText(VyxUtil::getAbilityNameText(info->ability->type));
-    DisplayTreeUtil::get<ColorTextField>(*row, "info")->setText(BookInfoTabs::abilityInfo(*info->ability));
-    const auto power = static_cast<std::int32_t>(calculatePower(*info));
-    DisplayTreeUtil::get<ColorTextField>(*row, "num")
-        ->setText(VyxUtil::getAbilityPowerText(info->ability->type, power));
-    // Two to a line, shrunk where two would not fit within the page's margins.
-    const Rect size = row->getBounds(row.get());
-    const double scale = std::min(1.0, (abilityPage_->width() - 2 * PAGE_MARGIN - ROW_GAP) / (2 * size.width));
-    const double left = (abilityPage_->width() - 2 * size.width * scale - ROW_GAP) / 2;
-    const int placed = static_cast<int>(abilityRows_.size());
+    if (placed == abilityRows_.size()) {
+      const auto made = make<AbilityRow>(tree);
+      made->addEventListener(Event::TRIGGERED, bind([this, anchor = Weak<AbilityRow>(made)] {
+                               if (const Ref<AbilityRow> row = anchor.lock())
+                                 callout_->show(row, abilityInfoArray_, row->index());
+                             }));
+      abilityRows_.push_back(made);
+    }
+    const Ref<AbilityRow>& row = abilityRows_[placed];
     row->setScale(scale);
     row->setPosition(left + (placed % 2) * (size.width * scale + ROW_GAP),
                      ROW_GAP + (placed / 2) * (size.height * scale + ROW_GAP));
-    const Weak<Sprite> anchor = row;
-    DisplayTreeUtil::get(*row, "button")->addEventListener(Event::TRIGGERED, bind([this, anchor, i] {
-                                                             callout_->show(anchor.lock(), abilityInfoArray_, i);
-                                                           }));
+    row->setAbility(info, i);
     abilityPage_->addChild(row);
-    abilityRows_.push_back(row);
+    ++placed;
   }
+  for (std::size_t i = placed; i < abilityRows_.size(); ++i) abilityRows_[i]->removeFromParent(true);
+  abilityRows_.resize(placed);
   abilityPage_->readjustLayout();
 }
 
@@ -231,6 +237,7 @@ void AbilitySkillConfirmDialog::close() {
 void AbilitySkillConfirmDialog::onDispose() {
   for (const auto& row : skillRows_) row->dispose();
   for (const auto& row : abilityRows_) row->removeFromParent(true);
+  if (abilityRow_) abilityRow_->root()->dispose();
   if (callout_) callout_->dispose();
   if (swipe_) swipe_->dispose();
   BaseScene::onDispose();
