@@ -30,7 +30,8 @@ using Requests = VyxServletConstants;
 
 constexpr double SHOW_DELAY = 0.2;
 constexpr double ROW_GAP = 4;
-constexpr double PAGE_MARGIN = 10;
+/// Room at the left of the abilities, and as much at the right.
+constexpr double ABILITY_LEFT = 20;
 constexpr double PAGE_SECONDS = 0.5;
 constexpr std::uint32_t DOT = 0x6C7680;
 constexpr std::uint32_t CHOSEN_DOT = 0x80FF00;
@@ -129,6 +130,7 @@ void AbilitySkillConfirmDialog::bindLayout(const BuiltLayout& layout) {
   pages_->addEventListener(Scroller::SCROLL_START, bind([this] { callout_->close(); }));
   skillPage_ = layout.get<ScrollContainer>("page0");
   abilityPage_ = layout.get<ScrollContainer>("page1");
+  abilityPage_->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
   const auto indicator = layout.get<Sprite>("pageIndicator");
   indicator->setTouchable(false);
   for (const char* dot : {"dot0", "dot1"}) pageDots_.push_back(DisplayTreeUtil::get(*indicator, dot));
@@ -172,8 +174,8 @@ void AbilitySkillConfirmDialog::buildAbilityRows() {
   const Ref<Sprite> tree = abilityRow_->root();
   const Rect size = tree->getBounds(tree.get());
   // Two to a line, shrunk where two would not fit within the page's margins.
-  const double scale = std::min(1.0, (abilityPage_->width() - 2 * PAGE_MARGIN - ROW_GAP) / (2 * size.width));
-  const double left = (abilityPage_->width() - 2 * size.width * scale - ROW_GAP) / 2;
+  const double scale = std::min(1.0, (abilityPage_->width() - 2 * ABILITY_LEFT - ROW_GAP) / (2 * size.width));
+  const double left = ABILITY_LEFT;
   std::size_t placed = 0;
   for (int i = 0; i < abilityInfoArray_.size(); ++i) {
     const auto info = abilityInfoArray_[i].as<AbilityInfo>();

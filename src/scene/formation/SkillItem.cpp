@@ -6,6 +6,7 @@
 #include "platform/display/Image.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/display/ImageUtil.h"
+#include "sorv/text/ColorTextField.h"
 
 namespace vyx {
 namespace {
@@ -20,6 +21,8 @@ SkillItem::SkillItem(Ref<Sprite> display, SkillEffectInfoUI::Textures statusEffe
   frameImage->setVisible(false);
   displaySprite->setScale(SCALE);
   picture_->setTouchable(false);
+  nameX_ = skillName->x();
+  correctTexture_ = correctImage->texture();
 }
 
 void SkillItem::update(const Ref<BookData>& book, int slot, std::int32_t deckLevel, std::int32_t job) {
@@ -32,6 +35,9 @@ void SkillItem::update(const Ref<BookData>& book, int slot, std::int32_t deckLev
   const bool again = wanted != drawn_;
   drawn_ = wanted;
   getSkillEffectInfo()->flush();
+  // A row shows one book after another: what only some skills change goes back to the layout's first.
+  skillName->setX(nameX_);
+  correctImage->setTexture(correctTexture_);
   initSkillInfo({def, skill}, again ? bind(&SkillItem::draw) : Action());
   showMarks(wanted.levelShortage, wanted.jobMismatch);
 }

@@ -36,6 +36,8 @@ private:
   void draw();
 
   Ref<Image> picture_;
+  double nameX_ = 0;
+  Ref<Texture> correctTexture_;
   /// What the picture shows; a book id of -1 before the first drawing.
   Drawn drawn_;
 };
