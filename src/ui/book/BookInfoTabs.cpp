@@ -11,6 +11,7 @@
 #include "platform/controls/layout/TiledLayout.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "sorv/display/ContainerButton.h"
+#include "sorv/display/ImageButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "ui/book/BookAbilityCallout.h"
 
@@ -141,9 +142,11 @@ void BookInfoTabs::updateAbilities() {
         ->setText(VyxUtil::getAbilityPowerText(ability->type, ability->power));
     DisplayTreeUtil::get<ColorTextField>(*row, "info")->setText(abilityInfo(*ability));
     const Weak<Sprite> anchor = row;
-    DisplayTreeUtil::get(*row, "button")->addEventListener(Event::TRIGGERED, bind([this, ability, anchor] {
-                                                             callout_->show(ability, anchor.lock());
-                                                           }));
+    // The whole row is the button, and it keeps its look under the finger.
+    const auto button = DisplayTreeUtil::get<ImageButton>(*row, "button");
+    button->disableStateDown();
+    button->addEventListener(Event::TRIGGERED,
+                             bind([this, ability, anchor] { callout_->show(ability, anchor.lock()); }));
     abilityList_->addChild(row);
     rows_.push_back(row);
   }
