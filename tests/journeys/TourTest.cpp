@@ -286,6 +286,13 @@ void tourTheBooks(Game& game, const std::function<void(const std::string&)>& sho
   game.tap("FormationScene/btn_check");
   game.waitFor("AbilitySkillConfirmDialog/title_text");
   shot("deck-skills");
+  // The deck's abilities, and where one of them comes from.
+  game.drag("AbilitySkillConfirmDialog/list", Point(-300, 0));
+  game.tap("AbilitySkillConfirmDialog/page1/button");
+  game.waitFor("Callout/name");
+  shot("deck-abilities");
+  game.tap("AbilitySkillConfirmDialog/title_text");
+  game.waitUntilGone("Callout");
   game.tap("AbilitySkillConfirmDialog/btn_back");
   game.waitUntilGone("AbilitySkillConfirmDialog");
   game.tap("FormationScene/btn_close");
