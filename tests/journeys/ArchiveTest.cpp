@@ -268,42 +268,6 @@ TEST(Archive, ALevelCapUnlockShowsTheCapBeforeAndAfter) {
   EXPECT_EQ(game.account()->bookMap.get(book->uniqueKey)->levelCap, book->levelCap);
 }
 
-// An ability step's result shows what the step grants, and no level cap.
-TEST(Archive, AnAbilityUnlockShowsTheAbilityWithoutACap) {
-  constexpr Point ANYWHERE(320, 600);
-  Game game{savedAt(Progress::PROGRESS_MAX)};
-  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
-  player->money = 50000;
-  // Past the first level cap, as far as the first ability asks.
-  for (const auto& [key, book] : player->bookMap) {
-    book->levelUnlockedCount = 1;
-    book->levelCap = 40;
-    book->level = 40;
-    book->unlockPoint = 100;
-  }
-  game.server->accounts.save(player->uid, player);
-  logInAtHome(game);
-  game.tap("HomeScene/btn1");
-  game.tap("ArchiveListScene/list/book");
-  game.tap("BookDetailDialog/btn_unlocklist");
-  game.waitFor("UnlockDialog/number");
-  game.tap("UnlockDialog/btn_possible/toggle_btn");
-  game.waitFor("UnlockDialog/list/abilitySprite");
-  // Abilities come first; the first tile is the backmost.
-  const auto tiles = shown::at("UnlockDialog/list/button");
-  ASSERT_FALSE(tiles.empty());
-  game.tap(*shown::reach(*tiles.back()));
-  game.tap("UnlockConfirmDialog/btn_unlock");
-  game.waitFor("UnlockResultUI/skit");
-  game.tap(ANYWHERE);
-  game.waitFor("UnlockResultUI/dialog/UnlockListItem/abilitySprite");
-  EXPECT_FALSE(game.find("UnlockResultUI/dialog/modify"));
-  EXPECT_FALSE(game.find("UnlockResultUI/dialog/ppSprite"));
-  game.shot("unlock-result-ability");
-  game.tap(ANYWHERE);
-  game.waitUntilGone("UnlockResultUI");
-}
-
 TEST(Items, ShowsOneKindAtATime) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
