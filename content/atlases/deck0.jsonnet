@@ -1,4 +1,4 @@
-// The deck editor's arrows, class marks, slot veil and page dots, and the points of the ability callout.
+// The deck editor's arrows, class marks (large and small), slot veil and page dots, and the points of the ability callout.
 local art = import 'art.libsonnet';
 local theme = art.theme;
 
@@ -16,10 +16,11 @@ local calloutArrow(down) = art.picture(28, 16, if down then [
   art.line('M1 16L14 2L27 16', theme.brass, 2),
 ]);
 
-local classMark(job) = art.picture(40, 40, [
-  art.circle(20, 20, 20, '#fff3d0'),
-  art.circle(20, 20, 18.5, theme.lit(job.color)),
-  art.icon(job.mark, 20, 20, 25, '#ffffff'),
+// A job's mark: 40 points on a deck's main books, 32 beside a book's name in a list.
+local classMark(job, size=40) = art.picture(size, size, [
+  art.circle(size / 2, size / 2, size / 2, '#fff3d0'),
+  art.circle(size / 2, size / 2, size / 2 - 1.5, theme.lit(job.color)),
+  art.icon(job.mark, size / 2, size / 2, size * 0.625, '#ffffff'),
 ]);
 
 {
@@ -33,5 +34,6 @@ local classMark(job) = art.picture(40, 40, [
     pageIndicator1: art.picture(16, 16, art.circle(8, 8, 6, '#ffffff')),
     mat_abilityInfo_arrow0: calloutArrow(true),
     mat_abilityInfo_arrow1: calloutArrow(false),
-  } + { ['classIcon' + job]: classMark(theme.jobs[job]) for job in std.range(0, 3) },
+  } + { ['classIcon' + job]: classMark(theme.jobs[job]) for job in std.range(0, 3) }
+  + { ['classIcon_s' + job]: classMark(theme.jobs[job], 32) for job in std.range(0, 3) },
 }

@@ -1,7 +1,12 @@
+#include "data/master/GameSetting.h"
+#include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "platform/display/Image.h"
 #include "protocol/VyxServletConstants.h"
+#include "scene/formation/AbilityRow.h"
 #include "scene/formation/AbilitySkillConfirmDialog.h"
+#include "scene/formation/SkillItem.h"
 #include "server/Players.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
@@ -26,9 +31,13 @@ TEST(DeckSkills, ShowsTheDecksSkillsAndItsAbilitiesOnTwoPages) {
   game.waitFor("AbilitySkillConfirmDialog/title_text");
   const auto dialog = Engine::getSceneFromStack<Dialog>();
   EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_GET_SUM_ABILITY), 1);
-  EXPECT_EQ(dialog->numSkillRows(), 4);
-  ASSERT_EQ(shown::at("AbilitySkillConfirmDialog/page0/mismatch/0").size(), 1U);
-  ASSERT_EQ(shown::at("AbilitySkillConfirmDialog/page0/mismatch/1").size(), 1U);
+  ASSERT_EQ(dialog->numSkillRows(), 4);
+  for (const auto& row : dialog->skillRows()) {
+    const bool sub = row == dialog->skillRows().back();
+    EXPECT_EQ(row->showsLevelShortage(), sub);
+    EXPECT_EQ(row->showsJobMismatch(), sub);
+    EXPECT_TRUE(row->picture()->texture() && row->picture()->stage()) << "a row is shown by its picture";
+  }
   game.shot("deck-skills");
 
   // A swipe to the right stays; one to the left turns to the abilities.
@@ -37,6 +46,7 @@ TEST(DeckSkills, ShowsTheDecksSkillsAndItsAbilitiesOnTwoPages) {
   game.drag("AbilitySkillConfirmDialog/list", Point(-300, 0));
   EXPECT_EQ(dialog->currentState(), Dialog::STATE_ABILITY);
   ASSERT_GT(dialog->numAbilityRows(), 0);
+  for (const auto& row : dialog->abilityRows()) EXPECT_TRUE(row->isDrawn());
   game.tap("AbilitySkillConfirmDialog/page1/button");
   game.waitFor("Callout/name");
   game.shot("deck-abilities");
@@ -48,6 +58,57 @@ TEST(DeckSkills, ShowsTheDecksSkillsAndItsAbilitiesOnTwoPages) {
   game.waitFor("AbilitySkillConfirmDialog/title_text");
   EXPECT_EQ(dialog->currentState(), Dialog::STATE_ABILITY);
   EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_GET_SUM_ABILITY), 2);
+  game.tap("AbilitySkillConfirmDialog/btn_back");
+  game.waitUntilGone("AbilitySkillConfirmDialog");
+}
+
+/// Held, so that a picture given up keeps its address.
+std::vector<Ref<Texture>> picturesOf(const Dialog& dialog) {
+  std::vector<Ref<Texture>> pictures;
+  for (const auto& row : dialog.skillRows()) pictures.push_back(row->picture()->texture());
+  return pictures;
+}
+
+// A skill row keeps its picture while its book and its marks stay, whatever else the deck does.
+TEST(DeckSkills, ARowIsDrawnAgainOnlyWhenItsBookOrAMarkChanges) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->jobDecks[0]->bookKeys = IntList({1, 2, 3, 4, -1, -1, -1});
+  for (const std::int32_t key : {1, 2, 3}) player->bookMap.get(key)->level = 5;
+  game.server->accounts.save(player->uid, player);
+  logInAtHome(game);
+  const std::int32_t subJob = GameSetting::getBook(UserDataWrapper::wrapper().getBook(4)->bookId)->job;
+  game.tap("HomeScene/btn0");
+  game.tap("FormationScene/btn_check");
+  game.waitFor("AbilitySkillConfirmDialog/title_text");
+  const auto dialog = Engine::getSceneFromStack<Dialog>();
+  const auto reopen = [&](IntList keys, std::int32_t level, std::int32_t job) {
+    game.tap("AbilitySkillConfirmDialog/btn_back");
+    game.waitUntilGone("AbilitySkillConfirmDialog");
+    EXPECT_EQ(Dialog::show(std::move(keys), level, job, dialog), dialog);
+    game.waitFor("AbilitySkillConfirmDialog/title_text");
+  };
+  const auto first = picturesOf(*dialog);
+
+  reopen(IntList({1, 2, 3, 4, -1, -1, -1}), 5, 0);
+  EXPECT_EQ(picturesOf(*dialog), first) << "the same deck";
+
+  // The sub book's job is the deck's now: its job mark goes, its level mark stays.
+  reopen(IntList({1, 2, 3, 4, -1, -1, -1}), 5, subJob);
+  auto now = picturesOf(*dialog);
+  EXPECT_EQ(std::vector(now.begin(), now.begin() + 3), std::vector(first.begin(), first.begin() + 3));
+  EXPECT_NE(now[3], first[3]);
+  EXPECT_TRUE(dialog->skillRows()[3]->showsLevelShortage());
+  EXPECT_FALSE(dialog->skillRows()[3]->showsJobMismatch());
+
+  // Another book in the second place, and the deck one row shorter.
+  const auto before = now;
+  reopen(IntList({1, 3, -1, 4, -1, -1, -1}), 5, subJob);
+  now = picturesOf(*dialog);
+  ASSERT_EQ(now.size(), 3U);
+  EXPECT_EQ(now[0], before[0]);
+  EXPECT_NE(now[1], before[1]);
+  EXPECT_NE(now[2], before[2]) << "the sub book's row takes the place of a row of another book";
   game.tap("AbilitySkillConfirmDialog/btn_back");
   game.waitUntilGone("AbilitySkillConfirmDialog");
 }

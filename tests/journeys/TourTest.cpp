@@ -35,6 +35,9 @@ std::string nameOf(const Screen& screen) {
   return std::to_string(screen.width) + "x" + std::to_string(screen.height);
 }
 
+/// Where a touch that may land anywhere lands.
+constexpr Point ANYWHERE(320, 600);
+
 /// A finger needs this much of a button on each side.
 constexpr double LEAST_TARGET = 64;
 
@@ -236,8 +239,33 @@ void tourTheBooks(Game& game, const std::function<void(const std::string&)>& sho
   game.tap("BookDetailDialog/btn_unlocklist");
   game.waitFor("UnlockDialog/number");
   shot("unlock-list");
+  // The first step, a higher level cap, and its presentation.
+  game.tap("UnlockDialog/btn_possible/toggle_btn");
+  game.tapText("Level cap");
+  game.waitFor("UnlockConfirmDialog/btn_unlock");
+  shot("unlock-confirm");
+  game.tap("UnlockConfirmDialog/btn_unlock");
+  game.waitFor("UnlockResultUI/skit");
+  shot("unlock-skit");
+  game.tap(ANYWHERE);
+  game.waitFor("UnlockResultUI/dialog/modify");
+  shot("unlock-result");
+  game.tap(ANYWHERE);
+  game.waitUntilGone("UnlockResultUI");
   game.tap("UnlockDialog/btn_back");
   game.waitUntilGone("UnlockDialog");
+  // Materials traded for unlock points: the skit, then the points, the job's rank and the next offer.
+  game.tap("BookDetailDialog/btn_use");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("MaterialExchangeUI/skit");
+  shot("exchange-skit");
+  game.tap(ANYWHERE);
+  game.waitFor("MaterialExchangeUI/getRankPoint");
+  game.tap(ANYWHERE);
+  game.waitFor("MaterialExchangeUI/closeText");
+  shot("exchange-result");
+  game.tap(ANYWHERE);
+  game.waitUntilGone("MaterialExchangeUI");
   game.tap("BookDetailDialog/btn_back");
   game.tap("ArchiveListScene/btn_back");
   game.waitFor("HomeScene/btn4");
@@ -258,6 +286,13 @@ void tourTheBooks(Game& game, const std::function<void(const std::string&)>& sho
   game.tap("FormationScene/btn_check");
   game.waitFor("AbilitySkillConfirmDialog/title_text");
   shot("deck-skills");
+  // The deck's abilities, and where one of them comes from.
+  game.drag("AbilitySkillConfirmDialog/list", Point(-300, 0));
+  game.tap("AbilitySkillConfirmDialog/page1/button");
+  game.waitFor("Callout/name");
+  shot("deck-abilities");
+  game.tap("AbilitySkillConfirmDialog/title_text");
+  game.waitUntilGone("Callout");
   game.tap("AbilitySkillConfirmDialog/btn_back");
   game.waitUntilGone("AbilitySkillConfirmDialog");
   game.tap("FormationScene/btn_close");
@@ -429,6 +464,18 @@ TEST_P(Tour, EveryScreenOfAPlayer) {
   auto& materials = player->materialItems.edit();
   if (materials.size() < 13) materials.resize(13);
   for (const int id : {1, 2, 5, 9, 11, 12}) materials[id] = id * 3;
+  // Each book's offer can be traded once, and its first step unlocked.
+  player->money = std::max(player->money, 50000);
+  for (const auto& [key, book] : player->bookMap) {
+    book->level = std::max(book->level, 20);
+    book->unlockPoint = std::max(book->unlockPoint, 100);
+    if (!book->currentUnlockMaterial) continue;
+    for (const auto& need : book->currentUnlockMaterial->materials) {
+      if (!need || need->materialId < 0) continue;
+      if (materials.size() <= static_cast<std::size_t>(need->materialId)) materials.resize(need->materialId + 1);
+      materials[need->materialId] = std::max(materials[need->materialId], need->amount);
+    }
+  }
   auto& items = player->battleItems.edit();
   if (items.size() < 5) items.resize(5);
   for (int id = 0; id < 5; ++id) items[id] = static_cast<std::uint8_t>(id + 1);

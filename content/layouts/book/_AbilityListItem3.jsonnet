@@ -4,7 +4,7 @@ local theme = ui.theme;
 
 ui.layout([
   ui.group('sprite', [0, 0], [
-    ui.image('icon', [0, 4, 32, 32], 'deck0@classIcon0'),
+    ui.image('icon', [0, 4, 32, 32], 'deck0@classIcon_s0'),
     ui.label('name', [38, 0, 120, 40], '', theme.size.caption, theme.ink, 'left'),
     ui.label('power', [158, 0, 50, 40], '', theme.size.caption, theme.ink, 'right', bold=true),
     ui.label('ratio', [208, 0, 40, 40], '', theme.size.caption, theme.faded, 'right'),

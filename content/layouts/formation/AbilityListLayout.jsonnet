@@ -14,9 +14,10 @@ ui.layout([
         ui.scroller('page0', [0, 0, 600, 790]),
         ui.scroller('page1', [600, 0, 600, 790]),
       ]),
-      ui.group('pageIndicator', [width / 2 - 26, 862], [
+      // Two dots of 16 with 10 between them, centred.
+      ui.group('pageIndicator', [width / 2 - 21, 862], [
         ui.image('dot0', [0, 0], 'deck0@pageIndicator0'),
-        ui.image('dot1', [36, 0], 'deck0@pageIndicator0'),
+        ui.image('dot1', [26, 0], 'deck0@pageIndicator0'),
       ]),
       ui.button('btn_back', ui.centered(height - 110, 260, 84, width), '%dialog.button.close', sound='CANCEL'),
     ], y=68),

@@ -15,6 +15,7 @@
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/SkillRecords.h"
+#include "scene/formation/AbilityRow.h"
 #include "scene/formation/SkillItem.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundEffectConstants.h"
@@ -29,7 +30,8 @@ using Requests = VyxServletConstants;
 
 constexpr double SHOW_DELAY = 0.2;
 constexpr double ROW_GAP = 4;
-constexpr double PAGE_MARGIN = 10;
+/// Room at the left of the abilities, and as much at the right.
+constexpr double ABILITY_LEFT = 20;
 constexpr double PAGE_SECONDS = 0.5;
 constexpr std::uint32_t DOT = 0x6C7680;
 constexpr std::uint32_t CHOSEN_DOT = 0x80FF00;
@@ -128,6 +130,7 @@ void AbilitySkillConfirmDialog::bindLayout(const BuiltLayout& layout) {
   pages_->addEventListener(Scroller::SCROLL_START, bind([this] { callout_->close(); }));
   skillPage_ = layout.get<ScrollContainer>("page0");
   abilityPage_ = layout.get<ScrollContainer>("page1");
+  abilityPage_->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
   const auto indicator = layout.get<Sprite>("pageIndicator");
   indicator->setTouchable(false);
   for (const char* dot : {"dot0", "dot1"}) pageDots_.push_back(DisplayTreeUtil::get(*indicator, dot));
@@ -143,53 +146,58 @@ void AbilitySkillConfirmDialog::bindLayout(const BuiltLayout& layout) {
   addChild(root_);
 }
 
+/// Rows are kept by place, so that one whose book and marks stay is not drawn again.
 void AbilitySkillConfirmDialog::buildSkillRows() {
-  for (const auto& row : skillRows_) row->dispose();
-  skillRows_.clear();
   const auto extractor = SpriteExtractor::forGross(skillRow_->object, skillRow_);
+  std::size_t placed = 0;
   double y = ROW_GAP;
   for (int slot = 0; slot < keys_.size(); ++slot) {
     const Ref<BookData> book = keys_[slot] >= 0 ? UserDataWrapper::wrapper().getBook(keys_[slot]) : nullptr;
     if (!book || !GameSetting::getBook(book->bookId)) continue;
-    const auto row = make<SkillItem>(extractor->duplicateAll<Sprite>(), statusEffectTextures_);
+    if (placed == skillRows_.size())
+      skillRows_.push_back(make<SkillItem>(extractor->duplicateAll<Sprite>(), statusEffectTextures_));
+    const Ref<SkillItem>& row = skillRows_[placed++];
     row->update(book, slot, deckLevel_, job_);
-    const Ref<Sprite> display = row->getDisplaySprite();
-    display->setPosition((skillPage_->width() - display->width()) / 2, y);
-    y += display->height() + ROW_GAP;
-    skillPage_->addChild(display);
-    skillRows_.push_back(row);
+    const Rect size = row->getDisplaySprite()->getBounds(row->getDisplaySprite().get());
+    const Ref<Image>& picture = row->picture();
+    picture->setPosition((skillPage_->width() - size.right() * SkillItem::SCALE) / 2, y);
+    y += size.bottom() * SkillItem::SCALE + ROW_GAP;
+    skillPage_->addChild(picture);
   }
+  for (std::size_t i = placed; i < skillRows_.size(); ++i) skillRows_[i]->dispose();
+  skillRows_.resize(placed);
   skillPage_->readjustLayout();
 }
 
+/// Every row shows a picture of the one row tree; rows are kept by place and filled again.
 void AbilitySkillConfirmDialog::buildAbilityRows() {
-  for (const auto& row : abilityRows_) row->removeFromParent(true);
-  abilityRows_.clear();
-  const auto extractor = SpriteExtractor::forGross(abilityRow_->object, abilityRow_);
+  const Ref<Sprite> tree = abilityRow_->root();
+  const Rect size = tree->getBounds(tree.get());
+  // Two to a line, shrunk where two would not fit within the page's margins.
+  const double scale = std::min(1.0, (abilityPage_->width() - 2 * ABILITY_LEFT - ROW_GAP) / (2 * size.width));
+  const double left = ABILITY_LEFT;
+  std::size_t placed = 0;
   for (int i = 0; i < abilityInfoArray_.size(); ++i) {
     const auto info = abilityInfoArray_[i].as<AbilityInfo>();
     if (!info || !info->ability) continue;
-    const auto row = extractor->duplicateAll<Sprite>();
-    DisplayTreeUtil::get<ColorTextField>(*row, "name")->setText(VyxUtil::getAbilityNameText(info->ability->type));
-    DisplayTreeUtil::get<ColorTextField>(*row, "info")->setText(BookInfoTabs::abilityInfo(*info->ability));
-    const auto power = static_cast<std::int32_t>(calculatePower(*info));
-    DisplayTreeUtil::get<ColorTextField>(*row, "num")
-        ->setText(VyxUtil::getAbilityPowerText(info->ability->type, power));
-    // Two to a line, shrunk where two would not fit within the page's margins.
-    const Rect size = row->getBounds(row.get());
-    const double scale = std::min(1.0, (abilityPage_->width() - 2 * PAGE_MARGIN - ROW_GAP) / (2 * size.width));
-    const double left = (abilityPage_->width() - 2 * size.width * scale - ROW_GAP) / 2;
-    const int placed = static_cast<int>(abilityRows_.size());
+    if (placed == abilityRows_.size()) {
+      const auto made = make<AbilityRow>(tree);
+      made->addEventListener(Event::TRIGGERED, bind([this, anchor = Weak<AbilityRow>(made)] {
+                               if (const Ref<AbilityRow> row = anchor.lock())
+                                 callout_->show(row, abilityInfoArray_, row->index());
+                             }));
+      abilityRows_.push_back(made);
+    }
+    const Ref<AbilityRow>& row = abilityRows_[placed];
     row->setScale(scale);
     row->setPosition(left + (placed % 2) * (size.width * scale + ROW_GAP),
                      ROW_GAP + (placed / 2) * (size.height * scale + ROW_GAP));
-    const Weak<Sprite> anchor = row;
-    DisplayTreeUtil::get(*row, "button")->addEventListener(Event::TRIGGERED, bind([this, anchor, i] {
-                                                             callout_->show(anchor.lock(), abilityInfoArray_, i);
-                                                           }));
+    row->setAbility(info, i);
     abilityPage_->addChild(row);
-    abilityRows_.push_back(row);
+    ++placed;
   }
+  for (std::size_t i = placed; i < abilityRows_.size(); ++i) abilityRows_[i]->removeFromParent(true);
+  abilityRows_.resize(placed);
   abilityPage_->readjustLayout();
 }
 
@@ -231,6 +239,7 @@ void AbilitySkillConfirmDialog::close() {
 void AbilitySkillConfirmDialog::onDispose() {
   for (const auto& row : skillRows_) row->dispose();
   for (const auto& row : abilityRows_) row->removeFromParent(true);
+  if (abilityRow_) abilityRow_->root()->dispose();
   if (callout_) callout_->dispose();
   if (swipe_) swipe_->dispose();
   BaseScene::onDispose();

@@ -10,6 +10,7 @@
 namespace vyx {
 
 class AbilityCalculatdInfoCallout;
+class AbilityRow;
 class ColorTextField;
 class ScrollContainer;
 class SkillItem;
@@ -33,6 +34,8 @@ public:
   int currentState() const { return currentState_; }
   int numAbilityRows() const { return static_cast<int>(abilityRows_.size()); }
   int numSkillRows() const { return static_cast<int>(skillRows_.size()); }
+  const std::vector<Ref<SkillItem>>& skillRows() const { return skillRows_; }
+  const std::vector<Ref<AbilityRow>>& abilityRows() const { return abilityRows_; }
 
 protected:
   void setupProgress(const ProgressCallback& onProgress) override;
@@ -65,7 +68,7 @@ private:
   std::vector<Ref<DisplayObject>> pageDots_;
   std::vector<Ref<SkillItem>> skillRows_;
   SkillEffectInfoUI::Textures statusEffectTextures_;
-  std::vector<Ref<Sprite>> abilityRows_;
+  std::vector<Ref<AbilityRow>> abilityRows_;
   Ref<AbilityCalculatdInfoCallout> callout_;
   Ref<SwipeGesture> swipe_;
 };

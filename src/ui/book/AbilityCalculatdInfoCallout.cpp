@@ -9,6 +9,7 @@
 #include "platform/controls/popup/Callout.h"
 #include "platform/display/Image.h"
 #include "protocol/records/SkillRecords.h"
+#include "sorv/display/ImageUtil.h"
 #include "sorv/text/ColorTextField.h"
 
 namespace vyx {
@@ -16,6 +17,8 @@ namespace {
 
 constexpr std::size_t NAME_LIMIT = 10;
 constexpr double ARROW_GAP = -3;
+/// The small job marks, followed by the job.
+constexpr const char* CLASS_ICON = "deck0@classIcon_s";
 
 std::string shortBookName(const std::string& name) {
   if (utf::length16(name) <= NAME_LIMIT) return name;
@@ -77,37 +80,75 @@ void AbilityCalculatdInfoCallout::show(const Ref<DisplayObject>& base, const Val
                 bind([this] { return callout_; }));
 }
 
+/// Rows are kept by place; each fills its own copy of the row layout and shows a picture of it.
 void AbilityCalculatdInfoCallout::updateRows(const AbilityInfo& info) {
-  for (const auto& row : rows_) row->removeFromParent(true);
-  rows_.clear();
   if (!rowLayout_) return;
   const bool mostPowerfulOnly = (info.ability->type & AbilityParam::MOST_POWERFUL_BITFLAG) != 0;
-  const auto extractor = SpriteExtractor::forGross(rowLayout_->object, rowLayout_);
+  std::size_t placed = 0;
   for (int i = 0; i < info.sources.size(); ++i) {
     const Ref<AbilityParam> source = info.sources[i];
     if (!source) continue;
-    const int position = i + 1;
-    const auto row = extractor->duplicateAll<Sprite>();
-    const Ref<BookDef> def = GameSetting::getBook(info.bookIds.getOr(i, -1));
-    const bool dimmed = mostPowerfulOnly && position > 1;
-    const auto name = DisplayTreeUtil::get<ColorTextField>(*row, "name");
-    const auto power = DisplayTreeUtil::get<ColorTextField>(*row, "power");
-    const auto ratio = DisplayTreeUtil::get<ColorTextField>(*row, "ratio");
-    name->setText(shortBookName(def ? ColorTextField::getPlainText(def->name) : ""));
-    power->setText(VyxUtil::getAbilityPowerText(source->type, source->power));
-    ratio->setText(ratioText(position));
-    ratio->setVisible(position > 1 && !dimmed);
-    name->setVisible(!dimmed);
-    power->setVisible(!dimmed);
-    DisplayTreeUtil::get(*row, "most_powerful")->setVisible(dimmed);
-    DisplayTreeUtil::get(*row, "disable_mat")->setVisible(dimmed);
-    const auto icon = DisplayTreeUtil::get<Image>(*row, "icon");
-    TextureCollector::loadTexture("deck0@classIcon" + std::to_string(def ? def->job : 0),
-                                  bind([icon](const Ref<Texture>& texture) { icon->setTexture(texture); }));
-    row->setY(i * ROW_HEIGHT);
-    list_->addChild(row);
-    rows_.push_back(row);
+    if (placed == rows_.size()) rows_.push_back(makeRow());
+    const SourceRow& row = rows_[placed];
+    fillRow(row, *source, GameSetting::getBook(info.bookIds.getOr(i, -1)), i + 1, mostPowerfulOnly);
+    row.picture->setY(static_cast<double>(placed) * ROW_HEIGHT);
+    list_->addChild(row.picture);
+    ++placed;
   }
+  for (std::size_t i = placed; i < rows_.size(); ++i) disposeRow(rows_[i]);
+  rows_.resize(placed);
+}
+
+AbilityCalculatdInfoCallout::SourceRow AbilityCalculatdInfoCallout::makeRow() {
+  if (!extractor_) extractor_ = SpriteExtractor::forGross(rowLayout_->object, rowLayout_);
+  auto picture = make<Image>();
+  picture->setTouchable(false);
+  return {extractor_->duplicateAll<Sprite>(), std::move(picture)};
+}
+
+void AbilityCalculatdInfoCallout::fillRow(const SourceRow& row, const AbilityParam& source, const Ref<BookDef>& def,
+                                          int position, bool mostPowerfulOnly) {
+  const Sprite& tree = *row.tree;
+  const bool dimmed = mostPowerfulOnly && position > 1;
+  const auto name = DisplayTreeUtil::get<ColorTextField>(tree, "name");
+  const auto power = DisplayTreeUtil::get<ColorTextField>(tree, "power");
+  const auto ratio = DisplayTreeUtil::get<ColorTextField>(tree, "ratio");
+  name->setText(shortBookName(def ? ColorTextField::getPlainText(def->name) : ""));
+  power->setText(VyxUtil::getAbilityPowerText(source.type, source.power));
+  ratio->setText(ratioText(position));
+  ratio->setVisible(position > 1 && !dimmed);
+  name->setVisible(!dimmed);
+  power->setVisible(!dimmed);
+  DisplayTreeUtil::get(tree, "most_powerful")->setVisible(dimmed);
+  DisplayTreeUtil::get(tree, "disable_mat")->setVisible(dimmed);
+  const auto icon = DisplayTreeUtil::get<Image>(tree, "icon");
+  // The row layout has loaded the atlas, so the icon comes at once and the row is drawn with it.
+  TextureCollector::loadTexture(std::string(CLASS_ICON) + std::to_string(def ? def->job : 0),
+                                bind([this, icon, row](const Ref<Texture>& texture) {
+                                  if (texture) icon->setTexture(texture);
+                                  drawRow(row);
+                                }));
+}
+
+/// Into a new texture, which replaces the former one.
+void AbilityCalculatdInfoCallout::drawRow(const SourceRow& row) {
+  Sprite& tree = *row.tree;
+  const Rect area = tree.getBounds(&tree);
+  const Ref<RenderTexture> texture = ImageUtil::renderToTexture(area.right(), area.bottom(), {row.tree});
+  // New pixels for a new screen scale are blank: the copy, which is kept, is drawn into them again.
+  texture->setOnRestore(bind([target = texture.get(), tree = Weak<Sprite>(row.tree)] {
+    if (const Ref<Sprite> copy = tree.lock()) target->draw(*copy);
+  }));
+  const Ref<Texture> former = row.picture->texture();
+  row.picture->setTexture(texture);
+  row.picture->readjustSize();
+  if (former) former->dispose();
+}
+
+void AbilityCalculatdInfoCallout::disposeRow(const SourceRow& row) {
+  if (const Ref<Texture> texture = row.picture->texture()) texture->dispose();
+  row.picture->removeFromParent(true);
+  row.tree->dispose();
 }
 
 void AbilityCalculatdInfoCallout::close() {
@@ -120,6 +161,8 @@ void AbilityCalculatdInfoCallout::onDispose() {
     callout_->close();
     callout_->dispose();
   }
+  for (const SourceRow& row : rows_) disposeRow(row);
+  rows_.clear();
   UIBase::onDispose();
 }
 

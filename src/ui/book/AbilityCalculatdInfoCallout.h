@@ -8,9 +8,12 @@
 
 namespace vyx {
 
+struct AbilityParam;
+struct BookDef;
 class Callout;
 class ColorTextField;
 class Image;
+class SpriteExtractor;
 
 /// Explains one ability in a balloon: a deck ability with the books it comes from and the weight of each position, or
 /// one ability of the friend or guild board.
@@ -36,7 +39,18 @@ protected:
   void onDispose() override;
 
 private:
+  /// One source row: its own copy of the row layout, and the picture of it that the list shows.
+  struct SourceRow {
+    Ref<Sprite> tree;
+    Ref<Image> picture;
+  };
+
   void updateRows(const struct AbilityInfo& info);
+  SourceRow makeRow();
+  void fillRow(const SourceRow& row, const AbilityParam& source, const Ref<BookDef>& def, int position,
+               bool mostPowerfulOnly);
+  void drawRow(const SourceRow& row);
+  void disposeRow(const SourceRow& row);
 
   int currentIndex_ = -1;
   Ref<Callout> callout_;
@@ -45,7 +59,8 @@ private:
   Ref<ColorTextField> name_;
   Ref<ColorTextField> info_;
   Ref<Sprite> list_;
-  std::vector<Ref<Sprite>> rows_;
+  Ref<SpriteExtractor> extractor_;
+  std::vector<SourceRow> rows_;
   /// The points at the callout's bottom and top edges.
   std::array<Ref<Image>, 2> arrows_;
 };

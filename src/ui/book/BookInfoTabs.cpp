@@ -11,6 +11,7 @@
 #include "platform/controls/layout/TiledLayout.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "sorv/display/ContainerButton.h"
+#include "sorv/display/ImageButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "ui/book/BookAbilityCallout.h"
 
@@ -126,28 +127,37 @@ std::string BookInfoTabs::skillCondition(const SkillDef& skill) {
   return text;
 }
 
-/// A book without an ability list shows none, rather than the rows of the book before.
+/// A book without an ability list shows none, rather than the rows of the book before. Rows are copies of the one row
+/// layout, kept by place for the next book.
 void BookInfoTabs::updateAbilities() {
-  for (const auto& row : rows_) row->removeFromParent(true);
-  rows_.clear();
   const RecordList<AbilityParam> shown = book_ ? getActivateAbilites(book_->abilities) : RecordList<AbilityParam>();
   noAbility_->setVisible(shown.empty());
-  const auto extractor = SpriteExtractor::forGross(row_->object, row_);
   for (int i = 0; i < shown.size(); ++i) {
+    if (static_cast<std::size_t>(i) == rows_.size()) rows_.push_back(makeAbilityRow());
+    const Ref<Sprite>& row = rows_[i];
     const Ref<AbilityParam> ability = shown[i];
-    const auto row = extractor->duplicateAll<Sprite>();
     DisplayTreeUtil::get<ColorTextField>(*row, "name")->setText(abilityName(*ability));
     DisplayTreeUtil::get<ColorTextField>(*row, "num")
         ->setText(VyxUtil::getAbilityPowerText(ability->type, ability->power));
     DisplayTreeUtil::get<ColorTextField>(*row, "info")->setText(abilityInfo(*ability));
-    const Weak<Sprite> anchor = row;
-    DisplayTreeUtil::get(*row, "button")->addEventListener(Event::TRIGGERED, bind([this, ability, anchor] {
-                                                             callout_->show(ability, anchor.lock());
-                                                           }));
-    abilityList_->addChild(row);
-    rows_.push_back(row);
+    const auto button = DisplayTreeUtil::get(*row, "button");
+    button->removeEventListeners(Event::TRIGGERED);
+    button->addEventListener(Event::TRIGGERED, bind([this, ability, anchor = Weak<Sprite>(row)] {
+                               callout_->show(ability, anchor.lock());
+                             }));
   }
+  for (std::size_t i = shown.size(); i < rows_.size(); ++i) rows_[i]->removeFromParent(true);
+  rows_.resize(shown.size());
   abilityList_->readjustLayout();
+}
+
+Ref<Sprite> BookInfoTabs::makeAbilityRow() {
+  if (!extractor_) extractor_ = SpriteExtractor::forGross(row_->object, row_);
+  const auto row = extractor_->duplicateAll<Sprite>();
+  // The whole row is the button, and it keeps its look under the finger.
+  DisplayTreeUtil::get<ImageButton>(*row, "button")->disableStateDown();
+  abilityList_->addChild(row);
+  return row;
 }
 
 /// The story grows with its text, and the scroller measures it again.

@@ -12,6 +12,7 @@ class ColorTextField;
 class ScrollContainer;
 class ContainerButton;
 class BookAbilityCallout;
+class SpriteExtractor;
 
 /// The lower half of the book detail: the tabs of the skill, the abilities and the story of the book.
 class BookInfoTabs : public Object {
@@ -47,6 +48,7 @@ private:
   void setupAbilityList();
   void updateSkill();
   void updateAbilities();
+  Ref<Sprite> makeAbilityRow();
   void showStory();
 
   std::array<Tab, 3> tabs_;
@@ -61,6 +63,7 @@ private:
   Ref<ColorTextField> story_;
   Ref<BuiltLayout> row_;
   Ref<BookAbilityCallout> callout_;
+  Ref<SpriteExtractor> extractor_;
   std::vector<Ref<Sprite>> rows_;
 };
 

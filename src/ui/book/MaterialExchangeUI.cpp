@@ -79,20 +79,21 @@ void MaterialExchangeUI::showResult() {
   DisplayTreeUtil::get<ColorTextField>(*points_, "after")->setText(std::to_string(newPoint_));
   DisplayTreeUtil::get<ColorTextField>(*points_, "point")->setText(std::to_string(addedPoint_));
   rankFill_->setup(nullptr, rankPoint_, rank_.job, rank_.lastRank, rank_.lastRankPointRate, rank_.wasMaxRank);
-  for (const auto& row : rows_) row->removeFromParent(true);
-  rows_.clear();
   const bool hasNext = nextMaterial_ && !nextMaterial_->materials.empty();
   nextGoods_->setVisible(hasNext);
-  if (hasNext && itemLayout_) {
+  // The three rows are made once and filled again for every trade.
+  if (hasNext && itemLayout_ && rows_.empty()) {
     const auto extractor = SpriteExtractor::forGross(itemLayout_->object, itemLayout_);
     for (int i = 0; i < SLOTS; ++i) {
       const auto row = extractor->duplicateAll<Sprite>();
-      RequiredMaterial slot(*row);
-      slot.update(nextMaterial_->materials.getOr(i));
       row->setX(i * ROW_STEP);
       materialList_->addChild(row);
       rows_.push_back(row);
     }
+  }
+  if (hasNext) {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+      RequiredMaterial(*rows_[i]).update(nextMaterial_->materials.getOr(static_cast<int>(i)));
   }
   closeText_->setVisible(false);
   for (const auto& panel : {points_, rankPanel_, nextGoods_}) panel->setScale(0);
