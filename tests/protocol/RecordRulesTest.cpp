@@ -99,6 +99,8 @@ TEST(Abilities, IgnoreTheirFlagsAndWeighTheirSources) {
   EXPECT_DOUBLE_EQ(info.totalPower(), 150);
   info.sources = std::vector(8, ability);
   EXPECT_DOUBLE_EQ(info.totalPower(), 255);
+  info.sources = std::vector<Ref<AbilityParam>>{nullptr, ability};
+  EXPECT_DOUBLE_EQ(info.totalPower(), 50);
 }
 
 TEST(ShownNumbers, OfRatingsRatesAndRankings) {

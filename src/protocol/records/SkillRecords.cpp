@@ -59,7 +59,9 @@ void AbilityParam::visitFields(FieldVisitor& v) {
 double AbilityInfo::totalPower() const {
   const int count = std::min(sources.size(), static_cast<int>(AbilityParam::RATIOS.size()));
   double total = 0;
-  for (int i = 0; i < count; ++i) total += sources[i]->power * AbilityParam::RATIOS[i];
+  for (int i = 0; i < count; ++i) {
+    if (const Ref<AbilityParam>& source = sources[i]) total += source->power * AbilityParam::RATIOS[i];
+  }
   return total;
 }
 

@@ -194,7 +194,7 @@ struct AbilityInfo : RecordOf<TypeTags::ID_AbilityInfo> {
   RecordList<AbilityParam> sources;
   IntList bookIds;  ///< parallel to `sources`
 
-  /// The sources' powers, weighted by `RATIOS`. A source beyond those adds nothing.
+  /// The sources' powers, weighted by `RATIOS`. A source beyond those, or a null one, adds nothing.
   double totalPower() const;
 
   void visitFields(FieldVisitor& v) override;

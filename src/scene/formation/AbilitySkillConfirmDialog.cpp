@@ -56,11 +56,7 @@ AbilitySkillConfirmDialog::AbilitySkillConfirmDialog(IntList keys, std::int32_t 
     : BaseScene(TYPE_CAPTURED_COVER), keys_(std::move(keys)), deckLevel_(deckLevel), job_(job) {}
 
 double AbilitySkillConfirmDialog::calculatePower(const AbilityInfo& info) {
-  double sum = 0;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(info.sources.size()) && i < AbilityParam::RATIOS.size(); ++i) {
-    if (const Ref<AbilityParam>& source = info.sources[i]) sum += source->power * AbilityParam::RATIOS[i];
-  }
-  return sum;
+  return info.totalPower();
 }
 
 /// An answer that is no array counts as none, and leaves the abilities page empty.
