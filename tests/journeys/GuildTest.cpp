@@ -8,7 +8,6 @@
 #include "server/features/Features.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "support/app/Game.h"
-#include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -16,11 +15,7 @@ namespace {
 
 /// Logs in and opens the guild hall by its route, as the lower bar does.
 void enterGuild(Game& game) {
-  game.tap("quad");
-  game.waitUntil("the first screen after the login", [&game] {
-    return UserDataWrapper::isInitialized() && (game.find("MessageDialog") || !game.find("TitleScene"));
-  });
-  if (game.find("MessageDialog")) MessageDialog::hide();
+  game.logIn();
   Navigator::get().toGuild();
 }
 

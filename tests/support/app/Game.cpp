@@ -6,11 +6,13 @@
 #include <filesystem>
 
 #include "app/VyxMain.h"
+#include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "net/ApplicationSettings.h"
 #include "net/HttpConnector.h"
 #include "platform/host/Folders.h"
 #include "server/Players.h"
+#include "ui/MessageDialog.h"
 
 namespace vyx {
 
@@ -48,6 +50,13 @@ Value Game::ask(const Ref<Packet>& request) {
   HttpConnector::main().sendRequest(request, bind([&answer](const Value& value) { answer = value; }));
   waitUntil("an answer", [&answer] { return answer.has_value(); });
   return *answer;
+}
+
+void Game::logIn() {
+  tap("quad");
+  waitUntil("the first screen after the login",
+            [this] { return UserDataWrapper::isInitialized() && (find("MessageDialog") || !find("TitleScene")); });
+  if (find("MessageDialog")) MessageDialog::hide();
 }
 
 void playEarlier(const World& world, const std::function<void(Game&)>& story, std::string platform) {

@@ -34,6 +34,9 @@ public:
   Ref<UserData> account() const;
   /// Sends a request as the client does, and waits for its answer.
   Value ask(const Ref<Packet>& request);
+  /// Taps the title, waits for the login, and hides the notice that the first screen may open with. The screen may
+  /// still be coming in.
+  void logIn();
 
   TestServer server;
 };
