@@ -145,6 +145,45 @@ TEST(Guild, JoiningAGuildWithAKeywordNeedsTheRightOne) {
   game.shot("guild-member");
 }
 
+TEST(Guild, ARefusedJoinSaysWhyAndACodeWithoutATextSaysItPlainly) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<GuildData> guild = game.server->guilds.load(game.server->cast.guild().value());
+  guild->keyWord = "quill";
+  game.server->guilds.save(guild);
+  Value refusal;
+  game.server.rewrite(VyxServletConstants::PACKET_JOIN_GUILD,
+                      [&refusal](server::Answer& answer) { answer.value = refusal; });
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  constexpr std::string_view GENERAL = "That guild could not be joined.";
+  const std::pair<Value, std::string_view> cases[] = {
+      {Value::array({Value::ofInt(1)}), "That guild is full."},
+      {Value::array({Value::ofInt(4)}), "You already belong to a guild."},
+      // A code that no text names, and an answer without a code, as a spoilt answer brings.
+      {Value::array({Value::ofInt(7)}), GENERAL},
+      {Value::array({Value("seven")}), GENERAL},
+  };
+  for (const auto& [answer, reason] : cases) {
+    SCOPED_TRACE(reason);
+    refusal = answer;
+    // The list closes with the answer; the search's choice, once open, stays under it.
+    if (!game.find("GuildListDialog")) {
+      if (!game.find("GuildSearchSelectDialog")) game.tap("btn_guildsearch");
+      game.tap("button_recommend");
+      game.waitFor("GuildListDialog/list");
+    }
+    game.tapText(guild->guildName);
+    game.tap("passwdInput");
+    // A wrong keyword, so that the server keeps the player out whatever the answer says.
+    game.type("quil");
+    game.tap("dialogSprite/btn0");
+    game.waitForText(reason);
+    game.tap("MessageDialog/btn0");
+    game.waitUntilGone("MessageDialog");
+    EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+  }
+}
+
 TEST(Guild, PushesThatComeWithoutAGuildChangeNothing) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   enterGuild(game);

@@ -39,6 +39,14 @@ constexpr auto INFO_TEXTS =
 constexpr const char* NONE = "-";
 constexpr int NOTICE_GUILD = 5;
 
+/// Why the server turned a join down. A code that the texts do not know, as a spoilt answer brings, gets the general
+/// refusal rather than a bare key.
+std::string joinRefusalText(std::int32_t code) {
+  constexpr std::string_view REFUSED = "guild.join.error";
+  std::optional<std::string> reason = GameSetting::getUITextWithOutKey(std::string(REFUSED) + std::to_string(code));
+  return reason ? std::move(*reason) : GameSetting::getUIText(REFUSED);
+}
+
 /// Stores an own-guild or join answer of code 0 in the model.
 void storeGuild(const Value& answer) {
   GuildPart& guild = UserDataWrapper::guildPart();
@@ -325,8 +333,7 @@ void GuildScene::joinGuild(std::int32_t guildId, const Value& keyword) {
   const auto onAnswer = [](const Value& answer) {
     const std::int32_t code = answer.getOr(0).integerOr(-1);
     if (code != CODE_OK) {
-      return MessageDialog::showWithoutCallback(MessageDialog::TYPE_MESSAGE_CONFIRM,
-                                                GameSetting::getUIText("guild.join.error" + std::to_string(code)));
+      return MessageDialog::showWithoutCallback(MessageDialog::TYPE_MESSAGE_CONFIRM, joinRefusalText(code));
     }
     storeGuild(answer);
     Hub::get().sendChangeState(Hub::STATE_GUILD, bindStatic(&GuildScene::reenter));
