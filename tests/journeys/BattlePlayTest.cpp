@@ -39,11 +39,7 @@ struct OpenBattle {
     result = openBattleFromHome(game, zoneId);
     battle = game.server->battles.find(result->sessionId);
   }
-  void enter() {
-    Navigator::get().toQuest(result, false);
-    game.waitFor("QuestScene");
-    scene = game.find("QuestScene").as<QuestScene>();
-  }
+  void enter() { scene = startBattle(game, result); }
 
   TutorialUI& guide() const { return *scene->getUILayer().getTutorialUI(); }
   /// Until the guide says something that begins so, and a second more.

@@ -725,8 +725,7 @@ TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
   const Ref<QuestMatchingResult> result = openBattleFromHome(game);
   result->galleryMode = true;
   Navigator::get().toQuest(result, true);
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  const Ref<QuestScene> scene = questScene(game);
   const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
   game.waitUntil("the watched question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
   game.shot("gallery-quiz-answer");

@@ -38,10 +38,7 @@ class PartyQuiz {
 public:
   explicit PartyQuiz(Game& game) : game(game) {
     const Ref<QuestMatchingResult> result = openBattleFromHome(game);
-    Navigator::get().toQuest(result, false);
-    game.waitFor("QuestScene");
-    scene = game.find("QuestScene").as<QuestScene>();
-    game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+    scene = enterBattle(game, result);
     battle = game.server->battles.find(result->sessionId);
   }
 
@@ -100,10 +97,7 @@ public:
     BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
     me.skillBookIds[0] = skill->id;
     me.skillPoint = skill->skillPoint;
-    Navigator::get().toQuest(result, false);
-    game.waitFor("QuestScene");
-    scene = game.find("QuestScene").as<QuestScene>();
-    game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+    scene = enterBattle(game, result);
   }
 
   /// A skill that plays its quiz and needs no count of right answers.
@@ -264,9 +258,7 @@ public:
     BattleEnemyInfo& enemy = *battle->setup()->enemies[0];
     enemy.skillId = skill->id;
     enemy.skillRestTime = SOON;
-    Navigator::get().toQuest(result, false);
-    game.waitFor("QuestScene");
-    scene = game.find("QuestScene").as<QuestScene>();
+    scene = startBattle(game, result);
   }
 
   static Ref<SkillDef> enemySkillOf(std::int32_t type) {

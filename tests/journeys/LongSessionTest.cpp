@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
+#include "journeys/SoloBattle.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/System.h"
 #include "protocol/VyxServletConstants.h"
@@ -135,9 +136,7 @@ std::size_t playBattleRound(Game& game) {
   matching->questData->background = 1;
   const auto battle = game.server->battles.find(matching->sessionId);
   for (const auto& enemy : battle->setup()->enemies) enemy->hp = 1;
-  Navigator::get().toQuest(matching, false);
-  game.waitFor("QuestScene");
-  const auto scene = game.find("QuestScene").as<QuestScene>();
+  const auto scene = startBattle(game, matching);
   std::size_t resident = 0;
   for (int turn = 0; turn < 400 && !battle->isOver(); ++turn) {
     resident = std::max(resident, System::privateMemory());

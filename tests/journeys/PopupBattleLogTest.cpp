@@ -31,9 +31,7 @@ int linesDrawn(const PopupBattleLogManager& popups) {
 TEST(PopupBattleLog, LinesComeInOneAtATimeAndAllocateNothingInPlay) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   const Ref<QuestMatchingResult> result = openBattleFromHome(game, 3);
-  Navigator::get().toQuest(result, false);
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  const Ref<QuestScene> scene = startBattle(game, result);
   QuestUILayer& layer = scene->getUILayer();
   const Ref<PopupBattleLogManager>& popups = layer.getPopupBattleLog();
   // The start's lines, one for each ability of each player, play one after another.

@@ -17,12 +17,22 @@ inline Ref<QuestMatchingResult> openBattleFromHome(Game& game, std::int32_t zone
   return game.server->battles.open(UserDataWrapper::data()->uid, zone);
 }
 
-/// The quest scene of a battle that the client is already entering, once it has shown its first quiz choice.
+/// The quest scene that the client is entering, which may still be setting up.
+inline Ref<QuestScene> questScene(Game& game) {
+  return game.waitFor("QuestScene").as<QuestScene>();
+}
+
+/// The same, once the battle has shown its first quiz choice.
 inline Ref<QuestScene> waitForTheFirstChoice(Game& game) {
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  const Ref<QuestScene> scene = questScene(game);
   game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
   return scene;
+}
+
+/// Starts entering the opened battle; its scene may still be setting up.
+inline Ref<QuestScene> startBattle(Game& game, const Ref<QuestMatchingResult>& battle) {
+  Navigator::get().toQuest(battle, false);
+  return questScene(game);
 }
 
 /// Enters the opened battle, up to its first quiz choice.
