@@ -28,6 +28,10 @@ Game::Game(const World& world, std::string platform)
     : Game({.platform = std::move(platform), .data = &world.device}, &world.accounts) {}
 
 Game::Game(Save save, const Device& device) : Game(device) {
+  seed(save);
+}
+
+void Game::seed(const Save& save) {
   const std::string deviceId = server::Accounts::newDeviceId();
   server.rewrite("uiid", [deviceId](server::Answer& answer) { answer.value = deviceId; });
 
@@ -35,7 +39,7 @@ Game::Game(Save save, const Device& device) : Game(device) {
   player->noticeFlagData->tutorialProgress = save.progress;
   player->doneFirstLogin = save.progress > NoticeFlagData::PROGRESS_FIRST_LOGIN;
   if (save.progress > NoticeFlagData::PROGRESS_GENDER_AND_NAME) {
-    player->playerName = "Robin";
+    player->playerName = save.name;
     server::giveStarterDecks(*server, *player);
   }
   server->accounts.save(player->uid, player);
