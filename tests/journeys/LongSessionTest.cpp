@@ -122,12 +122,7 @@ TEST(LongSession, NothingAccumulates) {
 /// The first zone's rooms and back, a battle there that the player wins, its result, the map and home again. Returns
 /// the most memory resident while the battle ran.
 std::size_t playBattleRound(Game& game) {
-  game.tap("ResidentMenuUI/btn_world");
-  game.waitFor("WorldScene/btn_story");
-  settle(game);
-  game.tap("WorldScene/area1");
-  game.waitFor("MatchingScene/btn_makeParty");
-  settle(game);
+  goToTheFirstZonesRooms(game);
   game.tap("MatchingScene/btn_back");
   game.waitFor("WorldScene/btn_story");
   settle(game);
