@@ -20,13 +20,6 @@ struct GuildListItem {
   Ref<Texture> leaderBookIcon;
 };
 
-Ref<UserProfileData> leaderOf(const GuildData& guild) {
-  for (const Ref<UserProfileData>& member : guild.memberProfiles) {
-    if (member && member->guildPosition == GuildData::TYPE_GUILD_MEMBER_LEADER) return member;
-  }
-  return nullptr;
-}
-
 /// One guild: its name, comment, level and leader.
 class GuildRow : public GuildListRow {
 public:
@@ -121,7 +114,7 @@ void GuildListDialog::bindLayout(const Ref<BuiltLayout>& layout) {
 void GuildListDialog::fillList() {
   std::vector<GuildListItem> items;
   for (const Ref<GuildData>& guild : list_) {
-    const Ref<UserProfileData> leader = guild ? leaderOf(*guild) : nullptr;
+    const Ref<UserProfileData> leader = guild ? guild->leader() : nullptr;
     if (leader) items.push_back({guild, mode_, scene_.getIconOf(leader->leaderBookId)});
   }
   if (items.empty()) {

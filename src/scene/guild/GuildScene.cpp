@@ -55,13 +55,6 @@ void storeGuild(const Value& answer) {
   guild.setGuildRank(answer[3].integer());
 }
 
-Ref<UserProfileData> leaderOf(const GuildData& guild) {
-  for (const Ref<UserProfileData>& member : guild.memberProfiles) {
-    if (member && member->guildPosition == GuildData::TYPE_GUILD_MEMBER_LEADER) return member;
-  }
-  return nullptr;
-}
-
 std::int32_t myUid() {
   return UserDataWrapper::data()->encodedUid;
 }
@@ -273,7 +266,7 @@ void GuildScene::loadBookIcons(const Ref<TaskQueue>& target) {
 void GuildScene::loadGuildLeaderBookIcon(const Ref<TaskQueue>& target, const RecordList<GuildData>& guilds) {
   std::vector<std::int32_t> ids;
   for (const Ref<GuildData>& guild : guilds) {
-    if (const auto leader = guild ? leaderOf(*guild) : nullptr) ids.push_back(leader->leaderBookId);
+    if (const auto leader = guild ? guild->leader() : nullptr) ids.push_back(leader->leaderBookId);
   }
   icons_->addLoadTask(target, ids);
 }
