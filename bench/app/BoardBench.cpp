@@ -4,15 +4,14 @@
 #include <cmath>
 
 #include "data/master/GameSetting.h"
-#include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/render/Painter.h"
 #include "scene/friend/FriendScene.h"
 #include "support/app/Game.h"
+#include "support/app/PaintedFrame.h"
 #include "support/base/ThreadClock.h"
-#include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -22,11 +21,7 @@ namespace {
 Game& game() {
   static Game* const shared = [] {
     auto* made = new Game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-    made->tap("quad");
-    made->waitUntil("the login", [made] {
-      return UserDataWrapper::isInitialized() && (made->find("MessageDialog") || !made->find("TitleScene"));
-    });
-    if (made->find("MessageDialog")) MessageDialog::hide();
+    made->logIn();
     const std::int32_t uid = made->account()->uid;
     for (const std::int32_t other : (*made->server).follows.friends(uid)) (*made->server).follows.cut(uid, other);
     Navigator::get().toFriend();
@@ -34,13 +29,6 @@ Game& game() {
     return made;
   }();
   return *shared;
-}
-
-int paintedFrame() {
-  const std::int64_t before = Display::framesDrawn();
-  game().step();
-  glFinish();
-  return Display::framesDrawn() == before ? 0 : Display::painter().drawCount();
 }
 
 /// Main-thread CPU of a frame that the painter draws whole, or of one that it may keep, on average.
@@ -76,8 +64,8 @@ void BoardBuild(benchmark::State& state) {
   player.wait(1);
   Display::setPaintsFrames(true);
   Display::painter().redrawWhole();
-  const int boardDraws = paintedFrame();
-  const int steadyDraws = paintedFrame();
+  const int boardDraws = paintedFrame(game());
+  const int steadyDraws = paintedFrame(game());
   Display::setPaintsFrames(false);
   state.counters["drawCalls"] = boardDraws;
   state.counters["steadyDraws"] = steadyDraws;

@@ -1,9 +1,9 @@
-#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include "platform/display/render/Painter.h"
 #include "runtime/EngineCore.h"
 #include "support/app/Game.h"
+#include "support/app/PaintedFrame.h"
 
 namespace vyx {
 namespace {
@@ -18,14 +18,6 @@ Game& game() {
   return *shared;
 }
 
-/// A painted frame, with the GPU's work done: its draw calls.
-int paintedFrame() {
-  const std::int64_t before = Display::framesDrawn();
-  game().step();
-  glFinish();
-  return Display::framesDrawn() == before ? 0 : Display::painter().drawCount();
-}
-
 /// Sixty frames of the news page once it has settled.
 void IdleFrames(benchmark::State& state) {
   Game& player = game();
@@ -33,10 +25,10 @@ void IdleFrames(benchmark::State& state) {
   player.waitFor("WebViewDialog");
   player.wait(1);
   Display::setPaintsFrames(true);
-  paintedFrame();
+  paintedFrame(game());
   int draws = 0;
   for ([[maybe_unused]] const auto& iteration : state) {
-    for (int frame = 0; frame < 60; ++frame) draws += paintedFrame();
+    for (int frame = 0; frame < 60; ++frame) draws += paintedFrame(game());
   }
   Display::setPaintsFrames(false);
   state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
@@ -59,13 +51,13 @@ void sparkleFrames(benchmark::State& state, bool whole) {
   EngineCore::tweenJuggler().purge();
   Display::setSuspended(true);
   Display::setPaintsFrames(true);
-  paintedFrame();
+  paintedFrame(game());
   double area = 0;
   int frame = 0;
   for ([[maybe_unused]] const auto& iteration : state) {
     for (const auto& star : stars) star->setScale(0.65 + 0.05 * (++frame % 7));
     if (whole) Display::painter().redrawWhole();
-    if (paintedFrame() > 0) area += Display::painter().redrawnArea();
+    if (paintedFrame(game()) > 0) area += Display::painter().redrawnArea();
   }
   Display::setPaintsFrames(false);
   Display::setSuspended(false);

@@ -25,6 +25,7 @@
   'guild.list.search.title': 'Guilds found',
   'guild.listitem.lv': 'Lv %1',
   'guild.join.confirm': 'Join %1?',
+  'guild.join.error': 'That guild could not be joined. Please try again later.',
   'guild.join.error1': 'That guild is full.',
   'guild.join.error2': 'That keyword is not right.',
   'guild.join.error3': 'That guild no longer exists.',

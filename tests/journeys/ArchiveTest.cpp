@@ -31,22 +31,10 @@ void logIn(Game& game) {
   game.waitFor("HomeScene/btn1");
 }
 
-/// An account of a player who has finished the tutorial, for this device.
-void seedAccount(Game& game) {
-  const std::string deviceId = server::Accounts::newDeviceId();
-  game.server.rewrite("uiid", [deviceId](server::Answer& answer) { answer.value = deviceId; });
-  const auto player = server::loadPlayer(*game.server, game.server->accounts.findOrCreate(deviceId));
-  player->noticeFlagData->tutorialProgress = Progress::PROGRESS_MAX;
-  player->doneFirstLogin = true;
-  player->playerName = "Robin";
-  server::giveStarterDecks(*game.server, *player);
-  game.server->accounts.save(player->uid, player);
-}
-
 TEST(Archive, KeepsThePlayersOrderAcrossARestart) {
   const World world;
   playEarlier(world, [](Game& game) {
-    seedAccount(game);
+    game.seed(savedAt(Progress::PROGRESS_MAX));
     logIn(game);
     game.tap("HomeScene/btn1");
     game.waitFor("ArchiveListScene/list");

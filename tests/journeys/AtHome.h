@@ -44,4 +44,27 @@ inline void comeHomeAgain(Game& game) {
   settle(game);
 }
 
+/// From home by the world map to the rooms of its first zone.
+inline void goToTheFirstZonesRooms(Game& game) {
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitFor("WorldScene/btn_story");
+  settle(game);
+  game.tap("WorldScene/area1");
+  game.waitFor("MatchingScene/btn_makeParty");
+  settle(game);
+}
+
+/// Taps through the lines of the talk on show until it has gone.
+inline void hearTalk(Game& game) {
+  game.waitFor("TalkScene");
+  while (game.find("TalkScene")) {
+    game.waitUntil("a line typed out", [&game] {
+      const auto arrow = game.find("TalkScene/arrow");
+      return !game.find("TalkScene") || (arrow && arrow->visible());
+    });
+    if (game.find("TalkScene")) game.tap(Point(320, 1000));
+    game.wait(0.1);
+  }
+}
+
 }  // namespace vyx

@@ -2,6 +2,7 @@
 #include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
+#include "journeys/SoloBattle.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/QuizRecords.h"
 #include "protocol/records/RuleDef.h"
@@ -35,17 +36,10 @@ constexpr std::int32_t FIRST_ZONE = 1;
 /// A battle of a zone, opened from home and not yet entered.
 struct OpenBattle {
   explicit OpenBattle(Game& game, std::int32_t zoneId = FIRST_ZONE) : game(game) {
-    game.waitFor("TitleScene");
-    game.tap("TitleScene/quad");
-    game.waitFor("HomeScene");
-    result = game.server->battles.open(UserDataWrapper::data()->uid, zoneId);
+    result = openBattleFromHome(game, zoneId);
     battle = game.server->battles.find(result->sessionId);
   }
-  void enter() {
-    Navigator::get().toQuest(result, false);
-    game.waitFor("QuestScene");
-    scene = game.find("QuestScene").as<QuestScene>();
-  }
+  void enter() { scene = startBattle(game, result); }
 
   TutorialUI& guide() const { return *scene->getUILayer().getTutorialUI(); }
   /// Until the guide says something that begins so, and a second more.

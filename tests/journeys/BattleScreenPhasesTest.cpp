@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "data/player/UserDataWrapper.h"
+#include "journeys/SoloBattle.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/QuizRecords.h"
 #include "scene/quest/QuestScene.h"
@@ -22,13 +23,7 @@ bool shown(QuestScene& scene, const char* name) {
 
 TEST(BattleScreen, TheCardsShowTheStatusBarsButtonsAndTheQuestionFillsItsOptions) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  Navigator::get().toQuest(game.server->battles.open(UserDataWrapper::data()->uid, 1), false);
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
-  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  const Ref<QuestScene> scene = enterBattle(game, openBattleFromHome(game));
   game.wait(1);
   EXPECT_TRUE(shown(*scene, "btn_exit"));
   EXPECT_TRUE(shown(*scene, "SkillButtonGroup"));

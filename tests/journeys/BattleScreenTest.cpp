@@ -8,6 +8,7 @@
 #include "effects/player/EffectPlayer.h"
 #include "effects/player/EffectPlayerManager.h"
 #include "engine/Engine.h"
+#include "journeys/SoloBattle.h"
 #include "layout/CacheObject.h"
 #include "layout/LayoutLoader.h"
 #include "layout/TextureCollector.h"
@@ -68,16 +69,10 @@ struct Battle {
 
   /// `arrange` changes the server's battle before the client has seen it.
   explicit Battle(const std::function<void(BattleSetupInfo&)>& arrange = {}) {
-    game.waitFor("TitleScene");
-    game.tap("TitleScene/quad");
-    game.waitFor("HomeScene");
-    const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+    const Ref<QuestMatchingResult> result = openBattleFromHome(game);
     result->questData->background = 1;
     if (arrange) arrange(*game.server->battles.find(result->sessionId)->setup());
-    Navigator::get().toQuest(result, false);
-    game.waitFor("QuestScene");
-    scene = game.find("QuestScene").as<QuestScene>();
-    game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+    scene = enterBattle(game, result);
   }
 
   QuestUILayer& layer() { return scene->getUILayer(); }
@@ -120,6 +115,12 @@ struct Battle {
     if (times.size() == 2) spacing.distance = times[1] - times[0];
     return spacing;
   }
+};
+
+/// A battle whose server stands still, so that the test alone moves its screen; the server goes on at the end.
+struct HeldBattle : Battle {
+  HeldBattle() { game.server.paused = true; }
+  ~HeldBattle() { game.server.paused = false; }
 };
 
 TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
@@ -181,8 +182,7 @@ TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
 }
 
 TEST(BattleScreen, NumbersOnOneWidgetKeepTheirDistance) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<Sprite>& popups = layer.getDamagePopupContainer();
   const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
@@ -198,12 +198,10 @@ TEST(BattleScreen, NumbersOnOneWidgetKeepTheirDistance) {
   battle.game.wait(1.5);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
   EXPECT_EQ(popups->numChildren(), 0);
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheOwnDeathWaitsWithThePhaseHidden) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   bool shown = false;
   layer.processMyPlayerDieSkit(bindStatic([&] { shown = true; }));
@@ -215,12 +213,10 @@ TEST(BattleScreen, TheOwnDeathWaitsWithThePhaseHidden) {
   battle.game.wait(0.2);
   EXPECT_TRUE(shown);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheEndBannerCallsBackOnceItHasFaded) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   std::int64_t faded = -1;
   const std::int64_t start = Clock::millis();
@@ -236,7 +232,6 @@ TEST(BattleScreen, TheEndBannerCallsBackOnceItHasFaded) {
   EXPECT_NEAR(faded, 3250, 40);
   ASSERT_EQ(layer.getFrontestContainer()->numChildren(), 1);
   EXPECT_EQ(layer.getFrontestContainer()->getChildAt(0), field);
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, OnlyTheLastRotationDuringALockHappens) {
@@ -271,8 +266,7 @@ TEST(BattleScreen, OnlyTheLastRotationDuringALockHappens) {
 }
 
 TEST(BattleScreen, LinesPopUpOneAtATimeAndTheHistoryListsThemAll) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<PopupBattleLogManager>& popups = layer.getPopupBattleLog();
   // The lines of the battle's start play out first.
@@ -310,12 +304,10 @@ TEST(BattleScreen, LinesPopUpOneAtATimeAndTheHistoryListsThemAll) {
   battle.game.tap("BattleLogDialog/closeButton");
   battle.game.waitUntilGone("BattleLogDialog");
   EXPECT_FALSE(layer.getBattleLogDialog());
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheCautionFrameFollowsTheOwnHitPoints) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
   const Ref<PlayerModel>& model = own->getModel();
@@ -337,12 +329,10 @@ TEST(BattleScreen, TheCautionFrameFollowsTheOwnHitPoints) {
   model->setHp(0);
   own->updateHpInfo();
   EXPECT_FALSE(frame->isShown());
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheOwnCooldownsCountGameTime) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   const Ref<PlayerMyselfUI> own = battle.layer().getPlayerGroup()->getPlayerMyselfUI();
   ASSERT_TRUE(own);
   own->startSkillCooldownTimer(2500);
@@ -363,12 +353,10 @@ TEST(BattleScreen, TheOwnCooldownsCountGameTime) {
   EXPECT_TRUE(battle.layer().isInBattleItemColldown());
   battle.game.wait(0.6);
   EXPECT_FALSE(battle.layer().isInBattleItemColldown());
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheBannersAndTheCounterShowOverTheBattle) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   layer.startTimeAttack(1000);
   layer.showHurryUp(IntList{50, 1});
@@ -381,12 +369,10 @@ TEST(BattleScreen, TheBannersAndTheCounterShowOverTheBattle) {
   EXPECT_NEAR(layer.getTimeAttackElapsedTime(), 3500, 50);
   layer.finishTimeAttack(4321);
   EXPECT_EQ(layer.getTimeAttackElapsedTime(), 4321);
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheFocusDarkensAllButItsElementAndFollowsIt) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   int pressed = 0;
   const Ref<Quad> button = make<Quad>(100, 40, 0xFFE9A3);
@@ -412,12 +398,10 @@ TEST(BattleScreen, TheFocusDarkensAllButItsElementAndFollowsIt) {
   layer.hideFocusOverlay();
   EXPECT_FALSE(focus->visible());
   button->removeFromParent();
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheQuizPanelStaysThroughTheQuizAndTheWaitWindowShowsItsLine) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<QuizBackgroundUI>& panel = layer.getQuizBackground();
   ASSERT_TRUE(panel);
@@ -438,12 +422,10 @@ TEST(BattleScreen, TheQuizPanelStaysThroughTheQuizAndTheWaitWindowShowsItsLine) 
   window->show();
   window->setup("Again");
   EXPECT_FALSE(window->isEnabled());
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, APanelShowsItsNewestStatusFirstAndCyclesBackwards) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
   const auto icon = DisplayTreeUtil::get<Image>(*own->getDisplaySprite(), "statusEffectImage");
@@ -465,12 +447,10 @@ TEST(BattleScreen, APanelShowsItsNewestStatusFirstAndCyclesBackwards) {
   own->getModel()->removeStatusEffect(-1);
   own->updateStatusEffectInfo();
   EXPECT_FALSE(icon->visible());
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheRotationCountdownShowsTheSecondsLeft) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<EnemyGroupUI>& enemies = layer.getEnemyGroup();
   // A request for the enemy in front moves nothing but restarts the count.
@@ -484,12 +464,10 @@ TEST(BattleScreen, TheRotationCountdownShowsTheSecondsLeft) {
   EXPECT_EQ(enemies->getRemainingTime(), 2);
   layer.rotateEnemies(enemies->getFrontEnemyIndex(), 500);
   EXPECT_EQ(enemies->getRemainingTime(), -1);
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheTouchFieldPressesWhatLiesBeneathOnce) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   int closed = 0;
   int pressed = 0;
@@ -507,12 +485,10 @@ TEST(BattleScreen, TheTouchFieldPressesWhatLiesBeneathOnce) {
   EXPECT_EQ(closed, 1);
   layer.setTouchableTrigger({});
   button->removeFromParent();
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheItemDialogIsBuiltOnceAndConfirmsEachItem) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   layer.showBattleItem();
   layer.showBattleItem();
@@ -561,7 +537,6 @@ TEST(BattleScreen, TheItemDialogIsBuiltOnceAndConfirmsEachItem) {
   EXPECT_EQ(layer.getBattleItemDialog(), dialog);
   layer.hideStatusBarComponents();
   battle.game.waitUntilGone("BattleItemDialog");
-  battle.game.server.paused = false;
 }
 
 /// Whether the object lies wholly on the canvas.
@@ -680,8 +655,7 @@ TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
 }
 
 TEST(BattleScreen, AnEnemyShowsItsNewestStatusFirstAndCyclesBackwards) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
   const Ref<Image>& icon = enemy->getStatusEffectImage();
@@ -710,7 +684,6 @@ TEST(BattleScreen, AnEnemyShowsItsNewestStatusFirstAndCyclesBackwards) {
   enemy->getModel()->removeStatusEffect(-1);
   enemy->updateStatusEffectInfo();
   EXPECT_FALSE(icon->visible());
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, EachEnemyAimsItsMarkAtThePlayerTheServerNames) {
@@ -765,8 +738,7 @@ bool playsEffect(const Sprite& container, std::string_view name) {
 }
 
 TEST(BattleScreen, ABarrierTakesTheBlowWithoutANumberOrALine) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
   const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
@@ -788,12 +760,10 @@ TEST(BattleScreen, ABarrierTakesTheBlowWithoutANumberOrALine) {
   EXPECT_FALSE(playsEffect(*layer.getEffectContainer(), "efx-shield"));
   enemy->showBarrierEffect();
   EXPECT_TRUE(playsEffect(*layer.getEffectContainer(), "efx-shield"));
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, AHealShowsItsNumberEvenWhenItsSparkleIsLeftOut) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
   const std::int32_t ownIndex = own->getModel()->getPlayerIndex();
@@ -812,12 +782,10 @@ TEST(BattleScreen, AHealShowsItsNumberEvenWhenItsSparkleIsLeftOut) {
     EXPECT_EQ(battle.scene->getSkitCounter(), 0);
     EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 0);
   }
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, AnotherPlayersPanelShowsItsThinkingItsMarksAndItsPoints) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<PlayerUI> other = layer.getPlayerGroup()->getPlayerUIAt(1);
   const Sprite& panel = *other->getDisplaySprite();
@@ -867,12 +835,10 @@ TEST(BattleScreen, AnotherPlayersPanelShowsItsThinkingItsMarksAndItsPoints) {
   EXPECT_EQ(points->text(), before);
   battle.game.wait(0.3);
   EXPECT_EQ(points->text(), std::to_string(model->getSkillPoint()));
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheOwnPanelsPointsCountOnTheSkillButton) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<PlayerUI>& own = layer.getPlayerGroup()->getMyPlayerUI();
   const Ref<PlayerModel>& model = own->getModel();
@@ -884,7 +850,6 @@ TEST(BattleScreen, TheOwnPanelsPointsCountOnTheSkillButton) {
             std::to_string(model->getSkillPoint()));
   // The own panel has no number of its own.
   EXPECT_FALSE(DisplayTreeUtil::find<ColorTextField>(*own->getDisplaySprite(), "skillpoint"));
-  battle.game.server.paused = false;
 }
 
 /// What a screen builds or loads: layouts (effects among them), pictures and atlases, number fonts, effect players and
@@ -960,8 +925,7 @@ TEST(BattleScreen, NothingIsBuiltOrLoadedWhileTheBattleIsPlayed) {
 }
 
 TEST(BattleScreen, AnEnemyLungesAtItsTargetAndAKillingBlowEndsInItsDeath) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
   const Ref<Sprite>& body = enemy->getOriginDisplayObject();
@@ -1008,7 +972,6 @@ TEST(BattleScreen, AnEnemyLungesAtItsTargetAndAKillingBlowEndsInItsDeath) {
   battle.game.wait(1);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
   EXPECT_EQ(popups->numChildren(), 0);
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, AKillingBlowOnTheOwnPlayerHidesThePhaseAndLandsLater) {
@@ -1032,8 +995,7 @@ TEST(BattleScreen, AKillingBlowOnTheOwnPlayerHidesThePhaseAndLandsLater) {
 }
 
 TEST(BattleScreen, ASkillsOwnerTurnsPagesForAtLeastASecondAndAHalfBeforeItsBookShows) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<PlayerUI> other = layer.getPlayerGroup()->getPlayerUIAt(1);
   const auto effects = DisplayTreeUtil::get<Sprite>(*other->getDisplaySprite(), "effectContainer");
@@ -1073,12 +1035,10 @@ TEST(BattleScreen, ASkillsOwnerTurnsPagesForAtLeastASecondAndAHalfBeforeItsBookS
     return shown && shown->parent() == other->getPlayerIcon().get();
   });
   other->finishSkillPreparationSkit();
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, ThePartysModesChooseWhichPanelsShowAndTakeTouches) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   const Ref<PlayerGroupUI>& party = battle.layer().getPlayerGroup();
   const auto touchable = [&](int slot) { return party->getPlayerUIAt(slot)->getPlayerIcon()->touchable(); };
   const PlayerUI::TouchCallback tapped = bindStatic([](std::int32_t) {});
@@ -1111,12 +1071,10 @@ TEST(BattleScreen, ThePartysModesChooseWhichPanelsShowAndTakeTouches) {
   party->setMode(PlayerUI::MODE_NOT_TRIGGERABLE);
   battle.game.wait(0.5);
   EXPECT_TRUE(party->getPlayerUIAt(1)->getDisplaySprite()->visible());
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, AKillingBlowDuringACooperativeCountdownLandsAtOnce) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestScene& scene = *battle.scene;
   QuestUILayer& layer = battle.layer();
   const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
@@ -1135,12 +1093,10 @@ TEST(BattleScreen, AKillingBlowDuringACooperativeCountdownLandsAtOnce) {
   EXPECT_EQ(layer.getPhaseContainer()->visible(), phaseShown);
   battle.game.wait(0.45);
   EXPECT_NE(panel->getState(), PlayerUI::STATE_ALIVE);
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, ABlowShowsItsBooksKindOfAttackAndASkillsNumberStandsOnItsBackdrop) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<Sprite>& effects = layer.getEffectContainer();
   const Ref<Sprite>& popups = layer.getDamagePopupContainer();
@@ -1204,12 +1160,10 @@ TEST(BattleScreen, ABlowShowsItsBooksKindOfAttackAndASkillsNumberStandsOnItsBack
   EXPECT_TRUE(playsEffect(*ownEffects, "efx-get"));
   own->playAttackedAnime();
   EXPECT_TRUE(playsEffect(*ownEffects, "efx-cross"));
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, ASkillOnAnEnemyFlashesTheScreenAndEverySkillHitShakesIt) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   const Ref<PlayerGroupUI>& party = battle.layer().getPlayerGroup();
   const DisplayObject& fill = *DisplayTreeUtil::get(*party->getDisplaySprite(), "fill");
   const DisplayObject& screen = Engine::getSceneContainer();
@@ -1235,12 +1189,10 @@ TEST(BattleScreen, ASkillOnAnEnemyFlashesTheScreenAndEverySkillHitShakesIt) {
   EXPECT_GE(enemyShake, 10);
   EXPECT_DOUBLE_EQ(fill.alpha(), 0);
   EXPECT_DOUBLE_EQ(screen.x(), 0);
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheBarBehindThePartyLeavesWithItAndComesBackEvenMidFade) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   const Ref<PlayerGroupUI>& party = battle.layer().getPlayerGroup();
   const DisplayObject& bar = *DisplayTreeUtil::get(*party->getDisplaySprite(), "mat_playerback");
   EXPECT_TRUE(bar.visible());
@@ -1261,12 +1213,10 @@ TEST(BattleScreen, TheBarBehindThePartyLeavesWithItAndComesBackEvenMidFade) {
   battle.game.wait(0.5);
   EXPECT_TRUE(bar.visible());
   EXPECT_DOUBLE_EQ(bar.alpha(), 1);
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, ATapOnAnIdlingEnemyShowsHowStrongItIsUntilTheNextTouch) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
   // The enemy's level against the own player's picks the rating.
@@ -1290,7 +1240,6 @@ TEST(BattleScreen, ATapOnAnIdlingEnemyShowsHowStrongItIsUntilTheNextTouch) {
   enemy->getModel()->getEnemyInfo()->status->level = own - 2;
   enemy->showStatusInfo();
   EXPECT_EQ(enemy->getStrengthField()->text(), GameSetting::getUIText("battle.enemy.strength.mid"));
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, AnEnemyAlreadyDeadAtTheStartStaysHiddenAndHoldsNothingUp) {
@@ -1365,8 +1314,7 @@ TEST(BattleScreen, APlayerFallenAtTheStartLiesDownWithItsCountAndHoldsNothingUp)
 }
 
 TEST(BattleScreen, AnEnemysNumberAndItsBackdropFollowTheEnemyAsItMovesAndShrinks) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
   const Ref<Sprite>& popups = layer.getDamagePopupContainer();
@@ -1393,12 +1341,10 @@ TEST(BattleScreen, AnEnemysNumberAndItsBackdropFollowTheEnemyAsItMovesAndShrinks
   EXPECT_TRUE(over(backdrop, EnemyUI::DAMAGE_BACKDROP_RISE));
   battle.game.wait(2);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheTapHintPressesOnTheGlobalClockUntilItIsPutAway) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   const Ref<EnemyGroupUI>& enemies = battle.layer().getEnemyGroup();
   const Ref<EnemyUI> enemy = battle.layer().getFrontEnemyUI();
   const auto finger = DisplayTreeUtil::get<MovieClip>(*enemy->getDisplaySprite(), "finger");
@@ -1421,12 +1367,10 @@ TEST(BattleScreen, TheTapHintPressesOnTheGlobalClockUntilItIsPutAway) {
   const int stopped = finger->currentFrame();
   battle.game.wait(0.4);
   EXPECT_EQ(finger->currentFrame(), stopped);
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, WhileASkillLooksForItsTargetTheEnemiesStepDownAndStandAlike) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   const Ref<EnemyGroupUI>& enemies = battle.layer().getEnemyGroup();
   const DisplayObject& group = *DisplayTreeUtil::get(*enemies->getDisplaySprite(), "enemiesSprite");
   const Ref<EnemyUI> front = battle.layer().getFrontEnemyUI();
@@ -1450,12 +1394,10 @@ TEST(BattleScreen, WhileASkillLooksForItsTargetTheEnemiesStepDownAndStandAlike) 
   EXPECT_FALSE(enemies->isSkillTargetMode());
   EXPECT_NEAR(group.y(), restY, 0.01);
   EXPECT_NEAR(front->getDisplaySprite()->scaleX(), EnemyGroupUI::FRONT_SCALE, 0.01);
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheAnswersPowerFliesFromTheMiddleIntoTheOwnFigure) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<Sprite>& effects = layer.getEffectContainer();
   const Ref<Sprite>& figure = layer.getPlayerGroup()->getMyPlayerUI()->getOriginDisplayObject();
@@ -1485,7 +1427,6 @@ TEST(BattleScreen, TheAnswersPowerFliesFromTheMiddleIntoTheOwnFigure) {
     EXPECT_NEAR(onCanvas(*effect).y, body.y + body.height / 2, 1);
     battle.game.wait(1);
   }
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, AtTheBattlesEndTheBarLetsGoAndTheFallenRiseForTheFinalPose) {
@@ -1515,8 +1456,7 @@ TEST(BattleScreen, AtTheBattlesEndTheBarLetsGoAndTheFallenRiseForTheFinalPose) {
 }
 
 TEST(BattleScreen, OnlyAChanceQuizsAttackStrikesTheEnemyAndItIsLoggedAsABlow) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   QuestUILayer& layer = battle.layer();
   const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
   const std::int32_t own = battle.scene->getMyPlayerModel()->getPlayerIndex();
@@ -1537,7 +1477,6 @@ TEST(BattleScreen, OnlyAChanceQuizsAttackStrikesTheEnemyAndItIsLoggedAsABlow) {
   EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 2);
   battle.game.wait(2);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheLayerStacksItsTwentyTwoPartsFromTheBackgroundToTheFrontmost) {
@@ -1580,8 +1519,7 @@ TEST(BattleScreen, TheLayerStacksItsTwentyTwoPartsFromTheBackgroundToTheFrontmos
 }
 
 TEST(BattleScreen, AnEnemyWithASkillPlaysItsShowingAsItStarts) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   bool checked = false;
   const auto& models = battle.scene->getEnemyModels();
   for (std::int32_t index = 0; index < static_cast<std::int32_t>(models.size()); ++index) {
@@ -1595,7 +1533,6 @@ TEST(BattleScreen, AnEnemyWithASkillPlaysItsShowingAsItStarts) {
     checked = checked || model->getSkillDef();
   }
   EXPECT_TRUE(checked) << "no enemy of the battle has a skill";
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, TheBattleStartsWithEverySkillMovieOfThePartyOnTheDevice) {
@@ -1628,8 +1565,7 @@ TEST(BattleScreen, TheBattleStartsWithEverySkillMovieOfThePartyOnTheDevice) {
 }
 
 TEST(BattleScreen, TheRotationCounterCentresOneOrTwoDigits) {
-  Battle battle;
-  battle.game.server.paused = true;
+  HeldBattle battle;
   const Ref<RotationCounter> counter = make<RotationCounter>();
   const auto glyph = [](char c) {
     Ref<Texture> texture;
@@ -1661,7 +1597,6 @@ TEST(BattleScreen, TheRotationCounterCentresOneOrTwoDigits) {
   // Updates change glyphs only: the counter keeps its two images.
   EXPECT_EQ(counter->numChildren(), 2);
   counter->dispose();
-  battle.game.server.paused = false;
 }
 
 TEST(BattleScreen, RotationsThatFindTheGroupBusyWaitAndKeepTheirTime) {

@@ -2,6 +2,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/ResultWalk.h"
+#include "journeys/SoloBattle.h"
 #include "net/SocketConnector.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
@@ -57,10 +58,7 @@ struct WholeBattle {
 
   /// `arrange` changes the server's battle of `zone` before the client has seen it.
   explicit WholeBattle(const std::function<void(BattleSetupInfo&)>& arrange = {}, std::int32_t zone = 1) {
-    game.waitFor("TitleScene");
-    game.tap("TitleScene/quad");
-    game.waitFor("HomeScene");
-    result = game.server->battles.open(UserDataWrapper::data()->uid, zone);
+    result = openBattleFromHome(game, zone);
     result->questData->background = 1;
     if (arrange) arrange(*game.server->battles.find(result->sessionId)->setup());
     Navigator::get().toQuest(result, false);
@@ -69,10 +67,8 @@ struct WholeBattle {
 
   /// Waits for the quest scene to take the first turn.
   void enter() {
-    game.waitFor("QuestScene");
-    scene = game.find("QuestScene").as<QuestScene>();
+    scene = waitForTheFirstChoice(game);
     battle = game.server->battles.find(result->sessionId);
-    game.waitUntil("the first turn", [&] { return scene->isInQuizChoicePhase(); });
   }
 
   /// Chooses the first open card and answers it; false when the battle ended first.
@@ -725,15 +721,11 @@ TEST(BattleWhole, APartyQuizsSkillRewardsTheOtherPlayersAndTheirPanelsShowIt) {
 
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
   // The watched seat has no client here: the stand-in plays it and relays its turns.
-  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
   result->galleryMode = true;
   Navigator::get().toQuest(result, true);
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  const Ref<QuestScene> scene = questScene(game);
   const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
   game.waitUntil("the watched question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
   game.shot("gallery-quiz-answer");

@@ -26,18 +26,6 @@ ChatMessageListDialog& thread() {
   return *chat().threadDialog().as<ChatMessageListDialog>();
 }
 
-/// A reader who has finished the first run, on a device that keeps its files.
-void seedAccount(Game& game) {
-  const std::string deviceId = server::Accounts::newDeviceId();
-  game.server.rewrite("uiid", [deviceId](server::Answer& answer) { answer.value = deviceId; });
-  const auto player = server::loadPlayer(*game.server, game.server->accounts.findOrCreate(deviceId));
-  player->noticeFlagData->tutorialProgress = NoticeFlagData::PROGRESS_MAX;
-  player->doneFirstLogin = true;
-  player->playerName = "Robin";
-  server::giveStarterDecks(*game.server, *player);
-  game.server->accounts.save(player->uid, player);
-}
-
 void openChat(Game& game) {
   game.tap("ResidentMenuUI/btn_chat");
   game.waitFor("ChatAddressListDialog/btn_close");
@@ -91,7 +79,7 @@ void write(Game& game, const std::string& text, const std::string& shot = {}) {
 TEST(Chat, TalksWithAFriendAndFindsTheTalkAgainAfterARestart) {
   World world;
   playEarlier(world, [](Game& game) {
-    seedAccount(game);
+    game.seed(savedAt(NoticeFlagData::PROGRESS_MAX));
     logInAtHome(game);
     openChat(game);
     game.shot("chat-addresses");

@@ -3,6 +3,7 @@
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "effects/player/EffectPlayer.h"
+#include "journeys/SoloBattle.h"
 #include "platform/display/Display.h"
 #include "platform/display/Stage.h"
 #include "protocol/records/QuestRecords.h"
@@ -32,23 +33,12 @@ namespace {
 
 using Progress = NoticeFlagData;
 
-/// From the title to a battle of the first quest that the stand-in has opened for this player, not yet entered.
-Ref<QuestMatchingResult> openFromHome(Game& game) {
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  return game.server->battles.open(UserDataWrapper::data()->uid, 1);
-}
-
 /// A battle against the stand-in, at its first turn, and the quiz that a skill of this player starts in it.
 class PartyQuiz {
 public:
   explicit PartyQuiz(Game& game) : game(game) {
-    const Ref<QuestMatchingResult> result = openFromHome(game);
-    Navigator::get().toQuest(result, false);
-    game.waitFor("QuestScene");
-    scene = game.find("QuestScene").as<QuestScene>();
-    game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+    const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+    scene = enterBattle(game, result);
     battle = game.server->battles.find(result->sessionId);
   }
 
@@ -100,17 +90,14 @@ public:
 class SkillQuiz {
 public:
   SkillQuiz(Game& game, std::int32_t type) : game(game) {
-    const Ref<QuestMatchingResult> result = openFromHome(game);
+    const Ref<QuestMatchingResult> result = openBattleFromHome(game);
     skill = cooperativeSkillOf(type);
     if (!skill) throw std::runtime_error("no readers' book has a skill of that quiz");
     battle = game.server->battles.find(result->sessionId);
     BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
     me.skillBookIds[0] = skill->id;
     me.skillPoint = skill->skillPoint;
-    Navigator::get().toQuest(result, false);
-    game.waitFor("QuestScene");
-    scene = game.find("QuestScene").as<QuestScene>();
-    game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+    scene = enterBattle(game, result);
   }
 
   /// A skill that plays its quiz and needs no count of right answers.
@@ -264,16 +251,14 @@ INSTANTIATE_TEST_SUITE_P(PartyQuizzes, SkillQuizKinds,
 class EnemyQuiz {
 public:
   EnemyQuiz(Game& game, std::int32_t type) : game(game) {
-    const Ref<QuestMatchingResult> result = openFromHome(game);
+    const Ref<QuestMatchingResult> result = openBattleFromHome(game);
     skill = enemySkillOf(type);
     if (!skill) throw std::runtime_error("no enemy has a skill of that quiz");
     battle = game.server->battles.find(result->sessionId);
     BattleEnemyInfo& enemy = *battle->setup()->enemies[0];
     enemy.skillId = skill->id;
     enemy.skillRestTime = SOON;
-    Navigator::get().toQuest(result, false);
-    game.waitFor("QuestScene");
-    scene = game.find("QuestScene").as<QuestScene>();
+    scene = startBattle(game, result);
   }
 
   static Ref<SkillDef> enemySkillOf(std::int32_t type) {

@@ -2,6 +2,7 @@
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "journeys/SoloBattle.h"
 #include "platform/controls/dnd/DragDropManager.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "protocol/VyxServletConstants.h"
@@ -113,10 +114,7 @@ TEST(Deck, IsBuiltByDragAndDropAndSavedOnTheWayOut) {
   // A quest is played with the deck as it was saved.
   closeTheWelcome(game);
   const Ref<QuestMatchingResult> quest = game.server->battles.open(UserDataWrapper::data()->uid, 1);
-  Navigator::get().toQuest(quest, false);
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
-  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  const Ref<QuestScene> scene = enterBattle(game, quest);
   const auto& mine = *scene->getMyPlayerModel()->getPlayerInfo();
   EXPECT_EQ(mine.leaderBookId, game.account()->bookMap.get(3)->bookId);
   EXPECT_TRUE(mine.skillBookIds.contains(game.account()->bookMap.get(3)->bookId));

@@ -12,7 +12,6 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ImageUtil.h"
 #include "support/app/Game.h"
-#include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
 #include "ui/social/UserProfileDialog2.h"
 
@@ -21,15 +20,7 @@ namespace {
 
 using Requests = VyxServletConstants;
 
-/// Logs in, leaves the client's first screen and opens the friends page by its route, as the lower bar does.
-void logIn(Game& game) {
-  game.tap("quad");
-  game.waitUntil("the first screen after the login", [&game] {
-    return UserDataWrapper::isInitialized() && (game.find("MessageDialog") || !game.find("TitleScene"));
-  });
-  if (game.find("MessageDialog")) MessageDialog::hide();
-}
-
+/// Opens the friends page by its route, as the lower bar does.
 void enterFriends(Game& game) {
   Navigator::get().toFriend();
   game.waitFor("FriendScene/btn_friendsearch");
@@ -82,7 +73,7 @@ void placeFirstUnplaced(Game& game, int slot) {
 
 TEST(Friends, FollowARecommendedPlayerAndPlaceThemOnTheBoard) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  logIn(game);
+  game.logIn();
   befriend(game, 1);
   enterFriends(game);
   game.shot("friend-board");
@@ -119,7 +110,7 @@ TEST(Friends, FollowARecommendedPlayerAndPlaceThemOnTheBoard) {
 /// With sides [3, 5, 7] and no spare room, placing a friend grows the board once the friends no longer fit.
 void placeAmong(int friendCount, int sideAfter) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  logIn(game);
+  game.logIn();
   befriend(game, friendCount);
   GameSetting::rule()->friendsBoardElementNumMap = ByteList{3, 5, 7};
   GameSetting::rule()->friendBoardLvupSpace = 0;
@@ -147,7 +138,7 @@ TEST(Friends, PlacingAnEighthFriendGrowsTheBoardToTwentyFiveSlots) {
 
 TEST(Friends, AVisitThatChangesNothingStillSavesTheBoard) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  logIn(game);
+  game.logIn();
   befriend(game, 2);
   enterFriends(game);
   Navigator::get().toGuild();
@@ -156,7 +147,7 @@ TEST(Friends, AVisitThatChangesNothingStillSavesTheBoard) {
 
 TEST(Friends, ALevelThatRoseSinceTheLastVisitIsMarkedAfterARestart) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  logIn(game);
+  game.logIn();
   befriend(game, 2);
   const std::int32_t risen = game.server->follows.friends(uidOf(game)).front();
   placeOnServer(game, risen, 1, 2);
@@ -178,7 +169,7 @@ TEST(Friends, ALevelThatRoseSinceTheLastVisitIsMarkedAfterARestart) {
 
 TEST(Friends, ACancelledRequestKeepsItsRowWhichOffersTheRequestAgain) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  logIn(game);
+  game.logIn();
   befriend(game, 0);
   const std::int32_t other = strangers(game, 2).back();
   game.server->follows.follow(uidOf(game), other, 0);
@@ -197,7 +188,7 @@ TEST(Friends, ACancelledRequestKeepsItsRowWhichOffersTheRequestAgain) {
 
 TEST(Friends, BoardIconsSurviveTheRepackOfASearch) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  logIn(game);
+  game.logIn();
   befriend(game, 1);
   placeOnServer(game, game.server->follows.friends(uidOf(game)).front(), 1, 1);
   enterFriends(game);
@@ -224,7 +215,7 @@ TEST(Friends, BoardIconsSurviveTheRepackOfASearch) {
 /// the friend model's own record, which the change updates.
 TEST(Friends, AProfileShowsTheButtonsOfItsFollowStateAndFollowsACancel) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  logIn(game);
+  game.logIn();
   befriend(game, 1);
   const std::int32_t other = strangers(game, 1).front();
   game.server->follows.follow(uidOf(game), other, 0);
@@ -264,7 +255,7 @@ TEST(Friends, AProfileShowsTheButtonsOfItsFollowStateAndFollowsACancel) {
 /// holding every touch of the screen below.
 TEST(Friends, AListClosedUnderAnotherSceneStillLeaves) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  logIn(game);
+  game.logIn();
   befriend(game, 1);
   enterFriends(game);
   game.tap("btn_applying");
@@ -282,7 +273,7 @@ TEST(Friends, AListClosedUnderAnotherSceneStillLeaves) {
 /// A slot tapped while the panel of the last one fades out has its panel shown, not faded away with the last.
 TEST(Friends, APanelAskedForWhileTheLastFadesOutStays) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  logIn(game);
+  game.logIn();
   befriend(game, 1);
   placeOnServer(game, game.server->follows.friends(uidOf(game)).front(), 1, 1);
   enterFriends(game);

@@ -8,7 +8,6 @@
 #include "server/features/Features.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "support/app/Game.h"
-#include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -16,11 +15,7 @@ namespace {
 
 /// Logs in and opens the guild hall by its route, as the lower bar does.
 void enterGuild(Game& game) {
-  game.tap("quad");
-  game.waitUntil("the first screen after the login", [&game] {
-    return UserDataWrapper::isInitialized() && (game.find("MessageDialog") || !game.find("TitleScene"));
-  });
-  if (game.find("MessageDialog")) MessageDialog::hide();
+  game.logIn();
   Navigator::get().toGuild();
 }
 
@@ -148,6 +143,45 @@ TEST(Guild, JoiningAGuildWithAKeywordNeedsTheRightOne) {
   EXPECT_EQ(part.getGuildBoardData(UserDataWrapper::data()->encodedUid)->boardIndex, -1);
   EXPECT_TRUE(guildScene()->board()->memberAt(0));
   game.shot("guild-member");
+}
+
+TEST(Guild, ARefusedJoinSaysWhyAndACodeWithoutATextSaysItPlainly) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<GuildData> guild = game.server->guilds.load(game.server->cast.guild().value());
+  guild->keyWord = "quill";
+  game.server->guilds.save(guild);
+  Value refusal;
+  game.server.rewrite(VyxServletConstants::PACKET_JOIN_GUILD,
+                      [&refusal](server::Answer& answer) { answer.value = refusal; });
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  constexpr std::string_view GENERAL = "That guild could not be joined.";
+  const std::pair<Value, std::string_view> cases[] = {
+      {Value::array({Value::ofInt(1)}), "That guild is full."},
+      {Value::array({Value::ofInt(4)}), "You already belong to a guild."},
+      // A code that no text names, and an answer without a code, as a spoilt answer brings.
+      {Value::array({Value::ofInt(7)}), GENERAL},
+      {Value::array({Value("seven")}), GENERAL},
+  };
+  for (const auto& [answer, reason] : cases) {
+    SCOPED_TRACE(reason);
+    refusal = answer;
+    // The list closes with the answer; the search's choice, once open, stays under it.
+    if (!game.find("GuildListDialog")) {
+      if (!game.find("GuildSearchSelectDialog")) game.tap("btn_guildsearch");
+      game.tap("button_recommend");
+      game.waitFor("GuildListDialog/list");
+    }
+    game.tapText(guild->guildName);
+    game.tap("passwdInput");
+    // A wrong keyword, so that the server keeps the player out whatever the answer says.
+    game.type("quil");
+    game.tap("dialogSprite/btn0");
+    game.waitForText(reason);
+    game.tap("MessageDialog/btn0");
+    game.waitUntilGone("MessageDialog");
+    EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+  }
 }
 
 TEST(Guild, PushesThatComeWithoutAGuildChangeNothing) {

@@ -261,14 +261,7 @@ TEST(Tutorial, ANoticeTalkComesBeforeHomeOnce) {
   game.tap("ResidentMenuUI/btn_home");
   game.waitFor("TalkScene");
   game.waitForText("Every job keeps a rank of its own.");
-  while (game.find("TalkScene")) {
-    game.waitUntil("a line typed out", [&game] {
-      const auto arrow = game.find("TalkScene/arrow");
-      return !game.find("TalkScene") || (arrow && arrow->visible());
-    });
-    if (game.find("TalkScene")) game.tap(Point(320, 1000));
-    game.wait(0.1);
-  }
+  hearTalk(game);
   waitForNewHome(game, home);
   EXPECT_EQ(game.server.count(Requests::GENERAL_GET_NOTICETALK), 1);
   EXPECT_FALSE(UserDataWrapper::wrapper().checkNoticeFlag(Progress::NOTICE_CLASS_AND_RANK));

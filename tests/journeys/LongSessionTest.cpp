@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
+#include "journeys/SoloBattle.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/System.h"
 #include "protocol/VyxServletConstants.h"
@@ -121,12 +122,7 @@ TEST(LongSession, NothingAccumulates) {
 /// The first zone's rooms and back, a battle there that the player wins, its result, the map and home again. Returns
 /// the most memory resident while the battle ran.
 std::size_t playBattleRound(Game& game) {
-  game.tap("ResidentMenuUI/btn_world");
-  game.waitFor("WorldScene/btn_story");
-  settle(game);
-  game.tap("WorldScene/area1");
-  game.waitFor("MatchingScene/btn_makeParty");
-  settle(game);
+  goToTheFirstZonesRooms(game);
   game.tap("MatchingScene/btn_back");
   game.waitFor("WorldScene/btn_story");
   settle(game);
@@ -135,9 +131,7 @@ std::size_t playBattleRound(Game& game) {
   matching->questData->background = 1;
   const auto battle = game.server->battles.find(matching->sessionId);
   for (const auto& enemy : battle->setup()->enemies) enemy->hp = 1;
-  Navigator::get().toQuest(matching, false);
-  game.waitFor("QuestScene");
-  const auto scene = game.find("QuestScene").as<QuestScene>();
+  const auto scene = startBattle(game, matching);
   std::size_t resident = 0;
   for (int turn = 0; turn < 400 && !battle->isOver(); ++turn) {
     resident = std::max(resident, System::privateMemory());

@@ -11,6 +11,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
+#include "journeys/SoloBattle.h"
 #include "platform/display/texture/Texture.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/System.h"
@@ -104,9 +105,7 @@ TEST(Memory, ABattleHoldsOnlyWhatItShows) {
 
   const auto matching = game.server->battles.open(UserDataWrapper::data()->uid, 1);
   const auto battle = game.server->battles.find(matching->sessionId);
-  Navigator::get().toQuest(matching, false);
-  game.waitFor("QuestScene");
-  const auto scene = game.find("QuestScene").as<QuestScene>();
+  const auto scene = startBattle(game, matching);
   Footprint most;
   for (int turn = 0; turn < 60 && !battle->isOver(); ++turn) {
     if (scene->isInQuizChoicePhase() && game.find("choice0/choice")) game.tap("choice0/choice");
@@ -170,9 +169,7 @@ void playResultThatWins(bool winsBook) {
   matching->questData->background = 1;
   const auto battle = game.server->battles.find(matching->sessionId);
   for (const auto& enemy : battle->setup()->enemies) enemy->hp = 1;
-  Navigator::get().toQuest(matching, false);
-  game.waitFor("QuestScene");
-  const auto scene = game.find("QuestScene").as<QuestScene>();
+  const auto scene = startBattle(game, matching);
   answerUntilTheEnd(game, *scene, *battle);
   ASSERT_TRUE(battle->isOver());
   ResultPhase& phase = waitForResult(game, *scene);

@@ -14,18 +14,6 @@ namespace {
 
 constexpr const char* PASSWORD = "quill2026";
 
-/// Before the first frame: the device's account is a reader's who has finished the tutorial.
-void startAsAReader(Game& game) {
-  const std::string deviceId = server::Accounts::newDeviceId();
-  game.server.rewrite("uiid", [deviceId](server::Answer& answer) { answer.value = deviceId; });
-  const auto player = server::loadPlayer(*game.server, game.server->accounts.findOrCreate(deviceId));
-  player->noticeFlagData->tutorialProgress = NoticeFlagData::PROGRESS_MAX;
-  player->doneFirstLogin = true;
-  player->playerName = "Wren";
-  server::giveStarterDecks(*game.server, *player);
-  game.server->accounts.save(player->uid, player);
-}
-
 void openMenu(Game& game) {
   game.tap("ResidentMenuUI/btn_menu");
   game.waitFor("MenuDialog");
@@ -34,7 +22,7 @@ void openMenu(Game& game) {
 TEST(OptionsMenu, ItsTakeoverCodeBringsTheAccountToASecondDevice) {
   const World world;
   playEarlier(world, [](Game& game) {
-    startAsAReader(game);
+    game.seed({NoticeFlagData::PROGRESS_MAX, "Wren"});
     logInAtHome(game);
     openMenu(game);
     game.shot("options-menu");

@@ -1,5 +1,6 @@
 #include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
+#include "journeys/SoloBattle.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
@@ -29,13 +30,8 @@ int linesDrawn(const PopupBattleLogManager& popups) {
 // A battle of four, whose players' abilities and names (one of them not in ASCII) its lines tell.
 TEST(PopupBattleLog, LinesComeInOneAtATimeAndAllocateNothingInPlay) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 3);
-  Navigator::get().toQuest(result, false);
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game, 3);
+  const Ref<QuestScene> scene = startBattle(game, result);
   QuestUILayer& layer = scene->getUILayer();
   const Ref<PopupBattleLogManager>& popups = layer.getPopupBattleLog();
   // The start's lines, one for each ability of each player, play one after another.

@@ -4,7 +4,6 @@
 #include "platform/display/Image.h"
 #include "protocol/CommonConstants.h"
 #include "support/app/Game.h"
-#include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
 #include "ui/social/UserProfileDialog2.h"
 
@@ -12,11 +11,7 @@ namespace vyx {
 namespace {
 
 void logIn(Game& game) {
-  game.tap("quad");
-  game.waitUntil("the first screen after the login", [&game] {
-    return UserDataWrapper::isInitialized() && (game.find("MessageDialog") || !game.find("TitleScene"));
-  });
-  if (game.find("MessageDialog")) MessageDialog::hide();
+  game.logIn();
   game.waitUntil("the first screen to settle", [] { return !Engine::isSceneTransitioning(); });
   game.wait(1);
 }

@@ -1,6 +1,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/ResultWalk.h"
+#include "journeys/SoloBattle.h"
 #include "net/SocketConnector.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
@@ -16,23 +17,12 @@ namespace {
 
 using Progress = NoticeFlagData;
 
-/// Logs in, which leads home.
-void logIn(Game& game) {
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-}
-
 TEST(Quest, ASoloBattlePlaysToItsEndAgainstTheStandIn) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
-  logIn(game);
-  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
   result->questData->background = 1;
-  Navigator::get().toQuest(result, false);
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+  const Ref<QuestScene> scene = enterBattle(game, result);
   ASSERT_TRUE(scene);
-  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
   game.shot("quest-battle");
   ASSERT_EQ(scene->getPlayerModels().size(), 4);
   EXPECT_EQ(scene->getMyPlayerModel()->getPlayerInfo()->encodedUid, UserDataWrapper::data()->encodedUid);
@@ -66,12 +56,8 @@ TEST(Quest, ASoloBattlePlaysToItsEndAgainstTheStandIn) {
 
 TEST(Quest, ThePlayerChoosesAndAnswersQuizzesTurnAfterTurn) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
-  logIn(game);
-  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
-  Navigator::get().toQuest(result, false);
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
-  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<QuestScene> scene = enterBattle(game, result);
   const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
   const Ref<BattlePlayerInfo> own = battle->setup()->players[battle->humanIndex()];
   game.shot("quest-quiz-choice");
@@ -95,12 +81,8 @@ TEST(Quest, ThePlayerChoosesAndAnswersQuizzesTurnAfterTurn) {
 
 TEST(Quest, AServerThatStopsAnsweringEndsTheQuestAtTheTitle) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
-  logIn(game);
-  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
-  Navigator::get().toQuest(result, false);
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
-  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<QuestScene> scene = enterBattle(game, result);
 
   game.server.paused = true;
   scene->syncServerTime();

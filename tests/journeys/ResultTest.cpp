@@ -1,6 +1,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/ResultWalk.h"
+#include "journeys/SoloBattle.h"
 #include "net/SocketConnector.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "protocol/VyxServletConstants.h"
@@ -28,15 +29,9 @@ struct FinishedQuest {
 
   /// The first zone is won by the party even when the player does nothing; the last one is lost.
   explicit FinishedQuest(std::int32_t zoneId = 1) {
-    game.waitFor("TitleScene");
-    game.tap("TitleScene/quad");
-    game.waitFor("HomeScene");
-    matching = game.server->battles.open(UserDataWrapper::data()->uid, zoneId);
+    matching = openBattleFromHome(game, zoneId);
     matching->questData->background = 1;
-    Navigator::get().toQuest(matching, false);
-    game.waitFor("QuestScene");
-    scene = game.find("QuestScene").as<QuestScene>();
-    game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+    scene = enterBattle(game, matching);
     battle = game.server->battles.find(matching->sessionId);
   }
 

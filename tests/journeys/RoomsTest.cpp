@@ -55,12 +55,7 @@ Ref<MatchingScene> enterZoneRooms(Game& game, const std::function<void()>& befor
   openZone(game, 1);
   logInAtHome(game);
   if (beforeRooms) beforeRooms();
-  game.tap("ResidentMenuUI/btn_world");
-  game.waitFor("WorldScene/btn_story");
-  settle(game);
-  game.tap("WorldScene/area1");
-  game.waitFor("MatchingScene/btn_makeParty");
-  settle(game);
+  goToTheFirstZonesRooms(game);
   return Engine::getSceneFromStack<MatchingScene>();
 }
 

@@ -1,6 +1,7 @@
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "effects/skeleton/SkeletonModel.h"
+#include "journeys/SoloBattle.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/QuestRecords.h"
@@ -21,16 +22,9 @@ namespace {
 
 /// From the title into a solo battle against the stand-in, up to its first quiz choice.
 Ref<QuestScene> enterBattle(Game& game) {
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
   result->questData->background = 1;
-  Navigator::get().toQuest(result, false);
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
-  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
-  return scene;
+  return enterBattle(game, result);
 }
 
 TEST(SkillList, TheSkillButtonOpensTheOwnSkillsInTheQuizChoiceAndTheDimmingClosesThem) {

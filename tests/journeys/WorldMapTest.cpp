@@ -181,19 +181,6 @@ TEST(WorldMap, TheStoryGroupOffersTheChapterAfterTheLastOneCleared) {
   EXPECT_EQ(game.ask(PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 9)).size(), 0);
 }
 
-/// Taps through the lines of the talk on show until it has gone.
-void hearTalk(Game& game) {
-  game.waitFor("TalkScene");
-  while (game.find("TalkScene")) {
-    game.waitUntil("a line typed out", [&game] {
-      const auto arrow = game.find("TalkScene/arrow");
-      return !game.find("TalkScene") || (arrow && arrow->visible());
-    });
-    if (game.find("TalkScene")) game.tap(Point(320, 1000));
-    game.wait(0.1);
-  }
-}
-
 /// The highest the small talk's character comes within two seconds, in points above its rest.
 double highestHop(Game& game) {
   const auto hop = game.find("WorldScene/btn_smalltalk/hop");

@@ -21,6 +21,10 @@ std::string orMissing(const std::string* text, std::string_view key) {
   return text ? *text : "?" + std::string(key);
 }
 
+std::optional<std::string> orNothing(const std::string* text) {
+  return text ? std::optional(*text) : std::nullopt;
+}
+
 /// The texts of the package's own, for a dialog that shows before any master data has been read.
 const StringMap<std::string>& builtInTexts() {
   static const StringMap<std::string> texts = [] {
@@ -42,11 +46,16 @@ const StringMap<std::string>& builtInTexts() {
 }  // namespace
 
 std::string GameSetting::getUIText(std::string_view key) {
+  std::optional<std::string> text = getUITextWithOutKey(key);
+  return text ? std::move(*text) : "?" + std::string(key);
+}
+
+std::optional<std::string> GameSetting::getUITextWithOutKey(std::string_view key) {
   if (!def()) {
     const auto found = builtInTexts().find(key);
     if (found != builtInTexts().end()) return found->second;
   }
-  return orMissing(findText(&DictDef::uitext, key), key);
+  return orNothing(findText(&DictDef::uitext, key));
 }
 
 std::string GameSetting::getOtherText(std::string_view key) {
@@ -54,8 +63,7 @@ std::string GameSetting::getOtherText(std::string_view key) {
 }
 
 std::optional<std::string> GameSetting::getOtherTextWithOutKey(std::string_view key) {
-  const std::string* text = findText(&DictDef::others, key);
-  return text ? std::optional(*text) : std::nullopt;
+  return orNothing(findText(&DictDef::others, key));
 }
 
 Ref<StoryDef> GameSetting::getStoryByZoneId(std::int32_t zoneId) {

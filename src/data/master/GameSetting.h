@@ -35,6 +35,8 @@ public:
 
   // A missing text is "?" and its key. Before the master data, the package's own texts serve.
   static std::string getUIText(std::string_view key);
+  /// The same without the stand-in: nothing for a missing text, so that a caller can say something more general.
+  static std::optional<std::string> getUITextWithOutKey(std::string_view key);
   static std::string getOtherText(std::string_view key);
   static std::optional<std::string> getOtherTextWithOutKey(std::string_view key);
 

@@ -22,10 +22,7 @@ bool GuildPart::isGuildLeader(std::int32_t encodedUid) const {
 }
 
 Ref<UserProfileData> GuildPart::getGuildLeaderProfileData() const {
-  for (const Ref<UserProfileData>& member : getGuildMembers()) {
-    if (isLeader(member)) return member;
-  }
-  return nullptr;
+  return guildData_ ? guildData_->leader() : nullptr;
 }
 
 void GuildPart::addGuildMember(const Ref<UserProfileData>& profile) {

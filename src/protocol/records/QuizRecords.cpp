@@ -104,9 +104,7 @@ void PlayerQuizRecord::visitFields(FieldVisitor& v) {
   v.value("quizGenreRatings", quizGenreRatings);
 }
 
-void ContributeQuizPostData::visitFields(FieldVisitor& v) {
-  v.i32("qid", qid);
-  v.i32("difficulty", difficulty);
+void ContributedQuestion::visitQuestionFields(FieldVisitor& v) {
   v.i32("genre", genre);
   v.i32("genre_sub", genre_sub);
   v.i32("presumed_correct_percent", presumed_correct_percent);
@@ -118,16 +116,14 @@ void ContributeQuizPostData::visitFields(FieldVisitor& v) {
   v.utf("wrongAnswer3", wrongAnswer3);
 }
 
+void ContributeQuizPostData::visitFields(FieldVisitor& v) {
+  v.i32("qid", qid);
+  v.i32("difficulty", difficulty);
+  visitQuestionFields(v);
+}
+
 void ContributeQuizStatus::visitFields(FieldVisitor& v) {
-  v.i32("genre", genre);
-  v.i32("genre_sub", genre_sub);
-  v.i32("presumed_correct_percent", presumed_correct_percent);
-  v.utf("nickname", nickname);
-  v.utf("question", question);
-  v.utf("rightAnswer", rightAnswer);
-  v.utf("wrongAnswer1", wrongAnswer1);
-  v.utf("wrongAnswer2", wrongAnswer2);
-  v.utf("wrongAnswer3", wrongAnswer3);
+  visitQuestionFields(v);
   v.i32("accepted_no", accepted_no);
   v.i32("posted_date", posted_date);
   v.i32("judged_date", judged_date);

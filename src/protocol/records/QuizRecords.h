@@ -135,10 +135,8 @@ struct PlayerQuizRecord : RecordOf<TypeTags::ID_PlayerQuizRecord> {
   void visitFields(FieldVisitor& v) override;
 };
 
-/// A question that a player posted. Reserved.
-struct ContributeQuizPostData : RecordOf<TypeTags::ID_ContributeQuizPostData> {
-  std::int32_t qid = 0;
-  std::int32_t difficulty = 0;
+/// What a player wrote of a posted question, in the order in which both records below carry it.
+struct ContributedQuestion {
   std::int32_t genre = 0;
   std::int32_t genre_sub = 0;
   std::int32_t presumed_correct_percent = 0;
@@ -148,21 +146,20 @@ struct ContributeQuizPostData : RecordOf<TypeTags::ID_ContributeQuizPostData> {
   std::string wrongAnswer1;
   std::string wrongAnswer2;
   std::string wrongAnswer3;
+
+  void visitQuestionFields(FieldVisitor& v);
+};
+
+/// A question that a player posted. Reserved.
+struct ContributeQuizPostData : RecordOf<TypeTags::ID_ContributeQuizPostData>, ContributedQuestion {
+  std::int32_t qid = 0;
+  std::int32_t difficulty = 0;
 
   void visitFields(FieldVisitor& v) override;
 };
 
 /// The review state of a posted question. Reserved.
-struct ContributeQuizStatus : RecordOf<TypeTags::ID_ContributeQuizStatus> {
-  std::int32_t genre = 0;
-  std::int32_t genre_sub = 0;
-  std::int32_t presumed_correct_percent = 0;
-  std::string nickname;
-  std::string question;
-  std::string rightAnswer;
-  std::string wrongAnswer1;
-  std::string wrongAnswer2;
-  std::string wrongAnswer3;
+struct ContributeQuizStatus : RecordOf<TypeTags::ID_ContributeQuizStatus>, ContributedQuestion {
   std::int32_t accepted_no = 0;
   std::int32_t posted_date = 0;
   std::int32_t judged_date = 0;

@@ -4,6 +4,13 @@
 
 namespace vyx {
 
+Ref<UserProfileData> GuildData::leader() const {
+  for (const Ref<UserProfileData>& member : memberProfiles) {
+    if (member && member->guildPosition == TYPE_GUILD_MEMBER_LEADER) return member;
+  }
+  return nullptr;
+}
+
 void GuildData::visitFields(FieldVisitor& v) {
   v.i32("gid", gid);
   v.utf("guildName", guildName);

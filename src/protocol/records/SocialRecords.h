@@ -24,6 +24,9 @@ struct GuildData : RecordOf<TypeTags::ID_GuildData> {
   IntMap<Value> boardData;    ///< reserved
   bool chatOnlyFlag = false;  ///< reserved
 
+  /// The first member in the leader's position; null when the list names none.
+  Ref<UserProfileData> leader() const;
+
   void visitFields(FieldVisitor& v) override;
 };
 

@@ -16,13 +16,6 @@ struct State {
   Ref<GuildJoinDialog> dialog;
 };
 
-Ref<UserProfileData> leaderOf(const GuildData& guild) {
-  for (const Ref<UserProfileData>& member : guild.memberProfiles) {
-    if (member && member->guildPosition == GuildData::TYPE_GUILD_MEMBER_LEADER) return member;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void GuildJoinDialog::createSingleton() {
@@ -77,7 +70,7 @@ void GuildJoinDialog::open(GuildScene& scene, const Ref<GuildData>& guild, const
   useKeyWord_ = guild->useKeyWord;
   message_->setText(message);
   guildName_->setText(plainText(guild->guildName));
-  const Ref<UserProfileData> leader = leaderOf(*guild);
+  const Ref<UserProfileData> leader = guild->leader();
   masterName_->setText(leader ? plainText(leader->playerName) : std::string());
   const Ref<Texture> icon = leader ? scene.getIconOf(leader->leaderBookId) : nullptr;
   icon_->setVisible(static_cast<bool>(icon));

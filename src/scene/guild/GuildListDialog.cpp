@@ -4,19 +4,15 @@
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
-#include "platform/controls/layout/TiledLayout.h"
-#include "platform/controls/list/ItemRenderer.h"
 #include "scene/guild/GuildJoinDialog.h"
+#include "scene/guild/GuildListRow.h"
 #include "scene/guild/GuildScene.h"
 #include "sorv/core/DisplayTreeUtil.h"
-#include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
-
-constexpr int LIST_COLUMNS = 3;
 
 struct GuildListItem {
   Ref<GuildData> guildData;
@@ -24,33 +20,18 @@ struct GuildListItem {
   Ref<Texture> leaderBookIcon;
 };
 
-Ref<UserProfileData> leaderOf(const GuildData& guild) {
-  for (const Ref<UserProfileData>& member : guild.memberProfiles) {
-    if (member && member->guildPosition == GuildData::TYPE_GUILD_MEMBER_LEADER) return member;
-  }
-  return nullptr;
-}
-
 /// One guild: its name, comment, level and leader.
-class GuildRow : public ItemRenderer {
+class GuildRow : public GuildListRow {
 public:
   using Tap = Callback<void(const std::string&, const Ref<GuildData>&)>;
 
-  GuildRow(Ref<SpriteExtractor> extractor, Tap onTap) : extractor_(std::move(extractor)), onTap_(std::move(onTap)) {}
+  GuildRow(Ref<SpriteExtractor> extractor, Tap onTap) : GuildListRow(std::move(extractor)), onTap_(std::move(onTap)) {}
 
 protected:
-  void initialize() override {
-    const auto copy = extractor_->duplicateAll<Sprite>();
-    button_ = copy->getChildAt(0).as<ContainerButton>();
-    button_->setTouchMovedCancel(true);
-    button_->addEventListener(
-        Event::TRIGGERED, bind([this] {
-          if (const GuildListItem* item = data().get<GuildListItem>()) {
-            onTap_(item->listMode == GuildListDialog::LIST_MODE_RECOMMEND ? "join_guild" : "status_info",
-                   item->guildData);
-          }
-        }));
-    addChild(copy);
+  void tapped() override {
+    if (const GuildListItem* item = data().get<GuildListItem>()) {
+      onTap_(item->listMode == GuildListDialog::LIST_MODE_RECOMMEND ? "join_guild" : "status_info", item->guildData);
+    }
   }
   void commitData() override {
     const GuildListItem* item = data().get<GuildListItem>();
@@ -61,16 +42,12 @@ protected:
     DisplayTreeUtil::get<ColorTextField>(*button_, "level")
         ->setText(StringUtil::replaceFirst(GameSetting::getUIText("guild.listitem.lv"), "%1",
                                            std::to_string(std::int64_t{guild.guildRank} + 1)));
-    const auto icon = DisplayTreeUtil::get<Image>(*button_, "icon");
-    icon->setVisible(static_cast<bool>(item->leaderBookIcon));
-    if (item->leaderBookIcon) icon->setTexture(item->leaderBookIcon);
+    showIcon(item->leaderBookIcon);
     button_->enableDrawCache();
   }
 
 private:
-  Ref<SpriteExtractor> extractor_;
   Tap onTap_;
-  Ref<ContainerButton> button_;
 };
 
 }  // namespace
@@ -137,19 +114,14 @@ void GuildListDialog::bindLayout(const Ref<BuiltLayout>& layout) {
 void GuildListDialog::fillList() {
   std::vector<GuildListItem> items;
   for (const Ref<GuildData>& guild : list_) {
-    const Ref<UserProfileData> leader = guild ? leaderOf(*guild) : nullptr;
+    const Ref<UserProfileData> leader = guild ? guild->leader() : nullptr;
     if (leader) items.push_back({guild, mode_, scene_.getIconOf(leader->leaderBookId)});
   }
   if (items.empty()) {
     listControl_->setVisible(false);
     return;
   }
-  auto tiles = make<TiledRowsLayout>();
-  tiles->setRequestedColumnCount(LIST_COLUMNS);
-  tiles->setTileVerticalAlign(VAlign::Center);
-  tiles->setTileHorizontalAlign(HAlign::Left);
-  tiles->setUseSquareTiles(false);
-  listControl_->setLayout(tiles);
+  listControl_->setLayout(GuildListRow::tiles());
   listControl_->setHasElasticEdges(false);
   listControl_->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
   listControl_->setItemRendererFactory(bind([this]() -> Ref<ItemRenderer> {
@@ -161,9 +133,7 @@ void GuildListDialog::fillList() {
 }
 
 int GuildListDialog::rowCount() const {
-  return listControl_ && listControl_->visible() && listControl_->dataProvider()
-             ? static_cast<int>(listControl_->dataProvider()->data().size())
-             : 0;
+  return GuildListRow::rowCount(listControl_);
 }
 
 void GuildListDialog::processItemEventHandler(const std::string& type, const Ref<GuildData>& guild) {

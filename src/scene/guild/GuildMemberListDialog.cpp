@@ -7,11 +7,9 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
-#include "platform/controls/layout/TiledLayout.h"
-#include "platform/controls/list/ItemRenderer.h"
+#include "scene/guild/GuildListRow.h"
 #include "scene/guild/GuildScene.h"
 #include "sorv/core/DisplayTreeUtil.h"
-#include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "ui/MessageDialog.h"
 #include "ui/social/ElapsedTime.h"
@@ -20,8 +18,6 @@
 namespace vyx {
 namespace {
 
-constexpr int LIST_COLUMNS = 3;
-
 struct MemberItem {
   Ref<UserProfileData> profileData;
   int listMode = 0;
@@ -29,31 +25,27 @@ struct MemberItem {
 };
 
 /// A waiting member: name, leader book and how long ago they played.
-class MemberRow : public ItemRenderer {
+class MemberRow : public GuildListRow {
 public:
   using Tap = Callback<void(const std::string&, const Ref<UserProfileData>&)>;
 
-  MemberRow(Ref<SpriteExtractor> extractor, Tap onTap) : extractor_(std::move(extractor)), onTap_(std::move(onTap)) {}
+  MemberRow(Ref<SpriteExtractor> extractor, Tap onTap) : GuildListRow(std::move(extractor)), onTap_(std::move(onTap)) {}
 
 protected:
   void initialize() override {
-    const auto copy = extractor_->duplicateAll<Sprite>();
-    button_ = copy->getChildAt(0).as<ContainerButton>();
-    button_->setTouchMovedCancel(true);
+    GuildListRow::initialize();
     for (const char* name : {"btn_approve", "btn_reject", "btn_request_cancel"}) {
       const auto action = DisplayTreeUtil::get(*button_, name);
       action->setVisible(false);
       action->setTouchable(false);
     }
     DisplayTreeUtil::get(*button_, "infoSprite")->setVisible(false);
-    button_->addEventListener(
-        Event::TRIGGERED, bind([this] {
-          if (const MemberItem* item = data().get<MemberItem>()) {
-            onTap_(item->listMode == GuildMemberListDialog::LIST_MODE_QUEUING ? "add_board" : "status_info",
-                   item->profileData);
-          }
-        }));
-    addChild(copy);
+  }
+  void tapped() override {
+    if (const MemberItem* item = data().get<MemberItem>()) {
+      onTap_(item->listMode == GuildMemberListDialog::LIST_MODE_QUEUING ? "add_board" : "status_info",
+             item->profileData);
+    }
   }
   void commitData() override {
     const MemberItem* item = data().get<MemberItem>();
@@ -62,18 +54,14 @@ protected:
     DisplayTreeUtil::get<ColorTextField>(*button_, "player_name")->setText(plainText(profile.playerName));
     DisplayTreeUtil::get<ColorTextField>(*button_, "lastplay_value")
         ->setText(ElapsedTime::convertGuildTimeText(TimeZoneUtil::epochMillisToOffsetSecs(), profile.lastPlaySecs));
-    const auto icon = DisplayTreeUtil::get<Image>(*button_, "icon");
-    icon->setVisible(static_cast<bool>(item->leaderBookIcon));
-    if (item->leaderBookIcon) icon->setTexture(item->leaderBookIcon);
+    showIcon(item->leaderBookIcon);
     DisplayTreeUtil::get(*button_, "lastplay_container")->setVisible(true);
     DisplayTreeUtil::get(*button_, "request_time_container")->setVisible(false);
     button_->enableDrawCache();
   }
 
 private:
-  Ref<SpriteExtractor> extractor_;
   Tap onTap_;
-  Ref<ContainerButton> button_;
 };
 
 }  // namespace
@@ -142,12 +130,7 @@ void GuildMemberListDialog::fillList() {
     list_->setVisible(false);
     return;
   }
-  auto tiles = make<TiledRowsLayout>();
-  tiles->setRequestedColumnCount(LIST_COLUMNS);
-  tiles->setTileVerticalAlign(VAlign::Center);
-  tiles->setTileHorizontalAlign(HAlign::Left);
-  tiles->setUseSquareTiles(false);
-  list_->setLayout(tiles);
+  list_->setLayout(GuildListRow::tiles());
   list_->setItemRendererFactory(bind([this]() -> Ref<ItemRenderer> {
     return make<MemberRow>(row_, bind([this](const std::string& type, const Ref<UserProfileData>& profile) {
                              processItemEventHandler(type, profile);
@@ -157,8 +140,7 @@ void GuildMemberListDialog::fillList() {
 }
 
 int GuildMemberListDialog::rowCount() const {
-  return list_ && list_->visible() && list_->dataProvider() ? static_cast<int>(list_->dataProvider()->data().size())
-                                                            : 0;
+  return GuildListRow::rowCount(list_);
 }
 
 void GuildMemberListDialog::processItemEventHandler(const std::string& type, const Ref<UserProfileData>& profile) {

@@ -39,19 +39,20 @@ constexpr auto INFO_TEXTS =
 constexpr const char* NONE = "-";
 constexpr int NOTICE_GUILD = 5;
 
+/// Why the server turned a join down. A code that the texts do not know, as a spoilt answer brings, gets the general
+/// refusal rather than a bare key.
+std::string joinRefusalText(std::int32_t code) {
+  constexpr std::string_view REFUSED = "guild.join.error";
+  std::optional<std::string> reason = GameSetting::getUITextWithOutKey(std::string(REFUSED) + std::to_string(code));
+  return reason ? std::move(*reason) : GameSetting::getUIText(REFUSED);
+}
+
 /// Stores an own-guild or join answer of code 0 in the model.
 void storeGuild(const Value& answer) {
   GuildPart& guild = UserDataWrapper::guildPart();
   guild.setGuildData(answer[1].record<GuildData>());
   guild.setBoardList(answer[2].recordMap<BoardData>());
   guild.setGuildRank(answer[3].integer());
-}
-
-Ref<UserProfileData> leaderOf(const GuildData& guild) {
-  for (const Ref<UserProfileData>& member : guild.memberProfiles) {
-    if (member && member->guildPosition == GuildData::TYPE_GUILD_MEMBER_LEADER) return member;
-  }
-  return nullptr;
 }
 
 std::int32_t myUid() {
@@ -265,7 +266,7 @@ void GuildScene::loadBookIcons(const Ref<TaskQueue>& target) {
 void GuildScene::loadGuildLeaderBookIcon(const Ref<TaskQueue>& target, const RecordList<GuildData>& guilds) {
   std::vector<std::int32_t> ids;
   for (const Ref<GuildData>& guild : guilds) {
-    if (const auto leader = guild ? leaderOf(*guild) : nullptr) ids.push_back(leader->leaderBookId);
+    if (const auto leader = guild ? guild->leader() : nullptr) ids.push_back(leader->leaderBookId);
   }
   icons_->addLoadTask(target, ids);
 }
@@ -325,8 +326,7 @@ void GuildScene::joinGuild(std::int32_t guildId, const Value& keyword) {
   const auto onAnswer = [](const Value& answer) {
     const std::int32_t code = answer.getOr(0).integerOr(-1);
     if (code != CODE_OK) {
-      return MessageDialog::showWithoutCallback(MessageDialog::TYPE_MESSAGE_CONFIRM,
-                                                GameSetting::getUIText("guild.join.error" + std::to_string(code)));
+      return MessageDialog::showWithoutCallback(MessageDialog::TYPE_MESSAGE_CONFIRM, joinRefusalText(code));
     }
     storeGuild(answer);
     Hub::get().sendChangeState(Hub::STATE_GUILD, bindStatic(&GuildScene::reenter));

@@ -198,6 +198,10 @@ private:
   void resendOpening();
   void onEntered(const Ref<Packet>& answer);
   bool beginExit();
+  /// Takes the card as chosen until the answer comes. False once `callback` is settled: called with a failure for a
+  /// card that is not there, or kept, in a gallery, for the watched player's choice.
+  bool beginChoice(const Ref<QuizData>& quiz, std::int32_t choiceIndex, ChooseQuizCallback& callback,
+                   std::string_view request);
   void closeConnection(const std::string& cause);
   void onResumeChecked(const Value& answer, bool needsMessage);
   /// The delays measured so far, for the game server; null before any.

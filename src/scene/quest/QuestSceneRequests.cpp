@@ -24,23 +24,27 @@ namespace vyx {
 
 // What the phases and widgets ask of the battle server for the player, and the effects that the client plays itself.
 
+bool QuestScene::beginChoice(const Ref<QuizData>& quiz, std::int32_t choiceIndex, ChooseQuizCallback& callback,
+                             std::string_view request) {
+  if (!quiz) {
+    callback(VyxPacketConstants::RESPONSE_FAILURE, 0, nullptr, nullptr);
+    return false;
+  }
+  chosenQuiz_gallery = quiz;
+  chosenQuizIndex_gallery = choiceIndex;
+  currentQuiz = nullptr;
+  if (!galleryMode) return true;
+  Engine::assertWithError(static_cast<bool>(callback), request, " callback was NULL");
+  galleryChooseCallback = std::move(callback);
+  return false;
+}
+
 void QuestScene::sendChooseQuiz(std::int32_t choiceIndex, ChooseQuizCallback callback) {
   Engine::assertWithTraceLog(isInQuizChoicePhase(), "sendChooseQuiz out of the quiz choice");
   const std::size_t slot = static_cast<std::size_t>(choiceIndex);
   Ref<QuizData> quiz;
   if (slot < choosableQuizzes.size()) quiz = choosableQuizzes[slot] ? choosableQuizzes[slot] : chosenQuizzes[slot];
-  if (!quiz) {
-    callback(VyxPacketConstants::RESPONSE_FAILURE, 0, nullptr, nullptr);
-    return;
-  }
-  chosenQuiz_gallery = quiz;
-  chosenQuizIndex_gallery = choiceIndex;
-  currentQuiz = nullptr;
-  if (galleryMode) {
-    Engine::assertWithError(static_cast<bool>(callback), "sendChooseQuiz callback was NULL");
-    galleryChooseCallback = std::move(callback);
-    return;
-  }
+  if (!beginChoice(quiz, choiceIndex, callback, "sendChooseQuiz")) return;
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_QUIZ, choiceIndex),
              bind([this, slot, quiz, callback](const Ref<Packet>& answer) {
                const std::int32_t delay = getDelayedTime(answer->receivedTime, answer->time);
@@ -63,18 +67,7 @@ void QuestScene::sendChooseChanceQuiz(std::int32_t choiceIndex, ChooseQuizCallba
   Engine::assertWithTraceLog(isInQuizChoicePhase(), "sendChooseChanceQuiz out of the quiz choice");
   const Ref<PlayerModel> own = getMyPlayerModel();
   const Ref<QuizData> quiz = own->getChanceQuiz(choiceIndex);
-  if (!quiz) {
-    callback(VyxPacketConstants::RESPONSE_FAILURE, 0, nullptr, nullptr);
-    return;
-  }
-  chosenQuiz_gallery = quiz;
-  chosenQuizIndex_gallery = choiceIndex;
-  currentQuiz = nullptr;
-  if (galleryMode) {
-    Engine::assertWithError(static_cast<bool>(callback), "sendChooseChanceQuiz callback was NULL");
-    galleryChooseCallback = std::move(callback);
-    return;
-  }
+  if (!beginChoice(quiz, choiceIndex, callback, "sendChooseChanceQuiz")) return;
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_CHANCEQUIZ, choiceIndex),
              bind([this, choiceIndex, quiz, callback](const Ref<Packet>& answer) {
                const std::int32_t delay = getDelayedTime(answer->receivedTime, answer->time);

@@ -1,22 +1,19 @@
 #include "data/master/GameSetting.h"
 #include "effects/LayoutClasses.h"
-#include "scene/quest/QuestUILayer.h"
 #include "scene/quest/ui/CountdownUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/data/TestData.h"
-#include "support/layout/LayoutFixture.h"
-#include "support/scene/quest/FakeQuestControl.h"
+#include "support/scene/quest/QuestWidgetFixture.h"
 
 namespace vyx {
 namespace {
 
-class Countdown : public LayoutFixture {
+class Countdown : public QuestWidgetFixture {
 protected:
   Countdown() {
     registerLayoutClasses();
     useMasterData();
-    control->layer = layer.get();
     const auto built = build(R"({"cls": "Sprite", "children": [{"cls": "Sprite", "params": {"name": "sprite"},
       "tweenData": [{"twname": "start", "time": 0.3, "from": {"scaleY": 0}, "properties": {"scaleY": 1}},
                     {"twname": "finish", "time": 0.2, "properties": {"alpha": 0}}],
@@ -27,15 +24,7 @@ protected:
   }
 
   std::string shown() const { return DisplayTreeUtil::get<ColorTextField>(*root, "num")->text(); }
-  void play(double seconds) {
-    for (double passed = 0; passed < seconds - 1e-9; passed += 1.0 / 60) {
-      control->sceneJuggler->advanceTime(1.0 / 60);
-      advanceTweens(1.0 / 60);
-    }
-  }
 
-  Ref<FakeQuestControl> control = make<FakeQuestControl>();
-  Ref<QuestUILayer> layer = make<QuestUILayer>(*control);
   Ref<Sprite> root;
   Ref<CountdownUI> countdown;
 };

@@ -1,14 +1,12 @@
 #include "data/master/GameSetting.h"
 #include "effects/LayoutClasses.h"
 #include "protocol/records/QuizRecords.h"
-#include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/JudgeUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/data/TestData.h"
-#include "support/layout/LayoutFixture.h"
-#include "support/scene/quest/FakeQuestControl.h"
+#include "support/scene/quest/QuestWidgetFixture.h"
 
 namespace vyx {
 namespace {
@@ -31,7 +29,7 @@ std::string group(const std::string& name, const std::string& endTween, const st
          (children.empty() ? quad(name + "Mark") : children) + "]}";
 }
 
-class Judge : public LayoutFixture {
+class Judge : public QuestWidgetFixture {
 protected:
   Judge() {
     registerLayoutClasses();
@@ -39,7 +37,6 @@ protected:
       "normalQuizJudgeTime": 1500}, "dict": {"uitext": {"quiz.result.damage": "Damage", "quiz.result.cross": "x",
       "quiz.result.revival": "Revival", "quiz.result.point.one": "+1", "quiz.result.point.two": "+2",
       "quiz.result.bonus": "Bonus", "quiz.result.remove": "Removes"}}})");
-    control->layer = layer.get();
     auto info = make<BattlePlayerInfo>();
     info->status = make<StatusParam>();
     info->hp = 100;
@@ -61,15 +58,7 @@ protected:
 
   Ref<DisplayObject> part(std::string_view name) const { return DisplayTreeUtil::get<DisplayObject>(*root, name); }
   std::string textOf(std::string_view name) const { return DisplayTreeUtil::get<ColorTextField>(*root, name)->text(); }
-  void play(double seconds) {
-    for (double passed = 0; passed < seconds - 1e-9; passed += 1.0 / 60) {
-      control->sceneJuggler->advanceTime(1.0 / 60);
-      advanceTweens(1.0 / 60);
-    }
-  }
 
-  Ref<FakeQuestControl> control = make<FakeQuestControl>();
-  Ref<QuestUILayer> layer = make<QuestUILayer>(*control);
   Ref<Sprite> root;
   Ref<JudgeUI> judge;
 };

@@ -6,11 +6,13 @@
 #include <filesystem>
 
 #include "app/VyxMain.h"
+#include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "net/ApplicationSettings.h"
 #include "net/HttpConnector.h"
 #include "platform/host/Folders.h"
 #include "server/Players.h"
+#include "ui/MessageDialog.h"
 
 namespace vyx {
 
@@ -26,6 +28,10 @@ Game::Game(const World& world, std::string platform)
     : Game({.platform = std::move(platform), .data = &world.device}, &world.accounts) {}
 
 Game::Game(Save save, const Device& device) : Game(device) {
+  seed(save);
+}
+
+void Game::seed(const Save& save) {
   const std::string deviceId = server::Accounts::newDeviceId();
   server.rewrite("uiid", [deviceId](server::Answer& answer) { answer.value = deviceId; });
 
@@ -33,7 +39,7 @@ Game::Game(Save save, const Device& device) : Game(device) {
   player->noticeFlagData->tutorialProgress = save.progress;
   player->doneFirstLogin = save.progress > NoticeFlagData::PROGRESS_FIRST_LOGIN;
   if (save.progress > NoticeFlagData::PROGRESS_GENDER_AND_NAME) {
-    player->playerName = "Robin";
+    player->playerName = save.name;
     server::giveStarterDecks(*server, *player);
   }
   server->accounts.save(player->uid, player);
@@ -48,6 +54,13 @@ Value Game::ask(const Ref<Packet>& request) {
   HttpConnector::main().sendRequest(request, bind([&answer](const Value& value) { answer = value; }));
   waitUntil("an answer", [&answer] { return answer.has_value(); });
   return *answer;
+}
+
+void Game::logIn() {
+  tap("quad");
+  waitUntil("the first screen after the login",
+            [this] { return UserDataWrapper::isInitialized() && (find("MessageDialog") || !find("TitleScene")); });
+  if (find("MessageDialog")) MessageDialog::hide();
 }
 
 void playEarlier(const World& world, const std::function<void(Game&)>& story, std::string platform) {

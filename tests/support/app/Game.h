@@ -15,6 +15,8 @@ struct World {
 /// An account that an earlier run has left at that tutorial progress.
 struct Save {
   std::int32_t progress;
+  /// Once the player has been named.
+  std::string name = "Robin";
 };
 
 inline Save savedAt(std::int32_t progress) {
@@ -34,6 +36,11 @@ public:
   Ref<UserData> account() const;
   /// Sends a request as the client does, and waits for its answer.
   Value ask(const Ref<Packet>& request);
+  /// Before the first frame: gives this device a new account as an earlier run left it.
+  void seed(const Save& save);
+  /// Taps the title, waits for the login, and hides the notice that the first screen may open with. The screen may
+  /// still be coming in.
+  void logIn();
 
   TestServer server;
 };

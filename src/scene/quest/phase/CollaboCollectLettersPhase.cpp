@@ -116,9 +116,7 @@ void CollaboCollectLettersPhase::start(const QuestSceneControl::PhaseArgs& args)
   // The answerer mark names who answers: the skill's owner, or the player that an enemy's skill aims at.
   showPanels(control->isSkillByEnemy() ? control->getCollaboQuizEnemyTargetIndex()
                                        : control->getCollaboQuizOnwerIndex());
-  if (const Ref<CollaboPlayerGroupUI>& group = control->getUILayer().getCollaboPlayerGroup())
-    group->initPosCollaboPlayerUi();
-  control->getUILayer().changePhaseSprite(displayLayout);
+  showPhaseLayout();
   if (collectLetterExtended) collectLetterExtended->start(args);
 }
 

@@ -10,7 +10,6 @@
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
 #include "scene/quest/phase/CollaboPhaseArgs.h"
-#include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/PlayerUI.h"
 
 namespace vyx {
@@ -57,19 +56,9 @@ void CollaboCommonQuestionPhase::start(const QuestSceneControl::PhaseArgs& args)
   CollaboQuizPhase::start(args);
   const Ref<QuizData> quiz = CollaboPhaseArgs::data<QuizData>(args);
   if (!quiz || !collaboQuizQuestion) return;
-  buildSharedFont(*quiz);
-  collaboQuizQuestion->setQuestion(*quiz);
-  collaboQuizQuestion->start(collaboQuizDef ? collaboQuizDef->quizLimitTime : 0, delayTime);
-  for (std::size_t i = 0; i < collaboQuizOptions.size(); ++i) {
-    CollaboQuizOptionUI& option = *collaboQuizOptions[i];
-    option.setText(quiz->options.getOr(static_cast<std::int64_t>(i)));
-    option.showCharAll();
-    option.setVisibleAnswerImage(false);
-  }
+  setQuestion(*quiz);
   // The panels show one by one as the answers come.
-  if (const Ref<CollaboPlayerGroupUI>& group = control->getUILayer().getCollaboPlayerGroup())
-    group->initPosCollaboPlayerUi();
-  control->getUILayer().changePhaseSprite(displayLayout);
+  showPhaseLayout();
 }
 
 void CollaboCommonQuestionPhase::onOptionTapped(std::int32_t index) {

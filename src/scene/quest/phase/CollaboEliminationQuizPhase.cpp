@@ -8,7 +8,6 @@
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
 #include "scene/quest/phase/CollaboPhaseArgs.h"
-#include "scene/quest/ui/CollaboPlayerGroupUI.h"
 
 namespace vyx {
 namespace {
@@ -42,19 +41,10 @@ void CollaboEliminationQuizPhase::start(const QuestSceneControl::PhaseArgs& args
   CollaboQuizPhase::start(args);
   const Ref<QuizData> quiz = CollaboPhaseArgs::data<QuizData>(args);
   if (!quiz || !collaboQuizQuestion) return;
-  buildSharedFont(*quiz);
-  collaboQuizQuestion->setQuestion(*quiz);
-  collaboQuizQuestion->start(collaboQuizDef ? collaboQuizDef->quizLimitTime : 0, delayTime);
-  for (std::size_t i = 0; i < collaboQuizOptions.size(); ++i) {
-    CollaboQuizOptionUI& option = *collaboQuizOptions[i];
-    option.getDisplaySprite()->setTouchable(true);
-    option.setText(quiz->options.getOr(static_cast<std::int64_t>(i)));
-    option.showCharAll();
-    option.setVisibleAnswerImage(false);
-  }
-  if (const Ref<CollaboPlayerGroupUI>& group = control->getUILayer().getCollaboPlayerGroup())
-    group->initPosCollaboPlayerUi();
-  control->getUILayer().changePhaseSprite(displayLayout);
+  setQuestion(*quiz);
+  // An option struck out earlier takes touches again.
+  for (const Ref<CollaboQuizOptionUI>& option : collaboQuizOptions) option->getDisplaySprite()->setTouchable(true);
+  showPhaseLayout();
 }
 
 void CollaboEliminationQuizPhase::onOptionTapped(std::int32_t index) {

@@ -136,6 +136,25 @@ void CollaboQuizPhase::buildSharedFont(const QuizData& quiz) {
   for (const Ref<CollaboQuizOptionUI>& option : collaboQuizOptions) option->setSharedFont(sharedBitmapFont);
 }
 
+void CollaboQuizPhase::setQuestion(const QuizData& quiz) {
+  buildSharedFont(quiz);
+  collaboQuizQuestion->setQuestion(quiz);
+  // Every question of a series counts the lateness of the series' start again, as the server's clock does.
+  collaboQuizQuestion->start(collaboQuizDef ? collaboQuizDef->quizLimitTime : 0, delayTime);
+  for (std::size_t i = 0; i < collaboQuizOptions.size(); ++i) {
+    CollaboQuizOptionUI& option = *collaboQuizOptions[i];
+    option.setText(quiz.options.getOr(static_cast<std::int64_t>(i)));
+    option.showCharAll();
+    option.setVisibleAnswerImage(false);
+  }
+}
+
+void CollaboQuizPhase::showPhaseLayout() {
+  if (const Ref<CollaboPlayerGroupUI>& group = control->getUILayer().getCollaboPlayerGroup())
+    group->initPosCollaboPlayerUi();
+  control->getUILayer().changePhaseSprite(displayLayout);
+}
+
 void CollaboQuizPhase::releaseSharedFont() {
   if (!sharedBitmapFont) return;
   PartialBitmapFont::unregisterBitmapFont(sharedBitmapFont, true);

@@ -64,6 +64,10 @@ protected:
 
   /// One font of exactly the question's and the options' characters, which they all then use.
   void buildSharedFont(const QuizData& quiz);
+  /// The question in that font, its clock counting from the quiz's late start, and every option whole.
+  void setQuestion(const QuizData& quiz);
+  /// The party's panels at their place beside the question, and the phase's layout on the battle screen.
+  void showPhaseLayout();
   /// Unregisters the font at once.
   void releaseSharedFont();
   /// The leader's line of that player for the situation; nothing for a seat without a player.

@@ -9,7 +9,6 @@
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
 #include "scene/quest/phase/CollaboPhaseArgs.h"
-#include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/CollaboPlayerUI.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
@@ -68,19 +67,6 @@ bool CollaboSurvivalQuizPhase::isFilterShown() const {
   return filter && filter->visible();
 }
 
-void CollaboSurvivalQuizPhase::setQuestion(const QuizData& quiz) {
-  buildSharedFont(quiz);
-  collaboQuizQuestion->setQuestion(quiz);
-  // Every question counts the lateness of the series' start again, as the server's clock does.
-  collaboQuizQuestion->start(collaboQuizDef ? collaboQuizDef->quizLimitTime : 0, delayTime);
-  for (std::size_t i = 0; i < collaboQuizOptions.size(); ++i) {
-    CollaboQuizOptionUI& option = *collaboQuizOptions[i];
-    option.setText(quiz.options.getOr(static_cast<std::int64_t>(i)));
-    option.showCharAll();
-    option.setVisibleAnswerImage(false);
-  }
-}
-
 void CollaboSurvivalQuizPhase::start(const QuestSceneControl::PhaseArgs& args) {
   CollaboQuizPhase::start(args);
   dropOut = false;
@@ -92,9 +78,7 @@ void CollaboSurvivalQuizPhase::start(const QuestSceneControl::PhaseArgs& args) {
     if (CollaboPlayerUI* panel = panelOf(player)) panel->setDropout(false);
   }
   showPanels();
-  if (const Ref<CollaboPlayerGroupUI>& group = control->getUILayer().getCollaboPlayerGroup())
-    group->initPosCollaboPlayerUi();
-  control->getUILayer().changePhaseSprite(displayLayout);
+  showPhaseLayout();
   currentQuestionIndex = 1;
   currentTextField->setText("1");
   targetTextField->setText(std::to_string(numQuestions()));

@@ -42,7 +42,6 @@ private:
   void answerStep(const IntList& results, std::int32_t correctOption);
   void revealCorrect(std::int32_t correctOption);
   void showMark(std::int32_t playerIndex, std::int32_t option);
-  void setQuestion(const QuizData& quiz);
   std::int32_t numQuestions() const;
 
   bool dropOut = false;
