@@ -8,6 +8,7 @@
 #include "platform/display/Display.h"
 #include "platform/display/render/Painter.h"
 #include "platform/host/Window.h"
+#include "protocol/records/GameDef.h"
 #include "scene/archive/ArchiveListScene.h"
 #include "scene/archive/ItemListScene.h"
 #include "server/Players.h"
@@ -133,6 +134,47 @@ TEST(Archive, AHeldTileShowsItsPressAndNothingStale) {
   EXPECT_TRUE(pixelsIn(around) == resting) << "a released tile keeps its pressed picture";
   EXPECT_FALSE(game.find("BookDetailDialog"));
   Display::setSkipUnchangedFrames(true);
+  Display::setPaintsFrames(false);
+}
+
+// A grid that a finger scrolls brings rows in as it goes, each filled anew in a recycled tile and pictured in the
+// sheet. Where it comes to rest, it shows what a grid opened afresh at that place shows: no strip left behind, no tile
+// of an earlier book.
+TEST(Archive, AScrolledGridShowsWhatOneOpenedThereShows) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  auto defs = game.server->staticArea.masterData().record<GameDef>()->bookMap.values();
+  std::ranges::sort(defs, {}, [](const auto& def) { return def->id; });
+  for (int i = player->bookMap.size(); i < 96; ++i) server::giveBook(*player, *defs[i % defs.size()])->level = 1 + i;
+  game.server->accounts.save(player->uid, player);
+  logInAtHome(game);
+  Display::setPaintsFrames(true);
+  const auto open = [&game] {
+    game.tap("HomeScene/btn1");
+    const auto list = game.waitFor("ArchiveListScene/list").as<List>();
+    game.wait(1);
+    return list;
+  };
+  const auto list = open();
+  const Rect area = list->getBounds(nullptr);
+  // Down by three views' worth of rows and back up by one, so that rows enter at both edges.
+  Point finger = area.center() + Point(0, area.height / 3);
+  game.press(finger);
+  for (int frame = 0; frame < 80; ++frame) game.moveTo(finger = finger - Point(0, 8));
+  for (int frame = 0; frame < 30; ++frame) game.moveTo(finger = finger + Point(0, 8));
+  game.lift(finger);
+  game.wait(2);
+  const double position = list->verticalScrollPosition();
+  ASSERT_GT(position, area.height / 3);
+  const std::vector<Pixel> scrolled = pixelsIn(area);
+  game.shot("archive-scrolled");
+
+  game.tap("ArchiveListScene/btn_back");
+  game.waitUntilGone("ArchiveListScene");
+  const auto fresh = open();
+  fresh->setVerticalScrollPosition(position);
+  game.wait(1);
+  EXPECT_TRUE(pixelsIn(area) == scrolled) << "the scrolled grid differs from one opened at its place";
   Display::setPaintsFrames(false);
 }
 

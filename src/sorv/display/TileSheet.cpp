@@ -66,6 +66,12 @@ Ref<Texture> TileSheet::picture(int slot) const {
 
 void TileSheet::ask(int slot, const Ref<DisplayObject>& tile) {
   drawn_.at(slot) = false;
+  // A tile that changes twice before the sheet is drawn, as one whose icon arrives as it is filled, is drawn once.
+  const auto pending = std::ranges::find(asked_, slot, &Asked::slot);
+  if (pending != asked_.end()) {
+    pending->tile = tile;
+    return;
+  }
   asked_.push_back({slot, tile});
 }
 

@@ -29,7 +29,8 @@ public:
   std::optional<int> acquire();
   void release(int slot);
 
-  /// The tile is to be drawn, at its origin and without its own placement, into its slot.
+  /// The tile is to be drawn, at its origin and without its own placement, into its slot, once however often it is
+  /// asked before the next `drawAsked`.
   void ask(int slot, const Ref<DisplayObject>& tile);
   /// Draws what was asked for since the last time, in one pass for each texture.
   void drawAsked();
