@@ -3,6 +3,7 @@
   'error.connect.1': 'This battle is already over.',
   'error.connect.2': 'This battle is already over,\nso you cannot rejoin it.',
   'error.connect.3': 'You are not in this battle.',
+  'error.connect': 'This battle could not be joined.',
   // The connection watch ends the quest.
   'error.desc.delay.packet': 'The battle server stopped answering.\nYou will return to the title.',
   'matching.ping.move.title': 'Your connection is too slow\nfor a party battle.\nYou will return to the title.',

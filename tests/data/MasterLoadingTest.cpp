@@ -61,6 +61,10 @@ TEST_F(MasterLoading, StartsFromThePackageAndKeepsADownloadForTheNextStart) {
   packageDir.write(PACKAGED, compress(fileOf(version(1))));
   await(GameSetting::setup);
   EXPECT_EQ(SorvGlobal::getUIText("title"), "version 1");
+  // A key made of a code that no text has falls back to the general text; one that has its own keeps it.
+  EXPECT_EQ(GameSetting::getUITextOr("title", "none"), "version 1");
+  EXPECT_EQ(GameSetting::getUITextOr("title.7", "title"), "version 1");
+  EXPECT_EQ(GameSetting::getUITextOr("title.7", "none"), "?none");
   EXPECT_THROW(RsrcManager::getInstance().validateFile("rsrc/a.png", asBytes("too long")), Error);
 
   const Ref<DictDef> heldByAScreen = GameSetting::def()->dict;

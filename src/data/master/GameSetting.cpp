@@ -58,6 +58,11 @@ std::optional<std::string> GameSetting::getUITextWithOutKey(std::string_view key
   return orNothing(findText(&DictDef::uitext, key));
 }
 
+std::string GameSetting::getUITextOr(std::string_view key, std::string_view general) {
+  std::optional<std::string> text = getUITextWithOutKey(key);
+  return text ? std::move(*text) : getUIText(general);
+}
+
 std::string GameSetting::getOtherText(std::string_view key) {
   return orMissing(findText(&DictDef::others, key), key);
 }

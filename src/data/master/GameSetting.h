@@ -37,6 +37,9 @@ public:
   static std::string getUIText(std::string_view key);
   /// The same without the stand-in: nothing for a missing text, so that a caller can say something more general.
   static std::optional<std::string> getUITextWithOutKey(std::string_view key);
+  /// The text of `key`, or where the texts lack it that of `general`: for keys made of a code that a server sends,
+  /// which a spoilt answer can make any number.
+  static std::string getUITextOr(std::string_view key, std::string_view general);
   static std::string getOtherText(std::string_view key);
   static std::optional<std::string> getOtherTextWithOutKey(std::string_view key);
 

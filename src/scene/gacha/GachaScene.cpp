@@ -213,9 +213,10 @@ void GachaScene::onPlayAnswer(std::int32_t gachaId, int priceIndex, const Value&
   const Value first = answer.getOr(PLAY_RESULT);
   const auto reward = first.as<GachaResult>();
   if (!reward) {
-    const std::string code =
-        first.isInteger() ? std::to_string(first.integer()) : std::to_string(Ids::ERROR_GACHA_NOT_PLAYABLE);
-    MessageDialog::show(MessageDialog::TYPE_ERROR, GameSetting::getUIText("error.gacha." + code), bindStatic([](int) {
+    // A code that the texts do not know says what a draw that is not available says.
+    const std::string notPlayable = "error.gacha." + std::to_string(Ids::ERROR_GACHA_NOT_PLAYABLE);
+    const std::string key = first.isInteger() ? "error.gacha." + std::to_string(first.integer()) : notPlayable;
+    MessageDialog::show(MessageDialog::TYPE_ERROR, GameSetting::getUITextOr(key, notPlayable), bindStatic([](int) {
                           Engine::switchScene(make<GachaScene>(), TransitionEffect::TYPE_FADE, 0.5);
                         }));
     return;

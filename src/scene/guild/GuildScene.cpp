@@ -43,8 +43,7 @@ constexpr int NOTICE_GUILD = 5;
 /// refusal rather than a bare key.
 std::string joinRefusalText(std::int32_t code) {
   constexpr std::string_view REFUSED = "guild.join.error";
-  std::optional<std::string> reason = GameSetting::getUITextWithOutKey(std::string(REFUSED) + std::to_string(code));
-  return reason ? std::move(*reason) : GameSetting::getUIText(REFUSED);
+  return GameSetting::getUITextOr(std::string(REFUSED) + std::to_string(code), REFUSED);
 }
 
 /// Stores an own-guild or join answer of code 0 in the model.

@@ -185,7 +185,8 @@ void QuestScene::resendOpening() {
 void QuestScene::onEntered(const Ref<Packet>& answer) {
   const std::int32_t result = answer->payloadInt.getOr(0, VyxPacketConstants::QUEST_ENTER_RESPONSE_OK);
   if (result > 0) {
-    MessageDialog::show(DialogTypes::TYPE_ERROR, GameSetting::getUIText("error.connect." + std::to_string(result)),
+    MessageDialog::show(DialogTypes::TYPE_ERROR,
+                        GameSetting::getUITextOr("error.connect." + std::to_string(result), "error.connect"),
                         bind([this](int) { clientDisconnected(); }));
   } else if (result == VyxPacketConstants::QUEST_RECONNECT_NEEDS_RESUME) {
     reenterQuest();

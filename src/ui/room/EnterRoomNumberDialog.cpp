@@ -27,11 +27,12 @@ constexpr double CHECK_INTERVAL = 1;
 constexpr const char* TAB_NAMES[EnterRoomNumberDialog::TABS] = {"btn_recent", "btn_friend", "btn_guild"};
 
 void showRefusal(std::int32_t code, const Action& closed = {}) {
-  MessageDialog::show(MessageDialog::TYPE_ERROR,
-                      GameSetting::getUIText("error.desc.matching." + std::to_string(-code - 1)),
-                      bindStatic([closed](int) {
-                        if (closed) closed();
-                      }));
+  MessageDialog::show(
+      MessageDialog::TYPE_ERROR,
+      GameSetting::getUITextOr("error.desc.matching." + std::to_string(-code - 1), "error.desc.matching.failed"),
+      bindStatic([closed](int) {
+        if (closed) closed();
+      }));
 }
 
 }  // namespace
