@@ -473,6 +473,18 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
   game.tap(ANYWHERE);
   game.waitFor("UnlockResultUI/dialog/UnlockListItem");
   EXPECT_FALSE(game.find("UnlockResultUI/dialog/modify"));
+  {
+    // No band is left where the cap's values would stand: the touch text follows the step within a line, the sheet
+    // ends within a line below it, and the shortened sheet is still centred on its pivot.
+    const auto sheet = game.find("UnlockResultUI/dialog/inner").as<Sprite>();
+    const auto mat = sheet->getChildByName("mat");
+    const Rect step = game.find("UnlockResultUI/dialog/UnlockListItem")->getBounds(sheet.get());
+    const Rect touch = game.find("UnlockResultUI/dialog/touch")->getBounds(sheet.get());
+    EXPECT_GT(touch.y, step.bottom());
+    EXPECT_LT(touch.y - step.bottom(), touch.height);
+    EXPECT_LT(mat->height() - touch.bottom(), touch.height);
+    EXPECT_DOUBLE_EQ(sheet->pivotY(), mat->height() / 2);
+  }
   game.shot("unlock-result");
   game.tap(ANYWHERE);
   game.waitUntilGone("UnlockResultUI");

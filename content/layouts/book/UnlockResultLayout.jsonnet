@@ -20,7 +20,8 @@ ui.layout([
         ui.heading('after', [330, 36, 140, 48], '', theme.size.title, theme.ink, 'right'),
         ui.heading('modifiedNum', [470, 36, 100, 48], '', theme.size.title, theme.green, 'left'),
       ]),
-      ui.label('', [40, modifyTop + 120, 520, 40], '%unlock.result.touch', theme.size.small, theme.faded),
+      // For an ability the code moves it up into the room of "modify" and shortens the sheet to match.
+      ui.label('touch', [40, modifyTop + 120, 520, 40], '%unlock.result.touch', theme.size.small, theme.faded),
     ]),
   ]),
   fx.fadeQuad,
