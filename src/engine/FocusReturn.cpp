@@ -60,7 +60,8 @@ void FocusReturn::onFocusGained() {
 
 void FocusReturn::replay() {
   for (auto& state = runLong<State>(); state.remaining > 0; state.remaining -= STEP_MILLIS) {
-    if (RsrcManager::getInstance().isLoading()) {
+    // A load that asks the player cannot go on while time stands still: the dialog's own tweens need it.
+    if (RsrcManager::getInstance().isLoadingUnasked()) {
       readlTimeJuggler().delayCall(bindStatic(&replay), LOADING_WAIT);
       return;
     }

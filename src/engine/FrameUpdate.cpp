@@ -22,10 +22,12 @@ struct State {
   bool tellingOfMismatch = false;
 };
 
+}  // namespace
+
 /// Data of the server that a scene finds unfit only later, in its own time, is told as an answer that does not fit is:
 /// with the error dialog, after which the player is taken back. Else the scene would wait for good on what it could not
 /// build, often under a cover or a loading sign.
-void tellOfMismatch() {
+void FrameUpdate::tellOfMismatch() {
   auto& state = runLong<State>();
   if (std::exchange(state.tellingOfMismatch, true)) return;
   Shell::get().showMessage(DialogTypes::TYPE_ERROR, Shell::get().getUIText("message.error.response_mismatch"),
@@ -34,8 +36,6 @@ void tellOfMismatch() {
                              Shell::get().recoverScene();
                            }));
 }
-
-}  // namespace
 
 void FrameUpdate::suspend(bool on, bool focusLost) {
   suspendTime = on ? std::optional(static_cast<std::uint32_t>(Clock::millis())) : std::nullopt;

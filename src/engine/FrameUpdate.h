@@ -12,6 +12,8 @@ public:
 
   /// Stops game time. A return of the focus ends only a suspension that its loss began.
   static void suspend(bool on, bool focusLost = false);
+  /// Shows the error dialog for data of the server that did not fit, once at a time, and then leads back.
+  static void tellOfMismatch();
 
 protected:
   /// Runs on real time, also while suspended.

@@ -2,8 +2,10 @@
 
 #include "base/Logger.h"
 #include "base/TypeName.h"
+#include "engine/FrameUpdate.h"
 #include "platform/controls/dnd/DragDropManager.h"
 #include "platform/display/Display.h"
+#include "protocol/ResponseMismatchError.h"
 #include "sorv/core/ObjectUtil.h"
 
 namespace vyx {
@@ -33,6 +35,10 @@ void VyxTouchProcessor::processTouches(Touches touches) {
   if (locked_) return;
   try {
     TouchProcessor::processTouches(touches);
+  } catch (const ResponseMismatchError& error) {
+    // What a tap opens may find the server's data unfit, as a frame may.
+    Logger::error("processTouches : {}, trace:{}", error, error);
+    FrameUpdate::tellOfMismatch();
   } catch (const std::exception& error) {
     Logger::error("processTouches : {}, trace:{}", error, error);
   }

@@ -209,10 +209,12 @@ void LoadContext::retryOrAsk(int maxRetries) {
 }
 
 void LoadContext::showErrorDialog() {
+  asking_ = true;
   const auto question = make<OpenQuestion>();
   question->onDropped = bind([this] { dispose(); });
   const auto onChoice = [this, question](int button) {
     question->onDropped = nullptr;
+    asking_ = false;
     retryCount_ = 0;
     if (button == DialogTypes::RESULT_POSITIVE) return start();
     dispose();

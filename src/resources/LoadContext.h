@@ -42,6 +42,8 @@ public:
   const Request& request() const { return request_; }
   bool isFetching() const { return fetching_; }
   bool hasCountedCaller() const;
+  /// Waits for the player to choose between another try and the title.
+  bool isAsking() const { return asking_; }
 
 protected:
   void onDispose() override;
@@ -83,6 +85,7 @@ private:
   bool fetching_ = false;
   bool readFromCache_ = false;
   bool finished_ = false;
+  bool asking_ = false;
   std::string url_;
   Ref<HttpFetch> loader_;
   Bytes fetched_;

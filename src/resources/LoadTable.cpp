@@ -69,6 +69,11 @@ bool LoadTable::isLoading() const {
   return std::ranges::any_of(running_, [](const Ref<LoadContext>& load) { return load->hasCountedCaller(); });
 }
 
+bool LoadTable::isLoadingUnasked() const {
+  return std::ranges::any_of(
+      running_, [](const Ref<LoadContext>& load) { return !load->isAsking() && load->hasCountedCaller(); });
+}
+
 void LoadTable::finishLoading() {
   lastContextMap_ = std::exchange(contextMap_, {});
   for (const auto& [key, load] : lastContextMap_) {

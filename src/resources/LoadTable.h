@@ -19,6 +19,8 @@ public:
   void loadAnew(LoadContext::Request request, LoadContext::Caller caller);
 
   bool isLoading() const;
+  /// Whether a load that counts is on its way; one that waits for the player's answer to its dialog is not.
+  bool isLoadingUnasked() const;
   void clear() { contextMap_.clear(); }
   void finishLoading();
   void cleanup() { lastContextMap_.clear(); }

@@ -89,6 +89,10 @@ bool RsrcManager::isLoading() const {
   return loads().isLoading();
 }
 
+bool RsrcManager::isLoadingUnasked() const {
+  return loads().isLoadingUnasked();
+}
+
 void RsrcManager::clearCache() {
   loads().clear();
 }

@@ -48,6 +48,8 @@ public:
 
   /// Whether any request that missed the archives waits for its answer; master data does not count.
   bool isLoading() const;
+  /// The same, leaving out the loads that wait for the player's answer to their download dialog.
+  bool isLoadingUnasked() const;
   /// Forgets what is kept in memory. Loads in flight still answer.
   static void clearCache();
   /// Deletes everything that was downloaded.

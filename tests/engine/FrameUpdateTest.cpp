@@ -151,5 +151,20 @@ TEST_F(OnAPhone, AReplayWaitsForLoadsAndTakesInASecondAbsence) {
   EXPECT_EQ(battle->heard.back(), "finish");
 }
 
+// Found by a storm: the download dialog closes in game time, so a replay that waited for its load waited for good and
+// the dialog could not be answered.
+TEST_F(OnAPhone, AReplayDoesNotWaitForALoadThatAsksThePlayer) {
+  TestShell shell;
+  TestServer server;
+  ApplicationSettings::setHostPattern(server->url());
+  expectWarning("loadErrorOccurred");
+  RsrcManager::getInstance().loadByteArray("rsrc/missing.bin", bind([] {}));
+  stepUntil([&] { return shell.isAsking(); });
+  EXPECT_TRUE(RsrcManager::getInstance().isLoading());
+
+  EXPECT_EQ(leaveFor(250), 250U);
+  EXPECT_EQ(battle->heard.back(), "finish");
+}
+
 }  // namespace
 }  // namespace vyx

@@ -3,7 +3,10 @@
 #include "platform/display/input/TouchEvent.h"
 #include "platform/display/text/TextField.h"
 #include "platform/display/texture/Texture.h"
+#include "protocol/ResponseMismatchError.h"
+#include "runtime/DialogTypes.h"
 #include "support/engine/EngineTest.h"
+#include "support/net/TestShell.h"
 
 namespace vyx {
 namespace {
@@ -76,6 +79,20 @@ TEST_F(EngineInput, AThrowingHandlerIsLoggedAndTheNextTouchArrives) {
   EXPECT_FALSE(tapArrives());
   Engine::getTopScene()->removeEventListener(TouchEvent::TOUCH, broken);
   EXPECT_TRUE(tapArrives());
+}
+
+// Found by a storm: a book that the player's record did not hold was refused as the tap opened it, and the list stayed
+// under the loading sign with nothing to lead on.
+TEST_F(EngineInput, ServerDataThatATapFindsUnfitEndsInTheErrorDialog) {
+  TestShell shell;
+  const EventListener opening = bind([] { throw ResponseMismatchError("no owned book"); });
+  Engine::getTopScene()->addEventListener(TouchEvent::TOUCH, opening);
+  expectWarning("processTouches : ResponseMismatchError: no owned book");
+  tapArrives();
+  EXPECT_THAT(shell.events, testing::ElementsAre("dialog " + std::to_string(DialogTypes::TYPE_ERROR) +
+                                                 " <message.error.response_mismatch>"));
+  shell.press(DialogTypes::RESULT_POSITIVE);
+  EXPECT_EQ(shell.events.back(), "recover");
 }
 
 TEST_F(EngineInput, TheBackKeyNeverQuits) {

@@ -18,8 +18,10 @@
 #include "scene/opening/OpeningScene.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/ui/TutorialUI.h"
 #include "scene/world/WorldScene.h"
 #include "server/Players.h"
 #include "sorv/display/ContainerButton.h"
@@ -190,13 +192,13 @@ std::int32_t typeOf(const Bytes& frame) {
   return packet ? packet->type : -1;
 }
 
-/// A player at home, with a new battle of the first zone open for them on the stand-in.
+/// A player at home, with a new battle of a zone, the first unless named, open for them on the stand-in.
 struct OpenBattle {
-  OpenBattle() {
+  explicit OpenBattle(std::int32_t zoneId = 1) {
     game.waitFor("TitleScene");
     game.tap("TitleScene/quad");
     game.waitFor("HomeScene");
-    result = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+    result = game.server->battles.open(UserDataWrapper::data()->uid, zoneId);
     battle = game.server->battles.find(result->sessionId);
   }
 
@@ -342,6 +344,53 @@ TEST(SpoiltBattle, AJudgementThatIsNoneOfTheCodesEndsInTheErrorDialog) {
   run.game.waitFor("MessageDialog");
   run.game.tap("MessageDialog/btn0");
   run.game.waitUntil("a screen that can be left", [&] { return isAtTheTitle(run.game) || isAtHome(run.game); });
+}
+
+// The guide of a tutorial's battle speaks of the judgement that the stand-in made. A right answer told as wrong on its
+// way leaves the guide's word on it unplayed, and the stand-in holds the battle for it; the next right answer plays it.
+TEST(SpoiltBattle, AGuidedRightAnswerToldAsWrongHoldsTheBattleOnlyUntilTheNextRightOne) {
+  constexpr std::int32_t FIRST_STORY_QUEST = 11;
+  bool spoilt = false;
+  OpenBattle run(FIRST_STORY_QUEST);
+  run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
+    if (message.onChannel || spoilt || typeOf(message.bytes) != VyxPacketConstants::QUEST_CS_ANSWER_QUIZ) return;
+    spoilt = true;
+    PacketFrames frames;
+    frames.append(message.bytes);
+    const Ref<Packet> answer = frames.next();
+    answer->payloadInt = IntList{VyxPacketConstants::RESPONSE_QUIZ_INCORRECT, 0, answer->payloadInt.getOr(2, 0)};
+    message.bytes = PacketFrames::frame(CompatibleDataIO::encodeAsServer(answer));
+  });
+  Navigator::get().toQuest(run.result, false);
+  run.game.waitFor("QuestScene");
+  const auto tapIfThere = [&](const std::string& path) {
+    const auto found = shown::at(path);
+    const auto point = found.empty() ? std::nullopt : shown::reach(*found.front());
+    if (point) run.game.tap(*point);
+    return point.has_value();
+  };
+  // Whatever the guide says is tapped through; every card is answered right.
+  bool praisedLate = false;
+  for (int frame = 0; frame < 20000 && !run.battle->isOver(); ++frame) {
+    const auto& guide = run.scene()->getUILayer().getTutorialUI();
+    const auto& sentence = guide ? guide->currentSentence() : nullptr;
+    // The guide has but one word on a right answer, and the spoilt judgement was the first.
+    praisedLate = praisedLate || (spoilt && sentence && sentence->words.starts_with("Right!"));
+    if (guide && guide->isPlaying() && tapIfThere("QuestScene/quad")) {
+      run.game.wait(0.5);
+    } else if (run.scene()->isInQuizChoicePhase() && tapIfThere("choice0/choice")) {
+      run.game.wait(0.5);
+    } else if (run.battle->humanCorrectOption() >= 0 &&
+               tapIfThere("option" + std::to_string(run.battle->humanCorrectOption()) + "/option")) {
+      run.game.wait(0.5);
+    } else {
+      run.game.step();
+    }
+  }
+  EXPECT_TRUE(spoilt);
+  EXPECT_TRUE(praisedLate);
+  EXPECT_TRUE(run.battle->isOver());
+  EXPECT_EQ(run.battle->result(), 1);
 }
 
 // Found by a storm: a resumed battle that had yet to start, cut as its state came, lost the readiness that it had sent,
