@@ -27,7 +27,7 @@ Json readPackaged(const std::string& folder, std::string_view name) {
   for (const std::string& entry : Files::list(folder)) {
     if (std::string_view(entry).substr(0, entry.find('.')) != name) continue;
     try {
-      return Json::parse(asText(Files::read(folder + entry)));
+      return Files::readJson(folder + entry);
     } catch (const std::exception& error) {
       layoutformat::failIn(name, error);
     }

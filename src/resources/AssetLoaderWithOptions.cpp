@@ -9,7 +9,7 @@ namespace vyx {
 AssetLoaderWithOptions::AssetLoaderWithOptions(Ref<AssetManager> assetManager, const std::string& workspace)
     : assetManager_(std::move(assetManager)) {
   const std::string file = workspace + "/settings/texture_options.json";
-  if (Files::exists(file)) options_ = Json::parse(asText(Files::read(file)));
+  if (Files::exists(file)) options_ = Files::readJson(file);
 }
 
 void AssetLoaderWithOptions::enqueue(const std::string& path) {

@@ -26,9 +26,7 @@ using Progress = NoticeFlagData;
 
 /// Logs in and waits for home.
 void logIn(Game& game) {
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  closeTheWelcome(game);
+  logInAtHome(game);
   game.waitFor("HomeScene/btn1");
 }
 

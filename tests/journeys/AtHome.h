@@ -34,24 +34,32 @@ inline void logInAtHome(Game& game) {
   closeTheWelcome(game);
 }
 
-/// To the world map and home again: home opens anew.
-inline void comeHomeAgain(Game& game) {
+/// By the lower bar to the world map, settled.
+inline void goToTheWorld(Game& game) {
   game.tap("ResidentMenuUI/btn_world");
   game.waitFor("WorldScene/btn_story");
   settle(game);
+}
+
+/// To the world map and home again: home opens anew.
+inline void comeHomeAgain(Game& game) {
+  goToTheWorld(game);
   game.tap("ResidentMenuUI/btn_home");
   game.waitFor("HomeScene");
   settle(game);
 }
 
-/// From home by the world map to the rooms of its first zone.
-inline void goToTheFirstZonesRooms(Game& game) {
-  game.tap("ResidentMenuUI/btn_world");
-  game.waitFor("WorldScene/btn_story");
-  settle(game);
+/// From the world map to the rooms of its first zone.
+inline void openTheFirstZonesRooms(Game& game) {
   game.tap("WorldScene/area1");
   game.waitFor("MatchingScene/btn_makeParty");
   settle(game);
+}
+
+/// From home by the world map to the rooms of its first zone.
+inline void goToTheFirstZonesRooms(Game& game) {
+  goToTheWorld(game);
+  openTheFirstZonesRooms(game);
 }
 
 /// Taps through the lines of the talk on show until it has gone.

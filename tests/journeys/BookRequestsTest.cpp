@@ -23,9 +23,7 @@ Ref<Packet> deck(std::int32_t job, IntList keys) {
 // The starter decks: keys 1 to 3 are the knight's books, 4 to 6 the healer's.
 TEST(BookRequests, TheStandInKeepsDecksWholeAndRefusesWhatCannotBePaid) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  closeTheWelcome(game);
+  logInAtHome(game);
   // Answers of 1 refuse: a healer's book in a knight's main slot, a book twice, no main book, a wrong length.
   for (const IntList& keys : {IntList({4, 2, 3, -1, -1, -1, -1}), IntList({1, 1, 3, -1, -1, -1, -1}),
                               IntList({-1, -1, -1, 1, -1, -1, -1}), IntList({1, 2, 3})}) {

@@ -29,9 +29,7 @@ constexpr std::int32_t HEALER_BOOK = 4;
 
 /// Logs in and opens the deck editor by home's deck button.
 void openEditor(Game& game) {
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  closeTheWelcome(game);
+  logInAtHome(game);
   game.tap("HomeScene/btn0");
   game.waitFor("FormationScene/sel0");
 }

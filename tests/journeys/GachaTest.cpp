@@ -34,9 +34,7 @@ Ref<GachaScene> openShop(Game& game) {
 }
 
 Ref<GachaScene> enterShop(Game& game) {
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  closeTheWelcome(game);
+  logInAtHome(game);
   return openShop(game);
 }
 
@@ -293,9 +291,7 @@ constexpr std::int32_t DRAWN_KEY = 777001;
 
 TEST(Gacha, TheShopsNoticeTalkShowsAndRevealsTheBookThatCameWithItsAnswer) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  closeTheWelcome(game);
+  logInAtHome(game);
   // The shop's notice is pending on both sides.
   const auto account = game.account();
   for (NoticeFlagData* flags : {account->noticeFlagData.get(), UserDataWrapper::data()->noticeFlagData.get()}) {

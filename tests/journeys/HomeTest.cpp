@@ -21,9 +21,7 @@ using Progress = NoticeFlagData;
 
 /// Past the day's gift and the mails that wait.
 Ref<HomeScene> enterHome(Game& game) {
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  closeTheWelcome(game);
+  logInAtHome(game);
   game.waitFor("ResidentMenuUI/btn_home");
   return Engine::getSceneFromStack<HomeScene>();
 }
@@ -68,9 +66,7 @@ TEST(LowerBar, EachButtonSendsItsStateOnceAndOpensItsScreen) {
 
   // The world map is a screen of its own.
   const int quests = game.server.count(Hub::STATE_QUEST);
-  game.tap("ResidentMenuUI/btn_world");
-  game.waitFor("WorldScene/btn_story");
-  settle(game);
+  goToTheWorld(game);
   EXPECT_EQ(game.server.count(Hub::STATE_QUEST), quests + 1);
   EXPECT_EQ(Hub::get().currentState(), Hub::STATE_QUEST);
 

@@ -72,12 +72,8 @@ void readComic(Game& game) {
 
 /// Home, the world map, and home again.
 void logIn(Game& game) {
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  closeTheWelcome(game);
-  game.tap("ResidentMenuUI/btn_world");
-  game.waitFor("WorldScene/btn_story");
-  settle(game);
+  logInAtHome(game);
+  goToTheWorld(game);
   const int visits = game.server.count(VyxServletConstants::GENERAL_ENTER_HOME);
   game.tap("ResidentMenuUI/btn_home");
   game.waitUntil("a new home", [&] {

@@ -33,9 +33,7 @@ private:
 };
 
 Ref<RevealStage> openStage(Game& game, std::vector<ItemParam> items, ValueList params) {
-  game.tap("TitleScene/quad");
-  game.waitFor("HomeScene");
-  closeTheWelcome(game);
+  logInAtHome(game);
   const auto stage = make<RevealStage>(std::move(items), std::move(params));
   Engine::pushScene(stage);
   game.waitUntil("the reveal's loads", [&stage] {

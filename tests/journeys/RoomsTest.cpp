@@ -276,9 +276,7 @@ TEST(Rooms, TheStoryRoomsOfferTheOpenChapterAndListEveryChapterOnItsOwnPage) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.waitFor("TitleScene");
   logInAtHome(game);
-  game.tap("ResidentMenuUI/btn_world");
-  game.waitFor("WorldScene/btn_story");
-  settle(game);
+  goToTheWorld(game);
   game.tap("WorldScene/btn_story");
   game.waitFor("MatchingScene/btn_storyselect");
   settle(game);

@@ -302,9 +302,7 @@ void tourTheBooks(Game& game, const std::function<void(const std::string&)>& sho
 
 /// The lower bar's screens: the map and its rooms, the shop, friends, guilds and the chat.
 void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot) {
-  game.tap("ResidentMenuUI/btn_world");
-  game.waitFor("WorldScene/btn_story");
-  settle(game);
+  goToTheWorld(game);
   shot("world");
   game.tap("WorldScene/rankingButton");
   game.waitForText("You: #");
@@ -315,15 +313,10 @@ void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot
   game.tap("WorldScene/btn_smalltalk");
   game.waitFor("TalkScene/arrow");
   shot("small-talk");
-  while (game.find("TalkScene")) {
-    if (const auto arrow = game.find("TalkScene/arrow"); arrow && arrow->visible()) game.tap(Point(320, 1000));
-    game.wait(0.1);
-  }
+  hearTalk(game);
   game.waitFor("WorldScene/btn_story");
   settle(game);
-  game.tap("WorldScene/area1");
-  game.waitFor("MatchingScene/btn_makeParty");
-  settle(game);
+  openTheFirstZonesRooms(game);
   shot("rooms");
   game.tap("MatchingScene/btn_makeParty");
   game.waitFor("MatchingScene/btn_make");

@@ -36,9 +36,7 @@ void openZones(Game& game, std::initializer_list<std::int32_t> zones) {
 
 Ref<WorldScene> openWorld(Game& game) {
   logInAtHome(game);
-  game.tap("ResidentMenuUI/btn_world");
-  game.waitFor("WorldScene/btn_story");
-  settle(game);
+  goToTheWorld(game);
   return Engine::getSceneFromStack<WorldScene>();
 }
 
@@ -225,9 +223,7 @@ TEST(WorldMap, TheSmallTalksCharacterCallsUntilItsTalkHasBeenHeard) {
   EXPECT_EQ(game.server.count(Requests::GENERAL_SHOW_SMALLTALK), 1);
 
   // A new map does not call for it either.
-  game.tap("ResidentMenuUI/btn_world");
-  game.waitFor("WorldScene/btn_story");
-  settle(game);
+  goToTheWorld(game);
   EXPECT_FALSE(game.find("WorldScene/btn_smalltalk/notice"));
   EXPECT_EQ(highestHop(game), 0);
   EXPECT_TRUE(game.find("WorldScene/btn_smalltalk/chara"));

@@ -30,8 +30,7 @@ const StringMap<std::string>& builtInTexts() {
   static const StringMap<std::string> texts = [] {
     StringMap<std::string> table;
     try {
-      const Json file =
-          Json::parse(asText(Files::read(Folders::package() + "/" + std::string(GameSetting::BUILT_IN_TEXTS))));
+      const Json file = Files::readJson(Folders::package() + "/" + std::string(GameSetting::BUILT_IN_TEXTS));
       for (const auto& [key, value] : file.members()) {
         if (value.isText()) table.emplace(key, value.text());
       }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/Json.h"
 #include "platform/host/FileWorker.h"
 #include "platform/host/NativeFile.h"
 #include "platform/host/Png.h"
@@ -124,6 +125,10 @@ std::uint64_t Files::freeSpace(const std::string& folder) {
 Bytes Files::read(const std::string& path) {
   FileWorker::settle(path);
   return readWhole(path);
+}
+
+Json Files::readJson(const std::string& path) {
+  return Json::parse(asText(read(path)));
 }
 
 void Files::write(const std::string& path, ByteView content, Durability durability) {

@@ -12,6 +12,7 @@
 namespace vyx {
 
 class Bitmap;
+class Json;
 
 class IOError : public Error {
 public:
@@ -35,6 +36,8 @@ public:
   static std::uint64_t freeSpace(const std::string& folder);
 
   static Bytes read(const std::string& path);
+  /// The file read as JSON text; what cannot be read or parsed throws.
+  static Json readJson(const std::string& path);
   /// Replaces the file in one step, so that nobody ever finds half of it. Makes its folders. Only its owner may read
   /// it.
   static void write(const std::string& path, ByteView content, Durability durability = Durability::CACHED);

@@ -34,6 +34,16 @@ bool hasPositiveAndNegative(const GachaData::List& list) {
 
 }  // namespace
 
+std::string payIconOf(std::int32_t kind) {
+  switch (kind) {
+    case ItemParam::KIND_FREE_METAL:
+    case ItemParam::KIND_CHARGE_METAL: return "gacha0@veltra";
+    case ItemParam::KIND_MONEY: return "gacha0@many";
+    case ItemParam::KIND_GACHA_TICKET: return "gacha0@gachaTicket";
+    default: return {};
+  }
+}
+
 const Ref<GachaData>& GachaData::EMPTY() {
   static const Ref<GachaData> empty = make<GachaData>();
   return empty;

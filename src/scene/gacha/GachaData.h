@@ -17,6 +17,9 @@ struct PayItemResult {
   std::int32_t payIndex = -1;
 };
 
+/// The icon of a pay kind; empty for a kind that has none.
+std::string payIconOf(std::int32_t kind);
+
 /// One offer of the shop as the page shows it: its place in the list, its periods, the pay item of each price option
 /// for what the player holds now, and its play limit. The empty entry stands for none and gives every default.
 class GachaData : public Object {

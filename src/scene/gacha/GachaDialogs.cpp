@@ -28,16 +28,6 @@ using Progress = NoticeFlagData;
 constexpr double ROW_GAP = 10;
 constexpr double FIRST_ROW_GAP = 5;
 
-std::string payIconOf(std::int32_t kind) {
-  switch (kind) {
-    case ItemParam::KIND_FREE_METAL:
-    case ItemParam::KIND_CHARGE_METAL: return "gacha0@veltra";
-    case ItemParam::KIND_MONEY: return "gacha0@many";
-    case ItemParam::KIND_GACHA_TICKET: return "gacha0@gachaTicket";
-    default: return {};
-  }
-}
-
 std::string uiText(const std::string& key, const std::string& value) {
   return StringUtil::replaceFirst(GameSetting::getUIText(key), "%1", value);
 }

@@ -26,17 +26,6 @@ std::string threeDigits(std::int32_t id) {
   return StringUtil::decimalFormat("000", id);
 }
 
-/// The icon of a pay kind; empty for a kind that has none.
-std::string payIconOf(std::int32_t kind) {
-  switch (kind) {
-    case ItemParam::KIND_FREE_METAL:
-    case ItemParam::KIND_CHARGE_METAL: return "gacha0@veltra";
-    case ItemParam::KIND_MONEY: return "gacha0@many";
-    case ItemParam::KIND_GACHA_TICKET: return "gacha0@gachaTicket";
-    default: return {};
-  }
-}
-
 }  // namespace
 
 void GachaUIBase::setup(const Ref<TaskQueue>& /*queue*/, const Ref<GachaData>& data) {

@@ -11,8 +11,7 @@
 #include "sorv/text/PartialBitmapFont.h"
 #include "sorv/text/TypingTextField.h"
 #include "support/data/TestData.h"
-#include "support/layout/LayoutFixture.h"
-#include "support/scene/quest/FakeQuestControl.h"
+#include "support/scene/quest/QuestWidgetFixture.h"
 
 namespace vyx {
 namespace {
@@ -25,11 +24,10 @@ Ref<T> named(Ref<T> object, const char* name) {
 
 /// A question panel and four options as the quiz phase's layout lays them out, over a scene whose clocks the test
 /// moves by hand.
-class QuizPanel : public LayoutFixture {
+class QuizPanel : public QuestWidgetFixture {
 protected:
   QuizPanel() {
     useMasterData(R"({"rule": {"difficultyBorders": [80, 50, 20, 0], "quizTextSpeed": 30}})");
-    control->layer = layer.get();
     auto info = make<BattlePlayerInfo>();
     info->status = make<StatusParam>();
     info->hp = 100;
@@ -57,13 +55,6 @@ protected:
     }
   }
 
-  /// The scene's clock, in frames.
-  void play(double seconds) {
-    for (double passed = 0; passed < seconds - 1e-9; passed += 1.0 / 60) {
-      control->sceneJuggler->advanceTime(1.0 / 60);
-      advanceTweens(1.0 / 60);
-    }
-  }
   std::string timer() const { return DisplayTreeUtil::get<ColorTextField>(*stage().getChildAt(0), "timer")->text(); }
 
   static constexpr std::uint32_t PLATE = 0x3D3486;
@@ -92,8 +83,6 @@ protected:
     return made;
   }
 
-  Ref<FakeQuestControl> control = make<FakeQuestControl>();
-  Ref<QuestUILayer> layer = make<QuestUILayer>(*control);
   Ref<Image> gauge;
   Ref<QuizQuestionUI> question;
   std::vector<Ref<QuizOptionUI>> options;

@@ -10,7 +10,6 @@
 #include "protocol/VyxConstants.h"
 #include "protocol/VyxPacketConstants.h"
 #include "runtime/DialogTypes.h"
-#include "runtime/JugglerEx.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/result/ResultPhase.h"
 #include "sorv/core/DisplayTreeUtil.h"
@@ -72,7 +71,7 @@ bool ChoiceMark::equalsPlayer(std::int32_t playerIndex) const {
 
 ConfirmationPanel::ConfirmationPanel(Ref<Sprite> sprite, QuestSceneControl& control, ResultPhase& phase,
                                      ResultTouchField& touchableField, Action callback)
-    : PanelBase(std::move(sprite), control, phase, touchableField, std::move(callback)) {
+    : ChoicePanel(std::move(sprite), control, phase, touchableField, std::move(callback)) {
   leaveButton = DisplayTreeUtil::get<ContainerButton>(*displaySprite, "btn_leave");
   approveButton = DisplayTreeUtil::get<ContainerButton>(*displaySprite, "btn_ok");
   opposeButton = DisplayTreeUtil::get<ContainerButton>(*displaySprite, "btn_no");
@@ -107,23 +106,9 @@ void ConfirmationPanel::onEnterFrame() {
 void ConfirmationPanel::send(std::int32_t opinion) {
   if (!phase || waiting || phase->chosenAllPlayers || select == opinion) return;
   phase->prepareNextScene();
-  // The wait for the confirmation starts first, so that a choice that a broken connection refuses still ends in the
-  // leave dialog.
-  waiting = true;
-  timeoutCheck = control->getPhaseJuggler().delayCall(bind([this] {
-                                                        timeoutCheck = nullptr;
-                                                        waiting = false;
-                                                        if (phase) phase->finishResultWithQuestLeave();
-                                                      }),
-                                                      CHOICE_TIMEOUT);
+  waitForConfirmation();
   phase->checkReenterQuest(bind(
       [this, opinion] { control->sendPacket(PacketUtil::createWithInt(P::QUEST_C_CHOOSE_CHAIN_BATTLE, opinion)); }));
-}
-
-void ConfirmationPanel::clearTimeout() {
-  if (timeoutCheck && control) control->getPhaseJuggler().remove(timeoutCheck);
-  timeoutCheck = nullptr;
-  waiting = false;
 }
 
 void ConfirmationPanel::processChoose(std::int32_t ret) {
@@ -138,7 +123,7 @@ void ConfirmationPanel::processChoose(std::int32_t ret) {
     play(opposeOn, "on");
     select = ret;
   }
-  clearTimeout();
+  stopWaiting();
 }
 
 void ConfirmationPanel::removeMark(std::vector<Ref<ChoiceMark>>& ordered, std::int32_t playerIndex) {
@@ -205,17 +190,16 @@ void ConfirmationPanel::onLeave() {
 }
 
 void ConfirmationPanel::onDispose() {
-  clearTimeout();
   for (const auto& mark : approveChoiceMarks) mark->dispose();
   for (const auto& mark : opposeChoiceMarks) mark->dispose();
   orderedApproveChoiceMarks.clear();
   orderedOpposeChoiceMarks.clear();
-  PanelBase::onDispose();
+  ChoicePanel::onDispose();
 }
 
 CheckPanel::CheckPanel(Ref<Sprite> sprite, QuestSceneControl& control, ResultPhase& phase,
                        ResultTouchField& touchableField, Action callback)
-    : PanelBase(std::move(sprite), control, phase, touchableField, std::move(callback)) {
+    : ChoicePanel(std::move(sprite), control, phase, touchableField, std::move(callback)) {
   checkUnit = DisplayTreeUtil::get<Sprite>(*displaySprite, "checkUnit");
   checkButton = DisplayTreeUtil::get<ContainerButton>(*checkUnit, "btn0");
   leaveButton = DisplayTreeUtil::get<ContainerButton>(*displaySprite, "btn_leave");
@@ -255,14 +239,7 @@ void CheckPanel::onCheck() {
     return;
   }
   phase->prepareNextScene();
-  // As a vote: the wait starts before the choice is sent.
-  waiting = true;
-  timeoutCheck = control->getPhaseJuggler().delayCall(bind([this] {
-                                                        timeoutCheck = nullptr;
-                                                        waiting = false;
-                                                        if (phase) phase->finishResultWithQuestLeave();
-                                                      }),
-                                                      ConfirmationPanel::CHOICE_TIMEOUT);
+  waitForConfirmation();
   phase->checkReenterQuest(bind([this] {
     control->sendPacket(PacketUtil::createWithInt(P::QUEST_C_CHOOSE_CHAIN_BATTLE, P::CHAIN_BATTLE_OPPOSE));
   }));
@@ -271,9 +248,7 @@ void CheckPanel::onCheck() {
 void CheckPanel::processChoose() {
   play(DisplayTreeUtil::get(*checkButton, "on"), "on");
   checked = true;
-  if (timeoutCheck && control) control->getPhaseJuggler().remove(timeoutCheck);
-  timeoutCheck = nullptr;
-  waiting = false;
+  stopWaiting();
 }
 
 void CheckPanel::setButtonEnabled(bool enabled) {
@@ -289,12 +264,6 @@ void CheckPanel::onLeave() {
   MessageDialog::show(DialogTypes::TYPE_MESSAGE_CONFIRM, GameSetting::getUIText(key), bind([this](int button) {
                         if (button != BUTTON_CANCEL && phase) phase->onLeave();
                       }));
-}
-
-void CheckPanel::onDispose() {
-  if (timeoutCheck && control) control->getPhaseJuggler().remove(timeoutCheck);
-  timeoutCheck = nullptr;
-  PanelBase::onDispose();
 }
 
 }  // namespace vyx

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "scene/quest/result/PanelBase.h"
+#include "scene/quest/result/ChoicePanel.h"
 
 namespace vyx {
 
 class ContainerButton;
-class DelayedCall;
 class Image;
 class PlayerModel;
 struct ZoneDef;
@@ -31,11 +30,9 @@ private:
 
 /// The vote on a chain battle: approve or oppose, each button with the marks of the members who chose it, newest
 /// last; and the leave button.
-class ConfirmationPanel : public PanelBase {
+class ConfirmationPanel : public ChoicePanel {
 public:
   static constexpr int NUM_MARKS = 4;
-  /// A choice that the server has not confirmed by then ends in leaving the quest, in seconds.
-  static constexpr double CHOICE_TIMEOUT = 10;
 
   ConfirmationPanel(Ref<Sprite> sprite, QuestSceneControl& control, ResultPhase& phase,
                     ResultTouchField& touchableField, Action callback);
@@ -50,7 +47,6 @@ public:
   std::int32_t getSelect() const { return select; }
   /// The player indexes of the marks on a button, oldest first.
   std::vector<std::int32_t> markedPlayers(bool approve) const;
-  bool isWaiting() const { return waiting; }
 
 protected:
   void onEnterFrame() override;
@@ -61,7 +57,6 @@ private:
   void send(std::int32_t opinion);
   void removeMark(std::vector<Ref<ChoiceMark>>& ordered, std::int32_t playerIndex);
   void addMark(std::vector<Ref<ChoiceMark>>& marks, std::vector<Ref<ChoiceMark>>& ordered, std::int32_t playerIndex);
-  void clearTimeout();
 
   Ref<ContainerButton> leaveButton;
   Ref<ContainerButton> approveButton;
@@ -71,13 +66,11 @@ private:
   std::vector<Ref<ChoiceMark>> orderedApproveChoiceMarks;
   std::vector<Ref<ChoiceMark>> orderedOpposeChoiceMarks;
   std::int32_t select = 0;
-  bool waiting = false;
-  Ref<DelayedCall> timeoutCheck;
   bool chainBattleDisabled = false;
 };
 
 /// The check that the member stays with the party for another quest, and the leave button.
-class CheckPanel : public PanelBase {
+class CheckPanel : public ChoicePanel {
 public:
   /// How far the leave button rises in a zone for one player, where the check is hidden.
   static constexpr double SOLO_LEAVE_RISE = 400;
@@ -92,7 +85,6 @@ public:
 
 protected:
   void onEnterFrame() override;
-  void onDispose() override;
 
 private:
   void onLeave();
@@ -103,8 +95,6 @@ private:
   Ref<ContainerButton> checkButton;
   Ref<ContainerButton> leaveButton;
   bool checked = false;
-  bool waiting = false;
-  Ref<DelayedCall> timeoutCheck;
   Ref<ZoneDef> zone;
 };
 
