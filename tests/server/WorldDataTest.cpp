@@ -69,5 +69,31 @@ TEST_F(SampleWorld, EveryReadersBookHasAnAbilityAndUnlockStepsThatMaterialsBuy) 
   EXPECT_TRUE(dropped.contains(1));
 }
 
+// The genre and the difficulty of an ability name the questions that it works on; a number that names nothing would
+// leave that part of its rows blank. Most of the sample's abilities name one or both.
+TEST_F(SampleWorld, AbilitiesNameKnownGenresAndDifficulties) {
+  std::vector<Ref<AbilityParam>> abilities;
+  for (const auto& [id, book] : game->bookMap) {
+    if (book->organizeDisabled) continue;
+    const Json& data = world.book(id);
+    abilities.push_back(recordFromJson<AbilityParam>(data["ability"]));
+    for (const Json& step : data["steps"].items())
+      if (const auto unlock = recordFromJson<UnlockParam>(step["unlock"]); unlock->objectParam)
+        abilities.push_back(unlock->objectParam);
+  }
+  for (const auto& [cell, def] : game->friendAbilityMap)
+    for (const auto& ability : def->abilityParam) abilities.push_back(ability);
+  for (const auto& [cell, def] : game->guildAbilityMap)
+    for (const auto& ability : def->abilityParam) abilities.push_back(ability);
+  std::size_t named = 0;
+  for (const auto& ability : abilities) {
+    EXPECT_TRUE(ability->genre < 0 || game->quizGenreMap.contains(ability->genre)) << ability->type;
+    const std::string difficulty = "quiz.difficulty" + std::to_string(ability->difficulty);
+    EXPECT_TRUE(ability->difficulty < 0 || game->dict->uitext.contains(difficulty)) << ability->type;
+    named += ability->genre >= 0 || ability->difficulty >= 0;
+  }
+  EXPECT_GT(named * 2, abilities.size());
+}
+
 }  // namespace
 }  // namespace vyx
