@@ -12,6 +12,7 @@
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "server/Players.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
 #include "support/app/Game.h"
@@ -458,6 +459,14 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
     EXPECT_LE(tiles[2].right(), listWidth);
     EXPECT_EQ(tiles[3].x, tiles[0].x);
     EXPECT_EQ(tiles[3].y, tiles[0].bottom() + 12);
+  }
+  // A genre badge stands after its name, which shrinks where the narrow tile leaves it no room.
+  const auto badges = shown::at("UnlockDialog/list/genreSprite");
+  ASSERT_FALSE(badges.empty());
+  for (const Ref<DisplayObject>& badge : badges) {
+    const auto name = DisplayTreeUtil::get<ColorTextField>(*badge->parent(), "name");
+    EXPECT_GE(badge->x(), name->x() + name->textBounds().right());
+    EXPECT_LE(badge->x() + badge->width(), badge->parent()->width());
   }
   // Under the filter of what is ready: the first ability, then the first level-cap step.
   game.tap("UnlockDialog/btn_possible/toggle_btn");

@@ -44,6 +44,7 @@ std::uint32_t scaled(std::uint32_t color, double share) {
 UnlockItemUI::UnlockItemUI(const Ref<Sprite>& sprite) : sprite_(sprite) {
   button_ = DisplayTreeUtil::get<ContainerButton>(*sprite, "button");
   name_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "name");
+  nameWidth_ = name_->width();
   info_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "info");
   money_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "money");
   ulp_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "ulp");
@@ -147,6 +148,7 @@ void UnlockItemUI::updateUnlockInfo(const UnlockParam& unlock) {
   const bool isAbility = unlock.type == BookDef::UNLOCKTYPE_ABILITY && unlock.objectParam;
   abilityBadge_->setVisible(isAbility);
   genreBadge_->setVisible(false);
+  name_->setWidth(nameWidth_);
   name_->setText(getUnlockName(unlock));
   if (!isAbility) {
     info_->setText(StringUtil::replaceFirst(GameSetting::getUIText("unlock.levelLimit.info"), "%1",
@@ -161,9 +163,12 @@ void UnlockItemUI::updateUnlockInfo(const UnlockParam& unlock) {
   genreText_->setText(ColorTextField::getPlainText(genre->name));
   genreText_->setOutlineColor(scaled(genre->color, GENRE_OUTLINE_SHARE));
   genreMat_->setColor(genre->color & 0xFFFFFF);
-  // Just after the name, yet never past the entry's right edge.
-  const double after = name_->x() + name_->textBounds().x + name_->textBounds().width + 4;
-  genreBadge_->setX(std::max(name_->x(), std::min(after, button_->width() - genreBadge_->width() - name_->x())));
+  // Just after the name, yet never past the entry's right edge: where the name leaves no room, it shrinks into
+  // what the badge leaves of its line.
+  const auto textEnd = [this] { return name_->x() + name_->textBounds().x + name_->textBounds().width; };
+  const double last = button_->width() - genreBadge_->width() - name_->x();
+  if (textEnd() + 4 > last) name_->setWidth(std::max(0.0, last - 4 - name_->x()));
+  genreBadge_->setX(std::max(name_->x(), std::min(textEnd() + 4, last)));
 }
 
 }  // namespace vyx

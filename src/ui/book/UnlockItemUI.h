@@ -30,6 +30,8 @@ private:
   Ref<Sprite> sprite_;
   Ref<ContainerButton> button_;
   Ref<ColorTextField> name_;
+  /// The name's width in the layout: a genre badge that finds no room after the name takes some of it.
+  double nameWidth_ = 0;
   Ref<ColorTextField> info_;
   Ref<ColorTextField> money_;
   Ref<ColorTextField> ulp_;
