@@ -1,12 +1,11 @@
 #include "scene/guild/GuildJoinDialog.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
 #include "scene/guild/GuildScene.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "ui/SheetCloseUp.h"
 #include "ui/social/PlainText.h"
 
 namespace vyx {
@@ -46,13 +45,9 @@ void GuildJoinDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   icon_ = DisplayTreeUtil::get<Image>(*panel_, "icon");
   DisplayTreeUtil::get(*panel_, "btn0")->addEventListener(Event::TRIGGERED, bind([this] { close(RESULT_POSITIVE); }));
   DisplayTreeUtil::get(*panel_, "btn1")->addEventListener(Event::TRIGGERED, bind([this] { close(RESULT_NEGATIVE); }));
-  keywordField_ = DisplayTreeUtil::get(*panel_, "keywordField");
-  sheet_ = DisplayTreeUtil::get(*panel_, "mat");
-  buttons_ = {DisplayTreeUtil::get(*panel_, "btn0"), DisplayTreeUtil::get(*panel_, "btn1")};
-  sheetHeight_ = sheet_->height();
-  buttonsY_ = buttons_[0]->y();
-  pivotY_ = panel_->pivotY();
-  keywordRoom_ = std::max(0.0, buttonsY_ - keywordField_->getBounds(panel_.get()).y);
+  // Without a keyword the sheet ends above the room of its field.
+  keywordField_ = SheetCloseUp(panel_, {DisplayTreeUtil::get(*panel_, "keywordField"), keyword_},
+                               {DisplayTreeUtil::get(*panel_, "btn0"), DisplayTreeUtil::get(*panel_, "btn1")});
 }
 
 void GuildJoinDialog::show(GuildScene& scene, const Ref<GuildData>& guild, const std::string& message,
@@ -75,19 +70,9 @@ void GuildJoinDialog::open(GuildScene& scene, const Ref<GuildData>& guild, const
   const Ref<Texture> icon = leader ? scene.getIconOf(leader->leaderBookId) : nullptr;
   icon_->setVisible(static_cast<bool>(icon));
   if (icon) icon_->setTexture(icon);
-  keyword_->setVisible(useKeyWord_);
-  keywordField_->setVisible(useKeyWord_);
-  fitToKeyword();
+  keywordField_.setShown(useKeyWord_);
   Engine::addPopUp(root_);
   TweenAnimator::startItself(root_, "show");
-}
-
-void GuildJoinDialog::fitToKeyword() {
-  const double room = useKeyWord_ ? 0 : keywordRoom_;
-  sheet_->setHeight(sheetHeight_ - room);
-  for (const auto& button : buttons_) button->setY(buttonsY_ - room);
-  // The sheet stands on its middle, its pivot.
-  panel_->setPivotY(pivotY_ - room / 2);
 }
 
 void GuildJoinDialog::close(int result) {

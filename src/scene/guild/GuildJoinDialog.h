@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
-
 #include "layout/BuiltLayout.h"
 #include "platform/controls/text/TextInput.h"
 #include "protocol/records/SocialRecords.h"
 #include "sorv/text/ColorTextField.h"
+#include "ui/SheetCloseUp.h"
 
 namespace vyx {
 
@@ -30,8 +29,6 @@ private:
   void bindLayout(const Ref<BuiltLayout>& layout);
   void open(GuildScene& scene, const Ref<GuildData>& guild, const std::string& message, Answer callback);
   void close(int result);
-  /// Without a keyword the sheet ends above the room of its field.
-  void fitToKeyword();
 
   Ref<Sprite> root_;
   Ref<Sprite> panel_;
@@ -40,13 +37,8 @@ private:
   Ref<ColorTextField> message_;
   Ref<TextInput> keyword_;
   Ref<Image> icon_;
-  Ref<DisplayObject> keywordField_;
-  Ref<DisplayObject> sheet_;
-  std::array<Ref<DisplayObject>, 2> buttons_;
-  double sheetHeight_ = 0;
-  double buttonsY_ = 0;
-  double pivotY_ = 0;
-  double keywordRoom_ = 0;
+  /// The keyword's caption and field, which show only for a guild that wants one.
+  SheetCloseUp keywordField_;
   Answer callback_;
   bool useKeyWord_ = false;
   bool showing_ = false;

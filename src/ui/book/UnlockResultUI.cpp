@@ -2,6 +2,7 @@
 
 #include "layout/tween/TweenAnimator.h"
 #include "sorv/text/ColorTextField.h"
+#include "ui/SheetCloseUp.h"
 #include "ui/book/UnlockItemUI.h"
 
 namespace vyx {
@@ -27,27 +28,13 @@ void UnlockResultUI::bindResult(const BuiltLayout& layout) {
   dialog_->setVisible(false);
 }
 
-/// An ability changes no level cap: the touch text takes the room of the hidden "modify" group, and the sheet ends that
-/// much sooner while it stays centred.
-void UnlockResultUI::closeUp(DisplayObject& modify) {
-  const auto sheet = DisplayTreeUtil::get(*dialog_, "inner");
-  const auto touch = DisplayTreeUtil::get(*sheet, "touch");
-  const auto mat = DisplayTreeUtil::get(*sheet, "mat");
-  const double room = touch->y() - modify.y();
-  if (room <= 0) return;
-  touch->setY(modify.y());
-  mat->setHeight(mat->height() - room);
-  // The sheet stands on its middle, its pivot.
-  sheet->setPivotY(sheet->pivotY() - room / 2);
-}
-
 void UnlockResultUI::showResult() {
   const auto modify = DisplayTreeUtil::get<Sprite>(*dialog_, "modify");
   const bool levelCap = resultParam_.size() >= 3;
-  modify->setVisible(levelCap);
-  if (!levelCap) {
-    closeUp(*modify);
-  } else {
+  // An ability changes no level cap: the touch text takes the room of the hidden group.
+  const auto sheet = DisplayTreeUtil::get(*dialog_, "inner");
+  SheetCloseUp(sheet, {modify}, {DisplayTreeUtil::get(*sheet, "touch")}).setShown(levelCap);
+  if (levelCap) {
     const std::string level = "Lv " + std::to_string(resultParam_[0]) + "/";
     DisplayTreeUtil::get<ColorTextField>(*modify, "before")->setText(level + std::to_string(resultParam_[1]));
     DisplayTreeUtil::get<ColorTextField>(*modify, "after")->setText(level);

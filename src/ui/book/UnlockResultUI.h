@@ -24,8 +24,6 @@ protected:
   void onDispose() override;
 
 private:
-  void closeUp(DisplayObject& modify);
-
   Ref<UnlockParam> unlock_;
   std::vector<std::int32_t> resultParam_;
   Ref<Sprite> dialog_;

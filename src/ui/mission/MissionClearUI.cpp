@@ -16,6 +16,7 @@
 #include "sound/SoundManager.h"
 #include "ui/Hub.h"
 #include "ui/MissionRewardItemUI.h"
+#include "ui/SheetCloseUp.h"
 
 namespace vyx {
 namespace {
@@ -90,19 +91,6 @@ void MissionClearUI::onAnswer(const Value& answer) {
   queue->taskDone();
 }
 
-/// Without a next mission its plate is hidden: the sheet ends above the room the plate took, and stays centred.
-void MissionClearUI::closeUp(Sprite& sheet) {
-  const auto plate = DisplayTreeUtil::get(sheet, "mat2");
-  const auto touch = DisplayTreeUtil::get(sheet, "touch");
-  const auto mat = DisplayTreeUtil::get(sheet, "mat");
-  const double gap = touch->y() - plate->y();
-  if (gap <= 0) return;
-  touch->setY(plate->y());
-  mat->setHeight(mat->height() - gap);
-  // The sheet stands on its middle, its pivot.
-  sheet.setPivotY(sheet.pivotY() - gap / 2);
-}
-
 void MissionClearUI::onBuilt(const Ref<BuiltLayout>& layout) {
   displaySprite = layout->root();
   displaySprite->setVisible(false);
@@ -112,8 +100,10 @@ void MissionClearUI::onBuilt(const Ref<BuiltLayout>& layout) {
   layout->get<ColorTextField>("mission")->setText(mission_->title());
   const bool hasNext = !mission_->nextTitle().empty();
   if (hasNext) layout->get<ColorTextField>("next")->setText(mission_->nextTitle());
-  for (const char* name : {"mat2", "info", "next"}) layout->get(name)->setVisible(hasNext);
-  if (!hasNext) closeUp(*sheet);
+  // Without a next mission its plate is hidden, and the sheet ends above the room the plate took.
+  SheetCloseUp(sheet, {DisplayTreeUtil::get(*sheet, "mat2"), layout->get("info"), layout->get("next")},
+               {DisplayTreeUtil::get(*sheet, "touch")})
+      .setShown(hasNext);
   const int count = rewards_.size();
   for (int i = 0; i < SLOTS; ++i) {
     slots_[i] = make<MissionRewardItemUI>(DisplayTreeUtil::get<Sprite>(*sheet, std::to_string(i)));

@@ -43,7 +43,6 @@ protected:
 private:
   void onAnswer(const Value& answer);
   void onBuilt(const Ref<BuiltLayout>& layout);
-  static void closeUp(Sprite& sheet);
   void onFirstTouch(const Touch& touch);
   void showGuide(const Ref<GuideDef>& guide);
   void putPage(std::size_t page);
