@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "layout/SpriteExtractor.h"
 #include "layout/TextureCollector.h"
-#include "platform/controls/popup/Callout.h"
 #include "platform/display/Image.h"
 #include "protocol/records/SkillRecords.h"
 #include "sorv/display/ImageUtil.h"
@@ -27,7 +26,7 @@ std::string shortBookName(const std::string& name) {
 
 }  // namespace
 
-AbilityCalculatdInfoCallout::AbilityCalculatdInfoCallout(Ref<Sprite> sprite) : UIBase(std::move(sprite)) {
+AbilityCalculatdInfoCallout::AbilityCalculatdInfoCallout(Ref<Sprite> sprite) : CalloutUI(std::move(sprite)) {
   bg_ = DisplayTreeUtil::get<Image>(*displaySprite, "bg");
   name_ = DisplayTreeUtil::get<ColorTextField>(*displaySprite, "name");
   info_ = DisplayTreeUtil::get<ColorTextField>(*displaySprite, "info");
@@ -65,19 +64,13 @@ void AbilityCalculatdInfoCallout::show(const Ref<DisplayObject>& base, const Val
     info_->setText("");
   }
   bg_->setHeight(ROW_HEIGHT * static_cast<double>(rows_.size()) + BACK_HEIGHT);
-  if (!callout_) {
-    callout_ = make<Callout>();
-    callout_->closeOnTouchBeganOutside = true;
-    callout_->closeOnTouchEndedOutside = true;
-    callout_->disposeContent = false;
-    callout_->disposeOnSelfClose = false;
-    callout_->addEventListener(Event::CLOSE, bind([this] { currentIndex_ = -1; }));
-    // Over the content's edge, which they overlap.
-    callout_->setArrowSkin(Callout::Side::Bottom, arrows_[0], ARROW_GAP);
-    callout_->setArrowSkin(Callout::Side::Top, arrows_[1], ARROW_GAP);
-  }
-  Callout::show(displaySprite, base, {Callout::Side::Bottom, Callout::Side::Top}, false,
-                bind([this] { return callout_; }));
+  open(base, {Callout::Side::Bottom, Callout::Side::Top});
+}
+
+void AbilityCalculatdInfoCallout::dress(Callout& callout) {
+  // Over the content's edge, which they overlap.
+  callout.setArrowSkin(Callout::Side::Bottom, arrows_[0], ARROW_GAP);
+  callout.setArrowSkin(Callout::Side::Top, arrows_[1], ARROW_GAP);
 }
 
 /// Rows are kept by place; each fills its own copy of the row layout and shows a picture of it.
@@ -151,19 +144,10 @@ void AbilityCalculatdInfoCallout::disposeRow(const SourceRow& row) {
   row.tree->dispose();
 }
 
-void AbilityCalculatdInfoCallout::close() {
-  if (callout_) callout_->close();
-  currentIndex_ = -1;
-}
-
 void AbilityCalculatdInfoCallout::onDispose() {
-  if (callout_) {
-    callout_->close();
-    callout_->dispose();
-  }
   for (const SourceRow& row : rows_) disposeRow(row);
   rows_.clear();
-  UIBase::onDispose();
+  CalloutUI::onDispose();
 }
 
 }  // namespace vyx

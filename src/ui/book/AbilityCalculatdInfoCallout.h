@@ -4,20 +4,19 @@
 
 #include "layout/BuiltLayout.h"
 #include "protocol/Value.h"
-#include "ui/UIBase.h"
+#include "ui/book/CalloutUI.h"
 
 namespace vyx {
 
 struct AbilityParam;
 struct BookDef;
-class Callout;
 class ColorTextField;
 class Image;
 class SpriteExtractor;
 
 /// Explains one ability in a balloon: a deck ability with the books it comes from and the weight of each position, or
 /// one ability of the friend or guild board.
-class AbilityCalculatdInfoCallout : public UIBase {
+class AbilityCalculatdInfoCallout : public CalloutUI {
 public:
   /// The weights of the second to seventh source, in percent.
   static constexpr std::array RATIOS{50, 40, 30, 20, 10, 5};
@@ -29,13 +28,14 @@ public:
   /// Entries are `AbilityInfo`, `FriendAbilityDef`, `GuildAbilityDef` or null. Showing the entry already shown, or
   /// without a base, closes the balloon.
   void show(const Ref<DisplayObject>& base, const ValueList& entries, int index);
-  void close();
   int currentIndex() const { return currentIndex_; }
   int numRows() const { return static_cast<int>(rows_.size()); }
   /// The weight text of the row at this position, counted from 1: none for the first, "0%" past the seventh.
   static std::string ratioText(int position);
 
 protected:
+  void dress(Callout& callout) override;
+  void forget() override { currentIndex_ = -1; }
   void onDispose() override;
 
 private:
@@ -53,7 +53,6 @@ private:
   void disposeRow(const SourceRow& row);
 
   int currentIndex_ = -1;
-  Ref<Callout> callout_;
   Ref<BuiltLayout> rowLayout_;
   Ref<Image> bg_;
   Ref<ColorTextField> name_;

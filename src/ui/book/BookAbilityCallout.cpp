@@ -15,7 +15,7 @@ void BookAbilityCallout::show(const Ref<AbilityParam>& ability, const Ref<Displa
   if (!take(ability, base)) return;
   name_->setText(VyxUtil::getAbilityNameText(ability->type));
   desc_->setText(ColorTextField::getPlainText(ability->desc));
-  open(base);
+  open(base, {Callout::Side::Top});
 }
 
 }  // namespace vyx

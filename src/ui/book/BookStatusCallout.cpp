@@ -20,7 +20,7 @@ void BookStatusCallout::show(const Ref<BookData>& book, const Ref<DisplayObject>
   for (const std::int32_t value : {status.maxHp, status.atk, status.def, status.mnd}) {
     figures_[i++]->setText(std::to_string(value));
   }
-  open(base);
+  open(base, {Callout::Side::Top});
 }
 
 }  // namespace vyx

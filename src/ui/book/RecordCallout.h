@@ -1,32 +1,22 @@
 #pragma once
 
 #include "protocol/Record.h"
-#include "ui/UIBase.h"
+#include "ui/book/CalloutUI.h"
 
 namespace vyx {
 
-class Callout;
-
-/// A widget shown in a balloon above a base, for one record at a time. The balloon is made once and kept, with its
-/// content, across closes; asked again for the record it shows, it closes instead.
-class RecordCallout : public UIBase {
-public:
-  void close();
-  bool isShown() const;
-
+/// A balloon for one record at a time: asked again for the record it shows, it closes instead.
+class RecordCallout : public CalloutUI {
 protected:
-  explicit RecordCallout(Ref<Sprite> sprite);
+  using CalloutUI::CalloutUI;
 
   /// No record, the one shown, or a base that is off the stage closes the balloon and answers false. Else the record is
-  /// the one shown from now on: fill the content, then `open`.
+  /// the one shown from now on: fill the content, then `open` the balloon.
   bool take(const Ref<Record>& record, const Ref<DisplayObject>& base);
-  void open(const Ref<DisplayObject>& base);
-
-  void onDispose() override;
+  void forget() override { record_ = nullptr; }
 
 private:
   Ref<Record> record_;
-  Ref<Callout> callout_;
 };
 
 }  // namespace vyx
