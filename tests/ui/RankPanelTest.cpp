@@ -3,17 +3,12 @@
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/data/TestData.h"
+#include "support/platform/display/Named.h"
 #include "support/ui/UiTest.h"
 #include "ui/RankPanelUI.h"
 
 namespace vyx {
 namespace {
-
-template <class T>
-Ref<T> named(Ref<T> object, const char* name) {
-  object->setName(name);
-  return object;
-}
 
 /// A panel of the elements that the result screens give it, for a player whose first job now stands at `rank` with
 /// `points` towards the next (the sample game's ranks need 40, 61, 84, 109, 136 ... points).

@@ -17,16 +17,11 @@
 #include "support/base/ThreadClock.h"
 #include "support/data/TestData.h"
 #include "support/layout/LayoutFixture.h"
+#include "support/platform/display/Named.h"
 #include "support/scene/quest/FakeQuestControl.h"
 
 namespace vyx {
 namespace {
-
-template <class T>
-Ref<T> named(Ref<T> object, const char* name) {
-  object->setName(name);
-  return object;
-}
 
 /// Questions of 60 kanji and options of 6, each new to the font that the last question used.
 class Quizzes {

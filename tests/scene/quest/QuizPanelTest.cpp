@@ -11,16 +11,11 @@
 #include "sorv/text/PartialBitmapFont.h"
 #include "sorv/text/TypingTextField.h"
 #include "support/data/TestData.h"
+#include "support/platform/display/Named.h"
 #include "support/scene/quest/QuestWidgetFixture.h"
 
 namespace vyx {
 namespace {
-
-template <class T>
-Ref<T> named(Ref<T> object, const char* name) {
-  object->setName(name);
-  return object;
-}
 
 /// A question panel and four options as the quiz phase's layout lays them out, over a scene whose clocks the test
 /// moves by hand.

@@ -11,18 +11,13 @@
 #include "sorv/text/ColorTextField.h"
 #include "support/data/TestData.h"
 #include "support/layout/LayoutFixture.h"
+#include "support/platform/display/Named.h"
 #include "support/scene/quest/FakeQuestControl.h"
 
 namespace vyx {
 namespace {
 
 using P = VyxPacketConstants;
-
-template <class T>
-Ref<T> named(Ref<T> object, const std::string& name) {
-  object->setName(name);
-  return object;
-}
 
 /// The vote of a party of four, players 0 to 3, the own player first, over a panel built as the layout builds it.
 class ResultVote : public LayoutFixture {

@@ -25,17 +25,12 @@
 #include "sound/SoundManager.h"
 #include "support/data/TestData.h"
 #include "support/layout/LayoutFixture.h"
+#include "support/platform/display/Named.h"
 #include "support/scene/quest/FakeQuestControl.h"
 #include "support/ui/UiTest.h"
 
 namespace vyx {
 namespace {
-
-template <class T>
-Ref<T> named(Ref<T> object, const char* name) {
-  object->setName(name);
-  return object;
-}
 
 Ref<ProxySentenceParam> sentence(std::int32_t panel, std::string words, std::int32_t event = -1,
                                  std::vector<std::int32_t> ints = {}, std::string path = {}) {

@@ -11,15 +11,10 @@
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/MaskedTextField.h"
 #include "sorv/text/TypingTextField.h"
+#include "support/platform/display/Named.h"
 
 namespace vyx {
 namespace {
-
-template <class T>
-Ref<T> named(Ref<T> object, const std::string& name) {
-  object->setName(name);
-  return object;
-}
 
 std::string text(const std::string& name) {
   return R"({"cls": "sorv.text.ColorTextField", "constructorParams": [{"value": 200}, {"value": 40}], "params": {"name": ")" +
