@@ -1,6 +1,5 @@
 #include "ui/FriendDataManager.h"
 
-#include "data/storage/DataStorage.h"
 #include "protocol/VyxServletConstants.h"
 #include "support/data/OnlineData.h"
 
@@ -13,8 +12,7 @@ class Follows : public OnlineData {
 protected:
   Follows() {
     useMasterData(R"({"dict": {"uitext": {"friend.list.request": "Ask %1? %1"}}})");
-    await([](Action done) { DataStorage::init(std::move(done)); });
-    await([this](const Action& done) { HttpConnector::main().login(bind(done), "hardware"); });
+    logIn();
     other->playerName = "Bo";
     server->on(VyxServletConstants::GENERAL_REQUEST_FOLLOW, [this](server::Request& request) {
       sent.push_back(textForm(request.packet.payloadInt[0]) + " " + request.packet.payloadObj0.text());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/VyxClientState.h"
+#include "data/storage/DataStorage.h"
 #include "net/ApplicationSettings.h"
+#include "net/HttpConnector.h"
 #include "support/base/LogCapture.h"
 #include "support/data/TestData.h"
 #include "support/net/TestShell.h"
@@ -25,6 +27,12 @@ protected:
     const auto done = std::make_shared<bool>(false);
     operation(Action(bind([done] { *done = true; })));
     stepUntil([&] { return *done; });
+  }
+
+  /// Opens the device's storage and logs in, as the device "hardware".
+  void logIn() {
+    await([](Action done) { DataStorage::init(std::move(done)); });
+    await([this](const Action& done) { HttpConnector::main().login(bind(done), "hardware"); });
   }
 
   LogCapture log;

@@ -2,7 +2,6 @@
 
 #include "protocol/VyxServletConstants.h"
 
-#include "data/storage/DataStorage.h"
 #include "support/data/OnlineData.h"
 
 namespace vyx {
@@ -27,8 +26,7 @@ class Controller : public OnlineData {
 protected:
   Controller() {
     useMasterData();
-    await([](Action done) { DataStorage::init(std::move(done)); });
-    await([this](const Action& done) { HttpConnector::main().login(bind(done), "hardware"); });
+    logIn();
     usePlayer(R"({"uid": 1, "encodedUid": 555, "joinedChatGuildIds": [7, -1, 9]})");
     auto guild = make<GuildData>();
     guild->gid = 12;

@@ -1,7 +1,6 @@
 #include "ui/chat/MessageDataManager.h"
 
 #include <fmt/core.h>
-#include "data/storage/DataStorage.h"
 
 #include "platform/host/Files.h"
 #include "protocol/PacketUtil.h"
@@ -45,8 +44,7 @@ class ChatStore : public OnlineData {
 protected:
   ChatStore() {
     useMasterData();
-    await([](Action done) { DataStorage::init(std::move(done)); });
-    await([this](const Action& done) { HttpConnector::main().login(bind(done), "hardware"); });
+    logIn();
     usePlayer(R"({"uid": 1234, "encodedUid": 555})");
     store = make<MessageDataManager>();
     server->on(VyxServletConstants::GENERAL_GET_MESSAGES, [this](server::Request& request) {
@@ -266,8 +264,7 @@ class StandInChat : public OnlineData {
 protected:
   StandInChat() {
     useMasterData();
-    await([](Action done) { DataStorage::init(std::move(done)); });
-    await([this](const Action& done) { HttpConnector::main().login(bind(done), "hardware"); });
+    logIn();
     for (const std::int32_t account : server->accounts.all())
       if (!server->cast.contains(account)) uid = account;
     usePlayer(fmt::format(R"({{"uid": {}, "encodedUid": {}}})", uid, server::publicIdOf(uid)));
