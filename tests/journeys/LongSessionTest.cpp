@@ -10,7 +10,6 @@
 #include "platform/host/System.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
-#include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
@@ -131,16 +130,7 @@ std::size_t playBattleRound(Game& game) {
   std::size_t resident = 0;
   for (int turn = 0; turn < 400 && !battle->isOver(); ++turn) {
     resident = std::max(resident, System::privateMemory());
-    if (scene->isInQuizChoicePhase() && game.find("choice0/choice")) {
-      game.tap("choice0/choice");
-      for (int frame = 0; frame < 300 && !battle->isOver(); ++frame) {
-        if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER) break;
-        game.step();
-      }
-      const std::int32_t correct = battle->humanCorrectOption();
-      if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && correct >= 0)
-        game.tap("option" + std::to_string(correct) + "/option");
-    }
+    answerATurnRightly(game, *scene, *battle);
     game.wait(0.5);
   }
   EXPECT_TRUE(battle->isOver());

@@ -38,18 +38,7 @@ struct FinishedQuest {
   /// Answers every question rightly, or lets the enemies win.
   void playToTheEnd(bool win) {
     for (int turn = 0; turn < 2000 && !battle->isOver(); ++turn) {
-      if (win && scene->isInQuizChoicePhase() && game.find("choice0/choice")) {
-        game.tap("choice0/choice");
-        // A choice that crosses the server's turn is refused, and the next turn brings new cards.
-        for (int frame = 0; frame < 300 && !battle->isOver(); ++frame) {
-          if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER) break;
-          game.step();
-        }
-        const std::int32_t correct = battle->humanCorrectOption();
-        if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && correct >= 0) {
-          game.tap("option" + std::to_string(correct) + "/option");
-        }
-      }
+      if (win) answerATurnRightly(game, *scene, *battle);
       game.wait(0.5);
     }
     ASSERT_TRUE(battle->isOver());

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "data/player/UserDataWrapper.h"
 #include "protocol/records/QuestRecords.h"
+#include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "server/Server.h"
+#include "server/battle/Battle.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -39,6 +44,22 @@ inline Ref<QuestScene> startBattle(Game& game, const Ref<QuestMatchingResult>& b
 inline Ref<QuestScene> enterBattle(Game& game, const Ref<QuestMatchingResult>& battle) {
   Navigator::get().toQuest(battle, false);
   return waitForTheFirstChoice(game);
+}
+
+/// At the cards, the first one and then its question's right answer. A card that crosses the server's turn is refused,
+/// and the next turn brings new cards: then nothing is answered. `atTheQuestion` runs just before the answer's tap.
+inline void answerATurnRightly(Game& game, QuestScene& scene, server::Battle& battle,
+                               const std::function<void()>& atTheQuestion = {}) {
+  if (!scene.isInQuizChoicePhase() || !game.find("choice0/choice")) return;
+  game.tap("choice0/choice");
+  for (int frame = 0; frame < 300 && !battle.isOver(); ++frame) {
+    if (scene.getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER) break;
+    game.step();
+  }
+  const std::int32_t correct = battle.humanCorrectOption();
+  if (scene.getCurrentPhaseIndex() != Phase::PHASE_QUIZ_ANSWER || correct < 0) return;
+  if (atTheQuestion) atTheQuestion();
+  game.tap("option" + std::to_string(correct) + "/option");
 }
 
 }  // namespace vyx

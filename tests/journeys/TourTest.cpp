@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
+#include "journeys/SoloBattle.h"
 #include "platform/controls/button/ControlButton.h"
 #include "platform/display/Button.h"
 #include "platform/display/Display.h"
@@ -13,11 +14,9 @@
 #include "scene/matching/MatchingScene.h"
 #include "scene/matching/StoryListPanel.h"
 #include "scene/matching/StoryPanel.h"
-#include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "sorv/display/ContainerButton.h"
 #include "support/app/Game.h"
-#include "ui/Navigator.h"
 #include "ui/book/ArchiveGetSkitUI.h"
 
 namespace vyx {
@@ -409,28 +408,16 @@ void tourTheBars(Game& game, const std::function<void(const std::string&)>& shot
 void tourABattle(Game& game, const std::function<void(const std::string&)>& shot, const std::string& prefix) {
   const auto matching = game.server->battles.open(UserDataWrapper::data()->uid, 1);
   matching->questData->background = 1;
-  Navigator::get().toQuest(matching, false);
-  game.waitFor("QuestScene");
-  const auto scene = game.find("QuestScene").as<QuestScene>();
-  game.waitUntil("the battle's start", [&] { return scene->isInQuizChoicePhase(); });
+  const auto scene = enterBattle(game, matching);
   const auto battle = game.server->battles.find(matching->sessionId);
   shot("battle-choice");
 
   bool answered = false;
   for (int turn = 0; turn < 2000 && !battle->isOver(); ++turn) {
-    if (scene->isInQuizChoicePhase() && game.find("choice0/choice")) {
-      game.tap("choice0/choice");
-      for (int frame = 0; frame < 300 && !battle->isOver(); ++frame) {
-        if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER) break;
-        game.step();
-      }
-      const std::int32_t correct = battle->humanCorrectOption();
-      if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && correct >= 0) {
-        if (!answered) shot("battle-answer");
-        answered = true;
-        game.tap("option" + std::to_string(correct) + "/option");
-      }
-    }
+    answerATurnRightly(game, *scene, *battle, [&] {
+      if (!answered) shot("battle-answer");
+      answered = true;
+    });
     game.wait(0.5);
   }
   ASSERT_TRUE(battle->isOver());
