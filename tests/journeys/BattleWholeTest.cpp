@@ -38,6 +38,19 @@ void fallAtTheFirstBlow(BattleSetupInfo& setup) {
   for (const auto& enemy : setup.enemies) enemy->hp = 1;
 }
 
+/// A book whose skill goes off on the enemies without its party quiz, and is no chance quiz's: the last of the master
+/// data's, or 0.
+std::int32_t instantSkillOnTheEnemies() {
+  std::int32_t instant = 0;
+  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+    if (skill->skipCollaboQuiz && (skill->target & SkillDef::TARGETMASK_OPPONENT) != 0 && !skill->chanceQuizSkill &&
+        GameSetting::getBook(id)) {
+      instant = id;
+    }
+  }
+  return instant;
+}
+
 /// Whether a skill's movie plays with its power counting up.
 bool isCounting(const QuestScene& scene) {
   const auto* movie = dynamic_cast<const SkillMoviePhase*>(scene.getOverwrapPhase());
@@ -386,13 +399,7 @@ TEST(BattleWhole, APlayerAloneSeesTheCastsSkillsWithTheirPowerCountedOverTheMovi
 TEST(BattleWhole, TheCastsSkippedQuizMoviesAreNotReportedOverByThePlayersClient) {
   // Every seat holds a charged skill on the enemies that goes off without its party quiz; the enemies outlast it.
   WholeBattle run{[](BattleSetupInfo& setup) {
-    std::int32_t instant = 0;
-    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
-      if (skill->skipCollaboQuiz && (skill->target & SkillDef::TARGETMASK_OPPONENT) != 0 && !skill->chanceQuizSkill &&
-          GameSetting::getBook(id)) {
-        instant = id;
-      }
-    }
+    const std::int32_t instant = instantSkillOnTheEnemies();
     ASSERT_NE(instant, 0);
     for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
     for (const auto& player : setup.players) {
@@ -420,12 +427,7 @@ TEST(BattleWhole, APlayersSkillWithoutItsPartyQuizReportsTheEndOfItsMovieOnce) {
   // none to use, and the enemies outlast it.
   std::int32_t instant = 0;
   WholeBattle run{[&instant](BattleSetupInfo& setup) {
-    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
-      if (skill->skipCollaboQuiz && (skill->target & SkillDef::TARGETMASK_OPPONENT) != 0 && !skill->chanceQuizSkill &&
-          GameSetting::getBook(id)) {
-        instant = id;
-      }
-    }
+    instant = instantSkillOnTheEnemies();
     ASSERT_NE(instant, 0);
     for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
     for (const auto& player : setup.players) {

@@ -16,16 +16,22 @@ namespace {
 
 using Dialog = AbilitySkillConfirmDialog;
 
-// The knight's deck with the healer's first book in its first sub slot, below the deck's level: its skill row shows
-// both marks of a weakened skill, the main books' rows none. The deck's abilities come on the second page, and a tap on
-// one explains where it comes from.
-TEST(DeckSkills, ShowsTheDecksSkillsAndItsAbilitiesOnTwoPages) {
-  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+/// The knight's deck, its main books raised to level 5, with the healer's first book in its first sub slot, below the
+/// deck's level; the player logs in and is at home.
+void deckWithAWeakSub(Game& game) {
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
   player->jobDecks[0]->bookKeys = IntList({1, 2, 3, 4, -1, -1, -1});
   for (const std::int32_t key : {1, 2, 3}) player->bookMap.get(key)->level = 5;
   game.server->accounts.save(player->uid, player);
   logInAtHome(game);
+}
+
+// The knight's deck with the healer's first book in its first sub slot, below the deck's level: its skill row shows
+// both marks of a weakened skill, the main books' rows none. The deck's abilities come on the second page, and a tap on
+// one explains where it comes from.
+TEST(DeckSkills, ShowsTheDecksSkillsAndItsAbilitiesOnTwoPages) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  deckWithAWeakSub(game);
   game.tap("HomeScene/btn0");
   game.tap("FormationScene/btn_check");
   game.waitFor("AbilitySkillConfirmDialog/title_text");
@@ -72,11 +78,7 @@ std::vector<Ref<Texture>> picturesOf(const Dialog& dialog) {
 // A skill row keeps its picture while its book and its marks stay, whatever else the deck does.
 TEST(DeckSkills, ARowIsDrawnAgainOnlyWhenItsBookOrAMarkChanges) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
-  player->jobDecks[0]->bookKeys = IntList({1, 2, 3, 4, -1, -1, -1});
-  for (const std::int32_t key : {1, 2, 3}) player->bookMap.get(key)->level = 5;
-  game.server->accounts.save(player->uid, player);
-  logInAtHome(game);
+  deckWithAWeakSub(game);
   const std::int32_t subJob = GameSetting::getBook(UserDataWrapper::wrapper().getBook(4)->bookId)->job;
   game.tap("HomeScene/btn0");
   game.tap("FormationScene/btn_check");
