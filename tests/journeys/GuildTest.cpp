@@ -134,6 +134,7 @@ TEST(Guild, JoiningAGuildWithAKeywordNeedsTheRightOne) {
   game.type("l");
   game.tap("dialogSprite/btn0");
   game.waitFor("GuildScene/btn_dropout");
+  EXPECT_FALSE(game.find("GuildSearchSelectDialog")) << "the new hall has none of the old one's dialogs";
   const GuildPart& part = UserDataWrapper::guildPart();
   ASSERT_TRUE(part.isAffiliationGuild());
   EXPECT_EQ(part.getGuildID(), gid);
