@@ -68,6 +68,35 @@ TEST(DeckSkills, ShowsTheDecksSkillsAndItsAbilitiesOnTwoPages) {
   game.waitUntilGone("AbilitySkillConfirmDialog");
 }
 
+// The rows are pictures, with no text on the stage to search: a text that the game lacks is caught where it is looked
+// up. Without the skills' quiz kinds and the abilities' names, both pages warn of each key.
+TEST(DeckSkills, ATextMissingFromARowDrawnAsAPictureIsCaught) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  TextMap<std::string>& texts = GameSetting::def()->dict->uitext;
+  std::vector<std::string> names;
+  for (const auto& [key, text] : texts) {
+    if (key.starts_with("ability.name.") || key.starts_with("skilloption.quiz.category.")) names.push_back(key);
+  }
+  for (const std::string& key : names) texts.erase(key);
+  game.expectWarning("No text for the key skilloption.quiz.category.");
+  game.expectWarning("No text for the key ability.name.");
+  game.tap("HomeScene/btn0");
+  game.waitFor("FormationScene/btn_check");
+  ASSERT_FALSE(game.log.has("No text for the key")) << "the deck's own screen looks none of them up";
+  game.tap("FormationScene/btn_check");
+  game.waitFor("AbilitySkillConfirmDialog/title_text");
+  const auto dialog = Engine::getSceneFromStack<Dialog>();
+  game.drag("AbilitySkillConfirmDialog/list", Point(-300, 0));
+  ASSERT_GT(dialog->numAbilityRows(), 0);
+  game.waitUntil("the drawn abilities", [&] {
+    return std::ranges::all_of(dialog->abilityRows(), [](const auto& row) { return row->isDrawn(); });
+  });
+  EXPECT_FALSE(game.sees("?ability.name.")) << "the stage holds no text of the rows";
+  game.tap("AbilitySkillConfirmDialog/btn_back");
+  game.waitUntilGone("AbilitySkillConfirmDialog");
+}
+
 /// Held, so that a picture given up keeps its address.
 std::vector<Ref<Texture>> picturesOf(const Dialog& dialog) {
   std::vector<Ref<Texture>> pictures;

@@ -134,6 +134,7 @@ TEST(Guild, JoiningAGuildWithAKeywordNeedsTheRightOne) {
   game.type("l");
   game.tap("dialogSprite/btn0");
   game.waitFor("GuildScene/btn_dropout");
+  EXPECT_FALSE(game.find("GuildSearchSelectDialog")) << "the new hall has none of the old one's dialogs";
   const GuildPart& part = UserDataWrapper::guildPart();
   ASSERT_TRUE(part.isAffiliationGuild());
   EXPECT_EQ(part.getGuildID(), gid);
@@ -155,6 +156,7 @@ TEST(Guild, ARefusedJoinSaysWhyAndACodeWithoutATextSaysItPlainly) {
                       [&refusal](server::Answer& answer) { answer.value = refusal; });
   enterGuild(game);
   game.waitFor("GuildListDialog/list");
+  const Ref<GuildScene> hall = guildScene();
   constexpr std::string_view GENERAL = "That guild could not be joined.";
   const std::pair<Value, std::string_view> cases[] = {
       {Value::array({Value::ofInt(1)}), "That guild is full."},
@@ -166,8 +168,9 @@ TEST(Guild, ARefusedJoinSaysWhyAndACodeWithoutATextSaysItPlainly) {
   for (const auto& [answer, reason] : cases) {
     SCOPED_TRACE(reason);
     refusal = answer;
-    // The list closes with the answer; the search's choice, once open, stays under it.
-    if (!game.find("GuildListDialog")) {
+    // The first join starts from the list laid over the hall at entry, the others from the search's choice.
+    const bool fromSearch = !game.find("GuildListDialog");
+    if (fromSearch) {
       if (!game.find("GuildSearchSelectDialog")) game.tap("btn_guildsearch");
       game.tap("button_recommend");
       game.waitFor("GuildListDialog/list");
@@ -181,7 +184,15 @@ TEST(Guild, ARefusedJoinSaysWhyAndACodeWithoutATextSaysItPlainly) {
     game.tap("MessageDialog/btn0");
     game.waitUntilGone("MessageDialog");
     EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+    // The list is gone; the hall stays, and so does the search's choice under the list it opened.
+    EXPECT_FALSE(game.find("GuildListDialog"));
+    EXPECT_EQ(static_cast<bool>(game.find("GuildSearchSelectDialog/button_recommend")), fromSearch);
+    EXPECT_EQ(guildScene(), hall);
   }
+  // Back from the choice, the player stands in the hall, free to search again.
+  game.tap("GuildSearchSelectDialog/btn_back");
+  game.waitUntilGone("GuildSearchSelectDialog");
+  game.waitFor("GuildScene/btn_guildsearch");
 }
 
 TEST(Guild, PushesThatComeWithoutAGuildChangeNothing) {

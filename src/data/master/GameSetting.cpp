@@ -17,8 +17,15 @@ const std::string* findText(TextMap<std::string> DictDef::*table, std::string_vi
   return data ? ((*data->dict).*table).find(key) : nullptr;
 }
 
+/// The key itself, marked, where the texts lack it. Once the master data has been read the lack is missing content,
+/// and is logged; before, a screen made early looks its texts up again when the data comes.
+std::string missing(std::string_view key) {
+  if (GameSetting::def()) Logger::warn("No text for the key {}", key);
+  return "?" + std::string(key);
+}
+
 std::string orMissing(const std::string* text, std::string_view key) {
-  return text ? *text : "?" + std::string(key);
+  return text ? *text : missing(key);
 }
 
 std::optional<std::string> orNothing(const std::string* text) {
@@ -46,7 +53,7 @@ const StringMap<std::string>& builtInTexts() {
 
 std::string GameSetting::getUIText(std::string_view key) {
   std::optional<std::string> text = getUITextWithOutKey(key);
-  return text ? std::move(*text) : "?" + std::string(key);
+  return text ? std::move(*text) : missing(key);
 }
 
 std::optional<std::string> GameSetting::getUITextWithOutKey(std::string_view key) {

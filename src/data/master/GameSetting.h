@@ -33,7 +33,8 @@ public:
   /// In the package: the dialogs' texts that serve until the master data has been read.
   static constexpr std::string_view BUILT_IN_TEXTS = "embedded/texts.json";
 
-  // A missing text is "?" and its key. Before the master data, the package's own texts serve.
+  // A missing text is "?" and its key, and once the master data is in use a warning. Before it, the package's own
+  // texts serve.
   static std::string getUIText(std::string_view key);
   /// The same without the stand-in: nothing for a missing text, so that a caller can say something more general.
   static std::optional<std::string> getUITextWithOutKey(std::string_view key);

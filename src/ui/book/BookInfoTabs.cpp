@@ -21,6 +21,11 @@ namespace {
 constexpr int ROW_COLUMNS = 2;
 constexpr double ROW_GAP = 4;
 
+/// The name of a quiz difficulty, a number that comes with the book's data.
+std::string difficultyKey(std::int32_t difficulty) {
+  return "quiz.difficulty" + std::to_string(difficulty);
+}
+
 }  // namespace
 
 BookInfoTabs::BookInfoTabs(const Ref<Sprite>& sprite, const Ref<BuiltLayout>& row,
@@ -114,9 +119,11 @@ std::string BookInfoTabs::skillCondition(const SkillDef& skill) {
   if (!counts && skill.conditionConsecutiveCorrectCount <= 0) return text;
   text += " " + GameSetting::getUIText("skillinfo.condition");
   if (counts) {
+    // A difficulty that the texts do not name counts answers of any difficulty, as a type below 0 does.
+    constexpr std::string_view ANY = "skillinfo.condition.count";
     text += skill.conditionCorrectCountDifficultyType >= 0
-                ? GameSetting::getUIText("quiz.difficulty" + std::to_string(skill.conditionCorrectCountDifficultyType))
-                : GameSetting::getUIText("skillinfo.condition.count");
+                ? GameSetting::getUITextOr(difficultyKey(skill.conditionCorrectCountDifficultyType), ANY)
+                : GameSetting::getUIText(ANY);
     text += std::to_string(skill.conditionCorrectCount);
   }
   if (skill.conditionConsecutiveCorrectCount > 0) {
@@ -189,10 +196,12 @@ std::string BookInfoTabs::abilityName(const AbilityParam& ability) {
 
 std::string BookInfoTabs::abilityInfo(const AbilityParam& ability) {
   std::string info = ability.genre >= 0 ? VyxUtil::getGenreText(ability.genre) : "";
-  if (ability.difficulty >= 0) {
+  // A difficulty that the texts do not name is left out, as a genre without a definition is.
+  const std::optional<std::string> difficulty =
+      ability.difficulty >= 0 ? GameSetting::getUITextWithOutKey(difficultyKey(ability.difficulty)) : std::nullopt;
+  if (difficulty) {
     if (!info.empty()) info += " + ";
-    info += StringUtil::format(GameSetting::getUIText("ability.difficulty"),
-                               GameSetting::getUIText("quiz.difficulty" + std::to_string(ability.difficulty)));
+    info += StringUtil::format(GameSetting::getUIText("ability.difficulty"), *difficulty);
   }
   return info;
 }

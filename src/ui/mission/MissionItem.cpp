@@ -38,7 +38,8 @@ std::optional<std::string> MissionItem::progressText(const MissionData& mission)
 }
 
 std::string MissionItem::categoryTitle(const MissionData& mission) {
-  return GameSetting::getUIText("%mission.title" + std::to_string(mission.category()));
+  // A category that the texts do not name is titled as the missions are as a whole.
+  return GameSetting::getUITextOr("%mission.title" + std::to_string(mission.category()), "%menu.mission.title");
 }
 
 std::string MissionItem::plateName(std::int32_t category) {

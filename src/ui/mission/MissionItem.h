@@ -19,7 +19,7 @@ public:
 
   /// The progress line of a mission; none when its type shows none.
   static std::optional<std::string> progressText(const MissionData& mission);
-  /// "%mission.title" and the category.
+  /// "%mission.title" and the category; the missions' own title for a category that the texts do not name.
   static std::string categoryTitle(const MissionData& mission);
   static std::string plateName(std::int32_t category);
 

@@ -2,6 +2,7 @@
 #include "effects/skeleton/SkeletonModel.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/host/FrameLoop.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/QuizRecords.h"
 #include "runtime/EngineCore.h"
@@ -76,11 +77,11 @@ protected:
     layer->getTutorialUI()->show(paragraph, bind([this] { ++completed; }));
   }
 
+  /// The scene's clock by hand; the tweens move with each frame, as the fixture has them.
   void frames(double seconds) {
-    for (double passed = 0; passed < seconds - 1e-9; passed += 1.0 / 60) {
+    for (double passed = 0; passed < seconds - 1e-9; passed += 1.0 / FrameLoop::FRAME_RATE) {
       EngineCore::now += 16;
-      control->sceneJuggler->advanceTime(1.0 / 60);
-      advanceTweens(1.0 / 60);
+      control->sceneJuggler->advanceTime(1.0 / FrameLoop::FRAME_RATE);
       step();
     }
   }

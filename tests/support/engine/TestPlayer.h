@@ -21,7 +21,9 @@ struct Device {
 ///
 /// A `path` names what is on show by element or class, each step somewhere inside the one before: "MessageDialog/btn0".
 /// A wait that runs out prints the scenes, the locks and the last log lines, and ends the test. The test also fails for
-/// a warning that it does not expect, a text key on the screen, and a touch lock left behind.
+/// a warning that it does not expect, a text key on the screen, and a touch lock left behind. A text that the game
+/// lacks is a warning where it is looked up, so it is caught in a row drawn into a picture too; the screen's own search
+/// catches the keys that layouts name and no lookup resolved.
 class TestPlayer : public TestDisplay {
 public:
   static constexpr double PATIENCE = 30;

@@ -41,6 +41,8 @@ TEST_F(BookTabTextsTest, TheSkillConditionJoinsItsPartsOnlyWhereTheyAre) {
            {0, 0, -1, 3, " Needs 3 in a row"},
            {0, 4, -1, 0, " Needs any 4"},
            {6, 5, 1, 2, "Costs 6. Needs hard 5/2 in a row"},
+           // A difficulty that no text names counts as any.
+           {0, 4, 9, 0, " Needs any 4"},
        }) {
     SkillDef skill;
     skill.skillPoint = each.point;
@@ -75,6 +77,9 @@ TEST_F(BookTabTextsTest, AnAbilitysNameAndLineLeaveOutWhatItLacks) {
   // A genre without a definition gives no text, and no joint.
   EXPECT_EQ(Tabs::abilityInfo(*ability(3, 0, 7, 1)), "hard  quizzes");
   EXPECT_EQ(Tabs::abilityInfo(*ability(3, 0, 2, 1)), "History + hard  quizzes");
+  // Nor does a difficulty that no text names.
+  EXPECT_EQ(Tabs::abilityInfo(*ability(3, 0, 2, 9)), "History");
+  EXPECT_EQ(Tabs::abilityInfo(*ability(3, 0, -1, 9)), "");
 }
 
 }  // namespace

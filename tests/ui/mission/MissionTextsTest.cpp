@@ -65,6 +65,20 @@ TEST_F(MissionTextsTest, ProgressFollowsTheTypeAndThePattern) {
   }
 }
 
+TEST_F(MissionTextsTest, TheTitleNamesTheCategoryOrTheMissionsAsAWhole) {
+  for (const auto& [category, title] : std::vector<std::pair<std::int32_t, std::string>>{
+           {MissionParam::CATEGORY_DAILY, "Daily mission"},
+           {MissionParam::CATEGORY_SPECIAL, "Special mission"},
+           {9, "Missions"},
+           {-1, "Missions"},
+       }) {
+    auto mission = make<MissionData>();
+    mission->param = make<MissionParam>();
+    mission->param->category = category;
+    EXPECT_EQ(MissionItem::categoryTitle(*mission), title) << category;
+  }
+}
+
 TEST_F(MissionTextsTest, ClosingPagesAreTheLastOfTheGuide) {
   const auto guide = [](int count, TextList texts, IntList images) {
     auto def = make<GuideDef>();
