@@ -101,14 +101,18 @@ void MessageDataManager::openArchive(std::shared_ptr<int> failures) {
   const Ref<Arfs> archive = archive_;
   archive->openAsync(bind([this, archive, failures](bool opened) {
     if (opened || archive != archive_) return;
-    archive->close({}, true);
-    archive->dispose();
-    if (++*failures >= MAX_ARCHIVE_ATTEMPTS) {
-      Logger::warn("the newest sequence archive cannot be opened");
-      archive_ = nullptr;
-      return;
-    }
-    openArchive(failures);
+    // The file can go only once the archive has closed, which answers what waited for it first.
+    archive->close(bind([this, archive, failures] {
+                     if (archive != archive_) return;
+                     archive->dispose();
+                     if (++*failures >= MAX_ARCHIVE_ATTEMPTS) {
+                       Logger::warn("the newest sequence archive cannot be opened");
+                       archive_ = nullptr;
+                       return;
+                     }
+                     openArchive(failures);
+                   }),
+                   true);
   }));
 }
 
