@@ -447,9 +447,9 @@ std::string MessageDataManager::cacheFile(int type, int target) const {
   switch (type) {
     case MessageData::TYPE_FRIEND: return {};
     case MessageData::TYPE_CHANNEL_MEMBERS:
-      return target > 0 ? prefix + std::to_string(target) + "_c_messages.bin" : prefix + "c_messages.bin";
-    case MessageData::TYPE_GUILD_MEMBERS: return prefix + "g_messages.bin";
-    default: return prefix + "n_messages.bin";
+      return (target > 0 ? prefix + std::to_string(target) + "_" : prefix) + FILENAME_NEWLY_CHANNEL_MESSAGE;
+    case MessageData::TYPE_GUILD_MEMBERS: return prefix + FILENAME_NEWLY_GUILD_MESSAGE;
+    default: return prefix + FILENAME_NEWLY_NORMAL_MESSAGE;
   }
 }
 
