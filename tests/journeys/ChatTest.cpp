@@ -186,6 +186,27 @@ TEST(Chat, JoinsAReadingRoomIntoTheThirdSlotTalksThereAndLeavesIt) {
   game.waitUntilGone("ChatAddressListDialog");
 }
 
+// The thread dialog lives for the whole run: what an opening asks of it must go with that opening.
+TEST(Chat, EachOpeningWithUnreadLinesTellsOfThemOnceAndLeavesNothingOnTheDialog) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openChat(game);
+  const Ref<AddressData> master = chat().book().getOperator();
+  std::uint32_t held = 0;
+  for (int round = 1; round <= 3; ++round) {
+    chat().addNotice(MessageData::TYPE_FRIEND, master->getAddress());
+    game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, master), "btn_chat"));
+    game.waitFor("ChatMessageListDialog/btn_back");
+    settle(game);
+    EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_CHECKED_MESSAGE), round);
+    game.tap("ChatMessageListDialog/btn_back");
+    game.waitUntilGone("ChatMessageListDialog");
+    settle(game);
+    if (round == 1) held = master->refCount();
+  }
+  EXPECT_EQ(master->refCount(), held);
+}
+
 /// Whether the line is one of that reader's: written by them or to them.
 bool concerns(const LocalMessageData& message, std::int32_t reader) {
   return message.sender == reader || message.receivers.getOr(0, 0) == reader ||

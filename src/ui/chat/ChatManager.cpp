@@ -262,11 +262,9 @@ void ChatManager::showMessageListScene(const Ref<AddressData>& address) {
   if (address->messageCount() == 0) store_->reset(address->getMessageType(), address->getAddress());
   if (threadView_) threadView_->updateData(address);
   if (resetNotice(address->getMessageType(), address->getAddress()) && thread_) {
-    auto sent = std::make_shared<bool>(false);
-    thread_->addEventListener(
-        SceneEvents::ADDED_SCENE_TO_CONTAINER, bindStatic([address, sent](Event&) {
-          if (*sent) return;
-          *sent = true;
+    // The dialog lives for the run: the listener goes with its first call.
+    thread_->addEventListenerOnce(
+        SceneEvents::ADDED_SCENE_TO_CONTAINER, bindStatic([address](Event&) {
           auto checked = make<CheckedMessageInfo>();
           checked->seq = address->getNewestSeq();
           checked->type = address->getMessageType();

@@ -41,6 +41,8 @@ public:
   static constexpr std::int32_t NONE_TARGET = -2;
   static constexpr int MODE_ADDRERSS_UI = 1;
   static constexpr int MODE_MESSAGE_UI = 2;
+  static constexpr std::int32_t REQUEST_GET_RECENT_MET_USER = 1;
+  static constexpr std::int32_t REQUEST_GET_RECENT_CHAT_USER = 2;
   static constexpr std::int32_t REQUEST_RECENT_CHAT_AND_MET = 3;
 
   ChatManager();

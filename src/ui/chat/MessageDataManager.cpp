@@ -101,14 +101,18 @@ void MessageDataManager::openArchive(std::shared_ptr<int> failures) {
   const Ref<Arfs> archive = archive_;
   archive->openAsync(bind([this, archive, failures](bool opened) {
     if (opened || archive != archive_) return;
-    archive->close({}, true);
-    archive->dispose();
-    if (++*failures >= MAX_ARCHIVE_ATTEMPTS) {
-      Logger::warn("the newest sequence archive cannot be opened");
-      archive_ = nullptr;
-      return;
-    }
-    openArchive(failures);
+    // The file can go only once the archive has closed, which answers what waited for it first.
+    archive->close(bind([this, archive, failures] {
+                     if (archive != archive_) return;
+                     archive->dispose();
+                     if (++*failures >= MAX_ARCHIVE_ATTEMPTS) {
+                       Logger::warn("the newest sequence archive cannot be opened");
+                       archive_ = nullptr;
+                       return;
+                     }
+                     openArchive(failures);
+                   }),
+                   true);
   }));
 }
 
@@ -443,9 +447,9 @@ std::string MessageDataManager::cacheFile(int type, int target) const {
   switch (type) {
     case MessageData::TYPE_FRIEND: return {};
     case MessageData::TYPE_CHANNEL_MEMBERS:
-      return target > 0 ? prefix + std::to_string(target) + "_c_messages.bin" : prefix + "c_messages.bin";
-    case MessageData::TYPE_GUILD_MEMBERS: return prefix + "g_messages.bin";
-    default: return prefix + "n_messages.bin";
+      return (target > 0 ? prefix + std::to_string(target) + "_" : prefix) + FILENAME_NEWLY_CHANNEL_MESSAGE;
+    case MessageData::TYPE_GUILD_MEMBERS: return prefix + FILENAME_NEWLY_GUILD_MESSAGE;
+    default: return prefix + FILENAME_NEWLY_NORMAL_MESSAGE;
   }
 }
 

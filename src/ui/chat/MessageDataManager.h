@@ -59,6 +59,9 @@ public:
   static constexpr int CMD_GET_REMAIN_NEW = 2;
   static constexpr int CMD_GET_MORE_OLD = 3;
   static constexpr int MAX_ARCHIVE_ATTEMPTS = 4;
+  static constexpr const char* FILENAME_NEWLY_NORMAL_MESSAGE = "n_messages.bin";
+  static constexpr const char* FILENAME_NEWLY_CHANNEL_MESSAGE = "c_messages.bin";
+  static constexpr const char* FILENAME_NEWLY_GUILD_MESSAGE = "g_messages.bin";
 
   MessageDataManager();
 

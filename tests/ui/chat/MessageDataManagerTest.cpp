@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/host/Files.h"
+#include "platform/host/Folders.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "server/Players.h"
@@ -232,6 +233,39 @@ TEST_F(ChatStore, HearsARepeatedPushOnce) {
   step(10);
   EXPECT_THAT(heard, ElementsAre(5, 7, 6));
   EXPECT_EQ(announced.size(), 1U);
+}
+
+/// An archive that cannot be read is made anew, and given up after some tries; a pushed line is heard either way.
+TEST_F(ChatStore, ADamagedArchiveIsMadeAnewAndNeverHoldsBackAPush) {
+  store->dispose();
+  step(5);
+  const std::string archive = Folders::storage() + "/newest_seq_1234.arfs";
+  Files::write(archive, Bytes(64, 0x5A));
+  store = make<MessageDataManager>();
+  std::vector<int> heard;
+  store->setMessageListener(
+      bind([&](const Ref<LocalMessageData>& message) { heard.push_back(numberOf(message->seq)); }));
+  const auto push = [&](int n) {
+    auto packet = make<Packet>();
+    packet->type = VyxServletConstants::GENERAL_PUSH_PACKET;
+    packet->payloadInt = IntList{VyxServletConstants::GENERAL_SEND_MESSAGE};
+    packet->payloadObj0 = lineOf(n);
+    store->onPushPacket(packet);
+  };
+  push(3);
+  stepUntil([&] { return heard.size() == 1; });
+  step(10);
+  push(4);
+  stepUntil([&] { return heard.size() == 2; });
+  EXPECT_THAT(heard, ElementsAre(3, 4));
+  EXPECT_THAT(takeErrors(), testing::IsEmpty());
+
+  // The archive made anew keeps what it is given.
+  std::optional<IntList> newest;
+  store->reset(MessageData::TYPE_GUILD_MEMBERS, GUILD);
+  store->getNewestMessageSeq(MessageData::TYPE_GUILD_MEMBERS, GUILD, bind([&](const IntList& seq) { newest = seq; }));
+  stepUntil([&] { return newest.has_value(); });
+  EXPECT_EQ(numberOf(*newest), 4);
 }
 
 TEST(MessageSeq, ComparesTheLastFourWordsUnsigned) {
