@@ -186,6 +186,40 @@ TEST(Chat, JoinsAReadingRoomIntoTheThirdSlotTalksThereAndLeavesIt) {
   game.waitUntilGone("ChatAddressListDialog");
 }
 
+// A room's name comes from the server: every dialog that names it shows it as plain text.
+TEST(Chat, AMarkedUpRoomNameIsShownAsPlainTextWhenJoiningAndLeaving) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.server->on(VyxServletConstants::GENERAL_GET_CHAT_ROOM_LIST, [] {
+    auto room = make<ChatGuildInfo>();
+    room->id = 1'000'002;
+    room->name = "@[ff0000]Quiz talk";
+    room->desc = "Questions that stumped you.";
+    auto rooms = RecordList<ChatGuildInfo>::makeEmpty();
+    rooms.push_back(room);
+    return Value::array({Value(rooms)});
+  });
+  logInAtHome(game);
+  openChat(game);
+  const Ref<AddressData> slot = chat().book().getRoom(2);
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn"));
+  game.waitFor("ChatRoomListDialog/btn_back");
+  settle(game);
+  game.tapText("@ [ff0000]Quiz talk");
+  game.waitForText("Join the room \"@ [ff0000]Quiz talk\"?");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("You have joined");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("ChatRoomListDialog");
+  settle(game);
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn"));
+  game.waitForText("Leave the room \"@ [ff0000]Quiz talk\"?");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("You have left \"@ [ff0000]Quiz talk\".");
+  game.tap("MessageDialog/btn0");
+  settle(game);
+  EXPECT_LT(UserDataWrapper::wrapper().getChatGuildId(2), 0);
+}
+
 // The thread dialog lives for the whole run: what an opening asks of it must go with that opening.
 TEST(Chat, EachOpeningWithUnreadLinesTellsOfThemOnceAndLeavesNothingOnTheDialog) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};

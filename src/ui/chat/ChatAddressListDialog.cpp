@@ -19,6 +19,7 @@
 #include "sound/SoundManager.h"
 #include "ui/MessageDialog.h"
 #include "ui/chat/ChatRoomListDialog.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
@@ -244,7 +245,8 @@ void ChatAddressListDialog::processLeaveChatRoom(const Ref<AddressData>& address
   const Ref<ChatGuildInfo> room = control_.getChatGuildInfo(address->getAddress());
   const std::int32_t roomId = address->getAddress();
   const int slot = UserDataWrapper::wrapper().getChatGuildIndexAtId(roomId);
-  const std::string name = room ? room->name : address->getName();
+  // The dialogs read markup: the name is shown as plain text, as the join's dialogs show it.
+  const std::string name = plainText(room ? room->name : address->getName());
   MessageDialog::show(
       MessageDialog::TYPE_MESSAGE_CONFIRM,
       StringUtil::replaceFirst(GameSetting::getUIText("%chat.room.confirmLeave"), "%1", name),
