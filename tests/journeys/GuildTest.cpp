@@ -23,8 +23,11 @@ Ref<GuildScene> guildScene() {
   return Engine::getSceneFromStack<GuildScene>();
 }
 
-TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
-  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+/// The slot left of the middle, which the window shows whole.
+constexpr int SLOT = 2;
+
+/// Founds a guild from the hall and lets a reader of the cast join it; gives the newcomer, who waits for a slot.
+Ref<UserProfileData> foundAGuildThatAReaderJoins(Game& game) {
   enterGuild(game);
   game.waitFor("GuildListDialog/list");
   game.shot("guild-recommended");
@@ -40,17 +43,19 @@ TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   game.tap("GuildCreateDialog/create");
   game.waitUntilGone("GuildCreateDialog");
   game.waitFor("GuildScene/btn_dropout");
-  ASSERT_TRUE(UserDataWrapper::guildPart().isGuildLeader(UserDataWrapper::data()->encodedUid));
+  EXPECT_TRUE(UserDataWrapper::guildPart().isGuildLeader(UserDataWrapper::data()->encodedUid));
 
-  // A reader of the cast answers the new guild's call.
   server::stirGuildOf(*game.server, game.account()->uid);
   game.waitUntil("the new member", [] { return UserDataWrapper::guildPart().getGuildMembers().size() == 2; });
-  const Ref<UserProfileData> newcomer = UserDataWrapper::guildPart().getGuildMembers()[1];
-
   const Ref<GuildBoardUI> board = guildScene()->board();
-  // The slot left of the middle, which the window shows whole.
-  constexpr int SLOT = 2;
   game.waitUntil("the new board", [&board] { return static_cast<bool>(board->buttonAt(SLOT)); });
+  return UserDataWrapper::guildPart().getGuildMembers()[1];
+}
+
+TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<UserProfileData> newcomer = foundAGuildThatAReaderJoins(game);
+  const Ref<GuildBoardUI> board = guildScene()->board();
   game.tap(*board->buttonAt(SLOT));
   game.waitFor("GuildMemberListDialog/list");
   game.shot("guild-waiting");
@@ -77,6 +82,27 @@ TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   game.tapText("Confirm");
   game.waitFor("GuildListDialog/list");
   EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+}
+
+TEST(Guild, AMemberWhoLeavesWhileTheLeaderChoosesTakesNoSlot) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<UserProfileData> newcomer = foundAGuildThatAReaderJoins(game);
+  const Ref<GuildBoardUI> board = guildScene()->board();
+  game.tap(*board->buttonAt(SLOT));
+  game.waitFor("GuildMemberListDialog/list");
+
+  const auto removal = make<Packet>();
+  removal->type = VyxServletConstants::GENERAL_PUSH_PACKET;
+  removal->payloadInt = IntList{VyxServletConstants::PACKET_SEND_REMOVE_GUILDMEMBER, newcomer->encodedUid};
+  game.server->channels.push(game.account()->uid, "ws/guild", Value(removal));
+  game.waitUntil("the departure", [&] { return !UserDataWrapper::guildPart().isGuildMember(newcomer->encodedUid); });
+
+  game.tapText(newcomer->playerName);
+  game.tapText("Confirm");
+  game.waitUntilGone("GuildMemberListDialog");
+  EXPECT_FALSE(board->memberAt(SLOT));
+  EXPECT_EQ(board->selectedSlot(), -1);
+  EXPECT_EQ(UserDataWrapper::guildPart().getBoardMemberEncodedUid(SLOT), -1);
 }
 
 TEST(Guild, AGuildWithoutAKeywordShowsNoFieldForOne) {
