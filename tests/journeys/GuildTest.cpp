@@ -3,6 +3,7 @@
 #include "protocol/Packet.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/guild/GuildBoardUI.h"
+#include "scene/guild/GuildJoinDialog.h"
 #include "scene/guild/GuildScene.h"
 #include "server/Players.h"
 #include "server/features/Features.h"
@@ -130,6 +131,33 @@ TEST(Guild, AGuildWithoutAKeywordShowsNoFieldForOne) {
   game.tap("dialogSprite/btn0");
   game.waitFor("GuildScene/btn_dropout");
 }
+
+/// A join sheet opened a second time comes back whole, and puts its yes where the platform's dialogs have it.
+class GuildJoinSheet : public testing::TestWithParam<std::string> {};
+
+TEST_P(GuildJoinSheet, ComesBackWholeWithItsButtonsInThePlatformsOrder) {
+  const std::string& platform = GetParam();
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX), Device{platform}};
+  const Ref<GuildData> guild = game.server->guilds.load(game.server->cast.guild().value());
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  game.tapText(guild->guildName);
+  game.waitFor("dialogSprite/btn1");
+  game.wait(1);
+  game.tap("dialogSprite/btn1");
+  game.waitUntil("the sheet's close", [] { return !GuildJoinDialog::isShowing(); });
+  game.tapText(guild->guildName);
+  game.waitFor("dialogSprite/btn0");
+  game.wait(1);
+  const Ref<DisplayObject> yes = game.find("dialogSprite/btn0");
+  const DisplayObject& sheet = *yes->parent();
+  EXPECT_EQ(sheet.alpha(), 1);
+  EXPECT_EQ(sheet.scaleX(), 1);
+  EXPECT_EQ(yes->x() > game.find("dialogSprite/btn1")->x(), platform == "ios");
+  game.tap("dialogSprite/btn1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, GuildJoinSheet, testing::Values("ios", "android"));
 
 TEST(Guild, JoiningAGuildWithAKeywordNeedsTheRightOne) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
