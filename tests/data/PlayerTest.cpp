@@ -231,6 +231,14 @@ TEST_F(Player, ARelationStandsInOneListAndACellKeepsItsSlot) {
   EXPECT_EQ(friends.getNumFollowers(), 0);
 }
 
+TEST_F(Player, EmptyPlacesInAnAnswersPlayersArePassedOver) {
+  FriendPart friends;
+  friends.setFollowerList({nullptr, profileOf(1, 3), nullptr, profileOf(2, 2)});
+  EXPECT_THAT(uidsOf(friends.getFriendList()), ElementsAre(1));
+  EXPECT_THAT(uidsOf(friends.getFollowerList()), ElementsAre(2));
+  EXPECT_EQ(friends.getNumFollowers(), 1);
+}
+
 TEST_F(Player, FollowersFallDueAndTheBoardGrowsByTheRules) {
   useMasterData(
       R"({"rule": {"reloadFollowerTime": 1000, "friendBoardLvupSpace": 2, "friendsBoardElementNumMap": [3, 5, 7]}})");

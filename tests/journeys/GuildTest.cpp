@@ -3,6 +3,7 @@
 #include "protocol/Packet.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/guild/GuildBoardUI.h"
+#include "scene/guild/GuildJoinDialog.h"
 #include "scene/guild/GuildScene.h"
 #include "server/Players.h"
 #include "server/features/Features.h"
@@ -23,8 +24,11 @@ Ref<GuildScene> guildScene() {
   return Engine::getSceneFromStack<GuildScene>();
 }
 
-TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
-  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+/// The slot left of the middle, which the window shows whole.
+constexpr int SLOT = 2;
+
+/// Founds a guild from the hall and lets a reader of the cast join it; gives the newcomer, who waits for a slot.
+Ref<UserProfileData> foundAGuildThatAReaderJoins(Game& game) {
   enterGuild(game);
   game.waitFor("GuildListDialog/list");
   game.shot("guild-recommended");
@@ -40,17 +44,19 @@ TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   game.tap("GuildCreateDialog/create");
   game.waitUntilGone("GuildCreateDialog");
   game.waitFor("GuildScene/btn_dropout");
-  ASSERT_TRUE(UserDataWrapper::guildPart().isGuildLeader(UserDataWrapper::data()->encodedUid));
+  EXPECT_TRUE(UserDataWrapper::guildPart().isGuildLeader(UserDataWrapper::data()->encodedUid));
 
-  // A reader of the cast answers the new guild's call.
   server::stirGuildOf(*game.server, game.account()->uid);
   game.waitUntil("the new member", [] { return UserDataWrapper::guildPart().getGuildMembers().size() == 2; });
-  const Ref<UserProfileData> newcomer = UserDataWrapper::guildPart().getGuildMembers()[1];
-
   const Ref<GuildBoardUI> board = guildScene()->board();
-  // The slot left of the middle, which the window shows whole.
-  constexpr int SLOT = 2;
   game.waitUntil("the new board", [&board] { return static_cast<bool>(board->buttonAt(SLOT)); });
+  return UserDataWrapper::guildPart().getGuildMembers()[1];
+}
+
+TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<UserProfileData> newcomer = foundAGuildThatAReaderJoins(game);
+  const Ref<GuildBoardUI> board = guildScene()->board();
   game.tap(*board->buttonAt(SLOT));
   game.waitFor("GuildMemberListDialog/list");
   game.shot("guild-waiting");
@@ -79,6 +85,27 @@ TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
 }
 
+TEST(Guild, AMemberWhoLeavesWhileTheLeaderChoosesTakesNoSlot) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<UserProfileData> newcomer = foundAGuildThatAReaderJoins(game);
+  const Ref<GuildBoardUI> board = guildScene()->board();
+  game.tap(*board->buttonAt(SLOT));
+  game.waitFor("GuildMemberListDialog/list");
+
+  const auto removal = make<Packet>();
+  removal->type = VyxServletConstants::GENERAL_PUSH_PACKET;
+  removal->payloadInt = IntList{VyxServletConstants::PACKET_SEND_REMOVE_GUILDMEMBER, newcomer->encodedUid};
+  game.server->channels.push(game.account()->uid, "ws/guild", Value(removal));
+  game.waitUntil("the departure", [&] { return !UserDataWrapper::guildPart().isGuildMember(newcomer->encodedUid); });
+
+  game.tapText(newcomer->playerName);
+  game.tapText("Confirm");
+  game.waitUntilGone("GuildMemberListDialog");
+  EXPECT_FALSE(board->memberAt(SLOT));
+  EXPECT_EQ(board->selectedSlot(), -1);
+  EXPECT_EQ(UserDataWrapper::guildPart().getBoardMemberEncodedUid(SLOT), -1);
+}
+
 TEST(Guild, AGuildWithoutAKeywordShowsNoFieldForOne) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   const Ref<GuildData> guild = game.server->guilds.load(game.server->cast.guild().value());
@@ -104,6 +131,33 @@ TEST(Guild, AGuildWithoutAKeywordShowsNoFieldForOne) {
   game.tap("dialogSprite/btn0");
   game.waitFor("GuildScene/btn_dropout");
 }
+
+/// A join sheet opened a second time comes back whole, and puts its yes where the platform's dialogs have it.
+class GuildJoinSheet : public testing::TestWithParam<std::string> {};
+
+TEST_P(GuildJoinSheet, ComesBackWholeWithItsButtonsInThePlatformsOrder) {
+  const std::string& platform = GetParam();
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX), Device{platform}};
+  const Ref<GuildData> guild = game.server->guilds.load(game.server->cast.guild().value());
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  game.tapText(guild->guildName);
+  game.waitFor("dialogSprite/btn1");
+  game.wait(1);
+  game.tap("dialogSprite/btn1");
+  game.waitUntil("the sheet's close", [] { return !GuildJoinDialog::isShowing(); });
+  game.tapText(guild->guildName);
+  game.waitFor("dialogSprite/btn0");
+  game.wait(1);
+  const Ref<DisplayObject> yes = game.find("dialogSprite/btn0");
+  const DisplayObject& sheet = *yes->parent();
+  EXPECT_EQ(sheet.alpha(), 1);
+  EXPECT_EQ(sheet.scaleX(), 1);
+  EXPECT_EQ(yes->x() > game.find("dialogSprite/btn1")->x(), platform == "ios");
+  game.tap("dialogSprite/btn1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, GuildJoinSheet, testing::Values("ios", "android"));
 
 TEST(Guild, JoiningAGuildWithAKeywordNeedsTheRightOne) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};

@@ -3,6 +3,7 @@ local theme = ui.theme;
 
 local width = 580, height = 640;
 local buttons = ui.grid([40, height - 124, width - 80, 88], columns=2);
+local at(name, values) = { twname: name, time: 0, properties: values };
 
 ui.layout([
   ui.shade('quad'),
@@ -18,7 +19,10 @@ ui.layout([
       ui.label('', [46, 318, width - 92, 30], '%guild.join.keyword', theme.size.small, theme.faded, 'left'),
       ui.input('passwdInput', [40, 352, width - 80, 84]),
     ]),
-    ui.button('btn0', buttons[0], '%guild.join.ok', 'primary'),
-    ui.button('btn1', buttons[1], '%friendList.back', sound='CANCEL'),
-  ]),
+    // The answer that joins stands on the right on iOS, and on the left elsewhere.
+    ui.button('btn0', buttons[0], '%guild.join.ok', 'primary')
+    + ui.tweens([at('ios', { x: buttons[1][0] }), at('android', { x: buttons[0][0] })]),
+    ui.button('btn1', buttons[1], '%friendList.back', sound='CANCEL')
+    + ui.tweens([at('ios', { x: buttons[0][0] }), at('android', { x: buttons[1][0] })]),
+  ]) + ui.tweens(at('def', { scaleX: 1, scaleY: 1, alpha: 1 })),
 ]) + { layout+: { tweenData: [{ twname: 'show', std: 'FADE_IN', alpha: 1 }] } }

@@ -36,6 +36,8 @@ void FriendPart::init() {
 void FriendPart::setupList(const Profiles& profiles) {
   // A copy, since the caller may pass one of the lists that change here.
   for (const Ref<UserProfileData>& profile : Profiles(profiles)) {
+    // An answer may hold an empty place, or one of another kind, among its players.
+    if (!profile) continue;
     switch (profile->followState) {
       case UserProfileData::FOLLOWSTATE_FOLLOW: moveTo(followList_, profile); break;
       case UserProfileData::FOLLOWSTATE_FOLLOWER: moveTo(followerList_, profile); break;

@@ -143,6 +143,11 @@ void GuildBoardUI::setGuildMemberItemScale(double scale) {
 Ref<BoardData> GuildBoardUI::setGuildMemberInfo(const Ref<UserProfileData>& member, int slot) {
   if (slot < 0 || slot >= boardSize_) return nullptr;
   const Ref<BoardData> cell = UserDataWrapper::guildPart().setIndexMember(member->encodedUid, slot);
+  // A member who left while the leader was choosing has no cell any more, and no place on the board.
+  if (!cell) {
+    clearSelection();
+    return nullptr;
+  }
   fillSlot(slot, member);
   drawPictures();
   scene_.changeGuildMemberInfo(member, slot, false);

@@ -21,7 +21,7 @@ public:
   void initData(const RecordList<UserProfileData>& members, Ref<UserProfileData> leaderProfile, bool isGuildLeader);
   void setup(const Ref<Sprite>& display, Action finishCallback = {});
   void setGuildMemberItemScale(double scale);
-  /// Puts the member on the slot and gives the member's cell.
+  /// Puts the member on the slot and gives the member's cell; null, and no change, for one who is no longer a member.
   Ref<BoardData> setGuildMemberInfo(const Ref<UserProfileData>& member, int slot);
   bool removeGuildMember(std::int32_t encodedUid);
   void clearSelection();

@@ -5,15 +5,24 @@
 #include "layout/tween/TweenAnimator.h"
 #include "scene/guild/GuildScene.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/PartialBitmapFont.h"
 #include "ui/SheetCloseUp.h"
 #include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
 
+constexpr double FONT_SIZE = 22;
+
 struct State {
   Ref<GuildJoinDialog> dialog;
 };
+
+/// Puts an element at once where the layout's entry of that name has it.
+void arrange(const Ref<DisplayObject>& element, std::string_view twname) {
+  TweenAnimator::startItself(element, twname);
+  TweenAnimator::finishItself(element);
+}
 
 }  // namespace
 
@@ -21,6 +30,10 @@ void GuildJoinDialog::createSingleton() {
   State& state = runLong<State>();
   if (state.dialog) return;
   state.dialog = make<GuildJoinDialog>();
+  const std::string font(DIALOG_FONT_NAME);
+  if (!PartialBitmapFont::find(font)) {
+    PartialBitmapFont::registerBitmapFont(PartialBitmapFont::createFont("std_thin", FONT_SIZE), font);
+  }
   Engine::setupLayout("GuildJoinDialog", state.dialog->bind(&GuildJoinDialog::bindLayout),
                       TextureCollector::CACHEMODE_GLOBAL);
 }
@@ -43,8 +56,11 @@ void GuildJoinDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   message_ = DisplayTreeUtil::get<ColorTextField>(*panel_, "message");
   keyword_ = DisplayTreeUtil::get<TextInput>(*panel_, "passwdInput");
   icon_ = DisplayTreeUtil::get<Image>(*panel_, "icon");
-  DisplayTreeUtil::get(*panel_, "btn0")->addEventListener(Event::TRIGGERED, bind([this] { close(RESULT_POSITIVE); }));
-  DisplayTreeUtil::get(*panel_, "btn1")->addEventListener(Event::TRIGGERED, bind([this] { close(RESULT_NEGATIVE); }));
+  for (const int result : {RESULT_POSITIVE, RESULT_NEGATIVE}) {
+    const auto button = DisplayTreeUtil::get<ContainerButton>(*panel_, "btn" + std::to_string(result));
+    button->addEventListener(Event::TRIGGERED, bind([this, result] { close(result); }));
+    buttons_.at(static_cast<std::size_t>(result)) = button;
+  }
   // Without a keyword the sheet ends above the room of its field.
   keywordField_ = SheetCloseUp(panel_, {DisplayTreeUtil::get(*panel_, "keywordField"), keyword_},
                                {DisplayTreeUtil::get(*panel_, "btn0"), DisplayTreeUtil::get(*panel_, "btn1")});
@@ -64,6 +80,12 @@ void GuildJoinDialog::open(GuildScene& scene, const Ref<GuildData>& guild, const
   callback_ = std::move(callback);
   useKeyWord_ = guild->useKeyWord;
   message_->setText(message);
+  const std::string font(DIALOG_FONT_NAME);
+  message_->setFontName(font);
+  for (const auto& button : buttons_) DisplayTreeUtil::get<ColorTextField>(*button, "text")->setFontName(font);
+  arrange(panel_, "def");
+  // The answer that joins stands on the right on iOS, as in every dialog of the platform.
+  for (const auto& button : buttons_) arrange(button, Engine::isIosPlatform() ? "ios" : "android");
   guildName_->setText(plainText(guild->guildName));
   const Ref<UserProfileData> leader = guild->leader();
   masterName_->setText(leader ? plainText(leader->playerName) : std::string());

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+
 #include "layout/BuiltLayout.h"
 #include "platform/controls/text/TextInput.h"
 #include "protocol/records/SocialRecords.h"
+#include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "ui/SheetCloseUp.h"
 
@@ -17,6 +20,8 @@ public:
 
   static constexpr int RESULT_POSITIVE = 0;
   static constexpr int RESULT_NEGATIVE = 1;
+  /// The font of the question and its answers, which the message dialog writes in too.
+  static constexpr std::string_view DIALOG_FONT_NAME = "dialog_font";
 
   static void createSingleton();
   /// Ignored while it shows.
@@ -37,6 +42,7 @@ private:
   Ref<ColorTextField> message_;
   Ref<TextInput> keyword_;
   Ref<Image> icon_;
+  std::array<Ref<ContainerButton>, 2> buttons_;
   /// The keyword's caption and field, which show only for a guild that wants one.
   SheetCloseUp keywordField_;
   Answer callback_;
