@@ -5,14 +5,12 @@
 #include "layout/tween/TweenAnimator.h"
 #include "scene/guild/GuildScene.h"
 #include "sorv/core/DisplayTreeUtil.h"
-#include "sorv/text/PartialBitmapFont.h"
+#include "ui/MessageDialog.h"
 #include "ui/SheetCloseUp.h"
 #include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
-
-constexpr double FONT_SIZE = 22;
 
 struct State {
   Ref<GuildJoinDialog> dialog;
@@ -30,10 +28,8 @@ void GuildJoinDialog::createSingleton() {
   State& state = runLong<State>();
   if (state.dialog) return;
   state.dialog = make<GuildJoinDialog>();
-  const std::string font(DIALOG_FONT_NAME);
-  if (!PartialBitmapFont::find(font)) {
-    PartialBitmapFont::registerBitmapFont(PartialBitmapFont::createFont("std_thin", FONT_SIZE), font);
-  }
+  // The message dialog keeps the dialogs' font.
+  MessageDialog::createSingleton();
   Engine::setupLayout("GuildJoinDialog", state.dialog->bind(&GuildJoinDialog::bindLayout),
                       TextureCollector::CACHEMODE_GLOBAL);
 }
@@ -80,7 +76,7 @@ void GuildJoinDialog::open(GuildScene& scene, const Ref<GuildData>& guild, const
   callback_ = std::move(callback);
   useKeyWord_ = guild->useKeyWord;
   message_->setText(message);
-  const std::string font(DIALOG_FONT_NAME);
+  const std::string font(MessageDialog::DIALOG_FONT_NAME);
   message_->setFontName(font);
   for (const auto& button : buttons_) DisplayTreeUtil::get<ColorTextField>(*button, "text")->setFontName(font);
   arrange(panel_, "def");

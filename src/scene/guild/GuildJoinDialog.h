@@ -20,8 +20,6 @@ public:
 
   static constexpr int RESULT_POSITIVE = 0;
   static constexpr int RESULT_NEGATIVE = 1;
-  /// The font of the question and its answers, which the message dialog writes in too.
-  static constexpr std::string_view DIALOG_FONT_NAME = "dialog_font";
 
   static void createSingleton();
   /// Ignored while it shows.
