@@ -36,7 +36,8 @@ void MenuBalloon::update(const std::string& text) {
   background_->setWidth(width);
   background_->setHeight(height);
 
-  // Centred over the button's top edge, which its first line straddles; more lines grow it downwards.
+  // At its laid-out size it is centred over the button's top edge, which its first line straddles; a longer text grows
+  // it to the right and more lines grow it downwards, so that its top left corner stays where it was.
   const Point anchor(anchor_->x() - anchor_->pivotX() + anchor_->width() / 2, anchor_->y() - anchor_->pivotY());
   displaySprite->setPivotX(width / 2);
   displaySprite->setPivotY(height / 2);
@@ -44,7 +45,7 @@ void MenuBalloon::update(const std::string& text) {
   sprite_->setPivotY(height / 2);
   sprite_->setX(width / 2);
   sprite_->setY(height / 2);
-  displaySprite->setX(anchor.x);
+  displaySprite->setX(anchor.x + (width - background.width) / 2);
   displaySprite->setY(anchor.y + (height - background.height) / 2);
   if (shown_) setVisible(true);
 }

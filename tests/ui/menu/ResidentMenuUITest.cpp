@@ -132,19 +132,22 @@ TEST_F(ResidentMenuUITest, TheShopBalloonKeepsItsTextUntilHiddenAndStaysHidden) 
   EXPECT_EQ(balloon->text(), "Sale");
 }
 
-TEST_F(ResidentMenuUITest, TheShopBalloonStraddlesTheShopButtonsTopAndGrowsDownwards) {
+TEST_F(ResidentMenuUITest, TheShopBalloonStraddlesTheShopButtonsTopAndGrowsRightAndDownwards) {
   build(menu);
   const auto bar = part("_LowerMenu");
   const Rect shop = menu->getButton(Hub::BTN_SHOP)->getBounds(bar.get());
   const auto box = [&bar] { return DisplayTreeUtil::get(*bar, "bg")->getBounds(bar.get()); };
+  // The laid-out size, as the first balloon measured it, stands centred over the button.
+  const Rect laidOut = box();
   menu->updateMenuBalloon(Hub::BTN_SHOP, "Sale");
   const Rect line = box();
-  EXPECT_NEAR(line.center().x, shop.center().x, 1);
+  EXPECT_NEAR(line.x, shop.center().x - laidOut.width / 2, 1);
   EXPECT_LT(line.y, shop.y);
   EXPECT_GT(line.bottom(), shop.y);
-  menu->updateMenuBalloon(Hub::BTN_SHOP, "Sale\nof the week");
+  menu->updateMenuBalloon(Hub::BTN_SHOP, "A much longer sale\nof the week");
   const Rect lines = box();
-  EXPECT_NEAR(lines.center().x, shop.center().x, 1);
+  EXPECT_NEAR(lines.x, line.x, 1);
+  EXPECT_GT(lines.right(), line.right() + 50);
   EXPECT_NEAR(lines.y, line.y, 1);
   EXPECT_GT(lines.bottom(), line.bottom() + 10);
 }
