@@ -1,5 +1,9 @@
 #include "ui/banner/BannerManager.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+
 #include "base/Clock.h"
 #include "base/Logger.h"
 #include "base/Number.h"
@@ -17,12 +21,19 @@ namespace vyx {
 namespace {
 
 constexpr int HHMM_DIGITS = 4;
+/// Room for any finite number written out whole.
+constexpr std::size_t DIGITS_ROOM = 320;
 
 /// "930" is 09:30; as HHMMSS with the seconds at 0.
 std::optional<int> dailyEnd(const std::string& text) {
   const auto number = parseNumber(text);
   if (!number || *number < 0) return std::nullopt;
-  std::string digits = std::to_string(static_cast<int>(*number));
+  // Written out whole, however large, for its leading digits: a number past the integers' range is no integer.
+  std::array<char, DIGITS_ROOM> room{};
+  const auto written =
+      std::to_chars(room.data(), room.data() + room.size(), std::trunc(*number), std::chars_format::fixed, 0);
+  if (written.ec != std::errc()) return std::nullopt;
+  std::string digits(room.data(), written.ptr);
   if (digits.size() < HHMM_DIGITS) digits.insert(0, HHMM_DIGITS - digits.size(), '0');
   const int hours = std::stoi(digits.substr(0, 2));
   const int minutes = std::stoi(digits.substr(2, 2));

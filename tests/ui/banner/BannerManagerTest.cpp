@@ -116,6 +116,15 @@ TEST_F(BannerManagerTest, StartAndLimitTimesAndTheDailyEnd) {
   EXPECT_EQ(walk(), "none");
   EXPECT_EQ(walk(), "none");
   EXPECT_FALSE(daily->currentBanner());
+
+  // A daily end too large for an integer is read by its leading digits as well: 10:00.
+  table = {};
+  table.set(3, banner(3, "c", -1, FOREVER, "1000000000000"));
+  const auto large = [&] { return make<BannerManager>(button, table, TaskQueue::IMMEDIATE())->hasShowingBanner(); };
+  Clock::step(12 * 3600 * 1000);
+  EXPECT_TRUE(large());
+  Clock::step(3600 * 1000);
+  EXPECT_FALSE(large());
 }
 
 }  // namespace
