@@ -13,6 +13,22 @@ std::string nameIn(const Ref<Def>& def) {
   return def ? def->name : std::string();
 }
 
+bool hasName(std::int32_t kind) {
+  switch (kind) {
+    case ItemParam::KIND_BOOK:
+    case ItemParam::KIND_MONEY:
+    case ItemParam::KIND_BATTLE:
+    case ItemParam::KIND_MATERIAL:
+    case ItemParam::KIND_FREE_METAL:
+    case ItemParam::KIND_CHARGE_METAL:
+    case ItemParam::KIND_GACHA_TICKET:
+    case ItemParam::KIND_GACHA_CATEGORY_TICKET:
+    case ItemParam::KIND_MISSION:
+    case ItemParam::KIND_TRIGGER: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 MissionRewardItemUI::MissionRewardItemUI(const Ref<Sprite>& sprite)
@@ -42,8 +58,9 @@ void MissionRewardItemUI::setReward(const ItemParam* item, int type) {
     icon_->updateIconByItemParam(*item);
     const bool metal = item->kind == ItemParam::KIND_FREE_METAL || item->kind == ItemParam::KIND_CHARGE_METAL;
     name_->setColor(metal ? METAL_COLOR : NAME_COLOR);
-    const std::string name = nameOf(*item);
-    if (!name.empty() || item->kind == ItemParam::KIND_BOOK) name_->setText(name);
+    // A kind without a name leaves the text as it was; one whose item the master data lacks shows none, rather than
+    // the name of the reward that the slot showed before.
+    if (hasName(item->kind)) name_->setText(nameOf(*item));
   }
   startTweenWithoutFinish("pos" + std::to_string(type));
 }

@@ -1,5 +1,8 @@
 #include "base/TimeZoneUtil.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/ui/UiTest.h"
+#include "ui/MissionRewardItemUI.h"
 #include "ui/mission/MissionClearUI.h"
 #include "ui/mission/MissionItem.h"
 #include "ui/mission/RemainTime.h"
@@ -115,6 +118,33 @@ TEST_F(MissionTextsTest, TheConfirmationSumsByKindAndItem) {
   for (const auto& line : ReceivedConfirmationDialog::aggregate(presents))
     lines.push_back(std::to_string(line.kind) + " " + line.name + " x" + std::to_string(line.amount));
   EXPECT_THAT(lines, testing::ElementsAre("1 Coins x350", "4 Red Ink x5", "5 Starstones x30", "6 Starstones x5"));
+}
+
+TEST_F(MissionTextsTest, ARewardSlotNamesEachRewardItShows) {
+  Ref<BuiltLayout> built;
+  Engine::setupLayout("_MissionRewardConfirmDialog",
+                      bind([&built](const Ref<BuiltLayout>& layout) { built = layout; }));
+  stepUntil([&built] { return built; });
+  const auto sprite = DisplayTreeUtil::get<Sprite>(*built->get("dialogSprite"), "0");
+  const auto slot = make<MissionRewardItemUI>(sprite);
+  const auto name = DisplayTreeUtil::get<ColorTextField>(*sprite, "name");
+  struct Case {
+    ItemParam item;
+    std::string shown;
+  };
+  // Each in turn on the same slot: a kind without a name keeps the text before it, an unknown item shows none.
+  for (const auto& [item, shown] :
+       {Case{ItemParam(ItemParam::KIND_MATERIAL, 1, 2), "Red Ink"},
+        Case{ItemParam(ItemParam::KIND_BOOST_TICKET, 0, 1), "Red Ink"},
+        Case{ItemParam(ItemParam::KIND_MATERIAL, 9999, 1), ""}, Case{ItemParam(ItemParam::KIND_MONEY, 100), "Coins"},
+        Case{ItemParam(ItemParam::KIND_BATTLE, 9999, 1), ""}}) {
+    SCOPED_TRACE(item.kind);
+    slot->setReward(&item, 0);
+    EXPECT_TRUE(slot->isVisible());
+    EXPECT_EQ(name->text(), shown);
+  }
+  slot->setReward(nullptr, 0);
+  EXPECT_FALSE(slot->isVisible());
 }
 
 }  // namespace
