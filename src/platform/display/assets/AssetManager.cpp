@@ -93,12 +93,7 @@ Json AssetManager::getObject(std::string_view name) const {
 }
 
 std::vector<std::string> AssetManager::getTextureNames(std::string_view prefix) const {
-  std::vector<std::string> names;
-  for (auto entry = textures_.lower_bound(prefix); entry != textures_.end() && entry->first.starts_with(prefix);
-       ++entry) {
-    names.push_back(entry->first);
-  }
-  return names;
+  return keysWithPrefix(textures_, prefix);
 }
 
 TextureList AssetManager::getTextures(std::string_view prefix) const {
