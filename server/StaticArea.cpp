@@ -41,6 +41,12 @@ std::optional<Bytes> StaticArea::read(std::string_view path) const {
   return content;
 }
 
+std::optional<Json> StaticArea::readJson(std::string_view path) const {
+  const std::optional<Bytes> file = read(path);
+  if (!file) return std::nullopt;
+  return Json::parse(asText(*file));
+}
+
 std::int32_t StaticArea::masterVersion() const {
   std::int64_t version = 0;
   std::error_code missing;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Json.h"
 #include "protocol/Value.h"
 
 namespace vyx::server {
@@ -16,6 +17,8 @@ public:
 
   /// None for whatever is not a file inside the folder, also by way of a link.
   std::optional<Bytes> read(std::string_view path) const;
+  /// The file read as JSON text; none where `read` finds none, and what cannot be parsed throws.
+  std::optional<Json> readJson(std::string_view path) const;
 
   /// The highest VERSION among the files "setting/setting.dat.VERSION.0"; 0 without one.
   std::int32_t masterVersion() const;

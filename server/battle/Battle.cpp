@@ -244,11 +244,7 @@ void Battle::sendInts(std::int32_t type, IntList ints) {
 void Battle::answer(BattleLink& link, const Packet& asked, IntList ints, Value obj0) {
   const auto packet = PacketUtil::createWithInt(asked.type, std::move(ints));
   packet->payloadObj0 = std::move(obj0);
-  if (&link == link_.get()) {
-    send(packet);
-  } else if (link.peer->isOpen()) {
-    link.send(packet);
-  }
+  deliver(link, packet);
 }
 
 void Battle::receive(BattleLink& link, const Packet& packet) {

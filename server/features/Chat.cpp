@@ -85,6 +85,19 @@ Ref<MessageData> post(Server& server, const Ref<MessageData>& message, std::int3
   return message;
 }
 
+/// A word of the game master to one player, kept in the player's box.
+Ref<MessageData> postFromGameMaster(Server& server, const UserData& player, std::string text, std::int32_t secs) {
+  const auto message = make<MessageData>();
+  message->type = MessageData::TYPE_FRIEND;
+  message->sender = GAME_MASTER;
+  message->senderName = "Game Master";
+  message->message = std::move(text);
+  message->receivedSecs = secs;
+  message->receivers = IntList{player.encodedUid};
+  message->receiverNames = TextList{player.playerName};
+  return post(server, message, player.encodedUid);
+}
+
 void push(Server& server, const std::vector<std::int32_t>& uids, const Ref<MessageData>& message) {
   const auto packet = make<Packet>();
   packet->type = Ids::GENERAL_PUSH_PACKET;
@@ -133,15 +146,7 @@ void seed(Server& server, std::int32_t uid) {
       sendBetween(server, mine ? uid : partner, mine ? partner : uid, text, now - (LONG_THREAD - line) * 3600);
     }
   }
-  const auto welcome = make<MessageData>();
-  welcome->type = MessageData::TYPE_FRIEND;
-  welcome->sender = GAME_MASTER;
-  welcome->senderName = "Game Master";
-  welcome->message = "Welcome to the library! News and help: https://example.com/help";
-  welcome->receivedSecs = now;
-  welcome->receivers = IntList{player->encodedUid};
-  welcome->receiverNames = TextList{player->playerName};
-  post(server, welcome, player->encodedUid);
+  postFromGameMaster(server, *player, "Welcome to the library! News and help: https://example.com/help", now);
 }
 
 /// Now and then someone answers: the partner of a one-to-one line, a member of the guild.
@@ -156,16 +161,10 @@ void noticeLater(Server& server, std::int32_t uid) {
   server.database.run("INSERT INTO chat_noticed VALUES (?)", {uid});
   server.cast.actLater(20000, 60000, bindStatic([&server, uid] {
                          const Ref<UserData> player = loadPlayer(server, uid);
-                         const auto notice = make<MessageData>();
-                         notice->type = MessageData::TYPE_FRIEND;
-                         notice->sender = GAME_MASTER;
-                         notice->senderName = "Game Master";
-                         notice->message =
+                         const std::string text =
                              NOTICES[static_cast<std::size_t>(server.random.below(static_cast<int>(NOTICES.size())))];
-                         notice->receivedSecs = TimeZoneUtil::epochMillisToOffsetSecs();
-                         notice->receivers = IntList{player->encodedUid};
-                         notice->receiverNames = TextList{player->playerName};
-                         push(server, {uid}, post(server, notice, player->encodedUid));
+                         push(server, {uid},
+                              postFromGameMaster(server, *player, text, TimeZoneUtil::epochMillisToOffsetSecs()));
                        }));
 }
 

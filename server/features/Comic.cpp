@@ -7,9 +7,9 @@ namespace vyx::server {
 namespace {
 
 Value titleComic(Server& server) {
-  const std::optional<Bytes> script = server.staticArea.read("comic/title.json");
+  const std::optional<Json> script = server.staticArea.readJson("comic/title.json");
   if (!script) throw Error("the static folder has no comic");
-  return recordFromJson<ComicDef>(Json::parse(asText(*script)));
+  return recordFromJson<ComicDef>(*script);
 }
 
 }  // namespace

@@ -134,19 +134,24 @@ Ref<PlayerQuizRecord> recordOf(const BattlePlayerInfo& info, std::int32_t rating
   return record;
 }
 
+/// Gives the item and lists it, with what the grant answered, in the result's two parallel lists; an item that the
+/// player could not take is left out of both.
+void grantListed(Server& server, UserData& player, const ItemParam& item, RecordList<ItemParam>& items,
+                 ValueList& params) {
+  const Value granted = grantItem(server, player, item);
+  if (granted.isNull()) return;
+  items.push_back(make<ItemParam>(item.kind, item.id, item.num));
+  params.push_back(granted);
+}
+
 /// The rewards of a cleared zone: its money, and each of its materials by its chance.
 void addRewards(Server& server, UserData& player, const Json& rewards, QuestResult& result) {
   result.rewardItems = RecordList<ItemParam>::makeEmpty();
   result.rewardParams = ValueList::makeEmpty();
-  const auto give = [&](const ItemParam& item) {
-    const Value param = grantItem(server, player, item);
-    if (param.isNull()) return;
-    result.rewardItems.push_back(make<ItemParam>(item.kind, item.id, item.num));
-    result.rewardParams.push_back(param);
-  };
   for (const Json& drop : rewards["materials"].items()) {
     if (server.random.chance(integerIn(drop, "percent"))) {
-      give(ItemParam(ItemParam::KIND_MATERIAL, integerIn(drop, "materialId"), 1));
+      grantListed(server, player, ItemParam(ItemParam::KIND_MATERIAL, integerIn(drop, "materialId"), 1),
+                  result.rewardItems, result.rewardParams);
     }
   }
 }
@@ -170,10 +175,7 @@ void addTimeAttackRewards(Server& server, UserData& player, const GameDef& game,
                                   ? rewards.items()[static_cast<std::size_t>(target)].items()
                                   : Json::Array{}) {
       const ItemParam item(integerIn(reward, "kind"), integerIn(reward, "id"), integerIn(reward, "num"));
-      const Value granted = grantItem(server, player, item);
-      if (granted.isNull()) continue;
-      result.timeAttackRewardItems.push_back(make<ItemParam>(item.kind, item.id, item.num));
-      result.timeAttackRewardParams.push_back(granted);
+      grantListed(server, player, item, result.timeAttackRewardItems, result.timeAttackRewardParams);
     }
   }
 }

@@ -29,10 +29,9 @@ QuestionBank::Question read(const Json& row) {
 }  // namespace
 
 QuestionBank::QuestionBank(const StaticArea& area) {
-  const std::optional<Bytes> file = area.read(PATH);
-  if (!file) return;
-  const Json rows = Json::parse(asText(*file));
-  for (const Json& row : rows.items()) questions_.push_back(read(row));
+  const std::optional<Json> rows = area.readJson(PATH);
+  if (!rows) return;
+  for (const Json& row : rows->items()) questions_.push_back(read(row));
 }
 
 int QuestionBank::correctPercentOf(int difficulty, Random& random) {

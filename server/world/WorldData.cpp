@@ -3,15 +3,8 @@
 #include "server/StaticArea.h"
 
 namespace vyx::server {
-namespace {
 
-Json readOrNull(const StaticArea& area, const char* path) {
-  const std::optional<Bytes> file = area.read(path);
-  return file ? Json::parse(asText(*file)) : Json();
-}
-
-}  // namespace
-
-WorldData::WorldData(const StaticArea& area) : zones_(readOrNull(area, ZONES)), books_(readOrNull(area, BOOKS)) {}
+WorldData::WorldData(const StaticArea& area)
+    : zones_(area.readJson(ZONES).value_or(Json())), books_(area.readJson(BOOKS).value_or(Json())) {}
 
 }  // namespace vyx::server

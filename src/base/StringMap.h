@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace vyx {
 
@@ -20,6 +21,16 @@ template <class Map, class Key>
 typename Map::mapped_type lookUp(const Map& map, const Key& key) {
   const auto found = map.find(key);
   return found != map.end() ? found->second : typename Map::mapped_type();
+}
+
+/// The keys of an ordered map by text that begin with `prefix`, in their order.
+template <class Map>
+std::vector<std::string> keysWithPrefix(const Map& map, std::string_view prefix) {
+  std::vector<std::string> keys;
+  for (auto entry = map.lower_bound(prefix); entry != map.end() && entry->first.starts_with(prefix); ++entry) {
+    keys.push_back(entry->first);
+  }
+  return keys;
 }
 
 }  // namespace vyx

@@ -6,8 +6,6 @@
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "engine/transitions/TransitionEffect.h"
-#include "layout/SpriteExtractor.h"
-#include "platform/controls/layout/TiledLayout.h"
 #include "platform/controls/list/List.h"
 #include "scene/archive/ArchiveItem.h"
 #include "sorv/display/TileSheet.h"
@@ -17,11 +15,13 @@
 namespace vyx {
 namespace {
 
-constexpr double ROW_GAP = 10;
-constexpr double COLUMN_GAP = 3;
-constexpr double EDGE = 20;
-constexpr double BAR_WIDTH = 10;
-constexpr double DECELERATION_RATE = 0.99;
+constexpr TileGridScene::Grid GRID{.tileLayout = "_ArchiveListItem",
+                                   .screenLayout = "ArchiveListLayout",
+                                   .rowGap = 10,
+                                   .columnGap = 3,
+                                   .edge = 20,
+                                   .barWidth = 10,
+                                   .squareTiles = true};
 /// Enough for the tiles of a grid in view and those it keeps aside while it scrolls; more draw as they are.
 constexpr int SHEET_SLOTS = 64;
 /// Room around each tile's picture for its book's face, which a press makes 16 points longer.
@@ -35,7 +35,7 @@ Ref<ArchiveListScene> ArchiveListScene::show() {
   return scene;
 }
 
-ArchiveListScene::ArchiveListScene() : BaseScene(TYPE_COVER_ALL) {
+ArchiveListScene::ArchiveListScene() : TileGridScene(GRID) {
   for (const auto& [key, book] : UserDataWrapper::wrapper().getBooks()) {
     if (book) myBooks_.push_back(book);
   }
@@ -46,42 +46,14 @@ ArchiveListScene::ArchiveListScene() : BaseScene(TYPE_COVER_ALL) {
   BookSortUtil::processSort(sortedBooks_, stored.isBookSortDescending(), stored.getBookSortFilterBit(), sortKey_);
 }
 
-void ArchiveListScene::setupProgress(const ProgressCallback& onProgress) {
-  prepare_ = make<TaskQueue>();
-  Engine::setupLayoutForTask(prepare_, "_ArchiveListItem", bind([this](const Ref<BuiltLayout>& layout) {
-                               tiles_ = SpriteExtractor::forGross(layout->object, layout);
-                               const Rect tile = layout->object->getBounds(layout->object.get());
-                               sheet_ = make<TileSheet>(Point(tile.right(), tile.bottom()), SHEET_SLOTS,
-                                                        TileSheet::Look::Whole, PRESSED_REACH);
-                             }));
-  prepare_->registerOnProgress(bind([this, onProgress](double ratio) {
-    if (ratio < 1) return;
-    Engine::setupLayoutForTask(queue, "ArchiveListLayout",
-                               bind([this](const Ref<BuiltLayout>& layout) { bindLayout(*layout); }));
-    queue->registerOnProgress(bind([this](double done) {
-      if (done >= 1) root_->setVisible(true);
-    }));
-    queue->startTask(onProgress);
-  }));
-  prepare_->startTask();
+void ArchiveListScene::tileBuilt(const Ref<BuiltLayout>& layout) {
+  TileGridScene::tileBuilt(layout);
+  const Rect tile = layout->object->getBounds(layout->object.get());
+  sheet_ = make<TileSheet>(Point(tile.right(), tile.bottom()), SHEET_SLOTS, TileSheet::Look::Whole, PRESSED_REACH);
 }
 
-void ArchiveListScene::bindLayout(const BuiltLayout& layout) {
-  root_ = layout.root();
-  layout.get("btn_back")->addEventListener(Event::TRIGGERED, bind(&ArchiveListScene::close));
+void ArchiveListScene::bindGrid(const BuiltLayout& layout) {
   layout.get("btn_sort")->addEventListener(Event::TRIGGERED, bind(&ArchiveListScene::processShowSortDialog));
-  list_ = layout.get<List>("list");
-  const auto tiled = make<TiledRowsLayout>();
-  tiled->setTileVerticalAlign(VAlign::Center);
-  tiled->setTileHorizontalAlign(HAlign::Left);
-  tiled->setUseSquareTiles(true);
-  tiled->setVerticalGap(ROW_GAP);
-  tiled->setHorizontalGap(COLUMN_GAP);
-  tiled->setPadding({EDGE, 0, EDGE, 0});
-  list_->setLayout(tiled);
-  list_->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
-  list_->verticalScrollBar().setWidth(BAR_WIDTH);
-  list_->setDecelerationRate(DECELERATION_RATE);
   list_->setItemRendererFactory(bind([this] {
     const auto renderer = make<ArchiveItemRenderer>(tiles_, sheet_);
     renderer->addEventListener(Event::TRIGGERED, bind(&ArchiveListScene::processPressItemEvent));
@@ -90,8 +62,6 @@ void ArchiveListScene::bindLayout(const BuiltLayout& layout) {
   collection_ = make<ListCollection>();
   setEntries(sortKey_);
   list_->setDataProvider(collection_);
-  root_->setVisible(false);
-  addChild(root_);
 }
 
 void ArchiveListScene::setEntries(std::int32_t key) {
@@ -131,20 +101,14 @@ void ArchiveListScene::processPressItemEvent(Event& event) {
 /// The tiles that changed are drawn into the sheet together, before the grid draws them from it.
 void ArchiveListScene::render(Painter& painter) {
   if (sheet_) sheet_->drawAsked();
-  BaseScene::render(painter);
-}
-
-void ArchiveListScene::close() {
-  if (closing_) return;
-  closing_ = true;
-  Engine::popScene(this, TransitionEffect::TYPE_FADE);
+  TileGridScene::render(painter);
 }
 
 void ArchiveListScene::onDispose() {
   if (sheet_) sheet_->dispose();
   if (bookDetailDialog_) bookDetailDialog_->dispose();
   BookSortUtil::dispose();
-  BaseScene::onDispose();
+  TileGridScene::onDispose();
 }
 
 }  // namespace vyx

@@ -3,9 +3,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "engine/transitions/TransitionEffect.h"
-#include "layout/SpriteExtractor.h"
 #include "platform/controls/button/ToggleGroup.h"
-#include "platform/controls/layout/TiledLayout.h"
 #include "platform/controls/list/List.h"
 #include "protocol/records/ItemRecords.h"
 #include "scene/archive/ItemTile.h"
@@ -16,11 +14,12 @@
 namespace vyx {
 namespace {
 
-constexpr double ROW_GAP = 15;
-constexpr double COLUMN_GAP = 5;
-constexpr double EDGE = 10;
-constexpr double BAR_WIDTH = 5;
-constexpr double DECELERATION_RATE = 0.99;
+constexpr TileGridScene::Grid GRID{.tileLayout = "_PossessionItemListItem",
+                                   .screenLayout = "ItemListLayout",
+                                   .rowGap = 15,
+                                   .columnGap = 5,
+                                   .edge = 10,
+                                   .barWidth = 5};
 /// The kind of each tab, in order; the last holds jackets, of which the list has none.
 constexpr std::array<std::int32_t, 4> TAB_KINDS{ItemParam::KIND_MATERIAL, ItemParam::KIND_BATTLE,
                                                 ItemParam::KIND_TRIGGER, ItemParam::KIND_JACKET};
@@ -33,7 +32,7 @@ Ref<ItemListScene> ItemListScene::show() {
   return scene;
 }
 
-ItemListScene::ItemListScene() : BaseScene(TYPE_COVER_ALL), currentKind_(ItemParam::KIND_MATERIAL) {
+ItemListScene::ItemListScene() : TileGridScene(GRID), currentKind_(ItemParam::KIND_MATERIAL) {
   const UserDataWrapper& player = UserDataWrapper::wrapper();
   const IntList& materials = player.getMaterials();
   for (int id = 0; id < materials.size(); ++id) {
@@ -54,37 +53,7 @@ int ItemListScene::numShown() const {
   return collection_ ? collection_->length() : 0;
 }
 
-void ItemListScene::setupProgress(const ProgressCallback& onProgress) {
-  prepare_ = make<TaskQueue>();
-  Engine::setupLayoutForTask(prepare_, "_PossessionItemListItem", bind([this](const Ref<BuiltLayout>& layout) {
-                               tiles_ = SpriteExtractor::forGross(layout->object, layout);
-                             }));
-  prepare_->registerOnProgress(bind([this, onProgress](double ratio) {
-    if (ratio < 1) return;
-    Engine::setupLayoutForTask(queue, "ItemListLayout",
-                               bind([this](const Ref<BuiltLayout>& layout) { bindLayout(*layout); }));
-    queue->registerOnProgress(bind([this](double done) {
-      if (done >= 1) root_->setVisible(true);
-    }));
-    queue->startTask(onProgress);
-  }));
-  prepare_->startTask();
-}
-
-void ItemListScene::bindLayout(const BuiltLayout& layout) {
-  root_ = layout.root();
-  layout.get("btn_back")->addEventListener(Event::TRIGGERED, bind(&ItemListScene::close));
-  list_ = layout.get<List>("list");
-  const auto tiled = make<TiledRowsLayout>();
-  tiled->setTileVerticalAlign(VAlign::Center);
-  tiled->setTileHorizontalAlign(HAlign::Left);
-  tiled->setVerticalGap(ROW_GAP);
-  tiled->setHorizontalGap(COLUMN_GAP);
-  tiled->setPadding({EDGE, 0, EDGE, 0});
-  list_->setLayout(tiled);
-  list_->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
-  list_->verticalScrollBar().setWidth(BAR_WIDTH);
-  list_->setDecelerationRate(DECELERATION_RATE);
+void ItemListScene::bindGrid(const BuiltLayout& layout) {
   const Weak<List> bounds = list_;
   list_->setItemRendererFactory(
       bind([this, bounds] { return Ref<ItemRenderer>(make<ItemTile>(tiles_, bounds.lock())); }));
@@ -110,8 +79,6 @@ void ItemListScene::bindLayout(const BuiltLayout& layout) {
                             SoundManager::playEffect(SoundEffectConstants::BUTTON_PUSH);
                             processChangeItemList(TAB_KINDS.at(index));
                           }));
-  root_->setVisible(false);
-  addChild(root_);
 }
 
 void ItemListScene::processChangeItemList(std::int32_t kind) {
@@ -120,15 +87,9 @@ void ItemListScene::processChangeItemList(std::int32_t kind) {
   collection_->updateAll();
 }
 
-void ItemListScene::close() {
-  if (closing_) return;
-  closing_ = true;
-  Engine::popScene(this, TransitionEffect::TYPE_FADE);
-}
-
 void ItemListScene::onDispose() {
   if (tabs_) tabs_->removeAllItems();
-  BaseScene::onDispose();
+  TileGridScene::onDispose();
 }
 
 }  // namespace vyx

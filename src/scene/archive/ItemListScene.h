@@ -2,18 +2,14 @@
 
 #include <array>
 
-#include "engine/BaseScene.h"
-#include "layout/BuiltLayout.h"
+#include "scene/archive/TileGridScene.h"
 
 namespace vyx {
 
-class List;
-class ListCollection;
-class SpriteExtractor;
 class ToggleGroup;
 
 /// What the player holds besides books and currencies, one kind at a time: a tap on an item names it.
-class ItemListScene : public BaseScene {
+class ItemListScene : public TileGridScene {
 public:
   /// One tile.
   struct Entry {
@@ -33,21 +29,12 @@ public:
   int numShown() const;
 
 protected:
-  void setupProgress(const ProgressCallback& onProgress) override;
+  void bindGrid(const BuiltLayout& layout) override;
   void onDispose() override;
 
 private:
-  void bindLayout(const BuiltLayout& layout);
-  void close();
-
   std::vector<Entry> entries_;
   std::int32_t currentKind_;
-  bool closing_ = false;
-  Ref<TaskQueue> prepare_;
-  Ref<SpriteExtractor> tiles_;
-  Ref<Sprite> root_;
-  Ref<List> list_;
-  Ref<ListCollection> collection_;
   Ref<ToggleGroup> tabs_;
 };
 

@@ -61,7 +61,7 @@ void AssetManager::load(const Queued& file, Descriptions& descriptions) {
   const std::string extension = extensionOf(file.path);
   const auto read = [&] { return file.content ? *file.content : Files::read(file.path); };
   if (extension == ".json") {
-    addObject(name, Json::parse(asText(read())));
+    addObject(name, file.content ? Json::parse(asText(*file.content)) : Files::readJson(file.path));
   } else if (extension == ".xml" || extension == ".pex") {
     Xml xml = Xml::parse(asText(read()));
     if (xml.name != "atlas") return addXml(name, std::move(xml));
@@ -93,12 +93,7 @@ Json AssetManager::getObject(std::string_view name) const {
 }
 
 std::vector<std::string> AssetManager::getTextureNames(std::string_view prefix) const {
-  std::vector<std::string> names;
-  for (auto entry = textures_.lower_bound(prefix); entry != textures_.end() && entry->first.starts_with(prefix);
-       ++entry) {
-    names.push_back(entry->first);
-  }
-  return names;
+  return keysWithPrefix(textures_, prefix);
 }
 
 TextureList AssetManager::getTextures(std::string_view prefix) const {

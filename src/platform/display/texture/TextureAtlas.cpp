@@ -1,5 +1,7 @@
 #include "platform/display/texture/TextureAtlas.h"
 
+#include "base/StringMap.h"
+
 namespace vyx {
 
 TextureAtlas::TextureAtlas(const Ref<Texture>& texture, const Xml& description) : texture_(texture) {
@@ -32,12 +34,7 @@ std::vector<Ref<Texture>> TextureAtlas::getTextures(std::string_view prefix) con
 }
 
 std::vector<std::string> TextureAtlas::getNames(std::string_view prefix) const {
-  std::vector<std::string> names;
-  for (auto entry = regions_.lower_bound(prefix); entry != regions_.end() && entry->first.starts_with(prefix);
-       ++entry) {
-    names.push_back(entry->first);
-  }
-  return names;
+  return keysWithPrefix(regions_, prefix);
 }
 
 std::optional<Rect> TextureAtlas::getRegion(std::string_view name) const {
