@@ -9,6 +9,7 @@
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 #include "ui/book/ArchiveGetSkitUI.h"
 #include "ui/book/BookDetailDialog.h"
 #include "ui/menu/GuideCalloutUI.h"
@@ -194,6 +195,25 @@ TEST(Gacha, ATicketIsSpentBeforeVeltraAndAtTheLimitTheButtonIsGreyButAnswers) {
   game.waitForText("You have drawn all that this shelf allows.");
   EXPECT_FALSE(Engine::getSceneFromStack<GachaConfirmDialog>());
   game.tap("MessageDialog/btn0");
+}
+
+// Found by a storm: a book tapped as its result dialog left opened a detail that the dialog's end then took away, and
+// what was left on show led nowhere.
+TEST(Gacha, ABookTappedAsTheResultLeavesOpensNothing) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto shop = enterShop(game);
+  pageTo(game, *shop, FESTIVAL);
+  game.tap("GachaScene/btn_gacha0/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  revealAll<GachaSingleResultDialog>(game);
+  const auto book = shown::reach(*game.find("GachaSingleResultDialog/bookSprite"));
+  ASSERT_TRUE(book);
+  game.tap("GachaSingleResultDialog/btn_close");
+  game.tap(*book);
+  game.waitUntilGone("GachaSingleResultDialog");
+  game.wait(1);
+  EXPECT_FALSE(Engine::getSceneFromStack<BookDetailDialog>());
+  game.waitFor("GachaScene/btn_gacha0/button");
 }
 
 TEST(Gacha, TheListPicksAnotherShelfAndSwipesWrapAround) {

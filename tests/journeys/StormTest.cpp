@@ -1,5 +1,8 @@
 #include <cstdlib>
+#include <set>
 #include <sstream>
+
+#include "base/TypeName.h"
 
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
@@ -41,7 +44,8 @@ constexpr int PATIENT_TAPS = 300;
 /// About a second each: longer than the enemies of a tutorial's battle need to end it.
 constexpr int TUTORIAL_BATTLE_TAPS = 900;
 
-/// VYX_STORM="FIRST COUNT FRAMES" chooses the seeds and the length of each storm.
+/// VYX_STORM="FIRST COUNT FRAMES" chooses the seeds and the length of each storm; VYX_STORM_REACH=1 prints the scenes
+/// and dialogs that each storm brought on show.
 struct Plan {
   Plan() {
     if (const char* chosen = std::getenv("VYX_STORM")) std::istringstream(chosen) >> first >> count >> frames;
@@ -57,8 +61,10 @@ Device deviceOf(std::uint32_t seed) {
   return {std::array{"other", "ios", "android", "windows"}[seed % 4], width, height};
 }
 
+/// A new player, one within the tutorial's first chapters, or one past the tutorial, whom every screen is open to.
 Game newOrSavedGame(std::uint32_t seed) {
   if (seed % 3 == 0) return Game(deviceOf(seed));
+  if (seed % 3 == 2) return Game(savedAt(NoticeFlagData::PROGRESS_MAX), deviceOf(seed));
   return Game(savedAt(Dice(seed).below(NoticeFlagData::PROGRESS_SECOND_STORY + 1)), deviceOf(seed));
 }
 
@@ -108,6 +114,15 @@ Ref<QuestScene> tutorialBattle() {
   return scene && scene->isTutorialQuest() && !scene->isInResultPhase() ? scene : nullptr;
 }
 
+/// The scenes and dialogs on show, by their class.
+void noteScreens(std::set<std::string>& reached) {
+  for (const auto& object : shown::all()) {
+    const DisplayObject& shown = *object;
+    const std::string name = typeName(typeid(shown));
+    if (name.ends_with("Scene") || name.ends_with("Dialog") || name.ends_with("UI")) reached.insert(name);
+  }
+}
+
 class Storm : public testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(Storm, LeavesAGameThatCanBePlayed) {
@@ -120,7 +135,17 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
   player.answers = {{"playerName", "Robin"}, {"number", "1234"}, {"codeInput", code}, {"passInput", "secret12"}};
 
   Saboteur saboteur(game.server, ~seed);
-  while (FrameLoop::frameCount() < Plan().frames) player.actWildly();
+  std::set<std::string> reached;
+  const bool noting = std::getenv("VYX_STORM_REACH") != nullptr;
+  while (FrameLoop::frameCount() < Plan().frames) {
+    player.actWildly();
+    if (noting) noteScreens(reached);
+  }
+  if (noting) {
+    std::string line = "Reached:";
+    for (const std::string& name : reached) line += " " + name;
+    std::printf("%s\n", line.c_str());
+  }
   saboteur.dispose();
   player.calmDown();
   player.idle(AFTERMATH);

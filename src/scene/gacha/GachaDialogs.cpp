@@ -205,7 +205,9 @@ void GachaDialogUIBase::hide(const Action& callback) {
 }
 
 void GachaDialogUIBase::onTriggered(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= uniqueKeys_.size()) return;
+  // A book tapped as the dialog leaves would open its detail over a scene that is gone, and the dialog's end disposes
+  // of that detail: nothing would be left on show that leads anywhere.
+  if (closing_ || index < 0 || static_cast<std::size_t>(index) >= uniqueKeys_.size()) return;
   const Ref<BookDetailDialog> cached = detail_ && detail_->isPermanentScene() ? detail_ : nullptr;
   detail_ = BookDetailDialog::show(uniqueKeys_[index], index, uniqueKeys_, cached);
   detail_->addEventListenerOnce(BookDetailDialog::CREATE_COMPLETED_EVENT, bind([this] { sceneVisibleFunc_(false); }));

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "journeys/storm/Spoiler.h"
+#include "protocol/CompatibleDataIO.h"
+#include "protocol/PacketFrames.h"
 #include "protocol/Records.h"
 #include "protocol/VyxServletConstants.h"
 
@@ -95,7 +97,7 @@ void Saboteur::garble(Bytes& bytes, Dice& dice) {
 void Saboteur::spoilMessage(server::Outgoing& message) {
   Dice& dice = messageDice_;
   if (!dice.oneIn(odds_)) return;
-  switch (dice.below(message.onChannel || lossyBattles_ ? 5 : 1)) {
+  switch (dice.below(message.onChannel || lossyBattles_ ? 6 : 1)) {
     case 0: message.delay = dice.below(dice.oneIn(2) ? LONGEST_DELAY : LONGEST_DELAY / 10); return;
     case 1:
       // A connection that breaks in the middle of a message.
@@ -104,7 +106,25 @@ void Saboteur::spoilMessage(server::Outgoing& message) {
       return;
     case 2: message.copies = 0; return;
     case 3: message.copies = 2; return;
-    default: garble(message.bytes, dice);
+    case 4: garble(message.bytes, dice); return;
+    default: spoilValue(message, dice);
+  }
+}
+
+void Saboteur::spoilValue(server::Outgoing& message, Dice& dice) {
+  if (message.asText) return;
+  Spoiler spoiler(dice, 3 << dice.below(3));
+  if (message.onChannel) {
+    message.bytes = CompatibleDataIO::encodeAsServer(spoiler.spoil(CompatibleDataIO::decode(message.bytes)));
+    return;
+  }
+  // A well-framed packet that says what it should not: the battle meets a null, a wrong kind of value or an absurd
+  // number in any of its fields.
+  PacketFrames frames;
+  frames.append(message.bytes);
+  if (const Ref<Packet> packet = frames.next()) {
+    spoiler.spoil(packet);
+    message.bytes = PacketFrames::frame(CompatibleDataIO::encodeAsServer(packet));
   }
 }
 

@@ -20,6 +20,8 @@ private:
   Value anyExtra();
   void garble(server::HttpExchange& exchange);
   void spoilMessage(server::Outgoing& message);
+  /// Spoils what a push or a battle packet holds, and sends it whole.
+  static void spoilValue(server::Outgoing& message, Dice& dice);
   static void garble(Bytes& bytes, Dice& dice);
 
   TestServer& server_;
