@@ -411,6 +411,24 @@ TEST(Rooms, ARoomDetailThatNamesNoRoomEndsTheEntryInTheErrorDialog) {
   }
 }
 
+TEST(Rooms, AStartWhoseQuestCannotBeReadLeavesTheRoomToItsNextDetail) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  RoomPanel& room = makeRoom(game, *scene);
+  auto packet = make<Packet>();
+  packet->type = Requests::GENERAL_MATCHING_PUSH;
+  packet->payloadInt = IntList{Requests::GENERAL_START_QUEST};
+  packet->payloadObj0 = Value("garbled");
+  game.server->channels.push(UserDataWrapper::data()->uid, server::PushChannels::MATCH, Value(packet));
+  game.waitUntil("the leave", [&] { return game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM) == 1; });
+  // The leave took the player out of a room whose quest never started; the next detail says so.
+  game.waitForText("That room could not be entered");
+  game.tap("MessageDialog/btn0");
+  game.waitUntil("the list", [&] { return scene->displayPanel() == scene->panel<ZonePanel>(); });
+  EXPECT_TRUE(room.isLeaveRequired());
+  EXPECT_FALSE(Engine::getSceneFromStack<QuestScene>());
+}
+
 TEST(Rooms, AReadyThatTheRoomNeverTellsOfFreesTheButtonAfterTenSeconds) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);

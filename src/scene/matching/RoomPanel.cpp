@@ -326,7 +326,14 @@ void RoomPanel::onPrepare() {
 
 void RoomPanel::onStart(const Ref<QuestMatchingResult>& result) {
   leaveRequired_ = true;
-  scene.sendLeaveRoomRequest(bind([this, result](const Value&) { scene.startQuest(result); }));
+  scene.sendLeaveRoomRequest(bind([this, result](const Value& answer) {
+    if (result) return scene.startQuest(result);
+    // A start whose quest could not be read: the leave's answer may carry it; if not, the room's next detail tells
+    // where the player stands.
+    const auto detail = RoomDetail::read(answer);
+    if (detail && detail->quest) return scene.startQuest(detail->quest);
+    leaveRequired_ = false;
+  }));
 }
 
 void RoomPanel::onChat(const Value& record) {
