@@ -32,6 +32,7 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
+#include "ui/room/RoomDetail.h"
 
 namespace vyx {
 namespace {
@@ -382,6 +383,50 @@ TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {
   EXPECT_EQ(game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM), 1);
   EXPECT_FALSE(game.server->rooms.roomOf(UserDataWrapper::data()->uid));
   EXPECT_TRUE(game.find("MatchingScene/btn_makeParty"));
+}
+
+TEST(Rooms, ARoomDetailThatNamesNoRoomEndsTheEntryInTheErrorDialog) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  game.server->scheduler.enabled = false;
+  // A detail that says the player is in the room, or that the quest started, without the record that goes with it.
+  int leaves = 0;
+  for (const std::int32_t state : {RoomDetail::STATE_IN_ROOM, RoomDetail::STATE_STARTED}) {
+    SCOPED_TRACE(state);
+    game.server->on(Requests::GENERAL_DETAIL_MATCHING_ROOM, [state] {
+      return Value::array({Value::ofInts({state}), Value("garbled")});
+    });
+    game.tap("MatchingScene/btn_makeParty");
+    game.waitFor("MatchingScene/btn_make");
+    settle(game);
+    game.tap("MatchingScene/btn_make");
+    game.waitForText("That room is no longer there.");
+    game.tap("MessageDialog/btn0");
+    game.waitUntil("the list", [&] { return scene->displayPanel() == scene->panel<ZonePanel>(); });
+    settle(game);
+    EXPECT_FALSE(Engine::isLoadingShown());
+    EXPECT_EQ(game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM), ++leaves);
+    EXPECT_FALSE(game.server->rooms.roomOf(UserDataWrapper::data()->uid));
+    EXPECT_FALSE(Engine::getSceneFromStack<QuestScene>());
+  }
+}
+
+TEST(Rooms, AStartWhoseQuestCannotBeReadLeavesTheRoomToItsNextDetail) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  RoomPanel& room = makeRoom(game, *scene);
+  auto packet = make<Packet>();
+  packet->type = Requests::GENERAL_MATCHING_PUSH;
+  packet->payloadInt = IntList{Requests::GENERAL_START_QUEST};
+  packet->payloadObj0 = Value("garbled");
+  game.server->channels.push(UserDataWrapper::data()->uid, server::PushChannels::MATCH, Value(packet));
+  game.waitUntil("the leave", [&] { return game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM) == 1; });
+  // The leave took the player out of a room whose quest never started; the next detail says so.
+  game.waitForText("That room could not be entered");
+  game.tap("MessageDialog/btn0");
+  game.waitUntil("the list", [&] { return scene->displayPanel() == scene->panel<ZonePanel>(); });
+  EXPECT_TRUE(room.isLeaveRequired());
+  EXPECT_FALSE(Engine::getSceneFromStack<QuestScene>());
 }
 
 TEST(Rooms, AReadyThatTheRoomNeverTellsOfFreesTheButtonAfterTenSeconds) {

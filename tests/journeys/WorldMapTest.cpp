@@ -3,6 +3,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "platform/controls/list/List.h"
 #include "platform/display/Display.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
@@ -139,11 +140,19 @@ TEST(WorldMap, ARankingAnswerOfTheWrongShapeShowsWhatItCan) {
   auto rankings = IntMap<Value>::makeEmpty();
   rankings.set(3, Value(RecordList<RankingInfo>(std::vector<Ref<RankingInfo>>{info, nullptr})));
   rankings.set(4, Value("not a list"));
+  rankings.set(5, Value(RecordList<RankingInfo>::makeEmpty()));
   game.server->on(Requests::GENERAL_RANKING_INFO, [rankings] { return Value(rankings); });
   openWorld(game);
   game.tap("WorldScene/rankingButton");
   game.waitForText("01:00.00");
   game.waitForText("You are not ranked yet");
+  // A ranking without contents shows no rows, not those of the ranking before it.
+  const auto rows = [&game] { return game.find("RankingDialog/topRecordList").as<List>()->dataProvider()->length(); };
+  EXPECT_EQ(rows(), 1);
+  game.tap("RankingDialog/rankingTab/tab1");
+  settle(game);
+  EXPECT_EQ(rows(), 0);
+  EXPECT_FALSE(game.find("RankingDialog/contentTab/tab0"));
   game.tap("RankingDialog/closeButton");
   game.waitUntilGone("RankingDialog");
 

@@ -22,8 +22,12 @@ public:
 
   explicit PingWatch(const Rules& rules) : rules_(rules) {}
 
-  /// Clears the count and the statistics.
-  void reset() { *this = PingWatch(rules_); }
+  /// Clears the count and the statistics; a watch disabled at the quest's start stays disabled.
+  void reset() {
+    const bool disabled = disabled_;
+    *this = PingWatch(rules_);
+    disabled_ = disabled;
+  }
   /// Whether a ping may go out now; if so, the watch is locked until `measured`. Adds the game time since the last
   /// pass to the stretch after a slow ping, and starts over once that stretch is long enough.
   bool begin(std::uint32_t now);

@@ -151,13 +151,21 @@ void RoomPanel::pushReceived(std::int32_t type, const IntList& pushedArgi, const
 void RoomPanel::onDetail(const Value& answer, const IntList& cause) {
   if (isDisposed()) return;
   const auto detail = RoomDetail::read(answer);
-  if (!detail) {
+  const auto roomGone = [this] {
     completeSetupQueue();
     MessageDialog::show(MessageDialog::TYPE_ERROR, GameSetting::getUIText("error.desc.matching.0"),
                         bind([this](int) { backAction(); }));
-    return;
-  }
+  };
+  if (!detail) return roomGone();
   if (leaveRequired_) return;
+  // A detail that names no room, or a start without its quest, tells nothing to wait for: it reads as a missing one,
+  // so that an entry still waiting for its room is not left behind the loading cover.
+  const bool unreadable = (detail->state == RoomDetail::STATE_IN_ROOM && !detail->info) ||
+                          (detail->state == RoomDetail::STATE_STARTED && !detail->quest);
+  if (unreadable) {
+    leaveRequired_ = true;
+    return roomGone();
+  }
   switch (detail->state) {
     case RoomDetail::STATE_REFUSED:
       completeSetupQueue();
@@ -165,9 +173,7 @@ void RoomPanel::onDetail(const Value& answer, const IntList& cause) {
       MessageDialog::show(MessageDialog::TYPE_ERROR, GameSetting::getUIText("error.desc.matching.failed"),
                           bind([this](int) { backAction(); }));
       return;
-    case RoomDetail::STATE_IN_ROOM:
-      if (detail->info) updateRoomDetail(detail->info, cause);
-      return;
+    case RoomDetail::STATE_IN_ROOM: return updateRoomDetail(detail->info, cause);
     case RoomDetail::STATE_STARTED: return scene.startQuest(detail->quest);
     default: return;
   }
@@ -320,7 +326,14 @@ void RoomPanel::onPrepare() {
 
 void RoomPanel::onStart(const Ref<QuestMatchingResult>& result) {
   leaveRequired_ = true;
-  scene.sendLeaveRoomRequest(bind([this, result](const Value&) { scene.startQuest(result); }));
+  scene.sendLeaveRoomRequest(bind([this, result](const Value& answer) {
+    if (result) return scene.startQuest(result);
+    // A start whose quest could not be read: the leave's answer may carry it; if not, the room's next detail tells
+    // where the player stands.
+    const auto detail = RoomDetail::read(answer);
+    if (detail && detail->quest) return scene.startQuest(detail->quest);
+    leaveRequired_ = false;
+  }));
 }
 
 void RoomPanel::onChat(const Value& record) {

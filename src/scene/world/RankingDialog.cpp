@@ -226,6 +226,10 @@ void RankingDialog::selectRanking(int index) {
   rankingGroup_->setSelectedIndex(index);
   if (getSelectedRankingId() <= 0) return;
   buildContentTabs();
+  // A ranking without contents has nothing of its own to show: neither the rows nor the place of the one before.
+  list_->setDataProvider(make<ListCollection>(std::vector<RankingListItem>()));
+  myPlace_->setVisible(false);
+  myPoint_->setVisible(false);
   selectContent(0);
 }
 

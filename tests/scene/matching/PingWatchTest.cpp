@@ -55,6 +55,10 @@ TEST(PingWatch, APingInFlightSkipsTheTickAndTheTextSumsUpWhatWasMeasured) {
   EXPECT_EQ(watch.pingText(), "80,120,100");
   watch.disable();
   EXPECT_FALSE(watch.begin(4000));
+  // Once the quest starts, a reset of the count does not bring the watch back.
+  watch.reset();
+  EXPECT_FALSE(watch.begin(5000));
+  EXPECT_EQ(watch.pingText(), std::nullopt);
 }
 
 }  // namespace
