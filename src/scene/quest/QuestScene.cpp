@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Checked.h"
 #include "base/Clock.h"
 #include "base/Logger.h"
 #include "data/master/GameSetting.h"
@@ -246,7 +247,8 @@ std::int32_t QuestScene::getPlayerPosition(std::int32_t playerIndex) const {
   for (std::size_t i = 0; i < positionPlayerModels.size(); ++i) {
     if (positionPlayerModels[i]->getPlayerIndex() == playerIndex) return static_cast<std::int32_t>(i);
   }
-  throw Error("playerIndex not found " + std::to_string(playerIndex));
+  // Player indexes come from the battle server: one that no model has is its mismatch, told with the error dialog.
+  throw ResponseMismatchError("playerIndex not found " + std::to_string(playerIndex));
 }
 
 std::int32_t QuestScene::getNumRealPlayers() const {
@@ -255,7 +257,8 @@ std::int32_t QuestScene::getNumRealPlayers() const {
 }
 
 Ref<EnemyModel> QuestScene::getEnemyModel(std::int32_t index) const {
-  return at(enemyModels, index);
+  if (!hasIndex(enemyModels, index)) throw ResponseMismatchError("enemyIndex not found " + std::to_string(index));
+  return enemyModels[static_cast<std::size_t>(index)];
 }
 
 bool QuestScene::isAllPlayerDead() const {
