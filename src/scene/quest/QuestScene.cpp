@@ -9,6 +9,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "net/SocketConnector.h"
+#include "platform/host/System.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxConstants.h"
@@ -142,7 +143,11 @@ void QuestScene::setupProgress(const ProgressCallback& onProgress) {
 }
 
 void QuestScene::setupDone() {
-  Logger::info("QuestScene setup done: {}", Clock::millis() - Engine::switchSceneTime);
+  // The time the switch took, then the memory in KB: what the allocator keeps free, what the process holds, and what
+  // the allocator holds in all.
+  constexpr std::size_t KB = 1024;
+  Logger::info("QuestScene setup done: {} {} {} {}", Clock::millis() - Engine::switchSceneTime, System::heapFree() / KB,
+               System::privateMemory() / KB, (System::heapInUse() + System::heapFree()) / KB);
   if (galleryMode) addGalleryExit();
   if (resume != RESUME_NONE) {
     startResume();
