@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "base/Checked.h"
 #include "base/Clock.h"
 #include "base/Logger.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "net/SocketConnector.h"
+#include "platform/host/System.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxConstants.h"
@@ -141,7 +143,11 @@ void QuestScene::setupProgress(const ProgressCallback& onProgress) {
 }
 
 void QuestScene::setupDone() {
-  Logger::info("QuestScene setup done: {}", Clock::millis() - Engine::switchSceneTime);
+  // The time the switch took, then the memory in KB: what the allocator keeps free, what the process holds, and what
+  // the allocator holds in all.
+  constexpr std::size_t KB = 1024;
+  Logger::info("QuestScene setup done: {} {} {} {}", Clock::millis() - Engine::switchSceneTime, System::heapFree() / KB,
+               System::privateMemory() / KB, (System::heapInUse() + System::heapFree()) / KB);
   if (galleryMode) addGalleryExit();
   if (resume != RESUME_NONE) {
     startResume();
@@ -246,7 +252,8 @@ std::int32_t QuestScene::getPlayerPosition(std::int32_t playerIndex) const {
   for (std::size_t i = 0; i < positionPlayerModels.size(); ++i) {
     if (positionPlayerModels[i]->getPlayerIndex() == playerIndex) return static_cast<std::int32_t>(i);
   }
-  throw Error("playerIndex not found " + std::to_string(playerIndex));
+  // Player indexes come from the battle server: one that no model has is its mismatch, told with the error dialog.
+  throw ResponseMismatchError("playerIndex not found " + std::to_string(playerIndex));
 }
 
 std::int32_t QuestScene::getNumRealPlayers() const {
@@ -255,7 +262,8 @@ std::int32_t QuestScene::getNumRealPlayers() const {
 }
 
 Ref<EnemyModel> QuestScene::getEnemyModel(std::int32_t index) const {
-  return at(enemyModels, index);
+  if (!hasIndex(enemyModels, index)) throw ResponseMismatchError("enemyIndex not found " + std::to_string(index));
+  return enemyModels[static_cast<std::size_t>(index)];
 }
 
 bool QuestScene::isAllPlayerDead() const {

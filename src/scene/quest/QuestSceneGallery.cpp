@@ -83,7 +83,7 @@ void QuestScene::processGalleryAnswer(const Ref<Packet>& packet) {
         return;
       }
       const std::int32_t judgement = packet->payloadInt.getOr(0, P::RESPONSE_FAILURE);
-      // A second try keeps the question open, and its callback with it.
+      // An answer out of the phase leaves the question open, and its callback with it.
       if (judgement == P::RESPONSE_PHASE_MISMATCH) return;
       std::exchange(galleryAnswerCallback, {})(judgement, packet->payloadInt.getOr(1, -1),
                                                packet->payloadInt.getOr(2, -1));

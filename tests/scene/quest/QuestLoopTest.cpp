@@ -2,10 +2,13 @@
 
 #include "base/Clock.h"
 #include "data/VyxClientState.h"
+#include "data/master/GameSetting.h"
 #include "net/ApplicationSettings.h"
 #include "net/SocketConnector.h"
 #include "protocol/PacketUtil.h"
+#include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxPacketConstants.h"
+#include "protocol/records/GameDef.h"
 #include "resources/RsrcManager.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
@@ -302,6 +305,47 @@ TEST_F(QuestLoop, ARequestOnADeadConnectionStillAwaitsItsAnswerSoThatTheWaitShow
   EXPECT_THROW(scene->sendPacket(PacketUtil::create(EVENT), bind([](const Ref<Packet>&) {})), Error);
   EngineCore::now = 1000 + 20000;
   EXPECT_EQ(scene->getSocketConnector()->getConnectionState(), SocketConnector::STATE_ERROR);
+}
+
+TEST_F(QuestLoop, APacketNamingAnEntrantThatTheBattleLacksIsAMismatchOfTheServer) {
+  // Told as a mismatch, it ends in the error dialog; a plain error would only be logged, and the battle would stand
+  // with the event half played.
+  auto def = masterDataOf();
+  auto book = make<BookDef>();
+  book->id = 1;
+  def->bookMap.set(1, book);
+  GameSetting::install(def);
+  auto info = make<BattleSetupInfo>();
+  for (std::int32_t index = 0; index < 2; ++index) {
+    auto player = make<BattlePlayerInfo>();
+    player->index = index;
+    player->encodedUid = index == 1 ? 10001 : 5;
+    player->status = make<StatusParam>();
+    player->status->maxHp = player->hp = 100;
+    info->players.push_back(player);
+  }
+  auto enemy = make<BattleEnemyInfo>();
+  enemy->bookId = 1;
+  enemy->status = make<StatusParam>();
+  enemy->status->maxHp = enemy->hp = 100;
+  info->enemies.push_back(enemy);
+  scene->setupBattleSetupInfo(info);
+
+  using P = VyxPacketConstants;
+  const std::vector<std::pair<std::int32_t, IntList>> cases = {
+      {P::QUEST_S_PLAYER_DEAD, {7, 3}},
+      {P::QUEST_S_PLAYER_REVIVAL, {-1, 10}},
+      {P::QUEST_S_QUIZ_ANSWERED, {2, 1, 0, 0}},
+      {P::QUEST_S_ENEMY_ADD_STATUS_EFFECT, {1, 0}},
+      {P::QUEST_S_HEALING_OVER_TIME, {1, 0, -1, 10}},
+  };
+  for (const auto& [type, ints] : cases) {
+    auto packet = PacketUtil::create(type);
+    packet->payloadInt = ints;
+    EXPECT_THROW(scene->processPacket(packet), ResponseMismatchError) << std::hex << type;
+  }
+  EXPECT_EQ(scene->getPlayerPosition(0), 1);
+  EXPECT_EQ(scene->getEnemyModels().size(), 1);
 }
 
 }  // namespace

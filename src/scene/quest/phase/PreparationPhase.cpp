@@ -20,13 +20,8 @@ void PreparationPhase::setupForTask(const Ref<TaskQueue>& queue) {
                              }));
   // Without a background of its own or its zone's, the battle keeps the plain one.
   if (control->getBackground() <= 0) return;
-  queue->addTask(bind([this, queue] {
-    TextureCollector::loadTexture(backgroundName(control->getBackground()),
-                                  bind([this, queue](const Ref<Texture>& texture) {
-                                    texture_ = texture;
-                                    queue->taskDone();
-                                  }));
-  }));
+  TextureCollector::loadTextureForTask(queue, backgroundName(control->getBackground()),
+                                       bind([this](const Ref<Texture>& texture) { texture_ = texture; }));
 }
 
 void PreparationPhase::start(const QuestSceneControl::PhaseArgs& /*args*/) {
