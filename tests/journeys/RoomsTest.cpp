@@ -30,6 +30,7 @@
 #include "server/Server.h"
 #include "server/battle/Battle.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/room/RoomDetail.h"
@@ -427,6 +428,40 @@ TEST(Rooms, AStartWhoseQuestCannotBeReadLeavesTheRoomToItsNextDetail) {
   game.waitUntil("the list", [&] { return scene->displayPanel() == scene->panel<ZonePanel>(); });
   EXPECT_TRUE(room.isLeaveRequired());
   EXPECT_FALSE(Engine::getSceneFromStack<QuestScene>());
+}
+
+TEST(Rooms, ALeaveAnsweredWithAStartWhoseQuestCannotBeReadKeepsTheRoomOpenToLeaveAgain) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  RoomPanel& room = makeRoom(game, *scene);
+  // The first leave is answered as if the quest had started, without a quest; the player is still in the room.
+  const auto leave = game.server->handlerOf(Requests::GENERAL_LEAVE_MATCHING_ROOM);
+  bool garbled = true;
+  game.server->on(Requests::GENERAL_LEAVE_MATCHING_ROOM, [&garbled, leave](server::Request& request) {
+    if (!std::exchange(garbled, false)) return leave(request);
+    return Value::array({Value::ofInts({RoomDetail::STATE_STARTED}), Value("garbled")});
+  });
+  game.tap("MatchingScene/btn_back");
+  game.waitUntil("the leave", [&] { return game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM) == 1; });
+  settle(game);
+  EXPECT_FALSE(Engine::getSceneFromStack<QuestScene>());
+  EXPECT_EQ(scene->displayPanel(), scene->panel<RoomPanel>());
+  EXPECT_FALSE(room.isLeaveRequired());
+  const auto back = game.find("MatchingScene/btn_back").as<ContainerButton>();
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->enabled());
+  EXPECT_TRUE(game.find("MatchingScene/btn_ready").as<ContainerButton>()->enabled());
+
+  // The room's detail still holds the player, and the next leave takes the player out.
+  const int polls = game.server.count(Requests::GENERAL_DETAIL_MATCHING_ROOM);
+  game.waitUntil("a poll", [&] { return game.server.count(Requests::GENERAL_DETAIL_MATCHING_ROOM) > polls; });
+  settle(game);
+  EXPECT_TRUE(room.currentInfo());
+  EXPECT_FALSE(room.isLeaveRequired());
+  game.tap("MatchingScene/btn_back");
+  game.waitUntil("the list", [&] { return scene->displayPanel() == scene->panel<ZonePanel>(); });
+  EXPECT_EQ(game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM), 2);
+  EXPECT_FALSE(game.server->rooms.roomOf(UserDataWrapper::data()->uid));
 }
 
 TEST(Rooms, AReadyThatTheRoomNeverTellsOfFreesTheButtonAfterTenSeconds) {

@@ -287,7 +287,11 @@ void MatchingScene::sendLeaveRoomRequest(const Answer& callback) {
 void MatchingScene::leaveFromMatchingRoom(const Action& onStay) {
   sendLeaveRoomRequest(bind([this, onStay](const Value& answer) {
     if (!answer.isNull()) {
-      if (answer.getOr(0).integerOr(-1) == STATE_STARTED) return startQuest(answer.getOr(1).as<QuestMatchingResult>());
+      // A start whose quest cannot be read starts nothing: the player stays as if the server had kept the room, and
+      // the room's next detail tells where the player stands.
+      const auto quest =
+          answer.getOr(0).integerOr(-1) == STATE_STARTED ? answer.getOr(1).as<QuestMatchingResult>() : nullptr;
+      if (quest) return startQuest(quest);
       if (onStay) onStay();
       return;
     }
