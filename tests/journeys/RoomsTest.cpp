@@ -245,6 +245,51 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   EXPECT_EQ(seat->playerName, DataStorage::getLocalData()->playerName);
 }
 
+TEST(Rooms, AGuestIsToldEachTimeTheRentalRoomsLeaderIsGoneUnderTheNameAsTyped) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  server::Rooms& rooms = game.server->rooms;
+  const std::int32_t leader = game.server->cast.members().front();
+  rooms.setArea(leader, {0, 0, 1});
+  const std::int32_t roomId = rooms.create(leader, VyxConstants::TYPE_ROOM_RENTAL, 0).id;
+  game.server->scheduler.enabled = false;
+  // While `absent`, the room's detail names a leader who is not among its members, with markup in the name.
+  bool absent = false;
+  game.server.rewrite(Requests::GENERAL_DETAIL_MATCHING_ROOM, [&absent](server::Answer& answer) {
+    const auto info = answer.value.getOr(1).as<MatchingRoomInfo>();
+    if (!absent || !info) return;
+    info->leaderEncodedUid = 987'654'321;
+    info->leaderName = "@[ff0000]Ann";
+  });
+  game.tap("TitleScene/btn_trial");
+  game.tap("number");
+  game.type(std::to_string(roomId));
+  game.tap("btn0");
+  waitForRoom(game, "the rental room");
+  const auto nextPoll = [&game] {
+    const int polls = game.server.count(Requests::GENERAL_DETAIL_MATCHING_ROOM);
+    game.waitUntil("a poll", [&] { return game.server.count(Requests::GENERAL_DETAIL_MATCHING_ROOM) > polls; });
+    settle(game);
+  };
+  EXPECT_FALSE(game.sees("is not in the room"));
+
+  const std::string caution = "The leader @ [ff0000]Ann is not in the room.";
+  absent = true;
+  game.waitForText(caution);
+  game.tap("MessageDialog/btn0");
+  // Told once: the polls that still find no leader say nothing more.
+  nextPoll();
+  nextPoll();
+  EXPECT_FALSE(game.sees("is not in the room"));
+  // The leader comes back and goes again: the guest is told again.
+  absent = false;
+  nextPoll();
+  absent = true;
+  game.waitForText(caution);
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog/btn0");
+}
+
 /// Makes a listed room, which nobody of the cast comes into while the scheduler is off.
 RoomPanel& makeRoom(Game& game, MatchingScene& scene) {
   game.server->scheduler.enabled = false;

@@ -16,6 +16,7 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sound/SoundManager.h"
 #include "ui/MessageDialog.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
@@ -276,10 +277,11 @@ void RoomPanel::cautionLeader(const MatchingRoomInfo& info) {
   lastExistsLeader_ = present;
   if (!UserDataWrapper::wrapper().isRentalMode() || present || !enableCautionDialog_) return;
   enableCautionDialog_ = false;
-  MessageDialog::show(
-      MessageDialog::TYPE_ERROR,
-      StringUtil::replaceFirst(GameSetting::getUIText("error.desc.matching.leader.notfound"), "%1$s", info.leaderName),
-      {});
+  // The leader named the room as any player names itself: markup in the name is shown, not read.
+  MessageDialog::show(MessageDialog::TYPE_ERROR,
+                      StringUtil::replaceFirst(GameSetting::getUIText("error.desc.matching.leader.notfound"), "%1$s",
+                                               plainText(info.leaderName)),
+                      {});
 }
 
 void RoomPanel::setButtons(bool enabled) {
