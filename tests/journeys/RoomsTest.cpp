@@ -33,6 +33,8 @@
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
+#include "ui/room/EnterRoomConfirmDialog.h"
+#include "ui/room/EnterRoomNumberDialog.h"
 #include "ui/room/RoomDetail.h"
 
 namespace vyx {
@@ -396,6 +398,76 @@ TEST(Rooms, TheNumberDialogListsThePartiesOfPlayersMetAndOffersOne) {
   EXPECT_EQ(game.find("EnterRoomNumberDialog/btn_recent/num").as<ColorTextField>()->text(), std::to_string(rows));
   game.tap(*DisplayTreeUtil::get(*list->viewPort().getChildAt(0), "mat"));
   game.waitFor("EnterRoomConfirmDialog/btn0");
+}
+
+TEST(Rooms, TheNumberDialogTellsEachRefusalAndARoomThatNeverTakesThePlayerThenListsAnew) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  game.waitUntil("the cast's rooms", [&] { return !scene->panel<ZonePanel>()->rooms().empty(); });
+  const std::int32_t roomId = scene->panel<ZonePanel>()->rooms().begin()->first;
+  game.tap("MatchingScene/btn_enterNum");
+  game.waitFor("EnterRoomNumberDialog/number");
+  settle(game);
+  const Ref<EnterRoomNumberDialog> dialog = Engine::getSceneFromStack<EnterRoomNumberDialog>();
+  game.tap("EnterRoomNumberDialog/number");
+  game.type(std::to_string(roomId));
+  const auto listsAfter = [&game](const std::function<void()>& step) {
+    const int lists = game.server.count(Requests::GENERAL_LIST_FRIEND_MATCHING_ROOM);
+    step();
+    game.waitUntil("the lists anew",
+                   [&] { return game.server.count(Requests::GENERAL_LIST_FRIEND_MATCHING_ROOM) == lists + 1; });
+    settle(game);
+  };
+
+  // The search refused: each code shows its own text, or the general one, and the dialog stays as it was.
+  std::int32_t refusal = 0;
+  const auto find = game.server->handlerOf(Requests::GENERAL_GET_MATCHING_ROOM_GLOBAL);
+  game.server->on(Requests::GENERAL_GET_MATCHING_ROOM_GLOBAL, [&refusal, find](server::Request& request) {
+    return refusal < 0 ? Value::array({Value::ofInts({refusal})}) : find(request);
+  });
+  const std::pair<std::int32_t, std::string_view> refusals[] = {{-1, "That room is no longer there."},
+                                                                {-2, "That room is full."},
+                                                                {INT32_MIN, "That room could not be entered."}};
+  for (const auto& [code, text] : refusals) {
+    SCOPED_TRACE(code);
+    refusal = code;
+    const int lists = game.server.count(Requests::GENERAL_LIST_FRIEND_MATCHING_ROOM);
+    game.tap("EnterRoomNumberDialog/btn0");
+    game.waitForText(text);
+    game.tap("MessageDialog/btn0");
+    game.waitUntilGone("MessageDialog/btn0");
+    EXPECT_FALSE(Engine::getSceneFromStack<EnterRoomConfirmDialog>());
+    EXPECT_EQ(game.server.count(Requests::GENERAL_LIST_FRIEND_MATCHING_ROOM), lists);
+  }
+  refusal = 0;
+
+  // The join refused: told, and the lists come anew with the first tab chosen.
+  const auto join = [&game] {
+    game.tap("EnterRoomNumberDialog/btn0");
+    game.waitFor("EnterRoomConfirmDialog/btn0");
+    settle(game);
+    game.tap("EnterRoomConfirmDialog/btn0");
+  };
+  game.server->on(Requests::GENERAL_ENTER_MATCHING_ROOM_GLOBAL, [] { return Value::ofInt(-2); });
+  game.tap("EnterRoomNumberDialog/btn_friend/toggle_btn");
+  EXPECT_EQ(dialog->currentTab(), EnterRoomNumberDialog::TAB_FRIEND);
+  join();
+  game.waitForText("That room is full.");
+  listsAfter([&game] { game.tap("MessageDialog/btn0"); });
+  EXPECT_EQ(dialog->currentTab(), EnterRoomNumberDialog::TAB_ENCOUNTERED);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_DETAIL_MATCHING_ROOM), 0);
+
+  // The join taken, but the room never holds the player: eleven checks a second apart, then the failure.
+  game.server->on(Requests::GENERAL_ENTER_MATCHING_ROOM_GLOBAL, [] { return Value::ofInts({0, 0, 1}); });
+  game.server->on(Requests::GENERAL_DETAIL_MATCHING_ROOM,
+                  [] { return Value::array({Value::ofInts({RoomDetail::STATE_REFUSED})}); });
+  join();
+  game.waitForText("That room could not be entered.");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_DETAIL_MATCHING_ROOM), EnterRoomNumberDialog::LAST_CHECK + 1);
+  EXPECT_FALSE(Engine::isLoadingShown());
+  listsAfter([&game] { game.tap("MessageDialog/btn0"); });
+  EXPECT_EQ(Engine::getSceneFromStack<MatchingScene>(), scene);
+  EXPECT_TRUE(game.find("EnterRoomNumberDialog/btn1"));
 }
 
 TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {

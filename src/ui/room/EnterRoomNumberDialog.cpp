@@ -27,9 +27,11 @@ constexpr double CHECK_INTERVAL = 1;
 constexpr const char* TAB_NAMES[EnterRoomNumberDialog::TABS] = {"btn_recent", "btn_friend", "btn_guild"};
 
 void showRefusal(std::int32_t code, const Action& closed = {}) {
+  // Widened first: the lowest code has no opposite among 32-bit integers.
+  const std::int64_t kind = -std::int64_t{code} - 1;
   MessageDialog::show(
       MessageDialog::TYPE_ERROR,
-      GameSetting::getUITextOr("error.desc.matching." + std::to_string(-code - 1), "error.desc.matching.failed"),
+      GameSetting::getUITextOr("error.desc.matching." + std::to_string(kind), "error.desc.matching.failed"),
       bindStatic([closed](int) {
         if (closed) closed();
       }));
