@@ -348,6 +348,44 @@ TEST(Rooms, TheStoryRoomsOfferTheOpenChapterAndListEveryChapterOnItsOwnPage) {
   EXPECT_EQ(scene->areaData->getCurrentStoryIndex(), 0);
 }
 
+TEST(Rooms, AListedStoryRoomIsJoinedInItsOwnChapterAndLeavesTheChosenOneAsItWas) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  // One of the cast waits for a party in the first chapter of the first story.
+  server::Rooms& rooms = game.server->rooms;
+  const std::int32_t leader = game.server->cast.members().front();
+  rooms.setArea(leader, {1, 1, 11});
+  const std::int32_t roomId = rooms.create(leader, VyxConstants::TYPE_ROOM_PUBLIC, 0).id;
+  game.server->scheduler.enabled = false;
+  // The player has cleared that chapter, so the next one is the chapter chosen.
+  const auto player = game.account();
+  Bytes& flags = player->playableZones.edit();
+  if (flags.size() <= 11) flags.resize(12);
+  flags[11] |= UserData::ZONE_CLEARED_MASK | UserData::ZONE_PLAYED_MASK;
+  game.server->accounts.save(player->uid, player);
+  logInAtHome(game);
+  goToTheWorld(game);
+  game.tap("WorldScene/btn_story");
+  game.waitFor("MatchingScene/btn_storyselect");
+  settle(game);
+  const auto scene = Engine::getSceneFromStack<MatchingScene>();
+  StoryPanel& page = *scene->panel<StoryPanel>();
+  const MatchingAreaData::StoryEntry chosen{2, 12, 0};
+  ASSERT_EQ(scene->areaData->currentChallengeableStoryParam(), chosen);
+  game.waitUntil("the listed room", [&] { return page.rooms().contains(roomId); });
+  game.tapText(server::profileOf(*game.server, leader, leader)->playerName);
+  game.waitFor("MatchingScene/btn_join");
+  const int zoneRequests = game.server.count(Requests::QUEST_SET_CURRENT_ZONE);
+  game.tap("MatchingScene/btn_join");
+  const RoomPanel& room = waitForRoom(game, "the story room");
+  settle(game);
+  EXPECT_EQ(room.currentInfo()->roomId, roomId);
+  EXPECT_EQ(game.server.count(Requests::QUEST_SET_CURRENT_ZONE), zoneRequests + 1);
+  EXPECT_THAT(game.server.requests(Requests::QUEST_SET_CURRENT_ZONE).back().packet->payloadInt, ElementsAre(1, 1, 11));
+  EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_MATCHING_ROOM), 1);
+  EXPECT_EQ(scene->areaData->currentChallengeableStoryParam(), chosen);
+}
+
 TEST(Rooms, ARoomNamedByItsNumberIsConfirmedJoinedAndOpened) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
