@@ -508,6 +508,73 @@ TEST(Rooms, TheNumberDialogTellsEachRefusalAndARoomThatNeverTakesThePlayerThenLi
   EXPECT_TRUE(game.find("EnterRoomNumberDialog/btn1"));
 }
 
+TEST(Rooms, TheSeatsShowTheDetailAsItStandsWithThePlayerFirst) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  GameSetting::getZone(1)->syncLevel = 30;
+  RoomPanel& room = makeRoom(game, *scene);
+  const Ref<PlayerSprite> mine = room.playerSprites()[0];
+  const std::uint32_t ownOutline = DisplayTreeUtil::get<ColorTextField>(*mine->displaySprite(), "name")->outlineColor();
+
+  // The player is listed last, after a seat without a profile and a member of no known job; one status is told.
+  std::int32_t roomType = VyxConstants::TYPE_ROOM_PUBLIC;
+  game.server.rewrite(Requests::GENERAL_DETAIL_MATCHING_ROOM, [&roomType](server::Answer& answer) {
+    const auto info = answer.value.getOr(1).as<MatchingRoomInfo>();
+    if (!info || info->memberProfiles.size() != 1) return;
+    const Ref<UserProfileData> me = info->memberProfiles[0];
+    auto other = make<UserProfileData>(*me);
+    other->encodedUid = me->encodedUid + 1;
+    other->playerName = "Other";
+    other->job = 7;
+    other->deckLevel = 45;
+    info->memberProfiles = RecordList<UserProfileData>(std::vector<Ref<UserProfileData>>{nullptr, other, me});
+    info->memberStatuses = ByteList{VyxConstants::STATE_MEMBER_READY};
+    info->roomType = roomType;
+  });
+  const auto nextPoll = [&game] {
+    const int polls = game.server.count(Requests::GENERAL_DETAIL_MATCHING_ROOM);
+    game.waitUntil("a poll", [&] { return game.server.count(Requests::GENERAL_DETAIL_MATCHING_ROOM) > polls; });
+    settle(game);
+  };
+  nextPoll();
+  const auto part = [&room](int seat, std::string_view name) {
+    return DisplayTreeUtil::get(*room.playerSprites()[static_cast<std::size_t>(seat)]->displaySprite(), name);
+  };
+  const auto text = [&part](int seat, std::string_view name) { return part(seat, name).as<ColorTextField>()->text(); };
+  EXPECT_EQ(room.seats()[0]->encodedUid(), UserDataWrapper::data()->encodedUid);
+  EXPECT_EQ(room.seats()[0]->index, 2);
+  // The seat without a profile shows empty; the member after it sits in the next seat, with its level held to the
+  // zone's and its own in brackets.
+  ASSERT_TRUE(room.seats()[1]);
+  EXPECT_FALSE(room.seats()[1]->profile);
+  EXPECT_TRUE(part(1, "emptySprite")->visible());
+  EXPECT_FALSE(part(1, "playerInfo")->visible());
+  ASSERT_TRUE(room.seats()[2] && room.seats()[2]->profile);
+  EXPECT_EQ(room.seats()[2]->profile->playerName, "Other");
+  EXPECT_TRUE(part(2, "playerInfo")->visible());
+  EXPECT_EQ(text(2, "level"), "30");
+  EXPECT_TRUE(part(2, "baseLevel")->visible());
+  EXPECT_EQ(text(2, "baseLevel"), "(Lv 45)");
+  // Beyond the statuses told, members count as not ready; a job of no label leaves the name's outline as it was.
+  EXPECT_EQ(room.seats()[2]->state, VyxConstants::STATE_MEMBER_LOST);
+  EXPECT_EQ(room.seats()[0]->state, VyxConstants::STATE_MEMBER_LOST);
+  EXPECT_EQ(part(2, "ready").as<Image>()->texture()->name(), "matching0@ready0");
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*part(2, "playerInfo"), "name")->outlineColor(), ownOutline);
+  EXPECT_FALSE(room.seats()[3]);
+  EXPECT_TRUE(part(3, "emptySprite")->visible());
+  EXPECT_EQ(text(0, "level"), std::to_string(std::min(30, room.seats()[0]->profile->deckLevel)));
+  EXPECT_EQ(game.find("MatchingScene/roomNumber").as<ColorTextField>()->text(),
+            std::to_string(room.currentInfo()->roomId));
+  EXPECT_TRUE(game.find("MatchingScene/btn_change").as<ContainerButton>()->enabled());
+
+  // A room that is all rental shows no number, and nobody may change it, the leader neither.
+  roomType = VyxConstants::TYPE_ROOM_ALL_RENTAL;
+  nextPoll();
+  EXPECT_EQ(room.currentInfo()->roomType, VyxConstants::TYPE_ROOM_ALL_RENTAL);
+  EXPECT_EQ(game.find("MatchingScene/roomNumber").as<ColorTextField>()->text(), "");
+  EXPECT_FALSE(game.find("MatchingScene/btn_change").as<ContainerButton>()->enabled());
+}
+
 TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
