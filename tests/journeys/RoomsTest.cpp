@@ -840,6 +840,51 @@ TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {
   EXPECT_NEAR(static_cast<double>(Engine::now - opened), 3250, 50);
 }
 
+TEST(Rooms, ChatLinesAndStampsArePacedApartAndARefusedLineStaysToBeMended) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game, [] { GameSetting::rule()->matchingChatAndEmotionIntervalTime = 3000; });
+  RoomPanel& room = makeRoom(game, *scene);
+  game.tap("MatchingScene/btn_chat");
+  game.waitFor("MatchingScene/btn_remark");
+  settle(game);
+  const auto input = game.find("MatchingScene/message").as<TextInput>();
+  const auto say = [&game](const std::string& line) {
+    game.tap("MatchingScene/message");
+    game.type(line);
+    game.tap("MatchingScene/btn_remark");
+    settle(game);
+  };
+  const auto lines = [&game] { return game.server.count(Requests::GENERAL_MATCHING_CHAT); };
+  const auto stamps = [&game] { return game.server.count(Requests::GENERAL_EMOTION_MATCHING_ROOM); };
+  say("Shall we?");
+  EXPECT_EQ(lines(), 1);
+  EXPECT_EQ(input->text(), "");
+  // Within the interval a second line is held back and stays in the input; a stamp still goes, a second one not.
+  say("Now?");
+  EXPECT_EQ(lines(), 1);
+  EXPECT_EQ(input->text(), "Now?");
+  game.tap("MatchingScene/btn_stamp1");
+  game.tap("MatchingScene/btn_stamp3");
+  settle(game);
+  EXPECT_EQ(stamps(), 1);
+  game.wait(3);
+  game.tap("MatchingScene/btn_remark");
+  settle(game);
+  EXPECT_EQ(lines(), 2);
+  EXPECT_EQ(input->text(), "");
+
+  // A line that the room refuses is told, and stays for the player to mend.
+  game.server->on(Requests::GENERAL_MATCHING_CHAT, [] { return Value::ofInt(0); });
+  game.wait(3);
+  say("Bad words");
+  game.waitForText("That comment cannot be used.");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("MessageDialog/btn0");
+  EXPECT_EQ(lines(), 3);
+  EXPECT_EQ(input->text(), "Bad words");
+  EXPECT_FALSE(room.playerSprites()[0]->isBalloonOpen());
+}
+
 TEST(Rooms, AReloadFetchesTheListOnceAndKeepsTheTenSecondRound) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   enterZoneRooms(game);
