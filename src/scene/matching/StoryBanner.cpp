@@ -1,44 +1,21 @@
 #include "scene/matching/StoryBanner.h"
 
 #include "base/StringUtil.h"
-#include "base/Utf.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
+#include "ui/room/StoryTexts.h"
 
 namespace vyx {
-namespace {
-
-constexpr std::size_t TITLE_LIMIT = 12;
-
-}  // namespace
-
 StoryBanner::StoryBanner(int index, Ref<Sprite> sprite, Chosen callback)
     : UIBase(std::move(sprite)),
       index_(index),
       callback_(std::move(callback)),
       button_(DisplayTreeUtil::get<ContainerButton>(*displaySprite, "BG")) {
   button_->addEventListener(Event::TRIGGERED, bind([this] { select(true); }));
-}
-
-std::string StoryBanner::storyNumText(std::int32_t storyId, std::int32_t zoneId) {
-  const Ref<StoryDef> story = GameSetting::def()->storyMap.get(storyId);
-  int position = 0;
-  if (story && !story->zones.isNull()) {
-    while (position < story->zones.size() && story->zones[position] != zoneId) ++position;
-  }
-  const std::string text = StringUtil::replaceFirst(GameSetting::getUIText("story.num"), "%1", std::to_string(storyId));
-  return StringUtil::replaceFirst(text, "%2", std::to_string(position + 1));
-}
-
-std::string StoryBanner::storyTitleText(const std::string& name) {
-  if (utf::length16(name) <= TITLE_LIMIT) return name;
-  const std::string omit = GameSetting::getUIText("story.title.omit");
-  const std::size_t keep = TITLE_LIMIT - std::min(TITLE_LIMIT, utf::length16(omit));
-  return std::string(utf::substr16(name, 0, keep)) + omit;
 }
 
 void StoryBanner::setup(const Ref<TaskQueue>& queue, const std::optional<MatchingAreaData::StoryEntry>& param) {

@@ -25,11 +25,6 @@ public:
   void selectTween(bool selected);
   int index() const { return index_; }
 
-  /// "story.num" with the story and the zone's place in it, counted from 1.
-  static std::string storyNumText(std::int32_t storyId, std::int32_t zoneId);
-  /// A name longer than twelve is cut, and ends in the omission text.
-  static std::string storyTitleText(const std::string& name);
-
 protected:
   void onDispose() override;
 

@@ -13,6 +13,7 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
+#include "ui/room/StoryTexts.h"
 
 namespace vyx {
 namespace {
@@ -26,10 +27,8 @@ void StoryRecommendListItem::update(const Ref<MatchingRoomInfo>& info) {
   RecommendListItem::update(info);
   if (!info) return;
   const Ref<ZoneDef> zone = GameSetting::getZone(info->zoneId);
-  DisplayTreeUtil::get<ColorTextField>(*selectButton, "storyTitle")
-      ->setText(zone ? StoryBanner::storyTitleText(zone->name) : "");
-  DisplayTreeUtil::get<ColorTextField>(*selectButton, "storyNum")
-      ->setText(StoryBanner::storyNumText(info->storyId, info->zoneId));
+  DisplayTreeUtil::get<ColorTextField>(*selectButton, "storyTitle")->setText(zone ? storyTitleText(zone->name) : "");
+  DisplayTreeUtil::get<ColorTextField>(*selectButton, "storyNum")->setText(storyNumText(info->storyId, info->zoneId));
 }
 
 void StoryPanel::load(const Ref<TaskQueue>& queue) {

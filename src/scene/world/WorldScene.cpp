@@ -21,6 +21,7 @@
 #include "ui/Navigator.h"
 #include "ui/PopupBalloon.h"
 #include "ui/room/EnterRoomNumberDialog.h"
+#include "ui/room/StoryTexts.h"
 
 namespace vyx {
 namespace {
@@ -273,11 +274,9 @@ std::string WorldScene::createPopupBalloonText(std::int32_t zoneId) {
     const auto id = parseInt(term);
     if (!id) continue;
     if (const Ref<StoryDef> story = GameSetting::getStoryByZoneId(*id)) {
-      int position = 0;
-      while (position < story->zones.size() && story->zones[position] != *id) ++position;
       std::string line =
           StringUtil::replaceFirst(GameSetting::getUIText("zone.require.story"), "%1", std::to_string(story->id));
-      lines.push_back(StringUtil::replaceFirst(line, "%2", std::to_string(position + 1)));
+      lines.push_back(StringUtil::replaceFirst(line, "%2", std::to_string(storyZoneNumber(story->id, *id))));
     } else if (const Ref<ZoneDef> other = GameSetting::getZone(*id)) {
       lines.push_back(StringUtil::replaceFirst(GameSetting::getUIText("zone.require.zone"), "%1", other->name));
     }

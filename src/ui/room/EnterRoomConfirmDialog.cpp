@@ -1,7 +1,6 @@
 #include "ui/room/EnterRoomConfirmDialog.h"
 
 #include "base/StringUtil.h"
-#include "base/Utf.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
 #include "layout/BookImageCreator.h"
@@ -10,27 +9,12 @@
 #include "platform/display/Image.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
+#include "ui/room/StoryTexts.h"
 
 namespace vyx {
 namespace {
 
 constexpr int SLOTS = 4;
-constexpr std::size_t TITLE_LIMIT = 12;
-
-int zonePosition(std::int32_t storyId, std::int32_t zoneId) {
-  const Ref<StoryDef> story = GameSetting::def()->storyMap.get(storyId);
-  int position = 0;
-  if (story && !story->zones.isNull()) {
-    while (position < story->zones.size() && story->zones[position] != zoneId) ++position;
-  }
-  return position + 1;
-}
-
-std::string storyNum(const MatchingRoomInfo& info) {
-  const std::string text =
-      StringUtil::replaceFirst(GameSetting::getUIText("story.num"), "%1", std::to_string(info.storyId));
-  return StringUtil::replaceFirst(text, "%2", std::to_string(zonePosition(info.storyId, info.zoneId)));
-}
 
 }  // namespace
 
@@ -46,7 +30,7 @@ EnterRoomConfirmDialog::EnterRoomConfirmDialog(Ref<MatchingRoomInfo> info, JoinC
 std::string EnterRoomConfirmDialog::areaText(const MatchingRoomInfo& info) {
   std::string area;
   if (info.storyId > 0) {
-    area = GameSetting::getUIText("%story") + storyNum(info);
+    area = GameSetting::getUIText("%story") + storyNumText(info.storyId, info.zoneId);
   } else if (const Ref<ZoneDef> zone = GameSetting::getZone(info.zoneId)) {
     area = zone->name;
   }
@@ -117,13 +101,8 @@ void EnterRoomConfirmDialog::fillCard(const Ref<Sprite>& card, const Ref<TaskQue
   }
   if (info_->storyId <= 0) return;
   const Ref<ZoneDef> zone = GameSetting::getZone(info_->zoneId);
-  std::string title = zone ? zone->name : "";
-  if (utf::length16(title) > TITLE_LIMIT) {
-    const std::string omit = GameSetting::getUIText("story.title.omit");
-    title = std::string(utf::substr16(title, 0, TITLE_LIMIT - std::min(TITLE_LIMIT, utf::length16(omit)))) + omit;
-  }
-  DisplayTreeUtil::get<ColorTextField>(*mat, "storyTitle")->setText(title);
-  DisplayTreeUtil::get<ColorTextField>(*mat, "storyNum")->setText(storyNum(*info_));
+  DisplayTreeUtil::get<ColorTextField>(*mat, "storyTitle")->setText(zone ? storyTitleText(zone->name) : "");
+  DisplayTreeUtil::get<ColorTextField>(*mat, "storyNum")->setText(storyNumText(info_->storyId, info_->zoneId));
 }
 
 void EnterRoomConfirmDialog::leave(bool join) {
