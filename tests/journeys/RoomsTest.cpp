@@ -663,9 +663,14 @@ TEST(Rooms, ALeaveAnsweredWithAStartWhoseQuestCannotBeReadKeepsTheRoomOpenToLeav
     if (!std::exchange(garbled, false)) return leave(request);
     return Value::array({Value::ofInts({RoomDetail::STATE_STARTED}), Value("garbled")});
   });
+  // A few pings are measured first; the leave tells their least, greatest and mean times.
+  game.wait(3);
   game.tap("MatchingScene/btn_back");
   game.waitUntil("the leave", [&] { return game.server.count(Requests::GENERAL_LEAVE_MATCHING_ROOM) == 1; });
   settle(game);
+  const Value pings = game.server.requests(Requests::GENERAL_LEAVE_MATCHING_ROOM).back().packet->payloadObj0;
+  ASSERT_TRUE(pings.isText());
+  EXPECT_THAT(pings.text(), testing::MatchesRegex("[0-9]+,[0-9]+,[0-9]+"));
   EXPECT_FALSE(Engine::getSceneFromStack<QuestScene>());
   EXPECT_EQ(scene->displayPanel(), scene->panel<RoomPanel>());
   EXPECT_FALSE(room.isLeaveRequired());
