@@ -188,6 +188,29 @@ TEST(WorldMap, TheStoryGroupOffersTheChapterAfterTheLastOneCleared) {
   EXPECT_EQ(game.ask(PacketUtil::createWithInt(Requests::QUEST_GET_CHALLENGEABLE_STORY, 9)).size(), 0);
 }
 
+TEST(WorldMap, AWorldInformationWithoutItsLaterPartsOrOfNoShapeStillOpensTheMap) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  openZones(game, {1});
+  logInAtHome(game);
+  const ByteList flags = game.account()->playableZones;
+  for (const Value& answer : {Value::array({Value(flags), Value(ValueList::makeEmpty())}), Value("garbled")}) {
+    game.server->on(Requests::GENERAL_INFO_WORLD, [answer] { return answer; });
+    goToTheWorld(game);
+    // No count of parties shows no badge, and without a small talk its entry plays nothing.
+    EXPECT_FALSE(game.find("WorldScene/btn_enterNum/notice"));
+    EXPECT_FALSE(game.find("WorldScene/btn_story/notice"));
+    EXPECT_TRUE(game.find("WorldScene/area1"));
+    game.tap("WorldScene/btn_smalltalk");
+    settle(game);
+    EXPECT_EQ(game.server.count(Requests::GENERAL_SHOW_SMALLTALK), 0);
+    EXPECT_FALSE(game.find("TalkScene"));
+    game.tap("ResidentMenuUI/btn_home");
+    game.waitFor("HomeScene");
+    settle(game);
+  }
+}
+
 /// The highest the small talk's character comes within two seconds, in points above its rest.
 double highestHop(Game& game) {
   const auto hop = game.find("WorldScene/btn_smalltalk/hop");
