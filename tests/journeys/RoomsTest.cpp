@@ -348,6 +348,28 @@ TEST(Rooms, TheStoryRoomsOfferTheOpenChapterAndListEveryChapterOnItsOwnPage) {
   EXPECT_EQ(scene->areaData->getCurrentStoryIndex(), 0);
 }
 
+TEST(Rooms, AChapterAboveThePlayersRankIsLockedAndOffersOnlyToJoinAListedRoom) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  game.server->scheduler.enabled = false;
+  game.server->on(Requests::QUEST_GET_CHALLENGEABLE_STORY, [] { return Value::array({Value::ofInts({1, 11, 5})}); });
+  logInAtHome(game);
+  goToTheWorld(game);
+  game.tap("WorldScene/btn_story");
+  game.waitFor("MatchingScene/btn_storyselect");
+  settle(game);
+  const auto banner = game.find("MatchingScene/StoryBanner");
+  ASSERT_TRUE(banner);
+  EXPECT_FALSE(DisplayTreeUtil::get(*banner, "BG")->touchable());
+  EXPECT_TRUE(DisplayTreeUtil::get(*banner, "lock")->visible());
+  EXPECT_THAT(DisplayTreeUtil::get<ColorTextField>(*banner, "rank")->text(), testing::HasSubstr("5"));
+  EXPECT_FALSE(DisplayTreeUtil::get(*banner, "new")->visible());
+  EXPECT_FALSE(game.find("MatchingScene/btn_makeParty"));
+  const auto join = game.find("MatchingScene/btn_join").as<ContainerButton>();
+  ASSERT_TRUE(join);
+  EXPECT_FALSE(join->enabled());
+}
+
 TEST(Rooms, AListedStoryRoomIsJoinedInItsOwnChapterAndLeavesTheChosenOneAsItWas) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.waitFor("TitleScene");
