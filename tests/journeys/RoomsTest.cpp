@@ -597,6 +597,50 @@ TEST(Rooms, TheSeatsShowTheDetailAsItStandsWithThePlayerFirst) {
   EXPECT_FALSE(game.find("MatchingScene/btn_change").as<ContainerButton>()->enabled());
 }
 
+TEST(Rooms, AMembersDeckShowsItsCardsUnderTheMembersJobAndHidesItsEmptySubPlace) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  RoomPanel& room = makeRoom(game, *scene);
+  // Another member, of a job other than the player's, whose deck lacks its second sub book.
+  game.server.rewrite(Requests::GENERAL_DETAIL_MATCHING_ROOM, [](server::Answer& answer) {
+    const auto info = answer.value.getOr(1).as<MatchingRoomInfo>();
+    if (!info || info->memberProfiles.size() != 1) return;
+    auto other = make<UserProfileData>(*info->memberProfiles[0]);
+    other->encodedUid += 1;
+    other->playerName = "@[ff0000]Kit";
+    other->job = (other->job + 2) % 4;
+    other->deckLevel = 12;
+    IntList books = other->deckBookIds;
+    books.edit().resize(7);
+    books[4] = 0;
+    other->deckBookIds = books;
+    info->memberProfiles.push_back(other);
+  });
+  game.waitUntil("the other member", [&] { return room.seats()[1] && room.seats()[1]->profile; });
+  settle(game);
+  const Ref<UserProfileData> other = room.seats()[1]->profile;
+  game.tap(*DisplayTreeUtil::get(*room.playerSprites()[1]->displaySprite(), "btn_check"));
+  game.waitFor("MatchingMemberDeckDialog/btn_close");
+  settle(game);
+  const auto dialog = Engine::getSceneFromStack<MatchingMemberDeckDialog>();
+  const auto in = [&dialog](std::string_view name) { return DisplayTreeUtil::get(*dialog, name); };
+  EXPECT_EQ(in("Title").as<ColorTextField>()->text(), "Kit's deck");
+  EXPECT_EQ(in("deckLevel").as<ColorTextField>()->text(), "12");
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const auto card = DisplayTreeUtil::get<Image>(*in("main" + std::to_string(i)), "card");
+    ASSERT_TRUE(card->texture());
+    EXPECT_TRUE(card->texture()->name().starts_with("book_card" + std::to_string(other->job) + "_"))
+        << card->texture()->name();
+  }
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(in("sub" + std::to_string(i))->visible(), i != 1 && other->deckBookIds[3 + i] != 0);
+  }
+  game.tap("MatchingMemberDeckDialog/btn_close");
+  game.waitUntilGone("MatchingMemberDeckDialog");
+}
+
 TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
