@@ -460,6 +460,59 @@ TEST(Rooms, TheNumberDialogListsThePartiesOfPlayersMetAndOffersOne) {
   game.waitFor("EnterRoomConfirmDialog/btn0");
 }
 
+TEST(Rooms, TheJoinConfirmationSeatsTheLeaderFirstAndItsCancelSendsNothing) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  const auto base = server::profileOf(*game.server, UserDataWrapper::data()->uid, UserDataWrapper::data()->uid);
+  const auto member = [&base](std::int32_t uid, std::int32_t level) {
+    auto profile = make<UserProfileData>(*base);
+    profile->encodedUid = uid;
+    profile->deckLevel = level;
+    return profile;
+  };
+  // The leader is listed last, after a member and an empty place; then a party whose leader has no profile.
+  std::vector<Ref<UserProfileData>> members;
+  game.server->on(Requests::GENERAL_GET_MATCHING_ROOM_GLOBAL, [&members] {
+    auto info = make<MatchingRoomInfo>();
+    info->roomId = 77;
+    info->zoneId = 1;
+    info->leaderEncodedUid = 900;
+    info->leaderName = "Lead";
+    info->memberProfiles = RecordList<UserProfileData>(members);
+    return Value::array({Value::ofInts({0}), Value(info)});
+  });
+  game.tap("MatchingScene/btn_enterNum");
+  game.waitFor("EnterRoomNumberDialog/number");
+  settle(game);
+  game.tap("EnterRoomNumberDialog/number");
+  game.type("77");
+  struct Case {
+    std::vector<Ref<UserProfileData>> members;
+    std::vector<std::string> levels;
+  };
+  for (const Case& c : {Case{{member(901, 22), nullptr, member(900, 11)}, {"11", "22"}},
+                        Case{{member(901, 22), member(902, 33)}, {"22", "33"}}}) {
+    SCOPED_TRACE(c.levels.front());
+    members = c.members;
+    game.tap("EnterRoomNumberDialog/btn0");
+    game.waitFor("EnterRoomConfirmDialog/btn1");
+    settle(game);
+    const auto card = game.find("EnterRoomConfirmDialog/party");
+    ASSERT_TRUE(card);
+    for (std::size_t i = 0; i < 4; ++i) {
+      const auto slot = DisplayTreeUtil::get(*card, "player" + std::to_string(i));
+      EXPECT_EQ(slot->visible(), i < c.levels.size()) << i;
+      if (i < c.levels.size()) {
+        EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*slot, "level")->text(), c.levels[i]);
+      }
+    }
+    game.tap("EnterRoomConfirmDialog/btn1");
+    game.waitUntilGone("EnterRoomConfirmDialog");
+    EXPECT_TRUE(game.find("EnterRoomNumberDialog/btn1"));
+  }
+  EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_MATCHING_ROOM_GLOBAL), 0);
+}
+
 TEST(Rooms, TheNumberDialogTellsEachRefusalAndARoomThatNeverTakesThePlayerThenListsAnew) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
