@@ -608,6 +608,8 @@ TEST(BattleWhole, AChanceSkillHandsThePlayerAChanceCardThatTellsItsEffectAndItsG
       if (player->pseudoPlayer || player->skillBookIds.empty()) continue;
       player->skillBookIds[0] = healing;
       player->skillPoint = 500;
+      // A name that the player typed: the card shows its markup as text.
+      player->playerName = "@[ff0000]" + player->playerName;
       player->hp = player->status->maxHp = 1000000;
     }
   }};
@@ -630,8 +632,10 @@ TEST(BattleWhole, AChanceSkillHandsThePlayerAChanceCardThatTellsItsEffectAndItsG
   // The healing that a right answer brings, in the line of the card, and the player who gave it.
   EXPECT_EQ(card->getEffectText(),
             GameSetting::getUIText("skilloption.corrected") + GameSetting::getUIText("skilloption.chance.type.10"));
+  const std::string name = run.scene->getMyPlayerModel()->getPlayerName();
+  ASSERT_TRUE(name.starts_with("@[ff0000]"));
   EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*card->getDisplaySprite(), "givePlayerName")->text(),
-            run.scene->getMyPlayerModel()->getPlayerName());
+            "@ [ff0000]" + name.substr(9));
   run.game.shot("chance-card");
 }
 
