@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "effects/player/EffectPlayer.h"
 #include "platform/display/Image.h"
+#include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxPacketConstants.h"
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
@@ -156,6 +159,9 @@ TEST_F(CollaboQuizzes, TheLightRingCountsTowardTheGoalAndATimeOverShowsTheFailur
   const auto countText = DisplayTreeUtil::get<ColorTextField>(*phase->getDisplaySprite(), "Count");
   EXPECT_EQ(countText->text(), "3") << "a negative option only updates the count";
   EXPECT_EQ(litLights(lights).size(), 8u);
+  deliver(*phase, packet(P::QUEST_S_COLLABO_ANSWERED, {2, -1, std::numeric_limits<std::int32_t>::min(), 0}));
+  EXPECT_EQ(countText->text(), "2147483653") << "a count far below zero leaves more missing, never fewer";
+  deliver(*phase, packet(P::QUEST_S_COLLABO_ANSWERED, {2, -1, 2, 0}));
 
   // The own answer locks until the next question, which unlocks a second later.
   tap(*phase->getOptions()[1]->getDisplaySprite());
