@@ -318,7 +318,7 @@ TEST(BattleWhole, APlayersCooperativeSkillCountsDownFiresAndStartsItsQuizPhase) 
   scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_PLAYER_SKILL, {own, 0}));
   EXPECT_EQ(scene.getCollaboQuizSkillIndex(), 0);
   const auto start = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {own, quiz->id, skill->id});
-  start->payloadObj0 = make<QuizData>();
+  start->payloadObj0 = collaboStartData(*quiz);
   scene.processPacket(start);
   run.game.wait(3);
   const std::int32_t expected =

@@ -72,7 +72,7 @@ TEST(SkillList, APartySkillsCutInCoversTheBattleWithItsOwnerNameAndBookUntilTheQ
   scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_PLAYER_SKILL, {own, 0}));
   game.wait(1);
   const auto start = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {own, quiz->id, skill->id});
-  start->payloadObj0 = make<QuizData>();
+  start->payloadObj0 = collaboStartData(*quiz);
   scene->processPacket(start);
   // The picture is taken 0.6 s later, as the book ends its slide and before the passage into the quiz 0.8 s after the
   // start.

@@ -109,8 +109,8 @@ void CollaboTwoChoicePhase::onBuilt(const Ref<BuiltLayout>& layout, Ref<Sprite> 
 
 void CollaboTwoChoicePhase::start(const QuestSceneControl::PhaseArgs& args) {
   CollaboQuizPhase::start(args);
-  const Ref<QuizData> quiz = CollaboPhaseArgs::data<QuizData>(args);
-  if (!quiz || !collaboQuizQuestion || !meterSprite) return;
+  const Ref<QuizData> quiz = CollaboPhaseArgs::require<QuizData>(args, "two-choice");
+  if (!collaboQuizQuestion || !meterSprite) return;
   collaboQuizQuestion->setQuestion(*quiz);
   collaboQuizQuestion->setCountdownMode(true);
   collaboQuizQuestion->start(collaboQuizDef ? collaboQuizDef->quizLimitTime : 0, delayTime,
