@@ -19,8 +19,10 @@
 #include "scene/quest/phase/QuizChoicePhase.h"
 #include "scene/quest/phase/SkillMoviePhase.h"
 #include "scene/quest/phase/SkillTargetChoicePhase.h"
+#include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/SkillListUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
@@ -635,6 +637,14 @@ TEST(BattleWhole, AChanceSkillHandsThePlayerAChanceCardThatTellsItsEffectAndItsG
   const std::string name = run.scene->getMyPlayerModel()->getPlayerName();
   ASSERT_TRUE(name.starts_with("@[ff0000]"));
   EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*card->getDisplaySprite(), "givePlayerName")->text(),
+            "@ [ff0000]" + name.substr(9));
+  // So does the player's own panel.
+  const Ref<PlayerUI> panel = run.scene->getUILayer().getPlayerUI(run.scene->getMyPlayerIndex());
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->getNameField()->text(), "@ [ff0000]" + name.substr(9));
+  const Ref<CollaboPlayerUI> party = run.scene->getUILayer().getCollaboPlayerUI(run.scene->getMyPlayerIndex());
+  ASSERT_TRUE(party);
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*party->getDisplaySprite(), "name")->text(),
             "@ [ff0000]" + name.substr(9));
   run.game.shot("chance-card");
 }
