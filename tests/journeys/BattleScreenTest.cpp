@@ -275,10 +275,12 @@ TEST(BattleScreen, LinesPopUpOneAtATimeAndTheHistoryListsThemAll) {
   const std::size_t before = popups->getBattleLogList().size();
   layer.pushBattleLog(PopupBattleLogManager::TYPE_ATTACK_TO_ENEMY, {"Robin", "Goblin", "12"});
   layer.pushBattleLog(PopupBattleLogManager::TYPE_LOSS_HP_TO_PLAYER, {"Robin", "3"});
-  layer.pushBattleLog(PopupBattleLogManager::TYPE_HEAL_TO_PLAYER, {"Ada", "Robin", "20"});
+  layer.pushBattleLog(PopupBattleLogManager::TYPE_HEAL_TO_PLAYER, {"@[ff0000]Ada", "Robin", "20"});
   layer.pushBattleLog(PopupBattleLogManager::TYPE_REVIVE_PLAYER, {"Robin"});
   ASSERT_EQ(popups->getBattleLogList().size(), before + 4);
   EXPECT_EQ(popups->getBattleLogList()[before], "Robin hits Goblin for 12");
+  // A typed name shows its markup as text.
+  EXPECT_NE(popups->getBattleLogList()[before + 2].find("@ [ff0000]Ada"), std::string::npos);
   // The self damage is only in the history.
   EXPECT_EQ(popups->getQueuedCount(), 3u);
   battle.game.wait(0.3);

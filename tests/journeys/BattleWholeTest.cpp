@@ -19,8 +19,10 @@
 #include "scene/quest/phase/QuizChoicePhase.h"
 #include "scene/quest/phase/SkillMoviePhase.h"
 #include "scene/quest/phase/SkillTargetChoicePhase.h"
+#include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/SkillListUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
@@ -318,7 +320,7 @@ TEST(BattleWhole, APlayersCooperativeSkillCountsDownFiresAndStartsItsQuizPhase) 
   scene.processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_PLAYER_SKILL, {own, 0}));
   EXPECT_EQ(scene.getCollaboQuizSkillIndex(), 0);
   const auto start = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {own, quiz->id, skill->id});
-  start->payloadObj0 = make<QuizData>();
+  start->payloadObj0 = collaboStartData(*quiz);
   scene.processPacket(start);
   run.game.wait(3);
   const std::int32_t expected =
@@ -608,6 +610,8 @@ TEST(BattleWhole, AChanceSkillHandsThePlayerAChanceCardThatTellsItsEffectAndItsG
       if (player->pseudoPlayer || player->skillBookIds.empty()) continue;
       player->skillBookIds[0] = healing;
       player->skillPoint = 500;
+      // A name that the player typed: the card shows its markup as text.
+      player->playerName = "@[ff0000]" + player->playerName;
       player->hp = player->status->maxHp = 1000000;
     }
   }};
@@ -630,8 +634,18 @@ TEST(BattleWhole, AChanceSkillHandsThePlayerAChanceCardThatTellsItsEffectAndItsG
   // The healing that a right answer brings, in the line of the card, and the player who gave it.
   EXPECT_EQ(card->getEffectText(),
             GameSetting::getUIText("skilloption.corrected") + GameSetting::getUIText("skilloption.chance.type.10"));
+  const std::string name = run.scene->getMyPlayerModel()->getPlayerName();
+  ASSERT_TRUE(name.starts_with("@[ff0000]"));
   EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*card->getDisplaySprite(), "givePlayerName")->text(),
-            run.scene->getMyPlayerModel()->getPlayerName());
+            "@ [ff0000]" + name.substr(9));
+  // So does the player's own panel.
+  const Ref<PlayerUI> panel = run.scene->getUILayer().getPlayerUI(run.scene->getMyPlayerIndex());
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->getNameField()->text(), "@ [ff0000]" + name.substr(9));
+  const Ref<CollaboPlayerUI> party = run.scene->getUILayer().getCollaboPlayerUI(run.scene->getMyPlayerIndex());
+  ASSERT_TRUE(party);
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*party->getDisplaySprite(), "name")->text(),
+            "@ [ff0000]" + name.substr(9));
   run.game.shot("chance-card");
 }
 

@@ -14,6 +14,7 @@
 #include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -67,17 +68,24 @@ TEST(SkillList, APartySkillsCutInCoversTheBattleWithItsOwnerNameAndBookUntilTheQ
   const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(skill->collaboQuiz);
   ASSERT_TRUE(quiz);
   scene->getMyPlayerModel()->addSkillPoint(skill->skillPoint);
+  // A name that the player typed: the cut-in names its owner with its markup as text.
+  std::string& name = scene->getMyPlayerModel()->getPlayerInfo()->playerName;
+  const std::string typed = name;
+  name = "@[00ff00]" + typed;
   // The notices of a skill of this player, as the battle server sends them.
   scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_COUNTDOWN, {0, own, 0, 1}));
   scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_COLLABO_PLAYER_SKILL, {own, 0}));
   game.wait(1);
   const auto start = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {own, quiz->id, skill->id});
-  start->payloadObj0 = make<QuizData>();
+  start->payloadObj0 = collaboStartData(*quiz);
   scene->processPacket(start);
   // The picture is taken 0.6 s later, as the book ends its slide and before the passage into the quiz 0.8 s after the
   // start.
   const Ref<SkillCutinUI>& cutin = layer.getSkillCutinUI();
   ASSERT_TRUE(cutin);
+  const std::string owner = DisplayTreeUtil::get<ColorTextField>(*cutin->getDisplaySprite(), "ownerInfo")->text();
+  EXPECT_NE(owner.find("@ [00ff00]" + typed), std::string::npos) << owner;
+  EXPECT_EQ(owner.find("@[00ff00]"), std::string::npos) << owner;
   EXPECT_TRUE(cutin->getDisplaySprite()->visible());
   EXPECT_TRUE(cutin->getDisplaySprite()->stage());
   ASSERT_TRUE(cutin->getSkillModel());

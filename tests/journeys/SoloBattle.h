@@ -5,6 +5,7 @@
 
 #include "data/player/UserDataWrapper.h"
 #include "protocol/records/QuestRecords.h"
+#include "protocol/records/QuizRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "server/Server.h"
@@ -60,6 +61,17 @@ inline void answerATurnRightly(Game& game, QuestScene& scene, server::Battle& ba
   if (scene.getCurrentPhaseIndex() != Phase::PHASE_QUIZ_ANSWER || correct < 0) return;
   if (atTheQuestion) atTheQuestion();
   game.tap("option" + std::to_string(correct) + "/option");
+}
+
+/// The data that a party quiz's start message carries for its kind, with nothing in it.
+inline Value collaboStartData(const CollaboQuizDef& quiz) {
+  if (quiz.type == CollaboQuizDef::TYPE_COLLECT_LETTERS) {
+    auto letters = make<CollectLettersData>();
+    letters->quiz = make<QuizData>();
+    return Value(letters);
+  }
+  if (quiz.type == CollaboQuizDef::TYPE_FILL_LETTERS) return Value(make<FillLettersData>());
+  return Value(make<QuizData>());
 }
 
 }  // namespace vyx

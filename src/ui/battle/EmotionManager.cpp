@@ -7,6 +7,7 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
@@ -87,7 +88,7 @@ void EmotionManager::show(const Ref<Emotion>& emotion, std::int32_t emotionIndex
     if (!playerName.empty() && emotion->nameField) {
       const char last = playerName.back();
       const int position = last >= '0' && last <= '9' ? last - '0' : 0;
-      emotion->nameField->setText(playerName.substr(0, playerName.size() - 1));
+      emotion->nameField->setText(plainText(playerName.substr(0, playerName.size() - 1)));
       TweenAnimator::startItself(emotion->nameField, "player" + std::to_string(position));
     }
     emotion->nameSprite->setAlpha(playerName.empty() ? 0 : 1);

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "effects/player/EffectPlayer.h"
 #include "platform/display/Image.h"
+#include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxPacketConstants.h"
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
@@ -156,6 +159,9 @@ TEST_F(CollaboQuizzes, TheLightRingCountsTowardTheGoalAndATimeOverShowsTheFailur
   const auto countText = DisplayTreeUtil::get<ColorTextField>(*phase->getDisplaySprite(), "Count");
   EXPECT_EQ(countText->text(), "3") << "a negative option only updates the count";
   EXPECT_EQ(litLights(lights).size(), 8u);
+  deliver(*phase, packet(P::QUEST_S_COLLABO_ANSWERED, {2, -1, std::numeric_limits<std::int32_t>::min(), 0}));
+  EXPECT_EQ(countText->text(), "2147483653") << "a count far below zero leaves more missing, never fewer";
+  deliver(*phase, packet(P::QUEST_S_COLLABO_ANSWERED, {2, -1, 2, 0}));
 
   // The own answer locks until the next question, which unlocks a second later.
   tap(*phase->getOptions()[1]->getDisplaySprite());
@@ -235,6 +241,26 @@ TEST_F(CollaboQuizzes, ASurvivalSeriesEndsInSuccessWithZeroAndShowsTheLastAnswer
   EXPECT_TRUE(banner("CollaboSuccess"));
 }
 
+// A start message whose data is missing or of another shape is the server's mismatch: the error dialog, never a
+// quiz that does not show while the party waits for its end.
+TEST_F(CollaboQuizzes, AStartWithoutItsDataIsAMismatch) {
+  const auto startWithout = [this](auto phase, std::int32_t type, int options, std::any data) {
+    phase->onBuilt(quizLayout(options, [](Sprite& root) {
+      addMeter(root);
+      addSurvivalParts(root);
+    }));
+    control->current = phase.get();
+    EXPECT_THROW(phase->start(args(def(type, {5}), std::move(data))), ResponseMismatchError) << type;
+  };
+  for (std::any data : {std::any{}, std::any(Value(IntList{1, 2})), std::any(Ref<QuizData>())}) {
+    startWithout(make<CollaboCommonQuestionPhase>(*control), CollaboQuizDef::TYPE_COMMON_QUESTION, 4, data);
+    startWithout(make<CollaboSpeedAnswerPhase>(*control), CollaboQuizDef::TYPE_SPEED_ANSWER, 4, data);
+    startWithout(make<CollaboEliminationQuizPhase>(*control), CollaboQuizDef::TYPE_ELIMINATION, 5, data);
+    startWithout(make<CollaboTwoChoicePhase>(*control), CollaboQuizDef::TYPE_TWO_CHOICE, 2, data);
+    startWithout(make<CollaboSurvivalQuizPhase>(*control), CollaboQuizDef::TYPE_SURVIVAL, 4, data);
+  }
+}
+
 TEST_F(CollaboQuizzes, MarksStandNewestAtTheRightAndClearWithANewText) {
   const auto phase = started<CollaboSurvivalQuizPhase>(CollaboQuizDef::TYPE_SURVIVAL, 4, {3}, addSurvivalParts);
   CollaboQuizOptionUI& option = *phase->getOptions()[1];
@@ -300,6 +326,13 @@ protected:
   }
   static Point globalOf(const DisplayObject& object) { return DisplayTreeUtil::getCoordGlobal(object); }
 };
+
+TEST_F(FillLetters, AStartWithoutItsLettersIsAMismatch) {
+  auto phase = make<CollaboFillLettersPhase>(*control);
+  phase->onBuilt(fillLayout());
+  control->current = phase.get();
+  EXPECT_THROW(phase->start(args(def(CollaboQuizDef::TYPE_FILL_LETTERS), Value(IntList{3}))), ResponseMismatchError);
+}
 
 TEST_F(FillLetters, BlanksAreCentredAndTilesFillRowsOfFive) {
   const auto phase = startWith({"H", "O", "N", "A", "B", "C", "D"}, 4);

@@ -2,12 +2,14 @@
 
 #include "base/Xml.h"
 #include "effects/player/EffectPlayer.h"
+#include "platform/display/Display.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/texture/TextureAtlas.h"
 #include "platform/host/Bitmap.h"
 #include "platform/host/Random.h"
 #include "platform/physics/Space.h"
+#include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxPacketConstants.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
@@ -82,6 +84,15 @@ protected:
 
   Ref<CollaboCollectLettersPhase> phase;
 };
+
+TEST_F(JewelField, AStartWithoutItsQuizIsAMismatchAndPutsNoFieldOnTheStage) {
+  const auto quizDef = def(CollaboQuizDef::TYPE_COLLECT_LETTERS, {500, 2, 300, 3});
+  const int layers = Display::stage().numChildren();
+  for (std::any data : {std::any{}, std::any(Value(IntList{1})), std::any(make<CollectLettersData>())}) {
+    EXPECT_THROW(phase->start({false, quizDef, make<SkillDef>(), std::int32_t{0}, data}), ResponseMismatchError);
+  }
+  EXPECT_EQ(Display::stage().numChildren(), layers);
+}
 
 TEST_F(JewelField, TheSpawnerDropsEveryIntervalUpToTheMostAtOnceAndCountsItsCalls) {
   start({500, 2, 300, 3});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "protocol/records/BattleRecords.h"
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/phase/QuizChoicePhase.h"
@@ -40,6 +42,12 @@ TEST(SkillTotals, AddEveryHitAndHeavyHitOfTheTargetsThatARecordNamesAndEveryOthe
   SkillDef heal;
   heal.type = SkillDef::TYPE_HEAL;
   EXPECT_EQ(SkillPerformancePhase::totalOf(heal, Value(IntList{0, 80, 0, 25})), 105);
+  // Numbers from the server that add up past 32 bits show the largest total, never a wrapped one.
+  constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(SkillPerformancePhase::totalOf(heal, Value(IntList{most, most, 1})), most);
+  RecordList<SkillAttackResult> huge;
+  huge.push_back(hits({most, most}, {most, 0}, 2));
+  EXPECT_EQ(SkillPerformancePhase::totalOf(attack, Value(huge)), most);
   EXPECT_TRUE(SkillPerformancePhase::isHeal(heal));
   EXPECT_FALSE(SkillPerformancePhase::isAttack(heal));
 }

@@ -38,7 +38,7 @@ protected:
 TEST_F(EmotionManagerTest, EachStampPlaysOverItsPanelFromThePool) {
   for (int i = 0; i < 5; ++i) {
     manager->playEmotion(i, panels[static_cast<std::size_t>(i % 4)], EmotionManager::EMO_POS_DEFAULT,
-                         "Ada" + std::to_string(i % 4));
+                         "@[ff0000]Ada" + std::to_string(i % 4));
   }
   waitUntil("every stamp shows", [this] { return container->numChildren() == 5; });
   EXPECT_EQ(manager->poolSize(), 5U);
@@ -50,7 +50,7 @@ TEST_F(EmotionManagerTest, EachStampPlaysOverItsPanelFromThePool) {
     EXPECT_EQ(stamp->y(), panel.y) << i;
     EXPECT_TRUE(clipOf(stamp, i)->isPlaying()) << i;
     EXPECT_EQ(clipOf(stamp, i)->numFrames(), 3) << i;
-    EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*stamp, "name")->text(), "Ada");
+    EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*stamp, "name")->text(), "@ [ff0000]Ada") << "a typed name, as text";
   }
   wait(0.5);
   EXPECT_GT(clipOf(stamps[0], 0)->alpha(), 0.9);

@@ -98,8 +98,9 @@ std::int32_t CollaboCollectLettersPhase::quizTextLength() const {
 
 void CollaboCollectLettersPhase::start(const QuestSceneControl::PhaseArgs& args) {
   CollaboQuizPhase::start(args);
-  collectLettersData = CollaboPhaseArgs::data<CollectLettersData>(args);
-  if (!collectLettersData || !collectLettersData->quiz || !collaboQuizQuestion) return;
+  collectLettersData = CollaboPhaseArgs::require<CollectLettersData>(args, "collect letters");
+  if (!collectLettersData->quiz) throw ResponseMismatchError("a letter-collecting quiz without its question");
+  if (!collaboQuizQuestion) return;
   const QuizData& quiz = *collectLettersData->quiz;
   shown.assign(static_cast<std::size_t>(quizTextLength()), false);
   buildSharedFont(quiz);

@@ -54,8 +54,8 @@ void CollaboCommonQuestionPhase::onBuilt(const Ref<BuiltLayout>& layout) {
 
 void CollaboCommonQuestionPhase::start(const QuestSceneControl::PhaseArgs& args) {
   CollaboQuizPhase::start(args);
-  const Ref<QuizData> quiz = CollaboPhaseArgs::data<QuizData>(args);
-  if (!quiz || !collaboQuizQuestion) return;
+  const Ref<QuizData> quiz = CollaboPhaseArgs::require<QuizData>(args, layoutName());
+  if (!collaboQuizQuestion) return;
   setQuestion(*quiz);
   // The panels show one by one as the answers come.
   showPhaseLayout();

@@ -39,8 +39,8 @@ void CollaboEliminationQuizPhase::onBuilt(const Ref<BuiltLayout>& layout) {
 
 void CollaboEliminationQuizPhase::start(const QuestSceneControl::PhaseArgs& args) {
   CollaboQuizPhase::start(args);
-  const Ref<QuizData> quiz = CollaboPhaseArgs::data<QuizData>(args);
-  if (!quiz || !collaboQuizQuestion) return;
+  const Ref<QuizData> quiz = CollaboPhaseArgs::require<QuizData>(args, "elimination");
+  if (!collaboQuizQuestion) return;
   setQuestion(*quiz);
   // An option struck out earlier takes touches again.
   for (const Ref<CollaboQuizOptionUI>& option : collaboQuizOptions) option->getDisplaySprite()->setTouchable(true);

@@ -114,8 +114,8 @@ void CollaboFillLettersPhase::onBuilt(const Ref<BuiltLayout>& layout) {
 
 void CollaboFillLettersPhase::start(const QuestSceneControl::PhaseArgs& args) {
   CollaboQuizPhase::start(args);
-  const Ref<FillLettersData> data = CollaboPhaseArgs::data<FillLettersData>(args);
-  if (!data || !collaboQuizQuestion) return;
+  const Ref<FillLettersData> data = CollaboPhaseArgs::require<FillLettersData>(args, "fill letters");
+  if (!collaboQuizQuestion) return;
   const TextList letters = data->lettersList.getOr(control->getMyPlayerIndex());
   QuizData quiz;
   quiz.question = data->question;

@@ -71,8 +71,8 @@ void CollaboSurvivalQuizPhase::start(const QuestSceneControl::PhaseArgs& args) {
   CollaboQuizPhase::start(args);
   dropOut = false;
   droppedOut.fill(false);
-  const Ref<QuizData> quiz = CollaboPhaseArgs::data<QuizData>(args);
-  if (!quiz || !collaboQuizQuestion) return;
+  const Ref<QuizData> quiz = CollaboPhaseArgs::require<QuizData>(args, "survival");
+  if (!collaboQuizQuestion) return;
   setQuestion(*quiz);
   for (std::int32_t player = 0; player < NUM_PANELS; ++player) {
     if (CollaboPlayerUI* panel = panelOf(player)) panel->setDropout(false);

@@ -109,8 +109,8 @@ void CollaboTwoChoicePhase::onBuilt(const Ref<BuiltLayout>& layout, Ref<Sprite> 
 
 void CollaboTwoChoicePhase::start(const QuestSceneControl::PhaseArgs& args) {
   CollaboQuizPhase::start(args);
-  const Ref<QuizData> quiz = CollaboPhaseArgs::data<QuizData>(args);
-  if (!quiz || !collaboQuizQuestion || !meterSprite) return;
+  const Ref<QuizData> quiz = CollaboPhaseArgs::require<QuizData>(args, "two-choice");
+  if (!collaboQuizQuestion || !meterSprite) return;
   collaboQuizQuestion->setQuestion(*quiz);
   collaboQuizQuestion->setCountdownMode(true);
   collaboQuizQuestion->start(collaboQuizDef ? collaboQuizDef->quizLimitTime : 0, delayTime,
@@ -171,7 +171,9 @@ void CollaboTwoChoicePhase::onAnswered(const Ref<Packet>& packet) {
   const std::int32_t option = packet->payloadInt.getOr(1, -1);
   const std::int32_t count = packet->payloadInt.getOr(2, 0);
   const bool correct = packet->payloadInt.getOr(3, 0) == 1;
-  if (currentPointText) currentPointText->setText(std::to_string(std::max(0, goalPoint - count)));
+  // Taken wide: a count from the server far below zero must not wrap the difference.
+  if (currentPointText)
+    currentPointText->setText(std::to_string(std::max<std::int64_t>(0, std::int64_t{goalPoint} - count)));
   if (option < 0 || !lights) return;
   if (CollaboPlayerUI* panel = panelOf(player)) panel->addPoint(correct ? 1 : -1);
   playPanelIcon(player, correct ? "win_loop" : "attacked");

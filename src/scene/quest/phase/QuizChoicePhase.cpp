@@ -17,6 +17,7 @@
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
 #include "ui/battle/SkillEffectInfoUI.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
@@ -138,7 +139,7 @@ void ChanceChoiceOptionUI::setQuiz(const Ref<QuizData>& chanceQuiz) {
   std::string giver;
   if (param) {
     for (const Ref<PlayerModel>& player : control->getPlayerModels()) {
-      if (player && player->getPlayerIndex() == param->fromIndex) giver = player->getPlayerName();
+      if (player && player->getPlayerIndex() == param->fromIndex) giver = plainText(player->getPlayerName());
     }
   }
   DisplayTreeUtil::get<ColorTextField>(*displaySprite, "givePlayerName")->setText(giver);

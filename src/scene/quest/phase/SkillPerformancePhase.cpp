@@ -1,5 +1,8 @@
 #include "scene/quest/phase/SkillPerformancePhase.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "base/Logger.h"
 #include "data/master/GameSetting.h"
 #include "protocol/records/BattleRecords.h"
@@ -43,22 +46,28 @@ bool SkillPerformancePhase::isHeal(const SkillDef& skill) {
 }
 
 std::int32_t SkillPerformancePhase::totalOf(const SkillDef& skill, const Value& results) {
-  std::int32_t total = 0;
+  // Summed wide: the battle server's numbers may add up past what 32 bits hold, and the display shows a number that
+  // fits.
+  std::int64_t total = 0;
+  const auto fitted = [&total] {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+  };
   if (isAttack(skill)) {
     if (!results.isObjectArray()) return 0;
     for (const Ref<SkillAttackResult>& record : results.records<SkillAttackResult>()) {
       if (!record) continue;
       for (std::int32_t e = 0; e < record->elementLength; ++e) {
-        const std::int32_t damage = record->damage.getOr(e, 0);
-        const std::int32_t heavy = record->heavyDamage.getOr(e, 0);
+        const std::int64_t damage = record->damage.getOr(e, 0);
+        const std::int64_t heavy = record->heavyDamage.getOr(e, 0);
         if (damage != 0 || heavy != 0) total += damage + heavy;
       }
     }
-    return total;
+    return fitted();
   }
   if (!results.isInts()) return 0;
   for (const std::int32_t value : results.ints()) total += value;
-  return total;
+  return fitted();
 }
 
 void SkillPerformancePhase::start(const QuestSceneControl::PhaseArgs& args) {

@@ -100,7 +100,10 @@ void ResultPhase::showUserProfileDialog(std::int32_t encodedUid) {
   if (!room) return;
   Ref<UserProfileData> member;
   for (const Ref<UserProfileData>& profile : room->memberProfiles) {
-    if (profile && profile->encodedUid == encodedUid) member = profile;
+    if (profile && profile->encodedUid == encodedUid) {
+      member = profile;
+      break;
+    }
   }
   if (!member) return;
   Ref<UserProfileData> shown;

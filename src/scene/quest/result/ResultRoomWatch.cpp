@@ -102,7 +102,8 @@ void ResultRoomWatch::processDetail(const Value& answer) {
   const Ref<ZoneDef> zone = GameSetting::getZone(control->getZoneId());
   const std::int32_t numJoinable = zone ? zone->numJoinable : 0;
   if (answer.isNull() || answer.getOr(1).isNull()) {
-    if (numJoinable > 1) noticeError("noticeMatchingRoomInfoError a " + std::to_string(numJoinable));
+    if (numJoinable > 1)
+      noticeError("noticeMatchingRoomInfoError a " + std::to_string(numJoinable) + " " + answer.toString());
     return;
   }
   const std::int32_t status = answer.getOr(0).ints().getOr(0, ROOM_REFUSED);

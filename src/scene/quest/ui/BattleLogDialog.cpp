@@ -9,6 +9,7 @@
 #include "platform/controls/list/ListCollection.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
@@ -45,7 +46,8 @@ std::string BattleLogDialog::getBattleLog(std::int32_t type, const std::vector<s
   for (std::size_t i = 0; i < args.size() && i < 3; ++i) {
     const std::string placeholder = "%" + std::to_string(i + 1) + "$s";
     const std::size_t at = text.find(placeholder);
-    if (at != std::string::npos) text.replace(at, placeholder.size(), args[i]);
+    // Names come from players and the server: shown as typed, never read as markup.
+    if (at != std::string::npos) text.replace(at, placeholder.size(), plainText(args[i]));
   }
   return text;
 }

@@ -13,6 +13,7 @@
 #include "scene/quest/ui/JudgeSimpleUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
@@ -35,7 +36,7 @@ CollaboPlayerUI::CollaboPlayerUI(Ref<Sprite> display, QuestSceneControl* control
 
 void CollaboPlayerUI::initPlayer(const Ref<PlayerModel>& player) {
   model = player;
-  nameText->setText(model->getPlayerName());
+  nameText->setText(plainText(model->getPlayerName()));
   const std::int32_t id = model->isSupporter() ? model->supportCharaId() : model->getPlayerInfo()->leaderBookId;
   std::int32_t rsrc = 0;
   if (GameSetting::isChara(id)) {

@@ -27,6 +27,7 @@
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
@@ -88,7 +89,7 @@ void PlayerUI::initPlayer(const Ref<PlayerModel>& player, Action callback) {
     displaySprite->setAlpha(1);
     startCharacterTween("revival");
   }
-  nameField->setText(player->getPlayerName());
+  nameField->setText(plainText(player->getPlayerName()));
   startTween(VyxUtil::getJobTweenName(player->getPlayerJob()));
   updateHpInfo();
   const Ref<BookDef> book = player->getPlayerLeaderBookDef();

@@ -16,6 +16,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
@@ -67,7 +68,7 @@ void SkillCutinUI::setupForTask(const Ref<TaskQueue>& queue, const PlayerModel& 
   bookDef = skillBook->getBookDef();
   const std::string color = VyxUtil::getPlayerMessageColor(control->getPlayerPosition(ownerPlayer.getPlayerIndex()));
   ownerInfo->setText(replaceFirst(replaceFirst(GameSetting::getUIText("skill.cutin.message.player"), "%1$s", color),
-                                  "%2$s", ownerPlayer.getPlayerName()));
+                                  "%2$s", plainText(ownerPlayer.getPlayerName())));
   writeTexts(*skillBook->getSkillDef());
   loadModel(queue, bookDef->id, bookDef->rsrc);
   writeMarks(ownerPlayer.getSkillPowerPercent(skillIndex), ownerPlayer.isSkillJobMismatch(skillIndex),
