@@ -94,5 +94,18 @@ TEST(Quest, AServerThatStopsAnsweringEndsTheQuestAtTheTitle) {
   game.waitFor("TitleScene");
 }
 
+TEST(Quest, ABattleHostThatCannotBeReachedEndsInADialogAndTheWorldMap) {
+  // Before the entry nothing awaits an answer, so no watch of the connection would end the wait: the set-up would
+  // stand under the loading sign for good.
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  // A port on which nothing listens.
+  result->hostGlobal = "127.0.0.1:1";
+  Navigator::get().toQuest(result, false);
+  game.waitForText("could not be joined");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("WorldScene");
+}
+
 }  // namespace
 }  // namespace vyx
