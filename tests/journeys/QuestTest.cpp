@@ -94,17 +94,31 @@ TEST(Quest, AServerThatStopsAnsweringEndsTheQuestAtTheTitle) {
   game.waitFor("TitleScene");
 }
 
-TEST(Quest, ABattleHostThatCannotBeReachedEndsInADialogAndTheWorldMap) {
+/// Enters a battle that cannot be joined: its dialog, then the world map.
+void expectNoEntry(Game& game, const Ref<QuestMatchingResult>& result, std::string_view text) {
+  Navigator::get().toQuest(result, false);
+  game.waitForText(text);
+  game.tap("MessageDialog/btn0");
+  game.waitFor("WorldScene");
+}
+
+TEST(Quest, AnEntryThatTheHostRefusesEndsInItsDialogAndTheWorldMap) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  ++result->sessionId;
+  // The set-up goes on without the entry's answer, and tells its readiness to a host that has refused it.
+  game.expectWarning("no handler for battle packet");
+  expectNoEntry(game, result, "already over");
+}
+
+TEST(Quest, ABattleHostThatCannotBeReachedEndsInTheDialogOfAnEntryRefused) {
   // Before the entry nothing awaits an answer, so no watch of the connection would end the wait: the set-up would
   // stand under the loading sign for good.
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const Ref<QuestMatchingResult> result = openBattleFromHome(game);
   // A port on which nothing listens.
   result->hostGlobal = "127.0.0.1:1";
-  Navigator::get().toQuest(result, false);
-  game.waitForText("could not be joined");
-  game.tap("MessageDialog/btn0");
-  game.waitFor("WorldScene");
+  expectNoEntry(game, result, "could not be joined");
 }
 
 }  // namespace
