@@ -87,5 +87,26 @@ TEST_F(QuestExits, OnlyTheFirstExitOfAScenePerforms) {
   scene->dispose();
 }
 
+TEST_F(QuestExits, ARefusedConnectionLeadsToTheWorldMapOrTheTitleEvenBeforeTheBattleScreenHasLoaded) {
+  // The entry's answer, or the failure to connect, can come while the battle screen's layouts are still loading.
+  usePlayer(R"({"uid": 1, "encodedUid": 10001, "noticeFlagData": {"tutorialProgress": 11}})");
+  for (const std::int32_t roomType : {VyxConstants::TYPE_ROOM_PUBLIC, VyxConstants::TYPE_ROOM_ALL_RENTAL}) {
+    auto result = make<QuestMatchingResult>();
+    result->zoneId = 7;
+    result->roomType = roomType;
+    const auto scene = make<QuestScene>(result, false);
+    route.next.clear();
+    scene->clientDisconnected();
+    if (roomType == VyxConstants::TYPE_ROOM_ALL_RENTAL) {
+      waitFor("recovery");
+      EXPECT_EQ(route.next, "");
+    } else {
+      EXPECT_EQ(route.next, "world");
+    }
+    EXPECT_TRUE(scene->isLeaveRequired());
+    scene->dispose();
+  }
+}
+
 }  // namespace
 }  // namespace vyx
