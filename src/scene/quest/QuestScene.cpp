@@ -109,7 +109,7 @@ void QuestScene::hideQuizChoicesMask() {
 bool QuestScene::isTutorialQuest() const {
   if (galleryMode) return false;
   const Ref<ZoneDef> zone = GameSetting::getZone(matchingResult->zoneId);
-  return zone && zone->proxyId >= 1 && zone->proxyId <= QuestProxy::NUM_TUTORIAL_PROXIES;
+  return zone && zone->isTutorial();
 }
 
 bool QuestScene::isRentalRoom() const {
