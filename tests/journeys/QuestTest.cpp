@@ -6,6 +6,7 @@
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
@@ -92,6 +93,52 @@ TEST(Quest, AServerThatStopsAnsweringEndsTheQuestAtTheTitle) {
   game.server.paused = false;
   game.tap("MessageDialog/btn0");
   game.waitFor("TitleScene");
+}
+
+TEST(Quest, ABattleItemIsSpentOnItsAnswerAndNothingIsAskedWhileItsCooldownRuns) {
+  // Honey Tea, for two starstones.
+  constexpr std::int32_t ITEM = 2;
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  // The battle brings the stock that the server holds; the client's purse is the one it logged in with.
+  const Ref<UserData> account = game.account();
+  auto& items = account->battleItems.edit();
+  if (items.size() <= ITEM) items.resize(ITEM + 1);
+  items[ITEM] = 3;
+  account->freeMetal = UserDataWrapper::data()->freeMetal = 10;
+  game.server->accounts.save(account->uid, account);
+  const Ref<QuestMatchingResult> result = game.server->battles.open(account->uid, 1);
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  UserDataWrapper& player = UserDataWrapper::wrapper();
+  const std::int32_t stock = player.getBattleItemNum(ITEM);
+  ASSERT_GT(stock, 0);
+  const std::int32_t metal = player.getMetal();
+  int called = 0;
+  const Action done = bindStatic([&called] { ++called; });
+
+  scene->useBattleItem(ITEM, done);
+  EXPECT_EQ(called, 0);
+  game.waitUntil("the item's answer", [&] { return called == 1; });
+  EXPECT_EQ(player.getBattleItemNum(ITEM), stock - 1);
+  EXPECT_TRUE(scene->getUILayer().isInBattleItemColldown());
+  // While the cooldown runs each call answers at once, and asks and spends nothing.
+  scene->useBattleItem(ITEM, done);
+  scene->purchaseAndUseBattleItem(ITEM, done);
+  EXPECT_EQ(called, 3);
+  game.wait(1);
+  EXPECT_EQ(called, 3);
+  EXPECT_EQ(player.getBattleItemNum(ITEM), stock - 1);
+  EXPECT_EQ(game.server.count(VyxServletConstants::QUEST_PURCHASE_AND_USE_BATTLE_ITEM), 0);
+
+  game.waitUntil("the cooldown's end", [&] { return !scene->getUILayer().isInBattleItemColldown(); });
+  scene->purchaseAndUseBattleItem(ITEM, done);
+  game.waitUntil("the purchase's answer", [&] { return called == 4; });
+  EXPECT_EQ(player.getMetal(), metal - 2);
+  EXPECT_EQ(player.getBattleItemNum(ITEM), stock - 1);
+  EXPECT_EQ(game.server.count(VyxServletConstants::QUEST_PURCHASE_AND_USE_BATTLE_ITEM), 1);
+  EXPECT_TRUE(scene->getUILayer().isInBattleItemColldown());
 }
 
 /// Enters a battle that cannot be joined: its dialog, then the world map.
