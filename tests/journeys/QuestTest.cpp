@@ -141,6 +141,16 @@ TEST(Quest, ABattleItemIsSpentOnItsAnswerAndNothingIsAskedWhileItsCooldownRuns) 
   EXPECT_TRUE(scene->getUILayer().isInBattleItemColldown());
 }
 
+TEST(Quest, APlayerWhoLeavesTheBattleReportsItAndReachesTheZonesRooms) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  scene->leaveQuest();
+  EXPECT_FALSE(scene->getSocketConnector());
+  game.waitFor("MatchingScene");
+  EXPECT_EQ(game.server.count(VyxServletConstants::QUEST_LEAVE), 1);
+}
+
 /// Enters a battle that cannot be joined: its dialog, then the world map.
 void expectNoEntry(Game& game, const Ref<QuestMatchingResult>& result, std::string_view text) {
   Navigator::get().toQuest(result, false);
