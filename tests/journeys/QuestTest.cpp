@@ -3,6 +3,8 @@
 #include "journeys/ResultWalk.h"
 #include "journeys/SoloBattle.h"
 #include "net/SocketConnector.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestScene.h"
@@ -149,6 +151,20 @@ TEST(Quest, APlayerWhoLeavesTheBattleReportsItAndReachesTheZonesRooms) {
   EXPECT_FALSE(scene->getSocketConnector());
   game.waitFor("MatchingScene");
   EXPECT_EQ(game.server.count(VyxServletConstants::QUEST_LEAVE), 1);
+}
+
+TEST(Quest, AResumeThatFindsNoBattleGoesOnAsANewOne) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  // The host has no battle to go back to.
+  game.server->battle.on(VyxPacketConstants::QUEST_CS_GET_BATTLE_SETUP_INFO,
+                         bindStatic([](server::BattleLink& link, const Packet& request) {
+                           link.send(PacketUtil::createWithInt(request.type, VyxPacketConstants::RESPONSE_SUCCESS));
+                         }));
+  Navigator::get().toQuest(result, true);
+  const Ref<QuestScene> scene = waitForTheFirstChoice(game);
+  EXPECT_EQ(scene->getResumeState(), QuestScene::RESUME_NONE);
+  EXPECT_EQ(scene->getPlayerModels().size(), 4);
 }
 
 /// Enters a battle that cannot be joined: its dialog, then the world map.
