@@ -81,11 +81,12 @@ protected:
   }
 
   /// A scene on a connection of its own.
-  void open(bool resume) {
+  void open(bool resume, bool gallery = false) {
     if (scene) scene->dispose();
     const BattleLinkPtr before = server->battle.links().empty() ? nullptr : server->battle.links().back().get();
     auto result = make<QuestMatchingResult>();
     result->hostGlobal = server->battleHost();
+    result->galleryMode = gallery;
     scene = make<TestQuestScene>(result, log, resume);
     bool connected = false;
     scene->getSocketConnector()->connect(bind([&] { connected = true; }));
@@ -427,6 +428,58 @@ TEST_F(QuestLoop, AQuizChoiceTakesTheSlotOrTheQuizJustTakenAndOnlyTheChanceChoic
   frames(2);
   EXPECT_TRUE(asked.empty());
   EXPECT_FALSE(announced);
+}
+
+TEST_F(QuestLoop, AWatcherCompletesTheWatchedPlayersChoiceWithItsAnswerAndDropsWhatComesOutOfTurn) {
+  using P = VyxPacketConstants;
+  open(false, true);
+  setupBattle();
+  int sent = 0;
+  for (const std::int32_t type : {P::QUEST_CS_CHOOSE_QUIZ, P::QUEST_CS_ANSWER_QUIZ}) {
+    server->battle.on(type, bind([&sent](server::BattleLink&, const Packet&) { ++sent; }));
+  }
+  auto quiz = make<QuizData>();
+  quiz->question = "watched";
+  auto supplied = PacketUtil::createWithInt(P::QUEST_S_QUIZ_SUPPLIED, 0);
+  supplied->payloadObj0 = quiz;
+  scene->processPacket(supplied);
+  const auto answerOf = [](std::int32_t type, std::int32_t result) {
+    auto answer = PacketUtil::createWithInt(type, result);
+    answer->payloadObj0 = IntList{1};
+    return answer;
+  };
+  std::vector<std::string> called;
+  const auto choose = [&] {
+    scene->sendChooseQuiz(
+        0, bind([&called](std::int32_t result, std::int32_t, const Ref<QuizData>& chosen, const IntList& disabled) {
+          called.push_back(std::to_string(result) + " " + (chosen ? chosen->question : "none") + " " +
+                           std::to_string(disabled.size()));
+        }));
+  };
+  scene->changePhase(Phase::PHASE_QUIZ_CHOICE);
+  choose();
+  // A mismatch completes nothing, and the choice waits no longer.
+  scene->processPacket(answerOf(P::QUEST_CS_CHOOSE_QUIZ, P::RESPONSE_PHASE_MISMATCH));
+  scene->processPacket(answerOf(P::QUEST_CS_CHOOSE_QUIZ, P::RESPONSE_SUCCESS));
+  EXPECT_TRUE(called.empty());
+
+  // An answer that finds another phase brings the choice back first; the slots stay as the server keeps them.
+  choose();
+  scene->changePhase(Phase::PHASE_DUMMY);
+  takeLog();
+  scene->processPacket(answerOf(P::QUEST_CS_CHOOSE_QUIZ, P::RESPONSE_SUCCESS));
+  EXPECT_EQ(called, std::vector<std::string>{"0 watched 1"});
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"dummy delayed", "dummy finish", "choice start 0"}));
+  EXPECT_EQ(scene->getChoosableQuizzes()[0], quiz);
+
+  // The watched answer counts only in the answer phase.
+  bool answered = false;
+  scene->sendAnswerQuiz(1, bind([&answered](std::int32_t, std::int32_t, std::int32_t) { answered = true; }));
+  scene->processPacket(answerOf(P::QUEST_CS_ANSWER_QUIZ, P::RESPONSE_QUIZ_CORRECT));
+  EXPECT_FALSE(answered);
+  // Nothing of it went to the host.
+  step(4);
+  EXPECT_EQ(sent, 0);
 }
 
 }  // namespace
