@@ -1,11 +1,26 @@
 #include "base/TaskQueue.h"
 
 #include <cmath>
+#include <exception>
 
 #include "base/SequentialCallbacks.h"
 
 namespace vyx {
 namespace {
+
+/// Every listener hears the report, also after one before it has thrown: the one after may be what puts a screen up.
+/// The first error then goes on.
+void tellAll(const std::vector<ProgressCallback>& callbacks, double progress) {
+  std::exception_ptr first;
+  for (const ProgressCallback& callback : callbacks) {
+    try {
+      callback(progress);
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+}
 
 class ImmediateTaskQueue final : public TaskQueue {
 public:
@@ -63,14 +78,14 @@ double TaskQueue::ratio() const {
 }
 
 void TaskQueue::report(double progress) {
-  for (const ProgressCallback& callback : std::vector(callbacks_)) callback(progress);
+  tellAll(std::vector(callbacks_), progress);
 }
 
 void TaskQueue::reportPosted() {
   const double progress = ratio();
   if (progress < 1) return report(progress);
   // Taken first, so that a callback registered by one of these hears of the tasks that it adds.
-  for (const ProgressCallback& callback : std::exchange(callbacks_, {})) callback(progress);
+  tellAll(std::exchange(callbacks_, {}), progress);
 }
 
 }  // namespace vyx

@@ -40,7 +40,7 @@ void SocketConnector::init() {
   packetSentCount_ = 0;
 }
 
-void SocketConnector::connect(Action callback) {
+void SocketConnector::connect(Action callback, Action failed) {
   if (connected_) stackTraceCauseCloseSocketConnector = stackTrace(Error("connected again"));
   close();
   frames_ = {};
@@ -51,7 +51,10 @@ void SocketConnector::connect(Action callback) {
   });
   events.received = bind(&SocketConnector::onData);
   events.closed = bind([this] { onBroken(Error("closed by the peer")); });
-  events.failed = bind([](const std::string& reason) { Logger::debug("battle connection failed: {}", reason); });
+  events.failed = bind([failed = std::move(failed)](const std::string& reason) {
+    Logger::debug("battle connection failed: {}", reason);
+    if (failed) failed();
+  });
   socket_ = make<TcpSocket>(host_, port_, std::move(events));
 }
 

@@ -41,8 +41,9 @@ public:
   /// Forgets packets, handlers and numbering, both ways. An open connection stays open, and what it has begun to
   /// receive is still read: the stream goes on.
   void init();
-  /// Replaces any earlier connection. A failed attempt calls nothing: the caller's time-out ends the wait.
-  void connect(Action callback);
+  /// Replaces any earlier connection. A failed attempt calls `failed` when it is given, and otherwise nothing: the
+  /// caller's time-out then ends the wait.
+  void connect(Action callback, Action failed = {});
   /// Called once the peer has closed the connection or broken it with a malformed frame.
   void setDisconnectedCallback(Action callback) { onDisconnected_ = std::move(callback); }
   /// Keeps the queue, the handlers and the numbering, and calls nothing.

@@ -54,6 +54,19 @@ TEST_F(TaskQueueTest, ReadsTheRatioAgainWhenThePostedReportRuns) {
   EXPECT_THAT(ratios, ElementsAre(0.5, 1.5));
 }
 
+TEST_F(TaskQueueTest, AListenerThatThrowsStopsNoneAfterItAndItsErrorGoesOn) {
+  // The engine's own listener, which puts a scene's screen up, comes after the scene's.
+  addIdleTasks(2);
+  queue->registerOnProgress(bindStatic([](double ratio) {
+    if (ratio >= 1) throw Error("the scene's last step");
+  }));
+  queue->startTask(record);
+  queue->taskDone();
+  queue->taskDone();
+  EXPECT_THROW(SequentialCallbacks::runAll(), Error);
+  EXPECT_THAT(ratios, ElementsAre(0.5, 1));
+}
+
 TEST_F(TaskQueueTest, TheImmediateQueueCountsNothing) {
   TaskQueue::IMMEDIATE()->addTask(bindStatic([this] { ratios.push_back(-1); }));
   TaskQueue::IMMEDIATE()->registerOnProgress(record);

@@ -9,6 +9,7 @@
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/QuizRecords.h"
+#include "protocol/records/ScriptRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
@@ -224,6 +225,36 @@ TEST(BattleWhole, TheResultIsAskedForAsSoonAsTheAnimationsEnd) {
   run.game.wait(0.3);
   EXPECT_EQ(run.game.server.count(Requests::QUEST_START_RESULT_SCENE), 1);
   waitForResult(run.game, *run.scene);
+}
+
+TEST(BattleWhole, AResultTalkPlaysBetweenTheBattlesEndAndItsResult) {
+  WholeBattle run{fallAtTheFirstBlow};
+  run.game.server.rewrite(Requests::QUEST_START_RESULT_SCENE, [](server::Answer& answer) {
+    const Ref<QuestResult> result = answer.value.as<QuestResult>();
+    if (!result) return;
+    auto speaks = make<TalkSentenceParam>();
+    speaks->speaker = TalkDef::CENTER;
+    speaks->voiceId = -1;
+    speaks->event = TalkDef::EVENT_NONE;
+    speaks->words = "Well fought, reader.";
+    result->resultTalkDef = make<TalkDef>();
+    result->resultTalkDef->speakerFrontId = 1;
+    result->resultTalkDef->paragraph = make<TalkParagraphParam>();
+    result->resultTalkDef->paragraph->sentences.push_back(speaks);
+  });
+  for (int turn = 0; turn < 50 && !run.battle->isOver(); ++turn) run.answer(true);
+  ASSERT_TRUE(run.battle->isOver());
+  run.game.waitForText("Well fought, reader.");
+  EXPECT_FALSE(run.scene->isInResultPhase());
+  EXPECT_FALSE(run.scene->getUILayer().visible());
+  // A tap completes the line, the next one ends the talk.
+  for (int tap = 0; tap < 5 && run.game.find("TalkScene") && !run.scene->isInResultPhase(); ++tap) {
+    run.game.tap(Point(320, 1000));
+    run.game.wait(1);
+  }
+  waitForResult(run.game, *run.scene);
+  EXPECT_FALSE(run.game.find("TalkScene"));
+  EXPECT_TRUE(run.scene->getUILayer().visible());
 }
 
 TEST(BattleWhole, TwoExitsInOneFramePerformOnlyTheFirst) {

@@ -5,14 +5,10 @@
 
 namespace vyx {
 
-/// What the battle asks at fixed points whether the tutorial has something to show first. This plain one never has:
-/// every question continues at once.
+/// What the battle asks at fixed points, the types of `ProxyDef`, whether the tutorial has something to show first.
+/// This plain one never has: every question continues at once.
 class QuestProxy : public Object {
 public:
-  /// Tutorial scripts are numbered from 1 to this. The points of the battle at which a script is asked are the types of
-  /// `ProxyDef`.
-  static constexpr std::int32_t NUM_TUTORIAL_PROXIES = 100;
-
   explicit QuestProxy(QuestSceneControl& control) : control(&control) {}
 
   virtual void pool(std::int32_t /*type*/, const Ref<ProxyParagraphParam>& /*paragraph*/) {}

@@ -109,7 +109,7 @@ void QuestScene::hideQuizChoicesMask() {
 bool QuestScene::isTutorialQuest() const {
   if (galleryMode) return false;
   const Ref<ZoneDef> zone = GameSetting::getZone(matchingResult->zoneId);
-  return zone && zone->proxyId >= 1 && zone->proxyId <= QuestProxy::NUM_TUTORIAL_PROXIES;
+  return zone && zone->isTutorial();
 }
 
 bool QuestScene::isRentalRoom() const {
@@ -126,7 +126,10 @@ void QuestScene::setupProgress(const ProgressCallback& onProgress) {
   }
   if (!processingChainBattle) {
     queue->addTask(bind([this] {
-      Juggler::global().delayCall(bind([this] { socketConnector->connect(bind(&QuestScene::firstConnect)); }),
+      Juggler::global().delayCall(bind([this] {
+                                    socketConnector->connect(bind(&QuestScene::firstConnect),
+                                                             bind(&QuestScene::firstConnectFailed));
+                                  }),
                                   CONNECT_DELAY);
     }));
   }
@@ -164,6 +167,14 @@ void QuestScene::firstConnect() {
              bind(&QuestScene::onEntered));
   // The set-up goes on without waiting for the answer.
   queue->taskDone();
+}
+
+void QuestScene::firstConnectFailed() {
+  // Nothing is awaited yet, so no watch would end the wait, and the set-up would stand under the loading sign for
+  // good: the battle cannot be joined, as when the host refuses the entry.
+  if (leaveRequired) return;
+  MessageDialog::show(DialogTypes::TYPE_ERROR, GameSetting::getUIText("error.connect"),
+                      bind([this](int) { clientDisconnected(); }));
 }
 
 void QuestScene::reconnect() {

@@ -193,6 +193,8 @@ private:
     packetHandlers[type] = bind(handler);
   }
   void firstConnect();
+  /// The battle host could not be reached at all.
+  void firstConnectFailed();
   void reconnect();
   /// After a reconnection, the last step of a new battle's opening that the client took, again.
   void resendOpening();

@@ -45,8 +45,8 @@ Value QuestScene::delaySummary() const {
 
 void QuestScene::clientDisconnected() {
   if (!beginExit()) return;
-  // The connection stays open until the scene goes.
-  uiLayer->getEnemyGroup()->removeEnterFrame();
+  // The connection stays open until the scene goes. The refusal can come while the battle screen is still loading.
+  if (const Ref<EnemyGroupUI>& enemies = uiLayer->getEnemyGroup()) enemies->removeEnterFrame();
   uiLayer->hideCollaboQuizTitle();
   if (matchingResult->roomType == VyxConstants::TYPE_ROOM_ALL_RENTAL) {
     Engine::recoverScene();

@@ -1,8 +1,10 @@
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "protocol/VyxConstants.h"
 #include "protocol/records/PlayerRecords.h"
 #include "protocol/records/QuestRecords.h"
 #include "scene/quest/QuestScene.h"
+#include "scene/quest/ui/TutorialProxy.h"
 #include "support/data/TestData.h"
 #include "support/engine/EngineTest.h"
 #include "ui/Navigator.h"
@@ -85,6 +87,49 @@ TEST_F(QuestExits, OnlyTheFirstExitOfAScenePerforms) {
   EXPECT_EQ(route.next, "");
   EXPECT_TRUE(shell.events.empty());
   scene->dispose();
+}
+
+TEST_F(QuestExits, AQuestIsATutorialForItsZonesScriptsFromOneToAHundredAndNeverForAWatcher) {
+  usePlayer(R"({"uid": 1, "encodedUid": 10001, "noticeFlagData": {"tutorialProgress": 11}})");
+  const struct {
+    std::int32_t proxyId;
+    bool gallery;
+    bool tutorial;
+  } cases[] = {{0, false, false}, {1, false, true}, {100, false, true}, {101, false, false}, {1, true, false}};
+  for (const auto& c : cases) {
+    auto zone = make<ZoneDef>();
+    zone->proxyId = c.proxyId;
+    GameSetting::def()->zoneMap.set(7, zone);
+    auto result = make<QuestMatchingResult>();
+    result->zoneId = 7;
+    result->galleryMode = c.gallery;
+    const auto scene = make<QuestScene>(result, false);
+    EXPECT_EQ(scene->isTutorialQuest(), c.tutorial) << c.proxyId << " " << c.gallery;
+    // A watcher's hook is the plain one: its judgements are never reported.
+    EXPECT_EQ(dynamic_cast<TutorialProxy*>(&scene->getProxy()) != nullptr, c.tutorial);
+    scene->dispose();
+  }
+}
+
+TEST_F(QuestExits, ARefusedConnectionLeadsToTheWorldMapOrTheTitleEvenBeforeTheBattleScreenHasLoaded) {
+  // The entry's answer, or the failure to connect, can come while the battle screen's layouts are still loading.
+  usePlayer(R"({"uid": 1, "encodedUid": 10001, "noticeFlagData": {"tutorialProgress": 11}})");
+  for (const std::int32_t roomType : {VyxConstants::TYPE_ROOM_PUBLIC, VyxConstants::TYPE_ROOM_ALL_RENTAL}) {
+    auto result = make<QuestMatchingResult>();
+    result->zoneId = 7;
+    result->roomType = roomType;
+    const auto scene = make<QuestScene>(result, false);
+    route.next.clear();
+    scene->clientDisconnected();
+    if (roomType == VyxConstants::TYPE_ROOM_ALL_RENTAL) {
+      waitFor("recovery");
+      EXPECT_EQ(route.next, "");
+    } else {
+      EXPECT_EQ(route.next, "world");
+    }
+    EXPECT_TRUE(scene->isLeaveRequired());
+    scene->dispose();
+  }
 }
 
 }  // namespace

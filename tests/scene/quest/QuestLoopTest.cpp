@@ -15,6 +15,8 @@
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/EnemyModel.h"
+#include "scene/quest/model/PlayerModel.h"
 #include "support/data/TestData.h"
 #include "support/platform/host/HostTest.h"
 #include "support/resources/EngineFrames.h"
@@ -79,11 +81,12 @@ protected:
   }
 
   /// A scene on a connection of its own.
-  void open(bool resume) {
+  void open(bool resume, bool gallery = false) {
     if (scene) scene->dispose();
     const BattleLinkPtr before = server->battle.links().empty() ? nullptr : server->battle.links().back().get();
     auto result = make<QuestMatchingResult>();
     result->hostGlobal = server->battleHost();
+    result->galleryMode = gallery;
     scene = make<TestQuestScene>(result, log, resume);
     bool connected = false;
     scene->getSocketConnector()->connect(bind([&] { connected = true; }));
@@ -100,6 +103,30 @@ protected:
   /// The scene's own frames, apart from the host's.
   void frames(int count = 1) {
     for (int i = 0; i < count; ++i) scene->advanceTime(1.0 / 60);
+  }
+
+  /// Two players, the own one second, and one enemy.
+  void setupBattle() {
+    auto def = masterDataOf();
+    auto book = make<BookDef>();
+    book->id = 1;
+    def->bookMap.set(1, book);
+    GameSetting::install(def);
+    auto info = make<BattleSetupInfo>();
+    for (std::int32_t index = 0; index < 2; ++index) {
+      auto player = make<BattlePlayerInfo>();
+      player->index = index;
+      player->encodedUid = index == 1 ? 10001 : 5;
+      player->status = make<StatusParam>();
+      player->status->maxHp = player->hp = 100;
+      info->players.push_back(player);
+    }
+    auto enemy = make<BattleEnemyInfo>();
+    enemy->bookId = 1;
+    enemy->status = make<StatusParam>();
+    enemy->status->maxHp = enemy->hp = 100;
+    info->enemies.push_back(enemy);
+    scene->setupBattleSetupInfo(info);
   }
 
   std::vector<std::string> takeLog() { return std::exchange(log, {}); }
@@ -310,26 +337,7 @@ TEST_F(QuestLoop, ARequestOnADeadConnectionStillAwaitsItsAnswerSoThatTheWaitShow
 TEST_F(QuestLoop, APacketNamingAnEntrantThatTheBattleLacksIsAMismatchOfTheServer) {
   // Told as a mismatch, it ends in the error dialog; a plain error would only be logged, and the battle would stand
   // with the event half played.
-  auto def = masterDataOf();
-  auto book = make<BookDef>();
-  book->id = 1;
-  def->bookMap.set(1, book);
-  GameSetting::install(def);
-  auto info = make<BattleSetupInfo>();
-  for (std::int32_t index = 0; index < 2; ++index) {
-    auto player = make<BattlePlayerInfo>();
-    player->index = index;
-    player->encodedUid = index == 1 ? 10001 : 5;
-    player->status = make<StatusParam>();
-    player->status->maxHp = player->hp = 100;
-    info->players.push_back(player);
-  }
-  auto enemy = make<BattleEnemyInfo>();
-  enemy->bookId = 1;
-  enemy->status = make<StatusParam>();
-  enemy->status->maxHp = enemy->hp = 100;
-  info->enemies.push_back(enemy);
-  scene->setupBattleSetupInfo(info);
+  setupBattle();
 
   using P = VyxPacketConstants;
   const std::vector<std::pair<std::int32_t, IntList>> cases = {
@@ -346,6 +354,132 @@ TEST_F(QuestLoop, APacketNamingAnEntrantThatTheBattleLacksIsAMismatchOfTheServer
   }
   EXPECT_EQ(scene->getPlayerPosition(0), 1);
   EXPECT_EQ(scene->getEnemyModels().size(), 1);
+}
+
+TEST_F(QuestLoop, AQuizChoiceTakesTheSlotOrTheQuizJustTakenAndOnlyTheChanceChoiceIgnoresAPhaseMismatch) {
+  using P = VyxPacketConstants;
+  setupBattle();
+  scene->changePhase(Phase::PHASE_QUIZ_CHOICE);
+  // The host answers each choice with the result set here, and the second option to disable.
+  std::vector<std::pair<std::int32_t, std::int32_t>> asked;
+  std::int32_t reply = 0;
+  for (const std::int32_t type :
+       {P::QUEST_CS_CHOOSE_QUIZ, P::QUEST_CS_CHOOSE_CHANCEQUIZ, P::QUEST_CS_CHANGE_QUIZ_CHOICE_PHASE}) {
+    server->battle.on(type, bind([&asked, &reply, type](server::BattleLink& link, const Packet& request) {
+                        asked.emplace_back(type, request.payloadInt.getOr(0, -1));
+                        auto answer = PacketUtil::createWithInt(type, reply);
+                        answer->payloadObj0 = IntList{1};
+                        link.send(answer);
+                      }));
+  }
+  std::vector<std::string> called;
+  const auto choose = [&](bool chance, std::int32_t slot) {
+    const auto note =
+        bind([&called](std::int32_t result, std::int32_t, const Ref<QuizData>& quiz, const IntList& disabled) {
+          called.push_back(std::to_string(result) + " " + (quiz ? quiz->question : "none") + " " +
+                           std::to_string(disabled.size()));
+        });
+    const std::size_t before = asked.size();
+    if (chance) {
+      scene->sendChooseChanceQuiz(slot, note);
+    } else {
+      scene->sendChooseQuiz(slot, note);
+    }
+    for (int i = 0; i < 20 && asked.size() == before; ++i) step(1);
+    step(2);
+    frames(2);
+  };
+
+  auto quiz = make<QuizData>();
+  quiz->question = "taken";
+  auto supplied = PacketUtil::createWithInt(P::QUEST_S_QUIZ_SUPPLIED, 0);
+  supplied->payloadObj0 = quiz;
+  scene->processPacket(supplied);
+  // Another player takes it: it can still be chosen until a new one comes.
+  scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_QUIZ_CHOSEN, IntList{0, 0}));
+  ASSERT_FALSE(scene->getChoosableQuizzes()[0]);
+
+  choose(false, 1);
+  choose(false, 0);
+  reply = P::RESPONSE_PHASE_MISMATCH;
+  choose(false, 0);
+  EXPECT_EQ(called, (std::vector<std::string>{"-1 none 0", "0 taken 1", "-3 none 0"}));
+  EXPECT_EQ(asked, (std::vector<std::pair<std::int32_t, std::int32_t>>{{P::QUEST_CS_CHOOSE_QUIZ, 0},
+                                                                       {P::QUEST_CS_CHOOSE_QUIZ, 0}}));
+
+  called.clear();
+  auto chance = make<QuizData>();
+  chance->question = "chance";
+  scene->getMyPlayerModel()->setChanceQuiz(2, chance);
+  choose(true, 2);
+  EXPECT_TRUE(called.empty());
+  EXPECT_EQ(scene->getMyPlayerModel()->getChanceQuiz(2), chance);
+  reply = P::RESPONSE_SUCCESS;
+  choose(true, 2);
+  EXPECT_EQ(called, std::vector<std::string>{"0 chance 1"});
+  EXPECT_FALSE(scene->getMyPlayerModel()->getChanceQuiz(2));
+
+  // With the enemies gone the choice is not announced at all.
+  asked.clear();
+  scene->getEnemyModel(0)->decreaseHp(100);
+  bool announced = false;
+  scene->sendChangeQuizChoicePhase(bind([&announced] { announced = true; }));
+  step(4);
+  frames(2);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_FALSE(announced);
+}
+
+TEST_F(QuestLoop, AWatcherCompletesTheWatchedPlayersChoiceWithItsAnswerAndDropsWhatComesOutOfTurn) {
+  using P = VyxPacketConstants;
+  open(false, true);
+  setupBattle();
+  int sent = 0;
+  for (const std::int32_t type : {P::QUEST_CS_CHOOSE_QUIZ, P::QUEST_CS_ANSWER_QUIZ}) {
+    server->battle.on(type, bind([&sent](server::BattleLink&, const Packet&) { ++sent; }));
+  }
+  auto quiz = make<QuizData>();
+  quiz->question = "watched";
+  auto supplied = PacketUtil::createWithInt(P::QUEST_S_QUIZ_SUPPLIED, 0);
+  supplied->payloadObj0 = quiz;
+  scene->processPacket(supplied);
+  const auto answerOf = [](std::int32_t type, std::int32_t result) {
+    auto answer = PacketUtil::createWithInt(type, result);
+    answer->payloadObj0 = IntList{1};
+    return answer;
+  };
+  std::vector<std::string> called;
+  const auto choose = [&] {
+    scene->sendChooseQuiz(
+        0, bind([&called](std::int32_t result, std::int32_t, const Ref<QuizData>& chosen, const IntList& disabled) {
+          called.push_back(std::to_string(result) + " " + (chosen ? chosen->question : "none") + " " +
+                           std::to_string(disabled.size()));
+        }));
+  };
+  scene->changePhase(Phase::PHASE_QUIZ_CHOICE);
+  choose();
+  // A mismatch completes nothing, and the choice waits no longer.
+  scene->processPacket(answerOf(P::QUEST_CS_CHOOSE_QUIZ, P::RESPONSE_PHASE_MISMATCH));
+  scene->processPacket(answerOf(P::QUEST_CS_CHOOSE_QUIZ, P::RESPONSE_SUCCESS));
+  EXPECT_TRUE(called.empty());
+
+  // An answer that finds another phase brings the choice back first; the slots stay as the server keeps them.
+  choose();
+  scene->changePhase(Phase::PHASE_DUMMY);
+  takeLog();
+  scene->processPacket(answerOf(P::QUEST_CS_CHOOSE_QUIZ, P::RESPONSE_SUCCESS));
+  EXPECT_EQ(called, std::vector<std::string>{"0 watched 1"});
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"dummy delayed", "dummy finish", "choice start 0"}));
+  EXPECT_EQ(scene->getChoosableQuizzes()[0], quiz);
+
+  // The watched answer counts only in the answer phase.
+  bool answered = false;
+  scene->sendAnswerQuiz(1, bind([&answered](std::int32_t, std::int32_t, std::int32_t) { answered = true; }));
+  scene->processPacket(answerOf(P::QUEST_CS_ANSWER_QUIZ, P::RESPONSE_QUIZ_CORRECT));
+  EXPECT_FALSE(answered);
+  // Nothing of it went to the host.
+  step(4);
+  EXPECT_EQ(sent, 0);
 }
 
 }  // namespace
