@@ -2,6 +2,7 @@
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
 #include "net/SocketConnector.h"
+#include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/QuizRecords.h"
 #include "resources/RsrcManager.h"
@@ -62,7 +63,9 @@ void QuestScene::onFocusGainedFinish() {
   if (currentPhase) currentPhase->onFocusGainedFinish();
 }
 
-void QuestScene::processPacket(const Ref<Packet>& packet) {
+// A packet that the battle cannot play, whatever it lacks, is the server's fault: it is told like any other mismatch,
+// in the error dialog. A plain error would only be logged, and the battle would stand with the event half played.
+void QuestScene::processPacket(const Ref<Packet>& packet) try {
   if (resume == RESUME_INITIALIZING && !checkResumePacketFunc(packet->type)) return;
   if (galleryMode) {
     if (processGalleryGeneral(packet)) return;
@@ -79,6 +82,10 @@ void QuestScene::processPacket(const Ref<Packet>& packet) {
       packet->type != VyxPacketConstants::QUEST_CS_CHOOSE_QUIZ) {
     Logger::warn("unknown packet {}", packet->type);
   }
+} catch (const ResponseMismatchError&) {
+  throw;
+} catch (const std::exception& error) {
+  throw ResponseMismatchError("packet " + std::to_string(packet->type) + " cannot be played: " + error.what());
 }
 
 void QuestScene::sendPacket(const Ref<Packet>& packet, PacketCallback responseCallback) {

@@ -334,7 +334,7 @@ TEST_F(QuestLoop, ARequestOnADeadConnectionStillAwaitsItsAnswerSoThatTheWaitShow
   EXPECT_EQ(scene->getSocketConnector()->getConnectionState(), SocketConnector::STATE_ERROR);
 }
 
-TEST_F(QuestLoop, APacketNamingAnEntrantThatTheBattleLacksIsAMismatchOfTheServer) {
+TEST_F(QuestLoop, APacketThatTheBattleCannotPlayIsAMismatchOfTheServer) {
   // Told as a mismatch, it ends in the error dialog; a plain error would only be logged, and the battle would stand
   // with the event half played.
   setupBattle();
@@ -346,6 +346,9 @@ TEST_F(QuestLoop, APacketNamingAnEntrantThatTheBattleLacksIsAMismatchOfTheServer
       {P::QUEST_S_QUIZ_ANSWERED, {2, 1, 0, 0}},
       {P::QUEST_S_ENEMY_ADD_STATUS_EFFECT, {1, 0}},
       {P::QUEST_S_HEALING_OVER_TIME, {1, 0, -1, 10}},
+      // Shorter than their lists say: the reading runs past the end.
+      {P::QUEST_S_SKILL_PERFORMED, {0, 0, 0, 0, 0, 0}},
+      {P::QUEST_S_COLLABO_PLAYER_SKILL, {0, 0, 0, 0, 0, 0}},
   };
   for (const auto& [type, ints] : cases) {
     auto packet = PacketUtil::create(type);
