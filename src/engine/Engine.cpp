@@ -16,6 +16,7 @@
 #include "platform/host/Folders.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/System.h"
+#include "protocol/ResponseMismatchError.h"
 #include "sorv/core/SorvGlobal.h"
 #include "sorv/text/ApplicationContext.h"
 #include "sound/SoundManager.h"
@@ -63,7 +64,11 @@ void Engine::startServices() {
 }
 
 void Engine::listenToHost() {
-  FrameLoop::setErrorHandler(bindStatic([](const std::exception& error) { traceLog(error); }));
+  // What the host runs outside the frame's update, such as the replay after the focus returns, is told as in it.
+  FrameLoop::setErrorHandler(bindStatic([](const std::exception& error) {
+    traceLog(error);
+    if (dynamic_cast<const ResponseMismatchError*>(&error)) tellOfMismatch();
+  }));
   Input::onActivation().add(bindStatic([](bool active) { active ? onFocusGained() : onFocusLost(); }));
   listenToStage();
   getRoot().addEventListener(Event::ENTER_FRAME, bindStatic(&update));

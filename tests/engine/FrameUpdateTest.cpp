@@ -76,10 +76,14 @@ TEST_F(Frames, ADesktopRunsOnWithoutTheFocus) {
 struct Battle : PlainScene {
   std::vector<std::string> heard;
   bool gradual = true;
+  bool unfit = false;
 
   bool usesGradualFocusGained() const override { return gradual; }
   void onFocusGainedStart() override { heard.emplace_back("start"); }
-  void advanceTimeOnFocusGained(double dt, std::uint32_t) override { heard.push_back(numberText(dt)); }
+  void advanceTimeOnFocusGained(double dt, std::uint32_t) override {
+    if (unfit) throw ResponseMismatchError("no such enemy");
+    heard.push_back(numberText(dt));
+  }
   void onFocusGainedFinish() override { heard.emplace_back("finish"); }
   void onFocusGainedInterrupt() override { heard.emplace_back("interrupt"); }
 };
@@ -118,6 +122,16 @@ TEST_F(OnAPhone, AnAbsenceIsReplayedSkippedOrRefused) {
   EXPECT_THAT(battle->heard, ElementsAre("start", "finish"));
   step();
   EXPECT_LE(Engine::elapsed, 17);
+}
+
+TEST_F(OnAPhone, DataOfTheServerThatDoesNotFitInTheReplayIsToldAsInAFrame) {
+  TestShell shell;
+  battle->unfit = true;
+  expectWarning("no such enemy");
+  leaveFor(250);
+  step();
+  EXPECT_THAT(shell.events,
+              ElementsAre("dialog " + std::to_string(DialogTypes::TYPE_ERROR) + " <message.error.response_mismatch>"));
 }
 
 TEST_F(OnAPhone, ASuspensionOfItsOwnOutlastsTheReturn) {
