@@ -378,7 +378,8 @@ TEST(Talk, AScriptOfEveryEventOnEverySlotPlaysToItsEnd) {
                                         "hide:1, float:1, shutter:half, quick:1, change:1",
                                         "in:ANY, out:LEFT, time:0.1",
                                         "x:abc, scale:-1, top:1, finish:x, tweenName:SCALE2",
-                                        "name:QUIVER, repeatCount:3, deltaX:4, deltaY:2, time:0.02"};
+                                        "name:QUIVER, repeatCount:3, deltaX:4, deltaY:2, time:0.02",
+                                        "name:CHANGE_COLOR, color:-1e12, blink:1"};
   const std::map<int, std::string> named{{TalkDef::EVENT_EMOTION, "name:emotion-heart_skel"},
                                          {TalkDef::EVENT_PICTURE_IMAGE, "name:letter"},
                                          {TalkDef::EVENT_SCREEN_EFFECT, "name:efx-sample"}};
