@@ -403,6 +403,13 @@ TEST(Talk, AScriptOfEveryEventOnEverySlotPlaysToItsEnd) {
                    R"(, "paramStr": ")" + param + R"(", "anime": "happy", "forceTime": 0.05})";
     }
   }
+  // Positions at the ends of their range.
+  for (const char* position : {"-2147483648", "2147483647"}) {
+    for (const int event : {TalkDef::EVENT_BACKGROUND_POS, TalkDef::EVENT_OPPONENT_POS}) {
+      sentences += R"(, {"speaker": 2, "voiceId": -1, "event": )" + std::to_string(event) + R"(, "paramInt": )" +
+                   position + R"(, "forceTime": 0.05})";
+    }
+  }
   journey.open(talkOf(QUILL_IN_FRONT, sentences));
   journey.game.waitUntil("the end", [&] { return journey.ends == 1; });
   journey.game.waitFor("TitleScene");
