@@ -378,7 +378,8 @@ TEST(Talk, AScriptOfEveryEventOnEverySlotPlaysToItsEnd) {
                                         "hide:1, float:1, shutter:half, quick:1, change:1",
                                         "in:ANY, out:LEFT, time:0.1",
                                         "x:abc, scale:-1, top:1, finish:x, tweenName:SCALE2",
-                                        "name:QUIVER, repeatCount:3, deltaX:4, deltaY:2, time:0.02"};
+                                        "name:QUIVER, repeatCount:3, deltaX:4, deltaY:2, time:0.02",
+                                        "name:CHANGE_COLOR, color:-1e12, blink:1"};
   const std::map<int, std::string> named{{TalkDef::EVENT_EMOTION, "name:emotion-heart_skel"},
                                          {TalkDef::EVENT_PICTURE_IMAGE, "name:letter"},
                                          {TalkDef::EVENT_SCREEN_EFFECT, "name:efx-sample"}};
@@ -400,6 +401,13 @@ TEST(Talk, AScriptOfEveryEventOnEverySlotPlaysToItsEnd) {
                    R"(, "voiceId": )" + std::to_string(speaker < 0 ? -1 : 1 + speaker % 3) + R"(, "event": )" +
                    std::to_string(event) + R"(, "paramInt": )" + std::to_string(paramInt(event, speaker)) +
                    R"(, "paramStr": ")" + param + R"(", "anime": "happy", "forceTime": 0.05})";
+    }
+  }
+  // Positions at the ends of their range.
+  for (const char* position : {"-2147483648", "2147483647"}) {
+    for (const int event : {TalkDef::EVENT_BACKGROUND_POS, TalkDef::EVENT_OPPONENT_POS}) {
+      sentences += R"(, {"speaker": 2, "voiceId": -1, "event": )" + std::to_string(event) + R"(, "paramInt": )" +
+                   position + R"(, "forceTime": 0.05})";
     }
   }
   journey.open(talkOf(QUILL_IN_FRONT, sentences));

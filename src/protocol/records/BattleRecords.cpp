@@ -1,5 +1,7 @@
 #include "protocol/records/BattleRecords.h"
 
+#include <algorithm>
+
 #include "protocol/FieldVisitor.h"
 
 namespace vyx {
@@ -56,6 +58,10 @@ void BattleSetupInfo::visitFields(FieldVisitor& v) {
   v.boolean("isPlayerSkill", isPlayerSkill);
   v.i32("hurryUpDamageUpPercent", hurryUpDamageUpPercent);
   v.i32("hurryUpCount", hurryUpCount);
+}
+
+std::int32_t SkillAttackResult::targetCount() const {
+  return std::clamp(elementLength, 0, std::max(damage.size(), heavyDamage.size()));
 }
 
 void SkillAttackResult::visitFields(FieldVisitor& v) {

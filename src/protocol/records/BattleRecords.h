@@ -77,6 +77,9 @@ struct SkillAttackResult : RecordOf<TypeTags::ID_SkillAttackResult> {
   IntList heavyDamage;             ///< counts where `damage` is not above 0
   std::int32_t elementLength = 0;  ///< how many targets to read
 
+  /// `elementLength`, but no more than the lists hold: the targets beyond both lists have no hits to read.
+  std::int32_t targetCount() const;
+
   void visitFields(FieldVisitor& v) override;
 };
 

@@ -154,7 +154,7 @@ void QuestScene::onChanceQuizPerformed(const Ref<Packet>& packet) {
     return;
   }
   const Ref<SkillAttackResult> result = packet->payloadObj1.record<SkillAttackResult>();
-  for (std::int32_t k = 0; k < result->elementLength; ++k) {
+  for (std::int32_t k = 0; k < result->targetCount(); ++k) {
     const std::int32_t damage = result->damage.getOr(k);
     const std::int32_t heavy = result->heavyDamage.getOr(k);
     if (damage == 0 && heavy == 0) continue;

@@ -291,7 +291,8 @@ void TalkScene::lightAll() {
 void TalkScene::moveBackgroundPos(const TalkSentenceParam& sentence) {
   const std::int32_t p = sentence.paramInt;
   if (p == backgroundPosition_) return;
-  const int direction = backgroundPosition_ - p;
+  // In real numbers: a script's position may lie anywhere in its 32 bits.
+  const double direction = static_cast<double>(backgroundPosition_) - p;
   const double distance = (backgroundImage_->width() - (Engine::designWidth + 2 * Engine::designWidthMargin)) / 2 * 0.9;
   const double delta = distance * direction;
   const TalkParams params(sentence.paramStr);

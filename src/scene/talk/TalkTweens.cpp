@@ -1,4 +1,5 @@
 // The tweens that scripts play on the parts of the stage, and the colours of the slots' models.
+#include "base/Number.h"
 #include "effects/skeleton/SkeletonModel.h"
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
@@ -49,7 +50,8 @@ void TalkScene::tween(const TalkSentenceParam& sentence) {
     if (key == "name") {
       name = value;
     } else if (key == "color") {
-      const auto color = static_cast<std::uint32_t>(TalkParams::leadingNumber(value).value_or(0));
+      // Wrapped as the other numbers of a script are: a plain cast is undefined for a negative or huge one.
+      const auto color = static_cast<std::uint32_t>(toInt32(TalkParams::leadingNumber(value).value_or(0)));
       if (const auto quad = target.as<Quad>(); quad && isQuad(*target)) {
         quad->setColor(color);
       } else {

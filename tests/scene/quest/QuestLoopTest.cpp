@@ -1,3 +1,4 @@
+#include <chrono>
 #include <set>
 
 #include "base/Clock.h"
@@ -8,7 +9,9 @@
 #include "protocol/PacketUtil.h"
 #include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxPacketConstants.h"
+#include "protocol/records/BattleRecords.h"
 #include "protocol/records/GameDef.h"
+#include "protocol/records/QuizRecords.h"
 #include "resources/RsrcManager.h"
 #include "runtime/EngineCore.h"
 #include "runtime/JugglerEx.h"
@@ -483,6 +486,29 @@ TEST_F(QuestLoop, AWatcherCompletesTheWatchedPlayersChoiceWithItsAnswerAndDropsW
   // Nothing of it went to the host.
   step(4);
   EXPECT_EQ(sent, 0);
+}
+
+TEST_F(QuestLoop, AChanceQuizReadsItsHitsNoFurtherThanTheirListsReach) {
+  // However many targets the result claims, those beyond both lists have nothing to read: walking up to an absurd
+  // count of them would hold the screen for seconds.
+  setupBattle();
+  auto param = make<ChanceQuizParam>();
+  param->type = SkillDef::CHANCEQUIZ_TYPE_DEBUFF;
+  param->playerTarget = false;
+  auto hits = make<SkillAttackResult>();
+  hits->damage = IntList{0};
+  hits->heavyDamage = IntList{40};
+  hits->elementLength = INT32_MAX;
+  auto packet = PacketUtil::createWithInt(VyxPacketConstants::QUEST_S_CHANCEQUIZ_PERFORMED, {1});
+  packet->payloadObj0 = param;
+  packet->payloadObj1 = hits;
+  const auto began = std::chrono::steady_clock::now();
+  scene->processPacket(packet);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(500));
+  EXPECT_EQ(scene->getEnemyModel(0)->getEnemyInfo()->hp, 60);
+  EXPECT_EQ(hits->targetCount(), 1);
+  hits->elementLength = -3;
+  EXPECT_EQ(hits->targetCount(), 0);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ std::int32_t SkillPerformancePhase::totalOf(const SkillDef& skill, const Value& 
     if (!results.isObjectArray()) return 0;
     for (const Ref<SkillAttackResult>& record : results.records<SkillAttackResult>()) {
       if (!record) continue;
-      for (std::int32_t e = 0; e < record->elementLength; ++e) {
+      for (std::int32_t e = 0; e < record->targetCount(); ++e) {
         const std::int64_t damage = record->damage.getOr(e, 0);
         const std::int64_t heavy = record->heavyDamage.getOr(e, 0);
         if (damage != 0 || heavy != 0) total += damage + heavy;
@@ -152,7 +152,7 @@ void SkillPerformancePhase::startSkillPerformance() {
 void SkillPerformancePhase::giveAttackRecord(const Value& record, std::int32_t attacker, bool skipCollaboQuizByEnemy) {
   const Ref<SkillAttackResult> hits = record.isRecord() ? record.record<SkillAttackResult>() : nullptr;
   if (!hits) return;
-  for (std::int32_t e = 0; e < hits->elementLength; ++e) {
+  for (std::int32_t e = 0; e < hits->targetCount(); ++e) {
     const std::int32_t damage = hits->damage.getOr(e, 0);
     const std::int32_t heavy = hits->heavyDamage.getOr(e, 0);
     if (damage == 0 && heavy == 0) continue;

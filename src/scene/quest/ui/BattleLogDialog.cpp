@@ -41,15 +41,21 @@ private:
 }  // namespace
 
 std::string BattleLogDialog::getBattleLog(std::int32_t type, const std::vector<std::string>& args) {
-  std::string text = GameSetting::getUIText(type == TYPE_ABILITY ? "log.battle.ability_activation"
-                                                                 : "log.battle." + std::to_string(type));
-  for (std::size_t i = 0; i < args.size() && i < 3; ++i) {
-    const std::string placeholder = "%" + std::to_string(i + 1) + "$s";
-    const std::size_t at = text.find(placeholder);
-    // Names come from players and the server: shown as typed, never read as markup.
-    if (at != std::string::npos) text.replace(at, placeholder.size(), plainText(args[i]));
+  const std::string text = GameSetting::getUIText(type == TYPE_ABILITY ? "log.battle.ability_activation"
+                                                                       : "log.battle." + std::to_string(type));
+  // One pass over the line's own text, whatever order its placeholders take: a name that holds a placeholder or
+  // markup is shown as it is.
+  std::string line;
+  std::size_t from = 0;
+  for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+    if (at + 3 >= text.size() || text[at + 2] != '$' || text[at + 3] != 's') continue;
+    const std::size_t index = static_cast<std::size_t>(text[at + 1] - '1');
+    if (text[at + 1] < '1' || text[at + 1] > '3' || index >= args.size()) continue;
+    line.append(text, from, at - from).append(plainText(args[index]));
+    from = at + 4;
+    at = from - 1;
   }
-  return text;
+  return line.append(text, from);
 }
 
 Ref<BattleLogDialog> BattleLogDialog::show(SetupCallback finishedSetup, Action close) {

@@ -15,6 +15,7 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
+#include "ui/social/PlainText.h"
 
 namespace vyx {
 
@@ -100,7 +101,7 @@ void PopupBattleLogManager::prepareForBattle(const std::vector<Ref<PlayerModel>>
     letters += BattleLogDialog::getBattleLog(type);
   for (const Ref<PlayerModel>& player : players) {
     if (!player) continue;
-    letters += player->getPlayerName();
+    letters += plainText(player->getPlayerName());
     for (const IntList& ability : player->getPassiveAbilities()) {
       if (!ability.empty()) letters += VyxUtil::getAbilityNameText(ability[0]);
     }

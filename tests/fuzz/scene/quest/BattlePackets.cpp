@@ -7,7 +7,9 @@
 #include "data/master/GameSetting.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
+#include "protocol/records/BattleRecords.h"
 #include "protocol/records/GameDef.h"
+#include "protocol/records/QuizRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
@@ -35,7 +37,12 @@ constexpr std::array TYPES = {P::QUEST_N_DUMMY,
                               P::QUEST_S_HURRYUP,
                               P::QUEST_S_ENEMY_ROTATION,
                               P::QUEST_S_PROXY,
-                              P::QUEST_S_START_TIMEATTACK};
+                              P::QUEST_S_START_TIMEATTACK,
+                              P::QUEST_S_CHANCEQUIZ_PERFORMED,
+                              P::QUEST_S_DAMAGE_OVER_TIME,
+                              P::QUEST_S_HEALING_OVER_TIME,
+                              P::QUEST_S_ADD_SKILLPOINT,
+                              P::QUEST_S_ADD_CORRECTCOUNT};
 
 void installMasterData() {
   auto def = masterDataOf();
@@ -83,7 +90,7 @@ Ref<Packet> nextPacket(const std::uint8_t*& at, const std::uint8_t* end) {
   for (int i = 0; i < count && end - at >= 2; ++i, at += 2) {
     packet->payloadInt.push_back(static_cast<std::int16_t>(at[0] | at[1] << 8));
   }
-  switch (at < end ? *at++ % 5 : 0) {
+  switch (at < end ? *at++ % 7 : 0) {
     case 1: packet->payloadObj0 = packet->payloadInt; break;
     case 2: {
       auto quiz = make<QuizData>();
@@ -98,6 +105,26 @@ Ref<Packet> nextPacket(const std::uint8_t*& at, const std::uint8_t* end) {
       break;
     }
     case 4: packet->payloadObj0 = std::string("not a record"); break;
+    case 5:
+    case 6: {
+      // A chance quiz's effect: on the party, by player index, or hits on the first two enemies, of as many targets
+      // as the fourth integer claims, scaled up to absurd counts.
+      auto param = make<ChanceQuizParam>();
+      param->type = packet->payloadInt.getOr(1);
+      param->fromIndex = packet->payloadInt.getOr(2);
+      param->playerTarget = at[-1] % 7 == 6;
+      packet->payloadObj0 = param;
+      if (param->playerTarget) {
+        packet->payloadObj1 = packet->payloadInt;
+      } else {
+        auto hits = make<SkillAttackResult>();
+        hits->damage = IntList{packet->payloadInt.getOr(0), packet->payloadInt.getOr(1)};
+        hits->heavyDamage = IntList{packet->payloadInt.getOr(2)};
+        hits->elementLength = packet->payloadInt.getOr(3) * 65537;
+        packet->payloadObj1 = hits;
+      }
+      break;
+    }
     default: break;
   }
   return packet;
