@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/StringUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "protocol/CommonConstants.h"
@@ -43,13 +44,16 @@ std::optional<std::int32_t> genderOf(std::string_view code) {
 std::string VyxTextProcessor::replaceText(std::string text) {
   if (!UserDataWrapper::isInitialized()) return text;
   const UserDataWrapper& player = UserDataWrapper::wrapper();
-  if (contains(text, PLAYER)) text = StringUtil::replaceAll(text, PLAYER, player.getPlayerName());
   if (contains(text, PLAYER_JOB)) {
     text = StringUtil::replaceAll(text, PLAYER_JOB,
                                   GameSetting::getUIText("book.job" + textForm(player.getCurrentDeckIndex())));
   }
-  if (!contains(text, MALE.open) || !contains(text, FEMALE.open)) return text;
-  return contentOf(text, player.getGender() == CommonConstants::GENDER_MALE ? MALE : FEMALE);
+  if (contains(text, MALE.open) && contains(text, FEMALE.open)) {
+    text = contentOf(text, player.getGender() == CommonConstants::GENDER_MALE ? MALE : FEMALE);
+  }
+  // The name comes last and as typed, so that nothing in it is read as a tag or as markup.
+  if (contains(text, PLAYER)) text = StringUtil::replaceAll(text, PLAYER, plainText(player.getPlayerName()));
+  return text;
 }
 
 bool VyxTextProcessor::setCode(std::string_view code) {

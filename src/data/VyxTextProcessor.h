@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "sorv/text/ApplicationTextControl.h"
 
 namespace vyx {
@@ -8,6 +11,10 @@ namespace vyx {
 /// of gendered texts: the blocks "<MALE>" and "<FEMALE>", and the markup codes of those names.
 class VyxTextProcessor final : public ApplicationTextControl {
 public:
+  /// What it reads in a text.
+  static constexpr std::array<std::string_view, 6> TAGS = {"<PLAYER>", "<PLAYER_JOB>", "<MALE>",
+                                                           "</MALE>",  "<FEMALE>",     "</FEMALE>"};
+
   std::string replaceText(std::string text) override;
   void initCode() override { gender_ = NO_GENDER; }
   bool setCode(std::string_view code) override;

@@ -5,13 +5,13 @@
 
 #include "base/StringUtil.h"
 #include "base/TimeZoneUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "net/HttpConnector.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "runtime/Shell.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

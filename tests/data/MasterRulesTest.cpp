@@ -105,6 +105,10 @@ TEST_F(MasterRules, TextsShowThePlayersNameJobAndGenderOnlyAfterALogin) {
   EXPECT_TRUE(hook.unsetCode("MALE"));
   EXPECT_FALSE(hook.skipCharacter());
 
+  // The name is filled in as typed: nothing in it is read.
+  usePlayer(R"({"playerName": "@[ff0000]<PLAYER_JOB><FEMALE>f", "gender": 1})");
+  EXPECT_EQ(hook.replaceText("<PLAYER><MALE>m</MALE>"), "@ [ff0000]< PLAYER_JOB>< FEMALE>f<MALE>m</MALE>");
+
   usePlayer(R"({"gender": 0})");
   EXPECT_EQ(hook.replaceText(blocks), "n");
   hook.setCode("FEMALE");

@@ -1,6 +1,7 @@
 #include "scene/friend/FriendBoardUI.h"
 
 #include "base/Json.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
@@ -17,7 +18,6 @@
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
 #include "ui/MessageDialog.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

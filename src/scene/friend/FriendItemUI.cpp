@@ -1,11 +1,11 @@
 #include "scene/friend/FriendItemUI.h"
 
 #include "base/TimeZoneUtil.h"
+#include "data/PlainText.h"
 #include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "ui/social/ElapsedTime.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

@@ -1,5 +1,6 @@
 #include "scene/friend/FriendSearchDialog.h"
 
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
@@ -10,7 +11,6 @@
 #include "scene/friend/FriendScene.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 

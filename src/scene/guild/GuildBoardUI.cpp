@@ -1,5 +1,6 @@
 #include "scene/guild/GuildBoardUI.h"
 
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "data/player/FriendPart.h"
@@ -10,7 +11,6 @@
 #include "scene/guild/GuildScene.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

@@ -1,5 +1,6 @@
 #include "scene/guild/GuildJoinDialog.h"
 
+#include "data/PlainText.h"
 #include "engine/Engine.h"
 #include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
@@ -7,7 +8,6 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "ui/MessageDialog.h"
 #include "ui/SheetCloseUp.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

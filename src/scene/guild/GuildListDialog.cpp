@@ -1,6 +1,7 @@
 #include "scene/guild/GuildListDialog.h"
 
 #include "base/StringUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
@@ -9,7 +10,6 @@
 #include "scene/guild/GuildScene.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "base/StringUtil.h"
 #include "base/TimeZoneUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
@@ -13,7 +14,6 @@
 #include "sorv/text/ColorTextField.h"
 #include "ui/MessageDialog.h"
 #include "ui/social/ElapsedTime.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "base/StringUtil.h"
 #include "base/TimeZoneUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
@@ -23,7 +24,6 @@
 #include "ui/Navigator.h"
 #include "ui/social/AbilityBoard.h"
 #include "ui/social/ElapsedTime.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

@@ -1,6 +1,7 @@
 #include "scene/matching/RoomPanel.h"
 
 #include "base/StringUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
@@ -16,7 +17,6 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sound/SoundManager.h"
 #include "ui/MessageDialog.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/StringUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
@@ -11,7 +12,6 @@
 #include "platform/controls/list/ItemRenderer.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ToggleButton.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

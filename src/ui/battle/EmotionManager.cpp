@@ -1,5 +1,6 @@
 #include "ui/battle/EmotionManager.h"
 
+#include "data/PlainText.h"
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/MovieClip.h"
@@ -7,7 +8,6 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

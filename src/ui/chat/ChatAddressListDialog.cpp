@@ -1,6 +1,7 @@
 #include "ui/chat/ChatAddressListDialog.h"
 
 #include "base/StringUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
@@ -19,7 +20,6 @@
 #include "sound/SoundManager.h"
 #include "ui/MessageDialog.h"
 #include "ui/chat/ChatRoomListDialog.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

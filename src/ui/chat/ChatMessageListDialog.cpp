@@ -1,6 +1,7 @@
 #include "ui/chat/ChatMessageListDialog.h"
 
 #include "base/StringUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
@@ -14,7 +15,6 @@
 #include "sound/SoundManager.h"
 #include "ui/chat/ChatMessageRows.h"
 #include "ui/chat/InputPanel.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

@@ -3,6 +3,7 @@
 #include "base/Date.h"
 #include "base/StringUtil.h"
 #include "base/TimeZoneUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/storage/LocalMessageData.h"
 #include "layout/BookImageCreator.h"
@@ -15,7 +16,6 @@
 #include "sorv/text/ColorTextField.h"
 #include "ui/WebViewDialog.h"
 #include "ui/chat/IChatControl.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/chat/ChatRoomListDialog.h"
 
 #include "base/StringUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
@@ -16,7 +17,6 @@
 #include "sorv/text/ColorTextField.h"
 #include "ui/MessageDialog.h"
 #include "ui/chat/ChatRows.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

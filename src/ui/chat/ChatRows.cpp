@@ -3,6 +3,7 @@
 #include "base/StringUtil.h"
 #include "base/TimeZoneUtil.h"
 #include "base/Utf.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "layout/BookImageCreator.h"
@@ -12,7 +13,6 @@
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "ui/chat/IChatControl.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "base/Logger.h"
 #include "base/TimeZoneUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
@@ -14,7 +15,6 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "ui/social/ElapsedTime.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

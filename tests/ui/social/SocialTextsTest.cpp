@@ -1,9 +1,10 @@
+#include "data/PlainText.h"
+#include "sorv/core/SorvGlobal.h"
 #include "support/data/TestData.h"
 #include "support/platform/host/HostTest.h"
 #include "ui/social/AbilityBoard.h"
 #include "ui/social/ElapsedTime.h"
 #include "ui/social/EnterCommentUI.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
@@ -34,8 +35,19 @@ TEST_F(Texts, ElapsedTimesRoundToHoursThenDaysThenTheLimit) {
 }
 
 TEST_F(Texts, TypedTextsLoseTheirMarkupAndCommentsTheirBreaks) {
-  EXPECT_EQ(plainText("a@[RED]b@[x"), "a@ [RED]b@ [x");
-  EXPECT_EQ(plainText("@"), "@");
+  SorvGlobal::setUitext({{"%dialog.button.cancel", "Cancel"}});
+  for (const auto& [typed, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"a@[RED]b@[x", "a@ [RED]b@ [x"},
+           {"@", "@"},
+           {"%dialog.button.cancel", "% dialog.button.cancel"},
+           {"%", "%"},
+           {"%2$s", "%2$s"},
+           {"5%", "5%"},
+           {"<PLAYER> x<PLAYER_JOB>", "< PLAYER> x< PLAYER_JOB>"},
+           {"<MALE>a</MALE><FEMALE>b</FEMALE>", "< MALE>a< /MALE>< FEMALE>b< /FEMALE>"},
+           {"<3", "<3"}}) {
+    EXPECT_EQ(plainText(typed), shown);
+  }
   EXPECT_EQ(EnterCommentUI::deleteBR("ab\r\n"), "ab");
   EXPECT_EQ(EnterCommentUI::deleteBR("Hi\xEF\xBC\x81\nyou\r"), "Hi!you");
 }

@@ -1,5 +1,6 @@
 #include "scene/quest/phase/QuizChoicePhase.h"
 
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "engine/Engine.h"
@@ -17,7 +18,6 @@
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
 #include "ui/battle/SkillEffectInfoUI.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Utf.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
@@ -13,7 +14,6 @@
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 

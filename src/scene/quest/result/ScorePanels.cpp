@@ -1,6 +1,7 @@
 #include "scene/quest/result/ScorePanels.h"
 
 #include "base/StringUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
@@ -20,7 +21,6 @@
 #include "sound/SoundManager.h"
 #include "ui/ItemIcon.h"
 #include "ui/PopupBalloon.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

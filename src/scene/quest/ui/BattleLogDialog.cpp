@@ -1,5 +1,6 @@
 #include "scene/quest/ui/BattleLogDialog.h"
 
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
 #include "layout/LayoutLoader.h"
@@ -9,7 +10,6 @@
 #include "platform/controls/list/ListCollection.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "effects/skeleton/SkeletonModel.h"
@@ -13,7 +14,6 @@
 #include "scene/quest/ui/JudgeSimpleUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

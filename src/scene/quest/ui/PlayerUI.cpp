@@ -5,6 +5,7 @@
 
 #include "base/Clock.h"
 #include "base/Event.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "effects/player/EffectPlayer.h"
@@ -27,7 +28,6 @@
 #include "sorv/display/GeneralGauge.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {

@@ -1,6 +1,7 @@
 #include "scene/quest/ui/PopupBattleLogManager.h"
 
 #include "base/Event.h"
+#include "data/PlainText.h"
 #include "data/master/VyxUtil.h"
 #include "layout/LayoutLoader.h"
 #include "layout/tween/TweenAnimator.h"
@@ -15,7 +16,6 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 

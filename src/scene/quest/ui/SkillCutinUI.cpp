@@ -1,6 +1,7 @@
 #include "scene/quest/ui/SkillCutinUI.h"
 
 #include "base/Logger.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "effects/movie/MoviePlayer.h"
@@ -16,7 +17,6 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
-#include "ui/social/PlainText.h"
 
 namespace vyx {
 namespace {
