@@ -169,7 +169,7 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
       taps = 0;
     }
     ASSERT_LT(taps, PATIENT_TAPS) << "There is no way back to the title or home.\n" << game.describe();
-    player.actPatiently();
+    player.actPatiently(taps >= PATIENT_TAPS / 2);
   }
   if (isInATutorialsRoom(game) || isAtAGuidedStep(game)) return;
   if (isAtHome(game)) {

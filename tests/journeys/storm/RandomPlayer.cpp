@@ -55,13 +55,16 @@ void RandomPlayer::calmDown() {
 }
 
 /// A player who looks for the way back takes a back, close or exit button now and then, as screens nest deeper; with
-/// none in view, the player scrolls a list on now and then to see what lies below.
-void RandomPlayer::actPatiently() {
+/// none in view, the player scrolls a list on now and then to see what lies below. A game with every screen open has
+/// so many ways on, and battles so long, that the way back has to win in the end.
+void RandomPlayer::actPatiently(bool homeward) {
   std::vector<Target> ways;
   for (const Target& target : targets()) {
-    if (target.name == "btn_back" || target.name == "btn_close" || target.name == "btn_exit") ways.push_back(target);
+    if (target.name == "btn_back" || target.name == "btn_close" || target.name == "btn_exit" ||
+        (homeward && target.name == "btn_home"))
+      ways.push_back(target);
   }
-  if (!ways.empty() && dice_.oneIn(4)) {
+  if (!ways.empty() && (homeward || dice_.oneIn(4))) {
     hands_.tap(dice_.among(ways).point);
   } else if (const auto scroll = scrollOn(); ways.empty() && scroll && dice_.oneIn(4)) {
     // What lies below the end of the screen, such as a result's way on, comes into reach as the list moves up.
