@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "base/Clock.h"
+#include "platform/controls/Control.h"
 #include "platform/controls/scroll/Scroller.h"
 #include "platform/display/input/TouchEvent.h"
+#include "sorv/display/ContainerButton.h"
 #include "support/engine/Shown.h"
 
 namespace vyx {
@@ -17,6 +19,12 @@ namespace {
 constexpr int FINGERS = 3;
 constexpr int SLOW_FRAME_MILLIS = 200;
 constexpr int KEYS = static_cast<int>(Key::PASTE) + 1;
+
+bool isEnabled(const DisplayObject& object) {
+  if (const auto* button = dynamic_cast<const ContainerButton*>(&object)) return button->enabled();
+  if (const auto* control = dynamic_cast<const Control*>(&object)) return control->isEnabled();
+  return true;
+}
 
 }  // namespace
 
@@ -60,9 +68,9 @@ void RandomPlayer::calmDown() {
 void RandomPlayer::actPatiently(bool homeward) {
   std::vector<Target> ways;
   for (const Target& target : targets()) {
-    if (target.name == "btn_back" || target.name == "btn_close" || target.name == "btn_exit" ||
-        (homeward && target.name == "btn_home"))
-      ways.push_back(target);
+    const bool way = target.name == "btn_back" || target.name == "btn_close" || target.name == "btn_exit" ||
+                     (homeward && target.name == "btn_home");
+    if (way && (!homeward || target.enabled)) ways.push_back(target);
   }
   if (!ways.empty() && (homeward || dice_.oneIn(4))) {
     hands_.tap(dice_.among(ways).point);
@@ -85,7 +93,7 @@ std::vector<RandomPlayer::Target> RandomPlayer::targets() {
   for (const auto& object : shown::all()) {
     if (!object->hasEventListener(TouchEvent::TOUCH)) continue;
     if (const auto point = shown::reach(*object); point && object != &Display::stage())
-      found.push_back({object->name(), *point});
+      found.push_back({object->name(), *point, isEnabled(*object)});
   }
   return found;
 }

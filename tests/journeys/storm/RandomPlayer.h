@@ -31,6 +31,8 @@ private:
   struct Target {
     std::string name;
     Point point;
+    /// A button that its screen has switched off leads nowhere.
+    bool enabled = true;
   };
 
   static std::vector<Target> targets();
