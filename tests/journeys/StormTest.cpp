@@ -169,7 +169,7 @@ TEST_P(Storm, LeavesAGameThatCanBePlayed) {
       taps = 0;
     }
     ASSERT_LT(taps, PATIENT_TAPS) << "There is no way back to the title or home.\n" << game.describe();
-    player.actPatiently();
+    player.actPatiently(taps >= PATIENT_TAPS / 2);
   }
   if (isInATutorialsRoom(game) || isAtAGuidedStep(game)) return;
   if (isAtHome(game)) {
@@ -370,6 +370,42 @@ TEST(SpoiltBattle, AJudgementThatIsNoneOfTheCodesEndsInTheErrorDialog) {
   run.game.tap("MessageDialog/btn0");
   run.game.waitUntil("a screen that can be left", [&] { return isAtTheTitle(run.game) || isAtHome(run.game); });
 }
+
+/// A spoilt answer to the player's choice of a quiz, and the warning that it leaves.
+struct SpoiltChoice {
+  const char* name;
+  IntList ints;
+  const char* warning;
+};
+
+// Found by a storm: a choice whose answer had lost its result read as refused, while the host had taken it and waited
+// for the answer; the player chose again and again, and in a guided quest, where no time runs out, for good.
+class SpoiltChoiceAnswer : public testing::TestWithParam<SpoiltChoice> {};
+
+TEST_P(SpoiltChoiceAnswer, EndsInTheErrorDialog) {
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([](server::Outgoing& message) {
+    if (message.onChannel || typeOf(message.bytes) != VyxPacketConstants::QUEST_CS_CHOOSE_QUIZ) return;
+    PacketFrames frames;
+    frames.append(message.bytes);
+    const Ref<Packet> answer = frames.next();
+    answer->payloadInt = GetParam().ints;
+    message.bytes = PacketFrames::frame(CompatibleDataIO::encodeAsServer(answer));
+  });
+  Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  run.game.expectWarning(GetParam().warning);
+  run.game.tap("choice0/choice");
+  run.game.waitFor("MessageDialog");
+  run.game.tap("MessageDialog/btn0");
+  run.game.waitUntil("a screen that can be left", [&] { return isAtTheTitle(run.game) || isAtHome(run.game); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpoiltBattle, SpoiltChoiceAnswer,
+    testing::Values(SpoiltChoice{"WithoutAResult", IntList(), "QUEST_CS_CHOOSE_QUIZ without a result"},
+                    SpoiltChoice{"WithNoneOfTheCodes", IntList{7}, "QUEST_CS_CHOOSE_QUIZ answered 7"}),
+    [](const testing::TestParamInfo<SpoiltChoice>& info) { return std::string(info.param.name); });
 
 // The guide of a tutorial's battle speaks of the judgement that the stand-in made. A right answer told as wrong on its
 // way leaves the guide's word on it unplayed, and the stand-in holds the battle for it; the next right answer plays it.

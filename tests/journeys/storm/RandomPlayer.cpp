@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "base/Clock.h"
+#include "platform/controls/Control.h"
 #include "platform/controls/scroll/Scroller.h"
 #include "platform/display/input/TouchEvent.h"
+#include "sorv/display/ContainerButton.h"
 #include "support/engine/Shown.h"
 
 namespace vyx {
@@ -17,6 +19,12 @@ namespace {
 constexpr int FINGERS = 3;
 constexpr int SLOW_FRAME_MILLIS = 200;
 constexpr int KEYS = static_cast<int>(Key::PASTE) + 1;
+
+bool isEnabled(const DisplayObject& object) {
+  if (const auto* button = dynamic_cast<const ContainerButton*>(&object)) return button->enabled();
+  if (const auto* control = dynamic_cast<const Control*>(&object)) return control->isEnabled();
+  return true;
+}
 
 }  // namespace
 
@@ -55,13 +63,16 @@ void RandomPlayer::calmDown() {
 }
 
 /// A player who looks for the way back takes a back, close or exit button now and then, as screens nest deeper; with
-/// none in view, the player scrolls a list on now and then to see what lies below.
-void RandomPlayer::actPatiently() {
+/// none in view, the player scrolls a list on now and then to see what lies below. A game with every screen open has
+/// so many ways on, and battles so long, that the way back has to win in the end.
+void RandomPlayer::actPatiently(bool homeward) {
   std::vector<Target> ways;
   for (const Target& target : targets()) {
-    if (target.name == "btn_back" || target.name == "btn_close" || target.name == "btn_exit") ways.push_back(target);
+    const bool way = target.name == "btn_back" || target.name == "btn_close" || target.name == "btn_exit" ||
+                     (homeward && target.name == "btn_home");
+    if (way && (!homeward || target.enabled)) ways.push_back(target);
   }
-  if (!ways.empty() && dice_.oneIn(4)) {
+  if (!ways.empty() && (homeward || dice_.oneIn(4))) {
     hands_.tap(dice_.among(ways).point);
   } else if (const auto scroll = scrollOn(); ways.empty() && scroll && dice_.oneIn(4)) {
     // What lies below the end of the screen, such as a result's way on, comes into reach as the list moves up.
@@ -82,7 +93,7 @@ std::vector<RandomPlayer::Target> RandomPlayer::targets() {
   for (const auto& object : shown::all()) {
     if (!object->hasEventListener(TouchEvent::TOUCH)) continue;
     if (const auto point = shown::reach(*object); point && object != &Display::stage())
-      found.push_back({object->name(), *point});
+      found.push_back({object->name(), *point, isEnabled(*object)});
   }
   return found;
 }

@@ -21,8 +21,9 @@ public:
   void actWildly();
   /// Lifts every finger and brings the window to the front.
   void calmDown();
-  /// Taps something, fills it in if it is an input, and waits a little.
-  void actPatiently();
+  /// Taps something, fills it in if it is an input, and waits a little. A player who has looked for long heads home:
+  /// it takes a way back, the home button among them, whenever one is in view.
+  void actPatiently(bool homeward = false);
   /// Lets time pass in long frames, as on a slow device.
   void idle(double seconds);
 
@@ -30,6 +31,8 @@ private:
   struct Target {
     std::string name;
     Point point;
+    /// A button that its screen has switched off leads nowhere.
+    bool enabled = true;
   };
 
   static std::vector<Target> targets();

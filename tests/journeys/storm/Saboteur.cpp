@@ -123,7 +123,13 @@ void Saboteur::spoilValue(server::Outgoing& message, Dice& dice) {
   PacketFrames frames;
   frames.append(message.bytes);
   if (const Ref<Packet> packet = frames.next()) {
+    // Its type and its place in the stream stay: a packet of another type or place is another packet, which no client
+    // could tell from one that the host meant.
+    const std::int32_t type = packet->type;
+    const std::int32_t sequence = packet->sequence;
     spoiler.spoil(packet);
+    packet->type = type;
+    packet->sequence = sequence;
     message.bytes = PacketFrames::frame(CompatibleDataIO::encodeAsServer(packet));
   }
 }
