@@ -31,12 +31,12 @@ namespace {
 /// The host's result of the player's choice. An answer without one of its results cannot be told from a refusal,
 /// while the host may have taken the choice and wait for its answer: the player would choose again and again, and in
 /// a guided quest, where no time runs out, for good.
-std::int32_t choiceResult(const Packet& answer) {
+std::int32_t choiceResult(const Packet& answer, std::string_view request) {
   const std::int32_t result = answer.payloadInt.getOr(0, std::numeric_limits<std::int32_t>::min());
   if (result < VyxPacketConstants::RESPONSE_PHASE_MISMATCH || result > VyxPacketConstants::RESPONSE_SUCCESS) {
-    throw ResponseMismatchError(answer.payloadInt.hasIndex(0)
-                                    ? "QUEST_CS_CHOOSE_QUIZ answered " + std::to_string(result)
-                                    : "QUEST_CS_CHOOSE_QUIZ without a result");
+    throw ResponseMismatchError(std::string(request) + (answer.payloadInt.hasIndex(0)
+                                                            ? " answered " + std::to_string(result)
+                                                            : std::string(" without a result")));
   }
   return result;
 }
@@ -67,7 +67,7 @@ void QuestScene::sendChooseQuiz(std::int32_t choiceIndex, ChooseQuizCallback cal
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_QUIZ, choiceIndex),
              bind([this, slot, quiz, callback](const Ref<Packet>& answer) {
                const std::int32_t delay = getDelayedTime(answer->receivedTime, answer->time);
-               const std::int32_t result = choiceResult(*answer);
+               const std::int32_t result = choiceResult(*answer, "QUEST_CS_CHOOSE_QUIZ");
                if (result == VyxPacketConstants::RESPONSE_SUCCESS) {
                  currentQuiz = quiz;
                  if (choosableQuizzes[slot]) chosenQuizzes[slot] = std::exchange(choosableQuizzes[slot], nullptr);
@@ -90,7 +90,7 @@ void QuestScene::sendChooseChanceQuiz(std::int32_t choiceIndex, ChooseQuizCallba
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_CHANCEQUIZ, choiceIndex),
              bind([this, choiceIndex, quiz, callback](const Ref<Packet>& answer) {
                const std::int32_t delay = getDelayedTime(answer->receivedTime, answer->time);
-               const std::int32_t result = answer->payloadInt.getOr(0, VyxPacketConstants::RESPONSE_FAILURE);
+               const std::int32_t result = choiceResult(*answer, "QUEST_CS_CHOOSE_CHANCEQUIZ");
                if (result == VyxPacketConstants::RESPONSE_PHASE_MISMATCH) return;
                if (result == VyxPacketConstants::RESPONSE_SUCCESS) {
                  getMyPlayerModel()->removeChanceQuiz(choiceIndex);

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <optional>
 #include <set>
 
 #include "base/Clock.h"
@@ -369,11 +370,13 @@ TEST_F(QuestLoop, AQuizChoiceTakesTheSlotOrTheQuizJustTakenAndOnlyTheChanceChoic
   // The host answers each choice with the result set here, and the second option to disable.
   std::vector<std::pair<std::int32_t, std::int32_t>> asked;
   std::int32_t reply = 0;
+  std::optional<IntList> spoilt;
   for (const std::int32_t type :
        {P::QUEST_CS_CHOOSE_QUIZ, P::QUEST_CS_CHOOSE_CHANCEQUIZ, P::QUEST_CS_CHANGE_QUIZ_CHOICE_PHASE}) {
-    server->battle.on(type, bind([&asked, &reply, type](server::BattleLink& link, const Packet& request) {
+    server->battle.on(type, bind([&asked, &reply, &spoilt, type](server::BattleLink& link, const Packet& request) {
                         asked.emplace_back(type, request.payloadInt.getOr(0, -1));
                         auto answer = PacketUtil::createWithInt(type, reply);
+                        if (spoilt) answer->payloadInt = *spoilt;
                         answer->payloadObj0 = IntList{1};
                         link.send(answer);
                       }));
@@ -424,6 +427,26 @@ TEST_F(QuestLoop, AQuizChoiceTakesTheSlotOrTheQuizJustTakenAndOnlyTheChanceChoic
   choose(true, 2);
   EXPECT_EQ(called, std::vector<std::string>{"0 chance 1"});
   EXPECT_FALSE(scene->getMyPlayerModel()->getChanceQuiz(2));
+
+  // An answer without one of the host's results cannot be told from a refusal, while the host may have taken the
+  // choice: it is a mismatch, for either kind of choice.
+  for (const bool chanceChoice : {false, true}) {
+    for (const IntList& ints : {IntList(), IntList{7}}) {
+      spoilt = ints;
+      scene->getMyPlayerModel()->setChanceQuiz(2, chance);
+      const std::size_t before = asked.size();
+      if (chanceChoice) {
+        scene->sendChooseChanceQuiz(2, bind([](std::int32_t, std::int32_t, const Ref<QuizData>&, const IntList&) {}));
+      } else {
+        scene->processPacket(supplied);
+        scene->sendChooseQuiz(0, bind([](std::int32_t, std::int32_t, const Ref<QuizData>&, const IntList&) {}));
+      }
+      for (int i = 0; i < 20 && asked.size() == before; ++i) step(1);
+      step(2);
+      EXPECT_THROW(frames(2), ResponseMismatchError) << chanceChoice << " " << ints.size();
+    }
+  }
+  spoilt.reset();
 
   // With the enemies gone the choice is not announced at all.
   asked.clear();
