@@ -425,6 +425,12 @@ void tourABattle(Game& game, const std::function<void(const std::string&)>& shot
   tapThroughPages(game, phase, prefix + "result");
   ASSERT_TRUE(phase.isFreeScroll());
   shot("result-last");
+  game.tap("btn_detail");
+  game.waitFor("btn_close");
+  settle(game);
+  shot("result-score-details");
+  game.tap("btn_close");
+  game.waitUntil("the details closed", [&] { return !phase.isShownDialog(); });
   leaveResult(game);
   settle(game);
 }
