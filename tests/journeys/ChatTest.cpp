@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
@@ -132,23 +134,40 @@ Ref<ItemRenderer> rowOf(Game& game, int pageIndex, const Ref<AddressData>& addre
   return row;
 }
 
+/// Joins the room listed under `shown` into the slot, from the slot's row: the question, then its result, which
+/// `whileTold` sees before it is answered.
+void joinRoom(Game& game, const Ref<AddressData>& slot, const std::string& shown, const std::string& shot = {},
+              const std::function<void()>& whileTold = {}) {
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn"));
+  game.waitFor("ChatRoomListDialog/btn_back");
+  settle(game);
+  if (!shot.empty()) game.shot(shot);
+  game.tapText(shown);
+  game.waitForText("Join the room \"" + shown + "\"?");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("You have joined");
+  if (whileTold) whileTold();
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("ChatRoomListDialog");
+}
+
+/// Leaves the slot's room, named `shown`, from its row.
+void leaveRoom(Game& game, const Ref<AddressData>& slot, const std::string& shown) {
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn"));
+  game.waitForText("Leave the room \"" + shown + "\"?");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("You have left \"" + shown + "\".");
+  game.tap("MessageDialog/btn0");
+  settle(game);
+}
+
 TEST(Chat, JoinsAReadingRoomIntoTheThirdSlotTalksThereAndLeavesIt) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   logInAtHome(game);
   openChat(game);
   const Ref<AddressData> slot = chat().book().getRoom(2);
-  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn"));
-  game.waitFor("ChatRoomListDialog/btn_back");
-  settle(game);
-  game.shot("chat-rooms");
-  game.tapText("Quiz talk");
-  game.waitForText("Join the room");
-  game.tap("MessageDialog/btn0");
-  game.waitForText("You have joined");
   // The slot is the room's only once the result has been read.
-  EXPECT_LT(UserDataWrapper::wrapper().getChatGuildId(2), 0);
-  game.tap("MessageDialog/btn0");
-  game.waitUntilGone("ChatRoomListDialog");
+  joinRoom(game, slot, "Quiz talk", "chat-rooms", [] { EXPECT_LT(UserDataWrapper::wrapper().getChatGuildId(2), 0); });
   const std::int32_t room = UserDataWrapper::wrapper().getChatGuildId(2);
   EXPECT_GT(room, 0);
   EXPECT_EQ(slot->getAddress(), room);
@@ -172,12 +191,7 @@ TEST(Chat, JoinsAReadingRoomIntoTheThirdSlotTalksThereAndLeavesIt) {
   EXPECT_EQ(chat().currentTarget(), ChatManager::NONE_TARGET);
 
   // Leaving frees the slot, and the row stays the third slot's.
-  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn"));
-  game.waitForText("Leave the room \"Quiz talk\"?");
-  game.tap("MessageDialog/btn0");
-  game.waitForText("You have left");
-  game.tap("MessageDialog/btn0");
-  settle(game);
+  leaveRoom(game, slot, "Quiz talk");
   EXPECT_LT(UserDataWrapper::wrapper().getChatGuildId(2), 0);
   EXPECT_LT(slot->getAddress(), 0);
   EXPECT_EQ(slot->getIndex(), 2);
@@ -201,22 +215,9 @@ TEST(Chat, AMarkedUpRoomNameIsShownAsPlainTextWhenJoiningAndLeaving) {
   logInAtHome(game);
   openChat(game);
   const Ref<AddressData> slot = chat().book().getRoom(2);
-  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn"));
-  game.waitFor("ChatRoomListDialog/btn_back");
+  joinRoom(game, slot, "@ [ff0000]Quiz talk");
   settle(game);
-  game.tapText("@ [ff0000]Quiz talk");
-  game.waitForText("Join the room \"@ [ff0000]Quiz talk\"?");
-  game.tap("MessageDialog/btn0");
-  game.waitForText("You have joined");
-  game.tap("MessageDialog/btn0");
-  game.waitUntilGone("ChatRoomListDialog");
-  settle(game);
-  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, slot), "btn"));
-  game.waitForText("Leave the room \"@ [ff0000]Quiz talk\"?");
-  game.tap("MessageDialog/btn0");
-  game.waitForText("You have left \"@ [ff0000]Quiz talk\".");
-  game.tap("MessageDialog/btn0");
-  settle(game);
+  leaveRoom(game, slot, "@ [ff0000]Quiz talk");
   EXPECT_LT(UserDataWrapper::wrapper().getChatGuildId(2), 0);
 }
 
