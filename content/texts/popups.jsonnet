@@ -34,5 +34,7 @@ local update(store) = 'A new edition of Vyx is out.\nPlease update it in ' + sto
   'message.error.needupdate.ios': update('the App Store'),
   'message.error.response_mismatch': "The server's answer could not be read.\nYou will return to the title.",
   'message.error.server_internal': 'Something went wrong on our side.\nYou will return to the title.',
+  'message.storage.unreadable': 'Your library card on this device,\nvyx_uiid.store in the folder\n%1\ncannot be opened. Please make it\na file that can be read, then\ntap OK to try again.',
+  'message.storage.uiid_lost': 'Your library card on this device\nwas damaged, so a new game begins.\nIf you made a transfer code, choose\n"Transfer" on the title to bring\nyour account back.',
   'popup.material.dropzones': 'Found in:',
 }
