@@ -30,6 +30,7 @@ local update(store) = 'A new edition of Vyx is out.\nPlease update it in ' + sto
   'message.connection.error.timeout': 'This is taking longer than usual.\nWould you like to keep trying?',
   'message.error.congestion': 'The library is very crowded.\nPlease come back in a little while.',
   'message.error.maintenance': 'The library is closed for maintenance.\nWe will open again soon.',
+  'message.error.moved_away': 'This account now lives on\nanother device, where it went\nwith a transfer code. Tap the\ntitle to begin a new game here.',
   'message.error.needupdate.android': update('your app store'),
   'message.error.needupdate.ios': update('the App Store'),
   'message.error.response_mismatch': "The server's answer could not be read.\nYou will return to the title.",
