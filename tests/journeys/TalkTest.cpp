@@ -350,6 +350,29 @@ TEST(Talk, ANewPictureComesOnceWhenEveryPictureThatItReplacesHasGone) {
   EXPECT_EQ(pictures->numChildren(), 1);
 }
 
+/// A picture hidden again while it still hides: each picture that replaces it comes, whichever way each hide goes.
+class TalkPictureHiddenTwice : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(TalkPictureHiddenTwice, LetsEachOfItsReplacementsCome) {
+  TalkJourney journey;
+  const auto map = [](const char* tween) {
+    return std::string(R"({"speaker": 9, "voiceId": -1, "event": 8, "forceTime": 0.05, "paramStr": )") +
+           R"("name:map, finish:efx-seal, tweenName:)" + tween + "\"}";
+  };
+  journey.open(talkOf(QUILL_IN_FRONT, R"({"speaker": 9, "voiceId": -1, "event": 8, "paramStr": "name:efx-seal"},)" +
+                                          map(GetParam().first) + "," + map(GetParam().second) + R"(,
+    {"speaker": 0, "voiceId": -1, "event": -1, "words": "Two maps.", "waitTime": 0.5})"));
+  journey.game.waitUntil("the last line", [&] { return journey.words() == "Two maps."; });
+  journey.game.wait(1);
+  const auto pictures = journey.game.find("TalkScene/picture").as<DisplayObjectContainer>();
+  ASSERT_TRUE(pictures);
+  EXPECT_EQ(pictures->numChildren(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hides, TalkPictureHiddenTwice,
+                         testing::Values(std::pair("FINISH", "FADE"), std::pair("FADE", "FINISH"),
+                                         std::pair("FINISH", "QUICK"), std::pair("FADE", "SCALE")));
+
 TEST(Talk, ATalkWhoseResourcesAreMissingStillEnds) {
   TalkJourney journey;
   journey.game.expectWarning("outside its folder");
