@@ -291,6 +291,21 @@ TEST(Talk, AReverseGivenTwiceRestoresItsTarget) {
   EXPECT_DOUBLE_EQ(group->scaleX(), 1);
 }
 
+TEST(Talk, ABackgroundScalesInAboutHalfItsScaledSize) {
+  TalkJourney journey;
+  journey.open(talkOf(QUILL_IN_FRONT, R"(
+    {"speaker": 6, "voiceId": -1, "event": 5, "paramStr": "name:FADEIN_SCALE"},
+    {"speaker": 0, "voiceId": -1, "event": -1, "words": "Closer."})"));
+  const auto background = journey.game.find("TalkScene/bg");
+  ASSERT_TRUE(background);
+  journey.waitForLine();
+  journey.game.wait(1);
+  journey.game.shot("talk-background-scaled-in");
+  ASSERT_DOUBLE_EQ(background->scaleX(), TalkScene::DEFAULT_BACK_GROUND_SCALING);
+  EXPECT_NEAR(background->pivotX(), background->width() / 2, 0.5);
+  EXPECT_NEAR(background->pivotY(), background->height() / 2, 0.5);
+}
+
 TEST(Talk, IsSkippedOnlyWhenThatIsConfirmed) {
   TalkJourney journey;
   journey.open(journey.story("story-chapter2"));
