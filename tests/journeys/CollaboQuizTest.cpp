@@ -3,6 +3,7 @@
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "effects/player/EffectPlayer.h"
+#include "engine/Engine.h"
 #include "journeys/SoloBattle.h"
 #include "platform/display/Display.h"
 #include "platform/display/Stage.h"
@@ -18,6 +19,7 @@
 #include "scene/quest/phase/CollaboQuizPhase.h"
 #include "scene/quest/phase/CollaboSurvivalQuizPhase.h"
 #include "scene/quest/phase/SkillPerformancePhase.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/PopupBattleLogManager.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
@@ -329,6 +331,21 @@ TEST(PartyQuizzes, TheCommonQuestionEndsInSuccessWhenTheCastHasAnswered) {
   CollaboQuizPhase& phase = quiz.start(CollaboQuizDef::TYPE_COMMON_QUESTION);
   const std::int32_t enemyHp = quiz.battle->setup()->enemies[0]->hp;
   game.shot("collabo-common-question");
+
+  // A stamp during the quiz shows at the sender's place in the row of icons.
+  QuestUILayer& layer = quiz.scene->getUILayer();
+  quiz.scene->sendPlayEmotion(1);
+  game.waitUntil("the stamp", [&] { return game.find("stamp1") != nullptr; });
+  const Ref<DisplayObject> place =
+      layer.getCollaboPlayerGroup()->getPlace(quiz.scene->getPlayerPosition(quiz.battle->humanIndex()));
+  ASSERT_TRUE(place);
+  // There and not on the icon's plate, which moves with the icon's own tweens.
+  EXPECT_EQ(quiz.scene->getEmotionTargetSprite(quiz.battle->humanIndex()), place);
+  const Point expected = Engine::getCoordGlobal(*place);
+  const Ref<DisplayObject> stamp = layer.getEmotionContainer()->children().back();
+  EXPECT_NEAR(stamp->x(), expected.x, 0.5);
+  EXPECT_NEAR(stamp->y(), expected.y, 0.5);
+
   quiz.tapOption(quiz.battle->collabo()->correctOption());
   quiz.waitForTheEnd();
   game.shot("collabo-common-judge");
