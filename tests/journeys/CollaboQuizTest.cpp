@@ -403,10 +403,20 @@ TEST(PartyQuizzes, SurvivalRunsItsSeriesOfQuestions) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   PartyQuiz quiz{game};
   auto& phase = dynamic_cast<CollaboSurvivalQuizPhase&>(quiz.start(CollaboQuizDef::TYPE_SURVIVAL, {2}));
+  // The time bar shrinks with the countdown, at every question of the series.
+  const Ref<DisplayObject> bar = DisplayTreeUtil::get<DisplayObject>(*phase.getDisplaySprite(), "timeGauge");
+  const double full = bar->scaleX();
+  const auto expectShrinking = [&](const char* question) {
+    game.wait(2);
+    EXPECT_LT(bar->scaleX(), full * 0.95) << question;
+    EXPECT_GT(bar->scaleX(), full * 0.5) << question;
+  };
+  expectShrinking("first");
   game.shot("collabo-survival");
   quiz.tapOption(quiz.battle->collabo()->correctOption());
   game.waitUntil("the second question", [&] { return phase.getCurrentQuestionIndex() == 2; });
-  game.wait(1);
+  game.wait(0.6);
+  expectShrinking("second");
   EXPECT_FALSE(phase.isDropOut());
   quiz.tapOption(quiz.battle->collabo()->correctOption());
   quiz.waitForTheEnd();
