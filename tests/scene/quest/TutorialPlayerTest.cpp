@@ -171,6 +171,23 @@ TEST_F(TutorialPlayer, TheWindowShowsItsWholeLineAtTheFirstTouchAndMovesOnAtTheN
   EXPECT_EQ(completed, 1);
 }
 
+TEST_F(TutorialPlayer, ASentenceThatWaitsForATapGetsOneWhereTheParagraphLeavesTheDimLayerHidden) {
+  const Ref<DisplayObject> quad = DisplayTreeUtil::get(*layer->getTutorialUI()->getDisplaySprite(), "quad");
+  const double dim = quad->alpha();
+  play(ProxyDef::QUAD_TYPE_DISABLED, {sentence(ProxyDef::PANEL_MAIN, "Short")});
+  frames(1);
+  ASSERT_EQ(currentWords(), "Short");
+  // Clear, and over the battle screen only while the sentence waits.
+  EXPECT_EQ(quad->alpha(), 0);
+  EXPECT_NE(layer->hitTest({250, 920}), target.get());
+  tap(Point(320, 300));
+  frames(0.5);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(quad->visible());
+  EXPECT_EQ(quad->alpha(), dim);
+  EXPECT_EQ(layer->hitTest({250, 920}), target.get());
+}
+
 TEST(TutorialSpeaker, TheMovingMouthOfAnAnimationIsFoundFromItOrFromItsOwnMovingMouth) {
   const std::pair<const char*, const char*> cases[] = {
       {"idle", "idle_speak_loop"},
