@@ -2,6 +2,7 @@
 #include "base/TaskQueue.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "effects/movie/MoviePlayer.h"
 #include "effects/player/EffectPlayer.h"
 #include "engine/Engine.h"
 #include "journeys/SoloBattle.h"
@@ -23,6 +24,7 @@
 #include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/PopupBattleLogManager.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "server/battle/Battle.h"
 #include "sorv/core/DisplayTreeUtil.h"
@@ -314,6 +316,10 @@ TEST_P(EnemyQuizKinds, AnEnemysSkillPlaysItsQuizThenLandsAndTheTurnsGoOn) {
   game.wait(1);
   // Both sides count the blow alike.
   EXPECT_EQ(run.scene->getMyPlayerModel()->getPlayerInfo()->hp, run.battle->setup()->players[me]->hp);
+  // Nothing of the skill stays over the turns: its cut-in and its movie are gone.
+  QuestUILayer& layer = run.scene->getUILayer();
+  EXPECT_FALSE(layer.getSkillCutinUI()->getDisplaySprite()->visible());
+  for (const Ref<DisplayObject>& left : layer.getSkillContainer()->children()) EXPECT_FALSE(left.as<MoviePlayer>());
 }
 
 INSTANTIATE_TEST_SUITE_P(PartyQuizzes, EnemyQuizKinds,
