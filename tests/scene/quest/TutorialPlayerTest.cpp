@@ -188,6 +188,26 @@ TEST_F(TutorialPlayer, ASentenceThatWaitsForATapGetsOneWhereTheParagraphLeavesTh
   EXPECT_EQ(layer->hitTest({250, 920}), target.get());
 }
 
+TEST_F(TutorialPlayer, WhatTheGuidePointsAtGivesWayToAPartyQuiz) {
+  play(ProxyDef::QUAD_TYPE_NORMAL,
+       {
+           sentence(ProxyDef::PANEL_NONE, "", ProxyDef::TUTORIAL_EVENT_FOCUS, {1}, "target"),
+           sentence(ProxyDef::PANEL_INFO, "", ProxyDef::TUTORIAL_EVENT_CONNECT, {0, -70}, "target"),
+           sentence(ProxyDef::PANEL_INFO, "", ProxyDef::TUTORIAL_EVENT_LOCK, {1}),
+           sentence(ProxyDef::PANEL_INFO, "Tap the target"),
+       });
+  frames(1);
+  ASSERT_EQ(completed, 1);
+  const Ref<DisplayObject> balloon = DisplayTreeUtil::get(*layer->getTutorialUI()->getDisplaySprite(), "info2");
+  // The locked balloon and the focus wait for the player's tap, past the paragraph's end.
+  ASSERT_TRUE(balloon->visible());
+  ASSERT_TRUE(layer->getFocusOverlay()->visible());
+  layer->showCollaboQuizTitle(make<CollaboQuizDef>());
+  frames(0.5);
+  EXPECT_FALSE(balloon->visible());
+  EXPECT_FALSE(layer->getFocusOverlay()->visible());
+}
+
 TEST(TutorialSpeaker, TheMovingMouthOfAnAnimationIsFoundFromItOrFromItsOwnMovingMouth) {
   const std::pair<const char*, const char*> cases[] = {
       {"idle", "idle_speak_loop"},
