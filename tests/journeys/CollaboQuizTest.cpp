@@ -93,7 +93,8 @@ public:
 /// played from the skill's use to the turns after its quiz.
 class SkillQuiz {
 public:
-  SkillQuiz(Game& game, std::int32_t type) : game(game) {
+  /// `arrange` changes the rest of the server's battle before the client has seen it.
+  SkillQuiz(Game& game, std::int32_t type, const std::function<void(BattleSetupInfo&)>& arrange = {}) : game(game) {
     const Ref<QuestMatchingResult> result = openBattleFromHome(game);
     skill = cooperativeSkillOf(type);
     if (!skill) throw std::runtime_error("no readers' book has a skill of that quiz");
@@ -101,6 +102,7 @@ public:
     BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
     me.skillBookIds[0] = skill->id;
     me.skillPoint = skill->skillPoint;
+    if (arrange) arrange(*battle->setup());
     scene = enterBattle(game, result);
   }
 
@@ -330,6 +332,30 @@ INSTANTIATE_TEST_SUITE_P(PartyQuizzes, EnemyQuizKinds,
                          [](const testing::TestParamInfo<std::int32_t>& info) {
                            return "Kind" + std::to_string(info.param);
                          });
+
+TEST(PartyQuizzes, AnEnemysQuizWaitsWhileThePlayerAimsASkillWhoseQuizThenComesFirst) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  SkillQuiz run{game, CollaboQuizDef::TYPE_SPEED_ANSWER, [](BattleSetupInfo& setup) {
+                  setup.enemies[0]->skillId = EnemyQuiz::enemySkillOf(CollaboQuizDef::TYPE_COMMON_QUESTION)->id;
+                  setup.enemies[0]->skillRestTime = 2000;
+                }};
+  QuestUILayer& layer = run.scene->getUILayer();
+  layer.getStatusBarUI()->showSkillButton();
+  game.wait(0.6);
+  game.tap("skillButton/button");
+  game.wait(0.6);
+  layer.getSkillButtonUI()->onSkillTriggered(0);
+  game.waitUntil("the aim", [&] { return run.scene->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE; });
+  // The enemy's skill falls due while the player reads the skill: no countdown, title or cut-in comes over the aim.
+  game.wait(6);
+  EXPECT_FALSE(run.scene->isInCollaboQuizCountdown());
+  EXPECT_FALSE(layer.getSkillCutinUI()->getDisplaySprite()->visible());
+  EXPECT_FALSE(run.battle->collabo());
+  game.tap("challenge");
+  game.waitUntil("the player's quiz", [&] { return dynamic_cast<CollaboQuizPhase*>(run.scene->getCurrentPhase()); });
+  EXPECT_FALSE(run.scene->isSkillByEnemy());
+  EXPECT_EQ(run.battle->collabo()->type(), CollaboQuizDef::TYPE_SPEED_ANSWER);
+}
 
 TEST(PartyQuizzes, TheCommonQuestionEndsInSuccessWhenTheCastHasAnswered) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
