@@ -22,6 +22,7 @@
 #include "scene/quest/phase/SkillPerformancePhase.h"
 #include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/CollaboPlayerUI.h"
+#include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/PopupBattleLogManager.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillCutinUI.h"
@@ -133,7 +134,17 @@ public:
     game.tap("challenge");
     game.waitUntil("the countdown", [&] { return scene->isInCollaboQuizCountdown(); });
     game.shot("collabo-skill-countdown-" + std::to_string(skill->collaboQuiz));
+    game.waitUntil("the cut-in", [&] { return layer.getSkillCutinUI()->getDisplaySprite()->visible(); });
+    game.shot("collabo-skill-cutin-" + std::to_string(skill->collaboQuiz));
     game.waitUntil("the quiz", [&] { return dynamic_cast<CollaboQuizPhase*>(scene->getCurrentPhase()) != nullptr; });
+    {
+      // Up to the quiz, while the cut-in shows, the title card stands under the log's line, where the party's lines
+      // pop up.
+      constexpr Rect line{40, 96, 560, 44};
+      const Rect title = DisplayTreeUtil::get(*layer.getCollaboQuizTitleUI()->getDisplaySprite(), "collaboQuizName")
+                             ->getBounds(&Display::stage());
+      EXPECT_GE(title.y, line.bottom());
+    }
     game.wait(0.8);
     return dynamic_cast<CollaboQuizPhase&>(*scene->getCurrentPhase());
   }
