@@ -154,6 +154,10 @@ void setLastPlaySecs(Server& server, std::int32_t uid, std::int32_t secs) {
   server.accounts.save(uid, Value::ofInt(secs), LAST_PLAY);
 }
 
+std::int32_t startingCap(const BookDef& def) {
+  return 20 + 10 * def.rarity;
+}
+
 Ref<StatusParam> figuresAt(const BookDef& def, std::int32_t level) {
   const std::int32_t gained = std::max(level, 1) - 1;
   const auto status = make<StatusParam>();
@@ -170,7 +174,7 @@ Ref<BookData> giveBook(UserData& player, const BookDef& def) {
   for (const auto& [key, owned] : player.bookMap) book->uniqueKey = std::max(book->uniqueKey, key);
   ++book->uniqueKey;
   book->level = 1;
-  book->levelCap = 20 + 10 * def.rarity;
+  book->levelCap = startingCap(def);
   book->acquiredSecs = TimeZoneUtil::epochMillisToOffsetSecs();
   book->status = figuresAt(def, book->level);
   player.bookMap.set(book->uniqueKey, book);
