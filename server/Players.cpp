@@ -84,11 +84,12 @@ Ref<UserData> loadPlayer(Server& server, std::int32_t uid) {
   if (!saved) return newPlayer(uid);
   // Books given before their unlocks were known get their material set here, and books that levelled before their
   // figures grew with them get the figures of their level.
-  const Ref<GameDef> game = server.staticArea.masterData().as<GameDef>();
   for (const auto& [key, book] : saved->bookMap) {
     prepareForUnlocks(server, *book);
+    if (book->status && book->status->level == book->level) continue;
+    const Ref<GameDef> game = server.staticArea.masterData().as<GameDef>();
     const Ref<BookDef> def = game ? game->bookMap.get(book->bookId) : nullptr;
-    if (def && (!book->status || book->status->level != book->level)) book->status = figuresAt(*def, book->level);
+    if (def) book->status = figuresAt(*def, book->level);
   }
   return saved;
 }

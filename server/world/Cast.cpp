@@ -51,7 +51,7 @@ Ref<JobData> deckOf(UserData& player, std::int32_t job, int rank, const std::vec
     const int index = random.below(static_cast<int>(usable.size()));
     const Ref<BookData> book = giveBook(player, *usable[static_cast<std::size_t>(index)]);
     book->level = std::clamp(rank + random.between(-3, 3), 1, book->levelCap);
-    book->status = figuresAt(*usable[static_cast<std::size_t>(index)], book->level);
+    book->status->level = book->level;
     deck->bookKeys.push_back(book->uniqueKey);
     usable.erase(usable.begin() + index);
   }

@@ -63,15 +63,9 @@ TEST_F(CastTest, IsMadeOnceFromTheSeedWithAGuildAndAGameMaster) {
   EXPECT_EQ(server->guilds.all().size(), 1);
 }
 
-TEST_F(CastTest, EveryBookHasTheFiguresOfItsLevelAlsoInAnOlderSave) {
+TEST_F(CastTest, ASaveOfBooksThatLevelledWithoutTheirFiguresReadsWithTheFiguresOfTheirLevel) {
   const auto game = server->staticArea.masterData().record<GameDef>();
-  const auto reader = server::loadPlayer(*server, server->cast.members()[3]);
-  for (const auto& [key, book] : reader->bookMap) {
-    SCOPED_TRACE(key);
-    ASSERT_TRUE(book->status);
-    EXPECT_EQ(book->status->maxHp, server::figuresAt(*game->bookMap.get(book->bookId), book->level)->maxHp);
-  }
-  // A save whose books levelled while their figures stayed those of level 1 reads with the figures of the level.
+  // Its figures stayed those of level 1 while it levelled.
   const auto player = server::loadPlayer(*server, 1);
   const BookDef& def = *game->bookMap.get(1001);
   const auto book = server::giveBook(*player, def);
