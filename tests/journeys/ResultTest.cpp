@@ -1,3 +1,4 @@
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/ResultWalk.h"
@@ -10,6 +11,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/result/ResultPhase.h"
 #include "scene/quest/result/ResultPlayerUI.h"
+#include "server/Players.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -75,6 +77,21 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   ResultPhase& phase = quest.enterResult();
   EXPECT_GT(UserDataWrapper::wrapper().getMoney(), money);
   EXPECT_EQ(quest.game.account()->money, UserDataWrapper::wrapper().getMoney());
+  // A book that levelled has the figures of its new level, which are above those it started with.
+  int levelled = 0;
+  for (const auto& [key, book] : UserDataWrapper::wrapper().getBooks()) {
+    if (book->level <= 1) continue;
+    ++levelled;
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(book->status);
+    const auto before = server::figuresAt(*GameSetting::getBook(book->bookId), book->level - 1);
+    EXPECT_EQ(book->status->level, book->level);
+    EXPECT_GT(book->status->maxHp, before->maxHp);
+    EXPECT_GT(book->status->atk, before->atk);
+    EXPECT_GT(book->status->def, before->def);
+    EXPECT_GT(book->status->mnd, before->mnd);
+  }
+  EXPECT_GT(levelled, 0);
   // No time attack in the first zone: rank, rewards, experience, score, and the check.
   EXPECT_EQ(phase.getPages().size(), 5U);
   // One tap ends one panel: the first page waits on its touch panel, not on the next page.

@@ -964,6 +964,23 @@ TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {
   EXPECT_NEAR(static_cast<double>(Engine::now - opened), 3250, 50);
 }
 
+// What a player writes is shown as written, also where it looks like the name of one of the game's texts.
+TEST(Rooms, AChatLineThatNamesATextOfTheGameShowsAsWritten) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  RoomPanel& room = makeRoom(game, *scene);
+  game.tap("MatchingScene/btn_chat");
+  game.waitFor("MatchingScene/btn_remark");
+  settle(game);
+  game.tap("MatchingScene/message");
+  game.type("%takeover.btn.desc");
+  game.tap("MatchingScene/btn_remark");
+  const PlayerSprite& mine = *room.playerSprites()[0];
+  game.waitUntil("the line in my seat", [&] { return mine.isBalloonOpen(); });
+  game.waitForText("takeover.btn.desc");
+  EXPECT_FALSE(game.sees(GameSetting::getUIText("%takeover.btn.desc")));
+}
+
 TEST(Rooms, ChatLinesAndStampsArePacedApartAndARefusedLineStaysToBeMended) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game, [] { GameSetting::rule()->matchingChatAndEmotionIntervalTime = 3000; });

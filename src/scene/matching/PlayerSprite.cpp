@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/StringUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
@@ -76,7 +77,7 @@ void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>
     emptySprite_->setVisible(true);
     return;
   }
-  name_->setText(ColorTextField::getPlainText(profile->playerName));
+  name_->setText(plainText(profile->playerName));
   if (profile->leaderBookId != currentLeaderBookId_) {
     const Ref<BookDef> book = GameSetting::getBook(profile->leaderBookId);
     const std::int32_t wanted = profile->leaderBookId;
@@ -123,8 +124,8 @@ void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>
 void PlayerSprite::showMessage(const std::string& message) {
   const auto text = DisplayTreeUtil::get<ColorTextField>(*balloon_, "text");
   const auto mat = DisplayTreeUtil::get(*balloon_, "mat");
-  // Markup in what another player writes is dropped: the line shows as plain text.
-  text->setText(ColorTextField::getPlainText(message));
+  // What another player writes shows as plain text: no markup of it is read, and no text of the game is named by it.
+  text->setText(plainText(message));
   closeBalloonTime_ = balloonCloseTime(Engine::now, message);
   const double fontSize = text->fontSize() > 0 ? text->fontSize() : 1;
   const int lines = std::max(1, static_cast<int>(std::ceil(text->textBounds().height / fontSize)));
