@@ -123,6 +123,12 @@ bool Rooms::enter(std::int32_t uid, std::int32_t roomId) {
   roomOf_[uid] = roomId;
   areas_[uid] = {room->storyGroup, room->storyId, room->zoneId};
   pushDetail(*room);
+  // The cast that waited in the room for someone to come gets ready for the player, as those who come after do.
+  if (isHuman(uid)) {
+    for (const Member& member : room->members) {
+      if (!isHuman(member.uid) && member.state == C::STATE_MEMBER_ACTIVE) readyLater(member.uid);
+    }
+  }
   gather(roomId);
   return true;
 }
@@ -360,11 +366,15 @@ void Rooms::comeIn(std::int32_t roomId) {
                             chat(uid, GREETINGS[static_cast<std::size_t>(line)]);
                           }));
   }
-  server_.cast.actLater(1500, 5000, bindStatic([this, uid] {
-                          if (server_.random.chance(STAMP_PERCENT)) stamp(uid, server_.random.below(STAMPS));
-                          setReady(uid, true);
-                        }));
+  readyLater(uid);
   gather(roomId);
+}
+
+void Rooms::readyLater(std::int32_t cast) {
+  server_.cast.actLater(1500, 5000, bindStatic([this, cast] {
+                          if (server_.random.chance(STAMP_PERCENT)) stamp(cast, server_.random.below(STAMPS));
+                          setReady(cast, true);
+                        }));
 }
 
 void Rooms::maybeStart(Room& room) {

@@ -112,6 +112,8 @@ private:
   /// One more of the cast comes into the room a little later, until it is full.
   void gather(std::int32_t roomId);
   void comeIn(std::int32_t roomId);
+  /// A member of the cast in a room gets ready a little later, now and then with a stamp.
+  void readyLater(std::int32_t cast);
   void maybeStart(Room& room);
   void start(std::int32_t roomId);
   Room& open(const Area& area, std::int32_t type, std::int32_t playStyle, std::int32_t leader);

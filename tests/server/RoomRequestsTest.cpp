@@ -1,0 +1,70 @@
+#include <limits>
+
+#include "protocol/PacketUtil.h"
+#include "protocol/Records.h"
+#include "protocol/VyxConstants.h"
+#include "protocol/VyxServletConstants.h"
+#include "server/Players.h"
+#include "support/server/TestServer.h"
+
+namespace vyx {
+namespace {
+
+using Requests = VyxServletConstants;
+using C = VyxConstants;
+
+class RoomRequests : public testing::Test {
+protected:
+  std::int32_t account(const std::string& name) {
+    const std::int32_t uid = server->accounts.findOrCreate(std::string(36, name[0]));
+    const auto player = server::loadPlayer(*server, uid);
+    player->playerName = name;
+    server::savePlayer(*server, player);
+    return uid;
+  }
+
+  Value ask(std::int32_t uid, const Ref<Packet>& packet) {
+    server::Request request{*server, uid, *packet, {}};
+    return server->handlerOf(packet->type)(request);
+  }
+
+  TestServer server;
+};
+
+TEST_F(RoomRequests, ARoomOfTheCastThatAPlayerJoinsStartsOnceThePlayerIsReady) {
+  const std::int32_t ann = account("ann");
+  server->rooms.setArea(ann, {0, 0, 1});
+  // A room of the cast whose members sat down before anyone came, not yet ready.
+  const server::Rooms::Room* room = server->rooms.recruiting().at(0);
+  const std::int32_t id = room->id;
+  ASSERT_TRUE(server->rooms.enter(ann, id));
+  server->rooms.setReady(ann, true);
+  server->scheduler.runWithin(60'000);
+  const server::Rooms::Room* started = server->rooms.find(id);
+  // A room that started is gone once its quest opened.
+  EXPECT_TRUE(!started || started->starting) << "the party never got ready";
+}
+
+TEST_F(RoomRequests, TheLowestNumberNamesNoRoomNorPlayer) {
+  const std::int32_t ann = account("ann");
+  constexpr std::int32_t LOWEST = std::numeric_limits<std::int32_t>::min();
+  for (const IntList& pair : {IntList{0, LOWEST}, IntList{LOWEST, 0}}) {
+    EXPECT_EQ(ask(ann, PacketUtil::createWithInt(Requests::GENERAL_GET_MATCHING_ROOM_GLOBAL, pair))[0].integer(), -1);
+    EXPECT_EQ(ask(ann, PacketUtil::createWithInt(Requests::GENERAL_ENTER_MATCHING_ROOM_GLOBAL, pair)).integer(), -1);
+    const auto direct =
+        PacketUtil::createWithIntAndObject(Requests::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, pair, "Guest1");
+    EXPECT_TRUE(ask(ann, direct).isNull());
+  }
+}
+
+TEST_F(RoomRequests, ABoardThatIsNotJsonIsARequestOfTheWrongShape) {
+  const std::int32_t ann = account("ann");
+  const auto board = make<Packet>();
+  board->type = Requests::PACKET_SAVE_BOARD;
+  board->payloadObj0 = Value("{not json");
+  board->payloadObj1 = Value("3");
+  EXPECT_THROW(ask(ann, board), ResponseMismatchError);
+}
+
+}  // namespace
+}  // namespace vyx
