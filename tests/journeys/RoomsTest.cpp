@@ -26,6 +26,7 @@
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/result/ResultPlayerUI.h"
+#include "scene/quest/result/ResultRoomWatch.h"
 #include "server/Players.h"
 #include "server/Server.h"
 #include "server/battle/Battle.h"
@@ -61,6 +62,13 @@ Ref<MatchingScene> enterZoneRooms(Game& game, const std::function<void()>& befor
   if (beforeRooms) beforeRooms();
   goToTheFirstZonesRooms(game);
   return Engine::getSceneFromStack<MatchingScene>();
+}
+
+/// Whether two things on show share a point of the screen.
+bool overlap(const Game& game, std::string_view one, std::string_view other) {
+  const auto a = game.find(one), b = game.find(other);
+  if (!a || !b) throw Error(std::string(a ? other : one) + " is not on show");
+  return !a->getBounds(nullptr).intersection(b->getBounds(nullptr)).isEmpty();
 }
 
 int seated(const RoomPanel& room) {
@@ -880,6 +888,11 @@ TEST(Rooms, AtThePartysResultALineShowsOverTheSendersPanelAndAStampGoesToTheBatt
   ASSERT_TRUE(mine);
   game.waitUntil("the line over my panel", [&] { return mine->isBalloonOpen(); });
   game.shot("rooms-result-chat");
+  // The line leaves every stamp in sight and within reach.
+  game.waitFor("player0/fukidasi/mat");
+  for (int i = 0; i < ResultRoomWatch::NUM_STAMPS; ++i) {
+    EXPECT_FALSE(overlap(game, "player0/fukidasi/mat", "communityMenu/btn_stamp" + std::to_string(i))) << i;
+  }
   const int stamps = battle->receivedCount(P::QUEST_C_EMOTION);
   game.tap("communityMenu/btn_stamp1");
   game.waitUntil("the stamp on the battle", [&] { return battle->receivedCount(P::QUEST_C_EMOTION) == stamps + 1; });
@@ -954,6 +967,8 @@ TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {
   const PlayerSprite& mine = *room.playerSprites()[0];
   game.waitUntil("the line in my seat", [&] { return mine.isBalloonOpen(); });
   const std::uint32_t opened = Engine::now;
+  game.waitFor("player0/fukidasi/mat");
+  EXPECT_FALSE(overlap(game, "player0/fukidasi/mat", "MatchingScene/roomNumber")) << "the line hides the room's number";
   EXPECT_EQ(game.server.count(Requests::GENERAL_MATCHING_CHAT), 1);
   game.tap("MatchingScene/btn_stamp2");
   game.wait(0.3);
