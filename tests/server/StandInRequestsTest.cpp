@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "base/TimeZoneUtil.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/Records.h"
 #include "protocol/VyxConstants.h"
@@ -13,7 +14,7 @@ namespace {
 using Requests = VyxServletConstants;
 using C = VyxConstants;
 
-class RoomRequests : public testing::Test {
+class StandInRequests : public testing::Test {
 protected:
   std::int32_t account(const std::string& name) {
     const std::int32_t uid = server->accounts.findOrCreate(std::string(36, name[0]));
@@ -31,7 +32,7 @@ protected:
   TestServer server;
 };
 
-TEST_F(RoomRequests, ARoomOfTheCastThatAPlayerJoinsStartsOnceThePlayerIsReady) {
+TEST_F(StandInRequests, ARoomOfTheCastThatAPlayerJoinsStartsOnceThePlayerIsReady) {
   const std::int32_t ann = account("ann");
   server->rooms.setArea(ann, {0, 0, 1});
   // A room of the cast whose members sat down before anyone came, not yet ready.
@@ -45,7 +46,7 @@ TEST_F(RoomRequests, ARoomOfTheCastThatAPlayerJoinsStartsOnceThePlayerIsReady) {
   EXPECT_TRUE(!started || started->starting) << "the party never got ready";
 }
 
-TEST_F(RoomRequests, TheLowestNumberNamesNoRoomNorPlayer) {
+TEST_F(StandInRequests, TheLowestNumberNamesNoRoomNorPlayer) {
   const std::int32_t ann = account("ann");
   constexpr std::int32_t LOWEST = std::numeric_limits<std::int32_t>::min();
   for (const IntList& pair : {IntList{0, LOWEST}, IntList{LOWEST, 0}}) {
@@ -57,13 +58,29 @@ TEST_F(RoomRequests, TheLowestNumberNamesNoRoomNorPlayer) {
   }
 }
 
-TEST_F(RoomRequests, ABoardThatIsNotJsonIsARequestOfTheWrongShape) {
+TEST_F(StandInRequests, ABoardThatIsNotJsonIsARequestOfTheWrongShape) {
   const std::int32_t ann = account("ann");
   const auto board = make<Packet>();
   board->type = Requests::PACKET_SAVE_BOARD;
   board->payloadObj0 = Value("{not json");
   board->payloadObj1 = Value("3");
   EXPECT_THROW(ask(ann, board), ResponseMismatchError);
+}
+
+TEST_F(StandInRequests, AFriendsFirstTalkPutsNoWordInTheNewPlayersMouthNorDatesItBeforeNow) {
+  const std::int32_t ann = account("ann");
+  server->cast.welcome(ann);
+  const std::vector<std::int32_t> friends = server->follows.friends(ann);
+  ASSERT_FALSE(friends.empty());
+  const std::int32_t since = TimeZoneUtil::epochMillisToOffsetSecs();
+  ask(ann, PacketUtil::create(Requests::GENERAL_GET_RECENT_USERPROFILES));
+  const auto lines = server->messages.between(MessageData::TYPE_FRIEND, server::publicIdOf(ann),
+                                              server::publicIdOf(friends.front()), 0);
+  ASSERT_FALSE(lines.empty());
+  for (const Ref<MessageData>& line : lines) {
+    EXPECT_NE(line->sender, server::publicIdOf(ann)) << line->message;
+    EXPECT_GE(line->receivedSecs, since) << line->message;
+  }
 }
 
 }  // namespace
