@@ -32,6 +32,7 @@
 #include "server/battle/Battle.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
+#include "sorv/display/ImageButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/room/EnterRoomConfirmDialog.h"
@@ -601,7 +602,8 @@ TEST(Rooms, TheSeatsShowTheDetailAsItStandsWithThePlayerFirst) {
 
   // The player is listed last, after a seat without a profile and a member of no known job; one status is told.
   std::int32_t roomType = VyxConstants::TYPE_ROOM_PUBLIC;
-  game.server.rewrite(Requests::GENERAL_DETAIL_MATCHING_ROOM, [&roomType](server::Answer& answer) {
+  std::int32_t otherBook = 0;
+  game.server.rewrite(Requests::GENERAL_DETAIL_MATCHING_ROOM, [&roomType, &otherBook](server::Answer& answer) {
     const auto info = answer.value.getOr(1).as<MatchingRoomInfo>();
     if (!info || info->memberProfiles.size() != 1) return;
     const Ref<UserProfileData> me = info->memberProfiles[0];
@@ -610,6 +612,10 @@ TEST(Rooms, TheSeatsShowTheDetailAsItStandsWithThePlayerFirst) {
     other->playerName = "Other";
     other->job = 7;
     other->deckLevel = 45;
+    if (otherBook != 0) {
+      other->encodedUid += 1;
+      other->leaderBookId = otherBook;
+    }
     info->memberProfiles = RecordList<UserProfileData>(std::vector<Ref<UserProfileData>>{nullptr, other, me});
     info->memberStatuses = ByteList{VyxConstants::STATE_MEMBER_READY};
     info->roomType = roomType;
@@ -649,6 +655,15 @@ TEST(Rooms, TheSeatsShowTheDetailAsItStandsWithThePlayerFirst) {
   EXPECT_EQ(game.find("MatchingScene/roomNumber").as<ColorTextField>()->text(),
             std::to_string(room.currentInfo()->roomId));
   EXPECT_TRUE(game.find("MatchingScene/btn_change").as<ContainerButton>()->enabled());
+
+  // Another member takes the seat, leading with a book that the master data lacks: the seat shows no book, and not
+  // the former member's.
+  const auto book = part(2, "book").as<ImageButton>();
+  ASSERT_NE(book->topImage(), book->background());
+  otherBook = 987'654;
+  nextPoll();
+  EXPECT_EQ(room.seats()[2]->profile->leaderBookId, otherBook);
+  EXPECT_EQ(book->topImage(), book->background());
 
   // A room that is all rental shows no number, and nobody may change it, the leader neither.
   roomType = VyxConstants::TYPE_ROOM_ALL_RENTAL;
