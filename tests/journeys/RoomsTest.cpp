@@ -407,7 +407,12 @@ TEST(Rooms, AListedStoryRoomIsJoinedInItsOwnChapterAndLeavesTheChosenOneAsItWas)
   game.tapText(server::profileOf(*game.server, leader, leader)->playerName);
   game.waitFor("MatchingScene/btn_join");
   const int zoneRequests = game.server.count(Requests::QUEST_SET_CURRENT_ZONE);
-  game.tap("MatchingScene/btn_join");
+  // A second tap while the first one's request is out joins no second time.
+  const auto join = game.waitFor("MatchingScene/btn_join");
+  game.server.inject(Requests::QUEST_SET_CURRENT_ZONE, Fault::delay(1000));
+  game.tap(*join);
+  game.wait(0.5);
+  game.tap(*join);
   const RoomPanel& room = waitForRoom(game, "the story room");
   settle(game);
   EXPECT_EQ(room.currentInfo()->roomId, roomId);
