@@ -81,6 +81,11 @@ bool Rooms::hasHuman(const Room& room) const {
   return std::any_of(room.members.begin(), room.members.end(), [this](const Member& m) { return isHuman(m.uid); });
 }
 
+bool Rooms::hasGuest(const Room& room) const {
+  return std::any_of(room.members.begin(), room.members.end(),
+                     [this](const Member& m) { return lent_.contains(m.uid); });
+}
+
 Rooms::Room& Rooms::open(const Area& area, std::int32_t type, std::int32_t playStyle, std::int32_t leader) {
   // Numbers that do not follow each other, as a player would see them.
   lastRoomId_ += 1 + server_.random.below(37);
@@ -354,6 +359,9 @@ void Rooms::gather(std::int32_t roomId) {
 void Rooms::comeIn(std::int32_t roomId) {
   Room* room = find(roomId);
   if (!room || room->starting || room->members.size() >= SEATS || !hasHuman(*room)) return;
+  // A room that lends its leader's deck is made for guests, who come by its number: the cast fills it only once one
+  // has, or a guest who took a while to come would find it full.
+  if (room->type == C::TYPE_ROOM_RENTAL && !hasGuest(*room)) return;
   const auto member = idleCastMember();
   if (!member) return;
   const std::int32_t uid = *member;

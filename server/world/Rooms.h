@@ -105,6 +105,8 @@ public:
 private:
   bool isHuman(std::int32_t uid) const;
   bool hasHuman(const Room& room) const;
+  /// Whether a guest of the title plays in the room with a lent deck.
+  bool hasGuest(const Room& room) const;
   void push(const Room& room, std::int32_t event, const Value& record, IntList ints = {});
   void pushDetail(Room& room, IntList cause = {});
   /// A member of the cast that is in no room, of a rank near the room's first member's.

@@ -46,6 +46,21 @@ TEST_F(StandInRequests, ARoomOfTheCastThatAPlayerJoinsStartsOnceThePlayerIsReady
   EXPECT_TRUE(!started || started->starting) << "the party never got ready";
 }
 
+TEST_F(StandInRequests, APlayersRoomOfLentDecksKeepsItsSeatsForAGuestWhoTakesAWhile) {
+  const std::int32_t ann = account("ann"), guest = account("guest");
+  server->rooms.setArea(ann, {0, 0, 1});
+  const std::int32_t id =
+      ask(ann, PacketUtil::createWithInt(Requests::GENERAL_CREATE_MATCHING_ROOM, {C::TYPE_ROOM_RENTAL, 0})).integer();
+  server->scheduler.runWithin(60'000);
+  ASSERT_EQ(server->rooms.find(id)->members.size(), 1U);
+  const Value entry = ask(
+      guest, PacketUtil::createWithIntAndObject(Requests::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, {0, -id}, "Guest5"));
+  ASSERT_FALSE(entry.isNull());
+  // With a guest in, the cast makes up the party.
+  server->scheduler.runWithin(60'000);
+  EXPECT_EQ(server->rooms.find(id)->members.size(), server::Rooms::SEATS);
+}
+
 TEST_F(StandInRequests, TheLowestNumberNamesNoRoomNorPlayer) {
   const std::int32_t ann = account("ann");
   constexpr std::int32_t LOWEST = std::numeric_limits<std::int32_t>::min();
