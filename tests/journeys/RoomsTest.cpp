@@ -13,7 +13,6 @@
 #include "journeys/ResultWalk.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/controls/text/TextInput.h"
-#include "protocol/PacketUtil.h"
 #include "protocol/VyxConstants.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
