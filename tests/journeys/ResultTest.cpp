@@ -97,7 +97,11 @@ TEST(Result, AChaptersFinishLeadsToTheStoryAndStillTakesTapsOnceTheChatWasUsed) 
   quest.tapThroughPages(phase, "result-chapter");
   Game& game = quest.game;
   game.tap("btn_chat");
-  game.waitFor("communityMenu/btn_remark");
+  const Ref<DisplayObject> menu = game.waitFor("communityMenu");
+  // The folded-out menu keeps its taps, also those between its stamps, from the page beneath.
+  const Rect stamp = game.find("communityMenu/btn_stamp0")->getBounds(nullptr);
+  const DisplayObject* between = menu->stage()->hitTest({stamp.right() + 4, stamp.y + stamp.height / 2});
+  EXPECT_TRUE(between && between->isWithin(menu.get()));
   game.tap("communityMenu/message");
   game.type("Good game");
   game.tap("communityMenu/btn_remark");

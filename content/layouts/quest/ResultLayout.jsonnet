@@ -284,7 +284,7 @@ ui.layout([
   ui.plate('', [-theme.margin, 900, ui.everywhere[2], 244], 'bar'),
   // The chat menu folds out clear of the balloons, which grow upwards from the party's panels, so no line hides a stamp.
   ui.group('communityMenu', [0, 548], [
-    ui.plate('', [16, 0, 608, 188], 'panel'),
+    ui.plate('', [16, 0, 608, 188], 'panel') + ui.touchable,
     ui.input('message', [32, 16, 420, 72]),
     ui.button('btn_remark', [468, 16, 140, 72], '%result.button.chat', 'primary'),
     // Each button wears the stamp that it sends, as in the rooms.

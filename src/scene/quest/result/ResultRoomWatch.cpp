@@ -202,9 +202,10 @@ void ResultRoomWatch::switchMenu() {
   }
   // A folded menu that stayed on the stage, however faint, would still take the taps meant for what lies under it.
   message->clearFocus();
-  TweenAnimator::startItself(displaySprite, "hide", false, bind([this] {
-                               if (!shown) displaySprite->setVisible(false);
-                             }));
+  const bool fades = TweenAnimator::startItself(displaySprite, "hide", false, bind([this] {
+                                                  if (!shown) displaySprite->setVisible(false);
+                                                }));
+  if (!fades) displaySprite->setVisible(false);
 }
 
 void ResultRoomWatch::sendMessage() {
