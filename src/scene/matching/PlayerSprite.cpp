@@ -69,6 +69,13 @@ void PlayerSprite::showGuildAbility() {
   callout_->show(guildButton_, entries, 0);
 }
 
+void PlayerSprite::showBook(const Ref<Texture>& icon, std::int32_t bookId) {
+  // A book without a picture shows the button bare rather than the book of whoever sat here before.
+  book_->setTopImage(icon ? icon : book_->background());
+  currentLeaderBookId_ = bookId;
+  book_->setVisible(true);
+}
+
 void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>& profile, std::int32_t state,
                          std::int32_t syncLevel) {
   profile_ = profile;
@@ -85,12 +92,12 @@ void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>
       queue->addTask(bind([this, done = queue->doneCallback(), book, wanted] {
         book_->setVisible(false);
         BookImageCreator::createIconTexture(book, bind([this, done, wanted](const Ref<Texture>& texture) {
-                                              if (texture) book_->setTopImage(texture);
-                                              currentLeaderBookId_ = wanted;
-                                              book_->setVisible(true);
+                                              showBook(texture, wanted);
                                               done();
                                             }));
       }));
+    } else {
+      showBook(nullptr, wanted);
     }
   }
   const bool capped = syncLevel > 0 && syncLevel < profile->deckLevel;
