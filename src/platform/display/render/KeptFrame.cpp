@@ -467,12 +467,14 @@ bool KeptFrame::end(int width, int height) {
   width_ = width;
   height_ = height;
   redrawnArea_ = 0;
+  drawnAreas_.clear();
   ensureImage();
   match();
   bool drawn = false;
   for (const Rect& area : changedAreas()) {
     std::size_t start = 0;
     if (isHidden(area, start)) continue;
+    drawnAreas_.push_back(area);
     if (!std::exchange(drawn, true)) {
       image_->bindAsTarget();
       glViewport(0, 0, width_, height_);
@@ -495,8 +497,6 @@ bool KeptFrame::end(int width, int height) {
   lastValid_ = true;
   if (!drawn) return false;
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return true;
 }

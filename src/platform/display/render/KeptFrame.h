@@ -16,7 +16,7 @@ namespace vyx {
 
 /// The picture of the back buffer, kept from frame to frame. A frame's draw calls and clearings are recorded instead of
 /// drawn; at its end they are compared with the last frame's, and only where the two differ, and nothing unchanged and
-/// opaque hides the difference, is the picture drawn again before it is copied to the back buffer.
+/// opaque hides the difference, is the picture drawn again. `BackBufferCopy` takes it on to the window.
 class KeptFrame {
 public:
   explicit KeptFrame(Programs& programs) : programs_(programs) {}
@@ -24,9 +24,10 @@ public:
   bool isOpen() const { return open_; }
   /// From here to `end`, what is recorded makes up the frame.
   void begin();
-  /// Draws again what differs from the last frame in a target of that size and copies the picture to the back buffer.
-  /// False when nothing differed, and the back buffer was left alone.
+  /// Draws again what differs from the last frame in a picture of that size. False when nothing differed.
   bool end(int width, int height);
+  /// Where the last frame drew again, in pixels from the top left corner.
+  const std::vector<Rect>& drawnAreas() const { return drawnAreas_; }
   /// The next frame is drawn whole.
   void forget() {
     lastCount_ = 0;
@@ -151,6 +152,7 @@ private:
   // Kept for their room.
   std::vector<std::pair<std::uint64_t, std::size_t>> sortedPieces_;
   std::vector<Rect> areas_;
+  std::vector<Rect> drawnAreas_;
   std::vector<GpuVertex> joinedVertices_;
   std::vector<VertexIndex> joinedIndices_;
   /// Per record, while an area is replayed: the layer it is drawn in, or -1.

@@ -1,0 +1,111 @@
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <functional>
+
+#include "journeys/AtHome.h"
+#include "platform/display/render/Painter.h"
+#include "support/app/Game.h"
+#include "support/app/PaintedFrame.h"
+#include "support/app/SteadyBattle.h"
+#include "support/platform/host/VirtualScreen.h"
+
+namespace vyx {
+namespace {
+
+/// The screen of a phone held upright, on which the window opens at its full size.
+constexpr int SCREEN_WIDTH = 720;
+constexpr int SCREEN_HEIGHT = 1280;
+constexpr int FRAMES = 120;
+
+/// Of all the process's threads, the rasteriser's among them.
+double processCpuSeconds() {
+  timespec time = {};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// One game for the process in a real window, which travels from screen to screen as the benchmarks come.
+Game& game() {
+  static Game* const shared = [] {
+    static VirtualScreen screen(SCREEN_WIDTH, SCREEN_HEIGHT);
+    Window::open();
+    auto* made = new Game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+    made->waitFor("TitleScene");
+    return made;
+  }();
+  return *shared;
+}
+
+/// The CPU of so many frames, drawn as they come or each one whole; the draws of those that drew.
+std::pair<double, int> frames(bool whole) {
+  int draws = 0;
+  const double start = processCpuSeconds();
+  for (int frame = 0; frame < FRAMES; ++frame) {
+    if (whole) Display::painter().redrawWhole();
+    draws += paintedFrame(game());
+  }
+  return {processCpuSeconds() - start, draws};
+}
+
+/// A screen that has settled, in which only its own play goes on, shown in the window: the CPU of its frames and, as
+/// `share`, that CPU over the CPU of the same frames each drawn whole.
+void idleScreen(benchmark::State& state, const std::function<void(Game&)>& reach) {
+  reach(game());
+  settle(game());
+  Display::setPaintsFrames(true);
+  paintedFrame(game());
+  double cpu = 0;
+  double wholeCpu = 0;
+  int draws = 0;
+  for ([[maybe_unused]] const auto& iteration : state) {
+    const auto [spent, drawn] = frames(false);
+    cpu += spent;
+    draws += drawn;
+    wholeCpu += frames(true).first;
+  }
+  Display::setPaintsFrames(false);
+  const auto perFrame = [&state](double seconds) {
+    return seconds * 1000 / static_cast<double>(state.iterations() * FRAMES);
+  };
+  state.counters["share"] = cpu / wholeCpu;
+  state.counters["cpuMsPerFrame"] = perFrame(cpu);
+  state.counters["wholeCpuMsPerFrame"] = perFrame(wholeCpu);
+  state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
+}
+
+// In the order of a player's way: the title, home, the shop's draws, a battle that waits for an answer.
+BENCHMARK_CAPTURE(idleScreen, title, [](Game&) {})
+    ->Name("IdleScreen/title")
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(idleScreen, home, logInAtHome)
+    ->Name("IdleScreen/home")
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(idleScreen, gacha,
+                  [](Game& player) {
+                    player.tap("ResidentMenuUI/btn_shop");
+                    player.waitFor("GachaScene/btn_gacha0/button");
+                  })
+    ->Name("IdleScreen/gacha")
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(idleScreen, battle,
+                  [](Game& player) {
+                    player.tap("ResidentMenuUI/btn_home");
+                    player.waitFor("HomeScene");
+                    settle(player);
+                    enterSteadyBattle(player);
+                  })
+    ->Name("IdleScreen/battle")
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vyx
