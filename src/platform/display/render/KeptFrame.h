@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/display/render/Cover.h"
 #include "platform/display/render/GpuImage.h"
 #include "platform/display/render/Programs.h"
 #include "platform/display/render/Surface.h"
@@ -88,8 +89,8 @@ private:
     StencilPass stencilPass = StencilPass::None;
     /// In pixels of the back buffer, within the clip.
     Rect bounds;
-    /// Where it leaves nothing of what lies below showing; empty for most.
-    Rect cover;
+    /// Empty for most.
+    Cover cover;
     std::uint64_t hash = 0;
     /// Its pieces in the frame's list.
     std::size_t firstPiece = 0;
@@ -118,6 +119,9 @@ private:
   bool isHidden(const Rect& area, std::size_t& start) const;
   bool masksIn(const Rect& area, std::size_t start) const;
   void ensureImage();
+  const std::vector<Rect>& shownParts(const Rect& area);
+  void addPart(const Rect& run);
+  void redraw(const Rect& area, std::size_t start, bool& drawn);
   void replay(const Record& record, const Rect& area);
   /// Replays the records from `start` on that reach into the area.
   void replayIn(const Rect& area, std::size_t start);
@@ -153,13 +157,14 @@ private:
   std::vector<std::pair<std::uint64_t, std::size_t>> sortedPieces_;
   std::vector<Rect> areas_;
   std::vector<Rect> drawnAreas_;
+  std::vector<Rect> parts_;
   std::vector<GpuVertex> joinedVertices_;
   std::vector<VertexIndex> joinedIndices_;
   /// Per record, while an area is replayed: the layer it is drawn in, or -1.
   std::vector<int> layers_;
   bool lastValid_ = false;
-  /// The largest opaque rectangle among the triangles of the batch in progress.
-  Rect pendingCover_;
+  /// The largest cover among the triangles of the batch in progress.
+  Cover pendingCover_;
   std::unique_ptr<GpuImage> image_;
   double redrawnArea_ = 0;
 };
