@@ -19,10 +19,9 @@ constexpr int SCREEN_WIDTH = 720;
 constexpr int SCREEN_HEIGHT = 1280;
 constexpr int FRAMES = 120;
 
-/// Of all the process's threads, the rasteriser's among them.
-double processCpuSeconds() {
+double cpuSeconds(clockid_t clock) {
   timespec time = {};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  clock_gettime(clock, &time);
   return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
@@ -38,15 +37,26 @@ Game& game() {
   return *shared;
 }
 
-/// The CPU of so many frames, drawn as they come or each one whole; the draws of those that drew.
-std::pair<double, int> frames(bool whole) {
+/// What so many frames cost, drawn as they come or each one whole.
+struct Frames {
+  /// Of all the process's threads, the rasteriser's among them.
+  double cpu = 0;
+  /// Of the thread that runs the game.
+  double ownCpu = 0;
   int draws = 0;
-  const double start = processCpuSeconds();
+};
+
+Frames frames(bool whole) {
+  Frames spent;
+  const double start = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  const double ownStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   for (int frame = 0; frame < FRAMES; ++frame) {
     if (whole) Display::painter().redrawWhole();
-    draws += paintedFrame(game());
+    spent.draws += paintedFrame(game());
   }
-  return {processCpuSeconds() - start, draws};
+  spent.cpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - start;
+  spent.ownCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - ownStart;
+  return spent;
 }
 
 /// A screen that has settled, in which only its own play goes on, shown in the window: the CPU of its frames and, as
@@ -56,23 +66,24 @@ void idleScreen(benchmark::State& state, const std::function<void(Game&)>& reach
   settle(game());
   Display::setPaintsFrames(true);
   paintedFrame(game());
-  double cpu = 0;
+  Frames kept;
   double wholeCpu = 0;
-  int draws = 0;
   for ([[maybe_unused]] const auto& iteration : state) {
-    const auto [spent, drawn] = frames(false);
-    cpu += spent;
-    draws += drawn;
-    wholeCpu += frames(true).first;
+    const Frames drawn = frames(false);
+    kept.cpu += drawn.cpu;
+    kept.ownCpu += drawn.ownCpu;
+    kept.draws += drawn.draws;
+    wholeCpu += frames(true).cpu;
   }
   Display::setPaintsFrames(false);
   const auto perFrame = [&state](double seconds) {
     return seconds * 1000 / static_cast<double>(state.iterations() * FRAMES);
   };
-  state.counters["share"] = cpu / wholeCpu;
-  state.counters["cpuMsPerFrame"] = perFrame(cpu);
+  state.counters["share"] = kept.cpu / wholeCpu;
+  state.counters["cpuMsPerFrame"] = perFrame(kept.cpu);
+  state.counters["ownCpuMsPerFrame"] = perFrame(kept.ownCpu);
   state.counters["wholeCpuMsPerFrame"] = perFrame(wholeCpu);
-  state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
+  state.counters["draws"] = benchmark::Counter(kept.draws, benchmark::Counter::kAvgIterations);
 }
 
 // In the order of a player's way: the title, home, the shop's draws, a battle that waits for an answer.
