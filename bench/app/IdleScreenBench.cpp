@@ -86,37 +86,36 @@ void idleScreen(benchmark::State& state, const std::function<void(Game&)>& reach
   state.counters["draws"] = benchmark::Counter(kept.draws, benchmark::Counter::kAvgIterations);
 }
 
+// Each way leads on from the screen before, and stays where it is when it is there already, for repetitions.
+void toTitle(Game&) {}
+
+void toHome(Game& player) {
+  if (!player.find("HomeScene")) logInAtHome(player);
+}
+
+void toGacha(Game& player) {
+  if (player.find("GachaScene")) return;
+  player.tap("ResidentMenuUI/btn_shop");
+  player.waitFor("GachaScene/btn_gacha0/button");
+}
+
+void toBattle(Game& player) {
+  if (player.find("QuestScene")) return;
+  player.tap("ResidentMenuUI/btn_home");
+  player.waitFor("HomeScene");
+  settle(player);
+  enterSteadyBattle(player);
+}
+
+void oneRun(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
 // In the order of a player's way: the title, home, the shop's draws, a battle that waits for an answer.
-BENCHMARK_CAPTURE(idleScreen, title, [](Game&) {})
-    ->Name("IdleScreen/title")
-    ->Iterations(1)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(idleScreen, home, logInAtHome)
-    ->Name("IdleScreen/home")
-    ->Iterations(1)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(idleScreen, gacha,
-                  [](Game& player) {
-                    player.tap("ResidentMenuUI/btn_shop");
-                    player.waitFor("GachaScene/btn_gacha0/button");
-                  })
-    ->Name("IdleScreen/gacha")
-    ->Iterations(1)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(idleScreen, battle,
-                  [](Game& player) {
-                    player.tap("ResidentMenuUI/btn_home");
-                    player.waitFor("HomeScene");
-                    settle(player);
-                    enterSteadyBattle(player);
-                  })
-    ->Name("IdleScreen/battle")
-    ->Iterations(1)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(idleScreen, title, toTitle)->Name("IdleScreen/title")->Apply(oneRun);
+BENCHMARK_CAPTURE(idleScreen, home, toHome)->Name("IdleScreen/home")->Apply(oneRun);
+BENCHMARK_CAPTURE(idleScreen, gacha, toGacha)->Name("IdleScreen/gacha")->Apply(oneRun);
+BENCHMARK_CAPTURE(idleScreen, battle, toBattle)->Name("IdleScreen/battle")->Apply(oneRun);
 
 }  // namespace
 }  // namespace vyx
