@@ -37,8 +37,9 @@ void gather(std::vector<Rect>& areas, Rect area) {
 }  // namespace
 
 bool BackBufferCopy::copy(GpuImage& picture, const std::vector<Rect>& drawn, int bufferAge) {
-  if (picture.width() != std::exchange(width_, picture.width()) ||
-      picture.height() != std::exchange(height_, picture.height())) {
+  if (picture.width() != width_ || picture.height() != height_) {
+    width_ = picture.width();
+    height_ = picture.height();
     whole_ = true;
   }
   shown_.clear();

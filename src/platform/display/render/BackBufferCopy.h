@@ -22,6 +22,8 @@ public:
   bool copy(GpuImage& picture, const std::vector<Rect>& drawn, int bufferAge);
   /// What the last copy changed on the window.
   const std::vector<Rect>& shown() const { return shown_; }
+  /// What the last copy copied: `shown` and what the back buffer lacked besides.
+  const std::vector<Rect>& copied() const { return copies_; }
 
 private:
   /// Presents whose changes are remembered, for buffers handed back that late.
