@@ -1,6 +1,10 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -137,7 +141,7 @@ private:
 };
 
 TEST_F(WindowTest, OnAScreenItPausesOnlyOutOfSightAndNotWhenAnotherWindowHasTheKeyboard) {
-  const VirtualScreen screen;
+  const VirtualScreen screen(SCREEN_SIDE, SCREEN_SIDE);
   Window::open();
   act("windowfocus --sync", Input::isActive);
   act("mousemove --window %1 50 50 mousedown 1", [&] { return !pointers.empty(); });
