@@ -316,6 +316,24 @@ INSTANTIATE_TEST_SUITE_P(LossyBattle, SilentHost,
                                          Silence{"AtTheResumesEnd", true, P::QUEST_CS_FINISH_RESUME}),
                          [](const testing::TestParamInfo<Silence>& info) { return std::string(info.param.name); });
 
+// Found by an independent host: a battle that started late took the time from the host again and again while it
+// waited, after the clock's own series had ended, and each of those answers could move the battle's clock.
+TEST(LossyBattle, ALateStartAsksTheTimeOnlyInTheClocksOwnSeries) {
+  constexpr std::int64_t LATE_MILLIS = 14000;
+  constexpr std::int32_t SERIES = 3;
+  bool held = false;
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
+    if (message.onChannel || held || typeOf(message.bytes) != VyxPacketConstants::QUEST_S_START_BATTLE) return;
+    held = true;
+    message.delay = LATE_MILLIS;
+  });
+  Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  EXPECT_TRUE(held);
+  EXPECT_LE(run.battle->receivedCount(VyxPacketConstants::QUEST_CS_SYNC), SERIES);
+}
+
 // A host that is gone while the opening waits, with nothing asked for: its port refuses the reconnection, and a
 // failed attempt calls nothing.
 TEST(LossyBattle, AHostThatIsGoneBeforeTheBattleStartsEndsAtTheTitle) {
