@@ -261,6 +261,8 @@ private:
   void hurryUp(std::int64_t now);
   void finish(bool victory, std::int64_t now);
   std::int32_t frontEnemy() const;
+  /// The only enemy still standing.
+  bool isLastEnemy(std::int32_t enemy) const;
   std::int32_t randomAlivePlayer();
   std::int32_t attackInterval(std::int32_t enemy) const;
   Question nextQuestion();
