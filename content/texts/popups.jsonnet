@@ -33,6 +33,8 @@ local update(store) = 'A new edition of Vyx is out.\nPlease update it in ' + sto
   'message.error.needupdate.android': update('your app store'),
   'message.error.needupdate.ios': update('the App Store'),
   'message.error.response_mismatch': "The server's answer could not be read.\nYou will return to the title.",
+  'message.error.response_mismatch.stay': "The server's answer could not be read.",
   'message.error.server_internal': 'Something went wrong on our side.\nYou will return to the title.',
+  'message.error.server_internal.stay': 'Something went wrong on our side.',
   'popup.material.dropzones': 'Found in:',
 }

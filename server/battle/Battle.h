@@ -110,6 +110,8 @@ public:
   /// Stops the turns, as a cooperative skill does through its quiz, for a quiz started on its own by `startCollabo`:
   /// the cast then neither answers its questions nor strikes while the party's quiz and its outcome show.
   void holdTurns(bool held) { turnsHeld_ = held; }
+  /// The player's battle item takes effect, bought or owned; nothing while the battle does not run.
+  void useItem(const BattleItemDef& item);
   /// Null when none runs.
   const Collabo* collabo() const { return collabo_ ? &*collabo_ : nullptr; }
   /// How many messages of a type the player's client has sent to this battle, for tests.
