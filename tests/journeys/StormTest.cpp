@@ -366,6 +366,24 @@ TEST(LossyBattle, ACutAtTheStartComesBackAndTheBattleBegins) {
   EXPECT_EQ(cuts, 1);
 }
 
+// A step of the opening that goes again after a reconnection awaits only what the host has yet to send: it answers
+// each step once, and a wait for what had come already would end the battle as if the host were silent.
+TEST(LossyBattle, ACutAfterTheSetUpComesBackAndTheBattleStays) {
+  int cuts = 0;
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
+    if (message.onChannel || cuts > 0 || typeOf(message.bytes) != VyxPacketConstants::QUEST_S_START_READY) return;
+    ++cuts;
+    message.cut = true;
+  });
+  Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  run.game.wait(AFTERMATH + 5);
+  EXPECT_EQ(cuts, 1);
+  EXPECT_FALSE(run.game.sees("stopped answering"));
+  EXPECT_EQ(run.game.find("QuestScene"), run.scene());
+}
+
 // Found by a storm: a spoilt judgement of the player's own answer put the question aside and then led nowhere; in a
 // guided quest the host waited for good for the guide's point of the judgement, which never came.
 TEST(SpoiltBattle, AJudgementThatIsNoneOfTheCodesEndsInTheErrorDialog) {

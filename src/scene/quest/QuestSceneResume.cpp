@@ -77,9 +77,10 @@ void QuestScene::watchOpening() {
 
 void QuestScene::awaitOpeningStep(std::int32_t sentType) {
   if (galleryMode || resume != RESUME_NONE || isBattleStarted()) return;
+  // A step sent again after a reconnection awaits only what has not come yet: the host answers each step once.
   if (sentType == P::QUEST_C_PREPARED) {
-    socketConnector->awaitMessage({P::QUEST_S_START});
-    socketConnector->awaitMessage({P::QUEST_S_START_READY});
+    if (!serverTimeManager) socketConnector->awaitMessage({P::QUEST_S_START});
+    if (positionPlayerModels.empty()) socketConnector->awaitMessage({P::QUEST_S_START_READY});
   } else if (sentType == P::QUEST_C_BATTLE_READY) {
     socketConnector->awaitMessage({P::QUEST_S_START_BATTLE});
   }
