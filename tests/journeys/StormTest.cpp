@@ -368,11 +368,13 @@ TEST(LossyBattle, ACutAtTheStartComesBackAndTheBattleBegins) {
 
 // A step of the opening that goes again after a reconnection awaits only what the host has yet to send: it answers
 // each step once, and a wait for what had come already would end the battle as if the host were silent.
-TEST(LossyBattle, ACutAfterTheSetUpComesBackAndTheBattleStays) {
+class CutInTheOpening : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(CutInTheOpening, ComesBackAndTheBattleStays) {
   int cuts = 0;
   OpenBattle run;
   run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
-    if (message.onChannel || cuts > 0 || typeOf(message.bytes) != VyxPacketConstants::QUEST_S_START_READY) return;
+    if (message.onChannel || cuts > 0 || typeOf(message.bytes) != GetParam()) return;
     ++cuts;
     message.cut = true;
   });
@@ -383,6 +385,14 @@ TEST(LossyBattle, ACutAfterTheSetUpComesBackAndTheBattleStays) {
   EXPECT_FALSE(run.game.sees("stopped answering"));
   EXPECT_EQ(run.game.find("QuestScene"), run.scene());
 }
+
+INSTANTIATE_TEST_SUITE_P(LossyBattle, CutInTheOpening,
+                         testing::Values(VyxPacketConstants::QUEST_S_START_READY,
+                                         VyxPacketConstants::QUEST_S_START_BATTLE),
+                         [](const testing::TestParamInfo<std::int32_t>& info) {
+                           return info.param == VyxPacketConstants::QUEST_S_START_READY ? "AfterTheSetUp"
+                                                                                        : "AfterTheBattlesStart";
+                         });
 
 // Found by a storm: a spoilt judgement of the player's own answer put the question aside and then led nowhere; in a
 // guided quest the host waited for good for the guide's point of the judgement, which never came.

@@ -305,6 +305,8 @@ private:
   bool talking = false;
   /// The opening's last step has been taken: the battle waits for the host's start.
   bool battleReadySent = false;
+  /// The host's start of the battle has been taken; the battle stands once its performance has played.
+  bool battleStartTaken = false;
 
   std::int32_t resume = RESUME_NONE;
   PacketFilter checkResumePacketFunc;
