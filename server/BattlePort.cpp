@@ -5,6 +5,7 @@
 #include "protocol/CompatibleDataIO.h"
 #include "server/Log.h"
 #include "server/store/Database.h"
+#include "server/transport/Transport.h"
 
 namespace vyx::server {
 
@@ -17,6 +18,7 @@ void BattleLink::send(const Ref<Packet>& packet) {
 void BattlePort::accept(const Ref<Peer>& peer) {
   const auto link = make<BattleLink>();
   link->peer = peer;
+  link->silentSince = Clock::millis();
   peer->onReceived = bind([this, link = link.get()](ByteView bytes) { receive(*link, bytes); });
   peer->onClosed = bind([this, link = link.get()] { drop(*link); });
   links_.push_back(link);
@@ -25,8 +27,13 @@ void BattlePort::accept(const Ref<Peer>& peer) {
 void BattlePort::closeStalled() {
   const std::int64_t now = Clock::millis();
   for (const Ref<BattleLink>& link : std::vector(links_)) {
-    if (link->partSince < 0 || now - link->partSince < PART_MILLIS) continue;
-    logProblem("battle connection dropped: a packet stayed unfinished");
+    const bool stalled = link->partSince >= 0 && now - link->partSince >= PART_MILLIS;
+    // A player's client says who it is at once; one that has never said anything holds a descriptor for nothing.
+    // Once it has spoken, a link may rest as long as its player does.
+    const bool silent = link->silentSince >= 0 && now - link->silentSince >= Transport::IDLE_MILLIS;
+    if (!stalled && !silent) continue;
+    logProblem(stalled ? "battle connection dropped: a packet stayed unfinished"
+                       : "battle connection dropped: it never said anything");
     link->peer->close();
     drop(*link);
   }
@@ -41,6 +48,7 @@ void BattlePort::receive(BattleLink& link, ByteView bytes) {
   try {
     link.frames.append(bytes);
     while (const Ref<Packet> packet = link.frames.next()) {
+      link.silentSince = -1;
       // Looked up without inserting: unknown types must cost nothing.
       const auto found = handlers_.find(packet->type);
       const Handler& handler = found != handlers_.end() ? found->second : any_;

@@ -16,6 +16,8 @@ struct BattleLink : RefCounted {
   std::int64_t partSince = -1;
   /// The number of the last packet sent.
   std::int32_t sequence = 0;
+  /// When it opened, by `Clock`, until its first whole packet has come; -1 after.
+  std::int64_t silentSince = -1;
 
   /// Stamps the packet with the next number and the server's clock.
   void send(const Ref<Packet>& packet);
@@ -46,7 +48,8 @@ public:
   /// The open connections, oldest first. A closed one leaves at once.
   const std::vector<Ref<BattleLink>>& links() const { return links_; }
   std::size_t handlerCount() const { return handlers_.size(); }
-  /// Closes the connections whose begun packet has waited too long.
+  /// Closes the connections whose begun packet has waited too long, and those that have said nothing as long as an
+  /// idle HTTP connection may stay.
   void closeStalled();
 
 private:

@@ -428,8 +428,10 @@ void Battle::attackEnemy(std::int32_t seatIndex, std::int32_t difficulty) {
   const std::int32_t front = frontEnemy();
   if (front < 0) return;
   const bool critical = random_.next() % 8 == 0;
-  const std::int32_t damage =
-      (60 + 25 * difficulty) * (critical ? 2 : 1) + static_cast<std::int32_t>(random_.next() % 20);
+  std::int32_t damage = (60 + 25 * difficulty) * (critical ? 2 : 1) + static_cast<std::int32_t>(random_.next() % 20);
+  // A guided quest that teaches skills keeps its last enemy standing until a skill has been used, or the battle could
+  // end just as the skill is ready and the lesson would come in another battle.
+  if (tutorial_.teachesSkillStill() && isLastEnemy(front)) damage = std::min(damage, enemyInfo(front).hp - 1);
   sendInts(P::QUEST_S_PLAYER_ATTACK, {seatIndex, front, damage, critical ? 1 : 0});
   damageEnemy(front, damage);
 }
@@ -642,6 +644,11 @@ std::int32_t Battle::frontEnemy() const {
     if (setup_->enemies[index]->hp > 0) return index;
   }
   return -1;
+}
+
+bool Battle::isLastEnemy(std::int32_t enemy) const {
+  const auto standing = [](const Ref<BattleEnemyInfo>& info) { return info->hp > 0; };
+  return setup_->enemies[enemy]->hp > 0 && std::ranges::count_if(setup_->enemies, standing) == 1;
 }
 
 std::int32_t Battle::randomAlivePlayer() {

@@ -110,6 +110,8 @@ public:
   /// Stops the turns, as a cooperative skill does through its quiz, for a quiz started on its own by `startCollabo`:
   /// the cast then neither answers its questions nor strikes while the party's quiz and its outcome show.
   void holdTurns(bool held) { turnsHeld_ = held; }
+  /// The player's battle item takes effect, bought or owned; nothing while the battle does not run.
+  void useItem(const BattleItemDef& item);
   /// Null when none runs.
   const Collabo* collabo() const { return collabo_ ? &*collabo_ : nullptr; }
   /// How many messages of a type the player's client has sent to this battle, for tests.
@@ -261,6 +263,8 @@ private:
   void hurryUp(std::int64_t now);
   void finish(bool victory, std::int64_t now);
   std::int32_t frontEnemy() const;
+  /// The only enemy still standing.
+  bool isLastEnemy(std::int32_t enemy) const;
   std::int32_t randomAlivePlayer();
   std::int32_t attackInterval(std::int32_t enemy) const;
   Question nextQuestion();

@@ -63,6 +63,11 @@ void Battle::sendResume(BattleLink& link) {
   for (const auto& slot : seats_[static_cast<std::size_t>(humanIndex_)].chanceQuizzes) {
     chances.push_back(slot ? slot->quiz : nullptr);
   }
+  // A party quiz that has begun goes on without the resumed client, which waits for the turns to come back; one that is
+  // still counting down fires as for the others.
+  const bool inQuiz = cooperative_ && cooperative_->stage != Cooperative::COUNTDOWN;
+  setup_->inCollaboQuiz = inQuiz ? 1 : 0;
+  setup_->isPlayerSkill = inQuiz && !cooperative_->byEnemy;
   const auto packet = PacketUtil::create(P::QUEST_S_RESUME);
   packet->payloadObj0 = setup_;
   std::vector<Value> parts = {Value(quizzes), Value(chances)};

@@ -344,13 +344,18 @@ void Battle::healPlayer(std::int32_t seat, std::int32_t amount) {
 
 void Battle::onUseBattleItem(BattleLink& link, const Packet& packet) {
   const Ref<BattleItemDef> item = def_->battleItemMap.get(packet.payloadInt.getOr(0, -1));
-  BattlePlayerInfo& info = playerInfo(humanIndex_);
   if (!item || !started_ || isOver()) {
     answer(link, packet, {P::RESPONSE_FAILURE});
     return;
   }
   answer(link, packet, {1});
-  if (item->type == BattleItemDef::TYPE_HEAL && info.hp > 0) {
+  useItem(*item);
+}
+
+void Battle::useItem(const BattleItemDef& item) {
+  BattlePlayerInfo& info = playerInfo(humanIndex_);
+  if (!started_ || isOver()) return;
+  if (item.type == BattleItemDef::TYPE_HEAL && info.hp > 0) {
     const std::int32_t amount = info.status->maxHp * ITEM_HEAL_PERCENT / 100;
     healPlayer(humanIndex_, amount);
     sendInts(P::QUEST_S_HEALING_OVER_TIME, {0, humanIndex_, humanIndex_, amount});

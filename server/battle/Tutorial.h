@@ -36,6 +36,8 @@ public:
   int waiting() const { return static_cast<int>(waiting_.size()); }
   /// Whether the quest has a guide at all.
   bool isGuided() const { return !script_.empty(); }
+  /// The guide has yet to speak of a skill's end: its lesson on skills needs a battle that lasts until one is used.
+  bool teachesSkillStill() const { return script_.contains(ProxyDef::TYPE_COLLABO_FINISH); }
 
   /// The paragraphs of a script, in the order in which the battle reaches their points; empty for an unknown one.
   static std::deque<Ref<ProxyParagraphParam>> script(std::int32_t proxyId);

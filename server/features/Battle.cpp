@@ -38,6 +38,7 @@ Value purchaseAndUseBattleItem(Request& request) {
     return Value::array({Value::ofInt(0)});
   }
   savePlayer(request.server, player);
+  if (const Ref<Battle> battle = request.server.battles.latestOf(request.uid)) battle->useItem(*item);
   return Value::array({Value::ofInt(1)});
 }
 

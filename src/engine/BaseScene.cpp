@@ -21,7 +21,7 @@ void BaseScene::removedFromStack() {
   try {
     dispose();
   } catch (const std::exception& error) {
-    Logger::error("", error);
+    Logger::error("{}", error);
   }
 }
 

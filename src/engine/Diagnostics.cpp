@@ -40,8 +40,9 @@ void onDebugKey(char letter) {
     case 'n': return Logger::debug("numChildren: {}", DisplayTreeUtil::countChildren(ScreenFit::getRoot()));
     case 'j': return Logger::debug("{}", Juggler::global().objects().size());
     case 'p':
-      return Logger::debug(InputLocks::touchProcessor().toggleShowTouchTarget() ? "<<< Tracing Touch started >>>"
-                                                                                : ">>> Tracing Touch stopped <<<");
+      return Logger::debug("{}", InputLocks::touchProcessor().toggleShowTouchTarget()
+                                     ? "<<< Tracing Touch started >>>"
+                                     : ">>> Tracing Touch stopped <<<");
     default: return;
   }
 }

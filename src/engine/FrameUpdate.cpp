@@ -79,7 +79,7 @@ bool FrameUpdate::measureFrame() {
   elapsed = isSuspended() ? 0 : static_cast<std::int32_t>(currentTime - lastTime);
   if (elapsed <= 0) return isSuspended();
   if (elapsed > MAX_FRAME_MILLIS) {
-    Logger::info("too long elapsed", elapsed, currentTime, lastTime, suspendTime.value_or(0));
+    Logger::info("too long elapsed {} {} {} {}", elapsed, currentTime, lastTime, suspendTime.value_or(0));
     elapsed = MAX_FRAME_MILLIS;
   }
   elapsed = toInt32(elapsed * Display::timeScale());

@@ -18,7 +18,7 @@ void SceneCaches::release(bool forceTextures) {
   // The process's resident memory, not the heap alone: where the renderer works in software its textures lie there
   // too, and the heap's count missed the pictures of the screens before, which then stayed through a battle.
   if (const std::size_t memory = System::privateMemory(); forceTextures || memory > MEMORY_THRESHOLD) {
-    Logger::info("clearCache", System::os(), "mem", memory / 1024, TextureRegistry::summary());
+    Logger::info("clearCache {} mem {} {}", System::os(), memory / 1024, TextureRegistry::summary());
     PartialBitmapFont::disposeKeepBitmapData();
     TextureCollector::clearAll(TextureCollector::CACHEMODE_SCENE);
     AssetMediator::clearTextureCache();

@@ -82,7 +82,7 @@ private:
   }
 
   void requestLayout(const std::string& name) {
-    Logger::debug("jsonName:" + name);
+    Logger::debug("jsonName:{}", name);
     const Json& asset = table_->layouts[name] = AssetManager::global().getObject(name + ".json");
     if (asset.isNull()) addTask(&Collection::loadLayout, name);
   }

@@ -51,6 +51,11 @@ void HttpConnector::sendRequest(const Ref<Packet>& packet, AnswerCallback callba
   channel_.send(servlet(servletHost_, SERVLET_MAIN), *sessionId_, packet, std::move(callback), forwardTitle);
 }
 
+void HttpConnector::sendRequestInPlace(const Ref<Packet>& packet, AnswerCallback callback) {
+  if (!sessionId_) throw Error();
+  channel_.send(servlet(servletHost_, SERVLET_MAIN), *sessionId_, packet, std::move(callback), false, true);
+}
+
 void HttpConnector::login(Callback<void(int)> callback, std::string idfv, bool noRedirect) {
   FormFields form;
   form.emplace_back(Servlet::REQUEST_PARAM_UIID, ClientState::get().getUiid());

@@ -12,7 +12,7 @@ namespace vyx {
 /// The client's one session with the game server.
 ///
 /// A callback runs only for an answer. A refusal by the server, a malformed answer and an exception from the callback
-/// all end in a dialog and on the title.
+/// all end in a dialog and on the title, unless the request was sent in place.
 class HttpConnector : public ServerUrls {
 public:
   using AnswerCallback = RequestChannel::AnswerCallback;
@@ -22,6 +22,10 @@ public:
   /// Waits its turn, goes again after 7 s without an answer, and asks the player after 18 s. With `forwardTitle` a
   /// failure in transport leads to the title instead. Throws before the first login.
   void sendRequest(const Ref<Packet>& packet, AnswerCallback callback = {}, bool forwardTitle = false);
+  /// For a request made while the screen goes on without its answer, as a battle does: a refusal, an answer that
+  /// cannot be read and an exception from the callback are told in their dialog, and the screen stays. A closed
+  /// session and a maintenance still end on the title.
+  void sendRequestInPlace(const Ref<Packet>& packet, AnswerCallback callback);
   /// Drops every request, the waiting ones too. Whether one was in flight.
   bool cancel() { return channel_.cancel(); }
   bool isResponseWaiting() const { return channel_.isBusy(); }

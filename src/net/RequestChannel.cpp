@@ -37,7 +37,7 @@ bool RequestChannel::post(std::string url, FormFields form, AnswerCallback onAns
 }
 
 void RequestChannel::send(std::string url, std::string sessionId, const Ref<Packet>& packet, AnswerCallback onAnswer,
-                          bool forwardTitle) {
+                          bool forwardTitle, bool inPlace) {
   packet->sequence = ++sequenceNumber_;
   answeredNumbers_[sequenceNumber_] = false;
   Logger::debug("sendRequest {}, type={}, payloadInt={}", packet->sequence, packet->type, Value(packet->payloadInt));
@@ -51,6 +51,7 @@ void RequestChannel::send(std::string url, std::string sessionId, const Ref<Pack
   request->onFailure = ServerDialogs::toTitle();
   request->sequence = sequenceNumber_;
   request->persistent = !forwardTitle;
+  request->inPlace = inPlace;
   startOrWait(request);
 }
 
@@ -148,10 +149,10 @@ void RequestChannel::onAnswer(Request& request, ByteView body, bool isResend) {
     if (isResend) return;
     Shell::get().hideLoading();
     Logger::warn("error response: {}, sequenceNumber: {}", answer.code(), sequenceNumber_);
-    ServerDialogs::showRefusal(answer);
+    ServerDialogs::showRefusal(answer, request.inPlace);
   } catch (const std::exception& error) {
     Logger::warn("handleComplete failed: {}", error);
-    ServerDialogs::showMismatch();
+    ServerDialogs::showMismatch(request.inPlace);
   }
 }
 

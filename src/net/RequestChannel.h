@@ -30,8 +30,9 @@ public:
   /// Starts at once, or not at all when the channel is busy. `onFailure` follows a failure in transport.
   [[nodiscard]] bool post(std::string url, FormFields form, AnswerCallback onAnswer, Action onFailure);
   /// Numbers and encrypts the packet now, and sends it once the channel is free.
+  /// With `inPlace` a refusal or an unreadable answer is told without leaving the screen.
   void send(std::string url, std::string sessionId, const Ref<Packet>& packet, AnswerCallback onAnswer,
-            bool forwardTitle);
+            bool forwardTitle, bool inPlace = false);
   /// Drops every request with its fetches, timers and answers. Whether one was in flight.
   bool cancel();
 
@@ -46,6 +47,7 @@ private:
     /// Has the resend and the retry dialog, in place of `onFailure`.
     bool persistent = false;
     bool answered = false;
+    bool inPlace = false;
   };
 
   void startOrWait(const Ref<Request>& request);

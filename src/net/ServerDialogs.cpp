@@ -19,8 +19,14 @@ void recover() {
   Shell::get().recoverScene();
 }
 
-void showError(std::string_view textKey) {
-  show(DialogTypes::TYPE_ERROR, textKey, bindStatic(&recover));
+/// What closing an error's dialog does: nothing for a screen that stays, else the way to the title.
+Callback<void(int)> afterError(bool stay) {
+  if (stay) return bindStatic([] {});
+  return bindStatic(&recover);
+}
+
+void showError(std::string_view textKey, bool stay = false) {
+  show(DialogTypes::TYPE_ERROR, textKey, afterError(stay));
 }
 
 void showMaintenance() {
@@ -36,20 +42,20 @@ Action ServerDialogs::toTitle() {
   return bindStatic(&recover);
 }
 
-void ServerDialogs::showRefusal(const ServletAnswer& answer) {
+void ServerDialogs::showRefusal(const ServletAnswer& answer, bool stay) {
   switch (answer.code()) {
     case VyxServletConstants::RESPONSE_SESSION_CLOSED: return recover();
     case VyxServletConstants::RESPONSE_MAINTENANCE: return showMaintenance();
-    case VyxServletConstants::RESPONSE_CONGESTION: return showError("message.error.congestion");
-    case VyxServletConstants::RESPONSE_INVALID_REQUEST: return showMismatch();
+    case VyxServletConstants::RESPONSE_CONGESTION: return showError("message.error.congestion", stay);
+    case VyxServletConstants::RESPONSE_INVALID_REQUEST: return showMismatch(stay);
     case VyxServletConstants::RESPONSE_REJECT_WITH_MESSAGE:
-      return Shell::get().showMessage(DialogTypes::TYPE_ERROR, answer.message(), bindStatic(&recover));
-    default: return showError("message.error.server_internal");
+      return Shell::get().showMessage(DialogTypes::TYPE_ERROR, answer.message(), afterError(stay));
+    default: return showError(stay ? "message.error.server_internal.stay" : "message.error.server_internal", stay);
   }
 }
 
-void ServerDialogs::showMismatch() {
-  showError("message.error.response_mismatch");
+void ServerDialogs::showMismatch(bool stay) {
+  showError(stay ? "message.error.response_mismatch.stay" : "message.error.response_mismatch", stay);
 }
 
 void ServerDialogs::confirmRetry(Action retry) {

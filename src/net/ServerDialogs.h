@@ -11,9 +11,9 @@ class ServerDialogs {
 public:
   static Action toTitle();
 
-  // These end on the title.
-  static void showRefusal(const ServletAnswer& answer);
-  static void showMismatch();
+  // These end on the title, unless `stay` keeps the screen; a closed session and a maintenance end there always.
+  static void showRefusal(const ServletAnswer& answer, bool stay = false);
+  static void showMismatch(bool stay = false);
 
   /// Offers `retry` or the title.
   static void confirmRetry(Action retry);

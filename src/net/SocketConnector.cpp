@@ -99,13 +99,13 @@ int SocketConnector::getConnectionState() const {
   const auto grade = [&](std::int32_t type, std::uint32_t since) {
     const std::int64_t age = EngineCore::now - since;
     if (age >= delays.disconnectTime) {
-      Logger::info("STATE_ERROR", type);
+      Logger::info("STATE_ERROR {}", type);
       state = STATE_ERROR;
     } else if (age >= delays.cautionTime) {
-      Logger::info("STATE_DISCONNECTED", type);
+      Logger::info("STATE_DISCONNECTED {}", type);
       state = std::max(state, STATE_DISCONNECTED);
     } else if (age >= delays.connectingTime) {
-      Logger::info("STATE_CAUTION", type);
+      Logger::info("STATE_CAUTION {}", type);
       state = std::max(state, STATE_CAUTION);
     }
   };

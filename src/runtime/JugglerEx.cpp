@@ -24,7 +24,7 @@ void JugglerEx::purgeWithComplete() {
     if (pass == MAX_PASSES) {
       const auto left = objects();
       const Animatable* first = left.empty() ? nullptr : left.front();
-      Logger::warn("JugglerEx purgeWithComplete", left.size(), first ? typeName(typeid(*first)) : "null");
+      Logger::warn("JugglerEx purgeWithComplete {} {}", left.size(), first ? typeName(typeid(*first)) : "null");
       purge();
     }
   }

@@ -152,7 +152,7 @@ void MessageDialog::onClosed(int result) {
   try {
     std::exchange(current_, {}).callback(result);
   } catch (const std::exception& error) {
-    Logger::error("", error);
+    Logger::error("{}", error);
   }
   Engine::removePopUp(this, false);
   std::exchange(panel_, nullptr)->clear();

@@ -71,7 +71,7 @@ void WebViewDialog::appear() {
 }
 
 void WebViewDialog::onLoadError() {
-  Logger::error("[WebView] not found path or url:", *page_);
+  Logger::error("[WebView] not found path or url: {}", *page_);
   close(RESULT_LOAD_ERROR);
 }
 

@@ -68,7 +68,7 @@ TEST(Logger, StampsFillsAndPostsAllButDebugLines) {
 
   Logger::warn("a {} b {}", 1.0);
   ClientState::install(&runLong<Player>());
-  Logger::info("{}", "p{}q", 5, nullptr);
+  Logger::logMade(Logger::LEVEL_INFO, "{}", "p{}q", 5, nullptr);
   Logger::debug("quiet");
   Logger::error("{}", Error("broken"));
   EXPECT_THAT(posted, ElementsAre("[2016-07-15 09:03:07,045]\t[WARN]\t[u:-1]\ta 1 b {}",

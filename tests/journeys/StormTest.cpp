@@ -316,6 +316,24 @@ INSTANTIATE_TEST_SUITE_P(LossyBattle, SilentHost,
                                          Silence{"AtTheResumesEnd", true, P::QUEST_CS_FINISH_RESUME}),
                          [](const testing::TestParamInfo<Silence>& info) { return std::string(info.param.name); });
 
+// Found by an independent host: a battle that started late took the time from the host again and again while it
+// waited, after the clock's own series had ended, and each of those answers could move the battle's clock.
+TEST(LossyBattle, ALateStartAsksTheTimeOnlyInTheClocksOwnSeries) {
+  constexpr std::int64_t LATE_MILLIS = 14000;
+  constexpr std::int32_t SERIES = 3;
+  bool held = false;
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
+    if (message.onChannel || held || typeOf(message.bytes) != VyxPacketConstants::QUEST_S_START_BATTLE) return;
+    held = true;
+    message.delay = LATE_MILLIS;
+  });
+  Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  EXPECT_TRUE(held);
+  EXPECT_LE(run.battle->receivedCount(VyxPacketConstants::QUEST_CS_SYNC), SERIES);
+}
+
 // A host that is gone while the opening waits, with nothing asked for: its port refuses the reconnection, and a
 // failed attempt calls nothing.
 TEST(LossyBattle, AHostThatIsGoneBeforeTheBattleStartsEndsAtTheTitle) {
@@ -347,6 +365,34 @@ TEST(LossyBattle, ACutAtTheStartComesBackAndTheBattleBegins) {
   run.waitForTheTurns();
   EXPECT_EQ(cuts, 1);
 }
+
+// A step of the opening that goes again after a reconnection awaits only what the host has yet to send: it answers
+// each step once, and a wait for what had come already would end the battle as if the host were silent.
+class CutInTheOpening : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(CutInTheOpening, ComesBackAndTheBattleStays) {
+  int cuts = 0;
+  OpenBattle run;
+  run.game.server->hooks.beforeMessage = bindStatic([&](server::Outgoing& message) {
+    if (message.onChannel || cuts > 0 || typeOf(message.bytes) != GetParam()) return;
+    ++cuts;
+    message.cut = true;
+  });
+  Navigator::get().toQuest(run.result, false);
+  run.waitForTheTurns();
+  run.game.wait(AFTERMATH + 5);
+  EXPECT_EQ(cuts, 1);
+  EXPECT_FALSE(run.game.sees("stopped answering"));
+  EXPECT_EQ(run.game.find("QuestScene"), run.scene());
+}
+
+INSTANTIATE_TEST_SUITE_P(LossyBattle, CutInTheOpening,
+                         testing::Values(VyxPacketConstants::QUEST_S_START_READY,
+                                         VyxPacketConstants::QUEST_S_START_BATTLE),
+                         [](const testing::TestParamInfo<std::int32_t>& info) {
+                           return info.param == VyxPacketConstants::QUEST_S_START_READY ? "AfterTheSetUp"
+                                                                                        : "AfterTheBattlesStart";
+                         });
 
 // Found by a storm: a spoilt judgement of the player's own answer put the question aside and then led nowhere; in a
 // guided quest the host waited for good for the guide's point of the judgement, which never came.

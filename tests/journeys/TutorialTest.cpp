@@ -341,5 +341,23 @@ TEST(Tutorial, TheSecondStoryQuestShowsTheSkillButtonASkillsTargetTheBattleItemA
   EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
 }
 
+// Found by a player: the second story quest's battle could end at the blow of the very answer that made the skill
+// ready, and its lesson on skills came in another battle.
+TEST(Tutorial, TheSecondStoryQuestsEnemiesHoldOutUntilItsSkillLessonIsGiven) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.tap("TitleScene/quad");
+  game.waitFor("HomeScene");
+  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, SECOND_STORY_QUEST);
+  // Enemies that any blow fells, long before the skill is ready.
+  for (const auto& enemy : game.server->battles.find(result->sessionId)->setup()->enemies) enemy->hp = 1;
+  Navigator::get().toQuest(result, false);
+  GuidedQuest quest(game);
+  quest.stopAt = "Right answers fill";
+  for (int turn = 0; turn < 20 && quest.playATurn();) ++turn;
+  EXPECT_FALSE(quest.battle().isOver());
+  quest.waitForWords(quest.stopAt);
+  EXPECT_EQ(quest.battle().chainCount(), 0);
+}
+
 }  // namespace
 }  // namespace vyx

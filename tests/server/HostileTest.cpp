@@ -129,6 +129,24 @@ TEST_F(Hostile, IdleAndHalfSentConnectionsAreClosed) {
   EXPECT_TRUE(stepUntil([&] { return idle.read(); }));
 }
 
+// Found by an independent check: two thousand battle connections that never sent anything were held for good.
+TEST_F(Hostile, ABattleConnectionThatNeverSpeaksIsClosedAsAnIdleOneIs) {
+  const int port = server->transport().streamPort();
+  RawClient silent(port);
+  RawClient spoken(port);
+  spoken.send(asText(PacketFrames::frame(CompatibleDataIO::encode(PacketUtil::create(7)))));
+  step(5);
+  EXPECT_EQ(server->battle.links().size(), 2);
+  stepMillis(server::Transport::IDLE_MILLIS - 1000);
+  EXPECT_FALSE(silent.read());
+  stepMillis(2000);
+  EXPECT_TRUE(stepUntil([&] { return silent.read(); }));
+  EXPECT_TRUE(log.has("it never said anything"));
+  // A link that has spoken rests as long as its player does.
+  EXPECT_FALSE(spoken.read());
+  EXPECT_EQ(server->battle.links().size(), 1);
+}
+
 TEST_F(Hostile, TheBattlePortKeepsNothingForUnknownTypesClosedLinksOrHugeFrames) {
   const int port = server->transport().streamPort();
   const std::size_t handlers = server->battle.handlerCount();

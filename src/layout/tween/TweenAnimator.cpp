@@ -42,7 +42,7 @@ bool playNamedBelow(DisplayObject& root, std::string_view twname, const TweenCal
 
 Json templateOrWarning(std::string_view name, const TweenVariables& variables) {
   Json tweenData = TweenTemplate::getTween(name, Json::object(variables));
-  if (tweenData.isNull()) Logger::warn("[TweenAnimator]", std::string(name) + " not found");
+  if (tweenData.isNull()) Logger::warn("[TweenAnimator] {}", std::string(name) + " not found");
   return tweenData;
 }
 
@@ -103,7 +103,7 @@ bool TweenAnimator::start(const Target& base, const Names& names, std::string_vi
     if (auto target = findByPath(*base, name)) {
       targets.push_back(std::move(target));
     } else {
-      Logger::warn("[TweenAnimator]", "sprite: " + name + " not found");
+      Logger::warn("[TweenAnimator] {}", "sprite: " + name + " not found");
     }
   }
   TweenBuilder::finishAllOnLeaving(*base);

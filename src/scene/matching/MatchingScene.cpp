@@ -239,8 +239,8 @@ void MatchingScene::onFocusGainedFinish() {
     if (opened) {
       if (currentPanel_) currentPanel_->onFocusGainedFinish();
     } else {
-      Logger::warn("MatchingScene onFocusGainedFinish WebSocket reopen failed. encodedUid:" +
-                   std::to_string(UserDataWrapper::data()->encodedUid));
+      Logger::warn("MatchingScene onFocusGainedFinish WebSocket reopen failed. encodedUid:{}",
+                   UserDataWrapper::data()->encodedUid);
     }
   }));
 }

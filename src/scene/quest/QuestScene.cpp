@@ -194,7 +194,7 @@ void QuestScene::resendOpening() {
   // What was sent while the connection was breaking may never have arrived, and the opening of a new battle waits
   // for it; the host takes each of these once. A resumed battle that had yet to start starts once the host has
   // its readiness.
-  if (galleryMode || !currentPhase || isBattleStarted()) return;
+  if (galleryMode || !currentPhase || isBattleStarted() || battleStartTaken) return;
   sendPacket(PacketUtil::create(battleReadySent && resume == RESUME_NONE ? VyxPacketConstants::QUEST_C_BATTLE_READY
                                                                          : VyxPacketConstants::QUEST_C_PREPARED));
 }

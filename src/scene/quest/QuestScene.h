@@ -222,9 +222,10 @@ private:
   void startResume();
   /// Lets the connection observer look at the battle's waiting requests, outside gallery mode.
   void watchConnection();
-  /// Until the battle starts, outside gallery mode: the host is asked the time now and then, and the observer awaits
-  /// its answers.
+  /// Until the battle starts, outside gallery mode: the observer awaits the host's steps of the opening.
   void watchOpening();
+  /// A new battle's opening step, just sent, is followed by the host's next ones: they are awaited as answers are.
+  void awaitOpeningStep(std::int32_t sentType);
   /// The packets that a resumed battle takes before its set-up.
   static PacketFilter fullResumeFilter();
   void onResume(const Ref<Packet>& packet);
@@ -304,6 +305,8 @@ private:
   bool talking = false;
   /// The opening's last step has been taken: the battle waits for the host's start.
   bool battleReadySent = false;
+  /// The host's start of the battle has been taken; the battle stands once its performance has played.
+  bool battleStartTaken = false;
 
   std::int32_t resume = RESUME_NONE;
   PacketFilter checkResumePacketFunc;

@@ -406,6 +406,7 @@ void QuestScene::onStartBattle(const Ref<Packet>& packet) {
   PartialBitmapFont::setForceHighQuality(false);
   Engine::hideLoading(0);
   stopCheckConnection();
+  battleStartTaken = true;
   const std::int32_t rarity = packet->payloadInt.getOr(0);
   const std::int32_t wait = GameSetting::rule()->rareEnemyApperPerformanceTime.getOr(rarity);
   playBattleMusic();

@@ -96,6 +96,7 @@ void QuestScene::sendPacket(const Ref<Packet>& packet, PacketCallback responseCa
   }
   // The answer is awaited even when the write fails, so that the watch of the connection sees the wait.
   if (responseCallback) socketConnector->addOnetimeHandler(packet->type, std::move(responseCallback));
+  awaitOpeningStep(packet->type);
   socketConnector->send(packet);
 }
 

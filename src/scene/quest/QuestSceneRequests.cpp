@@ -191,16 +191,20 @@ void QuestScene::purchaseAndUseBattleItem(std::int32_t itemId, Action callback) 
     callback();
     return;
   }
-  HttpConnector::main().sendRequest(
+  // The battle goes on whatever the purchase comes to: a refusal is told in its dialog over the battle.
+  HttpConnector::main().sendRequestInPlace(
       PacketUtil::createWithInt(VyxServletConstants::QUEST_PURCHASE_AND_USE_BATTLE_ITEM, itemId),
       bind([this, itemId, callback](const Value& answer) {
-        if (answer.getOr(0).integerOr(0) == 1) {
-          const Ref<BattleItemDef> item = GameSetting::getBattleItem(itemId);
-          if (item && item->price) UserDataWrapper::wrapper().useItem(*item->price);
-          uiLayer->startBattleItemCooldownTimer(GameSetting::rule()->battleItemCooldownTime);
-          SoundManager::playEffect("battle_item");
-        }
+        if (answer.getOr(0).integerOr(0) != 1) return callback();
+        const Ref<BattleItemDef> item = GameSetting::getBattleItem(itemId);
+        UserDataWrapper& player = UserDataWrapper::wrapper();
+        const bool covered = !item || !item->price || player.hasItem(*item->price);
+        if (covered && item && item->price) player.useItem(*item->price);
+        uiLayer->startBattleItemCooldownTimer(GameSetting::rule()->battleItemCooldownTime);
+        SoundManager::playEffect("battle_item");
         callback();
+        // The server took a price that the client's purse does not hold: the counts differ, and its dialog says so.
+        if (!covered) throw ResponseMismatchError("QUEST_PURCHASE_AND_USE_BATTLE_ITEM took more than the purse holds");
       }));
 }
 

@@ -69,23 +69,21 @@ void QuestScene::watchConnection() {
 }
 
 void QuestScene::watchOpening() {
-  // The opening asks for nothing but the entry, and a host that fell silent after it would leave the loading sign
-  // up for good. A live host answers the time at once, however long the others take to get ready, and its answer's
-  // number also shows a packet lost on the way.
-  if (galleryMode) return;
+  // The opening asks for nothing but the entry: each of its steps is a message that only the host's next step
+  // follows. Those steps are awaited as answers are (`awaitOpeningStep`), so that a host that falls silent before the
+  // battle stands ends in the dialog, where it would leave the loading sign up for good.
   watchConnection();
-  stopCheckConnection();
-  checkConnectionCall = Juggler::global().repeatCall(
-      bind([this] {
-        if (!socketConnector) return;
-        // A connection that cannot be opened again calls nothing: the watch then awaits the reconnection's answer.
-        if (!socketConnector->isConnected()) {
-          return socketConnector->awaitMessage({P::GENERAL_CS_RECONNECT_QUEST});
-        }
-        if (serverTimeManager) return syncServerTime();
-        sendPacket(PacketUtil::create(P::QUEST_CS_SYNC), bind([](const Ref<Packet>& /*answer*/) {}));
-      }),
-      SYNC_INTERVAL);
+}
+
+void QuestScene::awaitOpeningStep(std::int32_t sentType) {
+  if (galleryMode || resume != RESUME_NONE || isBattleStarted()) return;
+  // A step sent again after a reconnection awaits only what has not come yet: the host answers each step once.
+  if (sentType == P::QUEST_C_PREPARED) {
+    if (!serverTimeManager) socketConnector->awaitMessage({P::QUEST_S_START});
+    if (positionPlayerModels.empty()) socketConnector->awaitMessage({P::QUEST_S_START_READY});
+  } else if (sentType == P::QUEST_C_BATTLE_READY) {
+    socketConnector->awaitMessage({P::QUEST_S_START_BATTLE});
+  }
 }
 
 void QuestScene::onResume(const Ref<Packet>& packet) {

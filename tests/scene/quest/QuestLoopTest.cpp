@@ -29,8 +29,6 @@
 namespace vyx {
 namespace {
 
-using BattleLinkPtr = const server::BattleLink*;
-
 /// A type that no one else handles.
 constexpr std::int32_t EVENT = 0x0A4000F0;
 
@@ -87,15 +85,15 @@ protected:
   /// A scene on a connection of its own.
   void open(bool resume, bool gallery = false) {
     if (scene) scene->dispose();
-    const BattleLinkPtr before = server->battle.links().empty() ? nullptr : server->battle.links().back().get();
+    // Held, so that a link that the server has let go cannot leave its address to the new one.
+    const Ref<server::BattleLink> before = server->battle.links().empty() ? nullptr : server->battle.links().back();
     auto result = make<QuestMatchingResult>();
     result->hostGlobal = server->battleHost();
     result->galleryMode = gallery;
     scene = make<TestQuestScene>(result, log, resume);
     bool connected = false;
     scene->getSocketConnector()->connect(bind([&] { connected = true; }));
-    stepUntil(
-        [&] { return connected && !server->battle.links().empty() && server->battle.links().back().get() != before; });
+    stepUntil([&] { return connected && !server->battle.links().empty() && server->battle.links().back() != before; });
   }
 
   /// Sends from the server's side, and lets it arrive.

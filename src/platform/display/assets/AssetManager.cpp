@@ -50,7 +50,7 @@ void AssetManager::loadQueue(const ProgressCallback& onProgress) {
     try {
       load(batch[i], descriptions);
     } catch (const std::exception& error) {
-      Logger::error("cannot load asset {}", batch[i].path, error);
+      Logger::error("cannot load asset {}: {}", batch[i].path, error);
     }
   }
   onProgress(1);

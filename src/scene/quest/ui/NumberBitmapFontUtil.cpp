@@ -83,19 +83,18 @@ void NumberBitmapFontUtil::getBitmapFont(const Style& style, FontCallback callba
 }
 
 void NumberBitmapFontUtil::getCharImages(const std::string& text, const Style& style, ImagesCallback callback) {
-  getBitmapFont(
-      style, bindStatic([text, style, callback](const Ref<BitmapFont>& font) {
-        std::vector<Ref<Image>> images;
-        for (const char c : text) {
-          const BitmapChar* glyph = font->getChar(static_cast<char32_t>(c + style.offset));
-          if (!glyph) {
-            Logger::error("getCharImages error " + text + ", " + font->name() + ", " + std::string(style.name));
-            break;
-          }
-          images.push_back(make<Image>(glyph->texture));
-        }
-        callback(images);
-      }));
+  getBitmapFont(style, bindStatic([text, style, callback](const Ref<BitmapFont>& font) {
+                  std::vector<Ref<Image>> images;
+                  for (const char c : text) {
+                    const BitmapChar* glyph = font->getChar(static_cast<char32_t>(c + style.offset));
+                    if (!glyph) {
+                      Logger::error("getCharImages error {}, {}, {}", text, font->name(), std::string(style.name));
+                      break;
+                    }
+                    images.push_back(make<Image>(glyph->texture));
+                  }
+                  callback(images);
+                }));
 }
 
 void NumberBitmapFontUtil::dispose() {

@@ -28,9 +28,8 @@ void RotationCounter::updateCounter(std::int32_t num) {
       const std::int32_t offset = NumberBitmapFontUtil::ROTATION_COUNT.offset;
       const BitmapChar* glyph = font ? font->getChar(static_cast<char32_t>(code + offset)) : nullptr;
       if (!glyph) {
-        Logger::error("RotaionCounter#updateCounter: bchar is null " + std::to_string(place) + ", " +
-                      (font ? font->name() : std::string("no font")) + ", " + std::to_string(code) + ", " +
-                      std::to_string(offset));
+        Logger::error("RotaionCounter#updateCounter: bchar is null {}, {}, {}, {}", place,
+                      font ? font->name() : std::string("no font"), code, offset);
         return;
       }
       digit->setVisible(true);

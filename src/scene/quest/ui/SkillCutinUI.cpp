@@ -215,8 +215,8 @@ void SkillCutinUI::startSkitMovie(const EntrantModel& model, std::int32_t skillI
                                 }));
     }
   } catch (const std::exception& error) {
-    Logger::error("[SkillCutinUI] the skill movie of " + (bookDef ? bookDef->name : std::string("no book")) +
-                  " did not start: " + error.what() + " (last let go at " + movieTrace + ")");
+    Logger::error("[SkillCutinUI] the skill movie of {} did not start: {} (last let go at {})",
+                  bookDef ? bookDef->name : std::string("no book"), std::string(error.what()), movieTrace);
     requestRestore(ticket);
   }
 }

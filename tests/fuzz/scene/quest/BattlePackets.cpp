@@ -18,6 +18,9 @@
 namespace vyx {
 namespace {
 
+/// Takes a 16-bit number to one that may lie anywhere in 32 bits.
+constexpr std::uint32_t SPREAD_TO_ALL_COUNTS = 65537;
+
 using P = VyxPacketConstants;
 
 // The packets whose handlers change the models. Each input byte of a type picks one of them.
@@ -120,7 +123,9 @@ Ref<Packet> nextPacket(const std::uint8_t*& at, const std::uint8_t* end) {
         auto hits = make<SkillAttackResult>();
         hits->damage = IntList{packet->payloadInt.getOr(0), packet->payloadInt.getOr(1)};
         hits->heavyDamage = IntList{packet->payloadInt.getOr(2)};
-        hits->elementLength = packet->payloadInt.getOr(3) * 65537;
+        // In unsigned arithmetic, which wraps, so that the count spreads over the whole range without overflow.
+        hits->elementLength =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(packet->payloadInt.getOr(3)) * SPREAD_TO_ALL_COUNTS);
         packet->payloadObj1 = hits;
       }
       break;

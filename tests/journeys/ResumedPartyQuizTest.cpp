@@ -1,0 +1,91 @@
+#include "data/master/GameSetting.h"
+#include "engine/Engine.h"
+#include "journeys/SoloBattle.h"
+#include "protocol/records/QuestRecords.h"
+#include "protocol/records/SkillRecords.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/phase/CollaboQuizPhase.h"
+#include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
+#include "server/battle/Battle.h"
+#include "server/battle/Collabo.h"
+#include "support/app/Game.h"
+
+namespace vyx {
+namespace {
+
+/// The first book of a reader whose skill plays a party quiz of that kind, needs no count of right answers and is
+/// no chance quiz's.
+Ref<SkillDef> cooperativeSkillOf(std::int32_t type) {
+  constexpr std::int32_t ENEMY_BOOKS = 9001;
+  for (const auto& [id, book] : GameSetting::def()->bookMap) {
+    const Ref<SkillDef> skill = GameSetting::getSkill(book->skill);
+    const Ref<CollaboQuizDef> quiz = skill ? GameSetting::getCollaboQuiz(skill->collaboQuiz) : nullptr;
+    if (quiz && quiz->type == type && !skill->skipCollaboQuiz && !skill->chanceQuizSkill &&
+        skill->conditionCorrectCount <= 0 && id < ENEMY_BOOKS) {
+      return skill;
+    }
+  }
+  return nullptr;
+}
+
+struct Kind {
+  const char* name;
+  std::int32_t type;
+};
+
+// Found by a player: a battle killed during a party quiz and resumed ended in the error dialog a few seconds later,
+// while the battle went on behind it.
+class ResumedPartyQuiz : public testing::TestWithParam<Kind> {};
+
+TEST_P(ResumedPartyQuiz, GoesOnToTheTurnsWithoutAnError) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<SkillDef> skill = cooperativeSkillOf(GetParam().type);
+  ASSERT_TRUE(skill);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
+  me.skillBookIds[0] = skill->id;
+  me.skillPoint = skill->skillPoint;
+  Ref<QuestScene> scene = enterBattle(game, result);
+
+  // The skill is used as its button and the list's first row do, aimed and confirmed.
+  scene->getUILayer().getStatusBarUI()->showSkillButton();
+  game.wait(0.6);
+  game.tap("skillButton/button");
+  game.wait(0.6);
+  scene->getUILayer().getSkillButtonUI()->onSkillTriggered(0);
+  game.waitUntil("the aim", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE; });
+  game.wait(1);
+  game.tap("challenge");
+  game.waitUntil("the quiz", [&] { return dynamic_cast<CollaboQuizPhase*>(scene->getCurrentPhase()) != nullptr; });
+  game.wait(1);
+
+  // The client goes without a word, as a killed one does, and comes back through the title during the quiz. While it
+  // waits for the turns, the quiz's messages are none of its business.
+  game.expectWarning("unknown packet");
+  Engine::recoverScene();
+  scene = nullptr;
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitUntil("the resumed battle", [&] {
+    scene = game.find("QuestScene").as<QuestScene>();
+    return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
+  });
+  EXPECT_TRUE(scene->isWaitingForCollaboQuiz());
+  game.waitUntil("the quiz's end", [&] { return battle->collabo() == nullptr || battle->collabo()->isOver(); });
+  game.waitUntil("the turns again", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
+  // Long enough for whatever followed the quiz to be played.
+  game.wait(8);
+  EXPECT_FALSE(game.find("MessageDialog"));
+  EXPECT_TRUE(scene->isInQuizChoicePhase() || battle->isOver());
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, ResumedPartyQuiz,
+                         testing::Values(Kind{"Survival", CollaboQuizDef::TYPE_SURVIVAL},
+                                         Kind{"CommonQuestion", CollaboQuizDef::TYPE_COMMON_QUESTION}),
+                         [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vyx
