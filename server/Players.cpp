@@ -52,10 +52,12 @@ Ref<JobData> starterDeck(UserData& player, std::int32_t job, const std::vector<R
   return deck;
 }
 
+/// The genre of the player's best rating; the first entry is the overall rating, no genre, and is never chosen, so a
+/// list without genres gives 0. Among equal ratings the lowest genre wins.
 std::int32_t bestGenre(const UserData& player) {
-  const auto& ratings = player.quizGenreRatings;
-  if (ratings.empty()) return 0;
-  return static_cast<std::int32_t>(std::ranges::max_element(ratings) - ratings.begin());
+  const auto& ratings = player.quizGenreRatings.vector();
+  if (ratings.size() < 2) return 0;
+  return static_cast<std::int32_t>(std::max_element(ratings.begin() + 1, ratings.end()) - ratings.begin());
 }
 
 /// The deck's main books, with the sums of their stats.

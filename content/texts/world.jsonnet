@@ -7,7 +7,7 @@
   '%ranking.caption.playerRecord': 'Rankings',
   '%ranking.caption.notParticipating': 'You are not ranked yet',
   'ranking.place.player': 'You: #%1$s',
-  'ranking.point.player': '%1$s pts',
+  'ranking.point.player': 'Record: %1$s',
   // The tabs of the stand-in's rankings: the ranks of the four jobs, and the quiz rating.
   'ranking.name.1': 'Ranks',
   'ranking.name.2': 'Rating',

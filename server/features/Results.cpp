@@ -124,14 +124,28 @@ IntList openZones(const GameDef& game, UserData& player, std::int32_t rankBefore
   return opened;
 }
 
-Ref<PlayerQuizRecord> recordOf(const BattlePlayerInfo& info, std::int32_t rating) {
+/// The player's ratings after a battle, one per genre id with the overall one first. The stand-in keeps no account
+/// of the genres that a battle asked, so it moves every genre as it moves the overall rating; a genre that the player
+/// has no rating of yet starts where the overall one stood, so that the best genre reads as the overall rating.
+IntList ratingsAfter(const GameDef& game, const UserData& player, bool victory) {
+  const IntList& stored = player.quizGenreRatings;
+  const std::int32_t overall = stored.getOr(0, RATING_START);
+  const int genres = std::max(stored.size(), game.quizGenreIdMax + 1);
+  IntList ratings = IntList::makeEmpty();
+  for (int genre = 0; genre < genres; ++genre) {
+    ratings.push_back(stored.getOr(genre, overall) + (victory ? RATING_STEP_WON : RATING_STEP_LOST));
+  }
+  return ratings;
+}
+
+Ref<PlayerQuizRecord> recordOf(const BattlePlayerInfo& info, IntList ratings) {
   auto record = make<PlayerQuizRecord>();
   record->correctCount = info.correctCount;
   record->answerCount = info.correctCount + std::max(0, info.skillPoint % 3);
   record->maxConsecutiveCorrectCount = info.consecutiveCorrectCount;
   record->skillPointAccum = info.skillPoint;
   record->quizScore = info.correctCount * SCORE_PER_CORRECT + info.skillPoint;
-  record->quizGenreRatings = IntList{rating};
+  record->quizGenreRatings = std::move(ratings);
   return record;
 }
 
@@ -224,12 +238,11 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
   result->resultData = data;
   result->updatedBooks = RecordList<BookData>::makeEmpty();
 
-  const std::int32_t rating =
-      player->quizGenreRatings.getOr(0, RATING_START) + (victory ? RATING_STEP_WON : RATING_STEP_LOST);
+  const IntList ratings = ratingsAfter(*game, *player, victory);
   std::int32_t answered = 0;
   for (const auto& seat : battle.setup()->players) {
     const bool own = seat->index == battle.humanIndex();
-    const Ref<PlayerQuizRecord> record = recordOf(*seat, own ? rating : RATING_START);
+    const Ref<PlayerQuizRecord> record = recordOf(*seat, own ? ratings : IntList{RATING_START});
     data->records.push_back(record);
     if (!own) continue;
     data->deckJob = seat->deckJob;
@@ -239,7 +252,7 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
   const std::int32_t rankBefore = job ? job->jobRank : 0;
   if (job && game->playerRank) addRankPoints(*game->playerRank, *job, data->rankPoint);
   player->money += data->money;
-  player->quizGenreRatings = IntList{rating};
+  player->quizGenreRatings = ratings;
 
   for (int slot = 0; slot < NUM_DECK_SLOTS; ++slot) {
     const Ref<BookData> book = job ? player->bookMap.get(job->bookKeys.getOr(slot, -1)) : nullptr;

@@ -124,10 +124,10 @@ Value showSmallTalk(Request& request) {
   return Value::ofInts({player->smallTalkId});
 }
 
-std::int32_t jobPoints(const UserData& player, std::int32_t job) {
-  if (player.jobDecks.isNull()) return 0;
+/// A job's ranking reads the rank itself; players of the same rank share a place.
+std::int32_t jobRank(const UserData& player, std::int32_t job) {
   for (const Ref<JobData>& deck : player.jobDecks) {
-    if (deck && deck->job == job) return deck->jobRank * 1000 + deck->rankPoint;
+    if (deck && deck->job == job) return deck->jobRank;
   }
   return 0;
 }
@@ -173,7 +173,7 @@ Value ranking(Request& request) {
   auto jobs = RecordList<RankingInfo>::makeEmpty();
   for (std::int32_t job = 0; job < 4; ++job) {
     jobs.push_back(rankingOf(request.server, request.uid, job, TYPE_PLAIN,
-                             [job](const UserData& player) { return jobPoints(player, job); }));
+                             [job](const UserData& player) { return jobRank(player, job); }));
   }
   auto ratings = RecordList<RankingInfo>::makeEmpty();
   ratings.push_back(rankingOf(request.server, request.uid, 0, TYPE_RATING, &rating));

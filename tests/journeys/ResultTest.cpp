@@ -1,3 +1,4 @@
+#include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
@@ -104,6 +105,40 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   EXPECT_EQ(quest.rankUps, 1);
   quest.game.shot("result-victory-last");
   leaveResult(quest.game);
+}
+
+TEST(Result, AWonQuestsRatingReadsAlikeOnTheProfileAndTheRanking) {
+  FinishedQuest quest;
+  Game& game = quest.game;
+  quest.playToTheEnd(true);
+  ResultPhase& phase = quest.enterResult();
+  quest.tapThroughPages(phase, "result-rating");
+  std::string rating = game.find("chagedValue").as<ColorTextField>()->text();
+  leaveResult(game);
+  std::erase(rating, ',');
+  ASSERT_EQ(rating, std::to_string(UserDataWrapper::wrapper().getConvertedQuizGenreRating(0)));
+
+  // The profile shows the rating of the best genre, which a battle moves as it moves the overall one.
+  Navigator::get().showUserProfile(UserDataWrapper::wrapper().getMyUserProfileData());
+  game.waitFor("UserProfileDialog2/btn_comment");
+  game.shot("profile-rated");
+  EXPECT_NE(game.find("UserProfileDialog2/genle").as<ColorTextField>()->text(), "-");
+  EXPECT_EQ(game.find("UserProfileDialog2/quizRate").as<ColorTextField>()->text(), rating);
+  game.tap("btn_close");
+  game.waitUntilGone("UserProfileDialog2");
+
+  // The ranking of jobs reads ranks, that of the rating the same rating.
+  game.tap("WorldScene/rankingButton");
+  game.waitFor("RankingDialog/closeButton");
+  const std::int32_t job = UserDataWrapper::wrapper().getCurrentDeckIndex();
+  game.tap("RankingDialog/contentTab/tab" + std::to_string(job));
+  game.waitForText("Record: " + std::to_string(UserDataWrapper::jobPart().getRank(job)));
+  game.shot("ranking-ranks");
+  game.tapText("Rating");
+  game.waitForText("Record: " + StringUtil::getNumStringCommas(std::stoi(rating)));
+  game.shot("ranking-rating");
+  game.tap("RankingDialog/closeButton");
+  game.waitUntilGone("RankingDialog");
 }
 
 TEST(Result, AChaptersFinishLeadsToTheStoryAndStillTakesTapsOnceTheChatWasUsed) {

@@ -135,7 +135,7 @@ TEST(WorldMap, TheRankingShowsThePlayersPlaceAmongTheCast) {
   EXPECT_EQ(shown::at("RankingDialog/contentTab/label").size(), 1U);
   // The player's points are the rating that the result and the profile show, grouped by thousands.
   EXPECT_EQ(UserDataWrapper::wrapper().getConvertedQuizGenreRating(0), 3075);
-  game.waitForText("3,075 pts");
+  game.waitForText("Record: 3,075");
   game.tap("RankingDialog/closeButton");
   game.waitUntilGone("RankingDialog");
   EXPECT_EQ(game.server.count(Requests::GENERAL_RANKING_INFO), 1);

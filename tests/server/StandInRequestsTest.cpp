@@ -98,5 +98,33 @@ TEST_F(StandInRequests, AFriendsFirstTalkPutsNoWordInTheNewPlayersMouthNorDatesI
   }
 }
 
+TEST_F(StandInRequests, AJobsRankingReadsRanksAndTheBestGenreIsNeverTheOverallRating) {
+  const std::int32_t ann = account("ann");
+  constexpr std::int32_t JOB = 2, RANK = 7;
+  const auto player = server::loadPlayer(*server, ann);
+  for (std::int32_t job = 0; job < C::NUM_JOBS; ++job) {
+    auto deck = make<JobData>();
+    deck->job = job;
+    deck->jobRank = job == JOB ? RANK : 1;
+    player->jobDecks.push_back(deck);
+  }
+  // The overall rating stands first and above every genre; of two equal genres the lower is the best.
+  player->quizGenreRatings = IntList{90'000, 1'000, 5'000, 5'000};
+  server::savePlayer(*server, player);
+
+  const Value rankings = ask(ann, PacketUtil::create(Requests::GENERAL_RANKING_INFO));
+  const Ref<RankingInfo> jobs = rankings.intMap().get(1).records<RankingInfo>().getOr(JOB);
+  ASSERT_TRUE(jobs);
+  EXPECT_EQ(jobs->myPoint, RANK);
+  for (const Ref<RankingRecord>& row : jobs->topRecords) {
+    const auto ranked = server::loadPlayer(*server, row->uid);
+    EXPECT_EQ(row->point, ranked->jobDecks.getOr(JOB) ? ranked->jobDecks[JOB]->jobRank : 0) << row->playerName;
+  }
+  EXPECT_EQ(server::profileOf(*server, ann, ann)->highestRatingGenreIndex, 2);
+  player->quizGenreRatings = IntList{90'000};
+  server::savePlayer(*server, player);
+  EXPECT_EQ(server::profileOf(*server, ann, ann)->highestRatingGenreIndex, 0);
+}
+
 }  // namespace
 }  // namespace vyx
