@@ -876,6 +876,16 @@ TEST(Rooms, AtThePartysResultALineShowsOverTheSendersPanelAndAStampGoesToTheBatt
   game.tap("communityMenu/message");
   game.type("Well played");
   game.tap("communityMenu/btn_remark");
+  // A second line within the interval is held back and stays in the input.
+  const auto input = game.find("communityMenu/message").as<TextInput>();
+  game.waitUntil("the first line's answer", [&] { return input->text().empty(); });
+  game.tap("communityMenu/message");
+  game.type("Too soon");
+  game.tap("communityMenu/btn_remark");
+  game.wait(0.1);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_MATCHING_CHAT), 1);
+  EXPECT_EQ(input->text(), "Too soon");
+  input->setText("");
   const Ref<ResultPlayerUI> mine = phase.getPlayerPanel(quest->getMyPlayerIndex());
   ASSERT_TRUE(mine);
   game.waitUntil("the line over my panel", [&] { return mine->isBalloonOpen(); });

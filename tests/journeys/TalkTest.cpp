@@ -218,7 +218,8 @@ TEST(Talk, ATapInTheFocusHoldDoesNothingAndATapWhileTypingOnlyCompletesTheText) 
   TalkJourney journey;
   journey.open(talkOf(QUILL_IN_FRONT, R"(
     {"speaker": 1, "voiceId": -1, "event": -1, "words": "A rather long first line, which takes a while to type out."},
-    {"speaker": 0, "voiceId": -1, "event": -1, "words": "The second."})"));
+    {"speaker": 0, "voiceId": -1, "event": -1, "words": "The second.", "waitTime": 3},
+    {"speaker": 0, "voiceId": -1, "event": -1, "words": "The third."})"));
   const Ref<TalkScene> talk = journey.scene();
   const std::uint32_t began = Engine::now;
   journey.game.tap(ON_THE_STAGE);
@@ -238,6 +239,17 @@ TEST(Talk, ATapInTheFocusHoldDoesNothingAndATapWhileTypingOnlyCompletesTheText) 
   journey.waitForLine();
   journey.game.tap(ON_THE_STAGE);
   journey.game.waitUntil("the second line", [&] { return journey.words() == "The second."; });
+  // Typed out within its wait: a tap then does nothing, and the sentence waits on for its whole time.
+  const std::uint32_t second = Engine::now;
+  journey.game.waitUntil("the second line typing", [&] { return talk->textField().getTyping(); });
+  journey.game.waitUntil("the second line typed out", [&] { return !talk->textField().getTyping(); });
+  journey.game.tap(ON_THE_STAGE);
+  journey.game.wait(0.1);
+  EXPECT_EQ(journey.words(), "The second.");
+  journey.waitForLine();
+  EXPECT_GE(Engine::now - second, 2900U);
+  journey.game.tap(ON_THE_STAGE);
+  journey.game.waitUntil("the third line", [&] { return journey.words() == "The third."; });
 }
 
 TEST(Talk, AForceTimeHandsAChoiceOutAgainOverItsButtonsAndAnAnswerThenCounts) {
@@ -428,7 +440,10 @@ TEST(Talk, AResultTalkKeepsThePartyRoomAliveUntilTheServerKnowsOfNoRoom) {
   TalkScene::show(talkOf(QUILL_IN_FRONT, R"({"speaker": 0, "voiceId": -1, "event": -1, "words": "Well played."})"),
                   bindStatic([](const Ref<BaseScene>& scene) { Engine::popScene(scene); }), {}, false,
                   TransitionEffect::TYPE_FADE, false, true);
+  // The first poll goes out as the talk starts, not one interval later.
+  const std::uint32_t shown = Engine::now;
   game.waitUntil("the first poll", [&] { return game.server.count(ROOM) == 1; });
+  EXPECT_LT(Engine::now - shown, TalkScene::ROOM_POLL_INTERVAL * 1000 / 2);
   game.wait(35);
   EXPECT_EQ(game.server.count(ROOM), 3);
   game.tap(ON_THE_STAGE);
