@@ -245,6 +245,18 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   }
   EXPECT_EQ(seat->skillBookIds, IntList(lentBooks));
   EXPECT_EQ(seat->playerName, DataStorage::getLocalData()->playerName);
+
+  // A guest who leaves the zone quest's result tells the server of home and then ends at the title.
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, "rooms-rental-result");
+  const int homes = game.server.count(Requests::GENERAL_ENTER_HOME);
+  game.tapText("Leave the party");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("TitleScene");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_HOME), homes + 1);
 }
 
 TEST(Rooms, AGuestIsToldEachTimeTheRentalRoomsLeaderIsGoneUnderTheNameAsTyped) {
