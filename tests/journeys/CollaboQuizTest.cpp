@@ -6,6 +6,7 @@
 #include "journeys/SoloBattle.h"
 #include "platform/display/Display.h"
 #include "platform/display/Stage.h"
+#include "protocol/VyxPacketConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/QuestScene.h"
@@ -444,6 +445,13 @@ TEST(PartyQuizzes, APlayerWhoDoesNotOwnTheLetterQuizBreaksJewels) {
   ASSERT_TRUE(phase.getField());
   EXPECT_GT(phase.getField()->jewelCount(), 0u);
   game.shot("collabo-collect-letters-field");
+  // Three taps on the oldest jewel, each past the cool-down, break it and ask the server for its letter.
+  const std::int32_t asked = quiz.battle->receivedCount(VyxPacketConstants::QUEST_C_COLLECT_LETTER);
+  for (int tap = 0; tap < 3; ++tap) {
+    game.tap(phase.getField()->jewelPosition(0));
+    game.wait(0.35);
+  }
+  EXPECT_EQ(quiz.battle->receivedCount(VyxPacketConstants::QUEST_C_COLLECT_LETTER), asked + 1);
   quiz.waitForTheEnd();
   game.shot("collabo-collect-letters-judge");
   EXPECT_NE(phase.getResult(), CollaboQuizPhase::RESULT_UNSET);
