@@ -1,4 +1,5 @@
 #include "data/player/UserDataWrapper.h"
+#include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "protocol/Packet.h"
 #include "protocol/VyxServletConstants.h"
@@ -119,7 +120,20 @@ TEST(Guild, APushedBoardKeepsNewLevelsQuietlyAndRebuildsAfterTellingOfAMove) {
   game.wait(0.5);
   EXPECT_FALSE(game.find("MessageDialog"));
   ASSERT_TRUE(board->memberAt(SLOT));
-  // A member moved to another slot is told of, and the board is built again once the player has read it.
+  // A member moved to another slot is told of, and the board is built again once the player has read it. The rebuilt
+  // slot marks a level above the one that the board had when the guild hall was last left, and only such a level.
+  const auto leftWith = [&](std::int32_t level) {
+    auto cell = make<BoardData>(*UserDataWrapper::guildPart().getGuildBoardData(newcomer->encodedUid));
+    cell->boardLevel = level;
+    auto cells = RecordList<BoardData>::makeEmpty();
+    cells.push_back(cell);
+    DataStorage::getLocalData()->guildBoardData = cells;
+  };
+  const auto levelMarked = [&](std::int32_t slot) {
+    return DisplayTreeUtil::get<DisplayObject>(*board->buttonAt(slot), "lvup")->visible();
+  };
+  EXPECT_FALSE(levelMarked(SLOT));
+  leftWith(6);
   pushCell(SLOT + 1, 7);
   game.waitForText("The guild board has changed.");
   EXPECT_TRUE(board->memberAt(SLOT)) << "not before the dialog is closed";
@@ -127,6 +141,13 @@ TEST(Guild, APushedBoardKeepsNewLevelsQuietlyAndRebuildsAfterTellingOfAMove) {
   game.waitUntil("the rebuilt board", [&] { return board->memberAt(SLOT + 1) != nullptr; });
   EXPECT_EQ(board->memberAt(SLOT + 1)->encodedUid, newcomer->encodedUid);
   EXPECT_FALSE(board->memberAt(SLOT));
+  EXPECT_TRUE(levelMarked(SLOT + 1));
+  leftWith(7);
+  pushCell(SLOT, 7);
+  game.waitForText("The guild board has changed.");
+  game.tap("MessageDialog/btn0");
+  game.waitUntil("the board rebuilt again", [&] { return board->memberAt(SLOT) != nullptr; });
+  EXPECT_FALSE(levelMarked(SLOT));
 }
 
 TEST(Guild, AMemberWhoLeavesWhileTheLeaderChoosesTakesNoSlot) {

@@ -242,7 +242,10 @@ TEST(Talk, ATapInTheFocusHoldDoesNothingAndATapWhileTypingOnlyCompletesTheText) 
   // Typed out within its wait: a tap then does nothing, and the sentence waits on for its whole time.
   const std::uint32_t second = Engine::now;
   journey.game.waitUntil("the second line typing", [&] { return talk->textField().getTyping(); });
+  const std::uint32_t typing = Engine::now;
   journey.game.waitUntil("the second line typed out", [&] { return !talk->textField().getTyping(); });
+  // Twenty characters a second: the eleven of the line take some 550 ms.
+  EXPECT_NEAR(Engine::now - typing, 550, 100);
   journey.game.tap(ON_THE_STAGE);
   journey.game.wait(0.1);
   EXPECT_EQ(journey.words(), "The second.");
