@@ -832,7 +832,7 @@ TEST(Rooms, AReadyThatTheRoomNeverTellsOfFreesTheButtonAfterTenSeconds) {
   const auto touchable = [&game] { return game.find("MatchingScene/btn_ready")->touchable(); };
   game.wait(1);
   EXPECT_FALSE(touchable());
-  game.wait(RoomPanel::READY_RELEASE_SECONDS - 2);
+  game.wait(8);
   EXPECT_FALSE(touchable());
   game.wait(1.5);
   EXPECT_TRUE(touchable());
@@ -1002,6 +1002,15 @@ TEST(Rooms, ChatLinesAndStampsArePacedApartAndARefusedLineStaysToBeMended) {
   };
   const auto lines = [&game] { return game.server.count(Requests::GENERAL_MATCHING_CHAT); };
   const auto stamps = [&game] { return game.server.count(Requests::GENERAL_EMOTION_MATCHING_ROOM); };
+  // The room's detail comes every ten seconds, with pings in between.
+  const int polls = game.server.count(Requests::GENERAL_DETAIL_MATCHING_ROOM);
+  game.wait(20.5);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_DETAIL_MATCHING_ROOM), polls + 2);
+  // A line has 28 characters at most.
+  game.tap("MatchingScene/message");
+  game.type(std::string(30, 'a'));
+  EXPECT_EQ(input->text(), std::string(28, 'a'));
+  input->setText("");
   say("Shall we?");
   EXPECT_EQ(lines(), 1);
   EXPECT_EQ(input->text(), "");
