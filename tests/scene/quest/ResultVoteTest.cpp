@@ -115,6 +115,14 @@ TEST_F(ResultVote, APressSendsOnceUntilTheServerConfirmsAndNothingOnceEverybodyH
   EXPECT_EQ(sentChoices(), 2U);
 }
 
+TEST_F(ResultVote, AChoiceThatTheServerNeverConfirmsStopsWaitingAfterTenSeconds) {
+  approve->dispatchEventWith(Event::TRIGGERED);
+  control->phaseJuggler->advanceTime(9.9);
+  EXPECT_TRUE(panel->isWaiting());
+  control->phaseJuggler->advanceTime(0.2);
+  EXPECT_FALSE(panel->isWaiting());
+}
+
 TEST_F(ResultVote, AMemberWhoLeavesTurnsTheOwnApprovalIntoOppositionForGood) {
   panel->processChoose(P::CHAIN_BATTLE_APPROVE);
   panel->notice();
