@@ -432,7 +432,8 @@ TEST(PartyQuizzes, FillLettersTakesTheDroppedTilesAndTheLastLetterEndsIt) {
   game.shot("collabo-fill-letters-end");
   // The cast fills the rest, and the last letter ends the quiz in success.
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
-  for (std::int32_t blank = 0; blank < phase.getBlankCount(); ++blank) EXPECT_TRUE(phase.isBlankCorrect(blank)) << blank;
+  for (std::int32_t blank = 0; blank < phase.getBlankCount(); ++blank)
+    EXPECT_TRUE(phase.isBlankCorrect(blank)) << blank;
 }
 
 TEST(PartyQuizzes, APlayerWhoDoesNotOwnTheLetterQuizBreaksJewels) {

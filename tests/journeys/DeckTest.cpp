@@ -16,9 +16,9 @@
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
 #include "support/app/Game.h"
-#include "ui/book/BookDetailDialog.h"
 #include "support/engine/Shown.h"
 #include "ui/Navigator.h"
+#include "ui/book/BookDetailDialog.h"
 #include "ui/book/BookSortDialog.h"
 
 namespace vyx {

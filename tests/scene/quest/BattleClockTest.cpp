@@ -146,7 +146,7 @@ TEST_F(BattleClock, TheWatchGradesAnUnansweredRequestAndEndsTheQuestOnce) {
   EXPECT_EQ(watch->getConnectionState(), -1);
 
   watch->setEnabled(true);
-  // The grade shows at most 2; the exit, at the first look that finds the error, tells the error from the disconnection.
+  // The grade shows at most 2; the exit at the first look that finds the error tells it from a disconnection.
   struct Look {
     std::uint32_t now;
     std::int32_t state;
