@@ -10,6 +10,7 @@
 #include "protocol/CompatibleDataIO.h"
 #include "protocol/ResponseMismatchError.h"
 #include "protocol/VyxServletConstants.h"
+#include "protocol/records/GameDef.h"
 #include "server/Log.h"
 #include "server/Players.h"
 #include "server/Server.h"
@@ -21,6 +22,8 @@ using Servlet = VyxServletConstants;
 
 constexpr std::string_view STATIC_PATH = "/vyx/static/";
 constexpr std::string_view PRIVATE_FOLDER = "world/";
+/// What the old device of an account that moved to another one is told, once.
+constexpr std::string_view MOVED_AWAY_TEXT = "message.error.moved_away";
 
 Bytes prefixed(int first, Bytes rest) {
   rest.insert(rest.begin(), static_cast<std::uint8_t>(first));
@@ -164,6 +167,9 @@ Value Servlets::entrance(const HttpExchange& exchange) {
 
   const std::string deviceId = exchange.field(Servlet::REQUEST_PARAM_UIID);
   if (std::ssize(deviceId) != Servlet::UIID_LENGTH) throw invalid("a login without a device id");
+  // Told once, after which the device starts anew like any other.
+  if (server_.accounts.forgetMovedAway(deviceId))
+    throw Refusal(Servlet::RESPONSE_REJECT_WITH_MESSAGE, gameText(MOVED_AWAY_TEXT));
   const std::int32_t uid = server_.database.transaction([&] {
     const std::int32_t found = server_.accounts.findOrCreate(deviceId);
     server_.cast.welcome(found);
@@ -172,6 +178,12 @@ Value Servlets::entrance(const HttpExchange& exchange) {
   const Session& session = server_.sessions.open(uid);
   return Value::array({Value::ofInts({Servlet::ENTRANCE_RESPONSE_OK, server_.staticArea.masterVersion()}), session.id,
                        session.key, server_.url().append(STATIC_PATH)});
+}
+
+std::string Servlets::gameText(std::string_view key) {
+  const Ref<GameDef> game = server_.staticArea.masterData().as<GameDef>();
+  const std::string* text = game && game->dict ? game->dict->uitext.find(key) : nullptr;
+  return text ? *text : std::string(key);
 }
 
 Value Servlets::takeover(const HttpExchange& exchange) {

@@ -33,6 +33,8 @@ private:
   /// Sets the answer of a method that the path does not take.
   bool takesMethod(HttpExchange& exchange) const;
   Value entrance(const HttpExchange& exchange);
+  /// The sample game's text of that key, which the client shows as it stands; the key itself when there is none.
+  std::string gameText(std::string_view key);
   Value takeover(const HttpExchange& exchange);
   Value direct(const HttpExchange& exchange);
   Bytes main(HttpExchange& exchange);

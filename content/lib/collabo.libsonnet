@@ -2,6 +2,7 @@
 // option buttons with a mark for each player who chose them.
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
+local art = ui.art;
 local jobNames = ['brave', 'love', 'logic', 'strange'];
 
 {
@@ -14,7 +15,9 @@ local jobNames = ['brave', 'love', 'logic', 'strange'];
       { twname: 'yellow', time: 0, properties: { rgb: theme.rgb(theme.ink) } },
       { twname: 'red', time: 0, properties: { rgb: theme.rgb(theme.ruby[1]) } },
     ]),
-    ui.gauge('timeGauge', [16, 68, box[2] - 32, 12], theme.green),
+    // The code shrinks the bar by its scale, so it is a plain picture over its track.
+    ui.drawing('', [16, 68, box[2] - 32, 12], art.box(0, 0, box[2] - 32, 12, theme.night, 6, theme.rim + '40', 1)),
+    ui.drawing('timeGauge', [18, 70, box[2] - 36, 8], art.rect(0, 0, box[2] - 36, 8, theme.lit(theme.green), 4)),
     ui.paragraph('questionText', [20, 88, box[2] - 40, box[3] - 98], '', theme.size.body, theme.ink, 'left', 'top')
     + ui.as('sorv.text.TypingTextField'),
     ui.paragraph('questionMaskedText', [20, 88, box[2] - 40, box[3] - 98], '', theme.size.body, theme.ink, 'left', 'top')

@@ -35,7 +35,11 @@ local charaDef(character) = {
   homeVoices: [cheer, greeting],
 };
 
-// An enemy wears the art and the voices of a readers' book, and never joins a deck.
+local readersBooks = import 'books.libsonnet';
+local looksOf(enemy) = [book for book in readersBooks if book.id == enemy.looks][0];
+
+// An enemy wears the art and the voices of a readers' book, and never joins a deck. Its skill movie is that book's
+// too, so it is of that book's kind: a small one is scaled out and taken away by the battle, a full one goes itself.
 local enemyDef(enemy) = {
   id: enemy.id,
   name: enemy.name,
@@ -47,7 +51,7 @@ local enemyDef(enemy) = {
   attackEffect: attackEffects[enemy.job][enemy.id % 2],
   expTableType: 1,
   battleVoices: battleVoices,
-  skillMovieType: 0,
+  skillMovieType: if looksOf(enemy).fullMovie then 2 else 1,
   organizeDisabled: true,
   enemyParam: { layerFrontest: enemy.boss },
 };
@@ -68,6 +72,6 @@ local charaMessage(id, hidden, shown) = {
     charaMessage(5, 'A fine guess, but a guess all the same.', 'The %s answer, my young reader. Note it well.'),
     charaMessage(6, 'Mrrow. Even cats miss sometimes.', 'Psst, it was the %s one. Mrrow.'),
   ]),
-  bookMap: byId(std.map(bookDef, import 'books.libsonnet') + std.map(enemyDef, import 'enemies.libsonnet')),
+  bookMap: byId(std.map(bookDef, readersBooks) + std.map(enemyDef, import 'enemies.libsonnet')),
   charaMap: byId(std.map(charaDef, import 'characters.libsonnet')),
 }

@@ -68,4 +68,17 @@ local limb = art.picture(110, 26, art.box(0, 0, 110, 26, theme.panel, 13));
         vertices: [[-120, 105], [-120, 0], [-120, -105], [120, -105], [120, 0], [120, 105]],
       }),
     ),
+
+  // A seal that sways on a picture of a talk, and breaks when the picture is hidden with "FINISH".
+  'sample-seal_skel': {
+    pictures: { seal: art.picture(120, 120, [art.glow(60, 60, 60, theme.red, 0.5), art.icon('wax-seal', 60, 60, 100, theme.ruby)]) },
+    bones: [{ name: 'root' }, { name: 'seal' }],
+    animations: {
+      def_loop: { bones: { seal: { rotate: rig.swing([-6], [6], 1.6) } } },
+      finish: {
+        bones: { seal: { scale: [[0, 1, 1, rig.ease], [0.5, 0, 0]] } },
+        slots: { seal: { color: [[0, '#ffffff'], [0.5, '#ffffff00']] } },
+      },
+    },
+  } + rig.part('seal', 'seal'),
 }

@@ -30,9 +30,12 @@ local update(store) = 'A new edition of Vyx is out.\nPlease update it in ' + sto
   'message.connection.error.timeout': 'This is taking longer than usual.\nWould you like to keep trying?',
   'message.error.congestion': 'The library is very crowded.\nPlease come back in a little while.',
   'message.error.maintenance': 'The library is closed for maintenance.\nWe will open again soon.',
+  'message.error.moved_away': 'This account now lives on\nanother device, where it went\nwith a transfer code. Tap the\ntitle to begin a new game here.',
   'message.error.needupdate.android': update('your app store'),
   'message.error.needupdate.ios': update('the App Store'),
   'message.error.response_mismatch': "The server's answer could not be read.\nYou will return to the title.",
   'message.error.server_internal': 'Something went wrong on our side.\nYou will return to the title.',
+  'message.storage.unreadable': 'Your library card on this device,\nvyx_uiid.store in the folder\n%1\ncannot be opened. Please make it\na file that can be read, then\ntap OK to try again.',
+  'message.storage.uiid_lost': 'Your library card on this device\nwas damaged, so a new game begins.\nIf you made a transfer code, choose\n"Transfer" on the title to bring\nyour account back.',
   'popup.material.dropzones': 'Found in:',
 }

@@ -57,8 +57,10 @@ bool Battle::startEnemyCooperative(std::int32_t enemy, const SkillDef& skill, st
     return false;
   const std::int32_t target = randomAlivePlayer();
   if (target < 0) return false;
-  if (seats_[static_cast<std::size_t>(humanIndex_)].question) {
-    // The player's client shows a question of its own: the skill waits until it has been answered.
+  const Seat& human = seats_[static_cast<std::size_t>(humanIndex_)];
+  if (human.question || human.usingSkill >= 0) {
+    // The player's client shows a question or aims a skill of its own: the skill waits until that is done, so that
+    // neither is lost under the quiz's cards.
     enemies_[static_cast<std::size_t>(enemy)].nextSkill = now + WAIT_FOR_ANSWER;
     return true;
   }

@@ -51,8 +51,13 @@ std::vector<std::int32_t> Accounts::all() {
 
 std::string Accounts::moveToNewDevice(std::int32_t uid) {
   std::string deviceId = newDeviceId();
+  database_.run("INSERT OR REPLACE INTO moved_devices SELECT device FROM accounts WHERE uid = ?", {uid});
   database_.run("UPDATE accounts SET device = ? WHERE uid = ?", {digest(deviceId), uid});
   return deviceId;
+}
+
+bool Accounts::forgetMovedAway(const std::string& deviceId) {
+  return !database_.run("DELETE FROM moved_devices WHERE device = ? RETURNING device", {digest(deviceId)}).empty();
 }
 
 Value Accounts::load(std::int32_t uid, const std::string& key) {

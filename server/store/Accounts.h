@@ -28,8 +28,10 @@ public:
   /// An account of the cast, whose name is no device id's digest.
   void createAt(std::int32_t uid, const std::string& name);
   std::vector<std::int32_t> all();
-  /// Gives the id of the new device; the old one no longer leads to the account.
+  /// Gives the id of the new device; the old one no longer leads to the account, and is remembered as moved away.
   std::string moveToNewDevice(std::int32_t uid);
+  /// Whether the id's account was moved to another device and this is the first word since.
+  bool forgetMovedAway(const std::string& deviceId);
 
   /// A fresh copy; null when nothing was saved.
   Value load(std::int32_t uid, const std::string& key = USER_DATA);

@@ -16,6 +16,7 @@ constexpr const char* TABLES[] = {
     "CREATE TABLE IF NOT EXISTS account_values (uid INTEGER, key BLOB, value BLOB, PRIMARY KEY (uid, key))",
     "CREATE TABLE IF NOT EXISTS takeovers (uid INTEGER PRIMARY KEY, code BLOB UNIQUE, salt BLOB, hash BLOB)",
     "CREATE TABLE IF NOT EXISTS takeover_tries (code BLOB PRIMARY KEY, failures INTEGER, first_secs INTEGER)",
+    "CREATE TABLE IF NOT EXISTS moved_devices (device BLOB PRIMARY KEY)",
     // The simulated players, in the order in which the seed made them. Role 0 a player, 1 the game master.
     "CREATE TABLE IF NOT EXISTS cast_members (uid INTEGER PRIMARY KEY, seat INTEGER UNIQUE, role INTEGER)",
     // uid follows target. Both ways make friends; one way is a follow request.

@@ -17,6 +17,7 @@ using namespace vyx;
 
 struct Options {
   std::string host{ApplicationSettings::DEFAULT_SERVLET_HOST};
+  bool hostNamed = false;
   std::string package = builtFolder("package");
   std::string dataDir;
   std::string platform = "other";
@@ -25,7 +26,11 @@ struct Options {
 void play(const Options& options) {
   Folders::setUp(options.package, options.dataDir);
   System::setPlatform(options.platform);
-  ApplicationSettings::setHostPattern(options.host);
+  if (options.hostNamed) {
+    ApplicationSettings::nameHostPattern(options.host);
+  } else {
+    ApplicationSettings::setHostPattern(options.host);
+  }
   installPhoneServices();
   Window::open();
   VyxMain::start();
@@ -48,6 +53,7 @@ int main(int argc, char** argv) try {
   } catch (const CLI::Success& help) {
     return app.exit(help);
   }
+  options.hostNamed = app.count("--host") > 0;
   play(options);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -13,7 +13,9 @@ public:
 
   /// Takes the place of `DEFAULT_SERVLET_HOST`. Call it before the first use of `HttpConnector::main`.
   static void setHostPattern(std::string pattern);
-  /// The host that last accepted a login; without one, the numbered host.
+  /// Like `setHostPattern`, for a pattern that the player named: a host remembered from elsewhere then gives way.
+  static void nameHostPattern(std::string pattern);
+  /// The host that last accepted a login; without one, or when it is not of a named pattern, the numbered host.
   static std::string getDefaultServletHost(int retry = 0);
   static std::string getNumberedServletHost(int retry);
 

@@ -17,6 +17,8 @@ public:
   /// Empty while unbound.
   const std::string& name() const { return name_; }
   bool isBound() const { return static_cast<bool>(slot_); }
+  /// Whether the slot's file was damaged beyond its kept copy, so that it starts empty.
+  bool wasLost() const { return slot_ && slot_->wasLost(); }
 
   /// False, with a warning, when the slot cannot be opened.
   bool bind(std::string name);

@@ -66,6 +66,22 @@ protected:
     DataStorage::loadLocalData();
     return *DataStorage::getLocalData();
   }
+
+  /// An earlier run, in a process of its own, leaves the id and settings of its own behind.
+  void playedBefore() {
+    const pid_t earlier = fork();
+    ASSERT_GE(earlier, 0);
+    if (earlier == 0) {
+      LocalData& settings = start();
+      settings.musicOff = true;
+      settings.playerName = "Ann";
+      DataStorage::saveLocalData();
+      _exit(EXIT_SUCCESS);
+    }
+    int status = -1;
+    waitpid(earlier, &status, 0);
+    ASSERT_EQ(status, 0);
+  }
 };
 
 TEST_F(Storage, AStoredIdAndHostNeedNoServer) {
@@ -81,7 +97,7 @@ TEST_F(Storage, AStoredIdAndHostNeedNoServer) {
 TEST_F(Storage, InitFailsWithoutAStoreOrAServerAndCanBeTriedAgain) {
   block("vyx_uiid");
   EXPECT_THROW(DataStorage::init({}), StorageError);
-  EXPECT_FALSE(init());
+  EXPECT_THROW(init(), StorageError);
   EXPECT_EQ(server.count("uiid"), 0);
 
   unblock("vyx_uiid");
@@ -96,6 +112,30 @@ TEST_F(Storage, InitFailsWithoutAStoreOrAServerAndCanBeTriedAgain) {
   EXPECT_EQ(onDisk("vyx_uiid").getText("uiid"), DataStorage::getUiid());
   EXPECT_TRUE(log.has("uiid saved"));
   EXPECT_FALSE(log.has(DataStorage::getUiid()));
+}
+
+TEST_F(Storage, ADamagedIdStoreTakesTheIdFromItsKeptCopy) {
+  playedBefore();
+  dataDir.write("storage/vyx_uiid.store", "VYXS1\x7f");
+  EXPECT_TRUE(init());
+  EXPECT_EQ(DataStorage::getUiid(), DEVICE);
+  EXPECT_FALSE(DataStorage::wasUiidLost());
+  EXPECT_EQ(server.count("uiid"), 0);
+  DataStorage::loadLocalData();
+  EXPECT_TRUE(DataStorage::getLocalData()->musicOff);
+}
+
+TEST_F(Storage, AnIdLostWithItsKeptCopyIsIssuedAnewAndTheSettingsStay) {
+  playedBefore();
+  for (const char* file : {"storage/vyx_uiid.store", "storage/vyx_uiid.store.kept"}) dataDir.write(file, "");
+  EXPECT_TRUE(init());
+  EXPECT_TRUE(DataStorage::isValidUiid() && DataStorage::getUiid() != DEVICE);
+  EXPECT_TRUE(DataStorage::wasUiidLost());
+  DataStorage::loadLocalData();
+  EXPECT_TRUE(DataStorage::getLocalData()->musicOff);
+  EXPECT_EQ(DataStorage::getLocalData()->playerName, "Ann");
+  // Saved again under the new id, the record reads as this device's.
+  EXPECT_NO_THROW(DataStorage::loadLocalData());
 }
 
 TEST_F(Storage, AnIdThatCannotBeWrittenServesForTheRun) {

@@ -591,12 +591,15 @@ void expectStatusBlocksClear(QuestUILayer& layer, const char* when) {
   for (std::int32_t i = 0; i < group->getEnemyCount(); ++i) {
     const Ref<EnemyUI> enemy = group->getEnemyUI(i);
     std::vector<Rect>& parts = blocks.emplace_back();
-    for (const char* name : {"name", "hp", "attacktimer", "skillgauge0"}) {
+    for (const char* name : {"name", "hp", "attacktimer", "skillgauge0", "statusEffectImage"}) {
       const Rect part = screenRect(*DisplayTreeUtil::get(*enemy->getStatusSprite(), name));
       EXPECT_FALSE(overlap(part, line)) << "enemy " << i << " " << name << " at y " << part.y << ".." << part.bottom();
       EXPECT_FALSE(overlap(part, counter))
           << "enemy " << i << " " << name << " at x " << part.x << ".." << part.right();
       EXPECT_GE(part.y, 0) << "enemy " << i << " " << name;
+      // Nothing of a side enemy's block is cut at the canvas's edges.
+      EXPECT_GE(part.x, 0) << "enemy " << i << " " << name;
+      EXPECT_LE(part.right(), Engine::designWidth) << "enemy " << i << " " << name;
       parts.push_back(part);
     }
   }
@@ -635,6 +638,19 @@ TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
   };
   expectFollowing("at the start");
   expectStatusBlocksClear(layer, "at the start");
+  // The ratings shown as the battle opens stay on the canvas, and a side enemy's stands clear of its figure, just
+  // under its block.
+  for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) {
+    const Ref<EnemyUI> rated = enemies->getEnemyUI(i);
+    ASSERT_TRUE(rated->isStatusInfoShown()) << i;
+    const Rect rating = screenRect(*rated->getStrengthField());
+    EXPECT_GE(rating.x, 0) << i;
+    EXPECT_LE(rating.right(), Engine::designWidth) << i;
+    if (i == enemies->getFrontEnemyIndex()) continue;
+    const Rect figure = screenRect(*rated->getEnemyModelView());
+    EXPECT_FALSE(overlap(rating, figure))
+        << "rating " << i << " at y " << rating.y << ".." << rating.bottom() << ", its figure from y " << figure.y;
+  }
   const Ref<EnemyUI> front = enemies->getFrontEnemyUI();
   const Point before = Engine::getCoordGlobal(*front->getStatusSprite());
   layer.rotateEnemies((enemies->getFrontEnemyIndex() + 1) % enemies->getEnemyCount(), 5000);

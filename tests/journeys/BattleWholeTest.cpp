@@ -379,22 +379,24 @@ TEST(BattleWhole, ACooperativeQuizThatFindsEveryEnemyDeadStartsNoPhase) {
 }
 
 TEST(BattleWhole, APlayerAloneSeesTheCastsSkillsWithTheirPowerCountedOverTheMovie) {
-  // Cast seats whose skills are all charged, the first of them an attack whose party quiz the first right answer
-  // wins, so that the cast can win it without the player; and enemies that outlast them.
+  // Cast seats whose skills are all charged, the first of them an attack whose party quiz the cast wins with the
+  // player's one answer and whose movie is a full one, over which the power is counted (a small one shows the result
+  // at once); and enemies that outlast them.
   WholeBattle run{[](BattleSetupInfo& setup) {
-    std::int32_t quickDraw = 0;
+    std::int32_t fullMovieAttack = 0;
     for (const auto& [id, skill] : GameSetting::def()->skillMap) {
       const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(skill->collaboQuiz);
-      if (!skill->skipCollaboQuiz && skill->type == SkillDef::TYPE_ATTACK_NORMAL && quiz &&
-          quiz->type == CollaboQuizDef::TYPE_SPEED_ANSWER && GameSetting::getBook(id)) {
-        quickDraw = id;
+      const Ref<BookDef> book = GameSetting::getBook(id);
+      if (!skill->skipCollaboQuiz && skill->type == SkillDef::TYPE_ATTACK_NORMAL && quiz && book &&
+          book->skillMovieType == BookDef::SKILL_MOVIE_NORMAL) {
+        fullMovieAttack = id;
       }
     }
-    ASSERT_NE(quickDraw, 0);
+    ASSERT_NE(fullMovieAttack, 0);
     for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
     for (const auto& player : setup.players) {
       if (!player->pseudoPlayer) continue;
-      if (!player->skillBookIds.empty()) player->skillBookIds[0] = quickDraw;
+      if (!player->skillBookIds.empty()) player->skillBookIds[0] = fullMovieAttack;
       player->skillPoint = 500;
       player->correctCount = player->consecutiveCorrectCount = 50;
       for (std::int32_t& count : player->correctCountDifficulty) count = 50;

@@ -41,17 +41,48 @@ TEST(Boot, WithoutAServerItSaysSoAndTriesAgain) {
   game.waitFor("TitleScene");
 }
 
-TEST(Boot, WithAStoreThatDoesNotOpenItSaysSoAndTriesAgain) {
+TEST(Boot, WithAStoreThatDoesNotOpenItSaysWhereAndTriesAgain) {
   Game game;
   game.expectWarning("vyx_uiid");
   const std::string store = Folders::storage() + "/vyx_uiid.store";
   std::filesystem::create_directories(store);
-  game.waitForText(UNREACHABLE);
+  game.waitForText(Folders::storage());
+  game.shot("store-unreadable");
   EXPECT_EQ(game.server.count("uiid"), 0);
 
+  game.tapText("OK");
+  game.wait(1);
+  game.waitForText(Folders::storage());
   std::filesystem::remove(store);
-  game.tapText("Close");
+  game.tapText("OK");
   game.waitFor("TitleScene");
+}
+
+TEST(Boot, ADamagedDeviceIdComesBackFromItsCopyOrElseThePlayerHearsOfTheWayBack) {
+  const World world;
+  playEarlier(world, [](Game& game) {
+    game.waitFor("TitleScene");
+    DataStorage::getLocalData()->playerName = "Robin";
+    DataStorage::saveLocalData();
+  });
+  const std::string store = "storage/vyx_uiid.store";
+  world.device.write(store, "VYXS1");
+  playEarlier(world, [](Game& game) {
+    game.expectWarning("damaged local store");
+    game.waitFor("TitleScene");
+    EXPECT_EQ(game.server.count("uiid"), 0);
+    EXPECT_EQ(DataStorage::getLocalData()->playerName, "Robin");
+  });
+
+  for (const std::string& file : {store, store + ".kept"}) world.device.write(file, "VYXS1");
+  Game game(world);
+  game.expectWarning("damaged local store");
+  game.waitForText("a new game begins");
+  game.shot("device-id-lost");
+  EXPECT_EQ(game.server.count("uiid"), 1);
+  game.tapText("OK");
+  game.waitFor("TitleScene");
+  EXPECT_EQ(DataStorage::getLocalData()->playerName, "Robin");
 }
 
 TEST(Boot, ARecoveryBeforeItsEndBootsAgain) {

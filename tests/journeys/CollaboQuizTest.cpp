@@ -2,7 +2,9 @@
 #include "base/TaskQueue.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "effects/movie/MoviePlayer.h"
 #include "effects/player/EffectPlayer.h"
+#include "engine/Engine.h"
 #include "journeys/SoloBattle.h"
 #include "platform/display/Display.h"
 #include "platform/display/Stage.h"
@@ -19,9 +21,12 @@
 #include "scene/quest/phase/CollaboQuizPhase.h"
 #include "scene/quest/phase/CollaboSurvivalQuizPhase.h"
 #include "scene/quest/phase/SkillPerformancePhase.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/CollaboPlayerUI.h"
+#include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/PopupBattleLogManager.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "server/battle/Battle.h"
 #include "sorv/core/DisplayTreeUtil.h"
@@ -91,7 +96,8 @@ public:
 /// played from the skill's use to the turns after its quiz.
 class SkillQuiz {
 public:
-  SkillQuiz(Game& game, std::int32_t type) : game(game) {
+  /// `arrange` changes the rest of the server's battle before the client has seen it.
+  SkillQuiz(Game& game, std::int32_t type, const std::function<void(BattleSetupInfo&)>& arrange = {}) : game(game) {
     const Ref<QuestMatchingResult> result = openBattleFromHome(game);
     skill = cooperativeSkillOf(type);
     if (!skill) throw std::runtime_error("no readers' book has a skill of that quiz");
@@ -99,6 +105,7 @@ public:
     BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
     me.skillBookIds[0] = skill->id;
     me.skillPoint = skill->skillPoint;
+    if (arrange) arrange(*battle->setup());
     scene = enterBattle(game, result);
   }
 
@@ -129,7 +136,17 @@ public:
     game.tap("challenge");
     game.waitUntil("the countdown", [&] { return scene->isInCollaboQuizCountdown(); });
     game.shot("collabo-skill-countdown-" + std::to_string(skill->collaboQuiz));
+    game.waitUntil("the cut-in", [&] { return layer.getSkillCutinUI()->getDisplaySprite()->visible(); });
+    game.shot("collabo-skill-cutin-" + std::to_string(skill->collaboQuiz));
     game.waitUntil("the quiz", [&] { return dynamic_cast<CollaboQuizPhase*>(scene->getCurrentPhase()) != nullptr; });
+    {
+      // Up to the quiz, while the cut-in shows, the title card stands under the log's line, where the party's lines
+      // pop up.
+      constexpr Rect line{40, 96, 560, 44};
+      const Rect title = DisplayTreeUtil::get(*layer.getCollaboQuizTitleUI()->getDisplaySprite(), "collaboQuizName")
+                             ->getBounds(&Display::stage());
+      EXPECT_GE(title.y, line.bottom());
+    }
     game.wait(0.8);
     return dynamic_cast<CollaboQuizPhase&>(*scene->getCurrentPhase());
   }
@@ -314,6 +331,10 @@ TEST_P(EnemyQuizKinds, AnEnemysSkillPlaysItsQuizThenLandsAndTheTurnsGoOn) {
   game.wait(1);
   // Both sides count the blow alike.
   EXPECT_EQ(run.scene->getMyPlayerModel()->getPlayerInfo()->hp, run.battle->setup()->players[me]->hp);
+  // Nothing of the skill stays over the turns: its cut-in and its movie are gone.
+  QuestUILayer& layer = run.scene->getUILayer();
+  EXPECT_FALSE(layer.getSkillCutinUI()->getDisplaySprite()->visible());
+  for (const Ref<DisplayObject>& left : layer.getSkillContainer()->children()) EXPECT_FALSE(left.as<MoviePlayer>());
 }
 
 INSTANTIATE_TEST_SUITE_P(PartyQuizzes, EnemyQuizKinds,
@@ -325,12 +346,51 @@ INSTANTIATE_TEST_SUITE_P(PartyQuizzes, EnemyQuizKinds,
                            return "Kind" + std::to_string(info.param);
                          });
 
+TEST(PartyQuizzes, AnEnemysQuizWaitsWhileThePlayerAimsASkillWhoseQuizThenComesFirst) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  SkillQuiz run{game, CollaboQuizDef::TYPE_SPEED_ANSWER, [](BattleSetupInfo& setup) {
+                  setup.enemies[0]->skillId = EnemyQuiz::enemySkillOf(CollaboQuizDef::TYPE_COMMON_QUESTION)->id;
+                  setup.enemies[0]->skillRestTime = 2000;
+                }};
+  QuestUILayer& layer = run.scene->getUILayer();
+  layer.getStatusBarUI()->showSkillButton();
+  game.wait(0.6);
+  game.tap("skillButton/button");
+  game.wait(0.6);
+  layer.getSkillButtonUI()->onSkillTriggered(0);
+  game.waitUntil("the aim", [&] { return run.scene->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE; });
+  // The enemy's skill falls due while the player reads the skill: no countdown, title or cut-in comes over the aim.
+  game.wait(6);
+  EXPECT_FALSE(run.scene->isInCollaboQuizCountdown());
+  EXPECT_FALSE(layer.getSkillCutinUI()->getDisplaySprite()->visible());
+  EXPECT_FALSE(run.battle->collabo());
+  game.tap("challenge");
+  game.waitUntil("the player's quiz", [&] { return dynamic_cast<CollaboQuizPhase*>(run.scene->getCurrentPhase()); });
+  EXPECT_FALSE(run.scene->isSkillByEnemy());
+  EXPECT_EQ(run.battle->collabo()->type(), CollaboQuizDef::TYPE_SPEED_ANSWER);
+}
+
 TEST(PartyQuizzes, TheCommonQuestionEndsInSuccessWhenTheCastHasAnswered) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   PartyQuiz quiz{game};
   CollaboQuizPhase& phase = quiz.start(CollaboQuizDef::TYPE_COMMON_QUESTION);
   const std::int32_t enemyHp = quiz.battle->setup()->enemies[0]->hp;
   game.shot("collabo-common-question");
+
+  // A stamp during the quiz shows at the sender's place in the row of icons.
+  QuestUILayer& layer = quiz.scene->getUILayer();
+  quiz.scene->sendPlayEmotion(1);
+  game.waitUntil("the stamp", [&] { return game.find("stamp1") != nullptr; });
+  const Ref<DisplayObject> place =
+      layer.getCollaboPlayerGroup()->getPlace(quiz.scene->getPlayerPosition(quiz.battle->humanIndex()));
+  ASSERT_TRUE(place);
+  // There and not on the icon's plate, which moves with the icon's own tweens.
+  EXPECT_EQ(quiz.scene->getEmotionTargetSprite(quiz.battle->humanIndex()), place);
+  const Point expected = Engine::getCoordGlobal(*place);
+  const Ref<DisplayObject> stamp = layer.getEmotionContainer()->children().back();
+  EXPECT_NEAR(stamp->x(), expected.x, 0.5);
+  EXPECT_NEAR(stamp->y(), expected.y, 0.5);
+
   quiz.tapOption(quiz.battle->collabo()->correctOption());
   quiz.waitForTheEnd();
   game.shot("collabo-common-judge");
@@ -388,10 +448,20 @@ TEST(PartyQuizzes, SurvivalRunsItsSeriesOfQuestions) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   PartyQuiz quiz{game};
   auto& phase = dynamic_cast<CollaboSurvivalQuizPhase&>(quiz.start(CollaboQuizDef::TYPE_SURVIVAL, {2}));
+  // The time bar shrinks with the countdown, at every question of the series.
+  const Ref<DisplayObject> bar = DisplayTreeUtil::get<DisplayObject>(*phase.getDisplaySprite(), "timeGauge");
+  const double full = bar->scaleX();
+  const auto expectShrinking = [&](const char* question) {
+    game.wait(2);
+    EXPECT_LT(bar->scaleX(), full * 0.95) << question;
+    EXPECT_GT(bar->scaleX(), full * 0.5) << question;
+  };
+  expectShrinking("first");
   game.shot("collabo-survival");
   quiz.tapOption(quiz.battle->collabo()->correctOption());
   game.waitUntil("the second question", [&] { return phase.getCurrentQuestionIndex() == 2; });
-  game.wait(1);
+  game.wait(0.6);
+  expectShrinking("second");
   EXPECT_FALSE(phase.isDropOut());
   quiz.tapOption(quiz.battle->collabo()->correctOption());
   quiz.waitForTheEnd();

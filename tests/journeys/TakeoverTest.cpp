@@ -62,6 +62,29 @@ TEST(Takeover, MovesTheAccountToASecondDevice) {
   EXPECT_FALSE(game.log.has(PASSWORD));
 }
 
+TEST(Takeover, TheOldDeviceHearsOnceThatTheAccountNowLivesOnTheNewOne) {
+  const World world;
+  playEarlier(world, [](Game& game) {
+    game.seed(savedAt(NoticeFlagData::PROGRESS_MAX));
+    game.logIn();
+    game.ask(PacketUtil::createWithObject(Requests::GENERAL_REQUEST_TAKEOVER_CODE, PASSWORD));
+  });
+  playElsewhere(world, [](Game& game) {
+    fillIn(game, game.server->takeoverCodes.codeOf(game.server->accounts.all().at(0)), PASSWORD);
+    game.tap("ok");
+    game.waitForText("Your account has arrived.");
+  });
+
+  Game game(world);
+  game.expectWarning("error response: -8");
+  game.tap("quad");
+  game.waitForText("now lives on\nanother device");
+  game.shot("account-moved");
+  game.tap("MessageDialog/btn0");
+  game.tap("quad");
+  game.waitForText("terms of service");
+}
+
 TEST(Takeover, ALostRequestHoldsTheDialogAndThenFreesIt) {
   Game game;
   game.allowAnyWarning();

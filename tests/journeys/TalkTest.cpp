@@ -306,6 +306,21 @@ TEST(Talk, AReverseGivenTwiceRestoresItsTarget) {
   EXPECT_DOUBLE_EQ(group->scaleX(), 1);
 }
 
+TEST(Talk, ABackgroundScalesInAboutHalfItsScaledSize) {
+  TalkJourney journey;
+  journey.open(talkOf(QUILL_IN_FRONT, R"(
+    {"speaker": 6, "voiceId": -1, "event": 5, "paramStr": "name:FADEIN_SCALE"},
+    {"speaker": 0, "voiceId": -1, "event": -1, "words": "Closer."})"));
+  const auto background = journey.game.find("TalkScene/bg");
+  ASSERT_TRUE(background);
+  journey.waitForLine();
+  journey.game.wait(1);
+  journey.game.shot("talk-background-scaled-in");
+  ASSERT_DOUBLE_EQ(background->scaleX(), TalkScene::DEFAULT_BACK_GROUND_SCALING);
+  EXPECT_NEAR(background->pivotX(), background->width() / 2, 0.5);
+  EXPECT_NEAR(background->pivotY(), background->height() / 2, 0.5);
+}
+
 TEST(Talk, IsSkippedOnlyWhenThatIsConfirmed) {
   TalkJourney journey;
   journey.open(journey.story("story-chapter2"));
@@ -364,6 +379,29 @@ TEST(Talk, ANewPictureComesOnceWhenEveryPictureThatItReplacesHasGone) {
   ASSERT_TRUE(pictures);
   EXPECT_EQ(pictures->numChildren(), 1);
 }
+
+/// A picture hidden again while it still hides: each picture that replaces it comes, whichever way each hide goes.
+class TalkPictureHiddenTwice : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(TalkPictureHiddenTwice, LetsEachOfItsReplacementsCome) {
+  TalkJourney journey;
+  const auto map = [](const char* tween) {
+    return std::string(R"({"speaker": 9, "voiceId": -1, "event": 8, "forceTime": 0.05, "paramStr": )") +
+           R"("name:map, finish:efx-seal, tweenName:)" + tween + "\"}";
+  };
+  journey.open(talkOf(QUILL_IN_FRONT, R"({"speaker": 9, "voiceId": -1, "event": 8, "paramStr": "name:efx-seal"},)" +
+                                          map(GetParam().first) + "," + map(GetParam().second) + R"(,
+    {"speaker": 0, "voiceId": -1, "event": -1, "words": "Two maps.", "waitTime": 0.5})"));
+  journey.game.waitUntil("the last line", [&] { return journey.words() == "Two maps."; });
+  journey.game.wait(1);
+  const auto pictures = journey.game.find("TalkScene/picture").as<DisplayObjectContainer>();
+  ASSERT_TRUE(pictures);
+  EXPECT_EQ(pictures->numChildren(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hides, TalkPictureHiddenTwice,
+                         testing::Values(std::pair("FINISH", "FADE"), std::pair("FADE", "FINISH"),
+                                         std::pair("FINISH", "QUICK"), std::pair("FADE", "SCALE")));
 
 TEST(Talk, ATalkWhoseResourcesAreMissingStillEnds) {
   TalkJourney journey;

@@ -83,6 +83,25 @@ TEST_F(Login, TriesTheNumberedHostsBeforeItGivesUp) {
   EXPECT_FALSE(version);
 }
 
+TEST_F(Login, AServerThatThePlayerNamesWinsOverAHostRememberedFromAnother) {
+  const std::string pattern = "http://127.0.0.1:19%03d";
+  ApplicationSettings::nameHostPattern(pattern);
+  for (const auto& [remembered, counts] : {std::pair("http://127.0.0.1:19302", true),
+                                           {"http://127.0.0.1:1930x", false},
+                                           {"http://127.0.0.1:19302/vyx", false},
+                                           {"http://other:19302", false}}) {
+    state.lastHost = remembered;
+    EXPECT_EQ(ApplicationSettings::getDefaultServletHost(1), counts ? remembered : "http://127.0.0.1:19301")
+        << remembered;
+  }
+
+  state.lastHost = DEAD_HOST;
+  ApplicationSettings::nameHostPattern(server->url());
+  logIn();
+  EXPECT_EQ(state.lastHost, server->url());
+  EXPECT_EQ(server.count("entrance"), 1);
+}
+
 TEST_F(Login, FallsBackFromAnUntrustedHostToATrustedOne) {
   TlsFront untrusted(server->port(), "IP:127.0.0.1");
   TlsFront trusted(server->port(), "IP:127.0.0.1");

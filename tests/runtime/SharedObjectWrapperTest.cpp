@@ -15,6 +15,7 @@ class SharedObjectWrapperTest : public HostTest {
 protected:
   static constexpr std::uint64_t MORE_THAN_ANY_DISK = UINT64_MAX;
   static constexpr const char* FILE_NAME = "storage/slot.store";
+  static constexpr const char* KEPT_NAME = "storage/slot.store.kept";
 
   SharedObjectWrapper wrapper;
   std::vector<bool> reports;
@@ -59,10 +60,44 @@ TEST_F(SharedObjectWrapperTest, FailuresAreReportedAndOnlyAFailedBindIsLogged) {
 TEST_F(SharedObjectWrapperTest, ADamagedFileIsSetAside) {
   const LogCapture log;
   dataDir.write(FILE_NAME, "VYXS1\x7f");
+  dataDir.write(KEPT_NAME, "VYXS1");
   ASSERT_TRUE(wrapper.bind("slot"));
   EXPECT_TRUE(wrapper.data().empty());
+  EXPECT_TRUE(wrapper.wasLost());
   EXPECT_EQ(asText(dataDir.read("storage/slot.store.damaged")), "VYXS1\x7f");
   EXPECT_THAT(log.problems, SizeIs(1));
+}
+
+TEST_F(SharedObjectWrapperTest, ADamagedOrUnreadableFileServesFromItsKeptCopy) {
+  ASSERT_TRUE(wrapper.bind("slot"));
+  wrapper.data().setText("uiid", "the id");
+  ASSERT_TRUE(wrapper.close());
+  const Bytes good = dataDir.read(FILE_NAME);
+  EXPECT_EQ(dataDir.read(KEPT_NAME), good);
+
+  const std::pair<const char*, Bytes> harms[] = {
+      {"cut short", Bytes(good.begin(), good.end() - 3)}, {"random bytes", Bytes{0x3d, 0x91, 0x07}}, {"empty", {}}};
+  for (const auto& [harm, file] : harms) {
+    step();
+    dataDir.write(FILE_NAME, file);
+    ASSERT_TRUE(wrapper.bind("slot")) << harm;
+    EXPECT_EQ(wrapper.data().getText("uiid"), "the id") << harm;
+    EXPECT_FALSE(wrapper.wasLost()) << harm;
+    EXPECT_EQ(dataDir.read(FILE_NAME), good) << harm;
+    EXPECT_EQ(dataDir.read("storage/slot.store.damaged"), file) << harm;
+    wrapper.destroy();
+  }
+
+  step();
+  std::filesystem::remove(dataDir / FILE_NAME);
+  std::filesystem::create_directory(dataDir / FILE_NAME);
+  ASSERT_TRUE(wrapper.bind("slot"));
+  EXPECT_EQ(wrapper.data().getText("uiid"), "the id");
+  EXPECT_FALSE(wrapper.close());
+
+  step();
+  ASSERT_TRUE(wrapper.bind("slot") && wrapper.erase());
+  EXPECT_FALSE(dataDir.has(KEPT_NAME));
 }
 
 TEST_F(SharedObjectWrapperTest, DraftsOfEndedProcessesGoWhenTheStoreOpens) {

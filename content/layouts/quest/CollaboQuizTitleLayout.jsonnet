@@ -32,7 +32,8 @@ ui.layout([
     ]),
   ]) + ui.tweens([
     { twname: 'show', time: 0.4, from: { alpha: 0, y: 340 }, properties: { alpha: 1, y: 300, transition: 'easeOutBack' } },
-    { twname: 'shift', time: 0.4, properties: { y: 40, transition: 'easeOutQuart' } },
+    // Under the log's line, whose popups the party's skills bring while the cut-in shows, and over the skill's book.
+    { twname: 'shift', time: 0.4, properties: { y: 140, transition: 'easeOutQuart' } },
     { twname: 'scaledown', time: 0.4, properties: { y: 0, scaleX: 0.7, scaleY: 0.7, x: 96, transition: 'easeOutQuart' } },
   ]),
   ui.group('enemySprite', [40, 480], [

@@ -6,7 +6,7 @@ local art = import 'art.libsonnet';
 // The status block's pictures come from the battle's atlas, as its bars do, so that the three blocks draw at once.
 local bar(name, box, texture, percent) =
   ui.element('sorv.display.GeneralGauge', name, { x: box[0], y: box[1], fromLeft: false }, [ui.texture(texture), percent]);
-local skillGauge(name, color) = bar(name, [-100, 24], 'quest0@skillgauge_enemy_' + color, 0) + ui.hidden + ui.tweens(
+local skillGauge(name, color) = bar(name, [0, 24], 'quest0@skillgauge_enemy_' + color, 0) + ui.hidden + ui.tweens(
   { twname: 'show', time: 0.3, from: { alpha: 0 }, properties: { alpha: 1 } }
 );
 
@@ -20,7 +20,12 @@ local markTweens = ui.tweens([
   { twname: 'show', time: 0.25, from: { alpha: 0, scaleX: 0.6, scaleY: 0.6 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, transition: 'easeOutBack' } },
   { twname: 'hide', time: 0.2, properties: { alpha: 0 } },
 ]);
-local targetCenter = [126, 10];
+// A side enemy's block stands at 0.7 of its size round x 100 or 540, so that nothing of it may reach further than
+// 140 from its middle: the name, the gauges from the left, the circle with its marks at the right.
+local reach = 140;
+local gaugeWidth = 150;
+local gaugeLeft = -80;
+local targetCenter = [reach - 47, 10];
 local targetMark = ui.image('enemytarget', [targetCenter[0] - 48, targetCenter[1] - 48], 'quest0@enemytarget')
   + ui.pivot(48, 48) + ui.set({ alpha: 0 }) + markTweens + tints;
 local targetMarkAll = ui.image('enemytarget_all', [targetCenter[0] - 48, targetCenter[1] - 48], 'quest0@enemytarget_all')
@@ -46,25 +51,32 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
   // group moves the point from one height to the other when the enemies change places.
   ui.group('enemyStatusSprite', [0, if scale == 1 then -290 else -146]),
   ui.group('enemyStatus', [0, 0], [
-    ui.label('name', [-160, -34, 320, 34], '', theme.size.body, bold=true) + ui.outlined(),
-    // How strong the enemy is beside the own player, shown while a tap asks for it; below the log's line.
+    ui.label('name', [-reach, -34, 2 * reach, 34], '', theme.size.body, bold=true) + ui.outlined(),
+    // How strong the enemy is beside the own player, shown while a tap asks for it; below the log's line. The front
+    // enemy's stands under its bars, a side enemy's over its name, so that neither covers the enemy's figure.
     ui.group('status', [0, 0], [
       ui.drawing('', [-110, 104, 220, 34], [art.box(0, 0, 220, 34, theme.night + 'd0', 17, theme.brass + '80', 1.5)]),
       ui.label('hpNum', [-106, 104, 212, 34], '', theme.size.caption, bold=true) + ui.outlined(),
       ui.label('weakpoint', [-106, 138, 212, 30], '', theme.size.caption) + ui.hidden,
-    ]) + ui.hidden,
-    ui.image('', [-100, 4], 'quest0@mat_hpgauge_enemy'),
-    bar('hp', [-98, 6], 'quest0@hpgauge_enemy_brave', 1),
-    // The circle fills until the enemy's next attack, the bar until its skill; the second bar is for a skill that
-    // calls a party quiz. The bars come next to the hit points, whose pictures they share, so that the three are
-    // drawn at once; the circle comes last.
-    skillGauge('skillgauge0', 'teal'),
-    skillGauge('skillgauge1', 'purple'),
+    ]) + ui.hidden + ui.tweens([
+      { twname: 'below', time: 0, properties: { y: 0 } },
+      { twname: 'above', time: 0, properties: { y: -34 - 4 - 34 - 104 } },
+    ]),
+    // The gauges' pictures are 200 wide, drawn narrower.
+    ui.group('', [gaugeLeft, 0], [
+      ui.image('', [0, 4], 'quest0@mat_hpgauge_enemy'),
+      bar('hp', [2, 6], 'quest0@hpgauge_enemy_brave', 1),
+      // The circle fills until the enemy's next attack, the bar until its skill; the second bar is for a skill that
+      // calls a party quiz. The bars come next to the hit points, whose pictures they share, so that the three are
+      // drawn at once; the circle comes last.
+      skillGauge('skillgauge0', 'teal'),
+      skillGauge('skillgauge1', 'purple'),
+    ]) + ui.set({ scaleX: gaugeWidth / 200 }),
     targetMark,
     targetMarkAll,
-    ui.image('statusEffectImage', [-148, -6, 40, 40], 'ui0@clear') + ui.hidden,
-    ui.image('', [108, -8], 'quest0@mat_enemytarget_timer'),
-    ui.element('sorv.display.CircleGauge', 'attacktimer', { x: 108, y: -8 }, [ui.texture('quest0@enemytarget_timer_brave')]),
+    ui.image('statusEffectImage', [gaugeLeft - 44, -6, 40, 40], 'ui0@clear') + ui.hidden,
+    ui.image('', [targetCenter[0] - 18, -8], 'quest0@mat_enemytarget_timer'),
+    ui.element('sorv.display.CircleGauge', 'attacktimer', { x: targetCenter[0] - 18, y: -8 }, [ui.texture('quest0@enemytarget_timer_brave')]),
   ]),
 ]) + ui.set({ scaleX: scale, scaleY: scale }) + ui.tweens([
   { twname: 'scaleup', time: 0.5, properties: { scaleX: 1, scaleY: 1, transition: 'easeOutQuart' } },

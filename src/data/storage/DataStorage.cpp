@@ -1,5 +1,7 @@
 #include "data/storage/DataStorage.h"
 
+#include <algorithm>
+
 #include "base/Logger.h"
 #include "base/StringUtil.h"
 #include "base/Utf.h"
@@ -29,10 +31,17 @@ constexpr int UIID_RETRIES = 4;
 /// Another value would make every stored record unreadable.
 constexpr std::uint32_t GUARD_MASK = 0x56797821;
 
+/// Where the guard value lies in the stored settings.
+constexpr std::size_t GUARD_OFFSET = 1;
+
 struct State {
   std::string uiid;
   std::string lastConnectedServletHost;
   Ref<LocalData> localData;
+  /// The store of the device id was damaged with nothing to restore it from.
+  bool uiidLost = false;
+  /// The settings were stored under the lost id and are this device's all the same.
+  bool adoptSettings = false;
 };
 
 State& state() {
@@ -65,6 +74,7 @@ void loadLastHost() {
 bool loadUiid() {
   SharedObjectWrapper store;
   if (!store.bind(UIID_STORE)) return false;
+  state().uiidLost = store.wasLost();
   const std::string stored = store.data().getText(UIID_FIELD).value_or("");
   if (DataStorage::isValidUiid(stored)) state().uiid = stored;
   return true;
@@ -85,6 +95,7 @@ void generateAndSetUiid(Action callback, const Action& onFailure) {
   const auto onIssued = [callback = std::move(callback), onFailure](const std::string& uiid) {
     if (!DataStorage::isValidUiid(uiid)) return onFailure();
     setUiid(uiid);
+    state().adoptSettings = state().uiidLost;
     callback();
   };
   HttpConnector::main().generateUiid(bindStatic(onIssued), UIID_RETRIES, onFailure);
@@ -102,18 +113,21 @@ bool writeLocalData() {
                     [&](StoreRecord& record) { record.setObject(SETTINGS_FIELD, SETTINGS_TYPE, bytes.bytes()); });
 }
 
+/// Puts the current id's guard in place of the lost one's.
+void adoptGuard(Bytes& stored) {
+  if (stored.size() < GUARD_OFFSET + sizeof(std::uint32_t)) return;
+  ByteWriter guard;
+  guard.writeI32(DataStorage::getHashId());
+  std::ranges::copy(guard.bytes(), stored.begin() + GUARD_OFFSET);
+}
+
 }  // namespace
 
 void DataStorage::init(Action callback, Action onFailure) {
   EngineCore::setLocale(chooseLocale());
   if (isValidUiid()) return callback();
   loadLastHost();
-  if (!loadUiid()) {
-    const std::string message = std::string(CANNOT_BIND) + UIID_STORE;
-    if (!onFailure) throw StorageError(message);
-    Logger::warn("{}", message);
-    return onFailure();
-  }
+  if (!loadUiid()) throw StorageError(std::string(CANNOT_BIND) + UIID_STORE);
   if (isValidUiid()) return callback();
   generateAndSetUiid(std::move(callback), onFailure);
 }
@@ -123,13 +137,15 @@ void DataStorage::loadLocalData() {
   SharedObjectWrapper store;
   if (!store.bind(SETTINGS_STORE)) {
     Logger::warn("DataStorage can't load {}", SETTINGS_STORE);
-  } else if (const std::optional<Bytes> stored = store.data().getObject(SETTINGS_FIELD, SETTINGS_TYPE)) {
+  } else if (std::optional<Bytes> stored = store.data().getObject(SETTINGS_FIELD, SETTINGS_TYPE)) {
+    if (state().adoptSettings) adoptGuard(*stored);
     ByteReader reader(*stored);
     record->readExternal(reader);
   }
   state().localData = record;
   if (!record->getLocale().empty()) EngineCore::setLocale(record->getLocale());
   record->setLocale(EngineCore::getLocale());
+  if (std::exchange(state().adoptSettings, false)) saveLocalData();
 }
 
 const Ref<LocalData>& DataStorage::getLocalData() {
@@ -150,6 +166,10 @@ bool DataStorage::saveLocalData(const Callback<void(bool)>& callback) {
 void DataStorage::resetLocalData() {
   SharedObjectWrapper store;
   if (store.bind(SETTINGS_STORE)) store.erase();
+}
+
+bool DataStorage::wasUiidLost() {
+  return state().uiidLost && isValidUiid();
 }
 
 const std::string& DataStorage::getUiid() {

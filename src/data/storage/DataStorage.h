@@ -14,9 +14,11 @@ public:
   DataStorage() = delete;
 
   /// Chooses the locale, reads the last host and the device id, and asks the server for an id when there is none.
-  /// `onFailure` follows when no id can be had, be it for the server or for its store; `init` may then be called again.
-  /// Without `onFailure`, a store that does not open throws `StorageError`.
+  /// `onFailure` follows when the server gives no id; `init` may then be called again. Throws `StorageError` when the
+  /// id's store does not open.
   static void init(Action callback, Action onFailure = {});
+  /// Whether the stored id was damaged past repair, so that this device plays under a new one. The settings stay.
+  static bool wasUiidLost();
 
   /// Throws for a stored record that is damaged or of another device id: reset it, and load again.
   static void loadLocalData();

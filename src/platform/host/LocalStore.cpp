@@ -14,6 +14,8 @@ namespace vyx {
 namespace {
 
 constexpr std::int64_t WAIT_FOR_ROOM_MILLIS = 5000;
+constexpr const char* KEPT_SUFFIX = ".kept";
+constexpr const char* DAMAGED_SUFFIX = ".damaged";
 
 struct State {
   StringMap<Weak<LocalStore>> storesByPath;
@@ -35,18 +37,65 @@ Ref<LocalStore> LocalStore::open(const std::string& name) {
 
 LocalStore::LocalStore(std::string path) : path_(std::move(path)) {}
 
+std::string LocalStore::keptPath() const {
+  return path_ + KEPT_SUFFIX;
+}
+
 void LocalStore::load() {
   // A write that was cut short between its draft and the rename leaves the draft, which may hold a device id.
   Files::removeStaleDrafts(path_);
+  Files::removeStaleDrafts(keptPath());
   if (!Files::exists(path_)) return;
-  onDisk_ = Files::read(path_);
+  Bytes file;
   try {
-    data_ = StoreRecord::decode(onDisk_);
+    file = Files::read(path_);
+  } catch (const IOError& error) {
+    // Nothing can replace what lies there either, but the kept copy still tells what it held.
+    if (!takeKeptCopy()) throw;
+    return Logger::warn("A local store cannot be read and serves from its kept copy: {}", std::string(error.what()));
+  }
+  try {
+    data_ = StoreRecord::decode(file);
+    onDisk_ = std::move(file);
+    keepCopy();
   } catch (const Error& error) {
-    // It may hold the only copy of the device id, which somebody could still dig out.
-    Files::write(path_ + ".damaged", onDisk_);
-    clear();
-    Logger::warn("A damaged local store was set aside: {}", std::string(error.what()));
+    setAside(file, error);
+  }
+}
+
+void LocalStore::setAside(const Bytes& file, const Error& error) {
+  // It may hold the only copy of the device id, which somebody could still dig out.
+  Files::write(path_ + DAMAGED_SUFFIX, file);
+  Files::remove(path_);
+  if (!takeKeptCopy()) {
+    lost_ = true;
+    return Logger::warn("A damaged local store was set aside: {}", std::string(error.what()));
+  }
+  Logger::warn("A damaged local store was set aside and its kept copy taken: {}", std::string(error.what()));
+  try {
+    writeIfRoom(0);
+  } catch (const IOError& failed) {
+    Logger::warn("A local store cannot be written again from its kept copy: {}", std::string(failed.what()));
+  }
+}
+
+bool LocalStore::takeKeptCopy() {
+  try {
+    if (!Files::exists(keptPath())) return false;
+    data_ = StoreRecord::decode(Files::read(keptPath()));
+    return true;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+void LocalStore::keepCopy() {
+  // A copy of the same age, the only one left when the store itself comes to harm.
+  try {
+    if (Files::exists(keptPath()) && Files::read(keptPath()) == onDisk_) return;
+    Files::write(keptPath(), onDisk_, Files::Durability::ON_DISK);
+  } catch (const IOError& error) {
+    Logger::warn("A local store's kept copy cannot be written: {}", std::string(error.what()));
   }
 }
 
@@ -67,6 +116,7 @@ void LocalStore::clear() {
   data_ = {};
   onDisk_.clear();
   Files::remove(path_);
+  Files::remove(keptPath());
   if (pending_) finishPending(false);
 }
 
@@ -78,6 +128,7 @@ bool LocalStore::writeIfRoom(std::uint64_t minFileSize) {
   }
   if (changed) Files::write(path_, file, Files::Durability::ON_DISK);
   onDisk_ = std::move(file);
+  if (changed) keepCopy();
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CallbackList.h"
+#include "base/Error.h"
 #include "platform/host/StoreRecord.h"
 
 namespace vyx {
@@ -10,14 +11,17 @@ class LocalStore : public Object {
 public:
   enum class Flush { WRITTEN, PENDING };
 
-  /// All who hold a store of one name share it. Throws for a name that is no plain file name, and when the file cannot
-  /// be read. A damaged file is set aside, and the store starts empty.
+  /// All who hold a store of one name share it. Each write also leaves a kept copy beside the file, which serves when
+  /// the file is damaged or cannot be read. Throws for a name that is no plain file name, and when neither can be
+  /// read. A damaged file is set aside.
   static Ref<LocalStore> open(const std::string& name);
 
   /// Only for `open`.
   explicit LocalStore(std::string path);
 
   StoreRecord& data() { return data_; }
+  /// Whether the file was damaged and no kept copy could take its place: what it held is gone.
+  bool wasLost() const { return lost_; }
 
   /// Pending when the volume has no room for the record or for `minFileSize` bytes: the store then waits some seconds
   /// for room, and tells `onStatus` whether it was written. Throws when the write fails.
@@ -29,6 +33,10 @@ public:
 
 private:
   void load();
+  void setAside(const Bytes& file, const Error& error);
+  bool takeKeptCopy();
+  void keepCopy();
+  std::string keptPath() const;
   bool writeIfRoom(std::uint64_t minFileSize);
   void retry();
   void finishPending(bool written);
@@ -41,6 +49,7 @@ private:
   Ref<LocalStore> pending_;
   std::uint64_t pendingSize_ = 0;
   std::int64_t pendingDeadline_ = 0;
+  bool lost_ = false;
 };
 
 }  // namespace vyx

@@ -101,10 +101,16 @@ void WindowEvents::handle(const SDL_Event& event) {
 void WindowEvents::handleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: return FrameLoop::notify(Window::onRedrawNeeded());
+    case SDL_WINDOWEVENT_RESTORED: FrameLoop::notify(Window::onRedrawNeeded()); return Input::setActive(true);
+    case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Input::setActive(true);
+    // The game stays active while another window has the keyboard: a phone's game pauses only once it is out of
+    // sight, and two games side by side would otherwise hold each other still.
     case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (std::exchange(pressed_, false)) sendMouse(PointerInput::CANCELLED);
+      return;
+    case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED:
       if (std::exchange(pressed_, false)) sendMouse(PointerInput::CANCELLED);
       return Input::setActive(false);

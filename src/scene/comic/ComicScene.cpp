@@ -139,9 +139,12 @@ void ComicScene::animate(const Step& step) {
   SkeletonModel& model = pages_->model();
 
   phase_ = Phase::Animating;
+  if (!model.containsAnimation(name)) {
+    // The model only logs it, and the step completes once, at once: a model without its skeleton would never call.
+    model.changeAnimation(name, false);
+    return completed();
+  }
   model.changeAnimation(name, false, completed);
-  // The model has logged it, and the comic can go on without.
-  if (!model.containsAnimation(name)) return completed();
   if (sentence.event == ComicDef::EVENT_APPEND_LOOP) model.appendAnimation(name + "_loop");
 }
 

@@ -1,10 +1,13 @@
 #include "scene/initial/InitialScene.h"
 
 #include "base/Logger.h"
+#include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/storage/DataStorage.h"
+#include "data/storage/StorageError.h"
 #include "layout/BookImageCreator.h"
 #include "net/ServerDialogs.h"
+#include "platform/host/Folders.h"
 #include "ui/Hub.h"
 #include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
@@ -45,7 +48,12 @@ void InitialScene::onQueueProgress() {
 }
 
 void InitialScene::setup() {
-  DataStorage::init(bind(&InitialScene::onStorageReady), bind(&InitialScene::onStorageFailure));
+  try {
+    DataStorage::init(bind(&InitialScene::onStorageReady), bind(&InitialScene::onStorageFailure));
+  } catch (const StorageError& error) {
+    Logger::warn("{}", error.what());
+    showUnreadableStore();
+  }
 }
 
 void InitialScene::onStorageReady() {
@@ -55,7 +63,17 @@ void InitialScene::onStorageReady() {
   loadLocalData();
   MessageDialog::createSingleton();
   WebViewDialog::createSingleton();
-  Navigator::get().toTitle();
+  if (!DataStorage::wasUiidLost()) return Navigator::get().toTitle();
+  // The player may have a transfer code, which the title takes.
+  MessageDialog::show(DialogTypes::TYPE_MESSAGE_CHECK, GameSetting::getUIText("message.storage.uiid_lost"),
+                      bindStatic([](int) { Navigator::get().toTitle(); }));
+}
+
+void InitialScene::showUnreadableStore() {
+  // Nothing else can go on without the device id: the player may mend the file and try again.
+  const std::string message =
+      StringUtil::replaceFirst(GameSetting::getUIText("message.storage.unreadable"), "%1", Folders::storage());
+  MessageDialog::show(DialogTypes::TYPE_MESSAGE_CHECK, message, bind([this](int) { setup(); }));
 }
 
 void InitialScene::onStorageFailure() {

@@ -20,6 +20,7 @@ private:
   void setup();
   void onStorageReady();
   void onStorageFailure();
+  void showUnreadableStore();
 
   bool setupScheduled_ = false;
 };

@@ -15,7 +15,7 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
-#include "scene/quest/ui/CollaboPlayerUI.h"
+#include "scene/quest/ui/CollaboPlayerGroupUI.h"
 #include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
@@ -113,8 +113,8 @@ void QuestScene::onChainBattle(const Ref<Packet>& packet) {
 Ref<DisplayObject> QuestScene::getEmotionTargetSprite(std::int32_t playerIndex) const {
   if (isInResultPhase()) return getResultPlayerUI(playerIndex);
   if (isInCollaboQuizPhase()) {
-    const Ref<CollaboPlayerUI> icon = uiLayer->getCollaboPlayerUI(playerIndex);
-    return icon ? icon->getOriginDisplayObject() : nullptr;
+    const Ref<CollaboPlayerGroupUI>& group = uiLayer->getCollaboPlayerGroup();
+    return group ? group->getPlace(getPlayerPosition(playerIndex)) : nullptr;
   }
   const Ref<PlayerUI> panel = uiLayer->getPlayerUI(playerIndex);
   return panel ? Ref<DisplayObject>(panel->getOriginDisplayObject()) : nullptr;

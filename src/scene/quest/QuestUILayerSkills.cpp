@@ -20,6 +20,7 @@
 #include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/SkillResultUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
+#include "scene/quest/ui/TutorialUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "ui/battle/EmotionManager.h"
 
@@ -268,6 +269,12 @@ void QuestUILayer::finishCollaboCountdownTimer() {
 void QuestUILayer::showCollaboQuizTitle(const Ref<CollaboQuizDef>& collaboQuizDef) {
   if (collaboTitle && collaboQuizDef) collaboTitle->setupAndShow(*collaboQuizDef);
   hideStatusBarComponents();
+  // What the guide still points at, the turn's buttons, goes with them: its focus and its balloon would stay over
+  // the party's quiz.
+  if (tutorialUI && !tutorialUI->isPlaying()) {
+    tutorialUI->finish();
+    hideFocusOverlay();
+  }
 }
 void QuestUILayer::moveCollaboQuizTitle() {
   if (collaboTitle) collaboTitle->moveCollaboQuizTitle();

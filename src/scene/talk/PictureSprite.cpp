@@ -86,9 +86,13 @@ void PictureSprite::showPicture(const std::string& tweenName, std::int32_t pos) 
 }
 
 void PictureSprite::hidePicture(const std::string& tweenName, Action callback) {
+  if (callback) waiting_.push_back(std::move(callback));
+  // A picture hides once: a later hide waits for that one to end, and only a quick one hurries it.
+  const bool quick = tweenName == "QUICK" || alpha() <= 0;
+  if (std::exchange(hiding_, true) && !quick) return;
+  if (quick) return done();
   const Ref<DisplayObject> self(this);
-  const Action finished = bind([this, callback] { done(callback); });
-  if (alpha() <= 0 || tweenName == "QUICK") return done(callback);
+  const Action finished = bind(&PictureSprite::done);
   if (tweenName == "SCALE") {
     const double distance = contentBounds().height - pivotY();
     setPivotY(pivotY() + distance);
@@ -97,16 +101,16 @@ void PictureSprite::hidePicture(const std::string& tweenName, Action callback) {
   } else if (tweenName == "SCALE2") {
     TweenAnimator::startTween(self, "HIDE_SLIP", {}, finished);
   } else if (tweenName == "FINISH") {
-    if (!model_ || !model_->containsAnimation("finish")) return done(callback);
+    if (!model_ || !model_->containsAnimation("finish")) return done();
     model_->changeAnimation("finish", false, finished);
   } else if (!TweenAnimator::startTween(self, "FADEOUT_VARIABLE_ALPHA", {{"time", 0.2}}, finished)) {
-    done(callback);
+    done();
   }
 }
 
-void PictureSprite::done(const Action& callback) {
+void PictureSprite::done() {
   finish();
-  if (callback) callback();
+  for (const Action& callback : std::exchange(waiting_, {})) callback();
 }
 
 void PictureSprite::finish() {

@@ -18,7 +18,7 @@ public:
   void start(Point point, const TalkParams& params);
   /// At `pos` quarter canvas widths from the group's origin.
   void showPicture(const std::string& tweenName, std::int32_t pos);
-  /// Leaves the group once hidden, and then calls back.
+  /// Leaves the group once hidden, and then calls back; a hide while it hides calls back at the same end.
   void hidePicture(const std::string& tweenName, Action callback = {});
 
   bool isTopView() const { return topView_; }
@@ -26,7 +26,7 @@ public:
 
 private:
   Rect contentBounds() const;
-  void done(const Action& callback);
+  void done();
   void finish();
 
   Ref<DisplayObject> picture_;
@@ -34,6 +34,8 @@ private:
   Ref<SkeletonModel> model_;
   std::string resourceName_;
   bool topView_ = false;
+  bool hiding_ = false;
+  std::vector<Action> waiting_;
 };
 
 }  // namespace vyx

@@ -82,9 +82,10 @@ bool TalkScene::prepareTween(const TalkSentenceParam& sentence, const Ref<Displa
   const auto centrePivot = [&] {
     put(data, "pivotX", target->pivotX());
     put(data, "pivotY", target->pivotY());
+    // Half the size as it shows, scaled, and not the middle of the picture itself: the talks are staged about it.
     const double scale = target->scaleX();
-    target->setPivotX(target->width() / scale / 2);
-    target->setPivotY(target->height() / target->scaleY() / 2);
+    target->setPivotX(target->width() / 2);
+    target->setPivotY(target->height() / 2);
     target->setX(target->x() + target->pivotX() + target->pivotX() * (scale - 1));
     target->setY(target->y() + target->pivotY() + target->pivotY() * (target->scaleY() - 1));
   };

@@ -152,5 +152,45 @@ TEST_F(WindowTest, OnAScreenItHearsKeysTextAndFocus) {
   act("windowunmap", [] { return !Input::isActive(); });
 }
 
+/// A window of another program, which takes the keyboard from the game's.
+class OtherProgram {
+public:
+  OtherProgram() {
+    program_ = fork();
+    if (program_ < 0) throw Error("no process");
+    if (program_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      execlp("xmessage", "xmessage", "-title", "Other", "another program", nullptr);
+      _exit(EXIT_FAILURE);
+    }
+  }
+
+  ~OtherProgram() {
+    kill(program_, SIGTERM);
+    waitpid(program_, nullptr, 0);
+  }
+
+private:
+  pid_t program_ = 0;
+};
+
+TEST_F(WindowTest, OnAScreenItPausesOnlyOutOfSightAndNotWhenAnotherWindowHasTheKeyboard) {
+  const VirtualScreen screen;
+  Window::open();
+  act("windowfocus --sync", Input::isActive);
+  act("mousemove --window %1 50 50 mousedown 1", [&] { return !pointers.empty(); });
+
+  const OtherProgram other;
+  ASSERT_EQ(std::system("xdotool search --sync --name '^Other$' windowfocus --sync"), 0);
+  ASSERT_TRUE(stepUntil([&] {
+    std::this_thread::sleep_for(10ms);
+    return pointers.back().phase == PointerInput::CANCELLED;
+  }));
+  EXPECT_TRUE(Input::isActive());
+
+  act("windowunmap --sync", [] { return !Input::isActive(); });
+  act("windowmap --sync", Input::isActive);
+}
+
 }  // namespace
 }  // namespace vyx

@@ -12,6 +12,7 @@
 #include "scene/quest/ui/EnemyAttackTimer.h"
 #include "scene/quest/ui/HurryUpUI.h"
 #include "scene/quest/ui/PlayerDyingOverlayUI.h"
+#include "scene/quest/ui/SimpleSkillCutinUI.h"
 #include "scene/quest/ui/TimeAttackUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
@@ -19,6 +20,7 @@
 #include "support/data/TestData.h"
 #include "support/layout/LayoutFixture.h"
 #include "support/scene/quest/FakeQuestControl.h"
+#include "support/scene/quest/QuestWidgetFixture.h"
 
 namespace vyx {
 namespace {
@@ -222,6 +224,45 @@ TEST_F(EnemyTimer, AChargeFillsTheCircleInAboutAFifthOfASecond) {
   EXPECT_LT(timer->attackRatio(), 1);
   control->sceneJuggler->advanceTime(0.031);
   EXPECT_DOUBLE_EQ(timer->attackRatio(), 1);
+}
+
+struct EnemySkillBalloon : QuestWidgetFixture {
+  EnemySkillBalloon() {
+    registerLayoutClasses();
+    const auto built = build(R"({"cls": "Sprite", "children": [{"cls": "Sprite", "params": {"name": "mat_option"}},
+      {"cls": "sorv.text.ColorTextField", "constructorParams": [{"value": 400}, {"value": 80}], "params": {"name": "text"}}]})");
+    balloon = make<SimpleSkillCutinUI>(built->root(), control.get());
+    auto def = masterDataOf();
+    auto book = make<BookDef>();
+    book->id = 1;
+    def->bookMap.set(1, book);
+    GameSetting::install(def);
+    auto info = make<BattleEnemyInfo>();
+    info->bookId = 1;
+    info->status = make<StatusParam>();
+    control->enemies.push_back(make<EnemyModel>(info, 0));
+  }
+
+  Ref<SimpleSkillCutinUI> balloon;
+};
+
+TEST_F(EnemySkillBalloon, ShowsForAMomentAndAHalfEvenWhenAnotherEnemysSkillEndsTheOneBefore) {
+  int first = 0;
+  int second = 0;
+  balloon->setupAndShowForEnemy(0, bindStatic([&first] { ++first; }));
+  play(1);
+  EXPECT_TRUE(balloon->getDisplaySprite()->visible());
+  EXPECT_EQ(first, 0);
+  // The next skill ends the first showing at once and stays its own whole time.
+  balloon->setupAndShowForEnemy(0, bindStatic([&second] { ++second; }));
+  EXPECT_EQ(first, 1);
+  play(1.4);
+  EXPECT_TRUE(balloon->getDisplaySprite()->visible());
+  EXPECT_EQ(second, 0);
+  play(0.2);
+  EXPECT_FALSE(balloon->getDisplaySprite()->visible());
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
 }
 
 class TimeAttack : public LayoutFixture {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/display/animation/Juggler.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/QuizRecords.h"
 #include "protocol/records/SkillRecords.h"
 #include "runtime/EngineCore.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/phase/CollaboQuizPhase.h"
+#include "sorv/text/PartialBitmapFont.h"
 #include "support/layout/LayoutFixture.h"
 #include "support/scene/quest/FakeQuestControl.h"
 
@@ -28,6 +30,7 @@ public:
   using CollaboQuizPhase::CollaboQuizPhase;
   using CollaboQuizPhase::getResultRaminingTime;
   using CollaboQuizPhase::prepareResult;
+  using CollaboQuizPhase::sharedBitmapFont;
   using CollaboQuizPhase::showJudge;
 };
 
@@ -112,6 +115,42 @@ TEST_F(CollaboQuizPhaseTest, SuccessesAndEveryOutcomeOfAnEnemysSkillSendNothing)
     EXPECT_EQ(restores(), 0) << byEnemy << " " << result;
   }
   EXPECT_EQ(control.locks, 4) << "every outcome locks the phase's input";
+}
+
+// Fonts need the window.
+struct QuizFontTest : LayoutFixture {
+  QuizFontTest() { control.layer = layer.get(); }
+
+  Control control;
+  Ref<QuestUILayer> layer = make<QuestUILayer>(control);
+  Ref<CollaboQuizDef> def = make<CollaboQuizDef>();
+};
+
+TEST_F(QuizFontTest, TheQuizsFontIsReleasedAfterItsBannersEvenWhenThePhaseIsGoneBefore) {
+  struct Case {
+    std::int32_t result;
+    double releasedAfter;
+    bool disposed;
+  };
+  for (const auto& [result, releasedAfter, disposed] :
+       {Case{CollaboQuizPhase::RESULT_SUCCESS, 2.5, false}, Case{CollaboQuizPhase::RESULT_FAILURE, 1, false},
+        Case{CollaboQuizPhase::RESULT_SUCCESS, 2.5, true}, Case{CollaboQuizPhase::RESULT_TIMEOVER, 1, true}}) {
+    const Ref<Quiz> phase = make<Quiz>(control);
+    phase->start({true, def, make<SkillDef>(), std::int32_t{0}});
+    const auto font = PartialBitmapFont::createFont("mplus", 20, false, false, 0, 0, 3.5, "quiz");
+    PartialBitmapFont::registerBitmapFont(font, "quiz-font");
+    phase->sharedBitmapFont = font;
+    phase->prepareResult(result);
+    phase->finish();
+    Juggler::global().advanceTime(releasedAfter - 0.1);
+    EXPECT_TRUE(PartialBitmapFont::find("quiz-font")) << result << ": the outcome's banners still show it";
+    if (disposed) phase->dispose();
+    Juggler::global().advanceTime(0.2);
+    EXPECT_FALSE(PartialBitmapFont::find("quiz-font")) << result << " " << disposed;
+    if (!disposed) {
+      EXPECT_FALSE(phase->sharedBitmapFont);
+    }
+  }
 }
 
 class LockCount : public FakeQuestControl {

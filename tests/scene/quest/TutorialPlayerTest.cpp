@@ -171,6 +171,43 @@ TEST_F(TutorialPlayer, TheWindowShowsItsWholeLineAtTheFirstTouchAndMovesOnAtTheN
   EXPECT_EQ(completed, 1);
 }
 
+TEST_F(TutorialPlayer, ASentenceThatWaitsForATapGetsOneWhereTheParagraphLeavesTheDimLayerHidden) {
+  const Ref<DisplayObject> quad = DisplayTreeUtil::get(*layer->getTutorialUI()->getDisplaySprite(), "quad");
+  const double dim = quad->alpha();
+  play(ProxyDef::QUAD_TYPE_DISABLED, {sentence(ProxyDef::PANEL_MAIN, "Short")});
+  frames(1);
+  ASSERT_EQ(currentWords(), "Short");
+  // Clear, and over the battle screen only while the sentence waits.
+  EXPECT_EQ(quad->alpha(), 0);
+  EXPECT_NE(layer->hitTest({250, 920}), target.get());
+  tap(Point(320, 300));
+  frames(0.5);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(quad->visible());
+  EXPECT_EQ(quad->alpha(), dim);
+  EXPECT_EQ(layer->hitTest({250, 920}), target.get());
+}
+
+TEST_F(TutorialPlayer, WhatTheGuidePointsAtGivesWayToAPartyQuiz) {
+  play(ProxyDef::QUAD_TYPE_NORMAL,
+       {
+           sentence(ProxyDef::PANEL_NONE, "", ProxyDef::TUTORIAL_EVENT_FOCUS, {1}, "target"),
+           sentence(ProxyDef::PANEL_INFO, "", ProxyDef::TUTORIAL_EVENT_CONNECT, {0, -70}, "target"),
+           sentence(ProxyDef::PANEL_INFO, "", ProxyDef::TUTORIAL_EVENT_LOCK, {1}),
+           sentence(ProxyDef::PANEL_INFO, "Tap the target"),
+       });
+  frames(1);
+  ASSERT_EQ(completed, 1);
+  const Ref<DisplayObject> balloon = DisplayTreeUtil::get(*layer->getTutorialUI()->getDisplaySprite(), "info2");
+  // The locked balloon and the focus wait for the player's tap, past the paragraph's end.
+  ASSERT_TRUE(balloon->visible());
+  ASSERT_TRUE(layer->getFocusOverlay()->visible());
+  layer->showCollaboQuizTitle(make<CollaboQuizDef>());
+  frames(0.5);
+  EXPECT_FALSE(balloon->visible());
+  EXPECT_FALSE(layer->getFocusOverlay()->visible());
+}
+
 TEST(TutorialSpeaker, TheMovingMouthOfAnAnimationIsFoundFromItOrFromItsOwnMovingMouth) {
   const std::pair<const char*, const char*> cases[] = {
       {"idle", "idle_speak_loop"},

@@ -63,13 +63,14 @@ void Game::logIn() {
   if (find("MessageDialog")) MessageDialog::hide();
 }
 
-void playEarlier(const World& world, const std::function<void(Game&)>& story, std::string platform) {
+namespace {
+
+void playInChild(const std::function<void()>& run) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     try {
-      Game game(world, std::move(platform));
-      story(game);
+      run();
     } catch (const std::exception& error) {
       ADD_FAILURE() << stackTrace(error);
     }
@@ -78,6 +79,22 @@ void playEarlier(const World& world, const std::function<void(Game&)>& story, st
   }
   int status = 0;
   if (waitpid(child, &status, 0) != child || status != 0) throw Error("the earlier run failed");
+}
+
+}  // namespace
+
+void playEarlier(const World& world, const std::function<void(Game&)>& story, std::string platform) {
+  playInChild([&] {
+    Game game(world, std::move(platform));
+    story(game);
+  });
+}
+
+void playElsewhere(const World& world, const std::function<void(Game&)>& story) {
+  playInChild([&] {
+    Game game({}, &world.accounts);
+    story(game);
+  });
 }
 
 }  // namespace vyx

@@ -47,5 +47,7 @@ public:
 
 /// Plays a whole run in a process of its own, for a story with a restart. It must come before this process's `Game`.
 void playEarlier(const World& world, const std::function<void(Game&)>& story, std::string platform = "other");
+/// The same on another device, new to the world's server.
+void playElsewhere(const World& world, const std::function<void(Game&)>& story);
 
 }  // namespace vyx

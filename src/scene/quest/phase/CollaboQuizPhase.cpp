@@ -23,6 +23,10 @@
 namespace vyx {
 namespace {
 
+/// Seconds that a quiz's font outlives its finish: the banners of a success stay longer.
+constexpr double FONT_RELEASE_DELAY = 1;
+constexpr double SUCCESS_FONT_RELEASE_DELAY = 2.5;
+
 template <class T>
 T argument(const QuestSceneControl::PhaseArgs& args, std::size_t index, T fallback = {}) {
   if (index >= args.size()) return fallback;
@@ -54,12 +58,14 @@ void CollaboQuizPhase::finish() {
   ui.hideCollaboQuizTitle();
 
   if (const Ref<PartialBitmapFont> font = sharedBitmapFont) {
-    // The global clock, which a phase change does not complete: the banners of the outcome still show it.
-    Juggler::global().delayCall(bind([this, font] {
+    // The global clock, which a phase change does not complete: the banners of the outcome still show it. The
+    // release outlives the phase, whose disposal in the meantime would otherwise leave the font registered.
+    Juggler::global().delayCall(bindStatic([phase = Weak<CollaboQuizPhase>(this), font] {
                                   PartialBitmapFont::unregisterBitmapFont(font, true);
-                                  if (sharedBitmapFont == font) sharedBitmapFont = nullptr;
+                                  if (CollaboQuizPhase* self = phase.get(); self && self->sharedBitmapFont == font)
+                                    self->sharedBitmapFont = nullptr;
                                 }),
-                                result == RESULT_SUCCESS ? 2.5 : 1);
+                                result == RESULT_SUCCESS ? SUCCESS_FONT_RELEASE_DELAY : FONT_RELEASE_DELAY);
   }
 }
 

@@ -41,6 +41,11 @@ Ref<CollaboPlayerUI> CollaboPlayerGroupUI::getCollaboPlayerUI(std::int32_t playe
   return nullptr;
 }
 
+Ref<DisplayObject> CollaboPlayerGroupUI::getPlace(std::int32_t position) const {
+  if (position < 0 || position >= static_cast<std::int32_t>(NUM_SLOTS)) return nullptr;
+  return DisplayTreeUtil::find<DisplayObject>(*displaySprite, "pos" + std::to_string(position));
+}
+
 void CollaboPlayerGroupUI::initPosCollaboPlayerUi() {
   TweenAnimator::startItself(displaySprite, "def");
 }

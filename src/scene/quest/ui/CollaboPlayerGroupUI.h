@@ -23,6 +23,8 @@ public:
   void finish();
   /// Fails the engine's assertion when no icon has that player.
   Ref<CollaboPlayerUI> getCollaboPlayerUI(std::int32_t playerIndex) const;
+  /// The place of a screen position's icon, where that player's stamps show; null for a position beyond the four.
+  Ref<DisplayObject> getPlace(std::int32_t position) const;
   void initPosCollaboPlayerUi();
   void moveUpCollaboPlayerUi();
   void moveDownCollaboPlayerUi();

@@ -304,6 +304,7 @@ void EnemyGroupUI::layOut(bool animate, double frontScale) {
     // The status block goes with the enemy's place, not its index, so that it keeps clear of the log's line.
     const Ref<Sprite>& anchor = enemies[i]->getStatusAnchor();
     const double row = anchorRows[static_cast<std::size_t>(rank)];
+    enemies[i]->placeStatusInfo(rank == 0);
     if (!animate) {
       sprite->setX(at.x);
       sprite->setY(at.y);

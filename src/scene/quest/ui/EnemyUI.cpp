@@ -105,6 +105,10 @@ void EnemyUI::showEnemy(double waitSecs) {
                                        waitSecs);
 }
 
+void EnemyUI::placeStatusInfo(bool front) {
+  TweenAnimator::startItself(statusInfo, front ? "below" : "above");
+}
+
 void EnemyUI::showStatusInfo() {
   if (!model) return;
   nameField->setText(model->getBookDef()->name);

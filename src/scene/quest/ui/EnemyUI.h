@@ -120,6 +120,9 @@ public:
   /// Shows, or hides again, how strong the enemy is beside the own player.
   void showStatusInfo();
   void hideStatusInfo();
+  /// The front enemy's rating stands under its bars, clear of its figure below; a side enemy's over its name, clear of
+  /// its figure just under the block.
+  void placeStatusInfo(bool front);
   bool isStatusInfoShown() const { return statusInfo->visible(); }
   const Ref<ColorTextField>& getStrengthField() const { return strengthField; }
   PopupPacing& getPopupPacing() { return *pacing; }

@@ -20,6 +20,10 @@ SimpleSkillCutinUI::SimpleSkillCutinUI(Ref<Sprite> display, QuestSceneControl* c
 
 void SimpleSkillCutinUI::setupAndShowForEnemy(std::int32_t ownerEnemyIndex, Action callback) {
   if (!control) return;
+  // A second enemy's skill ends the first one's showing, and has its own moment and a half: the first one's end
+  // would take the new balloon away early.
+  if (displaySprite->visible()) finish();
+  control->getSceneJuggler().removeDelayedCalls(bind(&SimpleSkillCutinUI::finish));
   continuation = std::move(callback);
   SoundManager::playEffect("enemy_simple_skill");
   QuestUILayer& layer = control->getUILayer();

@@ -248,10 +248,27 @@ void TutorialUI::listen(bool on) {
   if (!quad_ || on == listening_) return;
   listening_ = on;
   if (on) {
+    lendQuad();
     quad_->addEventListener(TouchEvent::TOUCH, bind(&TutorialUI::onQuadTouch));
   } else {
     quad_->removeEventListener(TouchEvent::TOUCH, bind(&TutorialUI::onQuadTouch));
+    takeBackQuad();
   }
+}
+
+/// A sentence that waits for a tap must be able to get one: where the paragraph leaves the dim layer hidden, it
+/// catches the sentence's touches clear, and is hidden again once the sentence is over.
+void TutorialUI::lendQuad() {
+  if (quad_->visible()) return;
+  lentQuadAlpha_ = quad_->alpha();
+  quad_->setAlpha(0);
+  quad_->setVisible(true);
+}
+
+void TutorialUI::takeBackQuad() {
+  if (!lentQuadAlpha_) return;
+  quad_->setVisible(false);
+  quad_->setAlpha(*std::exchange(lentQuadAlpha_, std::nullopt));
 }
 
 void TutorialUI::onQuadTouch(Event& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "protocol/records/ScriptRecords.h"
@@ -63,6 +64,8 @@ private:
   void startSentence();
   void finishParagraph();
   void listen(bool on);
+  void lendQuad();
+  void takeBackQuad();
   void onQuadTouch(Event& event);
 
   Ref<DisplayObject> quad_;
@@ -77,6 +80,8 @@ private:
   double musicVolume_ = 1;
   bool voicePlaying_ = false;
   bool listening_ = false;
+  /// The dim layer's own alpha while it catches the touches of a paragraph that leaves it hidden.
+  std::optional<double> lentQuadAlpha_;
 };
 
 }  // namespace vyx
