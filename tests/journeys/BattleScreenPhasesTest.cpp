@@ -60,7 +60,7 @@ TEST(BattleScreen, TheCardsShowTheStatusBarsButtonsAndTheQuestionFillsItsOptions
   game.shot("battle-judge");
 }
 
-TEST(BattleScreen, ARightAnswerAfterAChainShowsTheChainWithItself) {
+TEST(BattleScreen, ARightAnswerAfterAChainShowsTheChainWithItselfAndAWrongOneEndsIt) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   const Ref<QuestMatchingResult> matching = openBattleFromHome(game);
   const Ref<QuestScene> scene = enterBattle(game, matching);
@@ -87,6 +87,23 @@ TEST(BattleScreen, ARightAnswerAfterAChainShowsTheChainWithItself) {
     game.waitUntil("the next cards", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
   }
   EXPECT_GE(before, 1) << "no second right answer in a row";
+
+  // A wrong answer ends the chain, on both sides.
+  for (int turn = 0; turn < 20 && !battle->isOver(); ++turn) {
+    if (!scene->isInQuizChoicePhase() || !game.find("choice0/choice")) {
+      game.wait(0.5);
+      continue;
+    }
+    game.tap("choice0/choice");
+    game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+    const std::int32_t correct = battle->humanCorrectOption();
+    if (correct < 0) continue;
+    game.tap("option" + std::to_string((correct + 1) % QuizAnswerPhase::NUM_OPTIONS) + "/option");
+    game.waitUntil("the next cards", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
+    break;
+  }
+  EXPECT_EQ(battle->setup()->players[battle->humanIndex()]->consecutiveCorrectCount, 0);
+  EXPECT_EQ(scene->getMyPlayerModel()->getConsecutiveCorrectCount(), 0);
 }
 
 }  // namespace
