@@ -221,13 +221,16 @@ TEST(Talk, ATapInTheFocusHoldDoesNothingAndATapWhileTypingOnlyCompletesTheText) 
     {"speaker": 0, "voiceId": -1, "event": -1, "words": "The second.", "waitTime": 3},
     {"speaker": 0, "voiceId": -1, "event": -1, "words": "The third."})"));
   const Ref<TalkScene> talk = journey.scene();
+  // A new speaker's words wait 300 ms for the focus to move.
+  constexpr std::uint32_t FOCUS_HOLD = 300;
   const std::uint32_t began = Engine::now;
   journey.game.tap(ON_THE_STAGE);
-  EXPECT_LT(Engine::now - began, TalkScene::FOCUS_HOLD);
+  EXPECT_LT(Engine::now - began, FOCUS_HOLD);
   EXPECT_FALSE(talk->textField().getTyping());
 
   journey.game.waitUntil("the words typing", [&] { return talk->textField().getTyping(); });
-  EXPECT_GE(Engine::now - began, TalkScene::FOCUS_HOLD);
+  EXPECT_GE(Engine::now - began, FOCUS_HOLD);
+  EXPECT_LT(Engine::now - began, FOCUS_HOLD + 100);
   const auto quill = journey.game.find("playerGroup/player").as<SkeletonModel>();
   ASSERT_TRUE(quill);
   journey.game.waitUntil("the mouth moving", [&] { return quill->state() == "idle_speak_loop"; });
