@@ -6,6 +6,7 @@ macro(vyx_library name)
 endmacro()
 
 vyx_library(curl libcurl)
+vyx_library(egl egl)
 vyx_library(ffmpeg libavformat libavcodec libavutil libswscale libswresample)
 vyx_library(fmt fmt)
 vyx_library(freetype freetype2)

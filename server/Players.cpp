@@ -39,15 +39,6 @@ Ref<UserData> newPlayer(std::int32_t uid) {
   return player;
 }
 
-Ref<StatusParam> startingStatus(const BookDef& def) {
-  const auto status = make<StatusParam>();
-  status->level = 1;
-  status->maxHp = 120 + 40 * def.rarity;
-  status->atk = 40 + 15 * def.rarity;
-  status->def = status->mnd = 30 + 10 * def.rarity;
-  return status;
-}
-
 Ref<JobData> starterDeck(UserData& player, std::int32_t job, const std::vector<Ref<BookDef>>& books) {
   const auto deck = make<JobData>();
   deck->job = job;
@@ -91,8 +82,15 @@ void describeDeck(const UserData& player, UserProfileData& profile) {
 Ref<UserData> loadPlayer(Server& server, std::int32_t uid) {
   const auto saved = server.accounts.load(uid).as<UserData>();
   if (!saved) return newPlayer(uid);
-  // Books given before their unlocks were known get their material set here.
-  for (const auto& [key, book] : saved->bookMap) prepareForUnlocks(server, *book);
+  // Books given before their unlocks were known get their material set here, and books that levelled before their
+  // figures grew with them get the figures of their level.
+  for (const auto& [key, book] : saved->bookMap) {
+    prepareForUnlocks(server, *book);
+    if (book->status && book->status->level == book->level) continue;
+    const Ref<GameDef> game = server.staticArea.masterData().as<GameDef>();
+    const Ref<BookDef> def = game ? game->bookMap.get(book->bookId) : nullptr;
+    if (def) book->status = figuresAt(*def, book->level);
+  }
   return saved;
 }
 
@@ -157,15 +155,29 @@ void setLastPlaySecs(Server& server, std::int32_t uid, std::int32_t secs) {
   server.accounts.save(uid, Value::ofInt(secs), LAST_PLAY);
 }
 
+std::int32_t startingCap(const BookDef& def) {
+  return 20 + 10 * def.rarity;
+}
+
+Ref<StatusParam> figuresAt(const BookDef& def, std::int32_t level) {
+  const std::int32_t gained = std::max(level, 1) - 1;
+  const auto status = make<StatusParam>();
+  status->level = level;
+  status->maxHp = 120 + 40 * def.rarity + gained * (12 + 4 * def.rarity);
+  status->atk = 40 + 15 * def.rarity + gained * (4 + def.rarity);
+  status->def = status->mnd = 30 + 10 * def.rarity + gained * (3 + def.rarity);
+  return status;
+}
+
 Ref<BookData> giveBook(UserData& player, const BookDef& def) {
   const auto book = make<BookData>();
   book->bookId = def.id;
   for (const auto& [key, owned] : player.bookMap) book->uniqueKey = std::max(book->uniqueKey, key);
   ++book->uniqueKey;
   book->level = 1;
-  book->levelCap = 20 + 10 * def.rarity;
+  book->levelCap = startingCap(def);
   book->acquiredSecs = TimeZoneUtil::epochMillisToOffsetSecs();
-  book->status = startingStatus(def);
+  book->status = figuresAt(def, book->level);
   player.bookMap.set(book->uniqueKey, book);
 
   auto& acquired = player.acquiredBookIds;

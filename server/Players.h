@@ -29,6 +29,10 @@ Ref<MessageData> messageFrom(Server& server, std::int32_t uid, std::int32_t type
 std::int32_t lastPlaySecs(Server& server, std::int32_t uid);
 void setLastPlaySecs(Server& server, std::int32_t uid, std::int32_t secs);
 
+/// A copy's figures at a level: each level past the first adds its rarity's growth to the figures it starts with.
+Ref<StatusParam> figuresAt(const BookDef& def, std::int32_t level);
+/// The level cap of a new copy, which its level-cap steps raise.
+std::int32_t startingCap(const BookDef& def);
 /// A new copy at level 1, which joins the player's books.
 Ref<BookData> giveBook(UserData& player, const BookDef& def);
 /// A main deck of the plainest books for each job.

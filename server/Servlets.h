@@ -3,16 +3,12 @@
 #include <map>
 #include <optional>
 
+#include "server/Log.h"
 #include "server/Request.h"
 #include "server/Sessions.h"
 #include "server/transport/HttpExchange.h"
 
 namespace vyx::server {
-
-/// A posted log line as the server prints it: on one line, without control characters, at most about
-/// `MAX_REPORT_SIZE` bytes.
-inline constexpr std::size_t MAX_REPORT_SIZE = 4096;
-std::string reportLine(std::string_view text);
 
 /// Everything under "/vyx/" that is spoken over HTTP, with the tables of handlers.
 class Servlets {

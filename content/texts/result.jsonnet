@@ -41,7 +41,7 @@
   '%result.button.approve': 'Fight on',
   '%result.button.oppose': 'Stop here',
   '%result.button.leave': 'Leave the party',
-  '%result.button.leave.solo': 'Back to the map',
+  '%result.button.leave.solo': 'Finish',
   '%result.button.stay': 'Stay with the party',
   '%result.caption.stay': 'Go on together with this party?',
   '%result.caption.possibleChallengeNumber': 'Chain battles left: %1',

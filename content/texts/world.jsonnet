@@ -8,4 +8,9 @@
   '%ranking.caption.notParticipating': 'You are not ranked yet',
   'ranking.place.player': 'You: #%1$s',
   'ranking.point.player': '%1$s pts',
+  // The tabs of the stand-in's rankings: the ranks of the four jobs, and the quiz rating.
+  'ranking.name.1': 'Ranks',
+  'ranking.name.2': 'Rating',
+  'ranking.content.2.0': 'Overall',
 }
++ { ['ranking.content.1.' + index]: (import 'theme.libsonnet').jobs[index].name for index in std.range(0, 3) }

@@ -138,12 +138,11 @@ void seed(Server& server, std::int32_t uid) {
   const std::int32_t now = TimeZoneUtil::epochMillisToOffsetSecs();
   const std::vector<std::int32_t> friends = server.follows.friends(uid);
   if (!friends.empty()) {
+    // The friend alone speaks, and only from now on: a made-up past would put words in the player's mouth, or date
+    // them before the account was made.
     const std::int32_t partner = friends.front();
     for (int line = 0; line < LONG_THREAD; ++line) {
-      const bool mine = line % 3 == 2;
-      const std::string text(LONG_CHAT[static_cast<std::size_t>(line) % LONG_CHAT.size()]);
-      // A few days back, an hour apart.
-      sendBetween(server, mine ? uid : partner, mine ? partner : uid, text, now - (LONG_THREAD - line) * 3600);
+      sendBetween(server, partner, uid, LONG_CHAT[static_cast<std::size_t>(line) % LONG_CHAT.size()]);
     }
   }
   postFromGameMaster(server, *player, "Welcome to the library! News and help: https://example.com/help", now);

@@ -98,10 +98,19 @@ std::int32_t lastBoardLevel(Server& server) {
   return game ? std::max(0, game->rule->friendsBoardElementNumMap.size() - 1) : 0;
 }
 
+/// A board's cells as the client wrote them; text that is not JSON is a request of the wrong shape.
+Json boardCells(const Value& text) {
+  try {
+    return Json::parse(text.textOr("null"));
+  } catch (const std::exception&) {
+    throw ResponseMismatchError("a board that is not JSON");
+  }
+}
+
 /// The cells as JSON text and the level as decimal text. Only friends' slots are taken, one friend to a slot, and
 /// the levels stay the server's.
 Value saveBoard(Request& request) {
-  const Json cells = Json::parse(request.packet.payloadObj0.textOr("null"));
+  const Json cells = boardCells(request.packet.payloadObj0);
   RecordList<BoardData> stored = storedBoard(request.server, request.uid);
   const std::vector<std::int32_t> friends = request.server.follows.friends(request.uid);
   std::vector<std::int32_t> taken;

@@ -31,6 +31,7 @@ constexpr std::int32_t FESTIVAL_PLAY_LIMIT = 5;
 /// The festival runs in rounds of two weeks; its tickets are taken for three days more.
 constexpr std::time_t FESTIVAL_ROUND = 14 * 24 * 3600;
 constexpr std::time_t TICKET_GRACE = 3 * 24 * 3600;
+constexpr std::string_view FIRST_DRAW_FREE = " Your first book here is free.";
 
 struct Offer {
   Ref<ShopGachaDef> def;
@@ -73,11 +74,11 @@ Ref<ShopGachaDef> gacha(std::int32_t id, std::int32_t category, std::int32_t sor
 const std::vector<Offer>& offers() {
   static const std::vector<Offer> all = [] {
     std::vector<Offer> list;
-    auto standard = gacha(STANDARD, 0, 1, "Books of every shelf, for coins. Your first book here is free.");
+    auto standard = gacha(STANDARD, 0, 1, "Books of every shelf, for coins.");
     standard->prices.push_back(price({alternative(ItemParam::KIND_MONEY, 300, 1, 1, {0, 300})}));
     list.push_back({standard, {60, 28, 9, 3, 0}});
 
-    auto premium = gacha(PREMIUM, 1, 2, "Rare books for veltra. Ten at once bring one more.");
+    auto premium = gacha(PREMIUM, 1, 2, "Rare books for starstones. Ten at once bring one more.");
     premium->prices.push_back(price({alternative(ItemParam::KIND_FREE_METAL, 30, 1, 1)}));
     premium->prices.push_back(price({alternative(ItemParam::KIND_FREE_METAL, 300, 1, 11)}));
     list.push_back({premium, {0, 40, 35, 20, 5}});
@@ -119,10 +120,20 @@ double rarePercentOf(const Offer& offer) {
   return total > 0 ? 100.0 * rare / total : 0;
 }
 
-/// What the shop offers now; the festival's periods follow the calendar.
-Ref<ShopGachaData> offerData(const Offer& offer, std::time_t now) {
+/// Whether the standard shelf's first single draw is still to come, and so free.
+bool firstDrawAhead(const UserData& player) {
+  const Ref<UserGachaData> counters = player.gachaMap.get(STANDARD);
+  return !counters || counters->payCounts.getOr(0).getOr(0, 0) == 0;
+}
+
+/// What the shop offers now to this player; the festival's periods follow the calendar.
+Ref<ShopGachaData> offerData(const Offer& offer, std::time_t now, const UserData& player) {
   auto data = make<ShopGachaData>();
   data->def = offer.def;
+  if (offer.def->id == STANDARD && firstDrawAhead(player)) {
+    data->def = make<ShopGachaDef>(*offer.def);
+    data->def->information += FIRST_DRAW_FREE;
+  }
   data->bonusRate = offer.def->id == PREMIUM ? 1.5 : 1;
   data->rarePercent = rarePercentOf(offer);
   data->restEndTime = data->restTicketEndTime = data->restTime = -1;
@@ -136,9 +147,9 @@ Ref<ShopGachaData> offerData(const Offer& offer, std::time_t now) {
   return data;
 }
 
-Value offerList(std::time_t now) {
+Value offerList(std::time_t now, const UserData& player) {
   std::vector<Value> list;
-  for (const Offer& offer : offers()) list.emplace_back(offerData(offer, now));
+  for (const Offer& offer : offers()) list.emplace_back(offerData(offer, now, player));
   return Value::array(std::move(list));
 }
 
@@ -269,7 +280,7 @@ Value getGachaList(Request& request) {
     countersOf(*player, FESTIVAL).numTicket = WELCOME_TICKETS;
     savePlayer(request.server, player);
   }
-  return Value::array({offerList(std::time(nullptr)), Value(player->gachaMap)});
+  return Value::array({offerList(std::time(nullptr), *player), Value(player->gachaMap)});
 }
 
 Value playGacha(Request& request) {
@@ -278,8 +289,8 @@ Value playGacha(Request& request) {
   const Offer* offer = offerOf(id);
   if (!offer || priceIndex < 0) return refuse(Ids::ERROR_GACHA_NOT_PLAYABLE);
   const std::time_t now = std::time(nullptr);
-  const auto data = offerData(*offer, now);
   const auto player = loadPlayer(request.server, request.uid);
+  const auto data = offerData(*offer, now, *player);
   UserGachaData& counters = countersOf(*player, id);
   const std::int32_t limit = std::abs(offer->def->playLimit);
   if (limit > 0 && counters.playCount >= limit) return refuse(Ids::ERROR_GACHA_NOT_PLAYABLE);
@@ -304,7 +315,7 @@ Value playGacha(Request& request) {
     setTutorialStep(request, *player, NoticeFlagData::PROGRESS_THIRD_STORY);
   }
   savePlayer(request.server, player);
-  return Value::array({Value(result), offerList(now)});
+  return Value::array({Value(result), offerList(now, *player)});
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ void grow(const GameDef& game, BookData& copy, std::int32_t exp) {
     ++copy.level;
   }
   if (copy.level >= copy.levelCap) copy.exp = 0;
+  if (def) copy.status = figuresAt(*def, copy.level);
 }
 
 void setZoneFlag(UserData& player, std::int32_t zoneId, std::uint8_t mask) {

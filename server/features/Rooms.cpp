@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "base/Utf.h"
@@ -69,12 +70,14 @@ Value chat(Request& request) {
   return Value::ofInt(fits ? ACCEPTED : REFUSED);
 }
 
-/// The room that a number names: [0, -room number] or [-public id, 0].
+/// The room that a number names: [0, -room number] or [-public id, 0]. The lowest integer has no negative that fits,
+/// and names nothing.
 Rooms::Room* roomNamed(Request& request) {
+  constexpr std::int32_t UNNAMED = std::numeric_limits<std::int32_t>::min();
   const std::int32_t player = intAt(request, 0);
   const std::int32_t room = intAt(request, 1);
-  if (room < 0) return request.server.rooms.find(-room);
-  if (player < 0) return request.server.rooms.roomOfPublicId(-player);
+  if (room < 0) return room == UNNAMED ? nullptr : request.server.rooms.find(-room);
+  if (player < 0) return player == UNNAMED ? nullptr : request.server.rooms.roomOfPublicId(-player);
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "protocol/VyxConstants.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/GameDef.h"
 #include "protocol/records/ScriptRecords.h"
@@ -131,11 +132,12 @@ std::int32_t jobPoints(const UserData& player, std::int32_t job) {
   return 0;
 }
 
+/// The overall rating as the result and the profile show it, raised by the offset that ratings travel with.
 std::int32_t rating(const UserData& player) {
-  if (player.quizGenreRatings.isNull() || player.quizGenreRatings.size() == 0) return RATING_OFFSET;
-  std::int64_t sum = 0;
-  for (const std::int32_t genre : player.quizGenreRatings) sum += genre;
-  return RATING_OFFSET + static_cast<std::int32_t>(sum / static_cast<std::int64_t>(player.quizGenreRatings.size()));
+  const std::int32_t stored = player.quizGenreRatings.isNull()
+                                  ? VyxConstants::QUIZ_RATING_INITIAL
+                                  : player.quizGenreRatings.getOr(0, VyxConstants::QUIZ_RATING_INITIAL);
+  return RATING_OFFSET + VyxConstants::shownRating(stored);
 }
 
 /// One content of a ranking among the player and the cast, best first, with the player's own place.

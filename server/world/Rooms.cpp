@@ -81,6 +81,11 @@ bool Rooms::hasHuman(const Room& room) const {
   return std::any_of(room.members.begin(), room.members.end(), [this](const Member& m) { return isHuman(m.uid); });
 }
 
+bool Rooms::hasGuest(const Room& room) const {
+  return std::any_of(room.members.begin(), room.members.end(),
+                     [this](const Member& m) { return lent_.contains(m.uid); });
+}
+
 Rooms::Room& Rooms::open(const Area& area, std::int32_t type, std::int32_t playStyle, std::int32_t leader) {
   // Numbers that do not follow each other, as a player would see them.
   lastRoomId_ += 1 + server_.random.below(37);
@@ -123,6 +128,12 @@ bool Rooms::enter(std::int32_t uid, std::int32_t roomId) {
   roomOf_[uid] = roomId;
   areas_[uid] = {room->storyGroup, room->storyId, room->zoneId};
   pushDetail(*room);
+  // The cast that waited in the room for someone to come gets ready for the player, as those who come after do.
+  if (isHuman(uid)) {
+    for (const Member& member : room->members) {
+      if (!isHuman(member.uid) && member.state == C::STATE_MEMBER_ACTIVE) readyLater(member.uid);
+    }
+  }
   gather(roomId);
   return true;
 }
@@ -348,6 +359,9 @@ void Rooms::gather(std::int32_t roomId) {
 void Rooms::comeIn(std::int32_t roomId) {
   Room* room = find(roomId);
   if (!room || room->starting || room->members.size() >= SEATS || !hasHuman(*room)) return;
+  // A room that lends its leader's deck is made for guests, who come by its number: the cast fills it only once one
+  // has, or a guest who took a while to come would find it full.
+  if (room->type == C::TYPE_ROOM_RENTAL && !hasGuest(*room)) return;
   const auto member = idleCastMember();
   if (!member) return;
   const std::int32_t uid = *member;
@@ -360,11 +374,15 @@ void Rooms::comeIn(std::int32_t roomId) {
                             chat(uid, GREETINGS[static_cast<std::size_t>(line)]);
                           }));
   }
-  server_.cast.actLater(1500, 5000, bindStatic([this, uid] {
-                          if (server_.random.chance(STAMP_PERCENT)) stamp(uid, server_.random.below(STAMPS));
-                          setReady(uid, true);
-                        }));
+  readyLater(uid);
   gather(roomId);
+}
+
+void Rooms::readyLater(std::int32_t cast) {
+  server_.cast.actLater(1500, 5000, bindStatic([this, cast] {
+                          if (server_.random.chance(STAMP_PERCENT)) stamp(cast, server_.random.below(STAMPS));
+                          setReady(cast, true);
+                        }));
 }
 
 void Rooms::maybeStart(Room& room) {

@@ -105,6 +105,8 @@ public:
 private:
   bool isHuman(std::int32_t uid) const;
   bool hasHuman(const Room& room) const;
+  /// Whether a guest of the title plays in the room with a lent deck.
+  bool hasGuest(const Room& room) const;
   void push(const Room& room, std::int32_t event, const Value& record, IntList ints = {});
   void pushDetail(Room& room, IntList cause = {});
   /// A member of the cast that is in no room, of a rank near the room's first member's.
@@ -112,6 +114,8 @@ private:
   /// One more of the cast comes into the room a little later, until it is full.
   void gather(std::int32_t roomId);
   void comeIn(std::int32_t roomId);
+  /// A member of the cast in a room gets ready a little later, now and then with a stamp.
+  void readyLater(std::int32_t cast);
   void maybeStart(Room& room);
   void start(std::int32_t roomId);
   Room& open(const Area& area, std::int32_t type, std::int32_t playStyle, std::int32_t leader);

@@ -528,6 +528,26 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
 namespace vyx {
 namespace {
 
+// Every book of the editor opens its detail on a long press, wherever it stands: an inventory entry and a sub slot
+// hold their pictures deeper than a main slot does.
+TEST(BookDetail, OpensOnALongPressFromEveryPlaceOfTheEditor) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  openEditor(game);
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub0");
+  const std::int32_t inventoryBook = HEALER_BOOK + 1;
+  const std::pair<std::string, std::int32_t> places[] = {
+      {"FormationScene/main1", 2}, {"FormationScene/sub0", HEALER_BOOK}, {entryOf(game, inventoryBook), inventoryBook}};
+  for (const auto& [place, key] : places) {
+    SCOPED_TRACE(place);
+    longPress(game, place);
+    game.waitFor("BookDetailDialog/btn_back");
+    EXPECT_EQ(Engine::getSceneFromStack<BookDetailDialog>()->shownKey(), key);
+    game.tap("BookDetailDialog/btn_back");
+    game.waitUntilGone("BookDetailDialog");
+    settle(game);
+  }
+}
+
 TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
   Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
   openEditor(game);

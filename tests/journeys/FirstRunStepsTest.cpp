@@ -5,6 +5,9 @@
 #include "protocol/VyxServletConstants.h"
 #include "scene/gacha/GachaDialogs.h"
 #include "support/app/Game.h"
+#include "ui/menu/GuideCalloutUI.h"
+#include "ui/menu/LowerPart.h"
+#include "ui/menu/ResidentMenuUI.h"
 
 namespace vyx {
 namespace {
@@ -44,6 +47,11 @@ TEST(FirstRunSteps, AfterTheFirstGachaTheWayLeadsHomeAndOnToTheThirdChapter) {
   game.waitUntilGone("GachaSingleResultDialog");
   game.wait(2);
   game.shot("first-gacha-closed");
+  // Home is the one way on, and the pointer shows it.
+  const auto callout = ResidentMenuUI::instance().guideCallout();
+  game.waitUntil("the callout", [&] { return callout->isShowing(); });
+  EXPECT_EQ(callout->control(), ResidentMenuUI::instance().lowerPart()->getButton(Hub::BTN_HOME));
+  EXPECT_EQ(std::ranges::count(Engine::getScenes(), Ref<BaseScene>(callout)), 1);
   game.tap("ResidentMenuUI/btn_home");
   game.waitFor("HomeScene");
   game.wait(2);

@@ -89,6 +89,7 @@ TEST(Gacha, TheTutorialsFirstDrawIsFreeAndMovesTheTutorialOn) {
   const Rect words = game.find("GachaScene/infoPanel")->getBounds(nullptr);
   EXPECT_TRUE(callout->background()->getBounds(nullptr).intersection(words).isEmpty());
   EXPECT_TRUE(callout->arrow()->getBounds(nullptr).intersection(words).isEmpty());
+  EXPECT_TRUE(game.sees("Your first book here is free."));
 
   game.tap("GachaScene/btn_gacha0/button");
   game.waitFor("GachaConfirmDialog/btn_start");
@@ -110,6 +111,8 @@ TEST(Gacha, TheTutorialsFirstDrawIsFreeAndMovesTheTutorialOn) {
   game.waitUntilGone("GachaSingleResultDialog");
   // The next single draw costs coins; the page shows it.
   game.waitUntil("the refreshed price", [&] { return shop->view()->playButton(0)->num()->text() == "300"; });
+  EXPECT_TRUE(game.sees("Books of every shelf, for coins."));
+  EXPECT_FALSE(game.sees("Your first book here is free."));
 }
 
 TEST(Gacha, APremiumDrawOfElevenFillsTenSlotsAndTheDetailPagesThroughAll) {
@@ -119,6 +122,8 @@ TEST(Gacha, APremiumDrawOfElevenFillsTenSlotsAndTheDetailPagesThroughAll) {
   pageTo(game, *shop, PREMIUM);
   game.wait(0.2);
   game.waitUntil("the bought price", [&] { return shop->view()->playButton(1)->state() == PlayButton::STATE_ENABLED; });
+  // The shelf names its currency as the rest of the game does.
+  EXPECT_TRUE(game.sees("Rare books for starstones."));
   game.shot("gacha-premium");
   game.tap("GachaScene/btn_gacha1/button");
   game.waitFor("GachaConfirmDialog/btn_start");

@@ -242,9 +242,13 @@ TEST(Guild, JoiningAGuildWithAKeywordNeedsTheRightOne) {
   game.tap("MessageDialog/btn0");
   EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
 
-  // The list closed with the answer to the join; the search brings the guilds back.
+  // The list closed with the answer to the join; a search by a part of the name finds the guild again, and its row
+  // opens the same confirmation as a suggested one.
   game.tap("btn_guildsearch");
-  game.tap("button_recommend");
+  game.tap("button_search");
+  game.tap("GuildSearchDialog/textInput");
+  game.type("Owl");
+  game.tap("GuildSearchDialog/btn_search");
   game.waitFor("GuildListDialog/list");
   game.tapText(guild->guildName);
   game.waitFor("passwdInput");

@@ -8,7 +8,9 @@
 #include "server/Request.h"
 #include "server/features/Features.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 #include "ui/menu/ResidentMenuUI.h"
 #include "ui/mission/MissionBannerUI.h"
 #include "ui/mission/MissionClearUI.h"
@@ -145,6 +147,65 @@ TEST(Mission, SavingADeckCountsForTheFirstMission) {
   EXPECT_TRUE(UserDataWrapper::missionPart().isClearedPrimalMission());
   playTheClearSequence(game, 2);
   game.waitForText("Win a quest");
+}
+
+/// The mark beside the row whose text this is.
+Ref<DisplayObject> markOfRow(std::string_view text) {
+  const auto texts = shown::texts();
+  const auto label = std::ranges::find_if(texts, [text](const auto& field) { return field->text() == text; });
+  if (label == texts.end()) return nullptr;
+  const double y = (*label)->getBounds(nullptr).center().y;
+  for (const auto& mark : shown::at("MissionListDialog/btn_toggle")) {
+    const Rect box = mark->getBounds(nullptr);
+    if (box.y <= y + box.height && y <= box.bottom() + box.height) return mark;
+  }
+  return nullptr;
+}
+
+TEST(Mission, AChoiceByTheRowOrByItsMarkSticksAndTheListOpensOnIt) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.waitForText("Build a deck of your own");
+  // The player scrolls to the special mission and takes the mark beside it, then the row of a daily one.
+  struct Pick {
+    std::string_view row;
+    bool byMark;
+    std::int32_t category;
+  };
+  const Pick picks[] = {{"Answer 100 questions", true, MissionParam::CATEGORY_SPECIAL},
+                        {"Win a quest today", false, MissionParam::CATEGORY_DAILY}};
+  int requests = 0;
+  for (const auto& pick : picks) {
+    SCOPED_TRACE(pick.row);
+    game.tap("ResidentMenuUI/btn_change");
+    game.waitFor("MissionListDialog");
+    game.wait(1);
+    if (!game.sees(pick.row)) {
+      game.drag("MissionListDialog/list", Point(0, -300));
+      game.wait(2);
+    }
+    if (pick.byMark) {
+      const auto mark = markOfRow(pick.row);
+      ASSERT_TRUE(mark);
+      game.tap(*mark);
+    } else {
+      game.tapText(pick.row);
+    }
+    game.tap("MissionListDialog/btn_close");
+    game.waitUntilGone("MissionListDialog");
+    EXPECT_EQ(game.server.count(Requests::GENERAL_CHANGE_PRIMAL_MISSION), ++requests);
+    game.wait(1);
+    EXPECT_EQ(UserDataWrapper::missionPart().getPrimalMission()->category(), pick.category);
+    EXPECT_EQ(ResidentMenuUI::instance().missionBanner()->text()->text(), pick.row);
+  }
+  // The list opens on the chosen mission; closed untouched, it sends nothing.
+  game.tap("ResidentMenuUI/btn_change");
+  game.waitFor("MissionListDialog");
+  game.wait(1);
+  game.shot("mission-list-chosen");
+  game.tap("MissionListDialog/btn_close");
+  game.waitUntilGone("MissionListDialog");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_CHANGE_PRIMAL_MISSION), requests);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/ResultWalk.h"
@@ -10,6 +11,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/result/ResultPhase.h"
 #include "scene/quest/result/ResultPlayerUI.h"
+#include "server/Players.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -28,9 +30,11 @@ struct FinishedQuest {
   int rankUps = 0;
 
   /// The first zone is won by the party even when the player does nothing; the last one is lost.
-  explicit FinishedQuest(std::int32_t zoneId = 1) {
+  explicit FinishedQuest(std::int32_t zoneId = 1, std::int32_t storyGroupId = 0, std::int32_t storyId = 0) {
     matching = openBattleFromHome(game, zoneId);
     matching->questData->background = 1;
+    matching->storyGroupId = storyGroupId;
+    matching->storyId = storyId;
     scene = enterBattle(game, matching);
     battle = game.server->battles.find(matching->sessionId);
   }
@@ -75,6 +79,21 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   ResultPhase& phase = quest.enterResult();
   EXPECT_GT(UserDataWrapper::wrapper().getMoney(), money);
   EXPECT_EQ(quest.game.account()->money, UserDataWrapper::wrapper().getMoney());
+  // A book that levelled has the figures of its new level, which are above those it started with.
+  int levelled = 0;
+  for (const auto& [key, book] : UserDataWrapper::wrapper().getBooks()) {
+    if (book->level <= 1) continue;
+    ++levelled;
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(book->status);
+    const auto before = server::figuresAt(*GameSetting::getBook(book->bookId), book->level - 1);
+    EXPECT_EQ(book->status->level, book->level);
+    EXPECT_GT(book->status->maxHp, before->maxHp);
+    EXPECT_GT(book->status->atk, before->atk);
+    EXPECT_GT(book->status->def, before->def);
+    EXPECT_GT(book->status->mnd, before->mnd);
+  }
+  EXPECT_GT(levelled, 0);
   // No time attack in the first zone: rank, rewards, experience, score, and the check.
   EXPECT_EQ(phase.getPages().size(), 5U);
   // One tap ends one panel: the first page waits on its touch panel, not on the next page.
@@ -85,6 +104,34 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   EXPECT_EQ(quest.rankUps, 1);
   quest.game.shot("result-victory-last");
   leaveResult(quest.game);
+}
+
+TEST(Result, AChaptersFinishLeadsToTheStoryAndStillTakesTapsOnceTheChatWasUsed) {
+  // The third chapter of the story, which a player plays alone.
+  FinishedQuest quest{13, 1, 3};
+  quest.playToTheEnd(true);
+  ResultPhase& phase = quest.enterResult();
+  quest.tapThroughPages(phase, "result-chapter");
+  Game& game = quest.game;
+  game.tap("btn_chat");
+  const Ref<DisplayObject> menu = game.waitFor("communityMenu");
+  // The folded-out menu keeps its taps, also those between its stamps, from the page beneath.
+  const Rect stamp = game.find("communityMenu/btn_stamp0")->getBounds(nullptr);
+  const DisplayObject* between = menu->stage()->hitTest({stamp.right() + 4, stamp.y + stamp.height / 2});
+  EXPECT_TRUE(between && between->isWithin(menu.get()));
+  game.tap("communityMenu/message");
+  game.type("Good game");
+  game.tap("communityMenu/btn_remark");
+  game.tap("communityMenu/btn_stamp2");
+  game.tap("btn_chat");
+  game.waitUntilGone("communityMenu/btn_remark");
+  // The finger goes where the eye sees the button, the middle of it, which the folded menu lay over.
+  const Ref<DisplayObject> back = game.find("check/btn_leave");
+  ASSERT_TRUE(back);
+  // A chapter's result leads back to the story's rooms; its button names no other place.
+  EXPECT_TRUE(game.sees("Finish"));
+  game.tap(back->getBounds(nullptr).center());
+  game.waitFor("MatchingScene/btn_storyselect");
 }
 
 TEST(Result, AWonQuestOfAZoneWithTimeAttackShowsSixPages) {

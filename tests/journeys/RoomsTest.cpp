@@ -26,11 +26,13 @@
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/result/ResultPlayerUI.h"
+#include "scene/quest/result/ResultRoomWatch.h"
 #include "server/Players.h"
 #include "server/Server.h"
 #include "server/battle/Battle.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
+#include "sorv/display/ImageButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/room/EnterRoomConfirmDialog.h"
@@ -61,6 +63,13 @@ Ref<MatchingScene> enterZoneRooms(Game& game, const std::function<void()>& befor
   if (beforeRooms) beforeRooms();
   goToTheFirstZonesRooms(game);
   return Engine::getSceneFromStack<MatchingScene>();
+}
+
+/// Whether two things on show share a point of the screen.
+bool overlap(const Game& game, std::string_view one, std::string_view other) {
+  const auto a = game.find(one), b = game.find(other);
+  if (!a || !b) throw Error(std::string(a ? other : one) + " is not on show");
+  return !a->getBounds(nullptr).intersection(b->getBounds(nullptr)).isEmpty();
 }
 
 int seated(const RoomPanel& room) {
@@ -410,7 +419,12 @@ TEST(Rooms, AListedStoryRoomIsJoinedInItsOwnChapterAndLeavesTheChosenOneAsItWas)
   game.tapText(server::profileOf(*game.server, leader, leader)->playerName);
   game.waitFor("MatchingScene/btn_join");
   const int zoneRequests = game.server.count(Requests::QUEST_SET_CURRENT_ZONE);
-  game.tap("MatchingScene/btn_join");
+  // A second tap while the first one's request is out joins no second time.
+  const auto join = game.waitFor("MatchingScene/btn_join");
+  game.server.inject(Requests::QUEST_SET_CURRENT_ZONE, Fault::delay(1000));
+  game.tap(*join);
+  game.wait(0.5);
+  game.tap(*join);
   const RoomPanel& room = waitForRoom(game, "the story room");
   settle(game);
   EXPECT_EQ(room.currentInfo()->roomId, roomId);
@@ -605,7 +619,8 @@ TEST(Rooms, TheSeatsShowTheDetailAsItStandsWithThePlayerFirst) {
 
   // The player is listed last, after a seat without a profile and a member of no known job; one status is told.
   std::int32_t roomType = VyxConstants::TYPE_ROOM_PUBLIC;
-  game.server.rewrite(Requests::GENERAL_DETAIL_MATCHING_ROOM, [&roomType](server::Answer& answer) {
+  std::int32_t otherBook = 0;
+  game.server.rewrite(Requests::GENERAL_DETAIL_MATCHING_ROOM, [&roomType, &otherBook](server::Answer& answer) {
     const auto info = answer.value.getOr(1).as<MatchingRoomInfo>();
     if (!info || info->memberProfiles.size() != 1) return;
     const Ref<UserProfileData> me = info->memberProfiles[0];
@@ -614,6 +629,10 @@ TEST(Rooms, TheSeatsShowTheDetailAsItStandsWithThePlayerFirst) {
     other->playerName = "Other";
     other->job = 7;
     other->deckLevel = 45;
+    if (otherBook != 0) {
+      other->encodedUid += 1;
+      other->leaderBookId = otherBook;
+    }
     info->memberProfiles = RecordList<UserProfileData>(std::vector<Ref<UserProfileData>>{nullptr, other, me});
     info->memberStatuses = ByteList{VyxConstants::STATE_MEMBER_READY};
     info->roomType = roomType;
@@ -653,6 +672,15 @@ TEST(Rooms, TheSeatsShowTheDetailAsItStandsWithThePlayerFirst) {
   EXPECT_EQ(game.find("MatchingScene/roomNumber").as<ColorTextField>()->text(),
             std::to_string(room.currentInfo()->roomId));
   EXPECT_TRUE(game.find("MatchingScene/btn_change").as<ContainerButton>()->enabled());
+
+  // Another member takes the seat, leading with a book that the master data lacks: the seat shows no book, and not
+  // the former member's.
+  const auto book = part(2, "book").as<ImageButton>();
+  ASSERT_NE(book->topImage(), book->background());
+  otherBook = 987'654;
+  nextPoll();
+  EXPECT_EQ(room.seats()[2]->profile->leaderBookId, otherBook);
+  EXPECT_EQ(book->topImage(), book->background());
 
   // A room that is all rental shows no number, and nobody may change it, the leader neither.
   roomType = VyxConstants::TYPE_ROOM_ALL_RENTAL;
@@ -902,6 +930,11 @@ TEST(Rooms, AtThePartysResultALineShowsOverTheSendersPanelAndAStampGoesToTheBatt
   ASSERT_TRUE(mine);
   game.waitUntil("the line over my panel", [&] { return mine->isBalloonOpen(); });
   game.shot("rooms-result-chat");
+  // The line leaves every stamp in sight and within reach.
+  game.waitFor("player0/fukidasi/mat");
+  for (int i = 0; i < ResultRoomWatch::NUM_STAMPS; ++i) {
+    EXPECT_FALSE(overlap(game, "player0/fukidasi/mat", "communityMenu/btn_stamp" + std::to_string(i))) << i;
+  }
   const int stamps = battle->receivedCount(P::QUEST_C_EMOTION);
   game.tap("communityMenu/btn_stamp1");
   game.waitUntil("the stamp on the battle", [&] { return battle->receivedCount(P::QUEST_C_EMOTION) == stamps + 1; });
@@ -976,6 +1009,8 @@ TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {
   const PlayerSprite& mine = *room.playerSprites()[0];
   game.waitUntil("the line in my seat", [&] { return mine.isBalloonOpen(); });
   const std::uint32_t opened = Engine::now;
+  game.waitFor("player0/fukidasi/mat");
+  EXPECT_FALSE(overlap(game, "player0/fukidasi/mat", "MatchingScene/roomNumber")) << "the line hides the room's number";
   EXPECT_EQ(game.server.count(Requests::GENERAL_MATCHING_CHAT), 1);
   game.tap("MatchingScene/btn_stamp2");
   game.wait(0.3);
@@ -984,6 +1019,23 @@ TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {
   // A line of nine units stays for a second and a quarter second for each.
   game.waitUntil("the line's end", [&] { return !mine.isBalloonOpen(); });
   EXPECT_NEAR(static_cast<double>(Engine::now - opened), 3250, 50);
+}
+
+// What a player writes is shown as written, also where it looks like the name of one of the game's texts.
+TEST(Rooms, AChatLineThatNamesATextOfTheGameShowsAsWritten) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  RoomPanel& room = makeRoom(game, *scene);
+  game.tap("MatchingScene/btn_chat");
+  game.waitFor("MatchingScene/btn_remark");
+  settle(game);
+  game.tap("MatchingScene/message");
+  game.type("%takeover.btn.desc");
+  game.tap("MatchingScene/btn_remark");
+  const PlayerSprite& mine = *room.playerSprites()[0];
+  game.waitUntil("the line in my seat", [&] { return mine.isBalloonOpen(); });
+  game.waitForText("takeover.btn.desc");
+  EXPECT_FALSE(game.sees(GameSetting::getUIText("%takeover.btn.desc")));
 }
 
 TEST(Rooms, ChatLinesAndStampsArePacedApartAndARefusedLineStaysToBeMended) {

@@ -274,7 +274,7 @@ TEST(Tutorial, ANewPlayerIsGuidedFromTheJobChoiceThroughTheFirstQuestToItsResult
   game.shot("tutorial-result-end");
   // The quest has taught what it had to: the new player goes home, to the deck's first edit.
   EXPECT_EQ(UserDataWrapper::data()->noticeFlagData->tutorialProgress, NoticeFlagData::PROGRESS_FIRST_DECK_EDIT);
-  game.tapText("Back to the map");
+  game.tapText("Finish");
   game.waitFor("HomeScene");
   game.shot("tutorial-home");
   EXPECT_EQ(game.account()->noticeFlagData->tutorialProgress, NoticeFlagData::PROGRESS_FIRST_DECK_EDIT);

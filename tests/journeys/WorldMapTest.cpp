@@ -16,6 +16,7 @@
 #include "server/Players.h"
 #include "sorv/display/ImageButton.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 
 namespace vyx {
 namespace {
@@ -114,13 +115,27 @@ TEST(WorldMap, AnOpenZoneSetsTheZoneAndLeadsToItsRooms) {
 
 TEST(WorldMap, TheRankingShowsThePlayersPlaceAmongTheCast) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
+  // Five won quests' worth of rating, which the result shows as 3,075.
+  const auto account = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  account->quizGenreRatings = IntList{75000};
+  game.server->accounts.save(account->uid, account);
   openWorld(game);
   game.tap("WorldScene/rankingButton");
   game.waitFor("RankingDialog/closeButton");
   settle(game);
   game.waitForText("You: #");
   game.shot("world-ranking");
-  game.tap("RankingDialog/tab1");
+  // The tabs bear names; the two of the rating's single content that stay hidden leave no label behind.
+  for (const char* name : {"Ranks", "Rating", "Knight"}) EXPECT_TRUE(game.sees(name)) << name;
+  game.tapText("Rating");
+  settle(game);
+  game.shot("world-ranking-rating");
+  EXPECT_TRUE(game.sees("Overall"));
+  EXPECT_FALSE(game.sees("Knight"));
+  EXPECT_EQ(shown::at("RankingDialog/contentTab/label").size(), 1U);
+  // The player's points are the rating that the result and the profile show, grouped by thousands.
+  EXPECT_EQ(UserDataWrapper::wrapper().getConvertedQuizGenreRating(0), 3075);
+  game.waitForText("3,075 pts");
   game.tap("RankingDialog/closeButton");
   game.waitUntilGone("RankingDialog");
   EXPECT_EQ(game.server.count(Requests::GENERAL_RANKING_INFO), 1);

@@ -63,6 +63,21 @@ TEST_F(CastTest, IsMadeOnceFromTheSeedWithAGuildAndAGameMaster) {
   EXPECT_EQ(server->guilds.all().size(), 1);
 }
 
+TEST_F(CastTest, ASaveOfBooksThatLevelledWithoutTheirFiguresReadsWithTheFiguresOfTheirLevel) {
+  const auto game = server->staticArea.masterData().record<GameDef>();
+  // Its figures stayed those of level 1 while it levelled.
+  const auto player = server::loadPlayer(*server, 1);
+  const BookDef& def = *game->bookMap.get(1001);
+  const auto book = server::giveBook(*player, def);
+  book->level = 6;
+  server::savePlayer(*server, player);
+  const auto status = server::loadPlayer(*server, 1)->bookMap.get(book->uniqueKey)->status;
+  EXPECT_EQ(status->level, 6);
+  EXPECT_EQ(status->maxHp, server::figuresAt(def, 6)->maxHp);
+  EXPECT_GT(status->maxHp, server::figuresAt(def, 5)->maxHp);
+  EXPECT_GT(status->mnd, server::figuresAt(def, 5)->mnd);
+}
+
 TEST_F(CastTest, ANewcomerHasFriendsAndFollowRequestsAndNoDeviceOfTheCastLogsIn) {
   const std::int32_t uid = server->accounts.findOrCreate(std::string(36, 'n'));
   EXPECT_EQ(uid, 1);

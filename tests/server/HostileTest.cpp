@@ -269,6 +269,16 @@ TEST_F(Hostile, AMessageHeldBackHoldsWhatFollowsAndMayBeDroppedRepeatedOrCut) {
   EXPECT_EQ(client.received, "abdde");
 }
 
+TEST_F(Hostile, ALogLineQuotesWhatAClientSentAsEscapes) {
+  // The path is decoded before it is logged: a newline would forge a line, an escape steer the terminal.
+  exchange("POST /vyx/static/%0aforged%1b[2J HTTP/1.1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  ASSERT_FALSE(log.problems.empty());
+  for (const std::string& line : log.problems) {
+    EXPECT_EQ(line.find_first_of("\n\x1b"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(log.has("/vyx/static/\\nforged\\x1b[2J"));
+}
+
 TEST(ReportLine, ShowsControlsAsEscapesAndKeepsToItsBound) {
   const struct {
     std::string posted;

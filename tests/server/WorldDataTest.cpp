@@ -3,6 +3,7 @@
 #include "base/BuiltFolder.h"
 #include "protocol/ValueJson.h"
 #include "protocol/records/GameDef.h"
+#include "server/Players.h"
 #include "server/StaticArea.h"
 #include "server/world/WorldData.h"
 
@@ -56,8 +57,13 @@ TEST_F(SampleWorld, EveryReadersBookHasAnAbilityAndUnlockStepsThatMaterialsBuy) 
     ASSERT_GE(steps.size(), 4) << book->name;
     // The records that the books' requests hand out are read from these, so a misspelt field would fail them there.
     EXPECT_NO_THROW(recordFromJson<AbilityParam>(data["ability"])) << book->name;
+    // Each step is within reach of a growing book: below the cap that a new copy has, raised by the steps before.
+    std::int32_t cap = server::startingCap(*book);
     for (const Json& step : steps) {
       EXPECT_NO_THROW(recordFromJson<UnlockParam>(step["unlock"])) << book->name;
+      const auto unlock = recordFromJson<UnlockParam>(step["unlock"]);
+      EXPECT_LT(unlock->conditionLevel, cap) << book->name;
+      if (unlock->type == BookDef::UNLOCKTYPE_LEVEL) cap += unlock->intParam.getOr(0);
       const auto exchange = recordFromJson<UnlockPointMaterialData>(step["exchange"]);
       EXPECT_GT(exchange->rewardUnlockPoint, 0);
       for (const auto& material : exchange->materials) EXPECT_TRUE(game->materialMap.contains(material->materialId));

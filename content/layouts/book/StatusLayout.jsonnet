@@ -24,7 +24,8 @@ local material(index) = ui.group('requestMaterial' + index, [112 + index * 96, 4
   ui.image('mat_goods1', [3, 3, 82, 82], ui.skin('round')) + ui.set({ alpha: 0.15 }),
   ui.image('mat_goods2', [0, 60, 88, 4], 'ui0@clear'),
   ui.image('mat_goods3', [0, 64, 88, 4], 'ui0@clear'),
-  ui.icon('empty', [24, 18, 40, 40], 'plus', theme.rim),
+  // A socket that this exchange leaves unused: a plain dimple, nothing that asks to be tapped.
+  ui.image('empty', [32, 26, 24, 24], art.picture(24, 24, art.circle(12, 12, 10, theme.rim + '50'))),
   ui.pressable('button', [12, 0, 64, 64], skin='clear', sound='SILENT', children=[
     ui.group('item', [0, 0], [
       ui.image('mat', [0, 0, 64, 64], 'material0@mat0'),

@@ -7,7 +7,7 @@ ui.layout([
   ui.image('mat_goods1', [3, 3, 90, 90], ui.skin('round')) + ui.set({ alpha: 0.15 }),
   ui.image('mat_goods2', [0, 66, 96, 2], 'ui0@clear'),
   ui.image('mat_goods3', [0, 68, 96, 2], 'ui0@clear'),
-  ui.icon('empty', [28, 20, 40, 40], 'plus', theme.rim),
+  ui.image('empty', [36, 28, 24, 24], ui.art.picture(24, 24, ui.art.circle(12, 12, 10, theme.rim + '50'))),
   ui.pressable('button', [16, 2, 64, 64], skin='clear', sound='SILENT', children=[
     ui.group('item', [0, 0], [
       ui.image('mat', [0, 0, 64, 64], 'material0@mat0'),

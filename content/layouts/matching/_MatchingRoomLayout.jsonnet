@@ -39,7 +39,7 @@ local seat(i, own) = ui.group('player' + i, [24, 220 + i * 156], [
     ui.imageButton('btn_unionMember', [336, 66, 64, 64], ui.art.picture(64, 64, [
       ui.art.box(2, 2, 60, 60, theme.panel, 30, theme.brass, 2), ui.art.icon('checked-shield', 32, 32, 36),
     ])) + ui.hidden,
-    ui.group('fukidasi', [150, -46], [
+    ui.group('fukidasi', [150, -10], [
       ui.group('fukidasi', [0, 0], [
         ui.plate('mat', [0, 0, 420, 52], 'card') + balloonSizes,
         ui.paragraph('text', [14, 4, 392, 44], '', theme.size.small, theme.ink, 'left') + balloonSizes,

@@ -282,9 +282,9 @@ ui.layout([
   ui.iconButton('btn_chat', [536, 16, 80, 76], 'talk'),
   ui.quad('', [-theme.margin, 900, ui.everywhere[2], 244], theme.night) + ui.untouchable,
   ui.plate('', [-theme.margin, 900, ui.everywhere[2], 244], 'bar'),
-  // The chat menu lies under the party, so that a member's balloon shows over it.
-  ui.group('communityMenu', [0, 736], [
-    ui.plate('', [16, 0, 608, 188], 'panel'),
+  // The chat menu folds out clear of the balloons, which grow upwards from the party's panels, so no line hides a stamp.
+  ui.group('communityMenu', [0, 548], [
+    ui.plate('', [16, 0, 608, 188], 'panel') + ui.touchable,
     ui.input('message', [32, 16, 420, 72]),
     ui.button('btn_remark', [468, 16, 140, 72], '%result.button.chat', 'primary'),
     // Each button wears the stamp that it sends, as in the rooms.

@@ -19,7 +19,9 @@ local step(book, index) =
       unlockPoint: 10 * (index + 1),
       conditionUnlockedIndex: index - 1,
       type: kind,
-      conditionLevel: 20 + 10 * book.rarity + 5 * index,
+      // Every five levels a step, from level 5: well below the cap that the steps before have reached, so that a
+      // growing book unlocks along the way rather than only once it has stopped growing.
+      conditionLevel: 5 * (index + 1),
       intParam: if kind == LEVEL then [10] else [],
       price: 400 * (index + 1) * (book.rarity + 1),
       objectParam: if kind == ABILITY then abilityOf(book, 1 + std.floor(index / 2)) else null,

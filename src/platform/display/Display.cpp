@@ -92,7 +92,11 @@ void Display::start() {
   stage().setStageSize(stageSize().x, stageSize().y);
   state().frameMillis = static_cast<double>(Clock::millis());
   listenToInput();
-  Window::onRedrawNeeded().add(bindStatic(&Display::setRequiresRedraw));
+  // The window was resized or uncovered, and lost what it showed.
+  Window::onRedrawNeeded().add(bindStatic([] {
+    state().painter.showWhole();
+    setRequiresRedraw();
+  }));
   FrameLoop::addFrameListener(bindStatic(&Display::nextFrame));
 }
 
@@ -108,7 +112,7 @@ void Display::nextFrame() {
   if (!Window::isOpen() || !Window::isVisible() || (display.skipUnchangedFrames && !requiresRedraw_)) return;
   requiresRedraw_ = false;
   ++display.framesDrawn;
-  if (drawStage(display.paintsFrames)) Window::present();
+  if (drawStage(display.paintsFrames)) Window::present(display.painter.shownAreas());
 }
 
 void Display::setTextureChanged() {
@@ -195,6 +199,8 @@ std::int64_t Display::framesDrawn() {
 void Display::render() {
   if (!Window::isOpen()) throwError("drawing needs the window");
   drawStage(true);
+  // What this frame changed is not on the window, which the next present tells only of its own changes.
+  state().painter.showWhole();
 }
 
 Ref<Bitmap> Display::capture() {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "base/Error.h"
 #include "base/Number.h"
 #include "base/Utf.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/WindowEvents.h"
+#include "platform/host/WindowSurface.h"
 
 namespace vyx {
 namespace {
@@ -27,6 +29,7 @@ struct Size {
 struct State {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  std::optional<WindowSurface> surface;
   Ref<WindowEvents> events;
   Size stage = {WindowOptions().width, WindowOptions().height};
   double dpi = PLAIN_DPI;
@@ -103,6 +106,7 @@ void createWindow(const WindowOptions& options) {
   if (options.offscreen) return;
   SDL_SetWindowMinimumSize(window, size.width / SMALLEST_SHARE_DIVISOR, size.height / SMALLEST_SHARE_DIVISOR);
   SDL_GL_SetSwapInterval(1);
+  state().surface.emplace();
 }
 
 Size bufferSize() {
@@ -143,6 +147,7 @@ bool Window::isOpen() {
 void Window::close() {
   if (!isOpen()) return;
   std::exchange(state().events, nullptr)->dispose();
+  state().surface.reset();
   SDL_GL_DeleteContext(std::exchange(state().context, nullptr));
   SDL_DestroyWindow(std::exchange(state().window, nullptr));
   // This also frees the cursors.
@@ -183,9 +188,18 @@ bool Window::isVisible() {
   return isOpen() && (SDL_GetWindowFlags(state().window) & SDL_WINDOW_MINIMIZED) == 0;
 }
 
-void Window::present() {
+int Window::bufferAge() {
+  // An offscreen buffer is never swapped.
+  if (!isOnScreen()) return 1;
+  return state().surface ? state().surface->bufferAge() : 0;
+}
+
+void Window::present(std::span<const Rect> changed) {
   // A minimised window may wait for ever for its turn on the screen.
-  if (isOnScreen() && isVisible()) SDL_GL_SwapWindow(state().window);
+  if (!isOnScreen() || !isVisible()) return;
+  // Elsewhere the library's own swap also paces the frames.
+  const bool ownSwap = std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && state().surface;
+  if (!ownSwap || !state().surface->swap(changed, bufferHeight())) SDL_GL_SwapWindow(state().window);
 }
 
 CallbackList<>& Window::onRedrawNeeded() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "base/CallbackList.h"
@@ -40,8 +41,11 @@ public:
 
   /// False while minimised, when drawing is wasted.
   static bool isVisible();
-  /// Shows the back buffer. A visible window leaves its content undefined; an offscreen one keeps it.
-  static void present();
+  /// How many presents ago the back buffer held what it holds now: 1 where it is kept, 0 where it is not known.
+  static int bufferAge();
+  /// Shows the back buffer, of which only `changed` (pixels from the top left corner) differs from what the window
+  /// shows; where the driver allows it, only that goes to the screen.
+  static void present(std::span<const Rect> changed);
   /// The window was resized or uncovered, and has to be drawn even if nothing on the stage has changed.
   static CallbackList<>& onRedrawNeeded();
 

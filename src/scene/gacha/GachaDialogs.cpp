@@ -27,6 +27,8 @@ using Progress = NoticeFlagData;
 
 constexpr double ROW_GAP = 10;
 constexpr double FIRST_ROW_GAP = 5;
+/// The callout text of the way home, among the tutorial guide's.
+constexpr int CALLOUT_HOME = 2;
 
 std::string uiText(const std::string& key, const std::string& value) {
   return StringUtil::replaceFirst(GameSetting::getUIText(key), "%1", value);
@@ -252,7 +254,9 @@ void GachaSingleResultDialog::onShown() {
 void GachaSingleResultDialog::onClosed() {
   if (!atTutorial(Progress::PROGRESS_THIRD_STORY)) return;
   Hub::get().setDisableButtonsForTutorial(1);
-  Hub::get().showClearMissionSkit();
+  // Home is now the one way on: once the cleared mission has been told, the pointer shows the way there.
+  Hub::get().showClearMissionSkit(
+      bindStatic([] { Hub::get().showGuideCalloutAtId(Hub::BTN_HOME, CALLOUT_HOME, "top"); }));
 }
 
 // Several books.

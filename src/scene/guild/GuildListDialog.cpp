@@ -30,7 +30,9 @@ public:
 protected:
   void tapped() override {
     if (const GuildListItem* item = data().get<GuildListItem>()) {
-      onTap_(item->listMode == GuildListDialog::LIST_MODE_RECOMMEND ? "join_guild" : "status_info", item->guildData);
+      onTap_(std::string(item->listMode == GuildListDialog::LIST_MODE_RECOMMEND ? GuildListDialog::EVENT_JOIN_GUILD
+                                                                                : GuildListDialog::EVENT_STATUS_INFO),
+             item->guildData);
     }
   }
   void commitData() override {
@@ -137,7 +139,8 @@ int GuildListDialog::rowCount() const {
 }
 
 void GuildListDialog::processItemEventHandler(const std::string& type, const Ref<GuildData>& guild) {
-  if (type != EVENT_JOIN_GUILD || !guild) return;
+  // A guild found by its name is joined as a suggested one is: the search has no other use for its rows.
+  if ((type != EVENT_JOIN_GUILD && type != EVENT_STATUS_INFO) || !guild) return;
   const std::string message =
       StringUtil::replaceFirst(GameSetting::getUIText("guild.join.confirm"), "%1", plainText(guild->guildName));
   const std::int32_t gid = guild->gid;

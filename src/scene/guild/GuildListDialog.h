@@ -10,12 +10,14 @@ namespace vyx {
 
 class GuildScene;
 
-/// The recommended guilds, or those that a search found; a recommended one's row asks to join it.
+/// The recommended guilds, or those that a search found; either row asks to join its guild.
 class GuildListDialog : public BaseScene {
 public:
   static constexpr int LIST_MODE_RECOMMEND = 0;
   static constexpr int LIST_MODE_SEARCH = 1;
   static constexpr std::string_view EVENT_JOIN_GUILD = "join_guild";
+  /// What a found guild's row reports.
+  static constexpr std::string_view EVENT_STATUS_INFO = "status_info";
 
   /// Starts building at once; `completeCallback` once it is built, so that a push shows it without loading.
   static Ref<GuildListDialog> createGuildList(GuildScene& scene, const RecordList<GuildData>& list, int mode,

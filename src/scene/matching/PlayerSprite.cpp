@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/StringUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
@@ -68,6 +69,13 @@ void PlayerSprite::showGuildAbility() {
   callout_->show(guildButton_, entries, 0);
 }
 
+void PlayerSprite::showBook(const Ref<Texture>& icon, std::int32_t bookId) {
+  // A book without a picture shows the button bare rather than the book of whoever sat here before.
+  book_->setTopImage(icon ? icon : book_->background());
+  currentLeaderBookId_ = bookId;
+  book_->setVisible(true);
+}
+
 void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>& profile, std::int32_t state,
                          std::int32_t syncLevel) {
   profile_ = profile;
@@ -76,7 +84,7 @@ void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>
     emptySprite_->setVisible(true);
     return;
   }
-  name_->setText(ColorTextField::getPlainText(profile->playerName));
+  name_->setText(plainText(profile->playerName));
   if (profile->leaderBookId != currentLeaderBookId_) {
     const Ref<BookDef> book = GameSetting::getBook(profile->leaderBookId);
     const std::int32_t wanted = profile->leaderBookId;
@@ -84,12 +92,12 @@ void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>
       queue->addTask(bind([this, done = queue->doneCallback(), book, wanted] {
         book_->setVisible(false);
         BookImageCreator::createIconTexture(book, bind([this, done, wanted](const Ref<Texture>& texture) {
-                                              if (texture) book_->setTopImage(texture);
-                                              currentLeaderBookId_ = wanted;
-                                              book_->setVisible(true);
+                                              showBook(texture, wanted);
                                               done();
                                             }));
       }));
+    } else {
+      showBook(nullptr, wanted);
     }
   }
   const bool capped = syncLevel > 0 && syncLevel < profile->deckLevel;
@@ -123,8 +131,8 @@ void PlayerSprite::setup(const Ref<TaskQueue>& queue, const Ref<UserProfileData>
 void PlayerSprite::showMessage(const std::string& message) {
   const auto text = DisplayTreeUtil::get<ColorTextField>(*balloon_, "text");
   const auto mat = DisplayTreeUtil::get(*balloon_, "mat");
-  // Markup in what another player writes is dropped: the line shows as plain text.
-  text->setText(ColorTextField::getPlainText(message));
+  // What another player writes shows as plain text: no markup of it is read, and no text of the game is named by it.
+  text->setText(plainText(message));
   closeBalloonTime_ = balloonCloseTime(Engine::now, message);
   const double fontSize = text->fontSize() > 0 ? text->fontSize() : 1;
   const int lines = std::max(1, static_cast<int>(std::ceil(text->textBounds().height / fontSize)));

@@ -42,6 +42,8 @@ protected:
 private:
   void onCheck();
   void onFrame();
+  /// The leader book's icon on the book button, which stays tappable; none shows the button bare.
+  void showBook(const Ref<Texture>& icon, std::int32_t bookId);
   void showFriendAbility();
   void showGuildAbility();
 

@@ -1,5 +1,6 @@
 #include "scene/matching/RecommendListItem.h"
 
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "layout/BookImageCreator.h"
 #include "layout/TextureCollector.h"
@@ -70,7 +71,7 @@ void RecommendListItem::update(const Ref<MatchingRoomInfo>& info) {
   selectButton->setVisible(static_cast<bool>(info));
   emptyImage_->setVisible(!info);
   if (!info) return;
-  if (leaderNameText_) leaderNameText_->setText(ColorTextField::getPlainText(info->leaderName));
+  if (leaderNameText_) leaderNameText_->setText(plainText(info->leaderName));
   const std::int32_t style = info->playStyle;
   TextureCollector::loadTexture("matching0@playstyle" + std::to_string(style),
                                 bind([this, style](const Ref<Texture>& texture) {

@@ -136,8 +136,11 @@ void StoryPanel::onJoin() {
   if (!room) return;
   const auto packet =
       PacketUtil::createWithInt(Servlet::QUEST_SET_CURRENT_ZONE, {scene.areaData->id(), room->storyId, room->zoneId});
+  // Held until the answer, or a second tap would join again.
+  Engine::showLoading(MatchingScene::LOADING_KEY);
   HttpConnector::main().sendRequest(
       packet, bind([this, room](const Value&) {
+        Engine::hideLoading(MatchingScene::LOADING_KEY);
         scene.movePanel(this, scene.panel<RoomPanel>(),
                         PanelArgs{Servlet::GENERAL_ENTER_MATCHING_ROOM, IntList{0, room->roomId}, nullptr});
       }));

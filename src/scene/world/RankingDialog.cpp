@@ -20,6 +20,12 @@ constexpr std::int32_t RATING_SHIFT = 10000;
 constexpr std::int32_t TIME_BASE = 180000;
 constexpr double SCROLL_SECONDS = 0.1;
 
+/// A tab and the label beside it, which a hidden tab must not leave behind.
+void showTab(ToggleButton& tab, bool shown) {
+  tab.setVisible(shown);
+  if (DisplayObjectContainer* group = tab.parent()) DisplayTreeUtil::get(*group, "label")->setVisible(shown);
+}
+
 std::string twoDigits(std::int64_t value) {
   return (value < 10 ? "0" : "") + std::to_string(value);
 }
@@ -94,11 +100,22 @@ RankingDialog::RankingDialog(const Value& rankingMap) : BaseScene(TYPE_CAPTURED_
 }
 
 std::string RankingDialog::decodeConvertedPoint(std::int32_t type, std::int32_t point) {
-  if (type != TYPE_TIME) return std::to_string(point);
+  if (type != TYPE_TIME) return StringUtil::getNumStringCommas(point);
   const std::int64_t time = (static_cast<std::int64_t>(TIME_BASE) - point) * 10;
   const std::int64_t minutes = time / 60000;
   const std::int64_t rest = time % 60000;
   return twoDigits(minutes) + ":" + twoDigits(rest / 1000) + "." + twoDigits(rest % 1000 / 10);
+}
+
+std::string RankingDialog::rankingName(std::int32_t rankingId) {
+  return GameSetting::getUITextWithOutKey("ranking.name." + std::to_string(rankingId))
+      .value_or(std::to_string(rankingId));
+}
+
+std::string RankingDialog::contentName(std::int32_t rankingId, std::int32_t contentIndex) {
+  return GameSetting::getUITextWithOutKey("ranking.content." + std::to_string(rankingId) + "." +
+                                          std::to_string(contentIndex))
+      .value_or(std::to_string(contentIndex));
 }
 
 void RankingDialog::decodeConvertedRecordRecode(RankingInfo& info) {
@@ -207,11 +224,10 @@ void RankingDialog::init() {
   list_->setItemRendererFactory(bind([this]() -> Ref<ItemRenderer> { return make<RecordListRenderer>(row_); }));
   for (int tab = 0; tab < MAX_TABS; ++tab) {
     const bool shown = tab < static_cast<int>(rankingIds_.size());
-    rankingTabs_[tab]->setVisible(shown);
+    showTab(*rankingTabs_[tab], shown);
     if (!shown) continue;
     rankingTabs_[tab]->setToggleGroup(rankingGroup_);
-    DisplayTreeUtil::get<ColorTextField>(*rankingTabs_[tab]->parent(), "label")
-        ->setText(std::to_string(rankingIds_[tab]));
+    DisplayTreeUtil::get<ColorTextField>(*rankingTabs_[tab]->parent(), "label")->setText(rankingName(rankingIds_[tab]));
   }
   if (!rankingIds_.empty()) selectRanking(0);
 }
@@ -238,11 +254,11 @@ void RankingDialog::buildContentTabs() {
   contentGroup_->removeAllItems();
   for (int tab = 0; tab < MAX_TABS; ++tab) {
     const bool shown = tab < list.size();
-    contentTabs_[tab]->setVisible(shown);
+    showTab(*contentTabs_[tab], shown);
     if (!shown) continue;
     contentTabs_[tab]->setToggleGroup(contentGroup_);
     DisplayTreeUtil::get<ColorTextField>(*contentTabs_[tab]->parent(), "label")
-        ->setText(std::to_string(list[tab]->contentIndex));
+        ->setText(contentName(getSelectedRankingId(), list[tab]->contentIndex));
   }
 }
 

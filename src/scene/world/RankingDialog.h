@@ -38,8 +38,11 @@ public:
   static Ref<RankingDialog> show(const Value& rankingMap);
   explicit RankingDialog(const Value& rankingMap);
 
-  /// The text of a point of that type.
+  /// The text of a point of that type: a time, or a number grouped by thousands.
   static std::string decodeConvertedPoint(std::int32_t type, std::int32_t point);
+  /// The names of a ranking's tab and of one of its contents' tabs; the number itself where the texts name none.
+  static std::string rankingName(std::int32_t rankingId);
+  static std::string contentName(std::int32_t rankingId, std::int32_t contentIndex);
   /// A rating travels raised by 10000; this brings the player's and the top records' points back.
   static void decodeConvertedRecordRecode(RankingInfo& info);
   /// Puts the player's record where its points belong and gives the place to show.

@@ -261,16 +261,19 @@ void ChatManager::showMessageListScene(const Ref<AddressData>& address) {
   // A thread that holds nothing, as one that was emptied when its row got another room, pages from the newest again.
   if (address->messageCount() == 0) store_->reset(address->getMessageType(), address->getAddress());
   if (threadView_) threadView_->updateData(address);
+  // The dialog lives for the run: a listener of an earlier opening whose event never came would tell the server of
+  // the wrong conversation now, so each opening takes it off first.
+  if (thread_ && pendingChecked_) thread_->removeEventListener(SceneEvents::ADDED_SCENE_TO_CONTAINER, pendingChecked_);
+  pendingChecked_ = nullptr;
   if (resetNotice(address->getMessageType(), address->getAddress()) && thread_) {
-    // The dialog lives for the run: the listener goes with its first call.
-    thread_->addEventListenerOnce(
-        SceneEvents::ADDED_SCENE_TO_CONTAINER, bindStatic([address](Event&) {
-          auto checked = make<CheckedMessageInfo>();
-          checked->seq = address->getNewestSeq();
-          checked->type = address->getMessageType();
-          checked->target = address->getAddress();
-          HttpConnector::main().sendRequest(PacketUtil::createWithObject(Ids::GENERAL_CHECKED_MESSAGE, Value(checked)));
-        }));
+    pendingChecked_ = bindStatic([address](Event&) {
+      auto checked = make<CheckedMessageInfo>();
+      checked->seq = address->getNewestSeq();
+      checked->type = address->getMessageType();
+      checked->target = address->getAddress();
+      HttpConnector::main().sendRequest(PacketUtil::createWithObject(Ids::GENERAL_CHECKED_MESSAGE, Value(checked)));
+    });
+    thread_->addEventListenerOnce(SceneEvents::ADDED_SCENE_TO_CONTAINER, pendingChecked_);
   }
   if (thread_) Engine::pushScene(thread_);
 }

@@ -113,6 +113,8 @@ private:
   Ref<MessageDataManager> store_;
   Ref<BaseScene> addressList_;
   Ref<BaseScene> thread_;
+  /// The notice of having read the conversation last opened, sent once its thread has appeared.
+  EventListener pendingChecked_;
   ChatThreadView* threadView_ = nullptr;
   ChatAddressListView* addressListView_ = nullptr;
   int currentMode_ = MODE_ADDRERSS_UI;

@@ -78,14 +78,16 @@ void MessageDataManager::readUid() {
 
 void MessageDataManager::startLogin() {
   ++generation_;
+  heard_.clear();
+  const Ref<UserData>& data = UserDataWrapper::data();
+  // The same player again goes on paging where each conversation stood.
+  if (data && data->uid == uid_) return;
   friendModes_.clear();
   roomModes_.clear();
   guildMode_ = {};
   normalMode_ = {};
   currentMessageMode = nullptr;
-  heard_.clear();
-  const Ref<UserData>& data = UserDataWrapper::data();
-  if (!data || data->uid == uid_) return;
+  if (!data) return;
   // Another player: nothing of the first one may reach him.
   closeArchive();
   close();

@@ -72,8 +72,8 @@ public:
   bool connect();
   void close();
 
-  /// After each login: every conversation pages from the start again, and another player than before gets his own
-  /// archive, caches and push channel.
+  /// After each login: the same player goes on paging where he stood; another player than before pages every
+  /// conversation from the start, with his own archive, caches and push channel.
   void startLogin();
 
   /// The callback gets true when the server took the text.

@@ -87,7 +87,8 @@ GuideCalloutUI::GuideCalloutUI(const Ref<Sprite>& root) : BaseScene(TYPE_FREE) {
 
 void GuideCalloutUI::showForTutorial(const Ref<GuideCalloutUI>& scene, const Ref<DisplayObject>& control,
                                      const std::string& side, const std::string& text) {
-  Engine::pushScene(scene);
+  // A callout that an earlier step left open moves to the new control; the stack holds it once.
+  if (!Engine::isOnSceneStack(*scene)) Engine::pushScene(scene);
   scene->show(control, side, text);
 }
 

@@ -53,6 +53,9 @@ protected:
                                                dialog_.choose(item_->mission());
                                                item_->mark()->setIsSelected(true);
                                              }));
+    // The mark stands beside the plate, where a player takes it for the row's choice: a lit mark that chose nothing
+    // would close the list without the change that it shows.
+    item_->mark()->addEventListener(Event::TRIGGERED, bind([this] { dialog_.choose(item_->mission()); }));
     item_->infoButton()->addEventListener(Event::TRIGGERED, bind([this] {
                                             if (item_->mission())
                                               MissionConfirmRewardDialog::show(item_->mission()->rewards());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/StringUtil.h"
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/controls/layout/TiledLayout.h"
@@ -29,8 +30,7 @@ protected:
     addChild(text_);
   }
   void commitData() override {
-    if (const auto* line = data().get<ReceivedConfirmationDialog::Line>())
-      text_->setText(line->name + " x" + std::to_string(line->amount));
+    if (const auto* line = data().get<ReceivedConfirmationDialog::Line>()) text_->setText(line->text());
   }
 
 private:
@@ -54,6 +54,10 @@ std::optional<std::pair<std::int32_t, bool>> keyOf(const ItemParam& item) {
 }
 
 }  // namespace
+
+std::string ReceivedConfirmationDialog::Line::text() const {
+  return name + " x" + StringUtil::getNumStringCommas(static_cast<double>(amount));
+}
 
 void ReceivedConfirmationDialog::show(const RecordList<SystemMailData>& items, Answer callback) {
   Engine::pushScene(make<ReceivedConfirmationDialog>(items, std::move(callback)));

@@ -15,6 +15,9 @@ public:
     std::int32_t kind = 0;
     std::string name;
     std::int64_t amount = 0;
+
+    /// The name, "x" and the amount, grouped by thousands as the bars show money.
+    std::string text() const;
   };
 
   static void show(const RecordList<SystemMailData>& items, Answer callback);

@@ -1,6 +1,7 @@
 #include "ui/room/EnterRoomConfirmDialog.h"
 
 #include "base/StringUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
 #include "layout/BookImageCreator.h"
@@ -65,7 +66,7 @@ void EnterRoomConfirmDialog::addedToContainer() {
 
 void EnterRoomConfirmDialog::fillCard(const Ref<Sprite>& card, const Ref<TaskQueue>& pictures) {
   const auto mat = DisplayTreeUtil::get<Sprite>(*card, "mat");
-  DisplayTreeUtil::get<ColorTextField>(*mat, "name")->setText(ColorTextField::getPlainText(info_->leaderName));
+  DisplayTreeUtil::get<ColorTextField>(*mat, "name")->setText(plainText(info_->leaderName));
   const auto style = DisplayTreeUtil::get<Image>(*mat, "playStyle");
   TextureCollector::loadTextureForTask(pictures, "matching0@playstyle" + std::to_string(info_->playStyle),
                                        bind([style](const Ref<Texture>& texture) {

@@ -1,6 +1,7 @@
 #include "ui/room/EnterRoomNumberDialog.h"
 
 #include "base/StringUtil.h"
+#include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
 #include "layout/BookImageCreator.h"
@@ -132,7 +133,7 @@ void EnterRoomNumberDialog::showTab(int tab) {
     const auto mat = DisplayTreeUtil::get<ContainerButton>(*row, "mat");
     for (const auto& member : room->memberProfiles) {
       if (!member || member->encodedUid != room->param) continue;
-      DisplayTreeUtil::get<ColorTextField>(*mat, "name")->setText(ColorTextField::getPlainText(member->playerName));
+      DisplayTreeUtil::get<ColorTextField>(*mat, "name")->setText(plainText(member->playerName));
       const auto book = DisplayTreeUtil::get<Image>(*mat, "book");
       if (const Ref<BookDef> def = GameSetting::getBook(member->leaderBookId)) {
         BookImageCreator::createIconTexture(def, bind([book](const Ref<Texture>& texture) {

@@ -1,4 +1,5 @@
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/render/Painter.h"
 #include "support/platform/display/DisplayTest.h"
 
@@ -27,6 +28,31 @@ TEST_F(KeptAreas, ARowOfChangesApartIsDrawnAsOneOverItsBackdropAndLooksTheSame) 
     // The backdrop under the row once and each picture of it, then the backdrop under the lone one and that one.
     EXPECT_EQ(Display::painter().drawCount(), 1 + 4 + 2) << frame;
     EXPECT_LT(Display::painter().redrawnArea(), 200.0 * 200 / 4) << frame;
+    Display::painter().redrawWhole();
+    const auto whole = screen();
+    EXPECT_TRUE(std::ranges::equal(whole->pixels(), partial->pixels(), [](Pixel a, Pixel b) {
+      return a.r == b.r && a.g == b.g && a.b == b.b;
+    })) << "the kept picture differs from a whole one";
+  }
+}
+
+/// A picture of a frame, opaque but for a window, over a sky that changes each frame.
+TEST_F(KeptAreas, AChangeBehindAnOpaquePictureIsDrawnOnlyWhereThePictureIsOpen) {
+  constexpr int SIDE = 400;
+  const Rect window(150, 120, 100, 80);
+  const auto sky = show(make<Quad>(SIDE, SIDE, 0x3050A0));
+  Bitmap frame(SIDE, SIDE, OPAQUE | 0x604020);
+  for (int y = static_cast<int>(window.y); y < static_cast<int>(window.bottom()); ++y) {
+    for (int x = static_cast<int>(window.x); x < static_cast<int>(window.right()); ++x) frame.row(y)[x] = {};
+  }
+  show(make<Image>(Texture::fromBitmap(frame)));
+  screen();
+  for (int frameNumber = 0; frameNumber < 3; ++frameNumber) {
+    sky->setColor(frameNumber % 2 == 0 ? 0x80A0F0 : 0x3050A0);
+    const auto partial = screen();
+    // The window, and around it the rest of the tiles by which a change is looked at.
+    EXPECT_GE(Display::painter().redrawnArea(), window.width * window.height) << frameNumber;
+    EXPECT_LT(Display::painter().redrawnArea(), SIDE * SIDE / 2) << frameNumber;
     Display::painter().redrawWhole();
     const auto whole = screen();
     EXPECT_TRUE(std::ranges::equal(whole->pixels(), partial->pixels(), [](Pixel a, Pixel b) {

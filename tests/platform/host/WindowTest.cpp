@@ -4,13 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
 
 #include "platform/host/Input.h"
 #include "support/platform/host/HostTest.h"
+#include "support/platform/host/VirtualScreen.h"
 
 namespace vyx {
 namespace {
@@ -18,41 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
-/// An X server of the test's own, 1000 pixels square, which dies with the test.
-class VirtualScreen {
-public:
-  VirtualScreen() {
-    std::array<int, 2> ends = {};
-    if (pipe(ends.data()) != 0) throw Error("no pipe");
-    const std::string announceOn = std::to_string(ends[1]);
-    server_ = fork();
-    if (server_ < 0) throw Error("no process");
-    if (server_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGTERM);
-      execlp("Xvfb", "Xvfb", "-displayfd", announceOn.c_str(), "-screen", "0", "1000x1000x24", "-noreset", nullptr);
-      _exit(EXIT_FAILURE);
-    }
-    close(ends[1]);
-    std::string display = ":";
-    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
-    close(ends[0]);
-    if (display == ":") throw Error("Xvfb did not start");
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    // Away from the input method and the screen saver of whoever runs the test.
-    unsetenv("XMODIFIERS");
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-  }
-
-  ~VirtualScreen() {
-    Window::close();
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
-  }
-
-private:
-  pid_t server_ = 0;
-};
+constexpr int SCREEN_SIDE = 1000;
 
 class WindowTest : public HostTest {
 protected:
@@ -104,7 +70,7 @@ TEST_F(WindowTest, WithoutADisplayItSaysSo) {
 }
 
 TEST_F(WindowTest, OnAScreenItFitsAndMapsTheMouseBackAfterAResize) {
-  const VirtualScreen screen;
+  const VirtualScreen screen(SCREEN_SIDE, SCREEN_SIDE);
   Window::open({.width = 600, .height = 1200});
   ASSERT_EQ(Window::stageWidth(), 460);
   ASSERT_EQ(Window::stageHeight(), 920);
@@ -129,7 +95,7 @@ TEST_F(WindowTest, OnAScreenItFitsAndMapsTheMouseBackAfterAResize) {
 }
 
 TEST_F(WindowTest, OnAScreenItHearsKeysTextAndFocus) {
-  const VirtualScreen screen;
+  const VirtualScreen screen(SCREEN_SIDE, SCREEN_SIDE);
   Window::open();
   std::vector<Key> keys;
   Input::onKeyDown().add(bind([&](KeyInput& key) {
@@ -175,7 +141,7 @@ private:
 };
 
 TEST_F(WindowTest, OnAScreenItPausesOnlyOutOfSightAndNotWhenAnotherWindowHasTheKeyboard) {
-  const VirtualScreen screen;
+  const VirtualScreen screen(SCREEN_SIDE, SCREEN_SIDE);
   Window::open();
   act("windowfocus --sync", Input::isActive);
   act("mousemove --window %1 50 50 mousedown 1", [&] { return !pointers.empty(); });

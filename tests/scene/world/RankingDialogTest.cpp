@@ -74,7 +74,10 @@ TEST(RankingDialog, DecodesRatingsAndTimes) {
            {180000, "00:00.00"}, {179999, "00:00.01"}, {174000, "01:00.00"}, {0, "30:00.00"}, {-60000, "40:00.00"}}) {
     EXPECT_EQ(RankingDialog::decodeConvertedPoint(RankingDialog::TYPE_TIME, point), text) << point;
   }
-  EXPECT_EQ(RankingDialog::decodeConvertedPoint(1, 1234), "1234");
+  // Plain numbers and ratings are grouped by thousands, as every other figure of the game is.
+  EXPECT_EQ(RankingDialog::decodeConvertedPoint(1, 1234), "1,234");
+  EXPECT_EQ(RankingDialog::decodeConvertedPoint(RankingDialog::TYPE_RATING, -3075), "-3,075");
+  EXPECT_EQ(RankingDialog::decodeConvertedPoint(1, 999), "999");
 }
 
 }  // namespace

@@ -13,6 +13,10 @@ Ref<QuestScene> openSteadyBattle(Game& game, const std::function<void()>& atFirs
   game.waitFor("TitleScene");
   game.tap("TitleScene/quad");
   game.waitFor("HomeScene");
+  return enterSteadyBattle(game, atFirstTurn);
+}
+
+Ref<QuestScene> enterSteadyBattle(Game& game, const std::function<void()>& atFirstTurn) {
   const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, 3);
   // The zone's second wave is the one with three enemies.
   game.server->battles.find(result->sessionId)->restartChain(result->questData);

@@ -13,5 +13,7 @@ class QuestScene;
 /// and holds the stand-in still: from then on only the question's timer, the gauges, the portraits and the start's
 /// log lines go on. `atFirstTurn` runs once the party may choose its first question.
 Ref<QuestScene> openSteadyBattle(Game& game, const std::function<void()>& atFirstTurn = {});
+/// The same from a screen after the title.
+Ref<QuestScene> enterSteadyBattle(Game& game, const std::function<void()>& atFirstTurn = {});
 
 }  // namespace vyx

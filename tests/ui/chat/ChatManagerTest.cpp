@@ -1,8 +1,8 @@
 #include "ui/chat/ChatManager.h"
 
 #include "protocol/VyxServletConstants.h"
-
 #include "support/data/OnlineData.h"
+#include "support/engine/EngineTest.h"
 
 namespace vyx {
 namespace {
@@ -91,6 +91,64 @@ TEST_F(Controller, KeepsTheNewestBookOfEachPlayer) {
   chat.receivedMessage(line);
   EXPECT_EQ(chat.getBookIdAtTarget(42), 5);
   EXPECT_EQ(updates, 1);
+}
+
+/// A thread dialog kept for the run, as the real one is once built, that is ready at once or never while `hangs`.
+class ThreadScene : public BaseScene {
+public:
+  ThreadScene() : BaseScene(TYPE_FREE) { scenePermanent = true; }
+  bool hangs = false;
+
+protected:
+  void setupProgress(const ProgressCallback& onProgress) override { setupProgressForPermanent(onProgress); }
+  void setupProgressForPermanent(const ProgressCallback& onProgress) override {
+    if (!hangs) onProgress(1);
+  }
+};
+
+/// The controller over a running engine, with a plain scene in place of the thread dialog.
+class ThreadOpenings : public EngineTest {
+protected:
+  ThreadOpenings() {
+    ApplicationSettings::setHostPattern(server->url());
+    ClientState::install(&runLong<VyxClientState>());
+    usePlayer(R"({"uid": 1, "encodedUid": 555})");
+    DataStorage::init(bind([] { HttpConnector::main().login(bindStatic([] {}), "hardware"); }));
+    stepUntil([] { return HttpConnector::main().isLoggedIn(); });
+    chat.setDialogs(nullptr, nullptr, thread, nullptr);
+    server->on(VyxServletConstants::GENERAL_CHECKED_MESSAGE, [this](server::Request& request) {
+      const auto info = request.packet.payloadObj0.as<CheckedMessageInfo>();
+      checked.push_back(info ? info->target : 0);
+      return Value();
+    });
+  }
+
+  /// Opens the conversation with that player, unread or not; a thread that never appears is given up.
+  void open(std::int32_t player, bool unread, bool appears = true) {
+    if (unread) chat.addNotice(MessageData::TYPE_FRIEND, player);
+    auto address = make<AddressData>(MessageData::TYPE_FRIEND);
+    address->setAddress(player);
+    thread->hangs = !appears;
+    chat.showMessageListScene(address);
+    step(10);
+    Engine::popScene(thread);
+    step(10);
+  }
+
+  TestServer server{builtFolder("static")};
+  /// The conversation of each notice of read lines that reached the server.
+  std::vector<std::int32_t> checked;
+  Ref<ThreadScene> thread = make<ThreadScene>();
+  ChatManager chat;
+};
+
+TEST_F(ThreadOpenings, OnlyTheOpeningWhoseThreadAppearsTellsOfItsUnreadLines) {
+  open(42, true, false);
+  open(43, false);
+  EXPECT_THAT(checked, testing::IsEmpty());
+  open(44, true);
+  open(45, false);
+  EXPECT_THAT(checked, ElementsAre(44));
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(ChatStore, FollowsNewLinesWithTheCachedOnesAndThenOlderPages) {
   stepUntil([&] { return Files::isExcludedFromBackup(file); });
 
   last = 90;
-  store->startLogin();
+  store = make<MessageDataManager>();  // the next run
   asked.clear();
   EXPECT_EQ(next(), range(90, 31));  // 10 new, the 50 cached, handed over whole
   EXPECT_THAT(asked, ElementsAre(ElementsAre(11, 1, 50)));
@@ -128,12 +128,33 @@ TEST_F(ChatStore, AskesForTheMessagesStillWantedBelowTheCache) {
   next();  // a partial first page is cached at once
   stepUntil([&] { return Files::isExcludedFromBackup(store->cacheFile(MessageData::TYPE_GUILD_MEMBERS, GUILD)); });
   last = 40;
-  store->startLogin();
+  store = make<MessageDataManager>();  // the next run
   asked.clear();
   // 10 new and the 30 cached; then 10 older ones are asked for, and there are none.
   EXPECT_EQ(next(), range(40, 1));
   EXPECT_THAT(asked, ElementsAre(ElementsAre(11, 1, 50), ElementsAre(11, 3, 10)));
   EXPECT_EQ(store->currentMessageMode->state, MessageMode::STATE_EXHAUSTED);
+}
+
+// A login of the same player in the same run goes on paging where each conversation stood; another player's login
+// starts every conversation anew, under his own id and archive.
+TEST_F(ChatStore, ALoginOfTheSamePlayerKeepsThePagingAndAnotherOnesStartsAnew) {
+  last = 120;
+  EXPECT_EQ(next(), range(120, 71));
+  store->startLogin();
+  EXPECT_EQ(next(), range(70, 21));
+  EXPECT_EQ(next(), range(20, 1));
+  store->startLogin();
+  asked.clear();
+  EXPECT_THAT(next(), ElementsAre(-1));
+  EXPECT_TRUE(asked.empty());
+
+  usePlayer(R"({"uid": 4321, "encodedUid": 556})");
+  store->startLogin();
+  EXPECT_EQ(store->uid(), 4321);
+  EXPECT_EQ(store->currentMessageMode, nullptr);
+  EXPECT_EQ(next(), range(120, 71));
+  EXPECT_THAT(store->cacheFile(MessageData::TYPE_GUILD_MEMBERS, GUILD), testing::EndsWith("/4321_g_messages.bin"));
 }
 
 TEST_F(ChatStore, NamesTheConversationInTheRequestAndNeverCachesOneToOne) {

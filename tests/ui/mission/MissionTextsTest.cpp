@@ -105,7 +105,7 @@ TEST_F(MissionTextsTest, ClosingPagesAreTheLastOfTheGuide) {
 
 TEST_F(MissionTextsTest, TheConfirmationSumsByKindAndItem) {
   RecordList<SystemMailData> presents;
-  for (const ItemParam& item : {ItemParam(ItemParam::KIND_MONEY, 100), ItemParam(ItemParam::KIND_CHARGE_METAL, 5),
+  for (const ItemParam& item : {ItemParam(ItemParam::KIND_MONEY, 1100), ItemParam(ItemParam::KIND_CHARGE_METAL, 5),
                                 ItemParam(ItemParam::KIND_MATERIAL, 1, 2), ItemParam(ItemParam::KIND_MONEY, 250),
                                 ItemParam(ItemParam::KIND_FREE_METAL, 30), ItemParam(ItemParam::KIND_MATERIAL, 1, 3),
                                 ItemParam(ItemParam::KIND_BOOST_TICKET, 0, 1), ItemParam(ItemParam::KIND_MISSION, 1)}) {
@@ -116,8 +116,8 @@ TEST_F(MissionTextsTest, TheConfirmationSumsByKindAndItem) {
   presents.push_back(make<SystemMailData>());
   std::vector<std::string> lines;
   for (const auto& line : ReceivedConfirmationDialog::aggregate(presents))
-    lines.push_back(std::to_string(line.kind) + " " + line.name + " x" + std::to_string(line.amount));
-  EXPECT_THAT(lines, testing::ElementsAre("1 Coins x350", "4 Red Ink x5", "5 Starstones x30", "6 Starstones x5"));
+    lines.push_back(std::to_string(line.kind) + " " + line.text());
+  EXPECT_THAT(lines, testing::ElementsAre("1 Coins x1,350", "4 Red Ink x5", "5 Starstones x30", "6 Starstones x5"));
 }
 
 TEST_F(MissionTextsTest, ARewardSlotNamesEachRewardItShows) {

@@ -180,12 +180,14 @@ void Batcher::beginFrame() {
   kept_.begin();
 }
 
-bool Batcher::endFrame() {
+bool Batcher::endFrame(int bufferAge) {
   flush();
   if (!kept_.isOpen()) return false;
-  drawnDirectly_ = false;
+  // What went to the back buffer outside a frame is not in the picture.
+  if (std::exchange(drawnDirectly_, false)) backBuffer_.spoil();
   surfaceChanged_ = true;
-  return kept_.end(surface_.width, surface_.height);
+  kept_.end(surface_.width, surface_.height);
+  return backBuffer_.copy(*kept_.image(), kept_.drawnAreas(), bufferAge);
 }
 
 }  // namespace vyx

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/display/render/BackBufferCopy.h"
 #include "platform/display/render/KeptFrame.h"
 #include "platform/display/render/Painter.h"
 #include "platform/display/render/Programs.h"
@@ -37,11 +38,18 @@ public:
 
   /// From here to `endFrame`, what goes to the back buffer is kept and not yet drawn.
   void beginFrame();
-  /// Draws the kept frame again where this frame differs from the last one, and copies it to the back buffer. False
-  /// when nothing differed, and the back buffer was left alone.
-  bool endFrame();
+  /// Draws the kept frame again where this frame differs from the last one, and copies to the back buffer what it lacks
+  /// of it, by `bufferAge` as `Window::bufferAge` tells it. False when the window has nothing new to show.
+  bool endFrame(int bufferAge);
+  /// What the last frame changed on the window.
+  const std::vector<Rect>& shownAreas() const { return backBuffer_.shown(); }
   /// The next frame is drawn whole.
-  void forgetFrame() { kept_.forget(); }
+  void forgetFrame() {
+    kept_.forget();
+    backBuffer_.spoil();
+  }
+  /// The next frame goes to the window whole, changed or not.
+  void showWhole() { backBuffer_.spoil(); }
   /// The pixels that the last frame drew again.
   double redrawnArea() const { return kept_.redrawnArea(); }
 
@@ -66,6 +74,7 @@ private:
   std::array<unsigned, 3> buffers_{};
   int drawCount_ = 0;
   KeptFrame kept_{programs_};
+  BackBufferCopy backBuffer_;
   /// Something went to the back buffer outside a frame, which the kept frame does not hold.
   bool drawnDirectly_ = false;
 };

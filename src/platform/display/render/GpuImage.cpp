@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/display/render/OpacityGrid.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/Window.h"
 
@@ -58,6 +59,8 @@ void GpuImage::upload(const Bitmap& bitmap) {
   if (bitmap.width() < width_ || bitmap.height() < height_) ensureDefined();
   defined_ = true;
   version_ = nextVersion();
+  drawnInto_ = false;
+  opacity_ = nullptr;
   glBindTexture(GL_TEXTURE_2D, texture_);
   write(std::min(width_, bitmap.width()), std::min(height_, bitmap.height()), bitmap.width(), bitmap.row(0));
 }
@@ -66,7 +69,8 @@ Ref<Bitmap> GpuImage::read() {
   auto bitmap = make<Bitmap>(width_, height_);
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-  bindAsTarget();
+  ensureDefined();
+  bindFramebuffer();
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bitmap->row(0));
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   return bitmap;
@@ -81,9 +85,21 @@ void GpuImage::bindAsSource(bool smoothing, bool repeat) {
   setSampling(smoothing, repeat);
 }
 
+std::shared_ptr<const OpacityGrid> GpuImage::opacity() {
+  if (drawnInto_) return nullptr;
+  if (!opacity_) opacity_ = std::make_shared<OpacityGrid>(*read());
+  return opacity_;
+}
+
 void GpuImage::bindAsTarget() {
   ensureDefined();
   version_ = nextVersion();
+  drawnInto_ = true;
+  opacity_ = nullptr;
+  bindFramebuffer();
+}
+
+void GpuImage::bindFramebuffer() {
   if (framebuffer_ != 0) return glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

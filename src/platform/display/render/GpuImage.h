@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/host/Bitmap.h"
 
 namespace vyx {
+
+class OpacityGrid;
 
 /// The GPU's side of a root texture: its pixels, top row first, and what drawing into them needs.
 class GpuImage {
@@ -29,12 +32,17 @@ public:
   void ensureStencil();
   /// Changes whenever the pixels may have changed, and is never the same for two images.
   std::uint64_t version() const { return version_; }
+  /// Where the pixels are opaque; null for an image that is drawn into, whose pixels change from frame to frame. Read
+  /// from the GPU once for each upload.
+  std::shared_ptr<const OpacityGrid> opacity();
 
 private:
   static inline std::uint64_t uploads_ = 0;
 
   /// New memory holds anything. It is only cleared when an upload has not filled it first.
   void ensureDefined();
+  /// As the target of drawing or the source of reading.
+  void bindFramebuffer();
 
   int width_;
   int height_;
@@ -43,6 +51,8 @@ private:
   unsigned stencil_ = 0;
   std::uint64_t version_;
   bool defined_ = false;
+  bool drawnInto_ = false;
+  std::shared_ptr<const OpacityGrid> opacity_;
   bool smoothing_ = false;
   bool repeat_ = true;
 };

@@ -16,6 +16,10 @@ using gl::setStencil;
 
 /// Changed areas are gathered into so many rectangles at most.
 constexpr std::size_t MOST_AREAS = 8;
+/// A changed area of more tiles than this is looked at tile by tile, for the parts of it that something unchanged and
+/// opaque hides, such as a picture's frame around a moving sky.
+constexpr double TILE = 64;
+constexpr double SPLIT_FROM = 4;
 
 constexpr std::uint64_t HASH_START = 0xCBF29CE484222325ULL;
 
@@ -46,11 +50,6 @@ Rect outward(const Rect& area) {
   const double left = std::floor(area.x);
   const double top = std::floor(area.y);
   return {left, top, std::ceil(area.right()) - left, std::ceil(area.bottom()) - top};
-}
-
-bool contains(const Rect& outer, const Rect& inner) {
-  return !outer.isEmpty() && inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
-         inner.bottom() <= outer.bottom();
 }
 
 bool meets(const Rect& one, const Rect& other) {
@@ -175,7 +174,7 @@ void KeptFrame::recordClear(const Surface& surface, const std::array<float, 4>& 
   Record& record = nextRecord(Record::CLEAR, surface);
   record.clearColor = rgba;
   // While a mask is shaped, no colour is written.
-  if (record.stencilPass == StencilPass::None) record.cover = record.clip;
+  if (record.stencilPass == StencilPass::None) record.cover = {record.clip};
   sealRecord(record);
 }
 
@@ -219,43 +218,13 @@ void KeptFrame::notePiece(const Surface& surface, const DrawKey& key, const Mate
 void KeptFrame::noteCover(const Surface& surface, const DrawKey& key, const Material& material,
                           std::span<const GpuVertex> placed, std::span<const VertexIndex> indices) {
   const bool blendsPlainly = key.blending == REPLACE || key.blending == factorsOf(BlendMode::Normal);
-  if (placed.size() != 4 || indices.size() != 6 || key.root || key.shader || !blendsPlainly ||
-      !material.uniforms.empty() || surface.maskDepth != 0 || surface.stencilPass != StencilPass::None) {
+  // A repeated picture's pixels are not where its corners say.
+  if (key.shader || key.repeat || !blendsPlainly || !material.uniforms.empty() || surface.maskDepth != 0 ||
+      surface.stencilPass != StencilPass::None) {
     return;
   }
-  const GpuVertex* corners = placed.data();
-  float left = HUGE_VALF;
-  float top = HUGE_VALF;
-  float right = -HUGE_VALF;
-  float bottom = -HUGE_VALF;
-  for (int i = 0; i < 4; ++i) {
-    if ((corners[i].argb >> 24) != 0xFF) return;
-    left = std::min(left, corners[i].x);
-    top = std::min(top, corners[i].y);
-    right = std::max(right, corners[i].x);
-    bottom = std::max(bottom, corners[i].y);
-  }
-  for (int i = 0; i < 4; ++i) {
-    const bool onSide =
-        (corners[i].x == left || corners[i].x == right) && (corners[i].y == top || corners[i].y == bottom);
-    if (!onSide) return;
-  }
-  // Two triangles that together fill the rectangle.
-  double filled = 0;
-  for (int i = 0; i < 6; i += 3) {
-    const GpuVertex& a = corners[indices[i]];
-    const GpuVertex& b = corners[indices[i + 1]];
-    const GpuVertex& c = corners[indices[i + 2]];
-    filled += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.0;
-  }
-  const double whole = static_cast<double>(right - left) * (bottom - top);
-  if (whole <= 0 || std::abs(filled - whole) > whole * 1e-6) return;
-  // The pixels that it fills wholly.
-  const double inLeft = std::ceil(left);
-  const double inTop = std::ceil(top);
-  const Rect inner(inLeft, inTop, std::floor(right) - inLeft, std::floor(bottom) - inTop);
-  const Rect cover = inner.intersection(surface.clip);
-  if (areaOf(cover) > areaOf(pendingCover_)) pendingCover_ = cover;
+  Cover cover = Cover::ofQuad(placed, indices, key.root ? key.root->gpuImage() : nullptr, surface.clip);
+  if (cover.size() > pendingCover_.size()) pendingCover_ = std::move(cover);
 }
 
 /// Pairs the pieces of this frame with the same ones of the last; a record with a piece left over has changed.
@@ -334,13 +303,23 @@ void KeptFrame::joinWhereCheaper(std::vector<Rect>& areas) const {
 /// True when, in this frame and the last, the same opaque record lies over the whole area and nothing above it there
 /// has changed. `start` is then, and otherwise too, the record from which the area has to be drawn.
 bool KeptFrame::isHidden(const Rect& area, std::size_t& start) const {
-  const auto coverIn = [&area](const std::vector<Record>& records, std::size_t count, std::size_t& at) {
+  // A record changes the area only where its own changed pieces lie: a figure of many parts, of which a few move,
+  // leaves the rest of its bounds as they were.
+  const auto changesIn = [&area](const Record& record, const std::vector<Piece>& pieces) {
+    if (!record.changed) return false;
+    for (std::size_t p = record.firstPiece; p < record.firstPiece + record.pieceCount; ++p) {
+      if (!pieces[p].matched && meets(pieces[p].bounds, area)) return true;
+    }
+    return false;
+  };
+  const auto coverIn = [&](const std::vector<Record>& records, std::size_t count, const std::vector<Piece>& pieces,
+                           std::size_t& at) {
     bool changed = false;
     for (std::size_t i = count; i-- > 0;) {
       const Record& record = records[i];
       if (!meets(record.bounds, area)) continue;
-      changed = changed || record.changed;
-      if (contains(record.cover, area)) {
+      changed = changed || changesIn(record, pieces);
+      if (record.cover.hides(area)) {
         at = i;
         return !changed;
       }
@@ -349,8 +328,8 @@ bool KeptFrame::isHidden(const Rect& area, std::size_t& start) const {
     return false;
   };
   std::size_t before = 0;
-  const bool now = coverIn(records_, count_, start);
-  return now && lastValid_ && coverIn(lastRecords_, lastCount_, before) &&
+  const bool now = coverIn(records_, count_, pieces_, start);
+  return now && lastValid_ && coverIn(lastRecords_, lastCount_, lastPieces_, before) &&
          lastRecords_[before].hash == records_[start].hash;
 }
 
@@ -467,26 +446,20 @@ bool KeptFrame::end(int width, int height) {
   width_ = width;
   height_ = height;
   redrawnArea_ = 0;
+  drawnAreas_.clear();
   ensureImage();
   match();
   bool drawn = false;
   for (const Rect& area : changedAreas()) {
     std::size_t start = 0;
     if (isHidden(area, start)) continue;
-    if (!std::exchange(drawn, true)) {
-      image_->bindAsTarget();
-      glViewport(0, 0, width_, height_);
-      glEnable(GL_SCISSOR_TEST);
+    if (areaOf(area) <= SPLIT_FROM * TILE * TILE) {
+      redraw(area, start, drawn);
+      continue;
     }
-    redrawnArea_ += areaOf(area);
-    // Masks drawn below the start are not drawn again, so none may be left in the stencil where a record reads or
-    // shapes it. Clearing it costs about as much as a draw over the area, so an area without masks keeps what it holds.
-    if (masksIn(area, start)) {
-      gl::scissorFromBottom(area, height_);
-      setStencil(StencilPass::None, 0);
-      glClear(GL_STENCIL_BUFFER_BIT);
+    for (const Rect& part : shownParts(area)) {
+      if (!isHidden(part, start)) redraw(part, start, drawn);
     }
-    replayIn(area, start);
   }
   for (std::size_t i = 0; i < count_; ++i) records_[i].source = nullptr;
   std::swap(records_, lastRecords_);
@@ -495,10 +468,58 @@ bool KeptFrame::end(int width, int height) {
   lastValid_ = true;
   if (!drawn) return false;
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return true;
+}
+
+/// The tiles of the area that nothing unchanged and opaque hides, joined into runs along each row, and runs of the
+/// same span in rows one below the other joined again.
+const std::vector<Rect>& KeptFrame::shownParts(const Rect& area) {
+  parts_.clear();
+  for (double top = area.y; top < area.bottom(); top += TILE) {
+    const double height = std::min(TILE, area.bottom() - top);
+    Rect run;
+    for (double left = area.x; left < area.right(); left += TILE) {
+      const Rect tile(left, top, std::min(TILE, area.right() - left), height);
+      std::size_t start = 0;
+      if (isHidden(tile, start)) {
+        addPart(std::exchange(run, {}));
+      } else {
+        run = run.isEmpty() ? tile : joined(run, tile);
+      }
+    }
+    addPart(run);
+  }
+  return parts_;
+}
+
+void KeptFrame::addPart(const Rect& run) {
+  if (run.isEmpty()) return;
+  for (Rect& part : parts_) {
+    if (part.x == run.x && part.width == run.width && part.bottom() == run.y) {
+      part.height += run.height;
+      return;
+    }
+  }
+  parts_.push_back(run);
+}
+
+void KeptFrame::redraw(const Rect& area, std::size_t start, bool& drawn) {
+  drawnAreas_.push_back(area);
+  if (!std::exchange(drawn, true)) {
+    image_->bindAsTarget();
+    glViewport(0, 0, width_, height_);
+    glEnable(GL_SCISSOR_TEST);
+  }
+  redrawnArea_ += areaOf(area);
+  // Masks drawn below the start are not drawn again, so none may be left in the stencil where a record reads or
+  // shapes it. Clearing it costs about as much as a draw over the area, so an area without masks keeps what it holds.
+  if (masksIn(area, start)) {
+    gl::scissorFromBottom(area, height_);
+    setStencil(StencilPass::None, 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+  replayIn(area, start);
 }
 
 }  // namespace vyx

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/display/render/Cover.h"
 #include "platform/display/render/GpuImage.h"
 #include "platform/display/render/Programs.h"
 #include "platform/display/render/Surface.h"
@@ -16,7 +17,7 @@ namespace vyx {
 
 /// The picture of the back buffer, kept from frame to frame. A frame's draw calls and clearings are recorded instead of
 /// drawn; at its end they are compared with the last frame's, and only where the two differ, and nothing unchanged and
-/// opaque hides the difference, is the picture drawn again before it is copied to the back buffer.
+/// opaque hides the difference, is the picture drawn again. `BackBufferCopy` takes it on to the window.
 class KeptFrame {
 public:
   explicit KeptFrame(Programs& programs) : programs_(programs) {}
@@ -24,9 +25,10 @@ public:
   bool isOpen() const { return open_; }
   /// From here to `end`, what is recorded makes up the frame.
   void begin();
-  /// Draws again what differs from the last frame in a target of that size and copies the picture to the back buffer.
-  /// False when nothing differed, and the back buffer was left alone.
+  /// Draws again what differs from the last frame in a picture of that size. False when nothing differed.
   bool end(int width, int height);
+  /// Where the last frame drew again, in pixels from the top left corner.
+  const std::vector<Rect>& drawnAreas() const { return drawnAreas_; }
   /// The next frame is drawn whole.
   void forget() {
     lastCount_ = 0;
@@ -87,8 +89,8 @@ private:
     StencilPass stencilPass = StencilPass::None;
     /// In pixels of the back buffer, within the clip.
     Rect bounds;
-    /// Where it leaves nothing of what lies below showing; empty for most.
-    Rect cover;
+    /// Empty for most.
+    Cover cover;
     std::uint64_t hash = 0;
     /// Its pieces in the frame's list.
     std::size_t firstPiece = 0;
@@ -117,6 +119,9 @@ private:
   bool isHidden(const Rect& area, std::size_t& start) const;
   bool masksIn(const Rect& area, std::size_t start) const;
   void ensureImage();
+  const std::vector<Rect>& shownParts(const Rect& area);
+  void addPart(const Rect& run);
+  void redraw(const Rect& area, std::size_t start, bool& drawn);
   void replay(const Record& record, const Rect& area);
   /// Replays the records from `start` on that reach into the area.
   void replayIn(const Rect& area, std::size_t start);
@@ -151,13 +156,15 @@ private:
   // Kept for their room.
   std::vector<std::pair<std::uint64_t, std::size_t>> sortedPieces_;
   std::vector<Rect> areas_;
+  std::vector<Rect> drawnAreas_;
+  std::vector<Rect> parts_;
   std::vector<GpuVertex> joinedVertices_;
   std::vector<VertexIndex> joinedIndices_;
   /// Per record, while an area is replayed: the layer it is drawn in, or -1.
   std::vector<int> layers_;
   bool lastValid_ = false;
-  /// The largest opaque rectangle among the triangles of the batch in progress.
-  Rect pendingCover_;
+  /// The largest cover among the triangles of the batch in progress.
+  Cover pendingCover_;
   std::unique_ptr<GpuImage> image_;
   double redrawnArea_ = 0;
 };

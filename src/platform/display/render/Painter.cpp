@@ -191,13 +191,21 @@ void Painter::beginFrame(const Rect& area, Point stageSize, std::uint32_t color,
 }
 
 bool Painter::endFrame() {
-  const bool drawn = batcher_->endFrame();
+  const bool drawn = batcher_->endFrame(Window::bufferAge());
   texturePool_->trim();
   return drawn;
 }
 
+const std::vector<Rect>& Painter::shownAreas() const {
+  return batcher_->shownAreas();
+}
+
 void Painter::redrawWhole() {
   batcher_->forgetFrame();
+}
+
+void Painter::showWhole() {
+  batcher_->showWhole();
 }
 
 double Painter::redrawnArea() const {

@@ -108,10 +108,15 @@ public:
   /// The picture is kept from frame to frame: what a frame asks to draw is compared with what the last one asked, and
   /// only the pixels where the two differ, and that nothing unchanged and opaque hides, are drawn again.
   void beginFrame(const Rect& area, Point stageSize, std::uint32_t color, bool paints);
-  /// False when the frame looks as the last one did, and the back buffer was left alone.
+  /// Copies to the back buffer what it lacks of the picture. False when the frame looks as the last one did and the
+  /// window shows it.
   bool endFrame();
+  /// In pixels of the back buffer from its top left corner: what the last frame changed on the window.
+  const std::vector<Rect>& shownAreas() const;
   /// The next frame is drawn whole.
   void redrawWhole();
+  /// The next frame goes to the window whole, changed or not: the window has lost what it showed.
+  void showWhole();
   /// In pixels: what the last frame drew again.
   double redrawnArea() const;
   /// `area` of the back buffer; it waits for the GPU.

@@ -194,9 +194,18 @@ void ResultRoomWatch::onFocusGained() {
 }
 
 void ResultRoomWatch::switchMenu() {
-  TweenAnimator::startItself(displaySprite, shown ? "hide" : "show");
-  if (!shown) displaySprite->setVisible(true);
   shown = !shown;
+  if (shown) {
+    displaySprite->setVisible(true);
+    TweenAnimator::startItself(displaySprite, "show");
+    return;
+  }
+  // A folded menu that stayed on the stage, however faint, would still take the taps meant for what lies under it.
+  message->clearFocus();
+  const bool fades = TweenAnimator::startItself(displaySprite, "hide", false, bind([this] {
+                                                  if (!shown) displaySprite->setVisible(false);
+                                                }));
+  if (!fades) displaySprite->setVisible(false);
 }
 
 void ResultRoomWatch::sendMessage() {

@@ -1,0 +1,121 @@
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <functional>
+
+#include "journeys/AtHome.h"
+#include "platform/display/render/Painter.h"
+#include "support/app/Game.h"
+#include "support/app/PaintedFrame.h"
+#include "support/app/SteadyBattle.h"
+#include "support/platform/host/VirtualScreen.h"
+
+namespace vyx {
+namespace {
+
+/// The screen of a phone held upright, on which the window opens at its full size.
+constexpr int SCREEN_WIDTH = 720;
+constexpr int SCREEN_HEIGHT = 1280;
+constexpr int FRAMES = 120;
+
+double cpuSeconds(clockid_t clock) {
+  timespec time = {};
+  clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// One game for the process in a real window, which travels from screen to screen as the benchmarks come.
+Game& game() {
+  static Game* const shared = [] {
+    static VirtualScreen screen(SCREEN_WIDTH, SCREEN_HEIGHT);
+    Window::open();
+    auto* made = new Game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+    made->waitFor("TitleScene");
+    return made;
+  }();
+  return *shared;
+}
+
+/// What so many frames cost, drawn as they come or each one whole.
+struct Frames {
+  /// Of all the process's threads, the rasteriser's among them.
+  double cpu = 0;
+  /// Of the thread that runs the game.
+  double ownCpu = 0;
+  int draws = 0;
+};
+
+Frames frames(bool whole) {
+  Frames spent;
+  const double start = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  const double ownStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  for (int frame = 0; frame < FRAMES; ++frame) {
+    if (whole) Display::painter().redrawWhole();
+    spent.draws += paintedFrame(game());
+  }
+  spent.cpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - start;
+  spent.ownCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - ownStart;
+  return spent;
+}
+
+/// A screen that has settled, in which only its own play goes on, shown in the window: the CPU of its frames and, as
+/// `share`, that CPU over the CPU of the same frames each drawn whole.
+void idleScreen(benchmark::State& state, const std::function<void(Game&)>& reach) {
+  reach(game());
+  settle(game());
+  Display::setPaintsFrames(true);
+  paintedFrame(game());
+  Frames kept;
+  double wholeCpu = 0;
+  for ([[maybe_unused]] const auto& iteration : state) {
+    const Frames drawn = frames(false);
+    kept.cpu += drawn.cpu;
+    kept.ownCpu += drawn.ownCpu;
+    kept.draws += drawn.draws;
+    wholeCpu += frames(true).cpu;
+  }
+  Display::setPaintsFrames(false);
+  const auto perFrame = [&state](double seconds) {
+    return seconds * 1000 / static_cast<double>(state.iterations() * FRAMES);
+  };
+  state.counters["share"] = kept.cpu / wholeCpu;
+  state.counters["cpuMsPerFrame"] = perFrame(kept.cpu);
+  state.counters["ownCpuMsPerFrame"] = perFrame(kept.ownCpu);
+  state.counters["wholeCpuMsPerFrame"] = perFrame(wholeCpu);
+  state.counters["draws"] = benchmark::Counter(kept.draws, benchmark::Counter::kAvgIterations);
+}
+
+// Each way leads on from the screen before, and stays where it is when it is there already, for repetitions.
+void toTitle(Game&) {}
+
+void toHome(Game& player) {
+  if (!player.find("HomeScene")) logInAtHome(player);
+}
+
+void toGacha(Game& player) {
+  if (player.find("GachaScene")) return;
+  player.tap("ResidentMenuUI/btn_shop");
+  player.waitFor("GachaScene/btn_gacha0/button");
+}
+
+void toBattle(Game& player) {
+  if (player.find("QuestScene")) return;
+  player.tap("ResidentMenuUI/btn_home");
+  player.waitFor("HomeScene");
+  settle(player);
+  enterSteadyBattle(player);
+}
+
+void oneRun(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
+// In the order of a player's way: the title, home, the shop's draws, a battle that waits for an answer.
+BENCHMARK_CAPTURE(idleScreen, title, toTitle)->Name("IdleScreen/title")->Apply(oneRun);
+BENCHMARK_CAPTURE(idleScreen, home, toHome)->Name("IdleScreen/home")->Apply(oneRun);
+BENCHMARK_CAPTURE(idleScreen, gacha, toGacha)->Name("IdleScreen/gacha")->Apply(oneRun);
+BENCHMARK_CAPTURE(idleScreen, battle, toBattle)->Name("IdleScreen/battle")->Apply(oneRun);
+
+}  // namespace
+}  // namespace vyx

@@ -1,0 +1,90 @@
+#include "platform/display/render/BackBufferCopy.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/display/render/GpuImage.h"
+
+namespace vyx {
+namespace {
+
+bool meets(const Rect& one, const Rect& other) {
+  return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
+}
+
+Rect joined(const Rect& one, const Rect& other) {
+  const double left = std::min(one.x, other.x);
+  const double top = std::min(one.y, other.y);
+  return {left, top, std::max(one.right(), other.right()) - left, std::max(one.bottom(), other.bottom()) - top};
+}
+
+/// Adds the area, joined with those it meets, so that no pixel is copied twice.
+void gather(std::vector<Rect>& areas, Rect area) {
+  for (std::size_t i = 0; i < areas.size();) {
+    if (!meets(areas[i], area)) {
+      ++i;
+      continue;
+    }
+    area = joined(areas[i], area);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+    i = 0;
+  }
+  areas.push_back(area);
+}
+
+}  // namespace
+
+bool BackBufferCopy::copy(GpuImage& picture, const std::vector<Rect>& drawn, int bufferAge) {
+  if (picture.width() != width_ || picture.height() != height_) {
+    width_ = picture.width();
+    height_ = picture.height();
+    whole_ = true;
+  }
+  shown_.clear();
+  if (drawn.empty() && !whole_) return false;
+  const Rect all(0, 0, width_, height_);
+  if (std::exchange(whole_, false)) {
+    shown_.push_back(all);
+    copies_ = shown_;
+  } else {
+    shown_ = drawn;
+    gatherCopies(drawn, bufferAge);
+  }
+  remember(shown_);
+  picture.bindAsTarget();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  // Rows count from the bottom in both.
+  for (const Rect& area : copies_) {
+    const auto left = static_cast<GLint>(area.x);
+    const auto right = static_cast<GLint>(area.right());
+    const auto bottom = static_cast<GLint>(height_ - area.bottom());
+    const auto top = static_cast<GLint>(height_ - area.y);
+    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
+}
+
+void BackBufferCopy::gatherCopies(const std::vector<Rect>& drawn, int bufferAge) {
+  copies_.clear();
+  if (bufferAge < 1 || static_cast<std::size_t>(bufferAge) > REMEMBERED) {
+    copies_.emplace_back(0, 0, width_, height_);
+    return;
+  }
+  for (const Rect& area : drawn) gather(copies_, area);
+  // A buffer of `bufferAge` presents ago lacks what the presents after it changed.
+  for (int back = 0; back + 1 < bufferAge; ++back) {
+    const std::size_t at = (latest_ + REMEMBERED - static_cast<std::size_t>(back)) % REMEMBERED;
+    for (const Rect& area : recent_[at]) gather(copies_, area);
+  }
+}
+
+void BackBufferCopy::remember(const std::vector<Rect>& changes) {
+  latest_ = (latest_ + 1) % REMEMBERED;
+  recent_[latest_] = changes;
+}
+
+}  // namespace vyx

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "base/Geometry.h"
+
+namespace vyx {
+
+class GpuImage;
+
+/// Brings the back buffer up to the kept picture by copying only what it lacks: where the window keeps its buffer,
+/// what the frame changed; where it hands back a buffer of some presents ago, also what changed since; where nothing
+/// is known of it, all.
+class BackBufferCopy {
+public:
+  /// The next copy is whole: the back buffer or the window has lost what it held.
+  void spoil() { whole_ = true; }
+  /// `drawn` is what the frame changed in the picture, in pixels from its top left corner, and `bufferAge` what
+  /// `Window::bufferAge` tells. False when the window has nothing new to show.
+  bool copy(GpuImage& picture, const std::vector<Rect>& drawn, int bufferAge);
+  /// What the last copy changed on the window.
+  const std::vector<Rect>& shown() const { return shown_; }
+  /// What the last copy copied: `shown` and what the back buffer lacked besides.
+  const std::vector<Rect>& copied() const { return copies_; }
+
+private:
+  /// Presents whose changes are remembered, for buffers handed back that late.
+  static constexpr std::size_t REMEMBERED = 4;
+
+  void gatherCopies(const std::vector<Rect>& drawn, int bufferAge);
+  void remember(const std::vector<Rect>& changes);
+
+  std::array<std::vector<Rect>, REMEMBERED> recent_;
+  /// Where in `recent_` the last present lies.
+  std::size_t latest_ = 0;
+  std::vector<Rect> copies_;
+  std::vector<Rect> shown_;
+  int width_ = 0;
+  int height_ = 0;
+  bool whole_ = true;
+};
+
+}  // namespace vyx

@@ -1,0 +1,73 @@
+#include <chrono>
+#include <thread>
+
+#include "platform/display/Quad.h"
+#include "support/platform/display/DisplayTest.h"
+#include "support/platform/host/VirtualScreen.h"
+
+namespace vyx {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int SCREEN_SIDE = 400;
+constexpr int WINDOW_SIDE = 200;
+constexpr std::uint32_t BACKDROP = 0xC03020;
+constexpr std::uint32_t COVER = 0x20A040;
+
+/// The window in the middle of a screen of its own, as the X server shows it: only what was presented is there.
+class WindowPicture : public testing::Test {
+protected:
+  WindowPicture() : screen(SCREEN_SIDE, SCREEN_SIDE) {
+    Window::open({.width = WINDOW_SIDE, .height = WINDOW_SIDE});
+    display.emplace();
+    Display::setPaintsFrames(true);
+    // What is presented before the window is on the screen is lost.
+    bool exposed = false;
+    Window::onRedrawNeeded().add(display->bind([&exposed] { exposed = true; }));
+    display->stepUntil([&exposed] {
+      std::this_thread::sleep_for(5ms);
+      return exposed;
+    });
+  }
+  ~WindowPicture() override { display.reset(); }
+
+  /// Of a point of the stage, which the window shows unscaled.
+  std::uint32_t shown(int x, int y) const {
+    const int corner = (SCREEN_SIDE - WINDOW_SIDE) / 2;
+    return screen.pixelAt(corner + x, corner + y);
+  }
+  /// Steps until the screen shows that colour there; the X server gets the pictures in its own time.
+  bool showsIn(std::uint32_t rgb, int x, int y, SourcePlace at = SourcePlace::current()) {
+    return display->stepUntil(
+        [&] {
+          std::this_thread::sleep_for(5ms);
+          return shown(x, y) == rgb;
+        },
+        TestHost::DEFAULT_FRAME_LIMIT, at);
+  }
+
+  VirtualScreen screen;
+  std::optional<TestDisplay> display;
+};
+
+TEST_F(WindowPicture, ASmallChangeKeepsTheRestAndAnUncoveredWindowShowsItsPictureAgain) {
+  display->show(make<Quad>(WINDOW_SIDE, WINDOW_SIDE, BACKDROP));
+  const auto spot = display->show(make<Quad>(20, 20, 0x0000FF), {10, 10});
+  ASSERT_TRUE(showsIn(0x0000FF, 20, 20));
+  EXPECT_EQ(shown(100, 100), BACKDROP);
+
+  // Only the spot goes to the back buffer; the rest of the window stays as it was.
+  spot->setColor(0xFFFF00);
+  EXPECT_TRUE(showsIn(0xFFFF00, 20, 20));
+  EXPECT_EQ(shown(100, 100), BACKDROP);
+  EXPECT_EQ(shown(190, 190), BACKDROP);
+
+  // Nothing on the stage changes, but the window has lost what it showed.
+  screen.coverAndUncover(COVER);
+  EXPECT_TRUE(showsIn(BACKDROP, 100, 100));
+  EXPECT_EQ(shown(20, 20), 0xFFFF00);
+}
+
+}  // namespace
+}  // namespace vyx

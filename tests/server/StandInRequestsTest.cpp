@@ -1,0 +1,102 @@
+#include <limits>
+
+#include "base/TimeZoneUtil.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/Records.h"
+#include "protocol/VyxConstants.h"
+#include "protocol/VyxServletConstants.h"
+#include "server/Players.h"
+#include "support/server/TestServer.h"
+
+namespace vyx {
+namespace {
+
+using Requests = VyxServletConstants;
+using C = VyxConstants;
+
+class StandInRequests : public testing::Test {
+protected:
+  std::int32_t account(const std::string& name) {
+    const std::int32_t uid = server->accounts.findOrCreate(std::string(36, name[0]));
+    const auto player = server::loadPlayer(*server, uid);
+    player->playerName = name;
+    server::savePlayer(*server, player);
+    return uid;
+  }
+
+  Value ask(std::int32_t uid, const Ref<Packet>& packet) {
+    server::Request request{*server, uid, *packet, {}};
+    return server->handlerOf(packet->type)(request);
+  }
+
+  TestServer server;
+};
+
+TEST_F(StandInRequests, ARoomOfTheCastThatAPlayerJoinsStartsOnceThePlayerIsReady) {
+  const std::int32_t ann = account("ann");
+  server->rooms.setArea(ann, {0, 0, 1});
+  // A room of the cast whose members sat down before anyone came, not yet ready.
+  const server::Rooms::Room* room = server->rooms.recruiting().at(0);
+  const std::int32_t id = room->id;
+  ASSERT_TRUE(server->rooms.enter(ann, id));
+  server->rooms.setReady(ann, true);
+  server->scheduler.runWithin(60'000);
+  const server::Rooms::Room* started = server->rooms.find(id);
+  // A room that started is gone once its quest opened.
+  EXPECT_TRUE(!started || started->starting) << "the party never got ready";
+}
+
+TEST_F(StandInRequests, APlayersRoomOfLentDecksKeepsItsSeatsForAGuestWhoTakesAWhile) {
+  const std::int32_t ann = account("ann"), guest = account("guest");
+  server->rooms.setArea(ann, {0, 0, 1});
+  const std::int32_t id =
+      ask(ann, PacketUtil::createWithInt(Requests::GENERAL_CREATE_MATCHING_ROOM, {C::TYPE_ROOM_RENTAL, 0})).integer();
+  server->scheduler.runWithin(60'000);
+  ASSERT_EQ(server->rooms.find(id)->members.size(), 1U);
+  const Value entry = ask(
+      guest, PacketUtil::createWithIntAndObject(Requests::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, {0, -id}, "Guest5"));
+  ASSERT_FALSE(entry.isNull());
+  // With a guest in, the cast makes up the party.
+  server->scheduler.runWithin(60'000);
+  EXPECT_EQ(server->rooms.find(id)->members.size(), server::Rooms::SEATS);
+}
+
+TEST_F(StandInRequests, TheLowestNumberNamesNoRoomNorPlayer) {
+  const std::int32_t ann = account("ann");
+  constexpr std::int32_t LOWEST = std::numeric_limits<std::int32_t>::min();
+  for (const IntList& pair : {IntList{0, LOWEST}, IntList{LOWEST, 0}}) {
+    EXPECT_EQ(ask(ann, PacketUtil::createWithInt(Requests::GENERAL_GET_MATCHING_ROOM_GLOBAL, pair))[0].integer(), -1);
+    EXPECT_EQ(ask(ann, PacketUtil::createWithInt(Requests::GENERAL_ENTER_MATCHING_ROOM_GLOBAL, pair)).integer(), -1);
+    const auto direct =
+        PacketUtil::createWithIntAndObject(Requests::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, pair, "Guest1");
+    EXPECT_TRUE(ask(ann, direct).isNull());
+  }
+}
+
+TEST_F(StandInRequests, ABoardThatIsNotJsonIsARequestOfTheWrongShape) {
+  const std::int32_t ann = account("ann");
+  const auto board = make<Packet>();
+  board->type = Requests::PACKET_SAVE_BOARD;
+  board->payloadObj0 = Value("{not json");
+  board->payloadObj1 = Value("3");
+  EXPECT_THROW(ask(ann, board), ResponseMismatchError);
+}
+
+TEST_F(StandInRequests, AFriendsFirstTalkPutsNoWordInTheNewPlayersMouthNorDatesItBeforeNow) {
+  const std::int32_t ann = account("ann");
+  server->cast.welcome(ann);
+  const std::vector<std::int32_t> friends = server->follows.friends(ann);
+  ASSERT_FALSE(friends.empty());
+  const std::int32_t since = TimeZoneUtil::epochMillisToOffsetSecs();
+  ask(ann, PacketUtil::create(Requests::GENERAL_GET_RECENT_USERPROFILES));
+  const auto lines = server->messages.between(MessageData::TYPE_FRIEND, server::publicIdOf(ann),
+                                              server::publicIdOf(friends.front()), 0);
+  ASSERT_FALSE(lines.empty());
+  for (const Ref<MessageData>& line : lines) {
+    EXPECT_NE(line->sender, server::publicIdOf(ann)) << line->message;
+    EXPECT_GE(line->receivedSecs, since) << line->message;
+  }
+}
+
+}  // namespace
+}  // namespace vyx
