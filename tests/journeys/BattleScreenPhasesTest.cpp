@@ -6,8 +6,10 @@
 #include "protocol/records/QuizRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
 #include "scene/quest/ui/JudgeUI.h"
+#include "server/battle/Battle.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
@@ -56,6 +58,52 @@ TEST(BattleScreen, TheCardsShowTheStatusBarsButtonsAndTheQuestionFillsItsOptions
   };
   game.waitUntil("the judge", judged);
   game.shot("battle-judge");
+}
+
+TEST(BattleScreen, ARightAnswerAfterAChainShowsTheChainWithItselfAndAWrongOneEndsIt) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> matching = openBattleFromHome(game);
+  const Ref<QuestScene> scene = enterBattle(game, matching);
+  const Ref<server::Battle> battle = game.server->battles.find(matching->sessionId);
+  const Ref<Sprite> judge = scene->getUILayer().getJudgeUI()->getDisplaySprite();
+  const auto correctShown = [&] {
+    return judge->stage() && DisplayTreeUtil::get<DisplayObject>(*judge, "CorrectGroup")->visible();
+  };
+  // A chain shows from the second right answer in a row: the count before the answer and this one.
+  std::int32_t before = -1;
+  for (int turn = 0; turn < 20 && before < 1 && !battle->isOver(); ++turn) {
+    before = -1;
+    answerATurnRightly(game, *scene, *battle,
+                       [&] { before = scene->getMyPlayerModel()->getConsecutiveCorrectCount(); });
+    if (before < 0) {
+      game.wait(0.5);
+      continue;
+    }
+    game.waitUntil("the right answer's judge", correctShown);
+    EXPECT_EQ(DisplayTreeUtil::get<DisplayObject>(*judge, "chain")->visible(), before >= 1) << before;
+    if (before >= 1) {
+      EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*judge, "chainnum")->text(), std::to_string(before + 1));
+    }
+    game.waitUntil("the next cards", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
+  }
+  EXPECT_GE(before, 1) << "no second right answer in a row";
+
+  // A wrong answer ends the chain, on both sides.
+  for (int turn = 0; turn < 20 && !battle->isOver(); ++turn) {
+    if (!scene->isInQuizChoicePhase() || !game.find("choice0/choice")) {
+      game.wait(0.5);
+      continue;
+    }
+    game.tap("choice0/choice");
+    game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+    const std::int32_t correct = battle->humanCorrectOption();
+    if (correct < 0) continue;
+    game.tap("option" + std::to_string((correct + 1) % QuizAnswerPhase::NUM_OPTIONS) + "/option");
+    game.waitUntil("the next cards", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
+    break;
+  }
+  EXPECT_EQ(battle->setup()->players[battle->humanIndex()]->consecutiveCorrectCount, 0);
+  EXPECT_EQ(scene->getMyPlayerModel()->getConsecutiveCorrectCount(), 0);
 }
 
 }  // namespace

@@ -227,19 +227,26 @@ TEST(Chat, EachOpeningWithUnreadLinesTellsOfThemOnceAndLeavesNothingOnTheDialog)
   logInAtHome(game);
   openChat(game);
   const Ref<AddressData> master = chat().book().getOperator();
-  std::uint32_t held = 0;
-  for (int round = 1; round <= 3; ++round) {
-    chat().addNotice(MessageData::TYPE_FRIEND, master->getAddress());
+  std::vector<std::uint32_t> held;
+  int unread = 0;
+  // Every other opening finds nothing unread, and tells the server nothing.
+  for (int round = 1; round <= 4; ++round) {
+    if (round % 2 == 1) {
+      chat().addNotice(MessageData::TYPE_FRIEND, master->getAddress());
+      ++unread;
+    }
     game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, master), "btn_chat"));
     game.waitFor("ChatMessageListDialog/btn_back");
     settle(game);
-    EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_CHECKED_MESSAGE), round);
+    EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_CHECKED_MESSAGE), unread) << round;
     game.tap("ChatMessageListDialog/btn_back");
     game.waitUntilGone("ChatMessageListDialog");
     settle(game);
-    if (round == 1) held = master->refCount();
+    held.push_back(master->refCount());
   }
-  EXPECT_EQ(master->refCount(), held);
+  // Openings of the same kind leave the address held as often: nothing piles up.
+  EXPECT_EQ(held[2], held[0]);
+  EXPECT_EQ(held[3], held[1]);
 }
 
 /// Whether the line is one of that reader's: written by them or to them.

@@ -8,6 +8,7 @@
 #include "journeys/SoloBattle.h"
 #include "platform/display/Display.h"
 #include "platform/display/Stage.h"
+#include "protocol/VyxPacketConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/QuestScene.h"
@@ -31,6 +32,7 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/dnd/DragSourceComponent.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -472,11 +474,35 @@ TEST(PartyQuizzes, FillLettersTakesTheDroppedTilesAndTheLastLetterEndsIt) {
   PartyQuiz quiz{game};
   auto& phase = dynamic_cast<CollaboFillLettersPhase&>(quiz.start(CollaboQuizDef::TYPE_FILL_LETTERS));
   game.shot("collabo-fill-letters");
+  // The player drags each own tile onto the open blanks in turn: a wrong one flies home, a right one stays.
+  const auto drag = [&](const DisplayObject& from, const DisplayObject& to) {
+    const Point start = shown::reach(from).value();
+    const Point end = shown::reach(to).value();
+    game.press(start);
+    for (int step = 1; step <= 8; ++step) {
+      game.moveTo(start + (end - start) * (step / 8.0));
+      game.step();
+    }
+    game.lift(end);
+  };
+  int placed = 0;
+  for (std::int32_t tile = 0; tile < phase.getTileCount(); ++tile) {
+    for (std::int32_t blank = 0; blank < phase.getBlankCount() && phase.isTileDraggable(tile); ++blank) {
+      if (phase.isBlankCorrect(blank) || phase.tileOnBlank(blank) >= 0) continue;
+      drag(*phase.tileView(tile), *phase.blankView(blank));
+      game.waitUntil("the blank's answer", [&] {
+        return phase.isBlankCorrect(blank) || phase.isTileDraggable(tile) ||
+               phase.getResult() != CollaboQuizPhase::RESULT_UNSET;
+      });
+      if (phase.isBlankCorrect(blank) && phase.tileOnBlank(blank) == tile) ++placed;
+    }
+  }
+  EXPECT_GT(placed, 0);
   quiz.waitForTheEnd();
   game.shot("collabo-fill-letters-end");
-  EXPECT_NE(phase.getResult(), CollaboQuizPhase::RESULT_UNSET);
-  for (std::int32_t blank = 0; blank < phase.getBlankCount() && phase.getResult() == CollaboQuizPhase::RESULT_SUCCESS;
-       ++blank)
+  // The cast fills the rest, and the last letter ends the quiz in success.
+  EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+  for (std::int32_t blank = 0; blank < phase.getBlankCount(); ++blank)
     EXPECT_TRUE(phase.isBlankCorrect(blank)) << blank;
 }
 
@@ -490,6 +516,13 @@ TEST(PartyQuizzes, APlayerWhoDoesNotOwnTheLetterQuizBreaksJewels) {
   ASSERT_TRUE(phase.getField());
   EXPECT_GT(phase.getField()->jewelCount(), 0u);
   game.shot("collabo-collect-letters-field");
+  // Three taps on the oldest jewel, each past the cool-down, break it and ask the server for its letter.
+  const std::int32_t asked = quiz.battle->receivedCount(VyxPacketConstants::QUEST_C_COLLECT_LETTER);
+  for (int tap = 0; tap < 3; ++tap) {
+    game.tap(phase.getField()->jewelPosition(0));
+    game.wait(0.35);
+  }
+  EXPECT_EQ(quiz.battle->receivedCount(VyxPacketConstants::QUEST_C_COLLECT_LETTER), asked + 1);
   quiz.waitForTheEnd();
   game.shot("collabo-collect-letters-judge");
   EXPECT_NE(phase.getResult(), CollaboQuizPhase::RESULT_UNSET);

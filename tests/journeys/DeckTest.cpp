@@ -395,11 +395,16 @@ namespace {
 constexpr Point ANYWHERE(320, 600);
 
 /// Holds a finger on the element until its book opens.
-void longPress(Game& game, std::string_view path) {
+void longPress(Game& game, std::string_view path, Point drift = {}) {
   const Point at = shown::reach(*game.waitFor(path)).value();
   game.press(at);
+  // A finger that drifts a little, as a real one does, has already started a drag of the book.
+  if (drift != Point()) {
+    game.moveTo(at + drift);
+    game.step();
+  }
   game.wait(1.5);
-  game.lift(at);
+  game.lift(at + drift);
 }
 
 /// The tiles of the unlock list in the space of its content, in the order of their entries.
@@ -422,7 +427,7 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
   game.server->accounts.save(player->uid, player);
   openEditor(game);
 
-  longPress(game, "FormationScene/main0");
+  longPress(game, "FormationScene/main0", Point(6, 4));
   game.waitFor("BookDetailDialog/btn_use");
   game.shot("book-detail");
   const Ref<BookData> book = UserDataWrapper::wrapper().getBook(1);
@@ -505,9 +510,16 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
   game.waitUntilGone("UnlockDialog");
   game.tap("BookDetailDialog/tab_ability");
   game.shot("book-abilities");
+  // The detail of a main book pages over the main books, in their order.
+  const auto detail = Engine::getSceneFromStack<BookDetailDialog>();
+  for (const std::int32_t next : {2, 3}) {
+    game.tap("BookDetailDialog/btn_arrowRight");
+    game.waitUntil("the next main book", [&] { return detail->shownKey() == next; });
+  }
   game.tap("BookDetailDialog/btn_back");
   game.waitUntilGone("BookDetailDialog");
   game.waitFor("FormationScene/main0");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
+#include "platform/controls/text/TextInput.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/friend/FriendBoardUI.h"
 #include "scene/friend/FriendListDialog.h"
@@ -201,6 +202,11 @@ TEST(Friends, BoardIconsSurviveTheRepackOfASearch) {
   game.tap("FriendListDialog/btn_tab1/toggle_btn");
   game.waitFor("FriendSearchDialog/textInput");
   game.tap("FriendSearchDialog/textInput");
+  // A name to search for has 15 characters at most.
+  const auto input = game.find("FriendSearchDialog/textInput").as<TextInput>();
+  game.type(std::string(17, 'a'));
+  EXPECT_EQ(input->text(), std::string(15, 'a'));
+  input->setText("");
   game.type("a");
   game.tap("FriendSearchDialog/btn_search");
   game.waitUntilGone("FriendSearchDialog");

@@ -1,7 +1,10 @@
 #include "data/player/UserDataWrapper.h"
+#include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "protocol/Packet.h"
 #include "protocol/VyxServletConstants.h"
+#include "protocol/WireMap.h"
+#include "protocol/records/SkillRecords.h"
 #include "scene/guild/GuildBoardUI.h"
 #include "scene/guild/GuildJoinDialog.h"
 #include "scene/guild/GuildScene.h"
@@ -83,6 +86,68 @@ TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   game.tapText("Confirm");
   game.waitFor("GuildListDialog/list");
   EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+}
+
+TEST(Guild, APushedBoardKeepsNewLevelsQuietlyAndRebuildsAfterTellingOfAMove) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<UserProfileData> newcomer = foundAGuildThatAReaderJoins(game);
+  const Ref<GuildBoardUI> board = guildScene()->board();
+  game.tap(*board->buttonAt(SLOT));
+  game.waitFor("GuildMemberListDialog/list");
+  game.tapText(newcomer->playerName);
+  game.tapText("Confirm");
+  game.waitUntilGone("GuildMemberListDialog");
+  // The guild's own report of the placing comes first.
+  game.wait(1);
+  const auto pushCell = [&](std::int32_t slot, std::int32_t level) {
+    auto cell = make<BoardData>(*UserDataWrapper::guildPart().getGuildBoardData(newcomer->encodedUid));
+    cell->boardIndex = slot;
+    cell->boardLevel = level;
+    IntMap<Value> cells = IntMap<Value>::makeEmpty();
+    cells.set(newcomer->encodedUid, Value(cell));
+    const auto packet = make<Packet>();
+    packet->type = VyxServletConstants::GENERAL_PUSH_PACKET;
+    packet->payloadInt = IntList{VyxServletConstants::PACKET_SEND_GUILD_BOARDINFO};
+    packet->payloadObj0 = Value(std::move(cells));
+    game.server->channels.push(game.account()->uid, "ws/guild", Value(packet));
+    game.waitUntil("the pushed cell", [&] {
+      const auto now = UserDataWrapper::guildPart().getGuildBoardData(newcomer->encodedUid);
+      return now->boardIndex == slot && now->boardLevel == level;
+    });
+  };
+  // A new level on the same slot is taken in silence.
+  pushCell(SLOT, 7);
+  game.wait(0.5);
+  EXPECT_FALSE(game.find("MessageDialog"));
+  ASSERT_TRUE(board->memberAt(SLOT));
+  // A member moved to another slot is told of, and the board is built again once the player has read it. The rebuilt
+  // slot marks a level above the one that the board had when the guild hall was last left, and only such a level.
+  const auto leftWith = [&](std::int32_t level) {
+    auto cell = make<BoardData>(*UserDataWrapper::guildPart().getGuildBoardData(newcomer->encodedUid));
+    cell->boardLevel = level;
+    auto cells = RecordList<BoardData>::makeEmpty();
+    cells.push_back(cell);
+    DataStorage::getLocalData()->guildBoardData = cells;
+  };
+  const auto levelMarked = [&](std::int32_t slot) {
+    return DisplayTreeUtil::get<DisplayObject>(*board->buttonAt(slot), "lvup")->visible();
+  };
+  EXPECT_FALSE(levelMarked(SLOT));
+  leftWith(6);
+  pushCell(SLOT + 1, 7);
+  game.waitForText("The guild board has changed.");
+  EXPECT_TRUE(board->memberAt(SLOT)) << "not before the dialog is closed";
+  game.tap("MessageDialog/btn0");
+  game.waitUntil("the rebuilt board", [&] { return board->memberAt(SLOT + 1) != nullptr; });
+  EXPECT_EQ(board->memberAt(SLOT + 1)->encodedUid, newcomer->encodedUid);
+  EXPECT_FALSE(board->memberAt(SLOT));
+  EXPECT_TRUE(levelMarked(SLOT + 1));
+  leftWith(7);
+  pushCell(SLOT, 7);
+  game.waitForText("The guild board has changed.");
+  game.tap("MessageDialog/btn0");
+  game.waitUntil("the board rebuilt again", [&] { return board->memberAt(SLOT) != nullptr; });
+  EXPECT_FALSE(levelMarked(SLOT));
 }
 
 TEST(Guild, AMemberWhoLeavesWhileTheLeaderChoosesTakesNoSlot) {

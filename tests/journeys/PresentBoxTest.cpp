@@ -2,6 +2,7 @@
 #include "journeys/AtHome.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
+#include "server/Players.h"
 #include "server/Request.h"
 #include "server/features/Features.h"
 #include "support/app/Game.h"
@@ -57,6 +58,26 @@ TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
   EXPECT_EQ(UserDataWrapper::wrapper().getFreeMetal(), 30);
   EXPECT_EQ(game.account()->money, money + 390);
   EXPECT_EQ(game.ask(PacketUtil::create(Requests::PACKET_PRESENT_LIST)).size(), 0);
+}
+
+TEST(PresentBox, APresentPastItsHoldingLimitIsRefusedAloneOrAmongAll) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->money = UserData::MONEY_MAX - 50;
+  server::savePlayer(*game.server, player);
+  give(game, {ItemParam(ItemParam::KIND_MONEY, 100)});
+  logInAtHome(game);
+  game.tap("ResidentMenuUI/btn_present");
+  game.waitForText("1 presents waiting");
+  for (const char* button : {"btn_receive", "btn_all"}) {
+    game.tap(button);
+    game.waitForText("You cannot hold any more of this.");
+    EXPECT_FALSE(game.find("ReceivedConfirmationDialog")) << button;
+    game.tap("MessageDialog/btn0");
+    game.waitUntilGone("MessageDialog/btn0");
+  }
+  EXPECT_EQ(game.server.count(Requests::PACKET_GET_PRESENT), 0);
+  EXPECT_EQ(UserDataWrapper::wrapper().getNumPresents(), 1);
 }
 
 }  // namespace

@@ -29,6 +29,18 @@ TEST(Profile, TheOwnProfileKeepsACommentThatTheServerTakes) {
   game.tap("comment");
   game.pressKey(Key::END);
   for (int i = 0; i < 40; ++i) game.pressKey(Key::BACKSPACE);
+  // A comment has 2 to 30 characters: one is too short, and thirty are still taken.
+  constexpr const char* LENGTH = "A comment has 2 to 30 characters.";
+  game.type("O");
+  game.step();
+  EXPECT_TRUE(game.sees(LENGTH));
+  game.type("w");
+  game.step();
+  EXPECT_FALSE(game.sees(LENGTH));
+  game.type(std::string(28, 's'));
+  game.step();
+  EXPECT_FALSE(game.sees(LENGTH));
+  for (int i = 0; i < 30; ++i) game.pressKey(Key::BACKSPACE);
   game.type("you cheat");
   game.tap("btn0");
   game.waitForText("That comment cannot be used.");

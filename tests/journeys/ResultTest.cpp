@@ -204,6 +204,12 @@ TEST(Result, ARoomChannelThatTheServerClosesIsOpenedAgainByTheNextPoll) {
   const std::int32_t uid = UserDataWrapper::data()->uid;
   const auto channels = [&quest, uid] { return quest.game.server->channels.peers(uid, "ws/match").size(); };
   quest.game.waitUntil("the room's channel", [&] { return channels() == 1; });
+  // Past its first answers, the room is polled every ten seconds.
+  quest.game.wait(15);
+  const auto polls = [&quest] { return quest.game.server.count(VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM); };
+  const int before = polls();
+  quest.game.wait(20.5);
+  EXPECT_EQ(polls(), before + 2);
   quest.game.server->channels.closeAll(uid);
   quest.game.waitUntil("the channel's close", [&] { return channels() == 0; });
   // The poll after the close finds the channel not connected and opens it again, without waiting for a failure.

@@ -254,6 +254,18 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   }
   EXPECT_EQ(seat->skillBookIds, IntList(lentBooks));
   EXPECT_EQ(seat->playerName, DataStorage::getLocalData()->playerName);
+
+  // A guest who leaves the zone quest's result tells the server of home and then ends at the title.
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, "rooms-rental-result");
+  const int homes = game.server.count(Requests::GENERAL_ENTER_HOME);
+  game.tapText("Leave the party");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("TitleScene");
+  EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_HOME), homes + 1);
 }
 
 TEST(Rooms, AGuestIsToldEachTimeTheRentalRoomsLeaderIsGoneUnderTheNameAsTyped) {
@@ -848,7 +860,7 @@ TEST(Rooms, AReadyThatTheRoomNeverTellsOfFreesTheButtonAfterTenSeconds) {
   const auto touchable = [&game] { return game.find("MatchingScene/btn_ready")->touchable(); };
   game.wait(1);
   EXPECT_FALSE(touchable());
-  game.wait(RoomPanel::READY_RELEASE_SECONDS - 2);
+  game.wait(8);
   EXPECT_FALSE(touchable());
   game.wait(1.5);
   EXPECT_TRUE(touchable());
@@ -904,6 +916,16 @@ TEST(Rooms, AtThePartysResultALineShowsOverTheSendersPanelAndAStampGoesToTheBatt
   game.tap("communityMenu/message");
   game.type("Well played");
   game.tap("communityMenu/btn_remark");
+  // A second line within the interval is held back and stays in the input.
+  const auto input = game.find("communityMenu/message").as<TextInput>();
+  game.waitUntil("the first line's answer", [&] { return input->text().empty(); });
+  game.tap("communityMenu/message");
+  game.type("Too soon");
+  game.tap("communityMenu/btn_remark");
+  game.wait(0.1);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_MATCHING_CHAT), 1);
+  EXPECT_EQ(input->text(), "Too soon");
+  input->setText("");
   const Ref<ResultPlayerUI> mine = phase.getPlayerPanel(quest->getMyPlayerIndex());
   ASSERT_TRUE(mine);
   game.waitUntil("the line over my panel", [&] { return mine->isBalloonOpen(); });
@@ -1032,6 +1054,15 @@ TEST(Rooms, ChatLinesAndStampsArePacedApartAndARefusedLineStaysToBeMended) {
   };
   const auto lines = [&game] { return game.server.count(Requests::GENERAL_MATCHING_CHAT); };
   const auto stamps = [&game] { return game.server.count(Requests::GENERAL_EMOTION_MATCHING_ROOM); };
+  // The room's detail comes every ten seconds, with pings in between.
+  const int polls = game.server.count(Requests::GENERAL_DETAIL_MATCHING_ROOM);
+  game.wait(20.5);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_DETAIL_MATCHING_ROOM), polls + 2);
+  // A line has 28 characters at most.
+  game.tap("MatchingScene/message");
+  game.type(std::string(30, 'a'));
+  EXPECT_EQ(input->text(), std::string(28, 'a'));
+  input->setText("");
   say("Shall we?");
   EXPECT_EQ(lines(), 1);
   EXPECT_EQ(input->text(), "");

@@ -218,15 +218,19 @@ TEST(Talk, ATapInTheFocusHoldDoesNothingAndATapWhileTypingOnlyCompletesTheText) 
   TalkJourney journey;
   journey.open(talkOf(QUILL_IN_FRONT, R"(
     {"speaker": 1, "voiceId": -1, "event": -1, "words": "A rather long first line, which takes a while to type out."},
-    {"speaker": 0, "voiceId": -1, "event": -1, "words": "The second."})"));
+    {"speaker": 0, "voiceId": -1, "event": -1, "words": "The second.", "waitTime": 3},
+    {"speaker": 0, "voiceId": -1, "event": -1, "words": "The third."})"));
   const Ref<TalkScene> talk = journey.scene();
+  // A new speaker's words wait 300 ms for the focus to move.
+  constexpr std::uint32_t FOCUS_HOLD = 300;
   const std::uint32_t began = Engine::now;
   journey.game.tap(ON_THE_STAGE);
-  EXPECT_LT(Engine::now - began, TalkScene::FOCUS_HOLD);
+  EXPECT_LT(Engine::now - began, FOCUS_HOLD);
   EXPECT_FALSE(talk->textField().getTyping());
 
   journey.game.waitUntil("the words typing", [&] { return talk->textField().getTyping(); });
-  EXPECT_GE(Engine::now - began, TalkScene::FOCUS_HOLD);
+  EXPECT_GE(Engine::now - began, FOCUS_HOLD);
+  EXPECT_LT(Engine::now - began, FOCUS_HOLD + 100);
   const auto quill = journey.game.find("playerGroup/player").as<SkeletonModel>();
   ASSERT_TRUE(quill);
   journey.game.waitUntil("the mouth moving", [&] { return quill->state() == "idle_speak_loop"; });
@@ -238,6 +242,20 @@ TEST(Talk, ATapInTheFocusHoldDoesNothingAndATapWhileTypingOnlyCompletesTheText) 
   journey.waitForLine();
   journey.game.tap(ON_THE_STAGE);
   journey.game.waitUntil("the second line", [&] { return journey.words() == "The second."; });
+  // Typed out within its wait: a tap then does nothing, and the sentence waits on for its whole time.
+  const std::uint32_t second = Engine::now;
+  journey.game.waitUntil("the second line typing", [&] { return talk->textField().getTyping(); });
+  const std::uint32_t typing = Engine::now;
+  journey.game.waitUntil("the second line typed out", [&] { return !talk->textField().getTyping(); });
+  // Twenty characters a second: the eleven of the line take some 550 ms.
+  EXPECT_NEAR(Engine::now - typing, 550, 100);
+  journey.game.tap(ON_THE_STAGE);
+  journey.game.wait(0.1);
+  EXPECT_EQ(journey.words(), "The second.");
+  journey.waitForLine();
+  EXPECT_GE(Engine::now - second, 2900U);
+  journey.game.tap(ON_THE_STAGE);
+  journey.game.waitUntil("the third line", [&] { return journey.words() == "The third."; });
 }
 
 TEST(Talk, AForceTimeHandsAChoiceOutAgainOverItsButtonsAndAnAnswerThenCounts) {
@@ -466,7 +484,10 @@ TEST(Talk, AResultTalkKeepsThePartyRoomAliveUntilTheServerKnowsOfNoRoom) {
   TalkScene::show(talkOf(QUILL_IN_FRONT, R"({"speaker": 0, "voiceId": -1, "event": -1, "words": "Well played."})"),
                   bindStatic([](const Ref<BaseScene>& scene) { Engine::popScene(scene); }), {}, false,
                   TransitionEffect::TYPE_FADE, false, true);
+  // The first poll goes out as the talk starts, not one interval later.
+  const std::uint32_t shown = Engine::now;
   game.waitUntil("the first poll", [&] { return game.server.count(ROOM) == 1; });
+  EXPECT_LT(Engine::now - shown, TalkScene::ROOM_POLL_INTERVAL * 1000 / 2);
   game.wait(35);
   EXPECT_EQ(game.server.count(ROOM), 3);
   game.tap(ON_THE_STAGE);

@@ -90,6 +90,8 @@ TEST_F(GameRequest, GoesAgainAfterSevenSecondsAndIsAnsweredOnce) {
   EXPECT_THAT(answers, ElementsAre("a", "+a", "b", "+b"));
   EXPECT_EQ(runs, 2);
   EXPECT_THAT(shell.events, IsEmpty());
+  // The second was answered within its seven seconds, and so went only once.
+  EXPECT_THAT(numbers(), ElementsAre(181, 181, 182));
 }
 
 TEST_F(GameRequest, AsksAfterEighteenSecondsAndStartsAfresh) {

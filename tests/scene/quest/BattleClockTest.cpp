@@ -146,12 +146,20 @@ TEST_F(BattleClock, TheWatchGradesAnUnansweredRequestAndEndsTheQuestOnce) {
   EXPECT_EQ(watch->getConnectionState(), -1);
 
   watch->setEnabled(true);
-  const std::vector<std::pair<std::uint32_t, std::int32_t>> looks = {{100, 0},  {900, 0},   {3100, 1},   {3500, 1},
-                                                                     {8100, 2}, {20100, 2}, {21000, 10}, {30000, 10}};
-  for (const auto& [now, state] : looks) {
-    EngineCore::now = now;
+  // The grade shows at most 2; the exit at the first look that finds the error tells it from a disconnection.
+  struct Look {
+    std::uint32_t now;
+    std::int32_t state;
+    std::size_t exits;
+  };
+  // Each grade comes as the request's wait reaches its time (3000, 8000, 20000 ms since 100), at a look a second after
+  // the last: at 3100 the watch has not looked again since 2600.
+  for (const Look& look : {Look{100, 0, 0}, Look{2600, 0, 0}, Look{3100, 0, 0}, Look{3600, 1, 0}, Look{8100, 2, 0},
+                           Look{19100, 2, 0}, Look{20100, 10, 1}, Look{30000, 10, 1}}) {
+    EngineCore::now = look.now;
     watch->update();
-    EXPECT_EQ(watch->getConnectionState(), std::min(state, 2)) << now;
+    EXPECT_EQ(watch->getConnectionState(), std::min(look.state, 2)) << look.now;
+    EXPECT_EQ(control->exits.size(), look.exits) << look.now;
   }
   EXPECT_EQ(control->exits, std::vector<std::string>{GameSetting::getUIText("error.desc.delay.packet")});
 }

@@ -251,7 +251,7 @@ TEST_F(BattleSkills, ASkillsResultShowsItsDigitsInFourPlacesWithTheIconsOfItsEff
     std::array<std::string, 4> digits;
   };
   for (const Case& c : {Case{7, {"7"}}, Case{42, {"2", "4"}}, Case{0, {"0"}}, Case{1203, {"3", "0", "2", "1"}},
-                        Case{123456, {"9", "9", "9", "9"}}}) {
+                        Case{12345, {"9", "9", "9", "9"}}, Case{123456, {"9", "9", "9", "9"}}}) {
     result->showSkillResult(true);
     EXPECT_EQ(container->getChildIndex(result->getDisplaySprite()), 0);
     // The black backdrop lies behind the small movie until the result starts.

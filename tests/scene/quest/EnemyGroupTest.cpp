@@ -1,6 +1,7 @@
 #include <array>
 
 #include "base/TaskQueue.h"
+#include "data/master/GameSetting.h"
 #include "platform/display/Image.h"
 #include "protocol/records/BattleRecords.h"
 #include "runtime/EngineCore.h"
@@ -94,6 +95,23 @@ TEST_F(EnemyGroup, ItsTimingReachesEveryEnemy) {
   attack = attacks();
   wait(0.2);
   EXPECT_TRUE(filling(attack, attacks()));
+
+  // A hurry-up stage speeds every circle by its percentage, on top of the slower pace of the enemies behind.
+  const auto gained = [&](std::int32_t stage) {
+    control->hurryUp = stage;
+    const std::array<double, 3> before = attacks();
+    wait(1);
+    const std::array<double, 3> after = attacks();
+    std::array<double, 3> each{};
+    for (std::size_t i = 0; i < each.size(); ++i) each[i] = after[i] - before[i];
+    return each;
+  };
+  GameSetting::rule()->hurryUpEnemyAttackIntervalPercent = {125, 300};
+  const std::array<double, 3> plain = gained(-1);
+  const std::array<double, 3> hurried = gained(1);
+  for (std::size_t i = 0; i < plain.size(); ++i) EXPECT_NEAR(hurried[i], plain[i] * 3, 0.01) << i;
+  EXPECT_NEAR(plain[1], plain[0] / 2, 0.01);
+  control->hurryUp = -1;
 
   // A used skill empties its owner's gauge alone; -1 empties every one.
   group()->startEnemySkillTimer(1);

@@ -1,7 +1,10 @@
 #include "data/master/GameSetting.h"
 #include "effects/LayoutClasses.h"
 #include "protocol/records/QuizRecords.h"
+#include "protocol/records/SkillRecords.h"
+#include "runtime/EngineCore.h"
 #include "scene/quest/model/PlayerModel.h"
+#include "scene/quest/phase/CollaboQuizPhase.h"
 #include "scene/quest/ui/JudgeUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
@@ -121,6 +124,47 @@ TEST_F(Judge, AGroupWithoutAnEndTweenStaysUntilEveryJudgeIsHidden) {
   judge->hideJudge();
   EXPECT_FALSE(part("CollaboFailure")->visible());
   EXPECT_FALSE(part("CollaboSuccess")->visible());
+}
+
+class PartyQuiz : public CollaboQuizPhase {
+public:
+  using CollaboQuizPhase::CollaboQuizPhase;
+  using CollaboQuizPhase::prepareResult;
+  using CollaboQuizPhase::showJudge;
+  using CollaboQuizPhase::showTimeover;
+};
+
+TEST_F(Judge, APartyQuizsBannerStaysForWhatRemainsOfItsOutcomesDelay) {
+  layer->setJudgeUI(judge);
+  struct Case {
+    std::int32_t result, delay;
+    double judgedAfter, shown;
+    const char* group;
+  };
+  // The success banner leaves 0.4 s before the delay ends and the time-up banner 0.3 s; too late, the rule's time.
+  for (const Case& each : {Case{CollaboQuizPhase::RESULT_SUCCESS, 3000, 1, 1.6, "CollaboSuccess"},
+                           Case{CollaboQuizPhase::RESULT_TIMEOVER, 1500, 0.2, 1.0, "TimeupGroup"},
+                           Case{CollaboQuizPhase::RESULT_SUCCESS, 1000, 1, 1.5, "CollaboSuccess"}}) {
+    auto def = make<CollaboQuizDef>();
+    def->successDelayTime = def->timeoverDelayTime = each.delay;
+    const Ref<PartyQuiz> quiz = make<PartyQuiz>(*control);
+    quiz->start({true, def, make<SkillDef>(), std::int32_t{0}, std::any{}});
+    EngineCore::now = 10000;
+    quiz->prepareResult(each.result);
+    if (each.result == CollaboQuizPhase::RESULT_TIMEOVER) {
+      quiz->showTimeover(each.judgedAfter);
+    } else {
+      quiz->showJudge(true, each.judgedAfter);
+    }
+    EngineCore::now += static_cast<std::uint32_t>(each.judgedAfter * 1000);
+    control->phaseJuggler->advanceTime(each.judgedAfter);
+    play(each.shown - 0.05);
+    EXPECT_EQ(part(each.group)->alpha(), 1) << each.group << " " << each.delay;
+    play(0.35);
+    EXPECT_FALSE(part(each.group)->visible()) << each.group << " " << each.delay;
+    quiz->dispose();
+  }
+  EngineCore::now = 0;
 }
 
 }  // namespace

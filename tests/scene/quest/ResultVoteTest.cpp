@@ -35,8 +35,13 @@ protected:
     for (const char* name : {"btn_ok", "btn_no"}) {
       const auto button = named(make<ContainerButton>(Texture::empty(200, 100)), name);
       button->addChild(named(make<Image>(Texture::empty(200, 100)), "on"));
-      for (int i = 0; i < 4; ++i)
-        button->addChild(named(make<Image>(Texture::empty(20, 20)), "ChoiceMark" + std::to_string(i)));
+      for (int i = 0; i < 4; ++i) {
+        const auto mark = named(make<Image>(Texture::empty(20, 20)), "ChoiceMark" + std::to_string(i));
+        // Each shift moves a mark one step aside, each unshift one step back.
+        mark->setUserObject(Json::parse(R"({"tweenData": [{"twname": "shift", "time": 0.1, "delta": {"x": 1}},
+          {"twname": "unshift", "time": 0.1, "delta": {"x": -1}}]})"));
+        button->addChild(mark);
+      }
       sprite->addChild(button);
       (std::string(name) == "btn_ok" ? approve : oppose) = button;
     }
@@ -48,6 +53,14 @@ protected:
   ~ResultVote() override {
     panel->dispose();
     phase->dispose();
+  }
+
+  /// How far each mark of a button has been shifted, in image order.
+  static std::vector<double> shifts(const ContainerButton& button) {
+    advanceTweens(0.2);
+    std::vector<double> each;
+    for (int i = 0; i < 4; ++i) each.push_back(button.getChildByName("ChoiceMark" + std::to_string(i))->x());
+    return each;
   }
 
   std::size_t sentChoices() const {
@@ -67,11 +80,15 @@ protected:
 TEST_F(ResultVote, EachButtonKeepsItsMembersMarksInTheOrderOfTheirChoices) {
   for (const std::int32_t player : {0, 1, 2}) panel->choose(player, P::CHAIN_BATTLE_APPROVE);
   EXPECT_EQ(panel->markedPlayers(true), (std::vector<std::int32_t>{0, 1, 2}));
-  // A second vote of the same kind keeps one mark; a change moves it.
+  // Each mark steps aside once for every mark that came after it; the newest stands where it was laid out.
+  EXPECT_EQ(shifts(*approve), (std::vector<double>{2, 1, 0, 0}));
+  // A second vote of the same kind keeps one mark; a change moves it, and the older marks step back.
   panel->choose(1, P::CHAIN_BATTLE_APPROVE);
   panel->choose(1, P::CHAIN_BATTLE_OPPOSE);
   EXPECT_EQ(panel->markedPlayers(true), (std::vector<std::int32_t>{0, 2}));
   EXPECT_EQ(panel->markedPlayers(false), (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(shifts(*approve), (std::vector<double>{1, 1, 0, 0}));
+  EXPECT_EQ(shifts(*oppose), (std::vector<double>{0, 0, 0, 0}));
   panel->choose(3, P::CHAIN_BATTLE_NONE);
   panel->choose(1, P::CHAIN_BATTLE_APPROVE);
   EXPECT_EQ(panel->markedPlayers(true), (std::vector<std::int32_t>{0, 2, 1}));
@@ -96,6 +113,14 @@ TEST_F(ResultVote, APressSendsOnceUntilTheServerConfirmsAndNothingOnceEverybodyH
   phase->chosenAllPlayers = true;
   approve->dispatchEventWith(Event::TRIGGERED);
   EXPECT_EQ(sentChoices(), 2U);
+}
+
+TEST_F(ResultVote, AChoiceThatTheServerNeverConfirmsStopsWaitingAfterTenSeconds) {
+  approve->dispatchEventWith(Event::TRIGGERED);
+  control->phaseJuggler->advanceTime(9.9);
+  EXPECT_TRUE(panel->isWaiting());
+  control->phaseJuggler->advanceTime(0.2);
+  EXPECT_FALSE(panel->isWaiting());
 }
 
 TEST_F(ResultVote, AMemberWhoLeavesTurnsTheOwnApprovalIntoOppositionForGood) {

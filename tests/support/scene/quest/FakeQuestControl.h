@@ -28,6 +28,7 @@ public:
   QuestProxy* proxy = nullptr;
   SocketConnector* connector = nullptr;
   std::int32_t realPlayers = 1;
+  std::int32_t hurryUp = -1;  ///< the battle's hurry-up stage, -1 before the first
   Ref<JugglerEx> sceneJuggler = make<JugglerEx>();
   Ref<JugglerEx> phaseJuggler = make<JugglerEx>();
 
@@ -80,7 +81,7 @@ public:
   bool isCollaboQuizResult() const override { return false; }
   void setDecidedMyPlayerDie(bool) override {}
   bool isDecidedMyPlayerDie() const override { return false; }
-  std::int32_t getHurryUpCount() const override { return -1; }
+  std::int32_t getHurryUpCount() const override { return hurryUp; }
   std::int32_t getTimeAttackElapsedTime() const override { return 0; }
   Ref<DisplayObject> getResultPlayerUI(std::int32_t) const override { return nullptr; }
   void notifyStartSkit() override {}
