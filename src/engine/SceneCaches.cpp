@@ -34,4 +34,8 @@ void SceneCaches::release(bool forceTextures) {
   SoundManager::unloadAllVoice();
 }
 
+void SceneCaches::returnFreed() {
+  System::returnFreePages();
+}
+
 }  // namespace vyx
