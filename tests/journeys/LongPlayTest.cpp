@@ -169,12 +169,23 @@ void answerIfAsked(Game& game, QuestScene& scene, server::Battle& battle) {
     tapIfWithin(game, "option" + std::to_string(correct) + "/option");
 }
 
+/// The most memory resident at any turn of a battle or at home so far.
+std::size_t& residentPeak() {
+  static std::size_t peak = 0;
+  return peak;
+}
+
+void notePeak() {
+  residentPeak() = std::max(residentPeak(), System::privateMemory());
+}
+
 /// Answers rightly until the enemies, left with little strength, fall; then the result's pages.
 ResultPhase& fightToTheResult(Game& game, QuestScene& scene, server::Battle& battle) {
   for (const auto& enemy : battle.setup()->enemies) enemy->hp = std::min(enemy->hp, WEAKENED);
   for (int turn = 0; turn < 400 && !battle.isOver(); ++turn) {
     answerIfAsked(game, scene, battle);
     game.wait(0.5);
+    notePeak();
   }
   EXPECT_TRUE(battle.isOver());
   ResultPhase& phase = waitForResult(game, scene);
@@ -308,8 +319,9 @@ void paintSomeFrames() {
 }
 
 /// An hour of play on the stepped clock: once every kind of screen has been seen, memory and textures stay where they
-/// were, and the whole stays under what a phone can spare. The figures of each round at home are printed for the
-/// record. Under the sanitizers resident memory holds their shadows and quarantine, so the heap stands for it there.
+/// were, and the whole, in battles too, stays under what a phone can spare. The figures of each round at home are
+/// printed for the record. Under the sanitizers resident memory holds their shadows and quarantine, so the heap stands
+/// for it there.
 TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   // The software renderer's threads would take and free their memory whenever they get to it.
   setenv("LP_NUM_THREADS", "0", 0);
@@ -321,11 +333,10 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   const auto wallStart = std::chrono::steady_clock::now();
   std::optional<Footprint> settled;
   std::size_t settledHeap = 0;
-  std::size_t most = 0;
   for (int round = 0; Clock::millis() - start < PLAYED; ++round) {
     playRound(game, round);
     const Footprint now;
-    most = std::max(most, now.resident);
+    notePeak();
     std::printf("round %2d at %5.1f min (%.0f s): ", round, static_cast<double>(Clock::millis() - start) / MINUTE,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     report("home", now);
@@ -335,14 +346,14 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
     settledHeap = heapNow();
   }
   const Footprint last;
-  std::printf("%s", largestTextures(20).c_str());
+  std::printf("at most %.1f MiB resident\n%s", static_cast<double>(residentPeak()) / MIB, largestTextures(20).c_str());
   ASSERT_TRUE(settled);
   EXPECT_LE(last.textures, settled->textures * (1 + DRIFT));
   EXPECT_LE(last.textureCount, settled->textureCount * (1 + DRIFT));
   EXPECT_LE(heapNow(), settledHeap * (1 + DRIFT));
   if (!SANITIZED) {
     EXPECT_LE(last.resident, settled->resident * (1 + DRIFT));
-    EXPECT_LE(most, MOST_RESIDENT);
+    EXPECT_LE(residentPeak(), MOST_RESIDENT);
   }
   RecordProperty("residentMiB", static_cast<int>(last.resident / MIB));
   RecordProperty("textureMiB", static_cast<int>(last.textures / MIB));
