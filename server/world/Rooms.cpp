@@ -182,8 +182,12 @@ void Rooms::leave(std::int32_t uid) {
   roomOf_.erase(uid);
   if (!room) return;
   std::erase_if(room->members, [uid](const Member& m) { return m.uid == uid; });
-  // A room of the cast alone stays listed while it recruits; a full or an unlisted one has nobody to wait for.
-  const bool waitsForNobody = !hasHuman(*room) && (room->members.size() >= SEATS || room->type != C::TYPE_ROOM_PUBLIC);
+  // A room of the cast alone stays listed while it recruits; a full or an unlisted one has nobody to wait for, nor has
+  // one beyond the cast rooms that its zone shows: else each party that a player made and left would keep its cast
+  // for good, until none was left to fill a room.
+  const bool waitsForNobody =
+      !hasHuman(*room) && (room->members.size() >= SEATS || room->type != C::TYPE_ROOM_PUBLIC ||
+                           (room->storyGroup == 0 && castRoomsOfZone(room->zoneId) > CAST_ROOMS_PER_ZONE));
   if (room->members.empty() || waitsForNobody) return remove(room->id);
   // The party goes back to waiting: nobody is ready for someone who has gone.
   for (Member& member : room->members) {
@@ -482,13 +486,15 @@ Ref<MatchingRoomInfo> Rooms::reopenAfterQuest(std::int32_t uid, const std::vecto
   return infoOf(room, uid);
 }
 
+int Rooms::castRoomsOfZone(std::int32_t zone) const {
+  return static_cast<int>(std::ranges::count_if(rooms_, [&](const auto& entry) {
+    return entry.second.storyGroup == 0 && entry.second.zoneId == zone && !hasHuman(entry.second);
+  }));
+}
+
 void Rooms::stockArea(const Area& area) {
   if (area.zone <= 0 || area.group > 0) return;
-  int count = 0;
-  for (const auto& [id, room] : rooms_) {
-    if (room.storyGroup == 0 && room.zoneId == area.zone && !hasHuman(room)) ++count;
-  }
-  for (; count < CAST_ROOMS_PER_ZONE; ++count) {
+  for (int count = castRoomsOfZone(area.zone); count < CAST_ROOMS_PER_ZONE; ++count) {
     const auto leader = idleCastMember();
     if (!leader) return;
     Room& room = open(area, C::TYPE_ROOM_PUBLIC, server_.random.below(C::TYPE_PLAYSTYLE_NUM), *leader);

@@ -101,6 +101,8 @@ public:
 
   /// Makes the cast's rooms of an area when it has too few.
   void stockArea(const Area& area);
+  /// The rooms of the zone, not of a story, that hold only the cast.
+  int castRoomsOfZone(std::int32_t zone) const;
 
 private:
   bool isHuman(std::int32_t uid) const;

@@ -11,6 +11,7 @@
 #include "resources/RsrcManager.h"
 #include "runtime/Shell.h"
 #include "sorv/text/PartialBitmapFont.h"
+#include "sound/SoundManager.h"
 
 namespace vyx {
 
@@ -28,6 +29,13 @@ void SceneCaches::release(bool forceTextures) {
   ParticleSystem::disposeConfigPool();
   BookImageCreator::disposeCache();
   Shell::get().disposeBalloons();
+  // Each voice heard stays decoded until it is let go: over an hour of battles and talks, every book's voice would.
+  // The next screen preloads its own after this, and a voice asked for again is loaded again.
+  SoundManager::unloadAllVoice();
+}
+
+void SceneCaches::returnFreed() {
+  System::returnFreePages();
 }
 
 }  // namespace vyx

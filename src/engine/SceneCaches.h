@@ -11,6 +11,8 @@ public:
   static constexpr std::size_t MEMORY_THRESHOLD = 85983232;
 
   static void release(bool forceTextures);
+  /// Once the new scene is set up, when what the old ones held has been freed.
+  static void returnFreed();
 };
 
 }  // namespace vyx

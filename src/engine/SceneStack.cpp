@@ -101,6 +101,7 @@ bool isOnStack(const Ref<BaseScene>& scene) {
 
 void showSwitched(const Ref<BaseScene>& scene, const Action& reveal, double delay) {
   state().display.rebuild(state().stack, {scene.get(), false});
+  SceneCaches::returnFreed();
   announceAdded(*scene);
   // A scene that switches on as soon as it is shown leaves the overlay and the reveal to that switch.
   if (!isOnStack(scene)) return;

@@ -146,6 +146,10 @@ void SoundManager::unloadAllVoice() {
   state().voices.unloadAll();
 }
 
+std::uint64_t SoundManager::voiceLoadCount() {
+  return state().voices.loadCount();
+}
+
 double SoundManager::voiceVolume() {
   return state().voices.volume();
 }

@@ -62,6 +62,8 @@ public:
   static bool isPlayingLoudVoice(const SoundHandle& handle);
   static bool hasVoicePlayingList();
   static void unloadAllVoice();
+  /// Voices loaded in the run so far, for tests.
+  static std::uint64_t voiceLoadCount();
   static double voiceVolume();
   static void setVoiceVolume(double volume);
   static bool enableVoice();

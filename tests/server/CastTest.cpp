@@ -1,8 +1,10 @@
 #include "base/Clock.h"
 #include "protocol/CompatibleDataIO.h"
 #include "protocol/Records.h"
+#include "protocol/VyxConstants.h"
 #include "server/Players.h"
 #include "server/world/BotSeat.h"
+#include "server/world/Rooms.h"
 #include "support/server/TestServer.h"
 
 namespace vyx {
@@ -176,6 +178,26 @@ TEST(Scheduler, RunsInOrderOfTimeAndCanBeSwitchedOffOrRunAhead) {
   scheduler.runWithin(1000);
   EXPECT_EQ(ran.back(), 3);
   EXPECT_EQ(scheduler.pending(), 0);
+}
+
+TEST_F(CastTest, APartyThatAPlayerMakesAndLeavesHandsItsCastBackOnceTheZoneHasItsRooms) {
+  using server::Rooms;
+  constexpr std::int32_t PLAYER = 1;
+  constexpr std::int32_t ZONE = 1;
+  server->rooms.setArea(PLAYER, {.zone = ZONE});
+  server->rooms.stockArea({.zone = ZONE});
+  ASSERT_EQ(server->rooms.castRoomsOfZone(ZONE), Rooms::CAST_ROOMS_PER_ZONE);
+  // More parties than the cast has members for rooms that keep them.
+  for (std::size_t party = 0; party < Cast::SIZE; ++party) {
+    const std::int32_t room = server->rooms.create(PLAYER, VyxConstants::TYPE_ROOM_PUBLIC, 0).id;
+    int seated = 1;
+    for (const std::int32_t member : server->cast.members()) {
+      if (seated < Rooms::SEATS && !server->rooms.roomOf(member) && server->rooms.enter(member, room)) ++seated;
+    }
+    ASSERT_EQ(seated, Rooms::SEATS) << "party " << party;
+    server->rooms.leave(PLAYER);
+    EXPECT_EQ(server->rooms.castRoomsOfZone(ZONE), Rooms::CAST_ROOMS_PER_ZONE) << "party " << party;
+  }
 }
 
 }  // namespace

@@ -114,6 +114,10 @@ void System::returnLargeBlocks() {
   mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
 }
 
+void System::returnFreePages() {
+  malloc_trim(0);
+}
+
 std::size_t System::heapInUse() {
   const struct mallinfo2 heap = mallinfo2();
   return heap.uordblks + heap.hblkhd;

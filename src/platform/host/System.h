@@ -30,6 +30,9 @@ public:
   /// library raises that bound as blocks are freed and keeps their memory, so that freed pictures (and the textures of
   /// a software renderer) stay resident.
   static void returnLargeBlocks();
+  /// Hands the free pages inside the heap back to the system: the screens of an hour leave holes between the blocks
+  /// that stay, which the C library would otherwise keep resident.
+  static void returnFreePages();
 
   // In bytes.
   /// What the program has allocated.

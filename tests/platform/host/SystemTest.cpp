@@ -1,8 +1,11 @@
 #include "platform/host/System.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/host/PhoneServices.h"
 #include "platform/host/RemoteNotifier.h"
@@ -15,6 +18,27 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 using SystemTest = HostTest;
+
+TEST_F(SystemTest, FreedBlocksBetweenThoseThatStayLeaveMainMemoryWhenTheFreePagesAreReturned) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' allocator keeps the pages of its own heap";
+#endif
+  constexpr std::size_t BLOCK = 4 << 10;
+  constexpr std::size_t FREED = 64 << 20;
+  constexpr std::size_t KEPT_EVERY = 16;
+  // Runs of freed blocks lie between blocks that stay, so that the heap cannot shrink from its top.
+  std::vector<std::unique_ptr<char[]>> blocks(FREED / BLOCK * KEPT_EVERY / (KEPT_EVERY - 1));
+  for (auto& block : blocks) {
+    block = std::make_unique<char[]>(BLOCK);
+    std::fill_n(block.get(), BLOCK, 1);
+  }
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (i % KEPT_EVERY != 0) blocks[i].reset();
+  }
+  const std::size_t before = System::privateMemory();
+  System::returnFreePages();
+  EXPECT_LT(System::privateMemory(), before - FREED / 2);
+}
 
 TEST_F(SystemTest, LanguagesComeFromTheEnvironment) {
   struct Case {
