@@ -197,16 +197,45 @@ TEST(Result, APartyThatStaysTogetherIsMovedOnOnceEveryMemberHasChecked) {
   quest.game.waitFor("WorldScene");
 }
 
-TEST(Result, ARoomChannelThatTheServerClosesIsOpenedAgainByTheNextPoll) {
+TEST(Result, ARoomChannelThatGoesSilentOrThatTheServerClosesIsOpenedAgainByThePoll) {
   FinishedQuest quest;
+  // The result's first answers tell of no room, so that its join check runs its whole course.
+  constexpr int JOIN_CHECKS = 10;
+  int roomless = -1;
+  quest.game.server.rewrite(VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM, [&roomless](server::Answer& answer) {
+    if (roomless < 0 || roomless >= JOIN_CHECKS) return;
+    ++roomless;
+    answer.value = Value::array({answer.value.getOr(0)});
+  });
   quest.playToTheEnd(true);
+  const auto polls = [&quest] { return quest.game.server.count(VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM); };
+  const int beforeResult = polls();
+  roomless = 0;
   quest.enterResult();
   const std::int32_t uid = UserDataWrapper::data()->uid;
   const auto channels = [&quest, uid] { return quest.game.server->channels.peers(uid, "ws/match").size(); };
   quest.game.waitUntil("the room's channel", [&] { return channels() == 1; });
-  // Past its first answers, the room is polled every ten seconds.
-  quest.game.wait(15);
-  const auto polls = [&quest] { return quest.game.server.count(VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM); };
+  // While the server says nothing, the pings of the one-second join check go unechoed: the third check that finds
+  // its pings behind opens the channel again.
+  quest.game.wait(1.5);
+  const Ref<server::Peer> silent = quest.game.server->channels.peers(uid, "ws/match").front();
+  quest.game.server.paused = true;
+  quest.game.wait(3);
+  quest.game.server.paused = false;
+  quest.game.waitUntil("the channel reopened", [&] {
+    const auto peers = quest.game.server->channels.peers(uid, "ws/match");
+    return peers.size() == 1 && peers.front() != silent;
+  });
+  // Ten answers without a room end the join check, and the slower pace starts with a request at once; an answer with
+  // a room after them would end it too, one request later.
+  int quiet = 0;
+  for (int last = polls(); quiet < 5; quest.game.wait(1)) {
+    quiet = polls() == last ? quiet + 1 : 0;
+    last = polls();
+  }
+  EXPECT_EQ(polls() - beforeResult, JOIN_CHECKS + 1);
+  // Past its first answers, the room is polled every ten seconds: the window starts just after the first of them.
+  quest.game.wait(6);
   const int before = polls();
   quest.game.wait(20.5);
   EXPECT_EQ(polls(), before + 2);
