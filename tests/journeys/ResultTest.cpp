@@ -13,6 +13,7 @@
 #include "scene/quest/result/ResultPhase.h"
 #include "scene/quest/result/ResultPlayerUI.h"
 #include "server/Players.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -106,6 +107,47 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   quest.game.shot("result-victory-last");
   leaveResult(quest.game);
 }
+
+/// A won quest's rewards of other kinds than books, and whether they fill more than the panel's first row.
+struct ItemRows {
+  int items;
+  bool secondRow;
+};
+class ResultItemRows : public testing::TestWithParam<ItemRows> {};
+
+TEST_P(ResultItemRows, MoreThanFiveItemsTakeASecondRowThatPushesTheNextPageDown) {
+  FinishedQuest quest;
+  const int items = GetParam().items;
+  quest.game.server.rewrite(VyxServletConstants::QUEST_START_RESULT_SCENE, [items](server::Answer& answer) {
+    const Ref<QuestResult> result = answer.value.as<QuestResult>();
+    if (!result) return;
+    result->rewardItems = RecordList<ItemParam>::makeEmpty();
+    result->rewardParams = ValueList::makeEmpty();
+    for (int i = 0; i < items; ++i) {
+      // Money is credited as what the grant answered, here the item itself.
+      const Ref<ItemParam> money = make<ItemParam>(ItemParam::KIND_MONEY, 100 + i);
+      result->rewardItems.push_back(money);
+      result->rewardParams.push_back(money);
+    }
+  });
+  quest.playToTheEnd(true);
+  ResultPhase& phase = quest.enterResult();
+  const Ref<DisplayObject> panel = DisplayTreeUtil::get(*phase.getPages().at(1).sprite, "getItem");
+  const double laidOut = 130;
+  const double rowHeight = 50;
+  EXPECT_EQ(panel->height(), laidOut + (GetParam().secondRow ? rowHeight : 0)) << items;
+  // The page below starts under the grown panel.
+  const auto& pages = phase.getPages();
+  EXPECT_GT(pages.at(2).sprite->y(), pages.at(1).sprite->y() + panel->y() + panel->height()) << items;
+  quest.tapThroughPages(phase, "result-items-" + std::to_string(items));
+  EXPECT_EQ(DisplayTreeUtil::get(*panel, "mat0")->height(), laidOut + (GetParam().secondRow ? rowHeight : 0)) << items;
+  leaveResult(quest.game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, ResultItemRows, testing::Values(ItemRows{5, false}, ItemRows{6, true}),
+                         [](const testing::TestParamInfo<ItemRows>& info) {
+                           return std::to_string(info.param.items) + "Items";
+                         });
 
 TEST(Result, AWonQuestsRatingReadsAlikeOnTheProfileAndTheRanking) {
   FinishedQuest quest;
