@@ -13,6 +13,7 @@
 #include "scene/quest/result/ResultPhase.h"
 #include "scene/quest/result/ResultPlayerUI.h"
 #include "server/Players.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -107,6 +108,47 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   leaveResult(quest.game);
 }
 
+/// A won quest's rewards of other kinds than books, and whether they fill more than the panel's first row.
+struct ItemRows {
+  int items;
+  bool secondRow;
+};
+class ResultItemRows : public testing::TestWithParam<ItemRows> {};
+
+TEST_P(ResultItemRows, MoreThanFiveItemsTakeASecondRowThatPushesTheNextPageDown) {
+  FinishedQuest quest;
+  const int items = GetParam().items;
+  quest.game.server.rewrite(VyxServletConstants::QUEST_START_RESULT_SCENE, [items](server::Answer& answer) {
+    const Ref<QuestResult> result = answer.value.as<QuestResult>();
+    if (!result) return;
+    result->rewardItems = RecordList<ItemParam>::makeEmpty();
+    result->rewardParams = ValueList::makeEmpty();
+    for (int i = 0; i < items; ++i) {
+      // Money is credited as what the grant answered, here the item itself.
+      const Ref<ItemParam> money = make<ItemParam>(ItemParam::KIND_MONEY, 100 + i);
+      result->rewardItems.push_back(money);
+      result->rewardParams.push_back(money);
+    }
+  });
+  quest.playToTheEnd(true);
+  ResultPhase& phase = quest.enterResult();
+  const Ref<DisplayObject> panel = DisplayTreeUtil::get(*phase.getPages().at(1).sprite, "getItem");
+  const double laidOut = 130;
+  const double rowHeight = 50;
+  EXPECT_EQ(panel->height(), laidOut + (GetParam().secondRow ? rowHeight : 0)) << items;
+  // The page below starts under the grown panel.
+  const auto& pages = phase.getPages();
+  EXPECT_GT(pages.at(2).sprite->y(), pages.at(1).sprite->y() + panel->y() + panel->height()) << items;
+  quest.tapThroughPages(phase, "result-items-" + std::to_string(items));
+  EXPECT_EQ(DisplayTreeUtil::get(*panel, "mat0")->height(), laidOut + (GetParam().secondRow ? rowHeight : 0)) << items;
+  leaveResult(quest.game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, ResultItemRows, testing::Values(ItemRows{5, false}, ItemRows{6, true}),
+                         [](const testing::TestParamInfo<ItemRows>& info) {
+                           return std::to_string(info.param.items) + "Items";
+                         });
+
 TEST(Result, AWonQuestsRatingReadsAlikeOnTheProfileAndTheRanking) {
   FinishedQuest quest;
   Game& game = quest.game;
@@ -197,16 +239,45 @@ TEST(Result, APartyThatStaysTogetherIsMovedOnOnceEveryMemberHasChecked) {
   quest.game.waitFor("WorldScene");
 }
 
-TEST(Result, ARoomChannelThatTheServerClosesIsOpenedAgainByTheNextPoll) {
+TEST(Result, ARoomChannelThatGoesSilentOrThatTheServerClosesIsOpenedAgainByThePoll) {
   FinishedQuest quest;
+  // The result's first answers tell of no room, so that its join check runs its whole course.
+  constexpr int JOIN_CHECKS = 10;
+  int roomless = -1;
+  quest.game.server.rewrite(VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM, [&roomless](server::Answer& answer) {
+    if (roomless < 0 || roomless >= JOIN_CHECKS) return;
+    ++roomless;
+    answer.value = Value::array({answer.value.getOr(0)});
+  });
   quest.playToTheEnd(true);
+  const auto polls = [&quest] { return quest.game.server.count(VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM); };
+  const int beforeResult = polls();
+  roomless = 0;
   quest.enterResult();
   const std::int32_t uid = UserDataWrapper::data()->uid;
   const auto channels = [&quest, uid] { return quest.game.server->channels.peers(uid, "ws/match").size(); };
   quest.game.waitUntil("the room's channel", [&] { return channels() == 1; });
-  // Past its first answers, the room is polled every ten seconds.
-  quest.game.wait(15);
-  const auto polls = [&quest] { return quest.game.server.count(VyxServletConstants::GENERAL_DETAIL_MATCHING_ROOM); };
+  // While the server says nothing, the pings of the one-second join check go unechoed: the third check that finds
+  // its pings behind opens the channel again.
+  quest.game.wait(1.5);
+  const Ref<server::Peer> silent = quest.game.server->channels.peers(uid, "ws/match").front();
+  quest.game.server.paused = true;
+  quest.game.wait(3);
+  quest.game.server.paused = false;
+  quest.game.waitUntil("the channel reopened", [&] {
+    const auto peers = quest.game.server->channels.peers(uid, "ws/match");
+    return peers.size() == 1 && peers.front() != silent;
+  });
+  // Ten answers without a room end the join check, and the slower pace starts with a request at once; an answer with
+  // a room after them would end it too, one request later.
+  int quiet = 0;
+  for (int last = polls(); quiet < 5; quest.game.wait(1)) {
+    quiet = polls() == last ? quiet + 1 : 0;
+    last = polls();
+  }
+  EXPECT_EQ(polls() - beforeResult, JOIN_CHECKS + 1);
+  // Past its first answers, the room is polled every ten seconds: the window starts just after the first of them.
+  quest.game.wait(6);
   const int before = polls();
   quest.game.wait(20.5);
   EXPECT_EQ(polls(), before + 2);

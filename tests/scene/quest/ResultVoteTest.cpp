@@ -93,6 +93,9 @@ TEST_F(ResultVote, EachButtonKeepsItsMembersMarksInTheOrderOfTheirChoices) {
   panel->choose(1, P::CHAIN_BATTLE_APPROVE);
   EXPECT_EQ(panel->markedPlayers(true), (std::vector<std::int32_t>{0, 2, 1}));
   EXPECT_TRUE(panel->markedPlayers(false).empty());
+  // The member's way back takes the mark it left, which had stepped aside for the one after it: as the newest it
+  // stands where it was laid out again, not on top of the mark before it.
+  EXPECT_EQ(shifts(*approve), (std::vector<double>{2, 0, 1, 0}));
 }
 
 TEST_F(ResultVote, APressSendsOnceUntilTheServerConfirmsAndNothingOnceEverybodyHasChosen) {

@@ -32,10 +32,12 @@ void play(const Ref<DisplayObject>& object, std::string_view tween) {
 }  // namespace
 
 ChoiceMark::ChoiceMark(Ref<Image> image, QuestSceneControl& control)
-    : QuestUIBase(make<Sprite>(), &control), mark(std::move(image)) {}
+    : QuestUIBase(make<Sprite>(), &control), mark(std::move(image)), restX(mark->x()) {}
 
 void ChoiceMark::show(std::int32_t playerIndex) {
   playerModel = control->getPlayerModel(playerIndex);
+  // A mark that hid after stepping aside comes back as the newest, which stands where it was laid out.
+  mark->setX(restX);
   play(mark, VyxUtil::getJobTweenName(playerModel->getPlayerJob()));
   play(mark, "show");
 }

@@ -26,6 +26,8 @@ public:
 private:
   Ref<Image> mark;
   Ref<PlayerModel> playerModel;
+  /// Where the layout put the mark, before any shift.
+  double restX;
 };
 
 /// The vote on a chain battle: approve or oppose, each button with the marks of the members who chose it, newest
