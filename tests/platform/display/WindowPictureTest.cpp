@@ -22,10 +22,10 @@ protected:
     Window::open({.width = WINDOW_SIDE, .height = WINDOW_SIDE});
     display.emplace();
     Display::setPaintsFrames(true);
-    // What is presented before the window is on the screen is lost.
-    bool exposed = false;
-    Window::onRedrawNeeded().add(display->bind([&exposed] { exposed = true; }));
-    display->stepUntil([&exposed] {
+    // What is presented before the window is on the screen is lost. The listener stays for the test, so what it
+    // sets lives as long.
+    Window::onRedrawNeeded().add(display->bind([this] { exposed = true; }));
+    display->stepUntil([this] {
       std::this_thread::sleep_for(5ms);
       return exposed;
     });
@@ -49,6 +49,7 @@ protected:
 
   VirtualScreen screen;
   std::optional<TestDisplay> display;
+  bool exposed = false;
 };
 
 TEST_F(WindowPicture, ASmallChangeKeepsTheRestAndAnUncoveredWindowShowsItsPictureAgain) {
