@@ -133,8 +133,11 @@ public:
     layer.getSkillButtonUI()->onSkillTriggered(0);
     game.waitUntil("the aim", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE; });
     game.wait(1);
+    const Ref<Sprite> dialog = scene->getCurrentPhase()->getDisplaySprite();
     game.tap("challenge");
     game.waitUntil("the countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+    // The confirmed skill's question is gone before anything of its quiz comes over the battle.
+    EXPECT_EQ(dialog->stage(), nullptr);
     game.shot("collabo-skill-countdown-" + std::to_string(skill->collaboQuiz));
     game.waitUntil("the cut-in", [&] { return layer.getSkillCutinUI()->getDisplaySprite()->visible(); });
     game.shot("collabo-skill-cutin-" + std::to_string(skill->collaboQuiz));

@@ -103,5 +103,25 @@ TEST_F(TutorialHook, PlayingEverythingTakesTheNewestFirstAndCallsBackOnce) {
   EXPECT_FALSE(layer->isSuspended());
 }
 
+TEST_F(TutorialHook, NothingIsPlayedOnceTheBattleIsOverAndWhatWaitedOnItGoesOn) {
+  // The first right answer is also the last blow: its lesson waits out its delay as the battle ends.
+  pool(5);
+  pool(7);
+  int continued = 0;
+  EXPECT_TRUE(proxy->delegate(5, bind([&] { ++continued; }), 1));
+  play(0.5);
+  proxy->finish();
+  play(1, false);
+  EXPECT_EQ(continued, 1);
+  // A paragraph that comes later neither holds the screen nor plays.
+  pool(6);
+  EXPECT_FALSE(proxy->delegate(6, bind([&] { ++continued; })));
+  proxy->delegateAll(bind([&] { ++continued; }));
+  play(0.5, false);
+  EXPECT_EQ(continued, 3);
+  EXPECT_TRUE(acknowledged().empty());
+  EXPECT_FALSE(layer->isSuspended());
+}
+
 }  // namespace
 }  // namespace vyx

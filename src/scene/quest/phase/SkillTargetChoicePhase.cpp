@@ -200,8 +200,12 @@ void SkillTargetChoicePhase::challengeTriggerd() {
   control->sendSkillTargetConfirm(currentTargetIndex, bind([this](std::int32_t result) {
                                     if (!control || result != P::RESPONSE_SUCCESS) return;
                                     setButtonsEnabled(false);
-                                    control->getUILayer().setPlayerUIMode(PLAYERS_SHOWN);
-                                    control->getUILayer().setEnemyUIMode(ENEMIES_SHOWN);
+                                    QuestUILayer& ui = control->getUILayer();
+                                    ui.setPlayerUIMode(PLAYERS_SHOWN);
+                                    ui.setEnemyUIMode(ENEMIES_SHOWN);
+                                    // The question is answered: the dialog goes, so that the skill's countdown,
+                                    // cut-in and title come over a clear battle while the server moves on.
+                                    if (!isPhaseChanged()) ui.changePhaseSprite(nullptr);
                                   }));
 }
 

@@ -1,6 +1,7 @@
 #include "scene/quest/ui/TutorialProxy.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
@@ -11,7 +12,7 @@
 namespace vyx {
 
 void TutorialProxy::pool(std::int32_t type, const Ref<ProxyParagraphParam>& paragraph) {
-  if (!control || !paragraph) return;
+  if (!control || !paragraph || finished_) return;
   byType_[type] = paragraph;
   arrived_.push_back(paragraph);
   if (suspendCount_++ == 0) control->getUILayer().startSuspend();
@@ -46,7 +47,17 @@ void TutorialProxy::delegateAll(Action callback) {
 
 void TutorialProxy::finish() {
   if (!control) return;
+  // Once the battle is over a lesson would only come over the result: what is still pooled or waits for its turn is
+  // never played, and whoever waited on it goes on at once.
+  finished_ = true;
+  byType_.clear();
+  arrived_.clear();
+  const std::deque<Request> dropped = std::exchange(pending_, {});
+  if (std::exchange(suspendCount_, 0) > 0) control->getUILayer().finishSuspend();
   if (const Ref<TutorialUI>& player = control->getUILayer().getTutorialUI()) player->finish();
+  for (const Request& request : dropped) {
+    if (request.callback) request.callback();
+  }
 }
 
 void TutorialProxy::dispatch() {
@@ -79,10 +90,16 @@ void TutorialProxy::scheduleRecheck() {
 
 void TutorialProxy::play(const Ref<ProxyParagraphParam>& paragraph, Action then) {
   if (!control) return;
+  if (finished_) {
+    // A delayed start that comes after the battle's end.
+    playing_ = false;
+    if (then) then();
+    return;
+  }
   const Ref<TutorialUI>& player = control->getUILayer().getTutorialUI();
   playing_ = true;
   player->show(paragraph, bind([this, type = paragraph->type, then] {
-                 if (--suspendCount_ == 0) control->getUILayer().finishSuspend();
+                 if (suspendCount_ > 0 && --suspendCount_ == 0) control->getUILayer().finishSuspend();
                  playing_ = false;
                  control->sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_C_PROXY, type));
                  if (then) then();

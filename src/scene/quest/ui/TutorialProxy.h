@@ -43,6 +43,8 @@ private:
   bool playing_ = false;
   std::int32_t suspendCount_ = 0;
   bool waiting_ = false;
+  /// The battle is over: nothing more is played.
+  bool finished_ = false;
 };
 
 }  // namespace vyx
