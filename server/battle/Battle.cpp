@@ -618,7 +618,7 @@ void Battle::sendResult() {
 }
 
 Ref<Packet> Battle::resultNotice() const {
-  const std::int32_t time = static_cast<std::int32_t>(finished_.value_or(0) - started_.value_or(0));
+  const auto time = static_cast<std::int32_t>(elapsed());
   const Ref<Packet> notice =
       PacketUtil::createWithInt(P::QUEST_S_START_RESULT, {result(), offersChain() ? 1 : 0, chainCount_, time});
   if (!resultChoices_.isNull()) notice->payloadObj1 = Value::ofInts(resultChoices_);
@@ -634,7 +634,10 @@ void Battle::finish(bool victory, std::int64_t now) {
   if (finished_) return;
   victory_ = victory;
   finished_ = now;
-  sendInts(P::QUEST_S_FINISH_BATTLE, {victory ? 1 : 0, static_cast<std::int32_t>(now - started_.value_or(now))});
+  // The time attack leaves out the party quizzes, the one that the end cuts off as well, as its counter did.
+  const std::int64_t running = timeAttackSuspendedSince_ ? now - *timeAttackSuspendedSince_ : 0;
+  fought_ = std::max<std::int64_t>(0, now - started_.value_or(now) - timeAttackSuspended_ - running);
+  sendInts(P::QUEST_S_FINISH_BATTLE, {victory ? 1 : 0, static_cast<std::int32_t>(fought_)});
 }
 
 std::int32_t Battle::frontEnemy() const {
@@ -671,8 +674,8 @@ void Battle::onEmotion(BattleLink& /*link*/, const Packet& packet) {
 }
 
 void Battle::onTimeAttack(BattleLink& link, const Packet& packet) {
-  // The start of the time attack on the server's clock.
-  answer(link, packet, {static_cast<std::int32_t>(started_.value_or(0))});
+  // The start of the time attack on the server's clock, moved on by the party quizzes that it left out.
+  answer(link, packet, {static_cast<std::int32_t>(started_ ? *started_ + timeAttackSuspended_ : 0)});
 }
 
 void Battle::onSetupInfo(BattleLink& link, const Packet& packet) {

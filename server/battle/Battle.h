@@ -49,8 +49,8 @@ public:
   std::int32_t uid() const { return uid_; }
   std::int32_t zoneId() const { return zoneId_; }
   bool isOver() const { return finished_.has_value(); }
-  /// From the start to the end, in milliseconds; 0 before the end.
-  std::int64_t elapsed() const { return started_ && finished_ ? *finished_ - *started_ : 0; }
+  /// The time attack's time from the start to the end, without the party quizzes, in milliseconds; 0 before the end.
+  std::int64_t elapsed() const { return finished_ ? fought_ : 0; }
   /// `BATTLERESULT_` of `VyxConstants`, once over.
   std::int32_t result() const { return victory_ ? 1 : 0; }
   const Ref<BattleSetupInfo>& setup() const { return setup_; }
@@ -218,6 +218,8 @@ private:
   void giveEnemyStatus(std::int32_t enemy, std::int32_t target, const SkillDef& skill, std::int64_t now);
   void tickCooperative(std::int64_t now);
   void startCooperativeQuiz(std::int64_t now);
+  /// Tells a time-attack client that a party quiz holds (or no longer holds) the battle's time.
+  void suspendTimeAttack(bool suspended);
   void performCooperative();
   void failCooperative();
   /// Gives the enemies back the time that it held them.
@@ -309,6 +311,11 @@ private:
   std::optional<std::int64_t> started_;
   /// How long the party's quizzes have held the battle: its hurry-ups and its time limit wait that much longer.
   std::int64_t held_ = 0;
+  /// The time attack's final time, set at the end.
+  std::int64_t fought_ = 0;
+  /// The party quizzes that the time attack left out, and when the running one began.
+  std::int64_t timeAttackSuspended_ = 0;
+  std::optional<std::int64_t> timeAttackSuspendedSince_;
   bool turnsHeld_ = false;
   bool enemyQuizzes_ = true;
   std::int32_t hurryUpCount_ = 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "base/Clock.h"
 #include "protocol/PacketUtil.h"
@@ -153,6 +154,8 @@ void Battle::startCooperativeQuiz(std::int64_t now) {
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {owner, quiz->id, skill.skill->id});
   packet->payloadObj0 = data;
   send(packet);
+  // The quiz's cards take the top of the screen, the counter's place, and the quiz does not count as fighting.
+  suspendTimeAttack(true);
 }
 
 void Battle::performCooperative() {
@@ -242,6 +245,20 @@ void Battle::endCooperative(std::int64_t now) {
       enemy.nextSkill = std::max(enemy.nextSkill, now + enemyInfo(static_cast<std::int32_t>(i)).skillInterval);
   }
   cooperative_.reset();
+  suspendTimeAttack(false);
+}
+
+void Battle::suspendTimeAttack(bool suspended) {
+  if (isOver() || suspended == timeAttackSuspendedSince_.has_value()) return;
+  const std::int64_t now = Clock::millis();
+  if (suspended) {
+    timeAttackSuspendedSince_ = now;
+  } else {
+    timeAttackSuspended_ += now - *std::exchange(timeAttackSuspendedSince_, std::nullopt);
+  }
+  const Ref<ZoneDef> zone = def_->zoneMap.get(zoneId_);
+  if (!zone || !zone->timeAttack) return;
+  send(PacketUtil::create(suspended ? P::QUEST_S_START_TIMEATTACK_SUSPEND : P::QUEST_S_FINISH_TIMEATTACK_SUSPEND));
 }
 
 void Battle::failCooperative() {

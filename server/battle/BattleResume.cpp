@@ -118,7 +118,8 @@ void Battle::restartChain(const Ref<QuestData>& next) {
   hurryUpCount_ = 0;
   // A party quiz that the last battle's end cut off is not this battle's.
   cooperative_.reset();
-  held_ = 0;
+  held_ = fought_ = timeAttackSuspended_ = 0;
+  timeAttackSuspendedSince_.reset();
   send(PacketUtil::createWithObject(P::QUEST_S_CHAIN_BATTLE, Value(next ? next : make<QuestData>())));
 }
 

@@ -25,6 +25,7 @@
 #include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/SkillListUI.h"
+#include "scene/quest/ui/TimeAttackUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
@@ -361,6 +362,49 @@ TEST(BattleWhole, APlayersCooperativeSkillCountsDownFiresAndStartsItsQuizPhase) 
   EXPECT_FALSE(scene.isInCollaboQuizCountdown());
   // The quiz's start is where the owner pays for the skill.
   EXPECT_EQ(scene.getMyPlayerModel()->getSkillPoint(), run.battle->setup()->players[own]->skillPoint);
+}
+
+TEST(BattleWhole, APartyQuizInATimedBattleHidesTheCounterAndLeavesItsSpanOutOfTheTime) {
+  // The player's first book is a cooperative skill; the cast has none to use, and the enemies outlast it.
+  constexpr std::int32_t TIMED_ZONE = 4;
+  WholeBattle run{[](BattleSetupInfo& setup) {
+                    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+                    for (const auto& player : setup.players) {
+                      player->skillPoint = player->pseudoPlayer ? 0 : 500;
+                      player->hp = player->status->maxHp = 1000000;
+                    }
+                  },
+                  TIMED_ZONE};
+  ASSERT_EQ(run.chargedSkill(), 0);
+  ASSERT_FALSE(run.scene->getMyPlayerModel()->getSkillBook(0)->getSkillDef()->skipCollaboQuiz);
+  TimeAttackUI& counter = *run.scene->getUILayer().getTimeAttackUI();
+  run.game.waitUntil("the counter", [&] { return counter.getDisplaySprite()->visible(); });
+  std::int32_t answered = 99;
+  run.scene->sendUseSkill(0, bindStatic([&answered](std::int32_t result) { answered = result; }));
+  run.game.waitUntil("the skill's answer", [&] { return answered != 99; });
+  run.scene->changePhase(Phase::PHASE_SKILL_TARGET_CHOICE,
+                         {run.scene->getMyPlayerModel()->getSkillBook(0)->getSkillDef(), 0});
+  run.game.wait(1);
+  const auto inQuiz = [&] { return run.scene->getCurrentPhaseIndex() >= Phase::PHASE_COLLABO_COLLECTLETTERS_OWNER; };
+  run.game.tap("challenge");
+  run.game.wait(1);
+  if (!inQuiz() && run.game.sees("Use it")) run.game.tapText("Use it");
+  run.game.waitUntil("the party quiz", inQuiz);
+  // The quiz's cards take the top of the screen, where the counter stands.
+  EXPECT_FALSE(counter.getDisplaySprite()->visible());
+  const std::int32_t before = counter.getElapsedTime();
+  const double since = run.scene->getSceneJuggler().elapsedTime();
+  run.game.wait(20);
+  run.game.waitUntil("the quiz's end", [&] { return !run.battle->collabo() || run.battle->collabo()->isOver(); });
+  const double quizSpan = (run.scene->getSceneJuggler().elapsedTime() - since) * 1000;
+  for (int frame = 0; frame < 1200 && !run.scene->isInQuizChoicePhase(); ++frame) run.game.step();
+  run.game.waitUntil("the turns again", [&] { return run.scene->isInQuizChoicePhase(); });
+  EXPECT_TRUE(counter.getDisplaySprite()->visible());
+  // The counter goes on from where the quiz stopped it, leaving at least the quiz itself out.
+  constexpr double FRAME_SLACK = 100;
+  const double passed = (run.scene->getSceneJuggler().elapsedTime() - since) * 1000;
+  EXPECT_LE(counter.getElapsedTime() - before, passed - quizSpan + FRAME_SLACK) << "quiz " << quizSpan;
+  EXPECT_FALSE(run.battle->isOver());
 }
 
 TEST(BattleWhole, ACooperativeQuizThatFindsEveryEnemyDeadStartsNoPhase) {
