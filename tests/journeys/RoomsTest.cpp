@@ -325,6 +325,20 @@ RoomPanel& makeRoom(Game& game, MatchingScene& scene) {
   return *scene.panel<RoomPanel>();
 }
 
+/// Opens the room's chat, ready for a line.
+void openRoomChat(Game& game) {
+  game.tap("MatchingScene/btn_chat");
+  game.waitFor("MatchingScene/btn_remark");
+  settle(game);
+}
+
+/// Types a line into the room's chat and sends it.
+void sayInRoom(Game& game, const std::string& line) {
+  game.tap("MatchingScene/message");
+  game.type(line);
+  game.tap("MatchingScene/btn_remark");
+}
+
 TEST(Rooms, ANewPlayersFirstStoryChapterLeadsThroughTheStoryRoomToTheQuest) {
   Game game{savedAt(Progress::PROGRESS_FIRST_STORY)};
   game.waitFor("TitleScene");
@@ -993,19 +1007,13 @@ TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
   RoomPanel& room = makeRoom(game, *scene);
-  game.tap("MatchingScene/btn_chat");
-  game.waitFor("MatchingScene/btn_remark");
-  settle(game);
+  openRoomChat(game);
   // Blanks alone are not sent.
-  game.tap("MatchingScene/message");
-  game.type("   ");
-  game.tap("MatchingScene/btn_remark");
+  sayInRoom(game, "   ");
   game.wait(0.5);
   EXPECT_EQ(game.server.count(Requests::GENERAL_MATCHING_CHAT), 0);
 
-  game.tap("MatchingScene/message");
-  game.type("Shall we?");
-  game.tap("MatchingScene/btn_remark");
+  sayInRoom(game, "Shall we?");
   const PlayerSprite& mine = *room.playerSprites()[0];
   game.waitUntil("the line in my seat", [&] { return mine.isBalloonOpen(); });
   const std::uint32_t opened = Engine::now;
@@ -1026,12 +1034,8 @@ TEST(Rooms, AChatLineThatNamesATextOfTheGameShowsAsWritten) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
   RoomPanel& room = makeRoom(game, *scene);
-  game.tap("MatchingScene/btn_chat");
-  game.waitFor("MatchingScene/btn_remark");
-  settle(game);
-  game.tap("MatchingScene/message");
-  game.type("%takeover.btn.desc");
-  game.tap("MatchingScene/btn_remark");
+  openRoomChat(game);
+  sayInRoom(game, "%takeover.btn.desc");
   const PlayerSprite& mine = *room.playerSprites()[0];
   game.waitUntil("the line in my seat", [&] { return mine.isBalloonOpen(); });
   game.waitForText("takeover.btn.desc");
@@ -1042,14 +1046,10 @@ TEST(Rooms, ChatLinesAndStampsArePacedApartAndARefusedLineStaysToBeMended) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game, [] { GameSetting::rule()->matchingChatAndEmotionIntervalTime = 3000; });
   RoomPanel& room = makeRoom(game, *scene);
-  game.tap("MatchingScene/btn_chat");
-  game.waitFor("MatchingScene/btn_remark");
-  settle(game);
+  openRoomChat(game);
   const auto input = game.find("MatchingScene/message").as<TextInput>();
   const auto say = [&game](const std::string& line) {
-    game.tap("MatchingScene/message");
-    game.type(line);
-    game.tap("MatchingScene/btn_remark");
+    sayInRoom(game, line);
     settle(game);
   };
   const auto lines = [&game] { return game.server.count(Requests::GENERAL_MATCHING_CHAT); };
