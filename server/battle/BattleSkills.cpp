@@ -150,15 +150,15 @@ void Battle::performSkill(std::int32_t seatIndex, std::int32_t skillIndex, const
 bool Battle::botUsesSkill(std::int32_t seatIndex, std::int64_t now) {
   const BattlePlayerInfo& info = playerInfo(seatIndex);
   const Seat& human = seats_[static_cast<std::size_t>(humanIndex_)];
-  if (info.hp <= 0 || cooperative_ || isOver()) return false;
+  // Nothing of the cast's skills comes over the player's aim: the movie of one without its party quiz would play over
+  // the skill dialog.
+  if (info.hp <= 0 || cooperative_ || isOver() || human.usingSkill >= 0) return false;
   for (std::int32_t skillIndex = 0; skillIndex < info.skillBookIds.size(); ++skillIndex) {
     const Ref<SkillDef> skill = skillOf(seatIndex, skillIndex);
     if (!skill || info.usedSkillBooks.getOr(skillIndex) != 0 || !isCharged(seatIndex, *skill)) continue;
-    // A party quiz waits until the player has no question open and no skill in hand, so that nothing of the
-    // player's turn is lost to it.
+    // A party quiz waits until the player has no question open, so that nothing of the player's turn is lost to it.
     const bool present = human.lastPlayed && now - *human.lastPlayed < PLAYER_PRESENCE;
-    if (!skill->skipCollaboQuiz &&
-        (!present || human.question || human.usingSkill >= 0 || !def_->collaboQuizMap.get(skill->collaboQuiz))) {
+    if (!skill->skipCollaboQuiz && (!present || human.question || !def_->collaboQuizMap.get(skill->collaboQuiz))) {
       continue;
     }
     if (!skillPolicy_.usesReadySkill(seats_[static_cast<std::size_t>(seatIndex)].bot)) return false;
