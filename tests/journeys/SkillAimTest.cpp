@@ -10,6 +10,7 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
+#include "scene/quest/ui/TutorialUI.h"
 #include "server/battle/Battle.h"
 #include "support/app/Game.h"
 
@@ -51,8 +52,8 @@ struct Aim {
   std::int32_t ownBook = 0;
   std::int32_t castBook = 0;
 
-  Aim() {
-    const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  explicit Aim(std::int32_t zone = 1) {
+    const Ref<QuestMatchingResult> result = openBattleFromHome(game, zone);
     battle = game.server->battles.find(result->sessionId);
     // No enemy's party quiz holds the cast's turns.
     battle->setEnemyQuizzes(false);
@@ -134,6 +135,19 @@ TEST(SkillAim, AnotherPlayersSkillToldDuringTheAimLeavesTheAimToThePlayer) {
   EXPECT_FALSE(run.scene->isInSkillPerformancePhase());
   run.game.tap("challenge");
   run.game.waitUntil("the own skill's countdown", [&] { return run.scene->isInCollaboQuizCountdown(); });
+}
+
+TEST(SkillAim, TheCastKeepsItsSkillsWhileTheGuideHasThePlayersStillToTeach) {
+  constexpr std::int32_t SECOND_STORY_QUEST = 12;
+  Aim run{SECOND_STORY_QUEST};
+  run.chargeTheCast();
+  // The player listens to the guide and lets the battle run.
+  const TutorialUI& guide = *run.scene->getUILayer().getTutorialUI();
+  for (int second = 0; second < 20; ++second) {
+    if (guide.isPlaying()) run.game.tap(*run.game.find("QuestScene/quad"));
+    run.game.wait(1);
+  }
+  EXPECT_FALSE(run.castUsedASkill());
 }
 
 }  // namespace
