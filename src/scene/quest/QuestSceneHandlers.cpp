@@ -469,10 +469,13 @@ void QuestScene::onFinishBattle(const Ref<Packet>& packet) {
 
 void QuestScene::endSkillMovieForFinish() {
   if (!isInSkillMoviePhase()) return;
-  // The movie stops with the cut-in; its phase had hidden the field behind it.
-  uiLayer->finishSkillCutin(false);
+  // Its phase had hidden the field behind the movie, which the end's own steps stop with the cut-in.
   finishOverwrapPhase();
-  if (skillPerformanceCallback) std::exchange(skillPerformanceCallback, nullptr)({});
+  if (skillPerformanceCallback) {
+    std::exchange(skillPerformanceCallback, nullptr)({});
+  } else if (const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI()) {
+    bar->finishMovieMode();
+  }
 }
 
 void QuestScene::onSkillPerformed(const Ref<Packet>& packet) {
