@@ -228,7 +228,8 @@ private:
   void restoreTurns(bool success);
   void onCollaboReady(BattleLink& link, const Packet& packet);
   void onRequestRestore(BattleLink& link, const Packet& packet);
-  Value attackResults(const SkillDef& skill, std::int32_t target);
+  /// The blows of an attack skill, not yet dealt.
+  RecordList<SkillAttackResult> attackResults(const SkillDef& skill, std::int32_t target);
   IntList friendResults(const SkillDef& skill, std::int32_t seat, std::int32_t target);
   void giveChanceQuiz(std::int32_t fromSeat, std::int32_t toSeat, const SkillDef& skill);
   void performChanceQuiz(std::int32_t seat, const ChanceQuizParam& param);

@@ -150,15 +150,15 @@ void Battle::performSkill(std::int32_t seatIndex, std::int32_t skillIndex, const
 bool Battle::botUsesSkill(std::int32_t seatIndex, std::int64_t now) {
   const BattlePlayerInfo& info = playerInfo(seatIndex);
   const Seat& human = seats_[static_cast<std::size_t>(humanIndex_)];
-  if (info.hp <= 0 || cooperative_ || isOver()) return false;
+  // Nothing of the cast's skills comes over the player's aim: the movie of one without its party quiz would play over
+  // the skill dialog. Nor over the guide's lesson on skills, whose button a party quiz of the cast would take away.
+  if (info.hp <= 0 || cooperative_ || isOver() || human.usingSkill >= 0 || tutorial_.teachesSkillStill()) return false;
   for (std::int32_t skillIndex = 0; skillIndex < info.skillBookIds.size(); ++skillIndex) {
     const Ref<SkillDef> skill = skillOf(seatIndex, skillIndex);
     if (!skill || info.usedSkillBooks.getOr(skillIndex) != 0 || !isCharged(seatIndex, *skill)) continue;
-    // A party quiz waits until the player has no question open and no skill in hand, so that nothing of the
-    // player's turn is lost to it.
+    // A party quiz waits until the player has no question open, so that nothing of the player's turn is lost to it.
     const bool present = human.lastPlayed && now - *human.lastPlayed < PLAYER_PRESENCE;
-    if (!skill->skipCollaboQuiz &&
-        (!present || human.question || human.usingSkill >= 0 || !def_->collaboQuizMap.get(skill->collaboQuiz))) {
+    if (!skill->skipCollaboQuiz && (!present || human.question || !def_->collaboQuizMap.get(skill->collaboQuiz))) {
       continue;
     }
     if (!skillPolicy_.usesReadySkill(seats_[static_cast<std::size_t>(seatIndex)].bot)) return false;
@@ -195,8 +195,14 @@ void Battle::sendSkillResults(std::int32_t seatIndex, std::int32_t skillIndex, c
   if (skillIndex < info.usedSkillBooks.size()) info.usedSkillBooks[skillIndex] = 1;
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_SKILL_PERFORMED, {seatIndex, skillIndex});
   if (isAttack(skill)) {
-    packet->payloadObj0 = attackResults(skill, target);
+    const RecordList<SkillAttackResult> records = attackResults(skill, target);
+    packet->payloadObj0 = Value(records);
     send(packet);
+    // The blows land after the message, so that the end that the last one brings follows the skill.
+    for (const auto& record : records) {
+      for (std::int32_t enemy = 0; enemy < record->elementLength; ++enemy)
+        damageEnemy(enemy, record->damage.getOr(enemy));
+    }
     return;
   }
   const IntList results = friendResults(skill, seatIndex, target);
@@ -208,24 +214,36 @@ void Battle::sendSkillResults(std::int32_t seatIndex, std::int32_t skillIndex, c
   }
 }
 
-Value Battle::attackResults(const SkillDef& skill, std::int32_t target) {
+RecordList<SkillAttackResult> Battle::attackResults(const SkillDef& skill, std::int32_t target) {
   const auto count = static_cast<std::int32_t>(setup_->enemies.size());
+  // The repeats are aimed as the blows before them would leave the enemies, which land only once all are sent.
+  std::vector<std::int32_t> standing;
+  for (std::int32_t enemy = 0; enemy < count; ++enemy) standing.push_back(enemyInfo(enemy).hp);
+  const auto front = [&] {
+    for (std::int32_t step = 0; step < count; ++step) {
+      const std::int32_t enemy = (setup_->frontEnemyIndex + step) % count;
+      if (standing[static_cast<std::size_t>(enemy)] > 0) return enemy;
+    }
+    return -1;
+  };
   RecordList<SkillAttackResult> records;
   for (std::int32_t repeat = 0; repeat < std::max(1, skill.attackRepeat); ++repeat) {
     auto record = make<SkillAttackResult>();
     record->elementLength = count;
     record->damage = record->heavyDamage = IntList::makeEmpty();
-    const std::int32_t aimed = target >= 0 && target < count && enemyInfo(target).hp > 0 ? target : frontEnemy();
+    const std::int32_t aimed =
+        target >= 0 && target < count && standing[static_cast<std::size_t>(target)] > 0 ? target : front();
     for (std::int32_t enemy = 0; enemy < count; ++enemy) {
-      const bool hit = skill.type == SkillDef::TYPE_ATTACK_EACH ? enemyInfo(enemy).hp > 0 : enemy == aimed;
+      std::int32_t& hp = standing[static_cast<std::size_t>(enemy)];
+      const bool hit = skill.type == SkillDef::TYPE_ATTACK_EACH ? hp > 0 : enemy == aimed;
       const std::int32_t damage = hit ? skill.power + static_cast<std::int32_t>(random_.next() % 20) : 0;
       record->damage.push_back(damage);
       record->heavyDamage.push_back(0);
-      if (damage > 0) damageEnemy(enemy, damage);
+      hp = std::max(0, hp - damage);
     }
     records.push_back(record);
   }
-  return Value(records);
+  return records;
 }
 
 IntList Battle::friendResults(const SkillDef& skill, std::int32_t seatIndex, std::int32_t target) {

@@ -257,6 +257,9 @@ private:
   void revealBattle();
   void onStartBattle(const Ref<Packet>& packet);
   void onFinishBattle(const Ref<Packet>& packet);
+  /// The skill movie gives way to the battle's end: the field comes back and a performance that waited for the
+  /// movie's end lands at once.
+  void endSkillMovieForFinish();
   void onSkillPerformed(const Ref<Packet>& packet);
   void onRestorePhase(const Ref<Packet>& packet);
   // The steps of the hand-off, once the finish banner has ended.
@@ -307,6 +310,8 @@ private:
   bool battleReadySent = false;
   /// The host's start of the battle has been taken; the battle stands once its performance has played.
   bool battleStartTaken = false;
+  /// The host has ended the fight: no turn, skill dialog or movie of it comes back before the result.
+  bool battleFinished = false;
 
   std::int32_t resume = RESUME_NONE;
   PacketFilter checkResumePacketFunc;

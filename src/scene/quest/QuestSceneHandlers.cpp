@@ -434,6 +434,8 @@ void QuestScene::onStartBattle(const Ref<Packet>& packet) {
 
 void QuestScene::onFinishBattle(const Ref<Packet>& packet) {
   const bool victory = packet->payloadInt.getOr(0) == 1;
+  battleFinished = true;
+  endSkillMovieForFinish();
   uiLayer->setPhaseVisible(false);
   uiLayer->finishBattleUI(victory);
   uiLayer->finishTimeAttack(packet->payloadInt.getOr(1));
@@ -465,6 +467,17 @@ void QuestScene::onFinishBattle(const Ref<Packet>& packet) {
                      FINISH_DELAY);
 }
 
+void QuestScene::endSkillMovieForFinish() {
+  if (!isInSkillMoviePhase()) return;
+  // Its phase had hidden the field behind the movie, which the end's own steps stop with the cut-in.
+  finishOverwrapPhase();
+  if (skillPerformanceCallback) {
+    std::exchange(skillPerformanceCallback, nullptr)({});
+  } else if (const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI()) {
+    bar->finishMovieMode();
+  }
+}
+
 void QuestScene::onSkillPerformed(const Ref<Packet>& packet) {
   Logger::debug("QUEST_S_COLLABO_FINISH");
   const std::int32_t ownerIndex = intAt(*packet, 0);
@@ -490,7 +503,8 @@ void QuestScene::onSkillPerformed(const Ref<Packet>& packet) {
     sendPacket(PacketUtil::create(P::QUEST_C_REQUEST_RESTORE_PHASE));
     return;
   }
-  if (skillDef->chanceQuizSkill || skillDef->skipCollaboQuiz) {
+  // After the battle's end no movie starts: the blow lands at once under the end's banner.
+  if (skillDef->chanceQuizSkill || skillDef->skipCollaboQuiz || battleFinished) {
     const auto perform = std::exchange(skillPerformanceCallback, nullptr);
     perform({});
     return;

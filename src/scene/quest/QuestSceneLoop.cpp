@@ -101,6 +101,11 @@ void QuestScene::sendPacket(const Ref<Packet>& packet, PacketCallback responseCa
 }
 
 void QuestScene::changePhase(std::int32_t phaseId, PhaseArgs args) {
+  // Once the host has ended the fight only the result follows; a turn that a late step asks for would come over it.
+  if (battleFinished && phaseId != Phase::PHASE_RESULT && phaseId != Phase::PHASE_DUMMY) {
+    Logger::debug("no phase {} after the battle's end", phaseId);
+    return;
+  }
   phaseJuggler->purgeWithComplete();
   unlockInputForPhaseForce();
   if (currentPhase) currentPhase->finish();

@@ -279,7 +279,7 @@ void QuestUILayer::setPhaseTouchable(bool touchable) {
   if (playerGroup) playerGroup->setTouchable(touchable);
 }
 void QuestUILayer::setPhaseVisible(bool visible) {
-  phaseContainer->setVisible(visible);
+  phaseContainer->setVisible(visible && !battleOver);
 }
 
 void QuestUILayer::initAtBattle(Action callback) {
@@ -333,7 +333,10 @@ void QuestUILayer::showRareEnemyApperPerformance() {
 
 void QuestUILayer::finishBattleUI(bool isVictory) {
   if (!control || !playerGroup || !enemyGroup) return;
-  if (statusBar) statusBar->hideExitButton();
+  battleOver = true;
+  setPhaseVisible(false);
+  // The bar's buttons stay away from now on, whatever a step of the last turn still shows.
+  if (statusBar) statusBar->finishBattle();
   playerGroup->hideThinkingBalloonAllPlayers();
   if (control->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE) {
     swapFrontPlayerFromEnemy();
@@ -358,10 +361,7 @@ void QuestUILayer::finishBattleUI(bool isVictory) {
                                        }),
                                        FINISH_POSE_TIME);
   hideBattleItem();
-  if (statusBar) {
-    statusBar->hideStatusBarComponents();
-    statusBar->hideBattleItemButton();
-  }
+  if (statusBar) statusBar->hideStatusBarComponents();
   hideSkillButtonAndList();
   finishSkillCutin(false);
   hidePlayerCautionFrame();
@@ -401,6 +401,7 @@ void QuestUILayer::swapFrontPlayerFromEnemy() {
 }
 
 void QuestUILayer::startResultPhase() {
+  battleOver = false;
   if (phaseContainer->parent() != this) return;
   // Above the status bar, below the tutorial's panels.
   const int below = getChildIndex(tutorialUI->getDisplaySprite());

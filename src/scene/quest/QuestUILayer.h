@@ -134,6 +134,7 @@ public:
   void forgetPhaseSpriteLock() { phaseSpriteLocked = false; }
   /// The phase area, the skill list and the party together.
   void setPhaseTouchable(bool touchable);
+  /// Between the battle's end and the result the area stays hidden.
   void setPhaseVisible(bool visible);
   /// Fills the widgets from the battle models, and calls back once all is ready.
   void initAtBattle(Action callback = {});
@@ -300,6 +301,8 @@ private:
   std::array<Ref<Texture>, 4> enemyTargetTimerTextures;
   bool suspend = false;
   bool assembled = false;
+  /// From the battle's end on screen to the result: the phase area stays hidden whatever a late step asks.
+  bool battleOver = false;
 
   Ref<PlayerGroupUI> playerGroup;
   Ref<EnemyGroupUI> enemyGroup;

@@ -75,20 +75,20 @@ void StatusBarUI::hideGroup(const Ref<Sprite>& group, bool& shown) {
 }
 
 void StatusBarUI::showSkillButton() {
-  showGroup(skillButtonGroup, skillButtonVisible);
+  if (!battleFinished) showGroup(skillButtonGroup, skillButtonVisible);
 }
 void StatusBarUI::hideSkillButton() {
   hideGroup(skillButtonGroup, skillButtonVisible);
 }
 void StatusBarUI::showBattleItemButton() {
-  if (!rentalMode) showGroup(itemListGroup, battleItemButtonVisible);
+  if (!rentalMode && !battleFinished) showGroup(itemListGroup, battleItemButtonVisible);
 }
 void StatusBarUI::hideBattleItemButton() {
   if (!rentalMode) hideGroup(itemListGroup, battleItemButtonVisible);
 }
 
 void StatusBarUI::showExitButton() {
-  if (rentalMode) return;
+  if (rentalMode || battleFinished) return;
   exitButton->setVisible(true);
   TweenAnimator::cancelTween(exitButton);
   TweenAnimator::startTween(exitButton, "FADEIN_VARIABLE_ALPHA", {{"time", EXIT_FADE_TIME}});
@@ -99,6 +99,13 @@ void StatusBarUI::hideExitButton() {
   DisplayObject* target = exitButton.get();
   TweenAnimator::startTween(exitButton, "FADEOUT_VARIABLE_ALPHA", {{"time", EXIT_FADE_TIME}},
                             bind([target](DisplayObject&) { target->setVisible(false); }));
+}
+
+void StatusBarUI::finishBattle() {
+  battleFinished = true;
+  hideExitButton();
+  hideSkillButton();
+  hideBattleItemButton();
 }
 
 void StatusBarUI::hideStatusBarComponents() {

@@ -25,6 +25,8 @@ public:
   void hideBattleItemButton();
   void showExitButton();
   void hideExitButton();
+  /// The battle is over: the skill, item and exit buttons go and no later call brings them back.
+  void finishBattle();
   /// Folds the stamps and turns the field off.
   void hideStatusBarComponents();
   void startMovieMode();
@@ -62,6 +64,7 @@ private:
   bool battleItemButtonVisible = true;
   bool shownEmotionList = false;
   bool rentalMode = false;
+  bool battleFinished = false;
 };
 
 }  // namespace vyx

@@ -1,0 +1,154 @@
+#include "data/master/GameSetting.h"
+#include "journeys/SoloBattle.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/records/BattleRecords.h"
+#include "protocol/records/QuestRecords.h"
+#include "protocol/records/SkillRecords.h"
+#include "scene/quest/Phase.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
+#include "scene/quest/ui/TutorialUI.h"
+#include "server/battle/Battle.h"
+#include "support/app/Game.h"
+
+namespace vyx {
+namespace {
+
+using P = VyxPacketConstants;
+
+/// The last book of the master data whose skill matches, or 0.
+std::int32_t lastBookWhose(const std::function<bool(const SkillDef&)>& wanted) {
+  constexpr std::int32_t ENEMY_BOOKS = 9001;
+  std::int32_t found = 0;
+  for (const auto& [id, book] : GameSetting::def()->bookMap) {
+    const Ref<SkillDef> skill = GameSetting::getSkill(book->skill);
+    // Charged by points alone.
+    if (skill && id < ENEMY_BOOKS && skill->conditionCorrectCount == 0 &&
+        skill->conditionConsecutiveCorrectCount == 0 && wanted(*skill)) {
+      found = id;
+    }
+  }
+  return found;
+}
+
+bool goesOffAtOnceOnTheEnemies(const SkillDef& skill) {
+  return skill.skipCollaboQuiz && !skill.chanceQuizSkill && (skill.target & SkillDef::TARGETMASK_OPPONENT) != 0;
+}
+
+bool playsASharedQuestion(const SkillDef& skill) {
+  const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(skill.collaboQuiz);
+  return quiz && quiz->type == CollaboQuizDef::TYPE_COMMON_QUESTION && !skill.skipCollaboQuiz && !skill.chanceQuizSkill;
+}
+
+/// A battle in which the player holds a charged skill with a party quiz and the cast a skill that goes off without
+/// one, charged only once `chargeTheCast` runs; the enemies outlast it all and play no party quiz.
+struct Aim {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  Ref<QuestScene> scene;
+  Ref<server::Battle> battle;
+  std::int32_t ownBook = 0;
+  std::int32_t castBook = 0;
+
+  explicit Aim(std::int32_t zone = 1) {
+    const Ref<QuestMatchingResult> result = openBattleFromHome(game, zone);
+    battle = game.server->battles.find(result->sessionId);
+    // No enemy's party quiz holds the cast's turns.
+    battle->setEnemyQuizzes(false);
+    ownBook = lastBookWhose(playsASharedQuestion);
+    castBook = lastBookWhose(goesOffAtOnceOnTheEnemies);
+    for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+    for (const auto& player : battle->setup()->players) {
+      player->hp = player->status->maxHp = 1000000;
+      player->skillPoint = 0;
+      if (player->skillBookIds.empty()) continue;
+      player->skillBookIds[0] = player->pseudoPlayer ? castBook : ownBook;
+      if (!player->pseudoPlayer) player->skillPoint = 500;
+    }
+    scene = enterBattle(game, result);
+  }
+
+  void chargeTheCast() const {
+    for (const auto& player : battle->setup()->players) {
+      if (player->pseudoPlayer) player->skillPoint = 500;
+    }
+  }
+  bool castUsedASkill() const {
+    for (const auto& player : battle->setup()->players) {
+      if (player->pseudoPlayer && player->usedSkillBooks.getOr(0) != 0) return true;
+    }
+    return false;
+  }
+  bool aiming() const { return scene->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE; }
+
+  /// Opens the list by its button and takes the first skill to its aim.
+  void takeUpTheSkill() {
+    QuestUILayer& layer = scene->getUILayer();
+    layer.getStatusBarUI()->showSkillButton();
+    game.wait(0.6);
+    game.tap("skillButton/button");
+    game.wait(0.6);
+    layer.getSkillButtonUI()->onSkillTriggered(0);
+    game.waitUntil("the aim", [&] { return aiming(); });
+    game.wait(1);
+  }
+};
+
+TEST(SkillAim, TheCastsSkillWithoutItsPartyQuizWaitsWhileThePlayerAims) {
+  Aim run;
+  ASSERT_NE(run.ownBook, 0);
+  ASSERT_NE(run.castBook, 0);
+  run.takeUpTheSkill();
+  run.chargeTheCast();
+  // The cast's seats choose many times meanwhile, and would use a ready skill at almost every choice.
+  run.game.wait(20);
+  EXPECT_FALSE(run.castUsedASkill());
+  EXPECT_TRUE(run.aiming());
+  run.game.tap("cancel");
+  run.game.waitUntil("the cast's skill", [&] { return run.castUsedASkill(); });
+}
+
+TEST(SkillAim, AnotherPlayersSkillToldDuringTheAimLeavesTheAimToThePlayer) {
+  Aim run;
+  ASSERT_NE(run.castBook, 0);
+  run.takeUpTheSkill();
+  // A host that does not hold it back: a party member's skill goes off on the front enemy, without its quiz.
+  const std::int32_t seat = (run.battle->humanIndex() + 1) % 4;
+  run.battle->sendToPlayer(PacketUtil::createWithInt(P::QUEST_S_COLLABO_COUNTDOWN, {0, seat, 0, 0}));
+  auto blow = make<SkillAttackResult>();
+  blow->elementLength = static_cast<std::int32_t>(run.battle->setup()->enemies.size());
+  blow->damage = blow->heavyDamage = IntList::makeEmpty();
+  for (std::int32_t enemy = 0; enemy < blow->elementLength; ++enemy) {
+    blow->damage.push_back(enemy == run.battle->setup()->frontEnemyIndex ? 100 : 0);
+    blow->heavyDamage.push_back(0);
+  }
+  RecordList<SkillAttackResult> results;
+  results.push_back(blow);
+  const auto performed = PacketUtil::createWithInt(P::QUEST_S_SKILL_PERFORMED, {seat, 0});
+  performed->payloadObj0 = Value(results);
+  run.battle->sendToPlayer(performed);
+  // Its movie and its blow play over the aim, which stays the player's.
+  run.game.wait(4);
+  EXPECT_TRUE(run.aiming());
+  EXPECT_FALSE(run.scene->isInSkillPerformancePhase());
+  run.game.tap("challenge");
+  run.game.waitUntil("the own skill's countdown", [&] { return run.scene->isInCollaboQuizCountdown(); });
+}
+
+TEST(SkillAim, TheCastKeepsItsSkillsWhileTheGuideHasThePlayersStillToTeach) {
+  constexpr std::int32_t SECOND_STORY_QUEST = 12;
+  Aim run{SECOND_STORY_QUEST};
+  run.chargeTheCast();
+  // The player listens to the guide and lets the battle run.
+  const TutorialUI& guide = *run.scene->getUILayer().getTutorialUI();
+  for (int second = 0; second < 20; ++second) {
+    if (guide.isPlaying()) run.game.tap(*run.game.find("QuestScene/quad"));
+    run.game.wait(1);
+  }
+  EXPECT_FALSE(run.castUsedASkill());
+}
+
+}  // namespace
+}  // namespace vyx
