@@ -16,6 +16,8 @@ using gl::setStencil;
 
 /// Changed areas are gathered into so many rectangles at most.
 constexpr std::size_t MOST_AREAS = 8;
+/// A call of more quads than this is compared as one piece: the cost of pairing its quads grows with their square.
+constexpr std::size_t MOST_QUADS = 128;
 /// A changed area of more tiles than this is looked at tile by tile, for the parts of it that something unchanged and
 /// opaque hides, such as a picture's frame around a moving sky.
 constexpr double TILE = 64;
@@ -54,6 +56,22 @@ Rect outward(const Rect& area) {
 
 bool meets(const Rect& one, const Rect& other) {
   return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
+}
+
+/// The whole pixels that the corners may touch, within the clip.
+Rect boundsOf(std::span<const GpuVertex> corners, const Rect& clip) {
+  float left = HUGE_VALF;
+  float top = HUGE_VALF;
+  float right = -HUGE_VALF;
+  float bottom = -HUGE_VALF;
+  for (const GpuVertex& vertex : corners) {
+    left = std::min(left, vertex.x);
+    top = std::min(top, vertex.y);
+    right = std::max(right, vertex.x);
+    bottom = std::max(bottom, vertex.y);
+  }
+  // A pixel beyond, for smoothed edges.
+  return outward(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2)).intersection(clip);
 }
 
 Rect joined(const Rect& one, const Rect& other) {
@@ -182,10 +200,21 @@ void KeptFrame::recordClearStencil(const Surface& surface) {
   sealRecord(nextRecord(Record::CLEAR_STENCIL, surface));
 }
 
+/// The number of quads when the call is nothing but quads of four corners of their own, in the order of their corners,
+/// as a cloud of particles or a line of letters is; otherwise 0.
+std::size_t KeptFrame::quadsIn(std::span<const GpuVertex> placed, std::span<const VertexIndex> indices) {
+  constexpr std::size_t CORNERS = 4;
+  constexpr std::size_t PER_QUAD = std::size(QUAD_INDICES);
+  const std::size_t quads = placed.size() / CORNERS;
+  if (quads < 2 || quads > MOST_QUADS || placed.size() % CORNERS != 0 || indices.size() != quads * PER_QUAD) return 0;
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    if (indices[i] / CORNERS != i / PER_QUAD) return 0;
+  }
+  return quads;
+}
+
 void KeptFrame::notePiece(const Surface& surface, const DrawKey& key, const Material& material,
                           std::span<const GpuVertex> placed, std::span<const VertexIndex> indices) {
-  const GpuVertex* first = placed.data();
-  const std::size_t count = placed.size();
   std::uint64_t hash = mixValue(HASH_START, surface.clip);
   hash = mixValue(hash, surface.maskDepth);
   hash = mixValue(hash, surface.stencilPass);
@@ -198,21 +227,35 @@ void KeptFrame::notePiece(const Surface& surface, const DrawKey& key, const Mate
   hash = mixValue(hash, image ? image->version() : 0);
   if (key.shader) hash = mixValue(hash, material.extra);
   hash = mix(hash, material.uniforms.data(), material.uniforms.size_bytes());
-  hash = mix(hash, indices.data(), indices.size_bytes());
-  hash = mix(hash, first, count * sizeof(GpuVertex));
-  float left = HUGE_VALF;
-  float top = HUGE_VALF;
-  float right = -HUGE_VALF;
-  float bottom = -HUGE_VALF;
-  for (const GpuVertex* vertex = first; vertex != first + count; ++vertex) {
-    left = std::min(left, vertex->x);
-    top = std::min(top, vertex->y);
-    right = std::max(right, vertex->x);
-    bottom = std::max(bottom, vertex->y);
+  const std::size_t quads = quadsIn(placed, indices);
+  if (quads == 0) {
+    hash = mix(hash, indices.data(), indices.size_bytes());
+    hash = mix(hash, placed.data(), placed.size_bytes());
+    pieces_.push_back({hash, boundsOf(placed, surface.clip), false});
+    return;
   }
-  // A pixel beyond, for smoothed edges.
-  const Rect around = outward(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2));
-  pieces_.push_back({hash, around.intersection(surface.clip), false});
+  // Each quad is a piece of its own, so that a cloud whose motes move costs where they are and not its whole box.
+  // Where two of them overlap, the later one's piece also holds the earlier one's, so that a change of order or of
+  // what lies below shows as a change of the one on top.
+  const std::size_t first = pieces_.size();
+  const std::size_t corners = placed.size() / quads;
+  const std::size_t perQuad = indices.size() / quads;
+  ownHashes_.clear();
+  for (std::size_t quad = 0; quad < quads; ++quad) {
+    const auto own = placed.subspan(quad * corners, corners);
+    std::uint64_t quadHash = hash;
+    for (const VertexIndex index : indices.subspan(quad * perQuad, perQuad)) {
+      quadHash = mixValue(quadHash, static_cast<VertexIndex>(index - quad * corners));
+    }
+    ownHashes_.push_back(mix(quadHash, own.data(), own.size_bytes()));
+    pieces_.push_back({ownHashes_.back(), boundsOf(own, surface.clip), false});
+  }
+  for (std::size_t upper = 1; upper < quads; ++upper) {
+    Piece& piece = pieces_[first + upper];
+    for (std::size_t lower = 0; lower < upper; ++lower) {
+      if (meets(pieces_[first + lower].bounds, piece.bounds)) piece.hash = mixValue(piece.hash, ownHashes_[lower]);
+    }
+  }
 }
 
 void KeptFrame::noteCover(const Surface& surface, const DrawKey& key, const Material& material,
