@@ -62,6 +62,21 @@ TEST_F(KeptAreas, QuadsOfOneCallCostWhereTheyChangeAndKeepTheirOrder) {
   }
 }
 
+/// Two pictures that overlap trade their places in the tree, each as it was.
+TEST_F(KeptAreas, PicturesThatTradeTheirOrderAreDrawnAgain) {
+  show(make<Quad>(200, 200, 0x302060));
+  const auto lower = show(make<Quad>(60, 60, 0xC04020), {40, 40});
+  show(make<Quad>(60, 60, 0x20C040), {70, 70});
+  screen();
+  for (int frame = 0; frame < 2; ++frame) {
+    stage().setChildIndex(lower, stage().numChildren() - 1 - frame);
+    const auto partial = screen();
+    EXPECT_GT(Display::painter().redrawnArea(), 0) << frame;
+    Display::painter().redrawWhole();
+    EXPECT_TRUE(sameColours(*screen(), *partial)) << frame << ": the kept picture differs from a whole one";
+  }
+}
+
 /// A backdrop, and a row of four pictures of their own a little apart, which change together each frame.
 TEST_F(KeptAreas, ARowOfChangesApartIsDrawnAsOneOverItsBackdropAndLooksTheSame) {
   show(make<Image>(Texture::fromBitmap(Bitmap(200, 200, OPAQUE | 0x302060))));

@@ -16,8 +16,9 @@ using gl::setStencil;
 
 /// Changed areas are gathered into so many rectangles at most.
 constexpr std::size_t MOST_AREAS = 8;
-/// A call of more quads than this is compared as one piece: the cost of pairing its quads grows with their square.
-constexpr std::size_t MOST_QUADS = 128;
+/// A call of more pairs of triangles than this is compared as one piece, which is cheaper to pair with the last
+/// frame's.
+constexpr std::size_t MOST_PAIRS = 256;
 /// A changed area of more tiles than this is looked at tile by tile, for the parts of it that something unchanged and
 /// opaque hides, such as a picture's frame around a moving sky.
 constexpr double TILE = 64;
@@ -58,7 +59,12 @@ bool meets(const Rect& one, const Rect& other) {
   return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
 }
 
-/// The whole pixels that the corners may touch, within the clip.
+/// The whole pixels that a shape within those edges may touch, within the clip.
+Rect aroundCorners(float left, float top, float right, float bottom, const Rect& clip) {
+  // A pixel beyond, for smoothed edges.
+  return outward(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2)).intersection(clip);
+}
+
 Rect boundsOf(std::span<const GpuVertex> corners, const Rect& clip) {
   float left = HUGE_VALF;
   float top = HUGE_VALF;
@@ -70,8 +76,7 @@ Rect boundsOf(std::span<const GpuVertex> corners, const Rect& clip) {
     right = std::max(right, vertex.x);
     bottom = std::max(bottom, vertex.y);
   }
-  // A pixel beyond, for smoothed edges.
-  return outward(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2)).intersection(clip);
+  return aroundCorners(left, top, right, bottom, clip);
 }
 
 Rect joined(const Rect& one, const Rect& other) {
@@ -155,7 +160,7 @@ void KeptFrame::sealRecord(Record& record) {
     hash = mixValue(hash, record.clip);
     hash = mixValue(hash, record.maskDepth);
     hash = mixValue(hash, record.stencilPass);
-    pieces_.push_back({mixValue(hash, record.clearColor), record.clip, false});
+    pieces_.push_back({mixValue(hash, record.clearColor), record.clip});
   }
   record.pieceCount = pieces_.size() - record.firstPiece;
   batchPieces_ = pieces_.size();
@@ -200,17 +205,16 @@ void KeptFrame::recordClearStencil(const Surface& surface) {
   sealRecord(nextRecord(Record::CLEAR_STENCIL, surface));
 }
 
-/// The number of quads when the call is nothing but quads of four corners of their own, in the order of their corners,
-/// as a cloud of particles or a line of letters is; otherwise 0.
-std::size_t KeptFrame::quadsIn(std::span<const GpuVertex> placed, std::span<const VertexIndex> indices) {
-  constexpr std::size_t CORNERS = 4;
-  constexpr std::size_t PER_QUAD = std::size(QUAD_INDICES);
-  const std::size_t quads = placed.size() / CORNERS;
-  if (quads < 2 || quads > MOST_QUADS || placed.size() % CORNERS != 0 || indices.size() != quads * PER_QUAD) return 0;
-  for (std::size_t i = 0; i < indices.size(); ++i) {
-    if (indices[i] / CORNERS != i / PER_QUAD) return 0;
+/// The number of pieces when the call's triangles come in pairs, as a cloud of motes or a line of letters draws
+/// them, or a mesh in bands; 0 when it is one piece.
+std::size_t KeptFrame::pairsIn(std::span<const GpuVertex> placed, std::span<const VertexIndex> indices) {
+  constexpr std::size_t PER_PAIR = std::size(QUAD_INDICES);
+  const std::size_t pairs = indices.size() / PER_PAIR;
+  if (pairs < 2 || pairs > MOST_PAIRS || indices.size() % PER_PAIR != 0) return 0;
+  for (const VertexIndex index : indices) {
+    if (index >= placed.size()) return 0;
   }
-  return quads;
+  return pairs;
 }
 
 void KeptFrame::notePiece(const Surface& surface, const DrawKey& key, const Material& material,
@@ -227,34 +231,32 @@ void KeptFrame::notePiece(const Surface& surface, const DrawKey& key, const Mate
   hash = mixValue(hash, image ? image->version() : 0);
   if (key.shader) hash = mixValue(hash, material.extra);
   hash = mix(hash, material.uniforms.data(), material.uniforms.size_bytes());
-  const std::size_t quads = quadsIn(placed, indices);
-  if (quads == 0) {
+  const std::size_t pairs = pairsIn(placed, indices);
+  if (pairs == 0) {
     hash = mix(hash, indices.data(), indices.size_bytes());
     hash = mix(hash, placed.data(), placed.size_bytes());
-    pieces_.push_back({hash, boundsOf(placed, surface.clip), false});
+    pieces_.push_back({hash, boundsOf(placed, surface.clip)});
     return;
   }
-  // Each quad is a piece of its own, so that a cloud whose motes move costs where they are and not its whole box.
-  // Where two of them overlap, the later one's piece also holds the earlier one's, so that a change of order or of
-  // what lies below shows as a change of the one on top.
-  const std::size_t first = pieces_.size();
-  const std::size_t corners = placed.size() / quads;
-  const std::size_t perQuad = indices.size() / quads;
-  ownHashes_.clear();
-  for (std::size_t quad = 0; quad < quads; ++quad) {
-    const auto own = placed.subspan(quad * corners, corners);
-    std::uint64_t quadHash = hash;
-    for (const VertexIndex index : indices.subspan(quad * perQuad, perQuad)) {
-      quadHash = mixValue(quadHash, static_cast<VertexIndex>(index - quad * corners));
+  // Each pair of triangles is a piece of its own, by the corners it draws: a cloud whose motes move costs where they
+  // are and not its whole box, and a figure whose head moves costs its head. The order of the pieces is checked when
+  // they are paired with the last frame's.
+  const std::size_t perPair = indices.size() / pairs;
+  for (std::size_t pair = 0; pair < pairs; ++pair) {
+    std::uint64_t pairHash = hash;
+    float left = HUGE_VALF;
+    float top = HUGE_VALF;
+    float right = -HUGE_VALF;
+    float bottom = -HUGE_VALF;
+    for (const VertexIndex index : indices.subspan(pair * perPair, perPair)) {
+      const GpuVertex& vertex = placed[index];
+      pairHash = mixValue(pairHash, vertex);
+      left = std::min(left, vertex.x);
+      top = std::min(top, vertex.y);
+      right = std::max(right, vertex.x);
+      bottom = std::max(bottom, vertex.y);
     }
-    ownHashes_.push_back(mix(quadHash, own.data(), own.size_bytes()));
-    pieces_.push_back({ownHashes_.back(), boundsOf(own, surface.clip), false});
-  }
-  for (std::size_t upper = 1; upper < quads; ++upper) {
-    Piece& piece = pieces_[first + upper];
-    for (std::size_t lower = 0; lower < upper; ++lower) {
-      if (meets(pieces_[first + lower].bounds, piece.bounds)) piece.hash = mixValue(piece.hash, ownHashes_[lower]);
-    }
+    pieces_.push_back({pairHash, aroundCorners(left, top, right, bottom, surface.clip)});
   }
 }
 
@@ -280,10 +282,24 @@ void KeptFrame::match() {
   }
   std::ranges::sort(last);
   for (Piece& piece : pieces_) {
+    piece.matched = false;
     auto found = std::ranges::lower_bound(last, std::pair(piece.hash, std::size_t{0}));
     while (found != last.end() && found->first == piece.hash && lastPieces_[found->second].matched) ++found;
     if (found == last.end() || found->first != piece.hash) continue;
     piece.matched = lastPieces_[found->second].matched = true;
+    piece.partner = found->second;
+  }
+  // A piece drawn now before one that came before it in the last frame may lie over it where it lay below: it is
+  // drawn again, and the area of the two is then replayed in the new order. Pieces that came or went leave the order
+  // of the others alone.
+  std::size_t latest = 0;
+  for (Piece& piece : pieces_) {
+    if (!piece.matched) continue;
+    if (piece.partner >= latest) {
+      latest = piece.partner;
+      continue;
+    }
+    piece.matched = lastPieces_[piece.partner].matched = false;
   }
   const auto mark = [](std::vector<Record>& records, std::size_t count, const std::vector<Piece>& pieces) {
     for (std::size_t i = 0; i < count; ++i) {

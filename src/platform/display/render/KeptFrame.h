@@ -102,12 +102,14 @@ private:
   struct Piece {
     std::uint64_t hash;
     Rect bounds;
-    bool matched;
+    bool matched = false;
+    /// The last frame's piece that it is paired with.
+    std::size_t partner = 0;
   };
 
   Record& nextRecord(Record::Kind kind, const Surface& surface);
   void sealRecord(Record& record);
-  static std::size_t quadsIn(std::span<const GpuVertex> placed, std::span<const VertexIndex> indices);
+  static std::size_t pairsIn(std::span<const GpuVertex> placed, std::span<const VertexIndex> indices);
   void notePiece(const Surface& surface, const DrawKey& key, const Material& material,
                  std::span<const GpuVertex> placed, std::span<const VertexIndex> indices);
   void noteCover(const Surface& surface, const DrawKey& key, const Material& material,
@@ -156,7 +158,6 @@ private:
   std::size_t batchPieces_ = 0;
   // Kept for their room.
   std::vector<std::pair<std::uint64_t, std::size_t>> sortedPieces_;
-  std::vector<std::uint64_t> ownHashes_;
   std::vector<Rect> areas_;
   std::vector<Rect> drawnAreas_;
   std::vector<Rect> parts_;
