@@ -15,7 +15,7 @@ using gl::REPLACE;
 using gl::setStencil;
 
 /// Changed areas are gathered into so many rectangles at most.
-constexpr std::size_t MOST_AREAS = 8;
+constexpr std::size_t MOST_AREAS = 16;
 /// A call of more pairs of triangles than this is compared as one piece, which is cheaper to pair with the last
 /// frame's.
 constexpr std::size_t MOST_PAIRS = 256;
