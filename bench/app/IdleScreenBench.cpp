@@ -6,6 +6,7 @@
 
 #include "journeys/AtHome.h"
 #include "platform/display/render/Painter.h"
+#include "platform/host/Window.h"
 #include "support/app/Game.h"
 #include "support/app/PaintedFrame.h"
 #include "support/app/SteadyBattle.h"
@@ -44,6 +45,9 @@ struct Frames {
   /// Of the thread that runs the game.
   double ownCpu = 0;
   int draws = 0;
+  /// Pixels drawn again, and pixels shown anew in the window, over all the frames.
+  double drawnPixels = 0;
+  double shownPixels = 0;
 };
 
 Frames frames(bool whole) {
@@ -52,7 +56,11 @@ Frames frames(bool whole) {
   const double ownStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   for (int frame = 0; frame < FRAMES; ++frame) {
     if (whole) Display::painter().redrawWhole();
-    spent.draws += paintedFrame(game());
+    const int draws = paintedFrame(game());
+    spent.draws += draws;
+    if (draws == 0) continue;
+    spent.drawnPixels += Display::painter().redrawnArea();
+    for (const Rect& area : Display::painter().shownAreas()) spent.shownPixels += area.width * area.height;
   }
   spent.cpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - start;
   spent.ownCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - ownStart;
@@ -73,6 +81,8 @@ void idleScreen(benchmark::State& state, const std::function<void(Game&)>& reach
     kept.cpu += drawn.cpu;
     kept.ownCpu += drawn.ownCpu;
     kept.draws += drawn.draws;
+    kept.drawnPixels += drawn.drawnPixels;
+    kept.shownPixels += drawn.shownPixels;
     wholeCpu += frames(true).cpu;
   }
   Display::setPaintsFrames(false);
@@ -84,6 +94,11 @@ void idleScreen(benchmark::State& state, const std::function<void(Game&)>& reach
   state.counters["ownCpuMsPerFrame"] = perFrame(kept.ownCpu);
   state.counters["wholeCpuMsPerFrame"] = perFrame(wholeCpu);
   state.counters["draws"] = benchmark::Counter(kept.draws, benchmark::Counter::kAvgIterations);
+  // What share of the screen a frame draws again, and sends to the window, on the mean.
+  const double screenFrames =
+      static_cast<double>(state.iterations() * FRAMES) * Window::bufferWidth() * Window::bufferHeight();
+  state.counters["drawnArea"] = kept.drawnPixels / screenFrames;
+  state.counters["shownArea"] = kept.shownPixels / screenFrames;
 }
 
 // Each way leads on from the screen before, and stays where it is when it is there already, for repetitions.

@@ -46,7 +46,7 @@ local art = import 'art.libsonnet';
           rotate: std.get(m, 'lean', [[0, 0]]),
           scale: std.get(m, 'stretch', [[0, 1, 1]]),
         },
-        head: { rotate: std.get(m, 'nod', [[0, 0]]) },
+        head: { rotate: std.get(m, 'nod', [[0, 0]]), scale: std.get(m, 'swell', [[0, 1, 1]]) },
         aura: { scale: std.get(m, 'aura', [[0, 1, 1]]) },
         sparks: { rotate: std.get(m, 'whirl', [[0, 0]]) },
       },
@@ -57,10 +57,11 @@ local art = import 'art.libsonnet';
       } + { ['spark' + i]: { color: std.get(m, 'sparks', [[0, clear]]) } for i in [0, 1, 2] },
     };
 
+    // A figure that waits breathes with its head and shoulders, and its feet and its aura stand still: a screen that
+    // waits paints again only what moves, and the aura is larger than the figure.
     local breathe(times) = {
-      stretch: rig.swing([1, 1], [0.99, 1.03], 2.4, times),
+      swell: rig.swing([1, 1], [1.02, 1.035], 2.4, times),
       nod: rig.swing([0], [1.6], 2.4, times),
-      aura: rig.swing([1, 1], [1.08, 1.08], 2.4, times),
     };
     // For the names that are played only once, but stand for as long as a scene lasts.
     local stand = breathe(25);
@@ -137,10 +138,10 @@ local art = import 'art.libsonnet';
       },
     };
 
-    // The higher a corner, the more it goes with the head.
+    // The higher a corner of the upper half, the more it goes with the head; the lower half goes with the body alone.
     local icon = rig.bands(4, function(x, y) [
-      ['body', (x - 0.5) * size, (y - 1) * size, y],
-      ['head', (x - 0.5) * size, (y - 0.3) * size, 1 - y],
+      ['body', (x - 0.5) * size, (y - 1) * size, std.min(1, 2 * y)],
+      ['head', (x - 0.5) * size, (y - 0.3) * size, std.max(0, 1 - 2 * y)],
     ]) { picture: 'figure' };
     local spark(i) = rig.part('spark' + i, 'sparks', { color: clear, blend: 'additive' }, {
       picture: 'spark',

@@ -21,13 +21,15 @@ ui.layout([
   ui.background(),
   fx.particle('', [320, 380], 'motes') + ui.set({ autoStart: true }),
   ui.group('logo', [320, 378], [
+    // The glow and the dial stand still: either in motion would paint most of the screen again every frame, for a
+    // change that the eye hardly sees. The life of the title is in its sparkles, motes and prompt.
     ui.image('light', [-300, -300, 600, 600], art.picture(128, 128, art.glow(64, 64, 64, '#b9a8ff')))
-    + ui.set({ alpha: 0.3 }) + ui.sways('start', 1.5, { alpha: 0.1 }),
+    + ui.set({ alpha: 0.25 }),
     // Four times one quarter, which keeps the atlas small.
     ui.group('', [0, 0], [
       ui.drawing('', [0, 0, 212, 212], art.dial(0, 0, 190)) + ui.set({ rotation: quarter * 1.5707963 })
       for quarter in [0, 1, 2, 3]
-    ]) + ui.spins('start', 120),
+    ]),
     // The figure's own sparkles are cut off, for ones that move.
     ui.drawing('', [-128, -29, 256, 150], art.icon('spell-book', 128, 17, 280)),
     sparkle(-26, -74, 38, 1.7),
@@ -35,7 +37,7 @@ ui.layout([
     sparkle(-80, -116, 17, 1.3),
     sparkle(72, -60, 17, 0.9),
     ui.drawing('', [-140, 228, 280, 96], [lettering(52, theme.night), lettering(48, theme.gold)]),
-  ]) + ui.sways('start', 2, { y: 384 }),
+  ]) + ui.tweens({ twname: 'start', time: 0.6, from: { alpha: 0 }, properties: { alpha: 1, transition: 'easeOutSine' } }),
   ui.label('', ui.centered(714, 560, 40), '%title.motto', color=theme.muted),
   ui.group('start', [0, 774], ui.label('', ui.centered(0, 560, 48), '%title.start', theme.size.title) + ui.set({ letterSpacing: 3 }))
   + ui.sways('start', 1.1, { alpha: 0.5 }),

@@ -39,6 +39,8 @@ const PropertyList& MultidirectionalTileScroller::classProperties() {
 
 MultidirectionalTileScroller::MultidirectionalTileScroller(const Ref<Texture>& texture) : texture_(texture) {
   DisplayObject::setTouchable(SorvGlobal::isBuilderMode());
+  // Drawn at whole pixels: a slow drift then changes the picture once a pixel, and not a little every frame.
+  tiles_->setPixelSnapping(true);
   setSize(texture->width(), texture->height());
 }
 

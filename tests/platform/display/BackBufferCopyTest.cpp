@@ -29,9 +29,10 @@ TEST_F(BackBufferCopyTest, CopiesWhatABufferOfItsAgeLacks) {
       // Older than the presents remembered.
       {6, {WHOLE}},
   };
+  Programs programs;
   GpuImage picture(SIDE, SIDE);
   for (const auto& [age, copied] : cases) {
-    BackBufferCopy copy;
+    BackBufferCopy copy(programs);
     EXPECT_TRUE(copy.copy(picture, {}, 1));
     EXPECT_THAT(copy.shown(), testing::ElementsAre(WHOLE));
     copy.copy(picture, {FIRST}, 1);
@@ -44,8 +45,9 @@ TEST_F(BackBufferCopyTest, CopiesWhatABufferOfItsAgeLacks) {
 }
 
 TEST_F(BackBufferCopyTest, ShowsNothingUnchangedUntilSpoiltAndWholeForANewSize) {
+  Programs programs;
   GpuImage picture(SIDE, SIDE);
-  BackBufferCopy copy;
+  BackBufferCopy copy(programs);
   copy.copy(picture, {}, 1);
   EXPECT_FALSE(copy.copy(picture, {}, 1));
   copy.spoil();

@@ -1,4 +1,7 @@
+#include <numeric>
+
 #include "platform/display/Image.h"
+#include "platform/display/Mesh.h"
 #include "platform/display/Quad.h"
 #include "platform/display/render/Painter.h"
 #include "support/platform/display/DisplayTest.h"
@@ -9,6 +12,70 @@ namespace {
 constexpr std::uint32_t OPAQUE = 0xFF000000;
 
 using KeptAreas = DisplayTest;
+
+bool sameColours(const Bitmap& one, const Bitmap& other) {
+  return std::ranges::equal(one.pixels(), other.pixels(),
+                            [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; });
+}
+
+/// Squares of one draw call, as a cloud of motes is drawn: spread apart, or heaped on each other.
+TEST_F(KeptAreas, QuadsOfOneCallCostWhereTheyChangeAndKeepTheirOrder) {
+  constexpr double SIDE = 400;
+  constexpr double SQUARE = 16;
+  show(make<Quad>(SIDE, SIDE, 0x302060));
+  const struct {
+    const char* name;
+    std::vector<Point> corners;
+    /// Each frame, square 0 moves a pixel, or squares 0 and 2 trade their turns to be drawn.
+    bool trades;
+    double mostRedrawn;
+  } cases[] = {
+      // What moves is one square, far from the rest: it costs its own area, and not the box around them all.
+      {"spread", {{10, 10}, {370, 10}, {10, 370}, {370, 370}, {190, 190}}, false, 4 * SQUARE * SQUARE},
+      // The same squares in another order look otherwise where they overlap.
+      {"heaped", {{100, 100}, {300, 300}, {104, 104}}, true, SIDE * SIDE},
+  };
+  for (const auto& [name, corners, trades, mostRedrawn] : cases) {
+    const auto cloud = show(make<Mesh>());
+    const auto draw = [&](int frame) {
+      MeshData& data = cloud->editData();
+      data.clear();
+      std::vector<std::size_t> order(corners.size());
+      std::iota(order.begin(), order.end(), 0);
+      if (trades && frame % 2 == 1) std::swap(order[0], order[2]);
+      for (const std::size_t i : order) {
+        const double x = corners[i].x + (!trades && i == 0 ? frame % 2 : 0);
+        data.addQuad({x, corners[i].y, SQUARE, SQUARE}, {0, 0, 1, 1}, 0x40 * (i + 1) << 16 | 0x80);
+      }
+    };
+    draw(0);
+    screen();
+    for (int frame = 1; frame < 4; ++frame) {
+      draw(frame);
+      const auto partial = screen();
+      EXPECT_GT(Display::painter().redrawnArea(), 0) << name << frame;
+      EXPECT_LE(Display::painter().redrawnArea(), mostRedrawn) << name << frame;
+      Display::painter().redrawWhole();
+      EXPECT_TRUE(sameColours(*screen(), *partial)) << name << frame << ": the kept picture differs from a whole one";
+    }
+    cloud->removeFromParent();
+  }
+}
+
+/// Two pictures that overlap trade their places in the tree, each as it was.
+TEST_F(KeptAreas, PicturesThatTradeTheirOrderAreDrawnAgain) {
+  show(make<Quad>(200, 200, 0x302060));
+  const auto lower = show(make<Quad>(60, 60, 0xC04020), {40, 40});
+  show(make<Quad>(60, 60, 0x20C040), {70, 70});
+  screen();
+  for (int frame = 0; frame < 2; ++frame) {
+    stage().setChildIndex(lower, stage().numChildren() - 1 - frame);
+    const auto partial = screen();
+    EXPECT_GT(Display::painter().redrawnArea(), 0) << frame;
+    Display::painter().redrawWhole();
+    EXPECT_TRUE(sameColours(*screen(), *partial)) << frame << ": the kept picture differs from a whole one";
+  }
+}
 
 /// A backdrop, and a row of four pictures of their own a little apart, which change together each frame.
 TEST_F(KeptAreas, ARowOfChangesApartIsDrawnAsOneOverItsBackdropAndLooksTheSame) {

@@ -1,5 +1,6 @@
 #include "platform/display/Quad.h"
 #include "platform/display/input/TouchProcessor.h"
+#include "platform/display/render/Painter.h"
 #include "sorv/display/MultidirectionalTileScroller.h"
 #include "sorv/display/ScalableScrollContainer.h"
 #include "support/sorv/WidgetTest.h"
@@ -125,6 +126,23 @@ TEST_F(TileScrollerTest, DriftsEachFrameAndAlwaysCoversItsArea) {
   scroller->setMaskTexture(Texture::fromColor(20, 20));
   EXPECT_THAT(pixelAt(250, 245), isColor(GREEN));
   EXPECT_THAT(pixelAt(235, 245), isColor(BLACK));
+}
+
+/// A sky that drifts 0.07 points a frame changes on the screen once a pixel, and not a little every frame.
+TEST_F(TileScrollerTest, ASlowDriftIsDrawnAgainOncePerPixel) {
+  const auto scroller = show(make<MultidirectionalTileScroller>(Texture::fromColor(50, 40)), {200, 200});
+  scroller->setSize(100, 90);
+  Display::setPaintsFrames(true);
+  step();
+  scroller->play(0.07, 0);
+  int redrawn = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    step();
+    if (Display::painter().redrawnArea() > 0) ++redrawn;
+  }
+  Display::setPaintsFrames(false);
+  EXPECT_GE(redrawn, 4);
+  EXPECT_LE(redrawn, 5);
 }
 
 }  // namespace

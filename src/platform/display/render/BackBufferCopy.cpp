@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/display/render/GlState.h"
 #include "platform/display/render/GpuImage.h"
 
 namespace vyx {
@@ -53,19 +54,36 @@ bool BackBufferCopy::copy(GpuImage& picture, const std::vector<Rect>& drawn, int
     gatherCopies(drawn, bufferAge);
   }
   remember(shown_);
-  picture.bindAsTarget();
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);
-  // Rows count from the bottom in both.
+  draw(picture);
+  return true;
+}
+
+/// One draw of the copied areas as pictures of themselves, pixel for pixel. A blit of each would be as exact, but some
+/// drivers wait for all drawing to finish before each one, and a frame of many small changes would wait many times.
+void BackBufferCopy::draw(GpuImage& picture) {
+  vertices_.clear();
+  indices_.clear();
+  const auto width = static_cast<float>(width_);
+  const auto height = static_cast<float>(height_);
   for (const Rect& area : copies_) {
-    const auto left = static_cast<GLint>(area.x);
-    const auto right = static_cast<GLint>(area.right());
-    const auto bottom = static_cast<GLint>(height_ - area.bottom());
-    const auto top = static_cast<GLint>(height_ - area.y);
-    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const auto first = static_cast<VertexIndex>(vertices_.size());
+    for (const auto& [x, y] :
+         {std::pair(area.x, area.y), {area.right(), area.y}, {area.x, area.bottom()}, {area.right(), area.bottom()}}) {
+      const auto left = static_cast<float>(x);
+      const auto top = static_cast<float>(y);
+      // The picture's rows go from the bottom up, as the back buffer's do.
+      vertices_.push_back({left, top, left / width, 1 - top / height, 0xFFFFFFFF});
+    }
+    for (const VertexIndex index : QUAD_INDICES) indices_.push_back(static_cast<VertexIndex>(first + index));
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  return true;
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_SCISSOR_TEST);
+  gl::setStencil(StencilPass::None, 0);
+  picture.bindAsSource(false, false);
+  programs_.use(nullptr, true, Point(2.0 / width_, -2.0 / height_), {});
+  gl::setBlending(gl::REPLACE);
+  gl::drawTriangles(buffers_, vertices_, {}, indices_);
 }
 
 void BackBufferCopy::gatherCopies(const std::vector<Rect>& drawn, int bufferAge) {

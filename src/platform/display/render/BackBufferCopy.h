@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "base/Geometry.h"
+#include "platform/display/render/Programs.h"
+#include "platform/display/render/Surface.h"
+#include "platform/display/render/Vertex.h"
 
 namespace vyx {
 
@@ -15,6 +18,8 @@ class GpuImage;
 /// is known of it, all.
 class BackBufferCopy {
 public:
+  explicit BackBufferCopy(Programs& programs) : programs_(programs) {}
+
   /// The next copy is whole: the back buffer or the window has lost what it held.
   void spoil() { whole_ = true; }
   /// `drawn` is what the frame changed in the picture, in pixels from its top left corner, and `bufferAge` what
@@ -29,9 +34,15 @@ private:
   /// Presents whose changes are remembered, for buffers handed back that late.
   static constexpr std::size_t REMEMBERED = 4;
 
+  void draw(GpuImage& picture);
   void gatherCopies(const std::vector<Rect>& drawn, int bufferAge);
   void remember(const std::vector<Rect>& changes);
 
+  Programs& programs_;
+  std::array<unsigned, 3> buffers_{};
+  // Kept for their room.
+  std::vector<GpuVertex> vertices_;
+  std::vector<VertexIndex> indices_;
   std::array<std::vector<Rect>, REMEMBERED> recent_;
   /// Where in `recent_` the last present lies.
   std::size_t latest_ = 0;

@@ -74,7 +74,7 @@ private:
   std::array<unsigned, 3> buffers_{};
   int drawCount_ = 0;
   KeptFrame kept_{programs_};
-  BackBufferCopy backBuffer_;
+  BackBufferCopy backBuffer_{programs_};
   /// Something went to the back buffer outside a frame, which the kept frame does not hold.
   bool drawnDirectly_ = false;
 };

@@ -15,7 +15,10 @@ using gl::REPLACE;
 using gl::setStencil;
 
 /// Changed areas are gathered into so many rectangles at most.
-constexpr std::size_t MOST_AREAS = 8;
+constexpr std::size_t MOST_AREAS = 16;
+/// A call of more pairs of triangles than this is compared as one piece, which is cheaper to pair with the last
+/// frame's.
+constexpr std::size_t MOST_PAIRS = 256;
 /// A changed area of more tiles than this is looked at tile by tile, for the parts of it that something unchanged and
 /// opaque hides, such as a picture's frame around a moving sky.
 constexpr double TILE = 64;
@@ -54,6 +57,26 @@ Rect outward(const Rect& area) {
 
 bool meets(const Rect& one, const Rect& other) {
   return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
+}
+
+/// The whole pixels that a shape within those edges may touch, within the clip.
+Rect aroundCorners(float left, float top, float right, float bottom, const Rect& clip) {
+  // A pixel beyond, for smoothed edges.
+  return outward(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2)).intersection(clip);
+}
+
+Rect boundsOf(std::span<const GpuVertex> corners, const Rect& clip) {
+  float left = HUGE_VALF;
+  float top = HUGE_VALF;
+  float right = -HUGE_VALF;
+  float bottom = -HUGE_VALF;
+  for (const GpuVertex& vertex : corners) {
+    left = std::min(left, vertex.x);
+    top = std::min(top, vertex.y);
+    right = std::max(right, vertex.x);
+    bottom = std::max(bottom, vertex.y);
+  }
+  return aroundCorners(left, top, right, bottom, clip);
 }
 
 Rect joined(const Rect& one, const Rect& other) {
@@ -137,7 +160,7 @@ void KeptFrame::sealRecord(Record& record) {
     hash = mixValue(hash, record.clip);
     hash = mixValue(hash, record.maskDepth);
     hash = mixValue(hash, record.stencilPass);
-    pieces_.push_back({mixValue(hash, record.clearColor), record.clip, false});
+    pieces_.push_back({mixValue(hash, record.clearColor), record.clip});
   }
   record.pieceCount = pieces_.size() - record.firstPiece;
   batchPieces_ = pieces_.size();
@@ -182,10 +205,20 @@ void KeptFrame::recordClearStencil(const Surface& surface) {
   sealRecord(nextRecord(Record::CLEAR_STENCIL, surface));
 }
 
+/// The number of pieces when the call's triangles come in pairs, as a cloud of motes or a line of letters draws
+/// them, or a mesh in bands; 0 when it is one piece.
+std::size_t KeptFrame::pairsIn(std::span<const GpuVertex> placed, std::span<const VertexIndex> indices) {
+  constexpr std::size_t PER_PAIR = std::size(QUAD_INDICES);
+  const std::size_t pairs = indices.size() / PER_PAIR;
+  if (pairs < 2 || pairs > MOST_PAIRS || indices.size() % PER_PAIR != 0) return 0;
+  for (const VertexIndex index : indices) {
+    if (index >= placed.size()) return 0;
+  }
+  return pairs;
+}
+
 void KeptFrame::notePiece(const Surface& surface, const DrawKey& key, const Material& material,
                           std::span<const GpuVertex> placed, std::span<const VertexIndex> indices) {
-  const GpuVertex* first = placed.data();
-  const std::size_t count = placed.size();
   std::uint64_t hash = mixValue(HASH_START, surface.clip);
   hash = mixValue(hash, surface.maskDepth);
   hash = mixValue(hash, surface.stencilPass);
@@ -198,21 +231,33 @@ void KeptFrame::notePiece(const Surface& surface, const DrawKey& key, const Mate
   hash = mixValue(hash, image ? image->version() : 0);
   if (key.shader) hash = mixValue(hash, material.extra);
   hash = mix(hash, material.uniforms.data(), material.uniforms.size_bytes());
-  hash = mix(hash, indices.data(), indices.size_bytes());
-  hash = mix(hash, first, count * sizeof(GpuVertex));
-  float left = HUGE_VALF;
-  float top = HUGE_VALF;
-  float right = -HUGE_VALF;
-  float bottom = -HUGE_VALF;
-  for (const GpuVertex* vertex = first; vertex != first + count; ++vertex) {
-    left = std::min(left, vertex->x);
-    top = std::min(top, vertex->y);
-    right = std::max(right, vertex->x);
-    bottom = std::max(bottom, vertex->y);
+  const std::size_t pairs = pairsIn(placed, indices);
+  if (pairs == 0) {
+    hash = mix(hash, indices.data(), indices.size_bytes());
+    hash = mix(hash, placed.data(), placed.size_bytes());
+    pieces_.push_back({hash, boundsOf(placed, surface.clip)});
+    return;
   }
-  // A pixel beyond, for smoothed edges.
-  const Rect around = outward(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2));
-  pieces_.push_back({hash, around.intersection(surface.clip), false});
+  // Each pair of triangles is a piece of its own, by the corners it draws: a cloud whose motes move costs where they
+  // are and not its whole box, and a figure whose head moves costs its head. The order of the pieces is checked when
+  // they are paired with the last frame's.
+  const std::size_t perPair = indices.size() / pairs;
+  for (std::size_t pair = 0; pair < pairs; ++pair) {
+    std::uint64_t pairHash = hash;
+    float left = HUGE_VALF;
+    float top = HUGE_VALF;
+    float right = -HUGE_VALF;
+    float bottom = -HUGE_VALF;
+    for (const VertexIndex index : indices.subspan(pair * perPair, perPair)) {
+      const GpuVertex& vertex = placed[index];
+      pairHash = mixValue(pairHash, vertex);
+      left = std::min(left, vertex.x);
+      top = std::min(top, vertex.y);
+      right = std::max(right, vertex.x);
+      bottom = std::max(bottom, vertex.y);
+    }
+    pieces_.push_back({pairHash, aroundCorners(left, top, right, bottom, surface.clip)});
+  }
 }
 
 void KeptFrame::noteCover(const Surface& surface, const DrawKey& key, const Material& material,
@@ -237,10 +282,24 @@ void KeptFrame::match() {
   }
   std::ranges::sort(last);
   for (Piece& piece : pieces_) {
+    piece.matched = false;
     auto found = std::ranges::lower_bound(last, std::pair(piece.hash, std::size_t{0}));
     while (found != last.end() && found->first == piece.hash && lastPieces_[found->second].matched) ++found;
     if (found == last.end() || found->first != piece.hash) continue;
     piece.matched = lastPieces_[found->second].matched = true;
+    piece.partner = found->second;
+  }
+  // A piece drawn now before one that came before it in the last frame may lie over it where it lay below: it is
+  // drawn again, and the area of the two is then replayed in the new order. Pieces that came or went leave the order
+  // of the others alone.
+  std::size_t latest = 0;
+  for (Piece& piece : pieces_) {
+    if (!piece.matched) continue;
+    if (piece.partner >= latest) {
+      latest = piece.partner;
+      continue;
+    }
+    piece.matched = lastPieces_[piece.partner].matched = false;
   }
   const auto mark = [](std::vector<Record>& records, std::size_t count, const std::vector<Piece>& pieces) {
     for (std::size_t i = 0; i < count; ++i) {

@@ -102,11 +102,14 @@ private:
   struct Piece {
     std::uint64_t hash;
     Rect bounds;
-    bool matched;
+    bool matched = false;
+    /// The last frame's piece that it is paired with.
+    std::size_t partner = 0;
   };
 
   Record& nextRecord(Record::Kind kind, const Surface& surface);
   void sealRecord(Record& record);
+  static std::size_t pairsIn(std::span<const GpuVertex> placed, std::span<const VertexIndex> indices);
   void notePiece(const Surface& surface, const DrawKey& key, const Material& material,
                  std::span<const GpuVertex> placed, std::span<const VertexIndex> indices);
   void noteCover(const Surface& surface, const DrawKey& key, const Material& material,
