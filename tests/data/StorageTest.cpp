@@ -138,12 +138,32 @@ TEST_F(Storage, AnIdLostWithItsKeptCopyIsIssuedAnewAndTheSettingsStay) {
   EXPECT_NO_THROW(DataStorage::loadLocalData());
 }
 
-TEST_F(Storage, AnIdThatCannotBeWrittenServesForTheRun) {
+TEST_F(Storage, AnIdThatCannotBeWrittenServesForTheRunAndIsWrittenOnceItCanBe) {
   server.rewrite("uiid", [this](server::Answer& /*answer*/) { block("vyx_uiid"); });
   EXPECT_TRUE(init());
   EXPECT_TRUE(DataStorage::isValidUiid());
+  EXPECT_FALSE(DataStorage::isUiidSaved());
   EXPECT_FALSE(log.has("uiid saved"));
   EXPECT_THAT(log.problems, testing::Contains(testing::HasSubstr("uiid could not be written")));
+  EXPECT_FALSE(DataStorage::saveUiid());
+
+  // The next save of the settings, which the id guards, stores the id first.
+  unblock("vyx_uiid");
+  const std::string issued = DataStorage::getUiid();
+  DataStorage::loadLocalData();
+  DataStorage::saveLocalData();
+  EXPECT_TRUE(DataStorage::isUiidSaved());
+  EXPECT_EQ(onDisk("vyx_uiid").getText("uiid"), issued);
+
+  // A takeover's id, the account's only key on this device, is kept as well as the one it replaced.
+  block("vyx_uiid");
+  DataStorage::changeUiidByTakeover(OTHER_DEVICE);
+  EXPECT_FALSE(DataStorage::isUiidSaved());
+  unblock("vyx_uiid");
+  EXPECT_TRUE(DataStorage::saveUiid());
+  EXPECT_EQ(onDisk("vyx_uiid").getText("uiid"), OTHER_DEVICE);
+  EXPECT_EQ(onDisk("vyx_uiid").getText("lastUiid"), issued);
+  EXPECT_NO_THROW(DataStorage::loadLocalData());
 }
 
 TEST_F(Storage, ATakeoverResetsTheSettingsAndRefusesTheOldRecord) {

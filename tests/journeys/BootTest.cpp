@@ -2,7 +2,9 @@
 
 #include "data/storage/DataStorage.h"
 #include "platform/display/render/Painter.h"
+#include "platform/host/Files.h"
 #include "platform/host/Folders.h"
+#include "platform/host/StoreRecord.h"
 #include "protocol/VyxServletConstants.h"
 #include "sound/SoundManager.h"
 #include "support/app/Game.h"
@@ -56,6 +58,22 @@ TEST(Boot, WithAStoreThatDoesNotOpenItSaysWhereAndTriesAgain) {
   std::filesystem::remove(store);
   game.tapText("OK");
   game.waitFor("TitleScene");
+}
+
+TEST(Boot, ANewDeviceIdThatCannotBeStoredIsToldOfAndStoredLaterWhenThePlayerPlaysOn) {
+  Game game;
+  for (const char* warning : {"vyx_uiid", "uiid could not be written", "playing on"}) game.expectWarning(warning);
+  const std::string store = Folders::storage() + "/vyx_uiid.store";
+  game.server.rewrite("uiid", [&](server::Answer& /*answer*/) { std::filesystem::create_directories(store); });
+  game.waitForText("cannot be saved");
+  game.tapText("Cancel");
+  game.waitFor("TitleScene");
+  EXPECT_FALSE(DataStorage::isUiidSaved());
+
+  std::filesystem::remove(store);
+  DataStorage::saveLocalData();
+  EXPECT_TRUE(DataStorage::isUiidSaved());
+  EXPECT_EQ(StoreRecord::decode(Files::read(store)).getText("uiid"), DataStorage::getUiid());
 }
 
 TEST(Boot, ADamagedDeviceIdComesBackFromItsCopyOrElseThePlayerHearsOfTheWayBack) {

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "base/Clock.h"
 #include "data/master/GameSetting.h"
@@ -169,14 +171,22 @@ void answerIfAsked(Game& game, QuestScene& scene, server::Battle& battle) {
     tapIfWithin(game, "option" + std::to_string(correct) + "/option");
 }
 
-/// The most memory resident at any turn of a battle or at home so far.
-std::size_t& residentPeak() {
-  static std::size_t peak = 0;
+/// The most memory resident at any turn of a battle or at home so far, and what it held then.
+struct Peak {
+  std::size_t resident = 0;
+  std::optional<Footprint> footprint;
+  std::string textures;
+};
+
+Peak& residentPeak() {
+  static Peak peak;
   return peak;
 }
 
 void notePeak() {
-  residentPeak() = std::max(residentPeak(), System::privateMemory());
+  const std::size_t resident = System::privateMemory();
+  if (resident <= residentPeak().resident) return;
+  residentPeak() = {resident, Footprint(), largestTextures(12)};
 }
 
 /// Answers rightly until the enemies, left with little strength, fall; then the result's pages.
@@ -306,16 +316,17 @@ std::size_t heapNow() {
   return __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : System::heapInUse();
 }
 
-/// Frames are dry runs in a journey; with VYX_LONG_PLAY_PAINTS=N one in N is painted, for a figure of what the
-/// renderer adds (it is slow with a software renderer, and its share of memory is not this journey's to hold).
-void paintSomeFrames() {
-  static const int every = [] {
-    const char* chosen = std::getenv("VYX_LONG_PLAY_PAINTS");
-    return chosen ? std::max(1, std::atoi(chosen)) : 0;
-  }();
+/// Frames are dry runs in a journey; with VYX_LONG_PLAY_PAINTS=N one in N is painted. One in ten shows what every
+/// frame would, in a quarter of the time.
+int paintedFrameEvery() {
+  const char* chosen = std::getenv("VYX_LONG_PLAY_PAINTS");
+  return chosen ? std::max(1, std::atoi(chosen)) : 0;
+}
+
+void paintSomeFrames(int every) {
   if (every == 0) return;
   static int frames = 0;
-  Display::onBeforeDraw().add(bindStatic([] { Display::setPaintsFrames(++frames % every == 0); }));
+  Display::onBeforeDraw().add(bindStatic([every] { Display::setPaintsFrames(++frames % every == 0); }));
 }
 
 /// An hour of play on the stepped clock: once every kind of screen has been seen, memory and textures stay where they
@@ -323,10 +334,15 @@ void paintSomeFrames() {
 /// printed for the record. Under the sanitizers resident memory holds their shadows and quarantine, so the heap stands
 /// for it there.
 TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
-  // The software renderer's threads would take and free their memory whenever they get to it.
-  setenv("LP_NUM_THREADS", "0", 0);
+  // Dry, the frames leave the renderer nothing to hold but the textures, and on the calling thread it keeps no heap
+  // of its own. Painted, it runs as in the player's window, with its threads: with any number of them, the software
+  // renderer keeps some fifty to a hundred megabytes more heap, which moves by tens of megabytes from one round to
+  // the next while the client's textures stay where they were. The bounds are the client's: painted, the textures
+  // are held to them and the rest is printed.
+  const int paintEvery = paintedFrameEvery();
+  if (paintEvery == 0) setenv("LP_NUM_THREADS", "0", 0);
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  paintSomeFrames();
+  paintSomeFrames(paintEvery);
   equipForAnHour(game);
   logInAtHome(game);
   const std::int64_t start = Clock::millis();
@@ -346,17 +362,20 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
     settledHeap = heapNow();
   }
   const Footprint last;
-  std::printf("at most %.1f MiB resident\n%s", static_cast<double>(residentPeak()) / MIB, largestTextures(20).c_str());
+  const Peak& peak = residentPeak();
+  report("at most", *peak.footprint);
+  std::printf("%s\nat the end\n%s", peak.textures.c_str(), largestTextures(20).c_str());
   ASSERT_TRUE(settled);
   EXPECT_LE(last.textures, settled->textures * (1 + DRIFT));
   EXPECT_LE(last.textureCount, settled->textureCount * (1 + DRIFT));
+  RecordProperty("residentMiB", static_cast<int>(last.resident / MIB));
+  RecordProperty("textureMiB", static_cast<int>(last.textures / MIB));
+  if (paintEvery != 0) return;
   EXPECT_LE(heapNow(), settledHeap * (1 + DRIFT));
   if (!SANITIZED) {
     EXPECT_LE(last.resident, settled->resident * (1 + DRIFT));
-    EXPECT_LE(residentPeak(), MOST_RESIDENT);
+    EXPECT_LE(peak.resident, MOST_RESIDENT);
   }
-  RecordProperty("residentMiB", static_cast<int>(last.resident / MIB));
-  RecordProperty("textureMiB", static_cast<int>(last.textures / MIB));
 }
 
 }  // namespace

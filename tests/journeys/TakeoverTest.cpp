@@ -1,6 +1,11 @@
+#include <filesystem>
+
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
+#include "platform/host/Files.h"
+#include "platform/host/Folders.h"
+#include "platform/host/StoreRecord.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "support/app/Game.h"
@@ -83,6 +88,38 @@ TEST(Takeover, TheOldDeviceHearsOnceThatTheAccountNowLivesOnTheNewOne) {
   game.tap("MessageDialog/btn0");
   game.tap("quad");
   game.waitForText("terms of service");
+}
+
+TEST(Takeover, AnIdThatCannotBeStoredIsToldOfAndWrittenWhenThePlayerTriesAgain) {
+  const World world;
+  playEarlier(world, [](Game& game) {
+    game.seed(savedAt(NoticeFlagData::PROGRESS_MAX));
+    game.logIn();
+    game.ask(PacketUtil::createWithObject(Requests::GENERAL_REQUEST_TAKEOVER_CODE, PASSWORD));
+  });
+  Game game({}, &world.accounts);
+  for (const char* warning : {"cannot be read", "uiid could not be written"}) game.expectWarning(warning);
+  // A folder in the file's place: the store still opens from its kept copy, but takes no write.
+  const std::string store = Folders::storage() + "/vyx_uiid.store";
+  game.server.rewrite("takeover", [&](server::Answer& /*answer*/) {
+    std::filesystem::remove(store);
+    std::filesystem::create_directories(store);
+  });
+  fillIn(game, game.server->takeoverCodes.codeOf(game.server->accounts.all().at(0)), PASSWORD);
+  game.tap("ok");
+  game.waitForText("Your account has arrived.");
+  game.tap("MessageDialog/btn0");
+  game.waitForText("cannot be saved");
+  game.shot("device-id-unsaved");
+  game.tapText("Confirm");
+  game.wait(1);
+  game.waitForText("cannot be saved");
+
+  std::filesystem::remove(store);
+  game.tapText("Confirm");
+  game.waitFor("HomeScene");
+  EXPECT_TRUE(DataStorage::isUiidSaved());
+  EXPECT_EQ(StoreRecord::decode(Files::read(store)).getText("uiid"), DataStorage::getUiid());
 }
 
 TEST(Takeover, ALostRequestHoldsTheDialogAndThenFreesIt) {

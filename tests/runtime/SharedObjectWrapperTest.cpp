@@ -1,6 +1,7 @@
 #include "runtime/SharedObjectWrapper.h"
 
 #include <filesystem>
+#include <tuple>
 
 #include "support/base/LogCapture.h"
 #include "support/platform/host/HostTest.h"
@@ -68,6 +69,30 @@ TEST_F(SharedObjectWrapperTest, ADamagedFileIsSetAside) {
   EXPECT_THAT(log.problems, SizeIs(1));
 }
 
+TEST_F(SharedObjectWrapperTest, EveryDamageIsSetAsideTheFirstAndTheLatestKept) {
+  // Damaged anew at every start: the first copy and the three latest stay, and no more.
+  for (char start = '0'; start <= '5'; ++start) {
+    step();
+    dataDir.write(FILE_NAME, std::string("VYXS1\x7f") + start);
+    ASSERT_TRUE(wrapper.bind("slot"));
+    wrapper.destroy();
+  }
+  const std::pair<const char*, const char*> kept[] = {{"storage/slot.store.damaged",
+                                                       "VYXS1\x7f"
+                                                       "0"},
+                                                      {"storage/slot.store.damaged.2",
+                                                       "VYXS1\x7f"
+                                                       "3"},
+                                                      {"storage/slot.store.damaged.3",
+                                                       "VYXS1\x7f"
+                                                       "4"},
+                                                      {"storage/slot.store.damaged.4",
+                                                       "VYXS1\x7f"
+                                                       "5"}};
+  for (const auto& [name, content] : kept) EXPECT_EQ(asText(dataDir.read(name)), content) << name;
+  EXPECT_FALSE(dataDir.has("storage/slot.store.damaged.5"));
+}
+
 TEST_F(SharedObjectWrapperTest, ADamagedOrUnreadableFileServesFromItsKeptCopy) {
   ASSERT_TRUE(wrapper.bind("slot"));
   wrapper.data().setText("uiid", "the id");
@@ -75,16 +100,18 @@ TEST_F(SharedObjectWrapperTest, ADamagedOrUnreadableFileServesFromItsKeptCopy) {
   const Bytes good = dataDir.read(FILE_NAME);
   EXPECT_EQ(dataDir.read(KEPT_NAME), good);
 
-  const std::pair<const char*, Bytes> harms[] = {
-      {"cut short", Bytes(good.begin(), good.end() - 3)}, {"random bytes", Bytes{0x3d, 0x91, 0x07}}, {"empty", {}}};
-  for (const auto& [harm, file] : harms) {
+  const std::tuple<const char*, Bytes, const char*> harms[] = {
+      {"cut short", Bytes(good.begin(), good.end() - 3), "storage/slot.store.damaged"},
+      {"random bytes", Bytes{0x3d, 0x91, 0x07}, "storage/slot.store.damaged.2"},
+      {"empty", {}, "storage/slot.store.damaged.3"}};
+  for (const auto& [harm, file, setAside] : harms) {
     step();
     dataDir.write(FILE_NAME, file);
     ASSERT_TRUE(wrapper.bind("slot")) << harm;
     EXPECT_EQ(wrapper.data().getText("uiid"), "the id") << harm;
     EXPECT_FALSE(wrapper.wasLost()) << harm;
     EXPECT_EQ(dataDir.read(FILE_NAME), good) << harm;
-    EXPECT_EQ(dataDir.read("storage/slot.store.damaged"), file) << harm;
+    EXPECT_EQ(dataDir.read(setAside), file) << harm;
     wrapper.destroy();
   }
 

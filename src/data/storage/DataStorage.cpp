@@ -38,6 +38,10 @@ struct State {
   std::string uiid;
   std::string lastConnectedServletHost;
   Ref<LocalData> localData;
+  /// The device id that a takeover replaced, for the store.
+  std::string lastUiid;
+  /// The device id held has not reached its store: the next start would not find it.
+  bool uiidUnsaved = false;
   /// The store of the device id was damaged with nothing to restore it from.
   bool uiidLost = false;
   /// The settings were stored under the lost id and are this device's all the same.
@@ -83,12 +87,9 @@ bool loadUiid() {
 /// The id is the account's password, so no log line shows it.
 void setUiid(const std::string& uiid) {
   const std::string replaced = std::exchange(state().uiid, uiid);
-  const bool written = writeStore(UIID_STORE, [&](StoreRecord& record) {
-    if (!replaced.empty()) record.setText(LAST_UIID_FIELD, replaced);
-    record.setText(UIID_FIELD, uiid);
-  });
-  if (written) return Logger::info("[DataStorage] uiid saved");
-  Logger::warn("[DataStorage] uiid could not be written");
+  if (!replaced.empty()) state().lastUiid = replaced;
+  state().uiidUnsaved = true;
+  DataStorage::saveUiid();
 }
 
 void generateAndSetUiid(Action callback, const Action& onFailure) {
@@ -153,6 +154,8 @@ const Ref<LocalData>& DataStorage::getLocalData() {
 }
 
 bool DataStorage::saveLocalData(const Callback<void(bool)>& callback) {
+  // The settings are guarded by the device id held: stored without it, they would not be read again.
+  if (state().uiidUnsaved) saveUiid();
   const bool written = writeLocalData();
   if (written) {
     Logger::debug("save completed {}", SETTINGS_STORE);
@@ -166,6 +169,25 @@ bool DataStorage::saveLocalData(const Callback<void(bool)>& callback) {
 void DataStorage::resetLocalData() {
   SharedObjectWrapper store;
   if (store.bind(SETTINGS_STORE)) store.erase();
+}
+
+bool DataStorage::isUiidSaved() {
+  return !state().uiidUnsaved;
+}
+
+bool DataStorage::saveUiid() {
+  if (!state().uiidUnsaved) return true;
+  const bool written = writeStore(UIID_STORE, [](StoreRecord& record) {
+    if (!state().lastUiid.empty()) record.setText(LAST_UIID_FIELD, state().lastUiid);
+    record.setText(UIID_FIELD, state().uiid);
+  });
+  state().uiidUnsaved = !written;
+  if (written) {
+    Logger::info("[DataStorage] uiid saved");
+  } else {
+    Logger::warn("[DataStorage] uiid could not be written");
+  }
+  return written;
 }
 
 bool DataStorage::wasUiidLost() {

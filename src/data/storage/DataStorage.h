@@ -19,6 +19,11 @@ public:
   static void init(Action callback, Action onFailure = {});
   /// Whether the stored id was damaged past repair, so that this device plays under a new one. The settings stay.
   static bool wasUiidLost();
+  /// False while the id held, a new one from the server or a takeover, could not be written: it serves this run only,
+  /// and each `saveUiid` and `saveLocalData` tries again.
+  static bool isUiidSaved();
+  /// Writes the id held when it is not yet stored. Whether it is stored now.
+  static bool saveUiid();
 
   /// Throws for a stored record that is damaged or of another device id: reset it, and load again.
   static void loadLocalData();

@@ -16,6 +16,9 @@ namespace {
 constexpr std::int64_t WAIT_FOR_ROOM_MILLIS = 5000;
 constexpr const char* KEPT_SUFFIX = ".kept";
 constexpr const char* DAMAGED_SUFFIX = ".damaged";
+/// The set-aside copies of a store kept at most: the first, which may hold what was lost, and the latest ones. A store
+/// that comes to harm at every start fills no disk.
+constexpr int MOST_DAMAGED_KEPT = 4;
 
 struct State {
   StringMap<Weak<LocalStore>> storesByPath;
@@ -63,9 +66,23 @@ void LocalStore::load() {
   }
 }
 
+std::string LocalStore::damagedPath(int index) const {
+  return path_ + DAMAGED_SUFFIX + (index == 0 ? "" : "." + std::to_string(index + 1));
+}
+
+void LocalStore::keepDamaged(const Bytes& file) {
+  int index = 0;
+  while (index < MOST_DAMAGED_KEPT && Files::exists(damagedPath(index))) ++index;
+  if (index == MOST_DAMAGED_KEPT) {
+    // The first stays: it is the likeliest to hold what the store held before its troubles began.
+    for (index = 1; index + 1 < MOST_DAMAGED_KEPT; ++index) Files::copy(damagedPath(index + 1), damagedPath(index));
+  }
+  Files::write(damagedPath(index), file);
+}
+
 void LocalStore::setAside(const Bytes& file, const Error& error) {
   // It may hold the only copy of the device id, which somebody could still dig out.
-  Files::write(path_ + DAMAGED_SUFFIX, file);
+  keepDamaged(file);
   Files::remove(path_);
   if (!takeKeptCopy()) {
     lost_ = true;

@@ -13,7 +13,7 @@ public:
 
   /// All who hold a store of one name share it. Each write also leaves a kept copy beside the file, which serves when
   /// the file is damaged or cannot be read. Throws for a name that is no plain file name, and when neither can be
-  /// read. A damaged file is set aside.
+  /// read. A damaged file is set aside, beside those set aside before: the first and the latest few stay.
   static Ref<LocalStore> open(const std::string& name);
 
   /// Only for `open`.
@@ -34,6 +34,9 @@ public:
 private:
   void load();
   void setAside(const Bytes& file, const Error& error);
+  /// Beside the earlier set-aside copies, the oldest of the later ones giving way when there are too many.
+  void keepDamaged(const Bytes& file);
+  std::string damagedPath(int index) const;
   bool takeKeptCopy();
   void keepCopy();
   std::string keptPath() const;

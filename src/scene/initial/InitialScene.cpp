@@ -11,6 +11,7 @@
 #include "ui/Hub.h"
 #include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
+#include "ui/UiidSaveDialog.h"
 #include "ui/WebViewDialog.h"
 
 namespace vyx {
@@ -63,6 +64,10 @@ void InitialScene::onStorageReady() {
   loadLocalData();
   MessageDialog::createSingleton();
   WebViewDialog::createSingleton();
+  UiidSaveDialog::showIfUnsaved(bind(&InitialScene::toTitle));
+}
+
+void InitialScene::toTitle() {
   if (!DataStorage::wasUiidLost()) return Navigator::get().toTitle();
   // The player may have a transfer code, which the title takes.
   MessageDialog::show(DialogTypes::TYPE_MESSAGE_CHECK, GameSetting::getUIText("message.storage.uiid_lost"),

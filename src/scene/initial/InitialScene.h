@@ -19,6 +19,7 @@ private:
   void onQueueProgress();
   void setup();
   void onStorageReady();
+  void toTitle();
   void onStorageFailure();
   void showUnreadableStore();
 

@@ -19,6 +19,7 @@
 #include "ui/Hub.h"
 #include "ui/MessageDialog.h"
 #include "ui/Navigator.h"
+#include "ui/UiidSaveDialog.h"
 #include "ui/WebViewDialog.h"
 
 namespace vyx {
@@ -144,8 +145,10 @@ void TitleScene::onTakeOverAnswer(const Value& answer, const TakeOverCodeUseDial
     throw ResponseMismatchError("useTakeoverCode invalid uiid: " + answer.getOr(1).toString());
   DataStorage::changeUiidByTakeover(newUiid);
   report(result);
-  MessageDialog::show(MessageDialog::TYPE_MESSAGE_CHECK, GameSetting::getUIText("takeover.pass.success.desc"),
-                      bind(&TitleScene::checkTutorialProgressAndLogin));
+  // The new id is the account's only key here: a store that cannot take it is the player's to hear of.
+  MessageDialog::show(
+      MessageDialog::TYPE_MESSAGE_CHECK, GameSetting::getUIText("takeover.pass.success.desc"),
+      bind([this] { UiidSaveDialog::showIfUnsaved(bind(&TitleScene::checkTutorialProgressAndLogin)); }));
 }
 
 void TitleScene::onDispose() {
