@@ -12,8 +12,12 @@ Value initAtLogin(Request& request) {
   request.extras.emplace_back(std::string(VyxServletConstants::RESPONSE_EXTRA_NUM_PRESENTS) +
                               std::to_string(countPresents(request)));
   auto [unreadByRoom, unreadByPerson] = unreadAtLogin(request);
-  return Value::array({loadPlayer(request.server, request.uid), Value::array(), nullptr, Value::ofInts({0, 0}),
-                       Value::array(), nullptr, unreadByRoom, unreadByPerson});
+  // The lower bar's friend button shows the requests received from the start, before the friend screen loads them.
+  Follows& follows = request.server.follows;
+  const auto counts = Value::ofInts({static_cast<std::int32_t>(follows.requestsReceived(request.uid).size()),
+                                     static_cast<std::int32_t>(follows.friends(request.uid).size())});
+  return Value::array({loadPlayer(request.server, request.uid), Value::array(), nullptr, counts, Value::array(),
+                       nullptr, unreadByRoom, unreadByPerson});
 }
 
 /// Any array tells the client that its report was taken.
