@@ -104,9 +104,21 @@ TEST(Friends, FollowARecommendedPlayerAndPlaceThemOnTheBoard) {
   EXPECT_EQ(friends.getFriendData(board->playerAt(1)->encodedUid)->boardIndex, 1);
   game.shot("friend-placed");
 
-  // The board goes to the server as the page closes, with the friend on the slot.
+  // The board is on the server from the placing on, so that a game killed here loses nothing; the close, with nothing
+  // more to save, sends it no second time.
+  const std::int32_t placed = board->playerAt(1)->encodedUid;
+  game.waitUntil("the saved board", [&] {
+    const Value saved = game.server->accounts.load(uidOf(game), server::Cast::FRIEND_BOARD);
+    if (!saved.isObjectArray()) return false;
+    for (const Ref<BoardData>& cell : saved.records<BoardData>()) {
+      if (cell && cell->encodedUid == placed) return cell->boardIndex == 1;
+    }
+    return false;
+  });
+  EXPECT_EQ(game.server.count(Requests::PACKET_SAVE_BOARD), 1);
   Navigator::get().toGuild();
-  game.waitUntil("the saved board", [&game] { return game.server.count(Requests::PACKET_SAVE_BOARD) == 1; });
+  game.waitFor("GuildListDialog/list");
+  EXPECT_EQ(game.server.count(Requests::PACKET_SAVE_BOARD), 1);
 }
 
 /// With sides [3, 5, 7] and no spare room, placing a friend grows the board once the friends no longer fit.
