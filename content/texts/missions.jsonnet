@@ -28,7 +28,7 @@ local category = ['Daily', 'Tutorial', 'Special'];
   '%remainTime.hour': '%1 hours',
   '%remainTime.min': '%1 min',
   '%presentbox.title': 'Present box',
-  '%presentbox.present.num': '%1 presents waiting',
+  '%presentbox.present.num': 'Presents waiting: %1',
   '%presentbox.empty': 'Your present box is empty.\nRewards of missions wait here\nfor 30 days.',
   '%presentbox.button.receive': 'Receive',
   '%presentbox.button.all': 'Receive all',

@@ -70,6 +70,12 @@ void queueMail(Request& request, const Ref<SystemMailData>& mail);
 /// Moves the login bonus's calendar by whole days, as if that many had passed.
 void shiftLoginBonusDays(Server& server, std::int32_t days);
 
+/// The players whom the player follows, who follow the player, and the friends, each as the player sees them.
+Value relatedProfiles(Server& server, std::int32_t uid);
+/// The friend board's cells as the player's last visit left them.
+Value storedFriendBoard(Server& server, std::int32_t uid);
+/// The player's guild with its members and without its keyword; null for none.
+Value guildOfPlayer(Server& server, std::int32_t uid);
 /// What the cast does now and then in the player's guild: one joins, or a placed one grows.
 void stirGuildOf(Server& server, std::int32_t uid);
 

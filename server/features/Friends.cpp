@@ -50,14 +50,8 @@ void countFollowers(Request& request) {
 }
 
 Value followerList(Request& request) {
-  Follows& follows = request.server.follows;
-  ValueList profiles;
-  for (const auto& group :
-       {follows.requestsSent(request.uid), follows.requestsReceived(request.uid), follows.friends(request.uid)}) {
-    for (const std::int32_t other : group) profiles.push_back(Value(profileOf(request.server, other, request.uid)));
-  }
   countFollowers(request);
-  return profiles;
+  return relatedProfiles(request.server, request.uid);
 }
 
 RecordList<BoardData> storedBoard(Server& server, std::int32_t uid) {
@@ -218,6 +212,19 @@ Value inputComment(Request& request) {
 }
 
 }  // namespace
+
+Value relatedProfiles(Server& server, std::int32_t uid) {
+  Follows& follows = server.follows;
+  ValueList profiles;
+  for (const auto& group : {follows.requestsSent(uid), follows.requestsReceived(uid), follows.friends(uid)}) {
+    for (const std::int32_t other : group) profiles.push_back(Value(profileOf(server, other, uid)));
+  }
+  return profiles;
+}
+
+Value storedFriendBoard(Server& server, std::int32_t uid) {
+  return Value(storedBoard(server, uid));
+}
 
 void addFriends(Server& server) {
   server.on(Ids::PACKET_GET_FOLLOWERLIST, &followerList);

@@ -319,6 +319,12 @@ void stirGuildOf(Server& server, std::int32_t uid) {
   if (const auto gid = server.guilds.of(uid)) stir(server, *gid);
 }
 
+Value guildOfPlayer(Server& server, std::int32_t uid) {
+  const std::optional<std::int32_t> gid = server.guilds.of(uid);
+  const Ref<GuildData> guild = gid ? guildFor(server, *gid, uid) : nullptr;
+  return guild ? Value(guild) : Value(nullptr);
+}
+
 void addGuilds(Server& server) {
   server.on(Ids::PACKET_GET_AFFILIATION_GUILD_DATA, &affiliation);
   server.on(Ids::PACKET_GET_GUILD_INFO_LIST, &guildList);

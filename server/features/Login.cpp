@@ -12,8 +12,14 @@ Value initAtLogin(Request& request) {
   request.extras.emplace_back(std::string(VyxServletConstants::RESPONSE_EXTRA_NUM_PRESENTS) +
                               std::to_string(countPresents(request)));
   auto [unreadByRoom, unreadByPerson] = unreadAtLogin(request);
-  return Value::array({loadPlayer(request.server, request.uid), Value::array(), nullptr, Value::ofInts({0, 0}),
-                       Value::array(), nullptr, unreadByRoom, unreadByPerson});
+  // The player's friends, requests and guild are known from the start: the lower bar's badge and the chat's address
+  // list show them before the friend or guild screen has loaded its own.
+  Server& server = request.server;
+  const auto counts = Value::ofInts({static_cast<std::int32_t>(server.follows.requestsReceived(request.uid).size()),
+                                     static_cast<std::int32_t>(server.follows.friends(request.uid).size())});
+  return Value::array({loadPlayer(server, request.uid), relatedProfiles(server, request.uid), nullptr, counts,
+                       storedFriendBoard(server, request.uid), guildOfPlayer(server, request.uid), unreadByRoom,
+                       unreadByPerson});
 }
 
 /// Any array tells the client that its report was taken.

@@ -329,6 +329,23 @@ TEST(Chat, AFriendRemovedFromTheChatOverTheFriendScreenLeavesItsBoard) {
   game.waitUntil("the unlocked list", [] { return !Engine::isTouchInputLocked(); });
 }
 
+/// The address list knows the player's guild and friends from the login on, before either screen has been opened.
+TEST(Chat, KnowsTheGuildAndTheFriendsFromTheLoginOn) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  const std::int32_t uid = game.account()->uid;
+  const std::int32_t gid = game.server->cast.guild().value();
+  game.server->guilds.join(gid, {.uid = uid});
+  logInAtHome(game);
+  const int friends = static_cast<int>(game.server->follows.friends(uid).size());
+  ASSERT_GT(friends, 0);
+  EXPECT_TRUE(UserDataWrapper::guildPart().isAffiliationGuild());
+  EXPECT_EQ(UserDataWrapper::friendPart().getFriendNum(), friends);
+  openChat(game);
+  EXPECT_TRUE(game.sees(game.server->guilds.load(gid)->guildName));
+  EXPECT_TRUE(game.sees("Friends (" + std::to_string(friends) + ")"));
+}
+
 TEST(Chat, AfterATakeoverInTheSameRunShowsNothingOfTheFirstReader) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   const auto second =

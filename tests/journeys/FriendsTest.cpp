@@ -12,6 +12,7 @@
 #include "server/Players.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ImageUtil.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 #include "ui/social/UserProfileDialog2.h"
@@ -103,9 +104,21 @@ TEST(Friends, FollowARecommendedPlayerAndPlaceThemOnTheBoard) {
   EXPECT_EQ(friends.getFriendData(board->playerAt(1)->encodedUid)->boardIndex, 1);
   game.shot("friend-placed");
 
-  // The board goes to the server as the page closes, with the friend on the slot.
+  // The board is on the server from the placing on, so that a game killed here loses nothing; the close, with nothing
+  // more to save, sends it no second time.
+  const std::int32_t placed = board->playerAt(1)->encodedUid;
+  game.waitUntil("the saved board", [&] {
+    const Value saved = game.server->accounts.load(uidOf(game), server::Cast::FRIEND_BOARD);
+    if (!saved.isObjectArray()) return false;
+    for (const Ref<BoardData>& cell : saved.records<BoardData>()) {
+      if (cell && cell->encodedUid == placed) return cell->boardIndex == 1;
+    }
+    return false;
+  });
+  EXPECT_EQ(game.server.count(Requests::PACKET_SAVE_BOARD), 1);
   Navigator::get().toGuild();
-  game.waitUntil("the saved board", [&game] { return game.server.count(Requests::PACKET_SAVE_BOARD) == 1; });
+  game.waitFor("GuildListDialog/list");
+  EXPECT_EQ(game.server.count(Requests::PACKET_SAVE_BOARD), 1);
 }
 
 /// With sides [3, 5, 7] and no spare room, placing a friend grows the board once the friends no longer fit.
@@ -255,6 +268,49 @@ TEST(Friends, AProfileShowsTheButtonsOfItsFollowStateAndFollowsACancel) {
   game.waitFor("UserProfileDialog2/btn_remove");
   EXPECT_FALSE(shown("btn_request"));
   EXPECT_FALSE(shown("label_requestTime"));
+}
+
+/// A friend found by id and removed from the profile that the row opens is offered the request again on that row: the
+/// search answer's record of the friend follows the change made on the friend model's own.
+TEST(Friends, AFriendRemovedFromTheProfileOfASearchRowIsOfferedTheRequestThere) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.logIn();
+  befriend(game, 1);
+  const std::int32_t mate = game.server->follows.friends(uidOf(game)).front();
+  enterFriends(game);
+  game.tap("btn_friendsearch");
+  game.waitFor("FriendListDialog/list");
+  game.tap("FriendListDialog/btn_tab2/toggle_btn");
+  game.waitFor("FriendSearchDialog/textInput");
+  game.tap("FriendSearchDialog/textInput");
+  game.type(std::to_string(server::publicIdOf(mate)));
+  game.tap("FriendSearchDialog/btn_search");
+  game.waitUntilGone("FriendSearchDialog");
+  game.waitFor("FriendListDialog/row");
+  game.tap("FriendListDialog/row");
+  game.waitFor("UserProfileDialog2/btn_remove");
+  game.tap("UserProfileDialog2/btn_remove");
+  game.tapText("Confirm");
+  game.waitFor("UserProfileDialog2/btn_request");
+  game.tap("UserProfileDialog2/btn_close");
+  game.waitUntilGone("UserProfileDialog2");
+  game.waitFor("FriendListDialog/btn_request");
+  EXPECT_EQ(friendScene()->friendListDialog->shownList()[0]->followState, UserProfileData::FOLLOWSTATE_NONE);
+  EXPECT_FALSE(game.server->follows.follows(uidOf(game), mate));
+}
+
+/// The friend button counts the requests that wait from the login on, before the friend screen has loaded them.
+TEST(Friends, TheFriendButtonCountsTheRequestsThatWaitAtTheLogin) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  for (const std::int32_t other : strangers(game, 2)) game.server->follows.follow(other, uidOf(game), 0);
+  game.logIn();
+  const std::string waiting = std::to_string(game.server->follows.requestsReceived(uidOf(game)).size());
+  game.waitUntil("the friend button's badge", [&game] {
+    const Ref<DisplayObject> badge = game.find("ResidentMenuUI/btn_friend/notice");
+    return badge && badge->visible();
+  });
+  EXPECT_EQ(game.find("ResidentMenuUI/btn_friend/notice/num_text").as<ColorTextField>()->text(), waiting);
 }
 
 /// A dialog that was closing when another scene came over it still leaves the stack, and does not lie there unseen,

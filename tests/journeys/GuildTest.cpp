@@ -318,6 +318,33 @@ TEST(Guild, ARefusedJoinSaysWhyAndACodeWithoutATextSaysItPlainly) {
   game.waitFor("GuildScene/btn_guildsearch");
 }
 
+/// The member panel stays up once a slot was tapped; the drop-out and scale buttons stay within reach beside it.
+TEST(Guild, AMemberWhoLookedAtSomeoneCanStillScaleTheBoardAndLeave) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<GuildData> guild = game.server->guilds.load(game.server->cast.guild().value());
+  guild->keyWord = "";
+  game.server->guilds.save(guild);
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  game.tapText(guild->guildName);
+  game.tap("dialogSprite/btn0");
+  game.waitFor("GuildScene/btn_dropout");
+  const Ref<GuildBoardUI> board = guildScene()->board();
+  game.waitUntil("the board", [&board] { return board->memberAt(SLOT) && board->buttonAt(SLOT); });
+
+  game.tap(*board->buttonAt(SLOT));
+  game.waitUntil("the member's panel", [] { return static_cast<bool>(guildScene()->selectedMember()); });
+  game.wait(1);
+  ASSERT_TRUE(game.find("GuildScene/infoSprite")->visible());
+  game.shot("guild-member-panel");
+  game.tap("GuildScene/btn_change");
+  EXPECT_EQ(board->currentViewScale(), 0.5);
+  game.tap("GuildScene/btn_dropout");
+  game.tapText("Confirm");
+  game.waitFor("GuildListDialog/list");
+  EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+}
+
 TEST(Guild, PushesThatComeWithoutAGuildChangeNothing) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   enterGuild(game);

@@ -159,7 +159,7 @@ TEST(UpperBar, ThePresentButtonCountsThePresentsThatWait) {
   }
   enterHome(game);
   game.tap("ResidentMenuUI/btn_present");
-  game.waitForText("2 presents waiting");
+  game.waitForText("Presents waiting: 2");
   EXPECT_EQ(UserDataWrapper::wrapper().getNumPresents(), 2);
   game.tap("PresentBoxDialog/btn_back");
   game.waitUntilGone("PresentBoxDialog");

@@ -111,7 +111,7 @@ TEST(Mission, AQuestClearsTheChosenMissionWhoseRewardsReachTheBox) {
 
   game.tap("ResidentMenuUI/btn_present");
   game.waitForText("Reward: Win a quest today");
-  game.waitForText("1 presents waiting");
+  game.waitForText("Presents waiting: 1");
 }
 
 TEST(Mission, TheFirstDeckShowsItsClosingPagesAndLeadsToTheNext) {

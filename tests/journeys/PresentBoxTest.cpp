@@ -28,7 +28,7 @@ TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
   logInAtHome(game);
   EXPECT_TRUE(game.find("ResidentMenuUI/btn_present/num_container"));
   game.tap("ResidentMenuUI/btn_present");
-  game.waitForText("5 presents waiting");
+  game.waitForText("Presents waiting: 5");
   game.waitForText("A gift fromthe librarians");
   game.shot("present-box");
 
@@ -36,7 +36,7 @@ TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
   const auto& player = UserDataWrapper::wrapper();
   const std::int32_t money = player.getMoney();
   game.tap("btn_receive");
-  game.waitForText("4 presents waiting");
+  game.waitForText("Presents waiting: 4");
   EXPECT_EQ(player.getNumPresents(), 4);
   const std::int32_t first = player.getMoney() - money;
   EXPECT_EQ((first > 0) + (player.getFreeMetal() > 0) + (player.getMaterial(1) > 0), 1);
@@ -47,7 +47,7 @@ TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
   if (player.getFreeMetal() == 0) game.waitForText("Starstones x30");
   game.shot("present-confirmation");
   game.tap("ReceivedConfirmationDialog/btn0");
-  game.waitForText("0 presents waiting");
+  game.waitForText("Presents waiting: 0");
   EXPECT_TRUE(game.find("message")->visible());
   EXPECT_EQ(player.getNumPresents(), 0);
   game.tap("PresentBoxDialog/btn_back");
@@ -68,7 +68,7 @@ TEST(PresentBox, APresentPastItsHoldingLimitIsRefusedAloneOrAmongAll) {
   give(game, {ItemParam(ItemParam::KIND_MONEY, 100)});
   logInAtHome(game);
   game.tap("ResidentMenuUI/btn_present");
-  game.waitForText("1 presents waiting");
+  game.waitForText("Presents waiting: 1");
   for (const char* button : {"btn_receive", "btn_all"}) {
     game.tap(button);
     game.waitForText("You cannot hold any more of this.");

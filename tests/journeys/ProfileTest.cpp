@@ -3,6 +3,8 @@
 #include "layout/TextureCollector.h"
 #include "platform/display/Image.h"
 #include "protocol/CommonConstants.h"
+#include "protocol/VyxConstants.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 #include "ui/social/UserProfileDialog2.h"
@@ -74,6 +76,22 @@ TEST(Profile, TheOwnProfileShowsTheChosenGender) {
     game.tap("btn_close");
     game.waitUntilGone("UserProfileDialog2");
   }
+}
+
+/// The best genre's rating is grouped by thousands, like every number the player reads; the ratings grid under it keeps
+/// plain digits.
+TEST(Profile, TheBestGenresRatingIsGroupedByThousands) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  // The first genre rated 15 points above the start, which shows as 3015.
+  UserDataWrapper::data()->quizGenreRatings = IntList{0, 15 * VyxConstants::QUIZ_RATING_DECIMAL_DIGIT};
+  const Ref<UserProfileData> own = UserDataWrapper::wrapper().getMyUserProfileData();
+  const std::int32_t rating = UserDataWrapper::wrapper().getConvertedQuizGenreRating(own->highestRatingGenreIndex);
+  ASSERT_EQ(rating, 3015);
+  Navigator::get().showUserProfile(own);
+  game.waitFor("UserProfileDialog2/btn_comment");
+  EXPECT_EQ(game.find("UserProfileDialog2/quizRate").as<ColorTextField>()->text(), "3,015");
+  EXPECT_TRUE(game.sees(std::to_string(rating)));
 }
 
 }  // namespace

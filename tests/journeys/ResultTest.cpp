@@ -165,7 +165,8 @@ TEST(Result, AWonQuestsRatingReadsAlikeOnTheProfileAndTheRanking) {
   game.waitFor("UserProfileDialog2/btn_comment");
   game.shot("profile-rated");
   EXPECT_NE(game.find("UserProfileDialog2/genle").as<ColorTextField>()->text(), "-");
-  EXPECT_EQ(game.find("UserProfileDialog2/quizRate").as<ColorTextField>()->text(), rating);
+  EXPECT_EQ(game.find("UserProfileDialog2/quizRate").as<ColorTextField>()->text(),
+            StringUtil::getNumStringCommas(std::stoi(rating)));
   game.tap("btn_close");
   game.waitUntilGone("UserProfileDialog2");
 

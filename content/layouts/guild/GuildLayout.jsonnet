@@ -14,8 +14,9 @@ ui.layout([
   social.board([0, 270, 640, 700], markers=false),
   ui.button('btn_create', choices[0], '%guild.hall.create', 'primary', icon='crown'),
   ui.button('btn_guildsearch', choices[1], '%guild.hall.search', icon='search'),
-  ui.button('btn_dropout', [24, 900, 200, 76], '%guild.hall.dropout', 'danger', size=theme.size.small),
-  ui.iconButton('btn_change', [540, 900, 76, 76], 'expand'),
+  // Beside the hall's sign, where the member panel, which stays up once a slot was tapped, never covers them.
+  ui.button('btn_dropout', [24, 132, 200, 76], '%guild.hall.dropout', 'danger', size=theme.size.small),
+  ui.iconButton('btn_change', [540, 132, 76, 76], 'expand'),
   ui.group('infoSprite', [panel[0], panel[1]], [
     ui.plate('', [0, 0, panel[2], panel[3]], 'panel') + ui.touchable,
     ui.plate('', [20, 20, 124, 124], 'well'),

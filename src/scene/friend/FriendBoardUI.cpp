@@ -241,6 +241,8 @@ void FriendBoardUI::addFriend(const Ref<UserProfileData>& profile) {
   syncFriendData();
   const std::int32_t level = friendPart_->calcFriendBoardLevel();
   if (level > level_) processLvup(level);
+  // Sent at once, not only as the screen closes: a game killed on this screen would lose the placing and the level.
+  sendFriendAbilityMap();
 }
 
 void FriendBoardUI::processLvup(std::int32_t level) {

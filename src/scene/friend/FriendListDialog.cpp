@@ -194,6 +194,17 @@ void FriendListDialog::setupList() {
   list_->setVerticalScrollPosition(position);
 }
 
+void FriendListDialog::takeFollowState(const UserProfileData& changed) {
+  for (const RecordList<UserProfileData>* list : {&dataList_, &prefriendlist_}) {
+    if (list->isNull()) continue;
+    for (const Ref<UserProfileData>& shown : *list) {
+      if (!shown || shown.get() == &changed || shown->encodedUid != changed.encodedUid) continue;
+      shown->followState = changed.followState;
+      shown->followRequestSecs = changed.followRequestSecs;
+    }
+  }
+}
+
 void FriendListDialog::selectTab(int tab) {
   // A second tap before the search has come up would open another.
   if (closing_ || Engine::getTopScene().get() != this) return;

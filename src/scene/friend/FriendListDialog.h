@@ -34,6 +34,9 @@ public:
   FriendListDialog(FriendScene& parent, int listMode, const RecordList<UserProfileData>& list, int abilityID = 0);
 
   void setupList();
+  /// A follow change made on another record of the same player, such as the friend model's own that the profile
+  /// dialog shows, reaches the rows too: a search answer holds records of its own.
+  void takeFollowState(const UserProfileData& changed);
   void processCloseDialog();
   void processItemEventHandler(const std::string& type, const Ref<UserProfileData>& profile);
 

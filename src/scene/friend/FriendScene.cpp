@@ -260,7 +260,10 @@ void FriendScene::processFriendRequest(const Ref<UserProfileData>& profile, bool
   // The screen follows only while it lives; the caller's callback runs in any case, as it may release a lock.
   const Action follow = bind([this, profile, apply] {
     if (!apply && friendBoard_) friendBoard_->removeFriend(profile->encodedUid);
-    if (friendListDialog) friendListDialog->setupList();
+    if (friendListDialog) {
+      friendListDialog->takeFollowState(*profile);
+      friendListDialog->setupList();
+    }
     if (userProfileDialog) userProfileDialog->refresh();
     refresh();
   });

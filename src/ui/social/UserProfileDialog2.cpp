@@ -1,6 +1,7 @@
 #include "ui/social/UserProfileDialog2.h"
 
 #include "base/Logger.h"
+#include "base/StringUtil.h"
 #include "base/TimeZoneUtil.h"
 #include "data/PlainText.h"
 #include "data/master/GameSetting.h"
@@ -230,9 +231,10 @@ void UserProfileDialog2::refresh() {
   texts_.at("my_friend_id_text")->setText(std::to_string(profile.encodedUid));
   const std::string genre = VyxUtil::getGenreText(profile.highestRatingGenreIndex);
   texts_.at("genle")->setText(genre.empty() ? NONE : genre);
+  // Grouped by thousands like every number the player reads; only the ratings grid keeps plain digits.
   texts_.at("quizRate")
       ->setText(genre.empty() ? NONE
-                              : std::to_string(UserDataWrapper::wrapper().getConvertedQuizGenreRating(
+                              : StringUtil::getNumStringCommas(UserDataWrapper::wrapper().getConvertedQuizGenreRating(
                                     profile.highestRatingGenreIndex)));
   texts_.at("union")->setText(profile.guildID <= 0 ? NONE : std::to_string(profile.guildID));
   if (profileType_ == TYPE_FRIEND) refreshFriend(now);
