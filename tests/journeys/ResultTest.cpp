@@ -96,6 +96,8 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
     EXPECT_GT(book->status->mnd, before->mnd);
   }
   EXPECT_GT(levelled, 0);
+  // The zone after the first opens with its clearing, its rank being long reached.
+  EXPECT_TRUE(UserDataWrapper::wrapper().isPlayableZone(2));
   // No time attack in the first zone: rank, rewards, experience, score, and the check.
   EXPECT_EQ(phase.getPages().size(), 5U);
   // One tap ends one panel: the first page waits on its touch panel, not on the next page.
