@@ -113,7 +113,9 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
     if (!exp) continue;
     for (const char* box : {"main0", "main1", "main2", "sub0", "sub1", "sub2", "sub3"}) {
       const Ref<Sprite> parts = DisplayTreeUtil::get<Sprite>(*DisplayTreeUtil::get(*exp, box), "BookSprite");
-      const auto area = [&](const char* name) { return DisplayTreeUtil::getBounds(*DisplayTreeUtil::get(*parts, name), *parts); };
+      const auto area = [&](const char* name) {
+        return DisplayTreeUtil::getBounds(*DisplayTreeUtil::get(*parts, name), *parts);
+      };
       SCOPED_TRACE(box);
       books += !DisplayTreeUtil::get<ColorTextField>(*parts, "getPoint")->text().empty();
       EXPECT_TRUE(area("getPoint").intersection(area("book")).isEmpty());
