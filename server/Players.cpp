@@ -60,18 +60,23 @@ std::int32_t bestGenre(const UserData& player) {
   return static_cast<std::int32_t>(std::max_element(ratings.begin() + 1, ratings.end()) - ratings.begin());
 }
 
-/// The deck's main books, with the sums of their stats.
+/// The deck's main books, with the sums of their stats; its level is the whole part of their mean level, as the client
+/// counts it at home and in the deck formation.
 void describeDeck(const UserData& player, UserProfileData& profile) {
   const Ref<JobData> deck = player.jobDecks.getOr(player.currentDeckIndex);
   if (!deck) return;
   const Ref<BookData> leader = player.bookMap.get(deck->deckIconKey);
   profile.leaderBookId = leader ? leader->bookId : 0;
   profile.leaderBookLevel = leader ? leader->level : 0;
+  std::int32_t levels = 0, books = 0;
   for (int slot = 0; slot < MAIN_DECK_SIZE; ++slot) {
     const Ref<BookData> book = player.bookMap.get(deck->bookKeys.getOr(slot));
     profile.deckBookIds.push_back(book ? book->bookId : 0);
-    if (!book || !book->status) continue;
-    profile.deckLevel += book->level;
+    if (!book) continue;
+    levels += book->level;
+    ++books;
+    profile.deckLevel = levels / books;
+    if (!book->status) continue;
     profile.deckHp += book->status->maxHp;
     profile.deckAtk += book->status->atk;
     profile.deckDef += book->status->def;

@@ -108,12 +108,13 @@ bool hasZoneFlag(const UserData& player, std::int32_t zoneId, std::uint8_t mask)
   return (player.playableZones.getOr(zoneId) & mask) != 0;
 }
 
-/// The zones that the player may now play and could not before: their rank is reached and their zone before cleared.
-IntList openZones(const GameDef& game, UserData& player, std::int32_t rankBefore, std::int32_t rank) {
+/// The zones that the player may now play and could not before: their rank is reached and their zone before cleared,
+/// whichever of the two came with this quest.
+IntList openZones(const GameDef& game, UserData& player, std::int32_t rank) {
   IntList opened = IntList::makeEmpty();
   for (const auto& [id, zone] : game.zoneMap) {
     if (!zone || zone->isStory() || hasZoneFlag(player, id, UserData::ZONE_PLAYABLE_MASK)) continue;
-    if (zone->requiredRank > rank || zone->requiredRank <= rankBefore) continue;
+    if (zone->requiredRank > rank) continue;
     const std::string& condition = zone->condition;
     const auto open = condition.find('(');
     const std::int32_t after = open == std::string::npos ? 0 : std::atoi(condition.c_str() + open + 1);
@@ -272,7 +273,7 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
     setZoneFlag(*player, battle.zoneId(), UserData::ZONE_PLAYED_MASK);
   }
   const std::int32_t rankNow = job ? job->jobRank : 0;
-  result->newZones = openZones(*game, *player, rankBefore, rankNow);
+  result->newZones = openZones(*game, *player, rankNow);
   result->newStories = WireList<IntList>::makeEmpty();
   result->rankUpItems = RecordList<ItemParam>::makeEmpty();
   if (rankNow > rankBefore) {

@@ -96,6 +96,8 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
     EXPECT_GT(book->status->mnd, before->mnd);
   }
   EXPECT_GT(levelled, 0);
+  // The zone after the first opens with its clearing, its rank being long reached.
+  EXPECT_TRUE(UserDataWrapper::wrapper().isPlayableZone(2));
   // No time attack in the first zone: rank, rewards, experience, score, and the check.
   EXPECT_EQ(phase.getPages().size(), 5U);
   // One tap ends one panel: the first page waits on its touch panel, not on the next page.
@@ -104,6 +106,24 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   quest.tapThroughPages(phase, "result-victory");
   ASSERT_TRUE(phase.isFreeScroll());
   EXPECT_EQ(quest.rankUps, 1);
+  // Each book's level and points gained stand clear of its figure and of each other, in the large boxes and the small.
+  int books = 0;
+  for (const auto& page : phase.getPages()) {
+    const Ref<Sprite> exp = DisplayTreeUtil::find<Sprite>(*page.sprite, "getExp");
+    if (!exp) continue;
+    for (const char* box : {"main0", "main1", "main2", "sub0", "sub1", "sub2", "sub3"}) {
+      const Ref<Sprite> parts = DisplayTreeUtil::get<Sprite>(*DisplayTreeUtil::get(*exp, box), "BookSprite");
+      const auto area = [&](const char* name) {
+        return DisplayTreeUtil::getBounds(*DisplayTreeUtil::get(*parts, name), *parts);
+      };
+      SCOPED_TRACE(box);
+      books += !DisplayTreeUtil::get<ColorTextField>(*parts, "getPoint")->text().empty();
+      EXPECT_TRUE(area("getPoint").intersection(area("book")).isEmpty());
+      EXPECT_TRUE(area("level").intersection(area("book")).isEmpty());
+      EXPECT_TRUE(area("level").intersection(area("getPoint")).isEmpty());
+    }
+  }
+  EXPECT_GT(books, 0);
   quest.game.shot("result-victory-last");
   leaveResult(quest.game);
 }

@@ -96,6 +96,10 @@ TEST(Rooms, ThePlayersRoomGathersAPartyOfFourThatStartsTheQuest) {
               ElementsAre(VyxConstants::TYPE_ROOM_PUBLIC, 0));
   ASSERT_TRUE(room.currentInfo());
   EXPECT_EQ(room.seats()[0]->encodedUid(), UserDataWrapper::data()->encodedUid);
+  // The own seat tells the deck's level that the menu above tells: the mean of the main books, not their sum.
+  const std::int32_t deckLevel =
+      UserDataWrapper::jobPart().getAverageDeckLevel(UserDataWrapper::wrapper().getCurrentDeckIndex());
+  EXPECT_EQ(room.seats()[0]->profile->deckLevel, deckLevel);
 
   // Three of the cast come in, one after the other, and ready up.
   game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });

@@ -88,13 +88,15 @@ local itemPanel = ui.element('LayoutGroup', 'getItem', { x: 24, y: 0, width: W, 
 ]) + shows;
 
 // Experience.
-local bookBox(name, box, small) = ui.group(name, [box[0], box[1]], [
+// The figure on top; under it one row with the level on the left and the points gained on the right, so that neither
+// text runs over the figure; the gauge at the foot.
+local bookBox(name, box, small) = local figure = if small then 66 else 96; ui.group(name, [box[0], box[1]], [
   ui.plate('empty', [0, 0, box[2], box[3]], 'well') + ui.tweens({ twname: 'empty', time: 0.3, properties: { alpha: 0.4 } }),
   ui.group('BookSprite', [0, 0], [
-    ui.slot('book', [(box[2] - (if small then 72 else 96)) / 2, 6, if small then 72 else 96, if small then 72 else 96]),
-    ui.label('level', [4, box[3] - 58, box[2] - 8, 26], '', theme.size.caption, theme.text),
-    ui.gauge('gauge', [8, box[3] - 30, box[2] - 16, 14], theme.blue, 0),
-    ui.label('getPoint', [4, 6, box[2] - 8, 24], '', theme.size.caption, theme.accent, 'right') + ui.outlined(),
+    ui.slot('book', [(box[2] - figure) / 2, 6, figure, figure]),
+    ui.label('level', [8, box[3] - 42, 40, 24], '', theme.size.caption, theme.text, 'left'),
+    ui.gauge('gauge', [8, box[3] - 16, box[2] - 16, 12], theme.blue, 0),
+    ui.label('getPoint', [48, box[3] - 42, box[2] - 56, 24], '', theme.size.caption, theme.accent, 'right') + ui.outlined(),
     ui.group('lvup', [0, 44], [ui.heading('', [0, 0, box[2], 30], '%result.levelUp', theme.size.caption, theme.accent) + ui.outlined()])
     + ui.set({ alpha: 0 }) + ui.tweens({ twname: 'show', time: 0.4, from: { alpha: 0, y: 64 }, properties: { alpha: 1, y: 44 } }),
   ]) + ui.tweens({ twname: 'empty', time: 0.3, properties: { alpha: 0 } }),
