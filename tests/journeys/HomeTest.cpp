@@ -146,6 +146,10 @@ TEST(Home, ABadgeFollowsTheExtrasAtTheNextRefresh) {
   ASSERT_TRUE(badge);
   EXPECT_EQ(badge->text(), "99+");
   EXPECT_TRUE(game.sees("New books!"));
+  game.wait(0.5);
+  // The balloon stands between the event banner and the bar's buttons, covering none of them.
+  for (const char* under : {"ResidentMenuUI/btn_shop", "ResidentMenuUI/btn_guild", "HomeScene/banner"})
+    EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", under)) << under;
   game.shot("bars");
 }
 
