@@ -151,6 +151,10 @@ TEST(Home, ABadgeFollowsTheExtrasAtTheNextRefresh) {
   for (const char* under : {"ResidentMenuUI/btn_shop", "ResidentMenuUI/btn_guild", "HomeScene/banner"})
     EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", under)) << under;
   game.shot("bars");
+  // So does it on the world map, over the entries above the bar.
+  goToTheWorld(game);
+  for (const char* under : {"WorldScene/btn_enterNum", "WorldScene/rankingButton"})
+    EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", under)) << under;
 }
 
 TEST(UpperBar, ThePresentButtonCountsThePresentsThatWait) {
