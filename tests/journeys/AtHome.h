@@ -1,9 +1,20 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "base/Error.h"
 #include "engine/Engine.h"
 #include "support/app/Game.h"
 
 namespace vyx {
+
+/// Whether two things on show share a point of the screen.
+inline bool overlaps(const Game& game, std::string_view one, std::string_view other) {
+  const auto a = game.find(one), b = game.find(other);
+  if (!a || !b) throw Error(std::string(a ? other : one) + " is not on show");
+  return !a->getBounds(nullptr).intersection(b->getBounds(nullptr)).isEmpty();
+}
 
 /// Until the screen has stopped changing.
 inline void settle(Game& game) {

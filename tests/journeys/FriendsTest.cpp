@@ -1,4 +1,8 @@
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
@@ -63,6 +67,12 @@ void placeOnServer(Game& game, std::int32_t friendUid, std::int32_t slot, std::i
   cell->boardIndex = slot;
   cell->boardLevel = level;
   game.server->accounts.save(uidOf(game), RecordList<BoardData>{cell}, server::Cast::FRIEND_BOARD);
+}
+
+/// Ends a run of `playEarlier` as a kill does: no screen closes and nothing more is written.
+[[noreturn]] void killTheGame() {
+  std::fflush(nullptr);
+  _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 void placeFirstUnplaced(Game& game, int slot) {
@@ -179,6 +189,48 @@ TEST(Friends, ALevelThatRoseSinceTheLastVisitIsMarkedAfterARestart) {
   EXPECT_EQ(friendScene()->board()->playerAt(1)->encodedUid, server::publicIdOf(risen));
   EXPECT_TRUE(DisplayTreeUtil::get(*slot, "lvup")->visible());
   EXPECT_FALSE(DisplayTreeUtil::get(*slot, "lvdown")->visible());
+}
+
+// A game killed on the friend screen counts as a close: a mark once shown is not shown again after the restart.
+TEST(Friends, AMarkSeenBeforeAKillIsNotShownAgain) {
+  const World world;
+  const auto risenFriend = [](Game& game, std::int32_t level) {
+    befriend(game, 2);
+    const std::int32_t risen = game.server->follows.friends(uidOf(game)).front();
+    placeOnServer(game, risen, 1, level);
+  };
+  const auto lvupOnTheFirstSlot = [] {
+    return DisplayTreeUtil::get(*friendScene()->board()->buttonAt(1), "lvup")->visible();
+  };
+  playEarlier(world, [&](Game& game) {
+    game.seed(savedAt(NoticeFlagData::PROGRESS_MAX));
+    game.logIn();
+    risenFriend(game, 2);
+    enterFriends(game);
+    Navigator::get().toGuild();
+    game.waitFor("GuildScene");
+    risenFriend(game, 3);
+    enterFriends(game);
+    EXPECT_TRUE(lvupOnTheFirstSlot());
+    // A placing in the same visit keeps the marks as they were, also where it grows the board anew.
+    GameSetting::rule()->friendsBoardElementNumMap = ByteList{3, 5, 7};
+    GameSetting::rule()->friendBoardLvupSpace = 6;
+    placeFirstUnplaced(game, 2);
+    game.waitForText("Your friend board has grown!");
+    game.tap("MessageDialog/btn0");
+    const Ref<FriendBoardUI> board = friendScene()->board();
+    game.waitUntil("the grown board", [&] { return board->side() == 5 && board->buttonAt(board->boardSize() - 1); });
+    EXPECT_TRUE(lvupOnTheFirstSlot());
+    game.wait(0.5);
+    killTheGame();
+  });
+  Game game{world};
+  game.logIn();
+  risenFriend(game, 3);
+  enterFriends(game);
+  EXPECT_EQ(friendScene()->board()->playerAt(1)->encodedUid,
+            server::publicIdOf(game.server->follows.friends(uidOf(game)).front()));
+  EXPECT_FALSE(lvupOnTheFirstSlot());
 }
 
 TEST(Friends, ACancelledRequestKeepsItsRowWhichOffersTheRequestAgain) {

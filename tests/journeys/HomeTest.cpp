@@ -146,7 +146,15 @@ TEST(Home, ABadgeFollowsTheExtrasAtTheNextRefresh) {
   ASSERT_TRUE(badge);
   EXPECT_EQ(badge->text(), "99+");
   EXPECT_TRUE(game.sees("New books!"));
+  game.wait(0.5);
+  // The balloon stands between the event banner and the bar's buttons, covering none of them.
+  for (const char* under : {"ResidentMenuUI/btn_shop", "ResidentMenuUI/btn_guild", "HomeScene/banner"})
+    EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", under)) << under;
   game.shot("bars");
+  // So does it on the world map, over the entries above the bar.
+  goToTheWorld(game);
+  for (const char* under : {"WorldScene/btn_enterNum", "WorldScene/rankingButton"})
+    EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", under)) << under;
 }
 
 TEST(UpperBar, ThePresentButtonCountsThePresentsThatWait) {

@@ -12,8 +12,13 @@ int closeTheDaysGift(Game& game, const std::string& shot) {
   game.wait(1.5);
   game.shot(shot);
   int today = -1;
-  for (int day = 1; day <= 7; ++day)
-    if (game.find("DailyBonusDialog/" + std::to_string(day) + "/get")) today = day - 1;
+  for (int day = 1; day <= 7; ++day) {
+    const std::string slot = "DailyBonusDialog/" + std::to_string(day);
+    if (!game.find(slot + "/get")) continue;
+    today = day - 1;
+    // The stamp leaves the day's amount to be read.
+    EXPECT_FALSE(overlaps(game, slot + "/get", slot + "/item/materialSprite/num")) << shot;
+  }
   game.tap("DailyBonusDialog/btn_close");
   game.waitUntilGone("DailyBonusDialog");
   return today;

@@ -3,9 +3,10 @@ local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 local art = ui.art;
 
-local stamp = art.picture(96, 96, [
-  art.circle(48, 48, 44, theme.ruby[1] + 'd0') + art.stroke(theme.gold[0], 4),
-  art.icon('check-mark', 48, 48, 56, theme.gold[0]),
+// The stamp sits on the gift's picture and leaves its amount, at the slot's foot, to be read.
+local stamp = art.picture(68, 68, [
+  art.circle(34, 34, 31, theme.ruby[1] + 'd0') + art.stroke(theme.gold[0], 4),
+  art.icon('check-mark', 34, 34, 40, theme.gold[0]),
 ]);
 local plate = art.picture(120, 34, art.rect(0, 0, 120, 34, theme.panel, 17));
 
@@ -13,7 +14,7 @@ local slot(day, x, y) = ui.group(std.toString(day), [x, y], [
   ui.image('mat_day', [0, 0], plate),
   ui.label('day', [0, 0, 120, 34], 'Day ' + day, theme.size.caption, theme.text, bold=true),
   ui.include('item', [0, 40], '_Item'),
-  ui.image('get', [12, 52], stamp) + ui.pivot(48, 48) + ui.hidden
+  ui.image('get', [26, 46], stamp) + ui.pivot(34, 34) + ui.hidden
   + ui.tweens({ twname: 'get', time: 0.35, from: { scaleX: 2.2, scaleY: 2.2, alpha: 0 }, properties: { scaleX: 1, scaleY: 1, alpha: 1, transition: 'easeOutBack' } }),
 ]);
 

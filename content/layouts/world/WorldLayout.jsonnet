@@ -13,7 +13,8 @@ local places = {
 };
 local area(n) = ui.imageButton('area' + n, places[std.toString(n)] + [200, 200], 'world0@zone' + n, 'OK')
                 + ui.set({ alphaWhenDisabled: 0.5 });
-local entries = ui.grid([24, 860, 592, 136], columns=4, gap=16);
+// Clear of the balloon that the lower bar may show over its shop button.
+local entries = ui.grid([24, 830, 592, 136], columns=4, gap=16);
 local entry(name, box, texture, children=[]) = ui.pressable(name, box, texture='world0@' + texture, children=children);
 
 ui.layout([

@@ -27,11 +27,6 @@ constexpr const char* FRAME = "friend0@frame";
 constexpr double MARKER_BOB = 10;
 constexpr double MARKER_SECONDS = 0.7;
 
-Ref<BoardData> cachedCell(std::int32_t encodedUid) {
-  const Ref<LocalData>& local = DataStorage::getLocalData();
-  return local ? FriendPart::getList(local->friendData, encodedUid) : nullptr;
-}
-
 void setVisible(const DisplayObject& root, std::string_view name, bool visible) {
   DisplayTreeUtil::get(root, name)->setVisible(visible);
 }
@@ -40,6 +35,9 @@ void setVisible(const DisplayObject& root, std::string_view name, bool visible) 
 
 FriendBoardUI::FriendBoardUI(FriendScene& scene, FriendPart& friendPart, Ref<UserProfileData> ownerProfile)
     : scene_(scene) {
+  // The marks compare with the cells as the last visit left them on the device, which the screen writes anew as soon
+  // as this visit has seen them.
+  if (const Ref<LocalData>& local = DataStorage::getLocalData()) lastVisit_ = local->friendData;
   initData(friendPart, std::move(ownerProfile));
 }
 
@@ -150,7 +148,7 @@ void FriendBoardUI::fillItem(ContainerButton& button, int slot, const Ref<UserPr
   icon->setVisible(static_cast<bool>(iconTexture));
   if (iconTexture) icon->setTexture(iconTexture);
 
-  const Ref<BoardData> cached = holdsFriend ? cachedCell(player->encodedUid) : nullptr;
+  const Ref<BoardData> cached = holdsFriend ? FriendPart::getList(lastVisit_, player->encodedUid) : nullptr;
   const bool up = cell && cached && VyxUtil::getFriendLevel(cached) < VyxUtil::getFriendLevel(cell);
   setVisible(button, "lvup", up);
   setVisible(button, "lvdown", !up && cell && VyxUtil::getFriendLevelDown(cell) < 0);

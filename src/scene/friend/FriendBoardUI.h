@@ -72,6 +72,8 @@ private:
   std::vector<Slot> slots_;
   Ref<ContainerButton> selected_;
   std::int32_t level_ = 0;
+  /// The cells as the device kept them when this visit began.
+  RecordList<BoardData> lastVisit_;
   Action finished_;
   bool listening_ = false;
   bool building_ = false;

@@ -107,7 +107,14 @@ void FriendScene::bindLayout(const Ref<BuiltLayout>& layout) {
   pending_->setup(layout->get("btn_pending"));
   search_->setup(layout->get("btn_friendsearch"));
   friendBoard_ = make<FriendBoardUI>(*this, friendPart_, UserDataWrapper::wrapper().getMyUserProfileData());
-  queue->addTask(bind([this] { friendBoard_->setup(displaySprite, bind([this] { queue->taskDone(); })); }));
+  // The device keeps the board as this visit has seen it from the start, so that a game killed on this screen marks no
+  // level again that the player has already been shown.
+  queue->addTask(bind([this] {
+    friendBoard_->setup(displaySprite, bind([this] {
+                          writeDeviceCache();
+                          queue->taskDone();
+                        }));
+  }));
 
   applying_->setButtonCallback(bind([this] {
     if (!Engine::containsSceneStack<FriendListDialog>()) {
@@ -259,7 +266,10 @@ void FriendScene::processFriendRequest(const Ref<UserProfileData>& profile, bool
                                        Action onRefused) {
   // The screen follows only while it lives; the caller's callback runs in any case, as it may release a lock.
   const Action follow = bind([this, profile, apply] {
-    if (!apply && friendBoard_) friendBoard_->removeFriend(profile->encodedUid);
+    if (!apply && friendBoard_) {
+      friendBoard_->removeFriend(profile->encodedUid);
+      writeDeviceCache();
+    }
     if (friendListDialog) {
       friendListDialog->takeFollowState(*profile);
       friendListDialog->setupList();
@@ -276,6 +286,7 @@ void FriendScene::processFriendRequest(const Ref<UserProfileData>& profile, bool
 
 void FriendScene::addFriendBoard(const Ref<UserProfileData>& profile) {
   if (friendBoard_) friendBoard_->addFriend(profile);
+  writeDeviceCache();
   refresh();
 }
 

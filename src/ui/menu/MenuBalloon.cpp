@@ -36,15 +36,16 @@ void MenuBalloon::update(const std::string& text) {
   background_->setWidth(width);
   background_->setHeight(height);
 
-  // At its laid-out size it is centred over the button's top edge, which its first line straddles; a longer text grows
-  // it to the right and more lines grow it downwards, so that its top left corner stays where it was.
+  // At its laid-out size it is centred over the button's top edge; a longer text grows it to the right and more lines
+  // grow it downwards, so that its top left corner stays where it was. The drawing stands clear above that edge, so
+  // that one line covers neither the button nor its neighbours.
   const Point anchor(anchor_->x() - anchor_->pivotX() + anchor_->width() / 2, anchor_->y() - anchor_->pivotY());
   displaySprite->setPivotX(width / 2);
   displaySprite->setPivotY(height / 2);
   sprite_->setPivotX(width / 2);
   sprite_->setPivotY(height / 2);
   sprite_->setX(width / 2);
-  sprite_->setY(height / 2);
+  sprite_->setY(height / 2 - background.height / 2 - CLEARANCE);
   displaySprite->setX(anchor.x + (width - background.width) / 2);
   displaySprite->setY(anchor.y + (height - background.height) / 2);
   if (shown_) setVisible(true);

@@ -24,6 +24,9 @@ public:
   bool isShown() const { return shown_; }
 
 private:
+  /// Points between a line's balloon and the top of the button under it.
+  static constexpr double CLEARANCE = 4;
+
   /// Both as the first balloon was laid out.
   struct Boxes {
     Rect background;

@@ -132,7 +132,7 @@ TEST_F(ResidentMenuUITest, TheShopBalloonKeepsItsTextUntilHiddenAndStaysHidden) 
   EXPECT_EQ(balloon->text(), "Sale");
 }
 
-TEST_F(ResidentMenuUITest, TheShopBalloonStraddlesTheShopButtonsTopAndGrowsRightAndDownwards) {
+TEST_F(ResidentMenuUITest, TheShopBalloonStandsOverTheShopButtonsTopAndGrowsRightAndDownwards) {
   build(menu);
   const auto bar = part("_LowerMenu");
   const Rect shop = menu->getButton(Hub::BTN_SHOP)->getBounds(bar.get());
@@ -142,8 +142,9 @@ TEST_F(ResidentMenuUITest, TheShopBalloonStraddlesTheShopButtonsTopAndGrowsRight
   menu->updateMenuBalloon(Hub::BTN_SHOP, "Sale");
   const Rect line = box();
   EXPECT_NEAR(line.x, shop.center().x - laidOut.width / 2, 1);
-  EXPECT_LT(line.y, shop.y);
-  EXPECT_GT(line.bottom(), shop.y);
+  // A line leaves the button's top edge in sight.
+  EXPECT_LT(line.bottom(), shop.y);
+  EXPECT_GT(line.bottom(), shop.y - 20);
   menu->updateMenuBalloon(Hub::BTN_SHOP, "A much longer sale\nof the week");
   const Rect lines = box();
   EXPECT_NEAR(lines.x, line.x, 1);
