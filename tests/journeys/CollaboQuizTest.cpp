@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/Clock.h"
 #include "base/TaskQueue.h"
 #include "data/master/GameSetting.h"
@@ -543,6 +545,61 @@ TEST(PartyQuizzes, TheOwnerOfTheLetterQuizAnswersItAsTheLettersShow) {
   quiz.waitForTheEnd();
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
 }
+
+/// The lines on show that stand over an option of the quiz: any text but the options' own.
+std::vector<std::string> linesOverOptions() {
+  std::vector<Rect> options;
+  for (const Ref<DisplayObject>& button : shown::at("OptionGroup/option"))
+    if (button->parent() && button->parent()->alpha() > 0.5) options.push_back(button->getBounds(nullptr));
+  const auto groups = shown::at("OptionGroup");
+  std::vector<std::string> over;
+  for (const Ref<TextField>& field : shown::texts()) {
+    if (field->text().empty() || (!groups.empty() && field->isWithin(groups.front().get()))) continue;
+    const Rect line = field->getBounds(nullptr);
+    for (const Rect& option : options)
+      if (!line.intersection(option).isEmpty()) {
+        over.push_back(std::string(field->text()) + " at y " + std::to_string(line.y));
+        break;
+      }
+  }
+  return over;
+}
+
+class QuizLines : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(QuizLines, NoLineStandsOverTheOptionsUpToTheResult) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  const std::int32_t type = GetParam();
+  const IntList param = type == CollaboQuizDef::TYPE_SURVIVAL          ? IntList{3}
+                        : type == CollaboQuizDef::TYPE_TWO_CHOICE      ? IntList{5}
+                        : type == CollaboQuizDef::TYPE_COLLECT_LETTERS ? IntList{400, 6, 300, 3}
+                                                                       : IntList{};
+  CollaboQuizPhase& phase = quiz.start(type, param);
+  game.wait(1.5);
+  EXPECT_THAT(linesOverOptions(), testing::IsEmpty()) << "while the question runs";
+  if (auto* survival = dynamic_cast<CollaboSurvivalQuizPhase*>(&phase)) {
+    // A wrong answer puts this player out of the series: the cover rises with its line, and the options below stay
+    // readable for the rest of the series.
+    quiz.tapOption((quiz.battle->collabo()->correctOption() + 1) % 4);
+    game.waitUntil("the drop-out", [&] { return survival->isFilterShown(); });
+    game.wait(0.6);
+    game.shot("collabo-survival-dropout");
+    EXPECT_TRUE(game.sees("Out of the series"));
+    EXPECT_THAT(linesOverOptions(), testing::IsEmpty()) << "after the drop-out";
+    game.waitUntil("the second question", [&] { return survival->getCurrentQuestionIndex() == 2; });
+    game.wait(1);
+    EXPECT_THAT(linesOverOptions(), testing::IsEmpty()) << "at the next question";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, QuizLines,
+                         testing::Values(CollaboQuizDef::TYPE_COLLECT_LETTERS, CollaboQuizDef::TYPE_COMMON_QUESTION,
+                                         CollaboQuizDef::TYPE_ELIMINATION, CollaboQuizDef::TYPE_TWO_CHOICE,
+                                         CollaboQuizDef::TYPE_SURVIVAL, CollaboQuizDef::TYPE_SPEED_ANSWER),
+                         [](const testing::TestParamInfo<std::int32_t>& info) {
+                           return "Kind" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace vyx
