@@ -218,6 +218,23 @@ TEST(PartyQuizzes, ASkillWhoseQuizFailsComesToNothingButItsPointsArePaid) {
   EXPECT_EQ(run.scene->getMyPlayerModel()->getSkillPoint(), run.truth().skillPoint);
 }
 
+/// Plays the quiz out: its banner comes and goes within the quiz's result time, before the turns, the skill's movie
+/// or its blow come back.
+void expectTheBannerWithinTheQuiz(Game& game, QuestScene& scene, const CollaboQuizPhase& phase) {
+  const auto bannerUp = [] {
+    return std::ranges::any_of(std::array{"CollaboSuccess", "CollaboFailure", "TimeupGroup"},
+                               [](const char* name) { return !shown::at(name).empty(); });
+  };
+  bool judged = false;
+  game.waitUntil("the quiz's phase left", [&] {
+    judged = judged || bannerUp();
+    return scene.getCurrentPhase() != &phase;
+  });
+  EXPECT_TRUE(judged) << "no banner";
+  game.wait(0.05);
+  EXPECT_FALSE(bannerUp()) << "the banner outlives its quiz";
+}
+
 /// Each kind that the sample game's books have as a skill, from the skill's use back to the turns: how this player
 /// plays it, and how long it first waits.
 struct SkillKind {
@@ -248,6 +265,7 @@ TEST_P(SkillQuizKinds, ComesBackToTheTurnsWithClientAndServerAgreed) {
     game.wait(kind.wait);
     if (!run.battle->collabo()->isOver()) run.tapOption(run.battle->collabo()->correctOption());
   }
+  expectTheBannerWithinTheQuiz(game, *run.scene, phase);
   run.waitForTheTurns();
   ASSERT_FALSE(run.battle->isOver());
   ASSERT_NE(phase.getResult(), CollaboQuizPhase::RESULT_UNSET);
@@ -262,6 +280,7 @@ TEST_P(SkillQuizKinds, ComesBackToTheTurnsWithClientAndServerAgreed) {
 INSTANTIATE_TEST_SUITE_P(PartyQuizzes, SkillQuizKinds,
                          testing::Values(SkillKind{CollaboQuizDef::TYPE_COLLECT_LETTERS, true, 5},
                                          SkillKind{CollaboQuizDef::TYPE_COMMON_QUESTION, true},
+                                         SkillKind{CollaboQuizDef::TYPE_ELIMINATION, true},
                                          SkillKind{CollaboQuizDef::TYPE_FILL_LETTERS, false},
                                          SkillKind{CollaboQuizDef::TYPE_TWO_CHOICE, true},
                                          SkillKind{CollaboQuizDef::TYPE_SURVIVAL, true},
@@ -326,6 +345,7 @@ TEST_P(EnemyQuizKinds, AnEnemysSkillPlaysItsQuizThenLandsAndTheTurnsGoOn) {
       game.tap("option" + std::to_string(run.battle->collabo()->correctOption()) + "/option");
   }
   game.waitUntil("the quiz's end", [&] { return run.battle->collabo()->isOver(); });
+  expectTheBannerWithinTheQuiz(game, *run.scene, phase);
   // Whatever the quiz came to, the enemy's skill lands after it.
   game.waitUntil("the skill's performance",
                  [&] { return dynamic_cast<SkillPerformancePhase*>(run.scene->getOverwrapPhase()) != nullptr; });
