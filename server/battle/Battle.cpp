@@ -674,8 +674,11 @@ void Battle::onEmotion(BattleLink& /*link*/, const Packet& packet) {
 }
 
 void Battle::onTimeAttack(BattleLink& link, const Packet& packet) {
-  // The start of the time attack on the server's clock, moved on by the party quizzes that it left out.
-  answer(link, packet, {static_cast<std::int32_t>(started_ ? *started_ + timeAttackSuspended_ : 0)});
+  // The start of the time attack on the server's clock, moved on by the party quizzes that it left out; 0 for a
+  // quest that has none, whose client shows no clock.
+  const Ref<ZoneDef> zone = def_->zoneMap.get(zoneId_);
+  const bool timed = zone && zone->timeAttack && started_;
+  answer(link, packet, {static_cast<std::int32_t>(timed ? *started_ + timeAttackSuspended_ : 0)});
 }
 
 void Battle::onSetupInfo(BattleLink& link, const Packet& packet) {

@@ -25,6 +25,9 @@ constexpr std::int64_t WAIT_FOR_ANSWER = 1000;
 /// How long the skill's movie plays before its performance.
 constexpr std::int64_t MOVIE_TIME = 2500;
 /// How hard an enemy's skill hits a player, in percent of its power: the stand-in's parties are of the first ranks.
+/// A survival series that ends in success shows its last answers this long before its result, whose time starts
+/// there on the client.
+constexpr std::int64_t SERIES_LAST_ANSWERS = 500;
 constexpr std::int32_t ENEMY_POWER_PERCENT = 10;
 /// The share of an enemy's blow that a party who won its quiz still takes.
 constexpr std::int32_t GUARDED_PERCENT = 25;
@@ -97,16 +100,18 @@ void Battle::tickCooperative(std::int64_t now) {
     case Cooperative::QUIZ: {
       if (!collabo_ || !collabo_->isOver()) return;
       const Ref<CollaboQuizDef> quiz = def_->collaboQuizMap.get(skill.skill->collaboQuiz);
+      const bool seriesWon = quiz && quiz->type == CollaboQuizDef::TYPE_SURVIVAL && collabo_->succeeded();
+      const std::int64_t lastAnswers = seriesWon ? SERIES_LAST_ANSWERS : 0;
       if (skill.byEnemy) {
         // The skill lands once the client has shown the outcome, whatever it was.
         skill.stage = Cooperative::PERFORM;
         const std::int32_t delay = !quiz ? 0 : collabo_->succeeded() ? quiz->successDelayTime : quiz->failureDelayTime;
-        skill.due = now + std::max(0, delay);
+        skill.due = now + std::max(0, delay) + lastAnswers;
         return;
       }
       if (collabo_->succeeded()) {
         skill.stage = Cooperative::PERFORM;
-        skill.due = now + std::max(0, quiz ? quiz->successDelayTime : 0);
+        skill.due = now + std::max(0, quiz ? quiz->successDelayTime : 0) + lastAnswers;
       } else {
         // The client asks for the turns back once it has shown the failure.
         skill.stage = Cooperative::FAILED;

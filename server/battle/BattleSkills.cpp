@@ -377,6 +377,12 @@ void Battle::useItem(const BattleItemDef& item) {
     const std::int32_t amount = info.status->maxHp * ITEM_HEAL_PERCENT / 100;
     healPlayer(humanIndex_, amount);
     sendInts(P::QUEST_S_HEALING_OVER_TIME, {0, humanIndex_, humanIndex_, amount});
+  } else if (item.type == BattleItemDef::TYPE_REVIVE && info.hp <= 0) {
+    // Back at once with half the hit points, as the right answers would bring the player back.
+    seats_[static_cast<std::size_t>(humanIndex_)].revival = 0;
+    info.revivalCountdown = 0;
+    info.hp = info.status->maxHp / 2;
+    sendInts(P::QUEST_S_PLAYER_REVIVAL, {humanIndex_, info.hp});
   }
 }
 

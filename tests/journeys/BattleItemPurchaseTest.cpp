@@ -1,8 +1,11 @@
 #include "data/master/GameSetting.h"
 #include "journeys/SoloBattle.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/ItemRecords.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/BattleItemConfirm.h"
 #include "scene/quest/ui/BattleItemDialog.h"
 #include "server/Request.h"
@@ -72,25 +75,51 @@ INSTANTIATE_TEST_SUITE_P(BattleItems, BattleItemPurchase,
                                                  "handleComplete failed"}),
                          [](const testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
 
-// The stand-in took a bought item's price and left the battle as it stood.
-TEST(BattleItems, ABoughtHealHealsAsAnOwnedOneDoes) {
-  // Honey Tea, for two starstones.
-  constexpr std::int32_t HEAL = 2;
+/// A bought item and what it does to a player with one hit point left, or to one who has fallen.
+struct Bought {
+  const char* name;
+  std::int32_t id;
+  std::int32_t price;
+  bool fallen;
+};
+
+// The stand-in took a bought item's price and left the battle as it stood: a heal, and (played) a revival bought by a
+// fallen player.
+class BoughtItem : public testing::TestWithParam<Bought> {};
+
+TEST_P(BoughtItem, DoesWhatAnOwnedOneDoes) {
+  const Bought bought = GetParam();
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   const Ref<QuestMatchingResult> result = openBattleFromHome(game);
   const Ref<UserData> account = game.account();
-  account->freeMetal = UserDataWrapper::data()->freeMetal = 2;
+  account->freeMetal = UserDataWrapper::data()->freeMetal = bought.price;
   game.server->accounts.save(account->uid, account);
   const Ref<QuestScene> scene = enterBattle(game, result);
   const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
   BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
   me.hp = 1;
+  if (bought.fallen) {
+    // As the stand-in fells a player.
+    me.hp = 0;
+    battle->sendToPlayer(PacketUtil::createWithInt(VyxPacketConstants::QUEST_S_PLAYER_DEAD, {battle->humanIndex(), 3}));
+    game.wait(0.5);
+  }
   bool answered = false;
-  scene->purchaseAndUseBattleItem(HEAL, bindStatic([&answered] { answered = true; }));
+  scene->purchaseAndUseBattleItem(bought.id, bindStatic([&answered] { answered = true; }));
   game.waitUntil("the purchase's answer", [&] { return answered; });
-  EXPECT_GT(me.hp, 1);
   EXPECT_EQ(UserDataWrapper::wrapper().getMetal(), 0);
+  if (bought.fallen) {
+    game.waitUntil("the player back", [&] { return me.hp > 0; });
+    game.wait(0.5);
+    EXPECT_EQ(scene->getMyPlayerModel()->getPlayerInfo()->hp, me.hp);
+  } else {
+    EXPECT_GT(me.hp, 1);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleItems, BoughtItem,
+                         testing::Values(Bought{"Heal", 2, 2, false}, Bought{"Revival", 0, 5, true}),
+                         [](const testing::TestParamInfo<Bought>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vyx

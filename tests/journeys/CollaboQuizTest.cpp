@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/Clock.h"
 #include "base/TaskQueue.h"
 #include "data/master/GameSetting.h"
@@ -216,6 +218,23 @@ TEST(PartyQuizzes, ASkillWhoseQuizFailsComesToNothingButItsPointsArePaid) {
   EXPECT_EQ(run.scene->getMyPlayerModel()->getSkillPoint(), run.truth().skillPoint);
 }
 
+/// Plays the quiz out: its banner comes and goes within the quiz's result time, before the turns, the skill's movie
+/// or its blow come back.
+void expectTheBannerWithinTheQuiz(Game& game, QuestScene& scene, const CollaboQuizPhase& phase) {
+  const auto bannerUp = [] {
+    return std::ranges::any_of(std::array{"CollaboSuccess", "CollaboFailure", "TimeupGroup"},
+                               [](const char* name) { return !shown::at(name).empty(); });
+  };
+  bool judged = false;
+  game.waitUntil("the quiz's phase left", [&] {
+    judged = judged || bannerUp();
+    return scene.getCurrentPhase() != &phase;
+  });
+  EXPECT_TRUE(judged) << "no banner";
+  game.wait(0.05);
+  EXPECT_FALSE(bannerUp()) << "the banner outlives its quiz";
+}
+
 /// Each kind that the sample game's books have as a skill, from the skill's use back to the turns: how this player
 /// plays it, and how long it first waits.
 struct SkillKind {
@@ -246,6 +265,7 @@ TEST_P(SkillQuizKinds, ComesBackToTheTurnsWithClientAndServerAgreed) {
     game.wait(kind.wait);
     if (!run.battle->collabo()->isOver()) run.tapOption(run.battle->collabo()->correctOption());
   }
+  expectTheBannerWithinTheQuiz(game, *run.scene, phase);
   run.waitForTheTurns();
   ASSERT_FALSE(run.battle->isOver());
   ASSERT_NE(phase.getResult(), CollaboQuizPhase::RESULT_UNSET);
@@ -260,6 +280,7 @@ TEST_P(SkillQuizKinds, ComesBackToTheTurnsWithClientAndServerAgreed) {
 INSTANTIATE_TEST_SUITE_P(PartyQuizzes, SkillQuizKinds,
                          testing::Values(SkillKind{CollaboQuizDef::TYPE_COLLECT_LETTERS, true, 5},
                                          SkillKind{CollaboQuizDef::TYPE_COMMON_QUESTION, true},
+                                         SkillKind{CollaboQuizDef::TYPE_ELIMINATION, true},
                                          SkillKind{CollaboQuizDef::TYPE_FILL_LETTERS, false},
                                          SkillKind{CollaboQuizDef::TYPE_TWO_CHOICE, true},
                                          SkillKind{CollaboQuizDef::TYPE_SURVIVAL, true},
@@ -324,6 +345,7 @@ TEST_P(EnemyQuizKinds, AnEnemysSkillPlaysItsQuizThenLandsAndTheTurnsGoOn) {
       game.tap("option" + std::to_string(run.battle->collabo()->correctOption()) + "/option");
   }
   game.waitUntil("the quiz's end", [&] { return run.battle->collabo()->isOver(); });
+  expectTheBannerWithinTheQuiz(game, *run.scene, phase);
   // Whatever the quiz came to, the enemy's skill lands after it.
   game.waitUntil("the skill's performance",
                  [&] { return dynamic_cast<SkillPerformancePhase*>(run.scene->getOverwrapPhase()) != nullptr; });
@@ -543,6 +565,61 @@ TEST(PartyQuizzes, TheOwnerOfTheLetterQuizAnswersItAsTheLettersShow) {
   quiz.waitForTheEnd();
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
 }
+
+/// The lines on show that stand over an option of the quiz: any text but the options' own.
+std::vector<std::string> linesOverOptions() {
+  std::vector<Rect> options;
+  for (const Ref<DisplayObject>& button : shown::at("OptionGroup/option"))
+    if (button->parent() && button->parent()->alpha() > 0.5) options.push_back(button->getBounds(nullptr));
+  const auto groups = shown::at("OptionGroup");
+  std::vector<std::string> over;
+  for (const Ref<TextField>& field : shown::texts()) {
+    if (field->text().empty() || (!groups.empty() && field->isWithin(groups.front().get()))) continue;
+    const Rect line = field->getBounds(nullptr);
+    for (const Rect& option : options)
+      if (!line.intersection(option).isEmpty()) {
+        over.push_back(std::string(field->text()) + " at y " + std::to_string(line.y));
+        break;
+      }
+  }
+  return over;
+}
+
+class QuizLines : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(QuizLines, NoLineStandsOverTheOptionsUpToTheResult) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  const std::int32_t type = GetParam();
+  const IntList param = type == CollaboQuizDef::TYPE_SURVIVAL          ? IntList{3}
+                        : type == CollaboQuizDef::TYPE_TWO_CHOICE      ? IntList{5}
+                        : type == CollaboQuizDef::TYPE_COLLECT_LETTERS ? IntList{400, 6, 300, 3}
+                                                                       : IntList{};
+  CollaboQuizPhase& phase = quiz.start(type, param);
+  game.wait(1.5);
+  EXPECT_THAT(linesOverOptions(), testing::IsEmpty()) << "while the question runs";
+  if (auto* survival = dynamic_cast<CollaboSurvivalQuizPhase*>(&phase)) {
+    // A wrong answer puts this player out of the series: the cover rises with its line, and the options below stay
+    // readable for the rest of the series.
+    quiz.tapOption((quiz.battle->collabo()->correctOption() + 1) % 4);
+    game.waitUntil("the drop-out", [&] { return survival->isFilterShown(); });
+    game.wait(0.6);
+    game.shot("collabo-survival-dropout");
+    EXPECT_TRUE(game.sees("Out of the series"));
+    EXPECT_THAT(linesOverOptions(), testing::IsEmpty()) << "after the drop-out";
+    game.waitUntil("the second question", [&] { return survival->getCurrentQuestionIndex() == 2; });
+    game.wait(1);
+    EXPECT_THAT(linesOverOptions(), testing::IsEmpty()) << "at the next question";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, QuizLines,
+                         testing::Values(CollaboQuizDef::TYPE_COLLECT_LETTERS, CollaboQuizDef::TYPE_COMMON_QUESTION,
+                                         CollaboQuizDef::TYPE_ELIMINATION, CollaboQuizDef::TYPE_TWO_CHOICE,
+                                         CollaboQuizDef::TYPE_SURVIVAL, CollaboQuizDef::TYPE_SPEED_ANSWER),
+                         [](const testing::TestParamInfo<std::int32_t>& info) {
+                           return "Kind" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace vyx

@@ -8,6 +8,7 @@
 #include "scene/quest/phase/CollaboQuizPhase.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
+#include "scene/quest/ui/TimeAttackUI.h"
 #include "server/battle/Battle.h"
 #include "server/battle/Collabo.h"
 #include "support/app/Game.h"
@@ -80,6 +81,9 @@ TEST_P(ResumedPartyQuiz, GoesOnToTheTurnsWithoutAnError) {
   game.wait(8);
   EXPECT_FALSE(game.find("MessageDialog"));
   EXPECT_TRUE(scene->isInQuizChoicePhase() || battle->isOver());
+  // Played: the resumed battle of a quest without a time attack showed a time-attack clock from the turns on.
+  ASSERT_FALSE(GameSetting::def()->zoneMap.get(battle->zoneId())->timeAttack);
+  EXPECT_FALSE(scene->getUILayer().getTimeAttackUI()->isRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(PartyQuizzes, ResumedPartyQuiz,

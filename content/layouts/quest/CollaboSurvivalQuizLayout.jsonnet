@@ -1,10 +1,13 @@
 // A series of questions: the number of this one of all, the card, four options with the players' marks, and the
-// cover that rises over the options for a player who has dropped out.
+// cover that rises over the options for a player who has dropped out. The cover's line stands on a band of its own
+// under the party's icons, so that the options and the others' marks on them stay readable.
 local ui = import 'ui.libsonnet';
 local collabo = import 'collabo.libsonnet';
 local theme = ui.theme;
 
 local top = 418, step = 98;
+// Where the party's icons end (CollaboPlayerGroupLayout), relative to the cover.
+local iconsEnd = 976 - (top - 10);
 
 ui.layout([
   ui.group('mat_questionNum', [220, 148], [
@@ -19,7 +22,8 @@ ui.layout([
   ]),
   ui.group('blindSprite', [0, top - 10], [
     ui.quad('cover', [0, 0, 640, 4 * step + 10], theme.night, 0.75),
-    ui.heading('text', [40, 2 * step - 30, 560, 60], '%collabo.survival.dropout'),
+    ui.quad('band', [0, iconsEnd + 8, 640, 56], theme.night, 0.75),
+    ui.heading('text', [40, iconsEnd + 10, 560, 52], '%collabo.survival.dropout'),
   ]) + ui.tweens([
     { twname: 'init', time: 0, properties: { y: 1136, alpha: 0 } },
     { twname: 'show', time: 0.4, properties: { y: top - 10, alpha: 1, transition: 'easeOutQuart' } },

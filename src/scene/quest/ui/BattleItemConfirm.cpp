@@ -70,6 +70,13 @@ void BattleItemConfirm::close(bool accept) {
                              }));
 }
 
+void BattleItemConfirm::reset() {
+  // An answer already given finishes as it would have.
+  if (closing) return;
+  TweenAnimator::cancelTween(displaySprite);
+  displaySprite->setVisible(false);
+}
+
 void BattleItemConfirm::onDispose() {
   accepted = {};
   row->dispose();

@@ -15,6 +15,9 @@ public:
   void open(std::int32_t id, const BattleItemUI::Icons& icons);
   /// Closes it; `accept` hands the item on.
   void close(bool accept);
+  /// Puts an unanswered question away at once, so that a new opening of the dialog shows its rows.
+  void reset();
+  bool isOpen() const { return displaySprite->visible(); }
   bool isPurchase() const { return purchaseSprite->visible(); }
 
 protected:

@@ -120,6 +120,8 @@ void BattleItemDialog::setupProgress(const ProgressCallback& onProgress) {
 
 void BattleItemDialog::setupProgressForPermanent(const ProgressCallback& onProgress) {
   displaySprite->setVisible(false);
+  // The battle may have closed the dialog over a question about an item; a new opening starts from the rows.
+  confirm->reset();
   refresh();
   list->scrollToDisplayIndex(0);
   showInformation();
