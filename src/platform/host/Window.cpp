@@ -1,6 +1,9 @@
 #include "platform/host/Window.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <array>
 #include <memory>
 #include <optional>
@@ -34,6 +37,7 @@ struct State {
   Size stage = {WindowOptions().width, WindowOptions().height};
   double dpi = PLAIN_DPI;
   bool offscreen = false;
+  bool offscreenBufferKept = true;
   CallbackList<> redrawListeners;
   Cursor cursor = Cursor::AUTO;
   std::array<SDL_Cursor*, 3> cursorShapes = {};
@@ -56,7 +60,19 @@ bool isOnScreen() {
   throw Error(reason.empty() ? problem : problem + ": " + reason);
 }
 
+/// A software graphics driver frees and takes again megabytes every frame, for the triangles it sorts into tiles. Given
+/// back to the system at once, they come back as fresh pages, and clearing those cost the game's thread half of its
+/// frame: so much freed memory is kept for the next frame instead.
+void keepFreedMemory() {
+#if defined(__GLIBC__)
+  constexpr int KEPT_BYTES = 32 << 20;
+  mallopt(M_TRIM_THRESHOLD, KEPT_BYTES);
+  mallopt(M_MMAP_THRESHOLD, KEPT_BYTES / 2);
+#endif
+}
+
 void startVideo(bool offscreen) {
+  keepFreedMemory();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -190,8 +206,12 @@ bool Window::isVisible() {
 
 int Window::bufferAge() {
   // An offscreen buffer is never swapped.
-  if (!isOnScreen()) return 1;
+  if (!isOnScreen()) return state().offscreenBufferKept ? 1 : 0;
   return state().surface ? state().surface->bufferAge() : 0;
+}
+
+void Window::setOffscreenBufferKept(bool kept) {
+  state().offscreenBufferKept = kept;
 }
 
 void Window::present(std::span<const Rect> changed) {

@@ -43,6 +43,8 @@ public:
   static bool isVisible();
   /// How many presents ago the back buffer held what it holds now: 1 where it is kept, 0 where it is not known.
   static int bufferAge();
+  /// An offscreen window keeps its buffer; told not to, it stands for a window whose buffer is of unknown age.
+  static void setOffscreenBufferKept(bool kept);
   /// Shows the back buffer, of which only `changed` (pixels from the top left corner) differs from what the window
   /// shows; where the driver allows it, only that goes to the screen.
   static void present(std::span<const Rect> changed);

@@ -1,9 +1,12 @@
+#include <array>
 #include <numeric>
+#include <string>
 
 #include "platform/display/Image.h"
 #include "platform/display/Mesh.h"
 #include "platform/display/Quad.h"
 #include "platform/display/render/Painter.h"
+#include "platform/host/Window.h"
 #include "support/platform/display/DisplayTest.h"
 
 namespace vyx {
@@ -11,7 +14,27 @@ namespace {
 
 constexpr std::uint32_t OPAQUE = 0xFF000000;
 
-using KeptAreas = DisplayTest;
+/// How the window keeps its buffer: as most do, not so that anything is known of it, or one way and the other by turns,
+/// so that frames drawn straight into the buffer and frames copied from the kept picture follow each other.
+enum class Buffer { KEPT, UNKNOWN, BY_TURNS };
+
+class KeptAreas : public DisplayTest, public testing::WithParamInterface<Buffer> {
+protected:
+  void SetUp() override { Window::setOffscreenBufferKept(GetParam() != Buffer::UNKNOWN); }
+  void TearDown() override { Window::setOffscreenBufferKept(true); }
+
+  /// A frame after the buffer's way changed is drawn whole, at a cost that the cases do not weigh.
+  bool weighsCost() const { return GetParam() != Buffer::BY_TURNS; }
+
+  /// Each one a frame, whose buffer is kept or not as the case has it.
+  Ref<Bitmap> screen() {
+    if (GetParam() == Buffer::BY_TURNS) Window::setOffscreenBufferKept(frames_++ % 3 != 2);
+    return DisplayTest::screen();
+  }
+
+private:
+  int frames_ = 0;
+};
 
 bool sameColours(const Bitmap& one, const Bitmap& other) {
   return std::ranges::equal(one.pixels(), other.pixels(),
@@ -19,7 +42,7 @@ bool sameColours(const Bitmap& one, const Bitmap& other) {
 }
 
 /// Squares of one draw call, as a cloud of motes is drawn: spread apart, or heaped on each other.
-TEST_F(KeptAreas, QuadsOfOneCallCostWhereTheyChangeAndKeepTheirOrder) {
+TEST_P(KeptAreas, QuadsOfOneCallCostWhereTheyChangeAndKeepTheirOrder) {
   constexpr double SIDE = 400;
   constexpr double SQUARE = 16;
   show(make<Quad>(SIDE, SIDE, 0x302060));
@@ -53,8 +76,10 @@ TEST_F(KeptAreas, QuadsOfOneCallCostWhereTheyChangeAndKeepTheirOrder) {
     for (int frame = 1; frame < 4; ++frame) {
       draw(frame);
       const auto partial = screen();
-      EXPECT_GT(Display::painter().redrawnArea(), 0) << name << frame;
-      EXPECT_LE(Display::painter().redrawnArea(), mostRedrawn) << name << frame;
+      if (weighsCost()) {
+        EXPECT_GT(Display::painter().redrawnArea(), 0) << name << frame;
+        EXPECT_LE(Display::painter().redrawnArea(), mostRedrawn) << name << frame;
+      }
       Display::painter().redrawWhole();
       EXPECT_TRUE(sameColours(*screen(), *partial)) << name << frame << ": the kept picture differs from a whole one";
     }
@@ -63,7 +88,7 @@ TEST_F(KeptAreas, QuadsOfOneCallCostWhereTheyChangeAndKeepTheirOrder) {
 }
 
 /// Two pictures that overlap trade their places in the tree, each as it was.
-TEST_F(KeptAreas, PicturesThatTradeTheirOrderAreDrawnAgain) {
+TEST_P(KeptAreas, PicturesThatTradeTheirOrderAreDrawnAgain) {
   show(make<Quad>(200, 200, 0x302060));
   const auto lower = show(make<Quad>(60, 60, 0xC04020), {40, 40});
   show(make<Quad>(60, 60, 0x20C040), {70, 70});
@@ -71,14 +96,16 @@ TEST_F(KeptAreas, PicturesThatTradeTheirOrderAreDrawnAgain) {
   for (int frame = 0; frame < 2; ++frame) {
     stage().setChildIndex(lower, stage().numChildren() - 1 - frame);
     const auto partial = screen();
-    EXPECT_GT(Display::painter().redrawnArea(), 0) << frame;
+    if (weighsCost()) {
+      EXPECT_GT(Display::painter().redrawnArea(), 0) << frame;
+    }
     Display::painter().redrawWhole();
     EXPECT_TRUE(sameColours(*screen(), *partial)) << frame << ": the kept picture differs from a whole one";
   }
 }
 
 /// A backdrop, and a row of four pictures of their own a little apart, which change together each frame.
-TEST_F(KeptAreas, ARowOfChangesApartIsDrawnAsOneOverItsBackdropAndLooksTheSame) {
+TEST_P(KeptAreas, ARowOfChangesApartIsDrawnAsOneOverItsBackdropAndLooksTheSame) {
   show(make<Image>(Texture::fromBitmap(Bitmap(200, 200, OPAQUE | 0x302060))));
   std::vector<Ref<Image>> row;
   for (int i = 0; i < 4; ++i) {
@@ -93,8 +120,10 @@ TEST_F(KeptAreas, ARowOfChangesApartIsDrawnAsOneOverItsBackdropAndLooksTheSame) 
     lone->setColor(frame % 2 == 0 ? 0xC0C0C0 : 0xFFFFFF);
     const auto partial = screen();
     // The backdrop under the row once and each picture of it, then the backdrop under the lone one and that one.
-    EXPECT_EQ(Display::painter().drawCount(), 1 + 4 + 2) << frame;
-    EXPECT_LT(Display::painter().redrawnArea(), 200.0 * 200 / 4) << frame;
+    if (weighsCost()) {
+      EXPECT_EQ(Display::painter().drawCount(), 1 + 4 + 2) << frame;
+      EXPECT_LT(Display::painter().redrawnArea(), 200.0 * 200 / 4) << frame;
+    }
     Display::painter().redrawWhole();
     const auto whole = screen();
     EXPECT_TRUE(std::ranges::equal(whole->pixels(), partial->pixels(), [](Pixel a, Pixel b) {
@@ -104,7 +133,7 @@ TEST_F(KeptAreas, ARowOfChangesApartIsDrawnAsOneOverItsBackdropAndLooksTheSame) 
 }
 
 /// A picture of a frame, opaque but for a window, over a sky that changes each frame.
-TEST_F(KeptAreas, AChangeBehindAnOpaquePictureIsDrawnOnlyWhereThePictureIsOpen) {
+TEST_P(KeptAreas, AChangeBehindAnOpaquePictureIsDrawnOnlyWhereThePictureIsOpen) {
   constexpr int SIDE = 400;
   const Rect window(150, 120, 100, 80);
   const auto sky = show(make<Quad>(SIDE, SIDE, 0x3050A0));
@@ -118,8 +147,10 @@ TEST_F(KeptAreas, AChangeBehindAnOpaquePictureIsDrawnOnlyWhereThePictureIsOpen) 
     sky->setColor(frameNumber % 2 == 0 ? 0x80A0F0 : 0x3050A0);
     const auto partial = screen();
     // The window, and around it the rest of the tiles by which a change is looked at.
-    EXPECT_GE(Display::painter().redrawnArea(), window.width * window.height) << frameNumber;
-    EXPECT_LT(Display::painter().redrawnArea(), SIDE * SIDE / 2) << frameNumber;
+    if (weighsCost()) {
+      EXPECT_GE(Display::painter().redrawnArea(), window.width * window.height) << frameNumber;
+      EXPECT_LT(Display::painter().redrawnArea(), SIDE * SIDE / 2) << frameNumber;
+    }
     Display::painter().redrawWhole();
     const auto whole = screen();
     EXPECT_TRUE(std::ranges::equal(whole->pixels(), partial->pixels(), [](Pixel a, Pixel b) {
@@ -127,6 +158,13 @@ TEST_F(KeptAreas, AChangeBehindAnOpaquePictureIsDrawnOnlyWhereThePictureIsOpen) 
     })) << "the kept picture differs from a whole one";
   }
 }
+
+std::string nameOf(const testing::TestParamInfo<Buffer>& buffer) {
+  constexpr std::array NAMES = {"Kept", "Unknown", "ByTurns"};
+  return NAMES.at(static_cast<std::size_t>(buffer.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buffers, KeptAreas, testing::Values(Buffer::KEPT, Buffer::UNKNOWN, Buffer::BY_TURNS), nameOf);
 
 }  // namespace
 }  // namespace vyx

@@ -37,12 +37,29 @@ void gather(std::vector<Rect>& areas, Rect area) {
 
 }  // namespace
 
-bool BackBufferCopy::copy(GpuImage& picture, const std::vector<Rect>& drawn, int bufferAge) {
-  if (picture.width() != width_ || picture.height() != height_) {
-    width_ = picture.width();
-    height_ = picture.height();
-    whole_ = true;
+void BackBufferCopy::resize(int width, int height) {
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  whole_ = true;
+}
+
+bool BackBufferCopy::drewInPlace(const std::vector<Rect>& drawn, int width, int height) {
+  resize(width, height);
+  shown_.clear();
+  copies_.clear();
+  if (drawn.empty() && !whole_) return false;
+  if (std::exchange(whole_, false)) {
+    shown_.emplace_back(0, 0, width_, height_);
+  } else {
+    shown_ = drawn;
   }
+  remember(shown_);
+  return true;
+}
+
+bool BackBufferCopy::copy(GpuImage& picture, const std::vector<Rect>& drawn, int bufferAge) {
+  resize(picture.width(), picture.height());
   shown_.clear();
   if (drawn.empty() && !whole_) return false;
   const Rect all(0, 0, width_, height_);

@@ -25,6 +25,9 @@ public:
   /// `drawn` is what the frame changed in the picture, in pixels from its top left corner, and `bufferAge` what
   /// `Window::bufferAge` tells. False when the window has nothing new to show.
   bool copy(GpuImage& picture, const std::vector<Rect>& drawn, int bufferAge);
+  /// In place of `copy`, for a frame drawn straight into a back buffer of that size that the window keeps: the window
+  /// lacks what the frame drew, or all when spoilt. False when it has nothing new to show.
+  bool drewInPlace(const std::vector<Rect>& drawn, int width, int height);
   /// What the last copy changed on the window.
   const std::vector<Rect>& shown() const { return shown_; }
   /// What the last copy copied: `shown` and what the back buffer lacked besides.
@@ -35,6 +38,8 @@ private:
   static constexpr std::size_t REMEMBERED = 4;
 
   void draw(GpuImage& picture);
+  /// Takes the size, and after a new one shows all.
+  void resize(int width, int height);
   void gatherCopies(const std::vector<Rect>& drawn, int bufferAge);
   void remember(const std::vector<Rect>& changes);
 

@@ -162,7 +162,7 @@ void Batcher::clearStencil() {
 Ref<Bitmap> Batcher::readBackBuffer(const Rect& area, int bufferHeight) {
   editSurface();
   auto bitmap = make<Bitmap>(static_cast<int>(area.width), static_cast<int>(area.height));
-  if (kept_.image() && !drawnDirectly_) {
+  if (kept_.image() && !drawnDirectly_ && !drawnInPlace_) {
     kept_.image()->bindAsTarget();
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -184,9 +184,22 @@ bool Batcher::endFrame(int bufferAge) {
   flush();
   if (!kept_.isOpen()) return false;
   // What went to the back buffer outside a frame is not in the picture.
-  if (std::exchange(drawnDirectly_, false)) backBuffer_.spoil();
+  const bool spoilt = std::exchange(drawnDirectly_, false);
   surfaceChanged_ = true;
-  kept_.end(surface_.width, surface_.height);
+  // A back buffer that still holds the last frame needs only what changed, drawn straight into it: the software
+  // rasteriser then works through the frame once, where drawing into a picture of our own and copying from it makes it
+  // work through it twice. A buffer that is not kept, or that holds an older frame, gets its copy from the kept
+  // picture.
+  if (bufferAge == 1) {
+    if (spoilt) kept_.forget();
+    drawnInPlace_ = true;
+    kept_.end(surface_.width, surface_.height, true);
+    return backBuffer_.drewInPlace(kept_.drawnAreas(), surface_.width, surface_.height);
+  }
+  if (spoilt) backBuffer_.spoil();
+  // The picture lacks the frames that went to the back buffer.
+  if (std::exchange(drawnInPlace_, false)) kept_.forget();
+  kept_.end(surface_.width, surface_.height, false);
   return backBuffer_.copy(*kept_.image(), kept_.drawnAreas(), bufferAge);
 }
 

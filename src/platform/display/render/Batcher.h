@@ -38,8 +38,9 @@ public:
 
   /// From here to `endFrame`, what goes to the back buffer is kept and not yet drawn.
   void beginFrame();
-  /// Draws the kept frame again where this frame differs from the last one, and copies to the back buffer what it lacks
-  /// of it, by `bufferAge` as `Window::bufferAge` tells it. False when the window has nothing new to show.
+  /// Draws the kept frame again where this frame differs from the last one: straight into the back buffer where
+  /// `bufferAge`, as `Window::bufferAge` tells it, is 1, and otherwise into the kept picture, of which the back buffer
+  /// then gets what it lacks. False when the window has nothing new to show.
   bool endFrame(int bufferAge);
   /// What the last frame changed on the window.
   const std::vector<Rect>& shownAreas() const { return backBuffer_.shown(); }
@@ -77,6 +78,8 @@ private:
   BackBufferCopy backBuffer_{programs_};
   /// Something went to the back buffer outside a frame, which the kept frame does not hold.
   bool drawnDirectly_ = false;
+  /// The last frame went straight to the back buffer, and the kept picture lacks it.
+  bool drawnInPlace_ = false;
 };
 
 }  // namespace vyx

@@ -500,13 +500,15 @@ void KeptFrame::replayJoined(std::size_t first, const Rect& area) {
   drawRecorded(record, area, joinedVertices_, {}, joinedIndices_);
 }
 
-bool KeptFrame::end(int width, int height) {
+bool KeptFrame::end(int width, int height, bool inPlace) {
   if (!std::exchange(open_, false)) return false;
+  if (width != width_ || height != height_) lastValid_ = false;
   width_ = width;
   height_ = height;
+  inPlace_ = inPlace;
   redrawnArea_ = 0;
   drawnAreas_.clear();
-  ensureImage();
+  if (!inPlace) ensureImage();
   match();
   bool drawn = false;
   for (const Rect& area : changedAreas()) {
@@ -566,7 +568,11 @@ void KeptFrame::addPart(const Rect& run) {
 void KeptFrame::redraw(const Rect& area, std::size_t start, bool& drawn) {
   drawnAreas_.push_back(area);
   if (!std::exchange(drawn, true)) {
-    image_->bindAsTarget();
+    if (inPlace_) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+      image_->bindAsTarget();
+    }
     glViewport(0, 0, width_, height_);
     glEnable(GL_SCISSOR_TEST);
   }

@@ -17,7 +17,8 @@ namespace vyx {
 
 /// The picture of the back buffer, kept from frame to frame. A frame's draw calls and clearings are recorded instead of
 /// drawn; at its end they are compared with the last frame's, and only where the two differ, and nothing unchanged and
-/// opaque hides the difference, is the picture drawn again. `BackBufferCopy` takes it on to the window.
+/// opaque hides the difference, is the picture drawn again: straight into the back buffer where the window keeps it
+/// from present to present, or else into a picture of its own, which `BackBufferCopy` takes on to the window.
 class KeptFrame {
 public:
   explicit KeptFrame(Programs& programs) : programs_(programs) {}
@@ -25,8 +26,9 @@ public:
   bool isOpen() const { return open_; }
   /// From here to `end`, what is recorded makes up the frame.
   void begin();
-  /// Draws again what differs from the last frame in a picture of that size. False when nothing differed.
-  bool end(int width, int height);
+  /// Draws again what differs from the last frame in a picture of that size: into the back buffer, which has to hold
+  /// the last frame, when `inPlace`, or else into `image`. False when nothing differed.
+  bool end(int width, int height, bool inPlace);
   /// Where the last frame drew again, in pixels from the top left corner.
   const std::vector<Rect>& drawnAreas() const { return drawnAreas_; }
   /// The next frame is drawn whole.
@@ -46,7 +48,7 @@ public:
   void recordClear(const Surface& surface, const std::array<float, 4>& rgba);
   void recordClearStencil(const Surface& surface);
 
-  /// Null before the first frame.
+  /// Null before the first frame drawn outside the back buffer.
   GpuImage* image() const { return image_.get(); }
   /// The pixels that the last frame drew again.
   double redrawnArea() const { return redrawnArea_; }
@@ -166,6 +168,8 @@ private:
   /// Per record, while an area is replayed: the layer it is drawn in, or -1.
   std::vector<int> layers_;
   bool lastValid_ = false;
+  /// This frame goes to the back buffer.
+  bool inPlace_ = false;
   /// The largest cover among the triangles of the batch in progress.
   Cover pendingCover_;
   std::unique_ptr<GpuImage> image_;
