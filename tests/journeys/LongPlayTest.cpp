@@ -356,6 +356,8 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
     std::printf("round %2d at %5.1f min (%.0f s): ", round, static_cast<double>(Clock::millis() - start) / MINUTE,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     report("home", now);
+    // Under the sanitizers their allocator serves the program and the C library's has nothing to tell.
+    if (!SANITIZED) report(Arenas());
     std::fflush(stdout);
     if (settled || Clock::millis() - start < SETTLED) continue;
     settled = now;

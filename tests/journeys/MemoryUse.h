@@ -1,12 +1,16 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,6 +57,46 @@ inline std::string largestTextures(std::size_t count) {
   for (std::size_t i = 0; i < std::min(count, sorted.size()); ++i)
     text += "  " + std::to_string(sorted[i].second >> 10) + " KiB " + sorted[i].first + "\n";
   return text;
+}
+
+/// What the C library's allocator holds, over all its arenas: handed out, kept free inside them (of which part may
+/// already have gone back to the system), and blocks of their own pages; and how much of its main heap is resident.
+struct Arenas {
+  std::size_t count = 0;
+  std::size_t inUse = 0;
+  std::size_t free = 0;
+  std::size_t ownPages = 0;
+  std::size_t mainResident = 0;
+
+  Arenas() {
+    const struct mallinfo2 totals = mallinfo2();
+    inUse = totals.uordblks;
+    free = totals.fordblks;
+    ownPages = totals.hblkhd;
+    char* text = nullptr;
+    std::size_t length = 0;
+    if (FILE* info = open_memstream(&text, &length)) {
+      malloc_info(0, info);
+      std::fclose(info);
+      for (std::string_view rest(text, length); rest.find("<heap nr=") != std::string_view::npos;
+           rest.remove_prefix(rest.find("<heap nr=") + 1))
+        ++count;
+      std::free(text);
+    }
+    std::ifstream maps("/proc/self/smaps");
+    bool inHeap = false;
+    for (std::string line; std::getline(maps, line);) {
+      if (line.find('-') < line.find(' ') && line.find(':') > line.find(' ')) inHeap = line.ends_with("[heap]");
+      if (inHeap && line.starts_with("Rss:")) mainResident = std::strtoull(line.c_str() + 4, nullptr, 10) << 10;
+    }
+  }
+};
+
+inline void report(const Arenas& arenas) {
+  std::printf(
+      "           %zu arenas: in use %6.1f MiB, free in them %6.1f, own pages %6.1f; main heap resident %6.1f\n",
+      arenas.count, static_cast<double>(arenas.inUse) / MIB, static_cast<double>(arenas.free) / MIB,
+      static_cast<double>(arenas.ownPages) / MIB, static_cast<double>(arenas.mainResident) / MIB);
 }
 
 inline void report(const char* where, const Footprint& footprint) {
