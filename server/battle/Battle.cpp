@@ -674,8 +674,11 @@ void Battle::onEmotion(BattleLink& /*link*/, const Packet& packet) {
 }
 
 void Battle::onTimeAttack(BattleLink& link, const Packet& packet) {
-  // The start of the time attack on the server's clock, moved on by the party quizzes that it left out.
-  answer(link, packet, {static_cast<std::int32_t>(started_ ? *started_ + timeAttackSuspended_ : 0)});
+  // The start of the time attack on the server's clock, moved on by the party quizzes that it left out; 0 tells the
+  // client there is no clock to show, as in a zone without a time attack or before the battle starts.
+  const Ref<ZoneDef> zone = def_->zoneMap.get(zoneId_);
+  const bool timed = started_ && zone && zone->timeAttack;
+  answer(link, packet, {static_cast<std::int32_t>(timed ? *started_ + timeAttackSuspended_ : 0)});
 }
 
 void Battle::onSetupInfo(BattleLink& link, const Packet& packet) {
@@ -688,7 +691,11 @@ Value Battle::startCollabo(const CollaboQuizDef& def, std::int32_t owner, std::i
   collabo_.emplace(
       def, owner, humanIndex_, bots, policy_, random_,
       [this](const QuizDeck::Filter& fits) { return deck_.drawIf(0, fits); },
-      [this](const Ref<Packet>& packet) { send(packet); }, now);
+      [this](const Ref<Packet>& packet) {
+        // A client that came back while the quiz ran sits it out: its waiting screen has no use for the quiz's steps.
+        if (!cooperative_ || !cooperative_->humanAway) send(packet);
+      },
+      now);
   return collabo_->startData();
 }
 
