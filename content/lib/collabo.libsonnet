@@ -10,7 +10,9 @@ local jobNames = ['brave', 'love', 'logic', 'strange'];
   // stays below 140, where the battle log's popup line ends, and the title card stands above that line.
   question(box, countdown='15.0'): ui.group('QuestionGroup', [box[0], box[1]], [
     ui.plate('mat', [0, 0, box[2], box[3]], 'card'),
-    ui.label('genre', [20, 12, 300, 50], '', theme.size.body, bold=true) + ui.outlined(),
+    // White on a band that the code tints in the genre's colour, as on the ordinary question's card.
+    ui.drawing('genreBand', [20, 15, 260, 44], art.box(0, 0, 260, 44, '#ffffff', 22, '#ffffff', 0)),
+    ui.label('genre', [20, 15, 260, 44], '', theme.size.body, '#ffffff', bold=true) + ui.outlined(),
     ui.label('timer', [box[2] - 186, 12, 166, 50], countdown, theme.size.title, theme.ink, 'right', bold=true) + ui.tweens([
       { twname: 'yellow', time: 0, properties: { rgb: theme.rgb(theme.ink) } },
       { twname: 'red', time: 0, properties: { rgb: theme.rgb(theme.ruby[1]) } },

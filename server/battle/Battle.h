@@ -159,6 +159,8 @@ private:
     bool ready = false;
     /// When it began: the enemies' times stand still from then on.
     std::int64_t since = 0;
+    /// The player's client came back while the quiz ran, and waits for the turns without playing it.
+    bool humanAway = false;
   };
   struct Enemy {
     std::int64_t nextAttack = 0;

@@ -57,7 +57,7 @@ void Battle::receiveAsWatcher(BattleLink& link, const Packet& packet) {
         start(Clock::millis());
       }
       return;
-    case P::QUEST_CS_UPDATE_TIMEATTACK: answer(link, packet, {static_cast<std::int32_t>(started_.value_or(0))}); return;
+    case P::QUEST_CS_UPDATE_TIMEATTACK: onTimeAttack(link, packet); return;
     case P::GENERAL_CS_LEAVE_QUEST:
       std::erase_if(watchers_, [&link](const Ref<BattleLink>& watcher) { return watcher.get() == &link; });
       return;

@@ -67,6 +67,7 @@ void Battle::sendResume(BattleLink& link) {
   // still counting down fires as for the others.
   const bool inQuiz = cooperative_ && cooperative_->stage != Cooperative::COUNTDOWN;
   setup_->inCollaboQuiz = inQuiz ? 1 : 0;
+  if (inQuiz && !isWatcher(link)) cooperative_->humanAway = true;
   setup_->isPlayerSkill = inQuiz && !cooperative_->byEnemy;
   const auto packet = PacketUtil::create(P::QUEST_S_RESUME);
   packet->payloadObj0 = setup_;

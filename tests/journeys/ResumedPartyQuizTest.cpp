@@ -62,10 +62,12 @@ TEST_P(ResumedPartyQuiz, GoesOnToTheTurnsWithoutAnError) {
   game.tap("challenge");
   game.waitUntil("the quiz", [&] { return dynamic_cast<CollaboQuizPhase*>(scene->getCurrentPhase()) != nullptr; });
   game.wait(1);
+  // The genre's name stands in white on its coloured band, as on an ordinary question; pale on the card it was lost.
+  game.waitUntil("the question", [&] { return game.find("QuestionGroup/genreBand") != nullptr; });
+  game.shot(std::string("party-quiz-") + GetParam().name);
 
   // The client goes without a word, as a killed one does, and comes back through the title during the quiz. While it
-  // waits for the turns, the quiz's messages are none of its business.
-  game.expectWarning("unknown packet");
+  // waits for the turns, the quiz goes on without it: none of the quiz's steps reach it, so it warns of none.
   Engine::recoverScene();
   scene = nullptr;
   game.waitFor("TitleScene");
@@ -75,6 +77,18 @@ TEST_P(ResumedPartyQuiz, GoesOnToTheTurnsWithoutAnError) {
     return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
   });
   EXPECT_TRUE(scene->isWaitingForCollaboQuiz());
+  game.waitUntil("the cards", [&] { return scene->isInQuizChoicePhase(); });
+  if (scene->isWaitingForCollaboQuiz()) {
+    // The waiting word stands clear of the cards, which stay readable behind it.
+    const Rect word = game.find("dialogSprite")->getBounds(nullptr);
+    for (int card = 0; card < 4; ++card) {
+      const Ref<DisplayObject> shown = game.find("choice" + std::to_string(card));
+      if (shown) {
+        EXPECT_TRUE(word.intersection(shown->getBounds(nullptr)).isEmpty()) << "card " << card;
+      }
+    }
+    game.shot(std::string("party-quiz-waited-") + GetParam().name);
+  }
   game.waitUntil("the quiz's end", [&] { return battle->collabo() == nullptr || battle->collabo()->isOver(); });
   game.waitUntil("the turns again", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
   // Long enough for whatever followed the quiz to be played.
