@@ -691,7 +691,11 @@ Value Battle::startCollabo(const CollaboQuizDef& def, std::int32_t owner, std::i
   collabo_.emplace(
       def, owner, humanIndex_, bots, policy_, random_,
       [this](const QuizDeck::Filter& fits) { return deck_.drawIf(0, fits); },
-      [this](const Ref<Packet>& packet) { send(packet); }, now);
+      [this](const Ref<Packet>& packet) {
+        // A client that came back while the quiz ran sits it out: its waiting screen has no use for the quiz's steps.
+        if (!cooperative_ || !cooperative_->humanAway) send(packet);
+      },
+      now);
   return collabo_->startData();
 }
 
