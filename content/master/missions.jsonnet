@@ -16,8 +16,8 @@ local NEW_YEAR_2027 = 536425200;
     },
   },
   homeSceneBannerTable: {
-    '1': { id: 1, bannerID: 'banner-festival', visible: true, startTimeSecs: -1, limitTimeSecs: FOREVER, endTimeStr: '', browserType: 0, webURL: 'rsrc/html/information.html' },
-    '2': { id: 2, bannerID: 'banner-nightowl', visible: true, startTimeSecs: -1, limitTimeSecs: FOREVER, endTimeStr: '2130', browserType: 0, webURL: 'rsrc/html/help.html' },
+    '1': { id: 1, bannerID: 'banner-festival', visible: true, startTimeSecs: -1, limitTimeSecs: FOREVER, endTimeStr: '', browserType: 0, webURL: 'rsrc/html/festival.html' },
+    '2': { id: 2, bannerID: 'banner-nightowl', visible: true, startTimeSecs: -1, limitTimeSecs: FOREVER, endTimeStr: '2130', browserType: 0, webURL: 'rsrc/html/nightowl.html' },
     '3': { id: 3, bannerID: 'banner-newshelf', visible: true, startTimeSecs: NEW_YEAR_2027, limitTimeSecs: FOREVER, endTimeStr: '', browserType: 1, webURL: 'https://example.org/vyx/new-shelf' },
   },
 }

@@ -22,8 +22,8 @@ local page(icon, color, caption) = art.picture(480, 360, [
 ]);
 
 {
-  'banner-festival': banner('Reading Festival', 'Every quest counts twice', 'open-book', theme.orange, 3),
-  'banner-nightowl': banner('Night Owl Hour', 'Until 21:30 each evening', 'owl', theme.violet, 5),
+  'banner-festival': banner('Lantern Festival', 'Five draws for every reader', 'open-book', theme.orange, 3),
+  'banner-nightowl': banner('Night Owl Hour', 'The Night Owls take new readers', 'owl', theme.violet, 5),
   'banner-newshelf': banner('A New Shelf', 'Five books join the library', 'bookshelf', theme.teal, 9),
 
   'rsrc/dialog/mail_festival': art.picture(448, 448, art.group([

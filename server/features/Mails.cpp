@@ -21,8 +21,8 @@ Ref<SystemMailData> mail(std::string title, std::string message, std::string url
 std::vector<Value> welcome() {
   return {
       mail("Welcome, reader", "Your library card is %FRIENDKEY%.\nShow it to friends so that they can find you."),
-      mail("Library news", "The autumn reading festival has begun.\nSee what the shelves hold this season.",
-           "color#1!image#mail_festival!rsrc/html/information.html"),
+      mail("Library news", "The lantern festival has begun.\nFive draws for every reader on the festival shelf.",
+           "color#1!image#mail_festival!rsrc/html/festival.html"),
       mail("The notice board", "The library's notice board has all the news, and a word from the librarians.",
            "navigate!https://example.org/vyx"),
   };

@@ -1,6 +1,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
+#include "platform/controls/text/TextInput.h"
 #include "protocol/Packet.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/WireMap.h"
@@ -86,6 +87,35 @@ TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   game.tapText("Confirm");
   game.waitFor("GuildListDialog/list");
   EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+}
+
+// The sheet names its limits; an entry that took more only told the player so once they had founded.
+TEST(Guild, TheFoundingSheetTakesNoMoreThanItsCaptionsAllow) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  game.tap("GuildListDialog/btn_back");
+  game.waitUntilGone("GuildListDialog");
+  game.tap("btn_create");
+  // Eight Japanese letters and the start of a tag: ten units.
+  const std::string name =
+      "\xE5\xA4\x9C\xE6\x9B\xB4\xE3\x81\x8B\xE3\x81\x97\xE3\x81\xAE\xE8\xAA\xAD\xE6\x9B\xB8\xE4\xBC\x9A<b";
+  const struct {
+    const char* input;
+    std::string typed, kept;
+  } entries[] = {
+      {"nameInput", name + ">x", name},
+      {"commentInput", std::string(40, 'c'), std::string(30, 'c')},
+      {"passInput", "abcdefghijkl", "abcdefghij"},
+  };
+  for (const auto& entry : entries) {
+    game.tap(entry.input);
+    game.type(entry.typed);
+    EXPECT_EQ(game.find(entry.input).as<TextInput>()->text(), entry.kept) << entry.input;
+  }
+  game.tap("GuildCreateDialog/create");
+  game.waitFor("GuildScene/btn_dropout");
+  EXPECT_EQ(UserDataWrapper::guildPart().guildData()->guildName, name);
 }
 
 TEST(Guild, APushedBoardKeepsNewLevelsQuietlyAndRebuildsAfterTellingOfAMove) {

@@ -55,6 +55,10 @@ void GuildCreateDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   comment_ = DisplayTreeUtil::get<TextInput>(*panel, "commentInput");
   keyword_ = DisplayTreeUtil::get<TextInput>(*panel, "passInput");
   for (const auto& input : {name_, comment_, keyword_}) input->setBackgroundSkin(nullptr);
+  // The captions name these limits: what lies past them is never taken, as in every other input of the game.
+  name_->setMaxChars(Servlet::GUILDNAME_LENGTH_MAX);
+  comment_->setMaxChars(Servlet::GUILDCOMMENT_LENGTH_MAX);
+  keyword_->setMaxChars(Servlet::GUILDKEY_LENGTH_MAX);
   checkImage_ = DisplayTreeUtil::get(*panel, "checkImg");
   DisplayTreeUtil::get(*panel, "check")->addEventListener(Event::TRIGGERED, bind([this] {
                                                             upload_ = !upload_;
