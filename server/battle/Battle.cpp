@@ -394,6 +394,7 @@ void Battle::judge(std::int32_t seatIndex, bool correct, std::int64_t now) {
   seat.nextAct = now + BOT_IDLE_MIN + policy_.choiceDelayMillis(seat.bot);
   BattlePlayerInfo& info = playerInfo(seatIndex);
   const std::int32_t chanceSlot = std::exchange(seat.chanceSlot, -1);
+  ++seat.tally.answered;
   if (!correct) {
     info.consecutiveCorrectCount = 0;
     sendInts(P::QUEST_S_QUIZ_ANSWERED, {seatIndex, 0});
@@ -411,6 +412,8 @@ void Battle::judge(std::int32_t seatIndex, bool correct, std::int64_t now) {
   const std::int32_t chanceType = chance ? chance->type : 0;
   sendInts(P::QUEST_S_QUIZ_ANSWERED, {seatIndex, 1, difficulty, chanceType});
   gainSkillPoints(seatIndex, difficulty, chanceType);
+  // The run that the player's info carries ends with the next wrong answer; the record keeps the longest.
+  seat.tally.longestRun = std::max(seat.tally.longestRun, info.consecutiveCorrectCount);
   if (chance) {
     performChanceQuiz(seatIndex, *chance);
     if (finished_) return;
