@@ -245,7 +245,8 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
   std::int32_t answered = 0;
   for (const auto& seat : battle.setup()->players) {
     const bool own = seat->index == battle.humanIndex();
-    const Ref<PlayerQuizRecord> record = recordOf(*seat, battle.tallyOf(seat->index), own ? ratings : IntList{RATING_START});
+    const Ref<PlayerQuizRecord> record =
+        recordOf(*seat, battle.tallyOf(seat->index), own ? ratings : IntList{RATING_START});
     data->records.push_back(record);
     if (!own) continue;
     data->deckJob = seat->deckJob;
