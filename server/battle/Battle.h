@@ -61,6 +61,14 @@ public:
     return question ? question->correct : -1;
   }
 
+  /// What a seat's quiz record tells: the questions it was judged on and its longest run of right answers, over the
+  /// battle and the battles of its chain before it, resumes included.
+  struct QuizTally {
+    std::int32_t answered = 0;
+    std::int32_t longestRun = 0;
+  };
+  const QuizTally& tallyOf(std::int32_t seat) const { return seats_.at(static_cast<std::size_t>(seat)).tally; }
+
   /// The player left the quest: the battle ends, with no result to fetch.
   void abandon();
   bool isAbandoned() const { return abandoned_; }
@@ -142,6 +150,7 @@ private:
     /// The open question came from a chance quiz of this slot, or -1.
     std::int32_t chanceSlot = -1;
     std::array<std::optional<Question>, NUM_QUIZ_SLOTS> chanceQuizzes;
+    QuizTally tally;
   };
   /// A player's cooperative skill on its way from the countdown through its quiz to its performance.
   struct Cooperative {

@@ -44,11 +44,8 @@ Collabo::Collabo(const CollaboQuizDef& def, std::int32_t owner, std::int32_t hum
   switch (def_.type) {
     case Type::TYPE_ELIMINATION: {
       question_ = this->draw();
-      // A fifth option: a wrong one of another question.
-      const Question other = this->draw();
-      std::string extra = other.quiz->options.getOr(other.correct == 0 ? 1 : 0, "?");
       auto quiz = make<QuizData>(*question_.quiz);
-      quiz->options.push_back(extra);
+      quiz->options.push_back(fifthOption(*question_.quiz));
       question_.quiz = quiz;
       eliminated_.assign(NUM_ELIMINATION_OPTIONS, false);
       break;
@@ -132,6 +129,35 @@ Collabo::Question Collabo::draw(const QuizDeck::Filter& fits) {
   quiz->question = "Which of these is a colour?";
   quiz->options = TextList{"Amber", "Table", "River", "Seven"};
   return {quiz, 0, 0};
+}
+
+std::string Collabo::fifthOption(const QuizData& question) {
+  const auto ours = [&question](const std::string& option) { return std::ranges::count(question.options, option) > 0; };
+  const auto other = [&question](const QuestionBank::Question& q) { return q.text != question.question; };
+  // Best the answers of a question that shares an option with this one, as the questions of one table do (a capital
+  // beside capitals); then a wrong answer of a question of its genre; then of any.
+  const std::array<QuizDeck::Filter, 3> kinds = {
+      [&](const QuestionBank::Question& q) {
+        return other(q) && std::ranges::any_of(q.options, ours) && !std::ranges::all_of(q.options, ours);
+      },
+      [&](const QuestionBank::Question& q) {
+        return other(q) && q.genre == question.genre && !std::ranges::all_of(q.options, ours);
+      },
+      [&](const QuestionBank::Question& q) { return other(q) && !std::ranges::all_of(q.options, ours); },
+  };
+  for (std::size_t kind = 0; kind < kinds.size() && draw_; ++kind) {
+    const auto drawn = draw_(kinds[kind]);
+    if (!drawn) continue;
+    std::vector<std::string> fitting;
+    for (int i = 0; i < drawn->quiz->options.size(); ++i) {
+      const std::string& option = drawn->quiz->options[i];
+      // Another question's right answer may be right here too, unless the two ask alike.
+      if (!ours(option) && (kind == 0 || i != drawn->correctIndex)) fitting.push_back(option);
+    }
+    if (!fitting.empty()) return fitting[static_cast<std::size_t>(random_.below(static_cast<int>(fitting.size())))];
+  }
+  // Without a bank the quiz is the stand-in's own, of colours.
+  return "Paper";
 }
 
 Collabo::Question Collabo::twoChoice() {

@@ -68,6 +68,8 @@ private:
   void end(bool success);
   Question draw(const QuizDeck::Filter& fits = {});
   Question twoChoice();
+  /// The elimination quiz's fifth option: a wrong one that could stand beside the four of `question`.
+  std::string fifthOption(const QuizData& question);
   void planBots(std::int64_t now);
   void actBot(std::int32_t seat, std::int64_t now);
 

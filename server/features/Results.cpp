@@ -139,11 +139,13 @@ IntList ratingsAfter(const GameDef& game, const UserData& player, bool victory) 
   return ratings;
 }
 
-Ref<PlayerQuizRecord> recordOf(const BattlePlayerInfo& info, IntList ratings) {
+Ref<PlayerQuizRecord> recordOf(const BattlePlayerInfo& info, const Battle::QuizTally& tally, IntList ratings) {
   auto record = make<PlayerQuizRecord>();
   record->correctCount = info.correctCount;
-  record->answerCount = info.correctCount + std::max(0, info.skillPoint % 3);
-  record->maxConsecutiveCorrectCount = info.consecutiveCorrectCount;
+  record->answerCount = std::max(tally.answered, info.correctCount);
+  // A run that the battle began with counts too; none is longer than the right answers.
+  record->maxConsecutiveCorrectCount =
+      std::min(std::max(tally.longestRun, info.consecutiveCorrectCount), info.correctCount);
   record->skillPointAccum = info.skillPoint;
   record->quizScore = info.correctCount * SCORE_PER_CORRECT + info.skillPoint;
   record->quizGenreRatings = std::move(ratings);
@@ -243,7 +245,8 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
   std::int32_t answered = 0;
   for (const auto& seat : battle.setup()->players) {
     const bool own = seat->index == battle.humanIndex();
-    const Ref<PlayerQuizRecord> record = recordOf(*seat, own ? ratings : IntList{RATING_START});
+    const Ref<PlayerQuizRecord> record =
+        recordOf(*seat, battle.tallyOf(seat->index), own ? ratings : IntList{RATING_START});
     data->records.push_back(record);
     if (!own) continue;
     data->deckJob = seat->deckJob;

@@ -29,13 +29,12 @@ State& state() {
   return runLong<State>();
 }
 
-/// How far a box has to move to lie within the screen. For one that cannot, the two moves add up.
-Point shiftInto(const Rect& screen, const Rect& box) {
+}  // namespace
+
+Point PopupBalloon::shiftInto(const Rect& screen, const Rect& box) {
   return {std::max(screen.x - box.x, 0.0) - std::max(box.right() - screen.right(), 0.0),
           std::max(screen.y - box.y, 0.0) - std::max(box.bottom() - screen.bottom(), 0.0)};
 }
-
-}  // namespace
 
 void PopupBalloon::fromPool(const Ref<DisplayObject>& parent, const Ref<DisplayObject>& connectObject,
                             const std::string& text, std::optional<Rect> displayScreen, std::optional<HAlign> align) {

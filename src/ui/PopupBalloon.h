@@ -23,6 +23,8 @@ public:
                        std::optional<HAlign> align = {});
   /// Disposes the pooled balloons and the shown ones.
   static void disposeCache();
+  /// How far a box has to move to lie within the screen. For one that cannot, the two moves of its axis add up.
+  static Point shiftInto(const Rect& screen, const Rect& box);
   /// The material's name, and the zones outside events in which it drops. Empty for an unknown material.
   static std::string createPopupBalloonMaterialText(std::int32_t materialId);
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
 #include "server/battle/Collabo.h"
@@ -115,6 +118,37 @@ TEST_F(CollaboTest, EliminationRefusesATakenOptionToItsPickerAloneAndSendsTheLas
   start(CollaboQuizDef::TYPE_ELIMINATION);
   send(P::QUEST_C_COLLABO_ANSWER, {7});
   EXPECT_THAT(of(P::QUEST_S_COLLABO_ANSWERED).back()->payloadInt, ElementsAre(0, -1));
+}
+
+TEST_F(CollaboTest, EliminationsFifthOptionFitsBesideTheOtherFour) {
+  bank = QuestionBank{{
+      {10, 0, "What is the capital of Japan?", {"Tokyo", "Paris", "Rome", "Madrid"}},
+      {10, 0, "What is the capital of Germany?", {"Berlin", "Paris", "Tokyo", "Rome"}},
+      {3, 0, "Which is the longest river?", {"Nile", "Amazon", "Danube", "Rhine"}},
+      {3, 0, "Which is the highest mountain?", {"Everest", "K2", "Denali", "Elbrus"}},
+      {2, 0, "When did the Second World War end?", {"1945", "1918", "1066", "1492"}},
+  }};
+  // What may stand fifth: an answer of the same table, else a wrong answer of the same genre, else anything new.
+  const std::map<std::string, std::set<std::string>> fits = {
+      {"What is the capital of Japan?", {"Berlin"}},
+      {"What is the capital of Germany?", {"Madrid"}},
+      {"Which is the longest river?", {"K2", "Denali", "Elbrus"}},
+      {"Which is the highest mountain?", {"Amazon", "Danube", "Rhine"}},
+  };
+  std::set<std::string> asked;
+  for (int round = 0; round < 40; ++round) {
+    start(CollaboQuizDef::TYPE_ELIMINATION);
+    const Ref<QuizData> quiz = startQuiz();
+    ASSERT_EQ(quiz->options.size(), 5);
+    SCOPED_TRACE(quiz->question);
+    asked.insert(quiz->question);
+    const std::vector<std::string> options(quiz->options.begin(), quiz->options.end());
+    EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 5u) << "no option twice";
+    if (fits.contains(quiz->question)) {
+      EXPECT_TRUE(fits.at(quiz->question).contains(options.back())) << options.back();
+    }
+  }
+  EXPECT_EQ(asked.size(), 5u);
 }
 
 TEST_F(CollaboTest, ATwoChoiceNextGoesOnlyToThePlayerWhoAnswered) {

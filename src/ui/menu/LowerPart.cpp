@@ -81,6 +81,13 @@ void LowerPart::hideBalloon(Hub::ButtonId id) {
   if (id == Hub::BTN_SHOP) shopBalloon_->hide();
 }
 
+void LowerPart::keepBalloonsBelow(double top) {
+  const Sprite& bar = *displaySprite;
+  const Point origin(bar.x() - bar.pivotX(), bar.y() - bar.pivotY());
+  const double bottom = shopButton_->y() - shopButton_->pivotY();
+  shopBalloon_->setScreen(Rect(-origin.x, top - origin.y, Engine::sceneWidth, bottom - (top - origin.y)));
+}
+
 // Each button sends its state even for the screen on show, which it then builds anew.
 
 void LowerPart::enterHome() {

@@ -23,6 +23,8 @@ public:
   void updateBalloon(Hub::ButtonId id, const std::string& text);
   void showBalloon(Hub::ButtonId id);
   void hideBalloon(Hub::ButtonId id);
+  /// Keeps the balloons across the canvas, between `top` (in the coordinates of the bar's parent) and the buttons.
+  void keepBalloonsBelow(double top);
 
   const Ref<NotificateContainerButtonUI> friendButton = make<NotificateContainerButtonUI>(false, "notice");
 

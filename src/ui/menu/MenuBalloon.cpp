@@ -1,8 +1,11 @@
 #include "ui/menu/MenuBalloon.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
+#include "ui/PopupBalloon.h"
 
 namespace vyx {
 
@@ -24,11 +27,13 @@ void MenuBalloon::update(const std::string& text) {
   text_ = text;
   if (text.empty()) return;
   const auto& [background, field] = *boxes();
-  textField_->setWidth(Engine::sceneWidth);
+  const double size = textField_->fontSize();
+  // A text that is too long for one line breaks where its balloon would leave the screen.
+  const double widest = screen_ ? screen_->width : Engine::sceneWidth;
+  textField_->setWidth(std::max(size, widest - (background.width - size)));
   textField_->setHeight(Engine::sceneHeight);
   textField_->setText(text);
   const Rect bounds = textField_->textBounds();
-  const double size = textField_->fontSize();
   textField_->setWidth(bounds.width + field.width - size);
   textField_->setHeight(bounds.height + field.height - size);
   const double width = bounds.width + background.width - size;
@@ -36,18 +41,19 @@ void MenuBalloon::update(const std::string& text) {
   background_->setWidth(width);
   background_->setHeight(height);
 
-  // At its laid-out size it is centred over the button's top edge; a longer text grows it to the right and more lines
-  // grow it downwards, so that its top left corner stays where it was. The drawing stands clear above that edge, so
-  // that one line covers neither the button nor its neighbours.
+  // Centred over the button, standing clear above its top edge, so that it covers neither the button nor its
+  // neighbours; a longer text grows to both sides and more lines grow upwards. Then it is moved into its screen.
   const Point anchor(anchor_->x() - anchor_->pivotX() + anchor_->width() / 2, anchor_->y() - anchor_->pivotY());
-  displaySprite->setPivotX(width / 2);
-  displaySprite->setPivotY(height / 2);
-  sprite_->setPivotX(width / 2);
-  sprite_->setPivotY(height / 2);
+  const Rect box(anchor.x - width / 2, anchor.y - CLEARANCE - height, width, height);
+  const Point corner = Point(box.x, box.y) + (screen_ ? PopupBalloon::shiftInto(*screen_, box) : Point());
+  for (const auto& sprite : {displaySprite, sprite_}) {
+    sprite->setPivotX(width / 2);
+    sprite->setPivotY(height / 2);
+  }
   sprite_->setX(width / 2);
-  sprite_->setY(height / 2 - background.height / 2 - CLEARANCE);
-  displaySprite->setX(anchor.x + (width - background.width) / 2);
-  displaySprite->setY(anchor.y + (height - background.height) / 2);
+  sprite_->setY(height / 2);
+  displaySprite->setX(corner.x + width / 2);
+  displaySprite->setY(corner.y + height / 2);
   if (shown_) setVisible(true);
 }
 

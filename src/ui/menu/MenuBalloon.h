@@ -9,7 +9,8 @@ namespace vyx {
 
 class ColorTextField;
 
-/// The text balloon over a button of the lower bar, grown around its text. It stays hidden while it has no text.
+/// The text balloon over a button of the lower bar, grown around its text and kept inside its screen. It stays hidden
+/// while it has no text.
 class MenuBalloon : public UIBase {
 public:
   /// `root` is a fresh copy of the balloon layout's root, `anchor` the button that it stands over.
@@ -17,6 +18,8 @@ public:
 
   /// An empty text changes nothing.
   void update(const std::string& text);
+  /// The rectangle, in the coordinates of the balloon's parent, that a balloon of any text stays inside.
+  void setScreen(const Rect& screen) { screen_ = screen; }
   void show();
   void hide();
 
@@ -39,6 +42,7 @@ private:
   Ref<ColorTextField> textField_;
   Ref<DisplayObject> anchor_;
   std::string text_;
+  std::optional<Rect> screen_;
   bool shown_ = true;
 };
 

@@ -60,6 +60,8 @@ void ResidentMenuUI::onMenuBuilt(const Ref<BuiltLayout>& layout) {
   const auto group = layout->get<Sprite>("layoutGroup");
   upperPart_ = make<UpperPart>(DisplayTreeUtil::get<Sprite>(*group, "_UpperMenu"));
   lowerPart_ = make<LowerPart>(DisplayTreeUtil::get<Sprite>(*group, "_LowerMenu"), duplicateMenuBalloonSprite());
+  // The shop's balloon, whatever its text, stays between the two bars.
+  lowerPart_->keepBalloonsBelow(upperPart_->getDisplaySprite()->getBounds(group.get()).bottom());
   missionBanner_ =
       make<MissionBannerUI>(DisplayTreeUtil::get<Sprite>(*upperPart_->getDisplaySprite(), "_MissionListItem"));
   missionBanner_->setGuideOpener(

@@ -215,5 +215,28 @@ TEST_F(Thread, TheHeaderSticksUntilTheNextPushesItOut) {
   EXPECT_EQ(stage().hitTest({100, 5})->parent(), list->itemToItemRenderer(header).get());
 }
 
+// Found in the chat: the day's date at the top of the view stood over the name of the message that scrolled under it.
+TEST_F(Thread, RowsPassOutOfSightUnderTheHeaderThatSticks) {
+  // A header narrower than the rows, so that what shows beside it tells whether a row lies under it.
+  days->groups = {{Point(100, 20), day(30).children}};
+  show(list);
+  for (const double position : {0.0, 333.0}) {
+    SCOPED_TRACE(position);
+    list->setVerticalScrollPosition(position);
+    step();
+    const Rect header = list->itemToItemRenderer(days->groups[0].header)->getBounds(nullptr);
+    const auto shown = list->renderers();
+    const bool under = std::ranges::any_of(shown, [&](const auto& row) {
+      const Rect cell = row->getBounds(nullptr);
+      return row->index() >= 0 && cell.y < header.bottom() - 2 && cell.bottom() > header.y + 2;
+    });
+    const Rect below = shown[shown.size() / 2]->getBounds(nullptr);
+    EXPECT_THAT(pixelAt(50, header.center().y), isColor(0xFFFFFF)) << "the header";
+    EXPECT_THAT(pixelAt(200, below.center().y), isColor(0xFFFFFF)) << "a row in the open";
+    EXPECT_THAT(pixelAt(200, header.center().y), isColor(0)) << "beside the header";
+    EXPECT_EQ(under, position > 0) << "a row lies under the header";
+  }
+}
+
 }  // namespace
 }  // namespace vyx

@@ -1,6 +1,7 @@
 #include "ui/menu/ResidentMenuUI.h"
 
 #include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
 #include "platform/display/Button.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
@@ -132,25 +133,34 @@ TEST_F(ResidentMenuUITest, TheShopBalloonKeepsItsTextUntilHiddenAndStaysHidden) 
   EXPECT_EQ(balloon->text(), "Sale");
 }
 
-TEST_F(ResidentMenuUITest, TheShopBalloonStandsOverTheShopButtonsTopAndGrowsRightAndDownwards) {
+// A balloon of two lines grew downwards over the lower bar, and a long one to the right beyond the canvas.
+TEST_F(ResidentMenuUITest, TheShopBalloonStandsCentredOverTheShopButtonAndStaysBetweenTheBarsWhateverItsText) {
   build(menu);
   const auto bar = part("_LowerMenu");
   const Rect shop = menu->getButton(Hub::BTN_SHOP)->getBounds(bar.get());
+  const double upper = part("_UpperMenu")->getBounds(bar.get()).bottom();
+  const Rect canvas(-bar->x(), upper, Engine::sceneWidth, shop.y - upper);
   const auto box = [&bar] { return DisplayTreeUtil::get(*bar, "bg")->getBounds(bar.get()); };
-  // The laid-out size, as the first balloon measured it, stands centred over the button.
-  const Rect laidOut = box();
   menu->updateMenuBalloon(Hub::BTN_SHOP, "Sale");
   const Rect line = box();
-  EXPECT_NEAR(line.x, shop.center().x - laidOut.width / 2, 1);
+  EXPECT_NEAR(line.center().x, shop.center().x, 1);
   // A line leaves the button's top edge in sight.
   EXPECT_LT(line.bottom(), shop.y);
   EXPECT_GT(line.bottom(), shop.y - 20);
-  menu->updateMenuBalloon(Hub::BTN_SHOP, "A much longer sale\nof the week");
-  const Rect lines = box();
-  EXPECT_NEAR(lines.x, line.x, 1);
-  EXPECT_GT(lines.right(), line.right() + 50);
-  EXPECT_NEAR(lines.y, line.y, 1);
-  EXPECT_GT(lines.bottom(), line.bottom() + 10);
+  for (const char* text : {"A much longer sale\nof the week", "Three lines\nof books\nfor the festival",
+                           "A festival of books so long that no balloon of one line beside the shop could hold it"}) {
+    SCOPED_TRACE(text);
+    menu->updateMenuBalloon(Hub::BTN_SHOP, text);
+    const Rect lines = box();
+    EXPECT_GE(lines.height, line.height);
+    EXPECT_NEAR(lines.bottom(), line.bottom(), 1) << "more lines grow upwards";
+    EXPECT_GE(lines.x, canvas.x - 1);
+    EXPECT_LE(lines.right(), canvas.right() + 1);
+    EXPECT_GE(lines.y, canvas.y);
+    for (const char* button : {"btn_home", "btn_world", "btn_shop", "btn_guild", "btn_friend"}) {
+      EXPECT_TRUE(lines.intersection(part(button)->getBounds(bar.get())).isEmpty()) << button;
+    }
+  }
 }
 
 TEST_F(ResidentMenuUITest, TheTutorialLocksTheButtonsThatItsProgressDoesNotAllowYet) {

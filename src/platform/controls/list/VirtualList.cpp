@@ -5,6 +5,7 @@
 
 #include "platform/controls/layout/LinearLayout.h"
 #include "platform/controls/list/LabelItemRenderer.h"
+#include "platform/display/render/Painter.h"
 
 namespace vyx {
 namespace {
@@ -22,11 +23,34 @@ bool isEmpty(Point size) {
 
 /// The scrolled parent of the renderers.
 class VirtualList::Pane : public Control {
+public:
+  /// What scrolls under a header that stays in view passes out of sight at its far edge, as at the list's own.
+  void render(Painter& painter) override {
+    validate();
+    const auto* list = static_cast<VirtualList*>(parent());
+    const DisplayObject* pinned = list ? list->pinned_.get() : nullptr;
+    if (!pinned || pinned->parent() != this) return Control::render(painter);
+    const Axis axis = list->layout_->axis();
+    const double end = upright(axis, pinned->getBounds(this)).bottom();
+    {
+      const Painter::Masked beyond(painter, upright(axis, Rect(-FAR, end, 2 * FAR, FAR)));
+      for (int i = 0; i < numChildren(); ++i) {
+        const DisplayObject& child = *children()[i];
+        if (&child != pinned && !child.isMask()) painter.drawChild(*children()[i]);
+      }
+    }
+    painter.drawChild(*list->pinned_);
+  }
+
 protected:
   void onChildResized() override {
     auto* list = static_cast<VirtualList*>(parent());
     if (list && !list->isValidating()) list->invalidate();
   }
+
+private:
+  /// Farther than any list reaches.
+  static constexpr double FAR = 1e7;
 };
 
 const PropertyList& VirtualList::classProperties() {
@@ -262,9 +286,13 @@ void VirtualList::placeShown(int pinned) {
   for (std::size_t kind = 0; kind < kinds_.size(); ++kind) {
     for (std::size_t i = 0; i < kinds_[kind].spare.size(); ++i) kinds_[kind].spare[i]->removeFromParent();
   }
+  pinned_ = nullptr;
   for (const Shown& shown : shown_) {
     Rect cell = uprightCell(shown.row);
-    if (shown.row == pinned) cell.y = pinnedStart(pinned);
+    if (shown.row == pinned) {
+      cell.y = pinnedStart(pinned);
+      pinned_ = shown.renderer;
+    }
     placeBounds(*shown.renderer, layout_->placeInCell(upright(layout_->axis(), cell), sizes_[shown.row]));
     if (shown.row == pinned) content().addChild(shown.renderer);
   }
@@ -285,6 +313,7 @@ void VirtualList::onDispose() {
     for (const auto& renderer : kind.spare) renderer->dispose();
   }
   shown_.clear();
+  pinned_ = nullptr;
   Scroller::onDispose();
 }
 

@@ -112,6 +112,8 @@ private:
   std::vector<Point> sizes_;
   std::vector<Rect> cells_;
   std::vector<Shown> shown_;
+  /// The header that stays in view, as of the last placing; one of `shown_`.
+  Ref<ItemRenderer> pinned_;
   std::optional<Anchor> anchor_;
   std::optional<Destination> destination_;
   ViewSize arrangedView_;

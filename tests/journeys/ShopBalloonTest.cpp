@@ -1,0 +1,41 @@
+#include "journeys/AtHome.h"
+#include "protocol/VyxServletConstants.h"
+#include "server/Server.h"
+#include "support/app/Game.h"
+
+namespace vyx {
+namespace {
+
+using Requests = VyxServletConstants;
+using Progress = NoticeFlagData;
+
+class ShopBalloon : public testing::TestWithParam<const char*> {};
+
+// Found by a player: the festival's balloon, raised clear of the lower bar for one line, reached over Shop and Guild
+// again with a text of two lines.
+TEST_P(ShopBalloon, StaysClearOfBothBarsWhateverItsText) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const std::string text = GetParam();
+  game.server.rewrite(Requests::GENERAL_ENTER_HOME,
+                      [&text](server::Answer& answer) { answer.extras.emplace_back("m_balloon:shop:" + text); });
+  logInAtHome(game);
+  game.waitFor("ResidentMenuUI/btn_home");
+  game.wait(0.5);
+  EXPECT_TRUE(game.sees(text.substr(0, text.find('\n'))));
+  const Rect balloon = game.find("ResidentMenuUI/_LowerMenu/sprite/bg")->getBounds(nullptr);
+  EXPECT_GE(balloon.x, Engine::sceneX - 1);
+  EXPECT_LE(balloon.right(), Engine::sceneX + Engine::sceneWidth + 1);
+  for (const char* under : {"ResidentMenuUI/btn_home", "ResidentMenuUI/btn_world", "ResidentMenuUI/btn_shop",
+                            "ResidentMenuUI/btn_guild", "ResidentMenuUI/btn_friend", "ResidentMenuUI/_UpperMenu"}) {
+    EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", under)) << under;
+  }
+  game.shot("shop-balloon-" + std::to_string(std::ranges::count(text, '\n') + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ShopBalloon,
+                         testing::Values("Book festival!", "Book festival!\nTwo days only",
+                                         "A festival of books so long that no one line over the shop holds it all"),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace
+}  // namespace vyx
