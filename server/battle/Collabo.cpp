@@ -161,16 +161,20 @@ std::string Collabo::fifthOption(const QuizData& question) {
 }
 
 Collabo::Question Collabo::twoChoice() {
+  // The two buttons are a circle and a cross, with no answers on them: the question itself offers one answer, the
+  // right one half of the time, and the circle says that it is right.
   const Question full = draw();
   const auto count = static_cast<int>(full.quiz->options.size());
-  int wrong = count > 1 ? random_.below(count - 1) : 0;
-  if (wrong >= full.correct) ++wrong;
+  const bool offersRight = count < 2 || random_.chance(50);
+  int offered = full.correct;
+  if (!offersRight) {
+    offered = random_.below(count - 1);
+    if (offered >= full.correct) ++offered;
+  }
   auto quiz = make<QuizData>(*full.quiz);
-  const bool first = random_.chance(50);
-  const std::string right = full.quiz->options.getOr(full.correct);
-  const std::string other = full.quiz->options.getOr(wrong, "?");
-  quiz->options = first ? TextList{right, other} : TextList{other, right};
-  return {quiz, first ? 0 : 1, full.difficulty};
+  quiz->question = full.quiz->question + "\nIs it " + full.quiz->options.getOr(offered, "?") + "?";
+  quiz->options = TextList{"Yes", "No"};
+  return {quiz, offersRight ? 0 : 1, full.difficulty};
 }
 
 void Collabo::sendInts(std::int32_t type, IntList ints, Value obj0) {

@@ -79,6 +79,15 @@ void MessageDialog::removeAllStackedDialog() {
   if (const auto& dialog = runLong<State>().dialog) dialog->waiting_.clear();
 }
 
+void MessageDialog::withdraw(const Answer& callback) {
+  const auto& dialog = runLong<State>().dialog;
+  if (!dialog || !callback) return;
+  std::erase_if(dialog->waiting_, [&callback](const Request& request) { return request.callback == callback; });
+  if (dialog->closing_ || !dialog->isShown() || !(dialog->current_.callback == callback)) return;
+  dialog->current_.callback = nullptr;
+  dialog->close(RESULT_NEGATIVE);
+}
+
 MessageDialog::MessageDialog() : BaseScene(TYPE_CAPTURED_COVER) {
   scenePermanent = true;
   setPosition(Engine::sceneX - Engine::sceneWidthMargin, Engine::sceneY);

@@ -34,6 +34,9 @@ public:
   static void hide();
   /// Forgets the waiting requests, unanswered. The dialog on screen stays.
   static void removeAllStackedDialog();
+  /// Takes back the requests of this callback, the one on screen included, without answering them: for a question
+  /// that the screen under it no longer asks.
+  static void withdraw(const Answer& callback);
 
   MessageDialog();
 

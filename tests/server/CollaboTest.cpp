@@ -169,6 +169,29 @@ TEST_F(CollaboTest, ATwoChoiceNextGoesOnlyToThePlayerWhoAnswered) {
   EXPECT_EQ(of(P::QUEST_S_COLLABO_RESULT).front()->payloadInt[2], 1);
 }
 
+// The client's two buttons are a circle and a cross with nothing written on them, so a question that only asked
+// "What do bees make?" could not be answered: each one offers an answer, and the circle is right when it is.
+TEST_F(CollaboTest, ATwoChoiceQuestionOffersOneAnswerThatTheCircleConfirms) {
+  start(CollaboQuizDef::TYPE_TWO_CHOICE, {30});
+  std::set<std::int32_t> judgements;
+  for (int question = 0; question < 16; ++question) {
+    const Ref<QuizData> quiz =
+        question == 0 ? startQuiz() : of(P::QUEST_S_COLLABO_QUIZ_NEXT).back()->payloadObj0.as<QuizData>();
+    ASSERT_TRUE(quiz);
+    const auto asked = std::ranges::find_if(bank.questions(), [&](const QuestionBank::Question& known) {
+      return quiz->question.starts_with(known.text + "\nIs it ");
+    });
+    ASSERT_NE(asked, bank.questions().end()) << quiz->question;
+    const std::string offered =
+        quiz->question.substr(asked->text.size() + 7, quiz->question.size() - asked->text.size() - 8);
+    ASSERT_NE(std::ranges::find(asked->options, offered), asked->options.end()) << quiz->question;
+    EXPECT_EQ(collabo->correctOption(), offered == asked->options.front() ? 0 : 1) << quiz->question;
+    judgements.insert(collabo->correctOption());
+    send(P::QUEST_C_COLLABO_ANSWER, {collabo->correctOption()});
+  }
+  EXPECT_EQ(judgements, (std::set<std::int32_t>{0, 1})) << "right and wrong answers are both offered";
+}
+
 TEST_F(CollaboTest, SurvivalDropsTheWrongAndEndsTheSeriesWithZeroForSuccess) {
   start(CollaboQuizDef::TYPE_SURVIVAL, {2});
   send(P::QUEST_C_COLLABO_ANSWER, {(collabo->correctOption() + 1) % 4});

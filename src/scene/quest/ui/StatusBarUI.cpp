@@ -45,6 +45,9 @@ StatusBarUI::StatusBarUI(Ref<Sprite> display, QuestSceneControl* control, const 
   skillButtonGroup = DisplayTreeUtil::get<Sprite>(root, "SkillButtonGroup");
   exitButton = DisplayTreeUtil::get<DisplayObject>(root, "btn_exit");
   exitButton->addEventListener(Event::TRIGGERED, bind(&StatusBarUI::onExitButton));
+  leaveAnswer = bind([this](int answer) {
+    if (answer == ANSWER_YES && this->control) this->control->leaveQuest();
+  });
   touchableField = DisplayTreeUtil::get<DisplayObject>(root, "touchableField");
   touchableField->setTouchable(false);
   touchableField->addEventListener(TouchEvent::TOUCH, bind(&StatusBarUI::onFieldTouch));
@@ -95,6 +98,9 @@ void StatusBarUI::showExitButton() {
 }
 
 void StatusBarUI::hideExitButton() {
+  // Leaving is offered during the quiz choice alone: a question still open when it ends would stand over the next
+  // screen, a party quiz for instance, and leave from there.
+  MessageDialog::withdraw(leaveAnswer);
   if (rentalMode) return;
   DisplayObject* target = exitButton.get();
   TweenAnimator::startTween(exitButton, "FADEOUT_VARIABLE_ALPHA", {{"time", EXIT_FADE_TIME}},
@@ -170,10 +176,7 @@ void StatusBarUI::onItemButton() {
 
 void StatusBarUI::onExitButton() {
   if (!control || control->getCurrentPhaseIndex() != Phase::PHASE_QUIZ_CHOICE) return;
-  MessageDialog::show(DialogTypes::TYPE_MESSAGE_CONFIRM2, GameSetting::getUIText("quest.leave.confirm"),
-                      bind([this](int answer) {
-                        if (answer == ANSWER_YES && control) control->leaveQuest();
-                      }));
+  MessageDialog::show(DialogTypes::TYPE_MESSAGE_CONFIRM2, GameSetting::getUIText("quest.leave.confirm"), leaveAnswer);
 }
 
 void StatusBarUI::onFieldTouch(Event& event) {
@@ -181,6 +184,8 @@ void StatusBarUI::onFieldTouch(Event& event) {
 }
 
 void StatusBarUI::onDispose() {
+  MessageDialog::withdraw(leaveAnswer);
+  leaveAnswer = nullptr;
   skillButtonGroup = nullptr;
   itemListGroup = nullptr;
   stampList = nullptr;

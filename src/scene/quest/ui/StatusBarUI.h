@@ -59,6 +59,8 @@ private:
   Ref<DisplayObject> itemFlash;
   Ref<Sprite> stampList;
   Ref<DisplayObject> exitButton;
+  /// The answer to the leave question; the question is taken back when the quiz choice that offered it ends.
+  Callback<void(int)> leaveAnswer;
   Ref<DisplayObject> touchableField;
   bool skillButtonVisible = false;
   bool battleItemButtonVisible = true;
