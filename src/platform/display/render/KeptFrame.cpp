@@ -14,8 +14,9 @@ using gl::factorsOf;
 using gl::REPLACE;
 using gl::setStencil;
 
-/// Changed areas are gathered into so many rectangles at most.
-constexpr std::size_t MOST_AREAS = 16;
+/// Changed areas are gathered into so many rectangles at most. Beyond that they are joined, which costs the pixels
+/// between them: the two dozen motes of the title drew a quarter more pixels when they were joined into 16.
+constexpr std::size_t MOST_AREAS = 32;
 /// A call of more pairs of triangles than this is compared as one piece, which is cheaper to pair with the last
 /// frame's.
 constexpr std::size_t MOST_PAIRS = 256;
