@@ -94,6 +94,38 @@ TEST_P(KeptAreas, QuadsOfOneCallCostWhereTheyChangeAndKeepTheirOrder) {
   }
 }
 
+/// A still cloud of squares in one call, added over its backdrop, and a picture that changes in the space between its
+/// squares: the area of the change sends none of the cloud's triangles, and so no call for the cloud.
+TEST_P(KeptAreas, AChangeAmongTheQuadsOfACallDrawsNoneOfThoseOutsideIt) {
+  show(make<Quad>(200, 200, 0x302060));
+  const auto cloud = show(make<Mesh>());
+  cloud->setBlendMode(BlendMode::Add);
+  for (const Point corner : {Point(10, 10), Point(170, 10), Point(10, 170), Point(170, 170), Point(60, 90)}) {
+    cloud->editData().addQuad({corner.x, corner.y, 20, 20}, {0, 0, 1, 1}, 0x806040);
+  }
+  // Beside the last square, a pixel apart from its edge.
+  const auto changing = show(make<Quad>(20, 20, 0xC04020), {100, 90});
+  screen();
+  for (int frame = 0; frame < 3; ++frame) {
+    changing->setColor(frame % 2 == 0 ? 0x20C040 : 0xC04020);
+    const auto partial = screen();
+    // The backdrop and the changing picture.
+    if (weighsCost()) {
+      EXPECT_EQ(Display::painter().drawCount(), 2) << frame;
+    }
+    Display::painter().redrawWhole();
+    EXPECT_TRUE(sameColours(*screen(), *partial)) << frame << ": the kept picture differs from a whole one";
+  }
+  // Where the change reaches a square, that one comes along, and the picture stays right.
+  changing->setX(75);
+  for (int frame = 0; frame < 2; ++frame) {
+    changing->setColor(frame % 2 == 0 ? 0x20C040 : 0xC04020);
+    const auto partial = screen();
+    Display::painter().redrawWhole();
+    EXPECT_TRUE(sameColours(*screen(), *partial)) << frame << ": the kept picture differs from a whole one";
+  }
+}
+
 /// Two pictures that overlap trade their places in the tree, each as it was.
 TEST_P(KeptAreas, PicturesThatTradeTheirOrderAreDrawnAgain) {
   show(make<Quad>(200, 200, 0x302060));
