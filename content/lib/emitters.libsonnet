@@ -78,7 +78,7 @@ local emitter(picture) = {
   // brighter, so that the light keeps its life.
   title_motes: self.motes {
     startColor: { red: 1, green: 0.9, blue: 0.45, alpha: 1 },
-    capacity: 10,
+    capacity: 8,
     lifespan: vary(5, 1),
     endSize: vary(30, 8),
   },
