@@ -102,7 +102,11 @@ void idleScreen(benchmark::State& state, const std::function<void(Game&)>& reach
 }
 
 // Each way leads on from the screen before, and stays where it is when it is there already, for repetitions.
-void toTitle(Game&) {}
+// The title's dust reaches its full number over the longest life of a mote; before then it would cost less than it
+// does to a player who stays on it.
+void toTitle(Game& player) {
+  player.wait(6);
+}
 
 void toHome(Game& player) {
   if (!player.find("HomeScene")) logInAtHome(player);

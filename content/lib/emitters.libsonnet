@@ -74,6 +74,14 @@ local emitter(picture) = {
     endSize: vary(24, 10),
     endRotation: vary(0, 90),
   },
+  // A sparser dust for a screen that stays up long, where every mote is drawn again each frame: fewer, larger and
+  // brighter, so that the light keeps its life.
+  title_motes: self.motes {
+    startColor: { red: 1, green: 0.9, blue: 0.45, alpha: 1 },
+    capacity: 8,
+    lifespan: vary(5, 1),
+    endSize: vary(30, 8),
+  },
   // Spirals inward.
   vortex: emitter('spark') {
     type: 'radial',

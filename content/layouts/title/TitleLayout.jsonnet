@@ -19,7 +19,7 @@ local entries = ui.grid([39, 980, 562, 118], columns=4, gap=14);
 
 ui.layout([
   ui.background(),
-  fx.particle('', [320, 380], 'motes') + ui.set({ autoStart: true }),
+  fx.particle('', [320, 380], 'title_motes') + ui.set({ autoStart: true }),
   ui.group('logo', [320, 378], [
     // The glow and the dial stand still: either in motion would paint most of the screen again every frame, for a
     // change that the eye hardly sees. The life of the title is in its sparkles, motes and prompt.

@@ -74,9 +74,9 @@ void keepFreedMemory() {
 void startVideo(bool offscreen) {
   keepFreedMemory();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-  // On X11 the window's context comes through EGL too, so that the driver is loaded once and not a second time for GLX.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // On X11 the ES context comes from GLX where it offers one, for GLX can hand a part of the back buffer to the
+  // window, which EGL there cannot; the library turns to EGL by itself where GLX has no ES context.
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");

@@ -2,9 +2,16 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <SDL2/SDL.h>
 
+#include <array>
 #include <string_view>
 #include <utility>
+
+// Last, for the names that its macros take. Its functions are looked up, so that nothing links the library that the
+// window's context may not come from.
+#include <GL/glx.h>
+#include <GL/glxext.h>
 
 namespace vyx {
 namespace {
@@ -41,14 +48,23 @@ bool preserve(EGLDisplay display, EGLSurface surface) {
          behaviour == EGL_BUFFER_PRESERVED;
 }
 
+/// One of the functions of the context's library; null where it lacks it.
+template <class Function>
+Function lookUp(const char* name) {
+  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
 }  // namespace
 
 WindowSurface::WindowSurface() {
-  // A context of another kind than EGL's has none of these.
-  if (eglGetCurrentContext() == EGL_NO_CONTEXT) return;
+  if (!startEgl()) startGlx();
+}
+
+bool WindowSurface::startEgl() {
+  if (eglGetCurrentContext() == EGL_NO_CONTEXT) return false;
   display_ = eglGetCurrentDisplay();
   surface_ = eglGetCurrentSurface(EGL_DRAW);
-  if (display_ == EGL_NO_DISPLAY || surface_ == EGL_NO_SURFACE) return;
+  if (display_ == EGL_NO_DISPLAY || surface_ == EGL_NO_SURFACE) return true;
   const char* listed = eglQueryString(display_, EGL_EXTENSIONS);
   const std::string_view extensions = listed ? listed : "";
   // The age costs nothing, where keeping the buffer may cost the driver a copy.
@@ -62,23 +78,67 @@ WindowSurface::WindowSurface() {
       swapWithDamage_ = reinterpret_cast<SwapWithDamage>(eglGetProcAddress(function));
     }
   }
+  return true;
+}
+
+bool WindowSurface::startGlx() {
+  const auto currentContext = lookUp<decltype(&glXGetCurrentContext)>("glXGetCurrentContext");
+  const auto currentDisplay = lookUp<decltype(&glXGetCurrentDisplay)>("glXGetCurrentDisplay");
+  const auto currentDrawable = lookUp<decltype(&glXGetCurrentDrawable)>("glXGetCurrentDrawable");
+  const auto queryContext = lookUp<decltype(&glXQueryContext)>("glXQueryContext");
+  const auto queryExtensions = lookUp<decltype(&glXQueryExtensionsString)>("glXQueryExtensionsString");
+  if (!currentContext || !currentDisplay || !currentDrawable || !queryContext || !queryExtensions) return false;
+  GLXContext context = currentContext();
+  ::Display* display = currentDisplay();
+  drawable_ = currentDrawable();
+  int screen = 0;
+  if (!context || !display || drawable_ == 0 || queryContext(display, context, GLX_SCREEN, &screen) != Success) {
+    return false;
+  }
+  display_ = display;
+  const char* listed = queryExtensions(display, screen);
+  const std::string_view extensions = listed ? listed : "";
+  if (hasExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
+    copyPart_ = lookUp<CopyPart>("glXCopySubBufferMESA");
+  }
+  if (!copyPart_ && hasExtension(extensions, "GLX_EXT_buffer_age")) {
+    queryGlxAge_ = lookUp<QueryAge>("glXQueryDrawable");
+  }
+  return true;
 }
 
 int WindowSurface::bufferAge() const {
-  if (preserves_) return 1;
+  // Never swapped, the back buffer holds the last frame.
+  if (preserves_ || copyPart_) return 1;
+  if (queryGlxAge_) {
+    unsigned age = 0;
+    queryGlxAge_(display_, drawable_, GLX_BACK_BUFFER_AGE_EXT, &age);
+    return static_cast<int>(age);
+  }
   EGLint age = 0;
   if (!tellsAge_ || eglQuerySurface(display_, surface_, EGL_BUFFER_AGE_EXT, &age) != EGL_TRUE) return 0;
   return age;
 }
 
 bool WindowSurface::swap(std::span<const Rect> changed, int bufferHeight) const {
-  if (!swapWithDamage_) return false;
   // From the bottom left corner, as the driver counts.
+  const auto fromBottom = [bufferHeight](const Rect& area) {
+    return std::array{static_cast<int>(area.x), static_cast<int>(bufferHeight - area.bottom()),
+                      static_cast<int>(area.width), static_cast<int>(area.height)};
+  };
+  if (copyPart_) {
+    for (const Rect& area : changed) {
+      const auto [x, y, width, height] = fromBottom(area);
+      copyPart_(display_, drawable_, x, y, width, height);
+    }
+    return true;
+  }
+  if (!swapWithDamage_) return false;
   std::vector<int>& boxes = boxes_;
   boxes.clear();
   for (const Rect& area : changed) {
-    boxes.insert(boxes.end(), {static_cast<EGLint>(area.x), static_cast<EGLint>(bufferHeight - area.bottom()),
-                               static_cast<EGLint>(area.width), static_cast<EGLint>(area.height)});
+    const auto box = fromBottom(area);
+    boxes.insert(boxes.end(), box.begin(), box.end());
   }
   return swapWithDamage_(display_, surface_, boxes.data(), static_cast<int>(changed.size())) == EGL_TRUE;
 }

@@ -9,6 +9,11 @@ namespace vyx {
 
 /// The window's drawing surface as the graphics driver keeps it between presents: whether the back buffer still holds
 /// what was drawn into it, and whether a present can name the areas that changed.
+///
+/// Where the driver can copy a part of the back buffer to the window, a present copies only the changed areas and
+/// never swaps: the back buffer then always holds the last frame, and a small change costs its own area from drawing
+/// to the screen. Elsewhere the driver's age of the buffer, or a buffer it promises to keep over a swap, tells what
+/// the back buffer holds, and the swap names the changes where the driver takes them.
 class WindowSurface {
 public:
   /// Of the context that is current. A driver that tells nothing of its buffers gets the plain swap.
@@ -22,12 +27,22 @@ public:
 
 private:
   using SwapWithDamage = unsigned (*)(void*, void*, const int*, int);
+  using CopyPart = void (*)(void*, unsigned long, int, int, int, int);
+  using QueryAge = void (*)(void*, unsigned long, int, unsigned*);
+
+  /// Each false when the current context is not of that kind.
+  bool startEgl();
+  bool startGlx();
 
   void* display_ = nullptr;
   void* surface_ = nullptr;
+  /// The window, where the context is GLX's.
+  unsigned long drawable_ = 0;
   bool tellsAge_ = false;
   bool preserves_ = false;
   SwapWithDamage swapWithDamage_ = nullptr;
+  CopyPart copyPart_ = nullptr;
+  QueryAge queryGlxAge_ = nullptr;
   /// Kept for its room.
   mutable std::vector<int> boxes_;
 };

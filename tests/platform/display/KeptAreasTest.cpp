@@ -46,19 +46,26 @@ TEST_P(KeptAreas, QuadsOfOneCallCostWhereTheyChangeAndKeepTheirOrder) {
   constexpr double SIDE = 400;
   constexpr double SQUARE = 16;
   show(make<Quad>(SIDE, SIDE, 0x302060));
+  std::vector<Point> grid;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 6; ++column) grid.emplace_back(10 + 64 * column, 10 + 64 * row);
+  }
   const struct {
     const char* name;
     std::vector<Point> corners;
-    /// Each frame, square 0 moves a pixel, or squares 0 and 2 trade their turns to be drawn.
+    /// Each frame, so many squares from the first move a pixel, or squares 0 and 2 trade their turns to be drawn.
+    std::size_t moving;
     bool trades;
     double mostRedrawn;
   } cases[] = {
       // What moves is one square, far from the rest: it costs its own area, and not the box around them all.
-      {"spread", {{10, 10}, {370, 10}, {10, 370}, {370, 370}, {190, 190}}, false, 4 * SQUARE * SQUARE},
+      {"spread", {{10, 10}, {370, 10}, {10, 370}, {370, 370}, {190, 190}}, 1, false, 4 * SQUARE * SQUARE},
+      // Two dozen of them, each on its own, and not joined with the space between them.
+      {"drifting", grid, grid.size(), false, 2 * SQUARE * SQUARE * static_cast<double>(grid.size())},
       // The same squares in another order look otherwise where they overlap.
-      {"heaped", {{100, 100}, {300, 300}, {104, 104}}, true, SIDE * SIDE},
+      {"heaped", {{100, 100}, {300, 300}, {104, 104}}, 0, true, SIDE * SIDE},
   };
-  for (const auto& [name, corners, trades, mostRedrawn] : cases) {
+  for (const auto& [name, corners, moving, trades, mostRedrawn] : cases) {
     const auto cloud = show(make<Mesh>());
     const auto draw = [&](int frame) {
       MeshData& data = cloud->editData();
@@ -67,7 +74,7 @@ TEST_P(KeptAreas, QuadsOfOneCallCostWhereTheyChangeAndKeepTheirOrder) {
       std::iota(order.begin(), order.end(), 0);
       if (trades && frame % 2 == 1) std::swap(order[0], order[2]);
       for (const std::size_t i : order) {
-        const double x = corners[i].x + (!trades && i == 0 ? frame % 2 : 0);
+        const double x = corners[i].x + (i < moving ? frame % 2 : 0);
         data.addQuad({x, corners[i].y, SQUARE, SQUARE}, {0, 0, 1, 1}, 0x40 * (i + 1) << 16 | 0x80);
       }
     };
@@ -84,6 +91,38 @@ TEST_P(KeptAreas, QuadsOfOneCallCostWhereTheyChangeAndKeepTheirOrder) {
       EXPECT_TRUE(sameColours(*screen(), *partial)) << name << frame << ": the kept picture differs from a whole one";
     }
     cloud->removeFromParent();
+  }
+}
+
+/// A still cloud of squares in one call, added over its backdrop, and a picture that changes in the space between its
+/// squares: the area of the change sends none of the cloud's triangles, and so no call for the cloud.
+TEST_P(KeptAreas, AChangeAmongTheQuadsOfACallDrawsNoneOfThoseOutsideIt) {
+  show(make<Quad>(200, 200, 0x302060));
+  const auto cloud = show(make<Mesh>());
+  cloud->setBlendMode(BlendMode::Add);
+  for (const Point corner : {Point(10, 10), Point(170, 10), Point(10, 170), Point(170, 170), Point(60, 90)}) {
+    cloud->editData().addQuad({corner.x, corner.y, 20, 20}, {0, 0, 1, 1}, 0x806040);
+  }
+  // Beside the last square, a pixel apart from its edge.
+  const auto changing = show(make<Quad>(20, 20, 0xC04020), {100, 90});
+  screen();
+  for (int frame = 0; frame < 3; ++frame) {
+    changing->setColor(frame % 2 == 0 ? 0x20C040 : 0xC04020);
+    const auto partial = screen();
+    // The backdrop and the changing picture.
+    if (weighsCost()) {
+      EXPECT_EQ(Display::painter().drawCount(), 2) << frame;
+    }
+    Display::painter().redrawWhole();
+    EXPECT_TRUE(sameColours(*screen(), *partial)) << frame << ": the kept picture differs from a whole one";
+  }
+  // Where the change reaches a square, that one comes along, and the picture stays right.
+  changing->setX(75);
+  for (int frame = 0; frame < 2; ++frame) {
+    changing->setColor(frame % 2 == 0 ? 0x20C040 : 0xC04020);
+    const auto partial = screen();
+    Display::painter().redrawWhole();
+    EXPECT_TRUE(sameColours(*screen(), *partial)) << frame << ": the kept picture differs from a whole one";
   }
 }
 

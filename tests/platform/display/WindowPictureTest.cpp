@@ -1,4 +1,7 @@
+#include <EGL/egl.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/display/Quad.h"
@@ -15,10 +18,19 @@ constexpr int WINDOW_SIDE = 200;
 constexpr std::uint32_t BACKDROP = 0xC03020;
 constexpr std::uint32_t COVER = 0x20A040;
 
+/// Where the window's context comes from: GLX, whose present copies only the changed parts of a back buffer that is
+/// never swapped, or EGL, whose back buffer is kept over a swap of the whole.
+enum class Context { GLX, EGL };
+
 /// The window in the middle of a screen of its own, as the X server shows it: only what was presented is there.
-class WindowPicture : public testing::Test {
+class WindowPicture : public testing::TestWithParam<Context> {
 protected:
   WindowPicture() : screen(SCREEN_SIDE, SCREEN_SIDE) {
+    // The library takes these over the window's own choice.
+    if (GetParam() == Context::EGL) {
+      setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 1);
+      setenv("SDL_OPENGL_ES_DRIVER", "1", 1);
+    }
     Window::open({.width = WINDOW_SIDE, .height = WINDOW_SIDE});
     display.emplace();
     Display::setPaintsFrames(true);
@@ -30,7 +42,11 @@ protected:
       return exposed;
     });
   }
-  ~WindowPicture() override { display.reset(); }
+  ~WindowPicture() override {
+    display.reset();
+    unsetenv("SDL_VIDEO_X11_FORCE_EGL");
+    unsetenv("SDL_OPENGL_ES_DRIVER");
+  }
 
   /// Of a point of the stage, which the window shows unscaled.
   std::uint32_t shown(int x, int y) const {
@@ -52,7 +68,8 @@ protected:
   bool exposed = false;
 };
 
-TEST_F(WindowPicture, ASmallChangeKeepsTheRestAndAnUncoveredWindowShowsItsPictureAgain) {
+TEST_P(WindowPicture, ASmallChangeKeepsTheRestAndAnUncoveredWindowShowsItsPictureAgain) {
+  ASSERT_EQ(eglGetCurrentContext() != EGL_NO_CONTEXT, GetParam() == Context::EGL);
   display->show(make<Quad>(WINDOW_SIDE, WINDOW_SIDE, BACKDROP));
   const auto spot = display->show(make<Quad>(20, 20, 0x0000FF), {10, 10});
   ASSERT_TRUE(showsIn(0x0000FF, 20, 20));
@@ -69,6 +86,9 @@ TEST_F(WindowPicture, ASmallChangeKeepsTheRestAndAnUncoveredWindowShowsItsPictur
   EXPECT_TRUE(showsIn(BACKDROP, 100, 100));
   EXPECT_EQ(shown(20, 20), 0xFFFF00);
 }
+
+INSTANTIATE_TEST_SUITE_P(, WindowPicture, testing::Values(Context::GLX, Context::EGL),
+                         [](const auto& context) { return context.param == Context::GLX ? "Glx" : "Egl"; });
 
 }  // namespace
 }  // namespace vyx

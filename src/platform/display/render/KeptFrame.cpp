@@ -14,8 +14,9 @@ using gl::factorsOf;
 using gl::REPLACE;
 using gl::setStencil;
 
-/// Changed areas are gathered into so many rectangles at most.
-constexpr std::size_t MOST_AREAS = 16;
+/// Changed areas are gathered into so many rectangles at most. Beyond that they are joined, which costs the pixels
+/// between them: the two dozen motes of the title drew a quarter more pixels when they were joined into 16.
+constexpr std::size_t MOST_AREAS = 32;
 /// A call of more pairs of triangles than this is compared as one piece, which is cheaper to pair with the last
 /// frame's.
 constexpr std::size_t MOST_PAIRS = 256;
@@ -131,6 +132,7 @@ void KeptFrame::begin() {
   recordUniforms_.clear();
   pieces_.clear();
   batchPieces_ = 0;
+  batchIndices_ = 0;
   pendingCover_ = {};
 }
 
@@ -149,6 +151,7 @@ KeptFrame::Record& KeptFrame::nextRecord(Record::Kind kind, const Surface& surfa
   record.maskDepth = surface.maskDepth;
   record.stencilPass = surface.stencilPass;
   record.cover = {};
+  record.split = false;
   record.changed = false;
   record.firstPiece = kind == Record::DRAW ? batchPieces_ : pieces_.size();
   return record;
@@ -163,7 +166,10 @@ void KeptFrame::sealRecord(Record& record) {
     pieces_.push_back({mixValue(hash, record.clearColor), record.clip});
   }
   record.pieceCount = pieces_.size() - record.firstPiece;
+  // The pieces tell their triangles only when they noted as many indices as the call draws.
+  record.split = record.kind == Record::DRAW && record.pieceCount > 1 && batchIndices_ == record.indices.count;
   batchPieces_ = pieces_.size();
+  batchIndices_ = 0;
   record.hash = HASH_START;
   record.bounds = {};
   for (std::size_t i = record.firstPiece; i < pieces_.size(); ++i) {
@@ -235,7 +241,13 @@ void KeptFrame::notePiece(const Surface& surface, const DrawKey& key, const Mate
   if (pairs == 0) {
     hash = mix(hash, indices.data(), indices.size_bytes());
     hash = mix(hash, placed.data(), placed.size_bytes());
-    pieces_.push_back({hash, boundsOf(placed, surface.clip)});
+    // The call keeps only the triangles whose corners are all there.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      if (std::max({indices[i], indices[i + 1], indices[i + 2]}) < placed.size()) kept += 3;
+    }
+    pieces_.push_back({hash, boundsOf(placed, surface.clip), batchIndices_, kept});
+    batchIndices_ += kept;
     return;
   }
   // Each pair of triangles is a piece of its own, by the corners it draws: a cloud whose motes move costs where they
@@ -256,7 +268,8 @@ void KeptFrame::notePiece(const Surface& surface, const DrawKey& key, const Mate
       right = std::max(right, vertex.x);
       bottom = std::max(bottom, vertex.y);
     }
-    pieces_.push_back({pairHash, aroundCorners(left, top, right, bottom, surface.clip)});
+    pieces_.push_back({pairHash, aroundCorners(left, top, right, bottom, surface.clip), batchIndices_, perPair});
+    batchIndices_ += perPair;
   }
 }
 
@@ -335,9 +348,37 @@ int KeptFrame::drawsIn(const Rect& area) const {
   int draws = 0;
   for (std::size_t i = 0; i < count_; ++i) {
     const Record& record = records_[i];
-    if (record.kind == Record::DRAW && meets(record.bounds, area) && !record.clip.intersection(area).isEmpty()) ++draws;
+    if (record.kind == Record::DRAW && !record.clip.intersection(area).isEmpty() && reaches(record, area)) ++draws;
   }
   return draws;
+}
+
+bool KeptFrame::reaches(const Record& record, const Rect& area) const {
+  if (!meets(record.bounds, area)) return false;
+  if (!record.split) return true;
+  for (std::size_t p = record.firstPiece; p < record.firstPiece + record.pieceCount; ++p) {
+    if (meets(pieces_[p].bounds, area)) return true;
+  }
+  return false;
+}
+
+std::span<const VertexIndex> KeptFrame::indicesIn(const Record& record, const Rect& area,
+                                                  std::vector<VertexIndex>& picked) const {
+  const auto all = in(recordIndices_, record.indices);
+  if (!record.split) return all;
+  picked.clear();
+  bool every = true;
+  for (std::size_t p = record.firstPiece; p < record.firstPiece + record.pieceCount; ++p) {
+    const Piece& piece = pieces_[p];
+    if (!meets(piece.bounds, area)) {
+      every = false;
+      continue;
+    }
+    const auto triangles = all.subspan(piece.firstIndex, piece.indexCount);
+    picked.insert(picked.end(), triangles.begin(), triangles.end());
+  }
+  if (every) return all;
+  return picked;
 }
 
 void KeptFrame::joinWhereCheaper(std::vector<Rect>& areas) const {
@@ -414,8 +455,10 @@ void KeptFrame::replay(const Record& record, const Rect& area) {
   const Rect clip = record.clip.intersection(area);
   if (clip.isEmpty() || !meets(record.bounds, area)) return;
   if (record.kind == Record::DRAW) {
-    return drawRecorded(record, area, in(recordVertices_, record.vertices), in(recordExtras_, record.extras),
-                        in(recordIndices_, record.indices));
+    // Pairs of triangles that lie outside the area colour none of its pixels: they are not sent.
+    const auto indices = indicesIn(record, area, pickedIndices_);
+    if (indices.empty()) return;
+    return drawRecorded(record, area, in(recordVertices_, record.vertices), in(recordExtras_, record.extras), indices);
   }
   gl::scissorFromBottom(clip, height_);
   setStencil(record.stencilPass, record.maskDepth);
@@ -451,7 +494,7 @@ void KeptFrame::replayIn(const Rect& area, std::size_t start) {
     const Record& record = records_[i];
     layers_[i] = -1;
     const Rect shown = record.bounds.intersection(record.clip).intersection(area);
-    if (shown.isEmpty()) continue;
+    if (shown.isEmpty() || !reaches(record, area)) continue;
     int layer = lowest;
     if (!joinable(record)) {
       layer = top + 1;
@@ -492,12 +535,12 @@ void KeptFrame::replayJoined(std::size_t first, const Rect& area) {
     layers_[i] = -1;
     const auto vertices = in(recordVertices_, other.vertices);
     joinedVertices_.insert(joinedVertices_.end(), vertices.begin(), vertices.end());
-    for (const VertexIndex index : in(recordIndices_, other.indices)) {
+    for (const VertexIndex index : indicesIn(other, area, pickedIndices_)) {
       joinedIndices_.push_back(static_cast<VertexIndex>(vertexCount + index));
     }
     vertexCount += other.vertices.count;
   }
-  drawRecorded(record, area, joinedVertices_, {}, joinedIndices_);
+  if (!joinedIndices_.empty()) drawRecorded(record, area, joinedVertices_, {}, joinedIndices_);
 }
 
 bool KeptFrame::end(int width, int height, bool inPlace) {

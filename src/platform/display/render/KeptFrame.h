@@ -97,6 +97,8 @@ private:
     /// Its pieces in the frame's list.
     std::size_t firstPiece = 0;
     std::size_t pieceCount = 0;
+    /// Whether its pieces know their triangles, so that an area draws only those that reach into it.
+    bool split = false;
     bool changed = false;
   };
 
@@ -104,6 +106,9 @@ private:
   struct Piece {
     std::uint64_t hash;
     Rect bounds;
+    /// Its triangles among the indices of its record.
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
     bool matched = false;
     /// The last frame's piece that it is paired with.
     std::size_t partner = 0;
@@ -128,6 +133,11 @@ private:
   void addPart(const Rect& run);
   void redraw(const Rect& area, std::size_t start, bool& drawn);
   void replay(const Record& record, const Rect& area);
+  /// Whether the record draws anything within the area.
+  bool reaches(const Record& record, const Rect& area) const;
+  /// The record's indices of the triangles that reach into the area: all of them, or those put together in `picked`.
+  std::span<const VertexIndex> indicesIn(const Record& record, const Rect& area,
+                                         std::vector<VertexIndex>& picked) const;
   /// Replays the records from `start` on that reach into the area.
   void replayIn(const Rect& area, std::size_t start);
   /// Draws the record together with the later ones of its layer that draw as it does.
@@ -158,6 +168,8 @@ private:
   std::vector<Piece> lastPieces_;
   /// Where the pieces of the batch in progress begin.
   std::size_t batchPieces_ = 0;
+  /// The indices that the pieces of the call being gathered have noted.
+  std::size_t batchIndices_ = 0;
   // Kept for their room.
   std::vector<std::pair<std::uint64_t, std::size_t>> sortedPieces_;
   std::vector<Rect> areas_;
@@ -165,6 +177,7 @@ private:
   std::vector<Rect> parts_;
   std::vector<GpuVertex> joinedVertices_;
   std::vector<VertexIndex> joinedIndices_;
+  std::vector<VertexIndex> pickedIndices_;
   /// Per record, while an area is replayed: the layer it is drawn in, or -1.
   std::vector<int> layers_;
   bool lastValid_ = false;
