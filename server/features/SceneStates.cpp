@@ -10,7 +10,7 @@ namespace {
 using Ids = VyxServletConstants;
 
 /// What the balloon over the menu's shop button says: the book festival, which always has a round on.
-constexpr std::string_view SHOP_BALLOON = "shop:Book festival!";
+constexpr std::string_view SHOP_BALLOON = "shop:Lantern festival!";
 
 }  // namespace
 

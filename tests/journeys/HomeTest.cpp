@@ -276,15 +276,15 @@ TEST(LowerBar, TheShopBalloonTellsTheServersNewsAndStepsAsideForTheShop) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto home = enterHome(game);
   // The stand-in tells of its festival with every entry to home.
-  EXPECT_TRUE(game.sees("Book festival!"));
+  EXPECT_TRUE(game.sees("Lantern festival!"));
   game.tap("ResidentMenuUI/btn_shop");
   game.waitFor("GachaScene/btn_gacha0/button");
   settle(game);
-  EXPECT_FALSE(game.sees("Book festival!"));
+  EXPECT_FALSE(game.sees("Lantern festival!"));
   game.tap("ResidentMenuUI/btn_home");
   waitForNewHome(game, home);
   settle(game);
-  EXPECT_TRUE(game.sees("Book festival!"));
+  EXPECT_TRUE(game.sees("Lantern festival!"));
 }
 
 }  // namespace
