@@ -39,13 +39,13 @@ Ref<UserData> newPlayer(std::int32_t uid) {
   return player;
 }
 
-Ref<JobData> starterDeck(UserData& player, std::int32_t job, const std::vector<Ref<BookDef>>& books) {
+Ref<JobData> starterDeck(Server& server, UserData& player, std::int32_t job, const std::vector<Ref<BookDef>>& books) {
   const auto deck = make<JobData>();
   deck->job = job;
   deck->jobRank = 1;
   for (const auto& def : books) {
     if (def->job != job || def->rarity != BookDef::RARE_0 || deck->bookKeys.size() == MAIN_DECK_SIZE) continue;
-    deck->bookKeys.push_back(giveBook(player, *def)->uniqueKey);
+    deck->bookKeys.push_back(giveBook(server, player, *def)->uniqueKey);
   }
   deck->deckIconKey = deck->bookKeys.getOr(0);
   deck->bookKeys.edit().resize(VyxConstants::NUM_JOB_BOOKS);
@@ -176,7 +176,7 @@ Ref<StatusParam> figuresAt(const BookDef& def, std::int32_t level) {
   return status;
 }
 
-Ref<BookData> giveBook(UserData& player, const BookDef& def) {
+Ref<BookData> giveBook(Server& server, UserData& player, const BookDef& def) {
   const auto book = make<BookData>();
   book->bookId = def.id;
   for (const auto& [key, owned] : player.bookMap) book->uniqueKey = std::max(book->uniqueKey, key);
@@ -185,6 +185,7 @@ Ref<BookData> giveBook(UserData& player, const BookDef& def) {
   book->levelCap = startingCap(def);
   book->acquiredSecs = TimeZoneUtil::epochMillisToOffsetSecs();
   book->status = figuresAt(def, book->level);
+  prepareForUnlocks(server, *book);
   player.bookMap.set(book->uniqueKey, book);
 
   auto& acquired = player.acquiredBookIds;
@@ -197,7 +198,7 @@ void giveStarterDecks(Server& server, UserData& player) {
   std::vector<Ref<BookDef>> books = server.staticArea.masterData().record<GameDef>()->bookMap.values();
   std::ranges::sort(books, {}, [](const auto& def) { return def->id; });
   for (std::int32_t job = 0; job < VyxConstants::NUM_JOBS; ++job) {
-    player.jobDecks.push_back(starterDeck(player, job, books));
+    player.jobDecks.push_back(starterDeck(server, player, job, books));
   }
 }
 

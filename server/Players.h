@@ -33,8 +33,9 @@ void setLastPlaySecs(Server& server, std::int32_t uid, std::int32_t secs);
 Ref<StatusParam> figuresAt(const BookDef& def, std::int32_t level);
 /// The level cap of a new copy, which its level-cap steps raise.
 std::int32_t startingCap(const BookDef& def);
-/// A new copy at level 1, which joins the player's books.
-Ref<BookData> giveBook(UserData& player, const BookDef& def);
+/// A new copy at level 1, which joins the player's books with its unlocks and first material set, as a later load
+/// would give them: the answer that hands the copy over is all that the client knows of it until then.
+Ref<BookData> giveBook(Server& server, UserData& player, const BookDef& def);
 /// A main deck of the plainest books for each job.
 void giveStarterDecks(Server& server, UserData& player);
 

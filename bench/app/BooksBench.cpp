@@ -36,7 +36,7 @@ void logInWithBooks(Game& game, int count) {
   auto defs = game.server->staticArea.masterData().record<GameDef>()->bookMap.values();
   std::ranges::sort(defs, {}, [](const auto& def) { return def->id; });
   for (int i = player->bookMap.size(); i < count; ++i) {
-    const Ref<BookData> book = server::giveBook(*player, *defs[i % defs.size()]);
+    const Ref<BookData> book = server::giveBook(*game.server, *player, *defs[i % defs.size()]);
     book->level = 1 + i % 40;
   }
   game.server->accounts.save(player->uid, player);

@@ -14,7 +14,7 @@ Value fullData(Request& request) {
   if (request.packet.payloadInt.getOr(0) != FULL_DATA_SET) return {};
   const auto player = loadPlayer(request.server, request.uid);
   for (const auto& [id, def] : request.server.staticArea.masterData().record<GameDef>()->bookMap)
-    if (def && !player->acquiredBookIds.contains(id)) giveBook(*player, *def);
+    if (def && !player->acquiredBookIds.contains(id)) giveBook(request.server, *player, *def);
   savePlayer(request.server, player);
   return Value::array({player});
 }

@@ -261,7 +261,7 @@ Value grantBook(Request& request, UserData& player, const BookDef& def) {
   for (const auto& [key, book] : player.bookMap) {
     if (book && book->bookId == def.id && (!owned || key < owned->uniqueKey)) owned = book;
   }
-  if (!owned) return Value::array({giveBook(player, def), Value()});
+  if (!owned) return Value::array({giveBook(request.server, player, def), Value()});
   const std::int32_t gained = 10 * (def.rarity + 1);
   prepareForUnlocks(request.server, *owned);
   owned->unlockPoint += gained;

@@ -59,7 +59,7 @@ Value grantItem(Server& server, UserData& player, const ItemParam& item) {
     case ItemParam::KIND_BOOK: {
       const auto def = server.staticArea.masterData().record<GameDef>()->bookMap.get(item.id);
       if (!def) return {};
-      return Value::array({giveBook(player, *def), nullptr});
+      return Value::array({giveBook(server, player, *def), nullptr});
     }
     case ItemParam::KIND_MONEY: player.money += item.id; break;
     case ItemParam::KIND_FREE_METAL: player.freeMetal += item.id; break;

@@ -84,7 +84,9 @@ Rooms::Room* roomNamed(Request& request) {
 Value getGlobal(Request& request) {
   Rooms::Room* room = roomNamed(request);
   if (!room || room->type == C::TYPE_ROOM_ALL_RENTAL) return Value::array({Value::ofInt(ROOM_NOT_FOUND)});
-  if (room->members.size() >= Rooms::SEATS) return Value::array({Value::ofInt(ROOM_FULL)});
+  // A seat of the player's own, kept from a client that went away, is no reason to keep the player out.
+  const bool seated = request.server.rooms.roomOf(request.uid) == room;
+  if (room->members.size() >= Rooms::SEATS && !seated) return Value::array({Value::ofInt(ROOM_FULL)});
   return Value::array({Value::ofInt(0), Value(request.server.rooms.infoOf(*room, request.uid))});
 }
 

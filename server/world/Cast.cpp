@@ -32,8 +32,8 @@ std::vector<Ref<BookDef>> booksOf(Server& server) {
 }
 
 /// Higher ranks own rarer books; every deck gets three main books and some support when the job has them.
-Ref<JobData> deckOf(UserData& player, std::int32_t job, int rank, const std::vector<Ref<BookDef>>& books,
-                    Random& random) {
+Ref<JobData> deckOf(Server& server, UserData& player, std::int32_t job, int rank,
+                    const std::vector<Ref<BookDef>>& books, Random& random) {
   // The commonest books of the job, rarer ones as the rank grows, and always enough for a main deck.
   std::vector<Ref<BookDef>> usable;
   for (const auto& def : books)
@@ -49,7 +49,7 @@ Ref<JobData> deckOf(UserData& player, std::int32_t job, int rank, const std::vec
   const int wanted = std::min<int>(VyxConstants::NUM_JOB_BOOKS, 3 + SUPPORT_BOOKS);
   while (!usable.empty() && deck->bookKeys.size() < wanted) {
     const int index = random.below(static_cast<int>(usable.size()));
-    const Ref<BookData> book = giveBook(player, *usable[static_cast<std::size_t>(index)]);
+    const Ref<BookData> book = giveBook(server, player, *usable[static_cast<std::size_t>(index)]);
     book->level = std::clamp(rank + random.between(-3, 3), 1, book->levelCap);
     book->status->level = book->level;
     deck->bookKeys.push_back(book->uniqueKey);
@@ -166,7 +166,7 @@ std::int32_t Cast::addMember(int seat, int role, Random& random) {
   const std::vector<Ref<BookDef>> books = booksOf(server_);
   for (std::int32_t job = 0; job < VyxConstants::NUM_JOBS; ++job) {
     const int rank = job == player->currentDeckIndex ? level : std::max(1, level - random.between(2, 20));
-    player->jobDecks.push_back(deckOf(*player, job, rank, books, random));
+    player->jobDecks.push_back(deckOf(server_, *player, job, rank, books, random));
   }
   const Ref<GameDef> game = server_.staticArea.masterData().as<GameDef>();
   const int genres = game ? game->quizGenreIdMax + 1 : 0;

@@ -143,7 +143,8 @@ TEST(Archive, AScrolledGridShowsWhatOneOpenedThereShows) {
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
   auto defs = game.server->staticArea.masterData().record<GameDef>()->bookMap.values();
   std::ranges::sort(defs, {}, [](const auto& def) { return def->id; });
-  for (int i = player->bookMap.size(); i < 96; ++i) server::giveBook(*player, *defs[i % defs.size()])->level = 1 + i;
+  for (int i = player->bookMap.size(); i < 96; ++i)
+    server::giveBook(*game.server, *player, *defs[i % defs.size()])->level = 1 + i;
   game.server->accounts.save(player->uid, player);
   logInAtHome(game);
   Display::setPaintsFrames(true);

@@ -214,7 +214,7 @@ TEST(Deck, PagesOfTheInventorySlideInAndComeToRestWhereTheFirstStood) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
   for (const auto& def : game.server->staticArea.masterData().record<GameDef>()->bookMap.values()) {
-    if (!def->organizeDisabled) server::giveBook(*player, *def);
+    if (!def->organizeDisabled) server::giveBook(*game.server, *player, *def);
   }
   game.server->accounts.save(player->uid, player);
   openEditor(game);
@@ -238,7 +238,7 @@ TEST(Deck, ABookPulledSoQuicklyThatThePageTurnsGoesNowhere) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
   for (const auto& def : game.server->staticArea.masterData().record<GameDef>()->bookMap.values()) {
-    if (def->job == 0 && !def->organizeDisabled) server::giveBook(*player, *def);
+    if (def->job == 0 && !def->organizeDisabled) server::giveBook(*game.server, *player, *def);
   }
   game.server->accounts.save(player->uid, player);
   openEditor(game);

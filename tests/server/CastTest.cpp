@@ -70,7 +70,7 @@ TEST_F(CastTest, ASaveOfBooksThatLevelledWithoutTheirFiguresReadsWithTheFiguresO
   // Its figures stayed those of level 1 while it levelled.
   const auto player = server::loadPlayer(*server, 1);
   const BookDef& def = *game->bookMap.get(1001);
-  const auto book = server::giveBook(*player, def);
+  const auto book = server::giveBook(*server, *player, def);
   book->level = 6;
   server::savePlayer(*server, player);
   const auto status = server::loadPlayer(*server, 1)->bookMap.get(book->uniqueKey)->status;

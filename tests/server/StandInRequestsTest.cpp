@@ -61,6 +61,25 @@ TEST_F(StandInRequests, APlayersRoomOfLentDecksKeepsItsSeatsForAGuestWhoTakesAWh
   EXPECT_EQ(server->rooms.find(id)->members.size(), server::Rooms::SEATS);
 }
 
+// A player whose client went away in a room still sits in it: finding it by its number again leads back in, though
+// that seat makes it full for anyone else.
+TEST_F(StandInRequests, AFullRoomByItsNumberLetsBackInOnlyThoseWhoSitInIt) {
+  const std::int32_t ann = account("ann"), bob = account("bob");
+  server->rooms.setArea(ann, {0, 0, 1});
+  const std::int32_t id = server->rooms.recruiting().at(0)->id;
+  ASSERT_TRUE(server->rooms.enter(ann, id));
+  for (const char* name : {"cy", "di", "ed"}) {
+    if (server->rooms.find(id)->members.size() < server::Rooms::SEATS) server->rooms.enter(account(name), id);
+  }
+  ASSERT_EQ(server->rooms.find(id)->members.size(), server::Rooms::SEATS);
+  const IntList byNumber{0, -id};
+  const Value found = ask(ann, PacketUtil::createWithInt(Requests::GENERAL_GET_MATCHING_ROOM_GLOBAL, byNumber));
+  EXPECT_EQ(found[0].integer(), 0);
+  EXPECT_EQ(ask(ann, PacketUtil::createWithInt(Requests::GENERAL_ENTER_MATCHING_ROOM_GLOBAL, byNumber))[0].integer(),
+            0);
+  EXPECT_LT(ask(bob, PacketUtil::createWithInt(Requests::GENERAL_GET_MATCHING_ROOM_GLOBAL, byNumber))[0].integer(), 0);
+}
+
 TEST_F(StandInRequests, TheLowestNumberNamesNoRoomNorPlayer) {
   const std::int32_t ann = account("ann");
   constexpr std::int32_t LOWEST = std::numeric_limits<std::int32_t>::min();
