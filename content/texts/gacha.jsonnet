@@ -8,7 +8,7 @@
   '%gacha.confirm.before': 'You hold',
   '%gacha.confirm.after': 'After the draw',
   '%gacha.confirm.start': 'Draw',
-  '%gacha.title.result': 'New books',
+  '%gacha.title.result': 'Your draw',
   '%gacha.result.new': 'New!',
   '%gacha.ticket.caption': 'Tickets',
   'gacha.play.price': '%1',
