@@ -101,7 +101,8 @@ void idleScreen(benchmark::State& state, const std::function<void(Game&)>& reach
   state.counters["shownArea"] = kept.shownPixels / screenFrames;
 }
 
-// Each way leads on from the screen before, and stays where it is when it is there already, for repetitions.
+// Each way leads on from the screen before, or from the start when it runs alone, and stays where it is when it is
+// there already, for repetitions.
 // The title's dust reaches its full number over the longest life of a mote; before then it would cost less than it
 // does to a player who stays on it.
 void toTitle(Game& player) {
@@ -112,14 +113,21 @@ void toHome(Game& player) {
   if (!player.find("HomeScene")) logInAtHome(player);
 }
 
+/// For a screen measured on its own, which starts at the title.
+void leaveTitle(Game& player) {
+  if (player.find("TitleScene")) logInAtHome(player);
+}
+
 void toGacha(Game& player) {
   if (player.find("GachaScene")) return;
+  leaveTitle(player);
   player.tap("ResidentMenuUI/btn_shop");
   player.waitFor("GachaScene/btn_gacha0/button");
 }
 
 void toBattle(Game& player) {
   if (player.find("QuestScene")) return;
+  leaveTitle(player);
   player.tap("ResidentMenuUI/btn_home");
   player.waitFor("HomeScene");
   settle(player);
