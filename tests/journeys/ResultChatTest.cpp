@@ -4,6 +4,7 @@
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/result/ResultPhase.h"
 #include "scene/quest/result/ResultPlayerUI.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 
@@ -64,6 +65,23 @@ TEST(ResultChat, TheBalloonOverThePlayersPanelFitsItsTextOfOneLineOrOfSeveral) {
     game.waitUntil("the balloon's end", [&] { return !mine->isBalloonOpen(); });
     game.wait(0.5);
   }
+}
+
+TEST(ResultChat, WhatIsTypedRightAfterTheTapOnTheInputOfTheOpeningMenuStaysInIt) {
+  AtTheResult result;
+  Game& game = result.game;
+  game.tap("btn_chat");
+  // The menu is still fading in when the finger comes down on its input, and the keys follow at once.
+  const Ref<DisplayObject> menu = game.find("communityMenu");
+  ASSERT_TRUE(menu);
+  ASSERT_LT(menu->alpha(), 0.5);
+  const auto input = DisplayTreeUtil::find<TextInput>(*menu, "message");
+  ASSERT_TRUE(input);
+  game.tap(input->getBounds(nullptr).center());
+  EXPECT_TRUE(input->hasFocus());
+  game.type("Go");
+  game.type("od game");
+  EXPECT_EQ(input->text(), "Good game");
 }
 
 }  // namespace
