@@ -220,6 +220,14 @@ local page(i, children) = ui.group('page' + i, [0, 0], children + [next]);
 
 // A member of the party, as the battle showed it, with a choice, a balloon and a farewell.
 local PW = 140;
+// A line of the balloon's text is the font's size and its leading apart; its margin is that of the text above and below.
+local BALLOON_PITCH = theme.size.caption + std.floor(theme.size.caption * 0.3);
+local BALLOON_MARGIN = 8;
+local BALLOON_BOTTOM = theme.size.caption + 2 * BALLOON_MARGIN;
+// The longest message takes up to five lines of the narrow balloon.
+local BALLOON_LINES = 5;
+local BALLOON_TEXT_HEIGHT = theme.size.caption + BALLOON_PITCH * (BALLOON_LINES - 1);
+local BALLOON_TEXT_TOP = BALLOON_BOTTOM - BALLOON_MARGIN - BALLOON_TEXT_HEIGHT;
 local PH = 176;
 // Four cards centred in a row, each a little inside the screen's edge with its status mark.
 local GAP = 12;
@@ -243,14 +251,17 @@ local player(slot) = ui.group('player' + slot, [(640 - 4 * PW - 3 * GAP) / 2 + s
   ui.image('playerStatus0', [PW - 60, -16, 64, 64], 'result0@playerStatus1'),
   ui.heading('bye', [0, 60, PW, 40], '%result.bye', theme.size.body, theme.accent) + ui.outlined() + ui.set({ alpha: 0 })
   + ui.tweens({ twname: 'leave', time: 0.5, properties: { alpha: 1 } }),
-  ui.group('fukidasi', [-4, -96], [
-    ui.plate('mat', [0, 0, PW + 8, 84], 'card') + ui.tweens([
-      { twname: 'size' + n, time: 0.01, properties: { height: 44 + 28 * (n + 1), y: -28 * n } }
-      for n in [0, 1, 2, 3]
+  // The balloon grows upwards from a fixed bottom edge, one line pitch a line, and its text keeps to that bottom, so
+  // a short line sits in the middle of a balloon of one line and no empty band is left under or over the text.
+  ui.group('fukidasi', [-4, -BALLOON_BOTTOM - 24], [
+    ui.plate('mat', [0, 0, PW + 8, BALLOON_BOTTOM], 'card') + ui.tweens([
+      { twname: 'size' + n, time: 0.01, properties: { height: BALLOON_BOTTOM + BALLOON_PITCH * n, y: -BALLOON_PITCH * n } }
+      for n in std.range(0, BALLOON_LINES - 1)
     ]),
-    ui.paragraph('text', [8, 6, PW - 8, 72], '', theme.size.caption, theme.ink, 'left', 'top') + ui.tweens([
-      { twname: 'size' + n, time: 0.01, properties: { y: 6 - 28 * n } }
-      for n in [0, 1, 2, 3]
+    ui.paragraph('text', [8, BALLOON_TEXT_TOP, PW - 8, BALLOON_TEXT_HEIGHT], '', theme.size.caption, theme.ink, 'center', 'bottom')
+    + ui.tweens([
+      { twname: 'size' + n, time: 0.01, properties: { y: BALLOON_TEXT_TOP } }
+      for n in std.range(0, BALLOON_LINES - 1)
     ]),
   ]) + ui.set({ alpha: 0 }) + ui.untouchable + ui.tweens([
     { twname: 'show', time: 0.2, properties: { alpha: 1 } },

@@ -1,0 +1,88 @@
+#include "journeys/ResultWalk.h"
+#include "journeys/SoloBattle.h"
+#include "platform/controls/text/TextInput.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/result/ResultPhase.h"
+#include "scene/quest/result/ResultPlayerUI.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
+#include "support/app/Game.h"
+
+namespace vyx {
+namespace {
+
+using Progress = NoticeFlagData;
+
+/// A won solo battle of the first zone, walked to the result's last page.
+struct AtTheResult {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  Ref<QuestScene> scene;
+  ResultPhase* phase = nullptr;
+
+  AtTheResult() {
+    const Ref<QuestMatchingResult> matching = openBattleFromHome(game);
+    scene = enterBattle(game, matching);
+    const Ref<server::Battle> battle = game.server->battles.find(matching->sessionId);
+    for (int turn = 0; turn < 2000 && !battle->isOver(); ++turn) {
+      answerATurnRightly(game, *scene, *battle);
+      game.wait(0.5);
+    }
+    phase = &waitForResult(game, *scene);
+    tapThroughPages(game, *phase, "result-chat");
+  }
+};
+
+TEST(ResultChat, TheBalloonOverThePlayersPanelFitsItsTextOfOneLineOrOfSeveral) {
+  AtTheResult result;
+  Game& game = result.game;
+  const Ref<ResultPlayerUI> mine = result.phase->getPlayerPanel(result.scene->getMyPlayerIndex());
+  ASSERT_TRUE(mine);
+  struct Case {
+    std::string message;
+    int lines;
+  };
+  for (const Case& line : std::vector<Case>{{"gg", 1}, {"Well played", 1}, {"Well played everyone, again?", 3}}) {
+    SCOPED_TRACE(line.message);
+    mine->showMessage(line.message);
+    game.wait(0.5);
+    const auto text = game.find("player0/fukidasi/text").as<ColorTextField>();
+    ASSERT_TRUE(text);
+    const double size = text->fontSize();
+    const Rect mat = game.find("player0/fukidasi/mat")->getBounds(nullptr);
+    const Rect letters = text->getTransformationMatrix(nullptr).apply(text->textBounds());
+    // The letters lie within the balloon with a margin of less than a letter's height above and below them: no empty
+    // line is left in the balloon, under the text or over it. A line of its own stands in the middle across; wrapped
+    // lines begin at the balloon's left margin.
+    EXPECT_EQ(mat.united(letters), mat);
+    if (line.lines == 1) {
+      EXPECT_NEAR(letters.center().x, mat.center().x, 2);
+    } else {
+      EXPECT_LT(letters.x - mat.x, size * 0.75);
+    }
+    EXPECT_LT(letters.y - mat.y, size);
+    EXPECT_LT(mat.bottom() - letters.bottom(), size);
+    game.shot("result-chat-balloon-" + std::to_string(line.lines));
+    game.waitUntil("the balloon's end", [&] { return !mine->isBalloonOpen(); });
+    game.wait(0.5);
+  }
+}
+
+TEST(ResultChat, WhatIsTypedRightAfterTheTapOnTheInputOfTheOpeningMenuStaysInIt) {
+  AtTheResult result;
+  Game& game = result.game;
+  game.tap("btn_chat");
+  // The menu is still fading in when the finger comes down on its input, and the keys follow at once.
+  const Ref<DisplayObject> menu = game.find("communityMenu");
+  ASSERT_TRUE(menu);
+  ASSERT_LT(menu->alpha(), 0.5);
+  const auto input = DisplayTreeUtil::find<TextInput>(*menu, "message");
+  ASSERT_TRUE(input);
+  game.tap(input->getBounds(nullptr).center());
+  EXPECT_TRUE(input->hasFocus());
+  game.type("Go");
+  game.type("od game");
+  EXPECT_EQ(input->text(), "Good game");
+}
+
+}  // namespace
+}  // namespace vyx
