@@ -1007,6 +1007,31 @@ TEST(Rooms, AFriendsSeatTellsTheAbilityOfTheFriendsCellOnTheBoard) {
   game.waitUntil("the balloon's close", [&] { return !game.sees(VyxUtil::getFriendAbilityName(ability)); });
 }
 
+TEST(Rooms, TheChatBalloonFitsItsLineOrLinesWithoutStretchingThem) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  RoomPanel& room = makeRoom(game, *scene);
+  PlayerSprite& mine = *room.playerSprites()[0];
+  for (const std::string line : {"gg", "Shall we?", "Shall we try the third floor again, with the new deck?",
+                                 "三階の書庫にもう一度行きましょう、新しいデッキで頑張りましょうね"}) {
+    SCOPED_TRACE(line);
+    mine.showMessage(line);
+    game.wait(0.5);
+    const auto text = game.find("player0/fukidasi/text").as<ColorTextField>();
+    ASSERT_TRUE(text);
+    const double size = text->fontSize();
+    const Rect mat = game.find("player0/fukidasi/mat")->getBounds(nullptr);
+    const Rect letters = text->getTransformationMatrix(nullptr).apply(text->textBounds());
+    // The letters keep their height, and lie within the balloon with less than a letter's height of it empty above
+    // and below them: a balloon of one line is not as high as two.
+    EXPECT_DOUBLE_EQ(text->scaleY(), 1);
+    EXPECT_EQ(mat.united(letters), mat);
+    EXPECT_LE(letters.y - mat.y, size);
+    EXPECT_LE(mat.bottom() - letters.bottom(), size);
+  }
+  game.shot("rooms-chat-lines");
+}
+
 TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);

@@ -7,9 +7,19 @@ local swap(on, off) = ui.tweens([
   { twname: on, time: 0.15, properties: { alpha: 1 } },
   { twname: off, time: 0.15, properties: { alpha: 0 } },
 ]);
-local balloonSizes = ui.tweens([
-  { twname: 'size' + lines, time: 0.1, properties: { scaleY: 1 + lines * 0.5 } }
-  for lines in [0, 1, 2]
+// The chat balloon grows downwards by one line pitch a line; its text, in a box of three lines, stays in the middle of
+// the balloon, so letters are neither stretched nor left in a corner of a balloon higher than they need.
+local BALLOON_LINES = 3;
+local BALLOON_PITCH = theme.size.small + std.floor(theme.size.small * 0.3);
+local BALLOON_HEIGHT = 52;
+local BALLOON_TEXT_HEIGHT = BALLOON_HEIGHT - 8 + BALLOON_PITCH * (BALLOON_LINES - 1);
+local matSizes = ui.tweens([
+  { twname: 'size' + n, time: 0.1, properties: { height: BALLOON_HEIGHT + BALLOON_PITCH * n } }
+  for n in std.range(0, BALLOON_LINES - 1)
+]);
+local textSizes = ui.tweens([
+  { twname: 'size' + n, time: 0.1, properties: { y: (BALLOON_HEIGHT + BALLOON_PITCH * n - BALLOON_TEXT_HEIGHT) / 2 } }
+  for n in std.range(0, BALLOON_LINES - 1)
 ]);
 
 local seat(i, own) = ui.group('player' + i, [24, 220 + i * 156], [
@@ -41,8 +51,9 @@ local seat(i, own) = ui.group('player' + i, [24, 220 + i * 156], [
     ])) + ui.hidden,
     ui.group('fukidasi', [150, -10], [
       ui.group('fukidasi', [0, 0], [
-        ui.plate('mat', [0, 0, 420, 52], 'card') + balloonSizes,
-        ui.paragraph('text', [14, 4, 392, 44], '', theme.size.small, theme.ink, 'left') + balloonSizes,
+        ui.plate('mat', [0, 0, 420, BALLOON_HEIGHT], 'card') + matSizes,
+        ui.paragraph('text', [14, (BALLOON_HEIGHT - BALLOON_TEXT_HEIGHT) / 2, 392, BALLOON_TEXT_HEIGHT], '', theme.size.small, theme.ink, 'left')
+        + textSizes,
       ]) + ui.set({ alpha: 0 }) + ui.untouchable + ui.tweens([
         { twname: 'show', time: 0.15, properties: { alpha: 1 } },
         { twname: 'hide', time: 0.2, properties: { alpha: 0 } },

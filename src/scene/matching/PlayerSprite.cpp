@@ -1,7 +1,5 @@
 #include "scene/matching/PlayerSprite.h"
 
-#include <cmath>
-
 #include "base/StringUtil.h"
 #include "data/PlainText.h"
 #include "data/master/GameSetting.h"
@@ -134,9 +132,7 @@ void PlayerSprite::showMessage(const std::string& message) {
   // What another player writes shows as plain text: no markup of it is read, and no text of the game is named by it.
   text->setText(plainText(message));
   closeBalloonTime_ = balloonCloseTime(Engine::now, message);
-  const double fontSize = text->fontSize() > 0 ? text->fontSize() : 1;
-  const int lines = std::max(1, static_cast<int>(std::ceil(text->textBounds().height / fontSize)));
-  const std::string size = "size" + std::to_string(lines - 1);
+  const std::string size = "size" + std::to_string(text->lineCount() - 1);
   TweenAnimator::startItself(text, size, true);
   if (!TweenAnimator::startItself(mat, size, true,
                                   bind([this] { TweenAnimator::startItself(balloon_, "show", true); }))) {

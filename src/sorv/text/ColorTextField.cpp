@@ -8,6 +8,16 @@
 #include "sorv/core/SorvGlobal.h"
 
 namespace vyx {
+
+int ColorTextField::lineCount() const {
+  // A division by the font size alone would count a line too many once a text has two.
+  const double leading = std::max(format()->leading(), 0.0);
+  const double pitch = fontSize() + leading;
+  const double height = textBounds().height;
+  if (!(pitch > 0) || !(height > 0)) return 1;
+  return std::max(1, static_cast<int>(std::lround((height + leading) / pitch)));
+}
+
 namespace {
 
 constexpr double MAX_OUTLINE = 255;

@@ -44,6 +44,9 @@ public:
   void setFontSize(double size);
   bool bold() const { return format()->bold(); }
   void setBold(bool value);
+  /// How many lines the laid-out text takes, at least one: the first is as high as its letters, each further one adds
+  /// a line and its leading.
+  int lineCount() const;
   /// The embedded font that the field's own fonts are drawn from.
   const std::string& basefont() const { return style_.font; }
   void setBasefont(const std::string& name) { restyle(style_.font, name); }

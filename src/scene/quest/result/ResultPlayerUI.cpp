@@ -1,6 +1,6 @@
 #include "scene/quest/result/ResultPlayerUI.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "base/Utf.h"
 #include "data/PlainText.h"
@@ -80,19 +80,10 @@ std::uint32_t ResultPlayerUI::balloonTimeOf(const std::string& message) {
   return BALLOON_TIME + BALLOON_TIME_PER_CHARACTER * static_cast<std::uint32_t>(utf::length16(message));
 }
 
-int ResultPlayerUI::linesOf(double height, double fontSize, double leading) {
-  // The first line is as high as its letters, each further one adds a whole line and its leading. A division by the
-  // font size alone would count a line too many once a text has two, and leave the balloon an empty line higher.
-  const double pitch = fontSize + std::max(leading, 0.0);
-  if (!(pitch > 0) || !(height > 0)) return 1;
-  return std::max(1, static_cast<int>(std::lround((height + std::max(leading, 0.0)) / pitch)));
-}
-
 void ResultPlayerUI::showMessage(const std::string& message) {
   balloonText->setText(plainText(message));
   balloonCloseTime = EngineCore::now + balloonTimeOf(message);
-  const int lines =
-      linesOf(balloonText->textBounds().height, balloonText->fontSize(), balloonText->format()->leading());
+  const int lines = balloonText->lineCount();
   const std::string tween = "size" + std::to_string(lines - 1);
   TweenAnimator::startItself(balloonText, tween, true);
   if (!TweenAnimator::startItself(balloonMat, tween, true,

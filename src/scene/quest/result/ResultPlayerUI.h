@@ -31,8 +31,6 @@ public:
   bool isBalloonOpen() const { return balloonCloseTime != 0; }
   /// What the text of a balloon takes in milliseconds.
   static std::uint32_t balloonTimeOf(const std::string& message);
-  /// How many lines a laid-out text of that height takes, at least one.
-  static int linesOf(double height, double fontSize, double leading);
 
 protected:
   void onDispose() override;
