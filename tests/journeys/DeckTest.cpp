@@ -5,6 +5,7 @@
 #include "journeys/SoloBattle.h"
 #include "platform/controls/dnd/DragDropManager.h"
 #include "platform/controls/scroll/ScrollContainer.h"
+#include "platform/display/Image.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/GameDef.h"
 #include "protocol/records/QuestRecords.h"
@@ -357,6 +358,27 @@ TEST(Deck, EveryDragEndsWithItsSoundWhereverItEnds) {
     EXPECT_EQ(SoundManager::effectPlayCount(), sounds + 1);
     const FormationScene::Keys keys = editor(game).createTempDeckList();
     EXPECT_EQ(std::vector<std::int32_t>(keys.begin(), keys.end()), cases[i].deck);
+  }
+}
+
+// A sub book that the main slots refuse, or that goes back to its own slot, stays as bright as it was.
+TEST(Deck, ASubBookWhoseDragEndsNowhereComesBackUndimmed) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openEditor(game);
+  const auto at = [&game](std::string_view path) { return shown::reach(*game.waitFor(path)).value(); };
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub0");
+  const Ref<DisplayObject> view = game.waitFor("FormationScene/sub0/icon");
+  const auto* icon = dynamic_cast<const Image*>(game.find("FormationScene/sub0/icon/book").get());
+  ASSERT_TRUE(icon);
+  const Point sub0 = at("FormationScene/sub0");
+  // Onto a main slot that is closed to the healer, and back to its own slot by way of another.
+  for (const std::vector<Point>& path : {std::vector<Point>{sub0, at("FormationScene/main1")},
+                                         std::vector<Point>{sub0, at("FormationScene/sub1"), sub0}}) {
+    dragAlong(game, path);
+    const FormationScene::Keys keys = editor(game).createTempDeckList();
+    EXPECT_EQ(keys[3], HEALER_BOOK);
+    EXPECT_EQ(icon->color(), 0xFFFFFFU);
+    EXPECT_EQ(view->alpha(), 1);
   }
 }
 

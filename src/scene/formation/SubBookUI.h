@@ -15,6 +15,9 @@ public:
   void setBookInfo(const Ref<BookData>& book) override;
   void setVisible(bool visible) override;
   void updateSkillPowerPercent() override;
+  /// A deck book leaves its slot while it is dragged, as a main card does. The inventory's grey would stay on the slot
+  /// after a drag that ends where nothing takes the book, since no used mark is set afterwards to clear it.
+  void startDrag() override { BookUIBase::startDrag(); }
 
 private:
   const DeckContext& deck_;
