@@ -296,6 +296,8 @@ private:
   BattlePlayerInfo& playerInfo(std::int32_t seat) { return *setup_->players[seat]; }
   BattleEnemyInfo& enemyInfo(std::int32_t enemy) { return *setup_->enemies[enemy]; }
 
+  /// Where the player's own battle items are counted.
+  Server& server_;
   Ref<GameDef> def_;
   /// The zone's waves of enemies; a chain fights the next one.
   Json waves_;

@@ -5,6 +5,7 @@
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/ItemRecords.h"
 #include "protocol/records/QuizRecords.h"
+#include "server/Players.h"
 #include "server/battle/Battle.h"
 
 namespace vyx::server {
@@ -362,10 +363,16 @@ void Battle::healPlayer(std::int32_t seat, std::int32_t amount) {
 
 void Battle::onUseBattleItem(BattleLink& link, const Packet& packet) {
   const Ref<BattleItemDef> item = def_->battleItemMap.get(packet.payloadInt.getOr(0, -1));
-  if (!item || !canUseItem(*item)) {
+  // The player's own copy is used up for good: the count that the next load brings is one less.
+  const Ref<UserData> player = loadPlayer(server_, uid_);
+  const auto id = item ? static_cast<std::size_t>(item->id) : 0;
+  if (!item || !canUseItem(*item) || id >= static_cast<std::size_t>(player->battleItems.size()) ||
+      player->battleItems[id] == 0) {
     answer(link, packet, {P::RESPONSE_FAILURE});
     return;
   }
+  --player->battleItems.edit()[id];
+  savePlayer(server_, player);
   answer(link, packet, {1});
   useItem(*item);
 }
