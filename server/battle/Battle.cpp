@@ -293,6 +293,7 @@ void Battle::attackEnemy(std::int32_t seatIndex, std::int32_t difficulty) {
   if (front < 0) return;
   const bool critical = random_.next() % 8 == 0;
   std::int32_t damage = (60 + 25 * difficulty) * (critical ? 2 : 1) + static_cast<std::int32_t>(random_.next() % 20);
+  if (playerInfo(seatIndex).statusEffectTypes.contains(ITEM_BOOST)) damage += damage * ITEM_BOOST_PERCENT / 100;
   // A guided quest that teaches skills keeps its last enemy standing until a skill has been used, or the battle could
   // end just as the skill is ready and the lesson would come in another battle.
   if (tutorial_.teachesSkillStill() && isLastEnemy(front)) damage = std::min(damage, enemyInfo(front).hp - 1);
@@ -381,11 +382,26 @@ void Battle::performAbilities(std::int32_t seatIndex) {
 void Battle::tickStatus(std::int32_t seatIndex, std::int64_t now) {
   Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
   BattlePlayerInfo& info = playerInfo(seatIndex);
+  if (seat.boostEnds != 0 && now >= seat.boostEnds) {
+    seat.boostEnds = 0;
+    std::erase(info.statusEffectTypes.edit(), ITEM_BOOST);
+    sendInts(P::QUEST_S_PLAYER_REMOVE_STATUS_EFFECT, {seatIndex, ITEM_BOOST});
+  }
   if (seat.statusEnds == 0) return;
   if (now >= seat.statusEnds) {
     seat.statusEnds = 0;
-    info.statusEffectTypes = IntList::makeEmpty();
-    sendInts(P::QUEST_S_PLAYER_REMOVE_STATUS_EFFECT, {seatIndex, -1});
+    // What the enemies put on wears off together; an item's boost keeps its own time.
+    if (seat.boostEnds == 0) {
+      info.statusEffectTypes = IntList::makeEmpty();
+      sendInts(P::QUEST_S_PLAYER_REMOVE_STATUS_EFFECT, {seatIndex, -1});
+    } else {
+      const IntList types = info.statusEffectTypes;
+      for (const std::int32_t type : types) {
+        if (type == ITEM_BOOST || !info.statusEffectTypes.contains(type)) continue;
+        std::erase(info.statusEffectTypes.edit(), type);
+        sendInts(P::QUEST_S_PLAYER_REMOVE_STATUS_EFFECT, {seatIndex, type});
+      }
+    }
     return;
   }
   const bool poisoned = info.statusEffectTypes.contains(StatusEffectParam::TYPE_DAMAGE_OVER_TIME);

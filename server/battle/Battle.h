@@ -118,7 +118,10 @@ public:
   /// Stops the turns, as a cooperative skill does through its quiz, for a quiz started on its own by `startCollabo`:
   /// the cast then neither answers its questions nor strikes while the party's quiz and its outcome show.
   void holdTurns(bool held) { turnsHeld_ = held; }
-  /// The player's battle item takes effect, bought or owned; nothing while the battle does not run.
+  /// Whether the player's battle item would change anything now: a revival for the fallen, a heal for the hurt, a cure
+  /// for the poisoned or the paralysed, a boost for a player standing. An item that would not is neither used nor sold.
+  bool canUseItem(const BattleItemDef& item) const;
+  /// The player's battle item takes effect, bought or owned; nothing where `canUseItem` says no.
   void useItem(const BattleItemDef& item);
   /// Null when none runs.
   const Collabo* collabo() const { return collabo_ ? &*collabo_ : nullptr; }
@@ -129,6 +132,12 @@ public:
   }
 
 private:
+  /// What Bold Ink and its kind give the player, and for how long.
+  static constexpr std::int32_t ITEM_BOOST = StatusEffectParam::TYPE_ATTACK_BOOST_MIDDLE;
+  static constexpr std::int64_t ITEM_BOOST_MILLIS = 20000;
+  /// How much more a boosted player's hits take, in percent.
+  static constexpr std::int32_t ITEM_BOOST_PERCENT = 50;
+
   struct Seat {
     bool human = false;
     /// Who plays a seat of the stand-in, and how well.
@@ -141,6 +150,8 @@ private:
     std::int32_t revival = 0;
     std::int64_t statusEnds = 0;
     std::int64_t nextDamageOverTime = 0;
+    /// When the attack boost of a battle item wears off; 0 without one.
+    std::int64_t boostEnds = 0;
     /// The enemy whose skill put the status on.
     std::int32_t statusBy = 0;
     /// When the player last chose or answered a quiz in this battle.
@@ -285,6 +296,8 @@ private:
   BattlePlayerInfo& playerInfo(std::int32_t seat) { return *setup_->players[seat]; }
   BattleEnemyInfo& enemyInfo(std::int32_t enemy) { return *setup_->enemies[enemy]; }
 
+  /// Where the player's own battle items are counted.
+  Server& server_;
   Ref<GameDef> def_;
   /// The zone's waves of enemies; a chain fights the next one.
   Json waves_;

@@ -36,7 +36,8 @@ std::vector<Ref<BookDef>> booksOf(const GameDef& def, std::int32_t job) {
 
 Battle::Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std::int32_t uid, std::uint64_t seed,
                std::span<const std::int32_t> party)
-    : def_(server.staticArea.masterData().as<GameDef>()),
+    : server_(server),
+      def_(server.staticArea.masterData().as<GameDef>()),
       sessionId_(sessionId),
       zoneId_(zoneId),
       uid_(uid),

@@ -5,6 +5,7 @@
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/ItemRecords.h"
 #include "protocol/records/QuizRecords.h"
+#include "server/Players.h"
 #include "server/battle/Battle.h"
 
 namespace vyx::server {
@@ -19,7 +20,7 @@ constexpr std::int32_t CHANCE_SKILL_POINTS = 3;
 /// How long after the player's last choice or answer the cast still counts on the player in a party quiz.
 constexpr std::int64_t PLAYER_PRESENCE = 30000;
 /// What a battle item heals, in percent of the most.
-constexpr std::int32_t ITEM_HEAL_PERCENT = 30;
+constexpr std::int32_t ITEM_HEAL_PERCENT = 50;
 
 }  // namespace
 
@@ -362,27 +363,70 @@ void Battle::healPlayer(std::int32_t seat, std::int32_t amount) {
 
 void Battle::onUseBattleItem(BattleLink& link, const Packet& packet) {
   const Ref<BattleItemDef> item = def_->battleItemMap.get(packet.payloadInt.getOr(0, -1));
-  if (!item || !started_ || isOver()) {
+  // The player's own copy is used up for good: the count that the next load brings is one less.
+  const Ref<UserData> player = loadPlayer(server_, uid_);
+  const auto id = item ? static_cast<std::size_t>(item->id) : 0;
+  if (!item || !canUseItem(*item) || id >= static_cast<std::size_t>(player->battleItems.size()) ||
+      player->battleItems[id] == 0) {
     answer(link, packet, {P::RESPONSE_FAILURE});
     return;
   }
+  --player->battleItems.edit()[id];
+  savePlayer(server_, player);
   answer(link, packet, {1});
   useItem(*item);
 }
 
+bool Battle::canUseItem(const BattleItemDef& item) const {
+  if (!started_ || isOver()) return false;
+  const BattlePlayerInfo& info = *setup_->players[humanIndex_];
+  const bool standing = info.hp > 0;
+  switch (item.type) {
+    case BattleItemDef::TYPE_REVIVE: return !standing;
+    case BattleItemDef::TYPE_HEAL: return standing && info.hp < info.status->maxHp;
+    case BattleItemDef::TYPE_ADD_STATUS_EFFECT: return standing;
+    case BattleItemDef::TYPE_REMOVE_DAMAGE_OVER_TIME:
+      return standing && info.statusEffectTypes.contains(StatusEffectParam::TYPE_DAMAGE_OVER_TIME);
+    case BattleItemDef::TYPE_REMOVE_PARALYSIS:
+      return standing && info.statusEffectTypes.contains(StatusEffectParam::TYPE_PARALYSIS);
+    default: return false;
+  }
+}
+
 void Battle::useItem(const BattleItemDef& item) {
+  if (!canUseItem(item)) return;
   BattlePlayerInfo& info = playerInfo(humanIndex_);
-  if (!started_ || isOver()) return;
-  if (item.type == BattleItemDef::TYPE_HEAL && info.hp > 0) {
-    const std::int32_t amount = info.status->maxHp * ITEM_HEAL_PERCENT / 100;
-    healPlayer(humanIndex_, amount);
-    sendInts(P::QUEST_S_HEALING_OVER_TIME, {0, humanIndex_, humanIndex_, amount});
-  } else if (item.type == BattleItemDef::TYPE_REVIVE && info.hp <= 0) {
-    // Back at once with half the hit points, as the right answers would bring the player back.
-    seats_[static_cast<std::size_t>(humanIndex_)].revival = 0;
-    info.revivalCountdown = 0;
-    info.hp = info.status->maxHp / 2;
-    sendInts(P::QUEST_S_PLAYER_REVIVAL, {humanIndex_, info.hp});
+  Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
+  const auto cure = [&](std::int32_t type) {
+    std::erase(info.statusEffectTypes.edit(), type);
+    sendInts(P::QUEST_S_PLAYER_REMOVE_STATUS_EFFECT, {humanIndex_, type});
+  };
+  switch (item.type) {
+    case BattleItemDef::TYPE_HEAL: {
+      const std::int32_t amount = info.status->maxHp * ITEM_HEAL_PERCENT / 100;
+      healPlayer(humanIndex_, amount);
+      sendInts(P::QUEST_S_HEALING_OVER_TIME, {0, humanIndex_, humanIndex_, amount});
+      break;
+    }
+    case BattleItemDef::TYPE_REVIVE:
+      // Back at once with half the hit points, as the right answers would bring the player back.
+      seat.revival = 0;
+      info.revivalCountdown = 0;
+      info.hp = info.status->maxHp / 2;
+      sendInts(P::QUEST_S_PLAYER_REVIVAL, {humanIndex_, info.hp});
+      break;
+    case BattleItemDef::TYPE_ADD_STATUS_EFFECT: {
+      seat.boostEnds = Clock::millis() + ITEM_BOOST_MILLIS;
+      if (info.statusEffectTypes.contains(ITEM_BOOST)) break;
+      info.statusEffectTypes.push_back(ITEM_BOOST);
+      const auto packet = PacketUtil::createWithInt(P::QUEST_S_PLAYER_ADD_STATUS_EFFECT, {humanIndex_, 1});
+      packet->payloadObj0 = IntList{ITEM_BOOST};
+      send(packet);
+      break;
+    }
+    case BattleItemDef::TYPE_REMOVE_DAMAGE_OVER_TIME: cure(StatusEffectParam::TYPE_DAMAGE_OVER_TIME); break;
+    case BattleItemDef::TYPE_REMOVE_PARALYSIS: cure(StatusEffectParam::TYPE_PARALYSIS); break;
+    default: break;
   }
 }
 

@@ -25,6 +25,9 @@ Value purchaseAndUseBattleItem(Request& request) {
   const Ref<GameDef> def = request.server.staticArea.masterData().as<GameDef>();
   const Ref<BattleItemDef> item = def ? def->battleItemMap.get(request.packet.payloadInt.getOr(0, -1)) : nullptr;
   if (!item || !item->price) return Value::array({Value::ofInt(0)});
+  // An item that would do nothing now (a cure with nothing to cure, a revival while standing) costs nothing.
+  const Ref<Battle> battle = request.server.battles.latestOf(request.uid);
+  if (!battle || !battle->canUseItem(*item)) return Value::array({Value::ofInt(0)});
   const Ref<UserData> player = loadPlayer(request.server, request.uid);
   const ItemParam& price = *item->price;
   const std::int32_t amount = price.hasNumber() ? price.num : price.id;
@@ -38,7 +41,7 @@ Value purchaseAndUseBattleItem(Request& request) {
     return Value::array({Value::ofInt(0)});
   }
   savePlayer(request.server, player);
-  if (const Ref<Battle> battle = request.server.battles.latestOf(request.uid)) battle->useItem(*item);
+  battle->useItem(*item);
   return Value::array({Value::ofInt(1)});
 }
 

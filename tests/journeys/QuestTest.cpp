@@ -12,6 +12,7 @@
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
+#include "server/Players.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -113,6 +114,9 @@ TEST(Quest, ABattleItemIsSpentOnItsAnswerAndNothingIsAskedWhileItsCooldownRuns) 
   game.server->accounts.save(account->uid, account);
   const Ref<QuestMatchingResult> result = game.server->battles.open(account->uid, 1);
   const Ref<QuestScene> scene = enterBattle(game, result);
+  // Hurt, so that the tea has something to heal.
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  battle->setup()->players[battle->humanIndex()]->hp = 1;
   UserDataWrapper& player = UserDataWrapper::wrapper();
   const std::int32_t stock = player.getBattleItemNum(ITEM);
   ASSERT_GT(stock, 0);
@@ -124,6 +128,8 @@ TEST(Quest, ABattleItemIsSpentOnItsAnswerAndNothingIsAskedWhileItsCooldownRuns) 
   EXPECT_EQ(called, 0);
   game.waitUntil("the item's answer", [&] { return called == 1; });
   EXPECT_EQ(player.getBattleItemNum(ITEM), stock - 1);
+  // The server keeps the count that the client shows, so that the next login does not hand the tea back.
+  EXPECT_EQ(server::loadPlayer(*game.server, account->uid)->battleItems[ITEM], stock - 1);
   EXPECT_TRUE(scene->getUILayer().isInBattleItemColldown());
   // While the cooldown runs each call answers at once, and asks and spends nothing.
   scene->useBattleItem(ITEM, done);
