@@ -34,10 +34,12 @@ std::vector<Ref<BookDef>> booksOf(Server& server) {
 /// Higher ranks own rarer books; every deck gets three main books and some support when the job has them.
 Ref<JobData> deckOf(Server& server, UserData& player, std::int32_t job, int rank,
                     const std::vector<Ref<BookDef>>& books, Random& random) {
-  // The commonest books of the job, rarer ones as the rank grows, and always enough for a main deck.
+  // The commonest books of the job, rarer ones as the rank grows, and always enough for a main deck. The enemies are
+  // books too, of their own rarity and one job, and would show in a member's panel unlike the art they borrow; no deck
+  // may hold them.
   std::vector<Ref<BookDef>> usable;
   for (const auto& def : books)
-    if (def->job == job) usable.push_back(def);
+    if (def->job == job && !def->organizeDisabled) usable.push_back(def);
   std::ranges::stable_sort(usable, {}, [](const auto& def) { return def->rarity; });
   const int rarest = rank / 12;
   const auto common = std::ranges::count_if(usable, [&](const auto& def) { return def->rarity <= rarest; });
@@ -63,11 +65,40 @@ Ref<JobData> deckOf(Server& server, UserData& player, std::int32_t job, int rank
 }  // namespace
 
 void Cast::populate() {
-  if (!server_.database.integers("SELECT uid FROM cast_members LIMIT 1").empty()) return;
-  server_.database.transaction([this] {
-    makeCast();
+  const bool made = !server_.database.integers("SELECT uid FROM cast_members LIMIT 1").empty();
+  server_.database.transaction([this, made] {
+    if (made) {
+      mendDecks();
+    } else {
+      makeCast();
+    }
     return 0;
   });
+}
+
+void Cast::mendDecks() {
+  const Ref<GameDef> game = server_.staticArea.masterData().as<GameDef>();
+  if (!game) return;
+  const std::vector<Ref<BookDef>> books = booksOf(server_);
+  for (const std::int32_t uid : server_.database.integers("SELECT uid FROM cast_members ORDER BY seat")) {
+    const Ref<UserData> player = loadPlayer(server_, uid);
+    Random random(seed_ ^ static_cast<std::uint64_t>(uid) * 0x9E3779B97F4A7C15ULL);
+    bool mended = false;
+    for (auto& deck : player->jobDecks.edit()) {
+      if (!deck) continue;
+      const bool refused = std::ranges::any_of(deck->bookKeys, [&](std::int32_t key) {
+        const Ref<BookData> book = player->bookMap.get(key);
+        const Ref<BookDef> def = book ? game->bookMap.get(book->bookId) : nullptr;
+        return def && def->organizeDisabled;
+      });
+      if (!refused) continue;
+      const Ref<JobData> made = deckOf(server_, *player, deck->job, std::max(deck->jobRank, 1), books, random);
+      made->rankPoint = deck->rankPoint;
+      deck = made;
+      mended = true;
+    }
+    if (mended) savePlayer(server_, player);
+  }
 }
 
 void Cast::makeCast() {

@@ -33,7 +33,8 @@ public:
 
   Cast(Server& server, std::uint64_t seed) : server_(server), seed_(seed) {}
 
-  /// Makes the cast when the file has none yet. The same seed and master data make the same cast.
+  /// Makes the cast when the file has none yet. The same seed and master data make the same cast. A cast made before
+  /// has each deck that holds a book no deck may hold made anew.
   void populate();
   /// Relates a player to the cast once, at its first login: some become friends, some ask to be followed.
   void welcome(std::int32_t uid);
@@ -53,6 +54,7 @@ public:
 
 private:
   void makeCast();
+  void mendDecks();
   void seedGuildChat(std::int32_t gid, const std::vector<std::int32_t>& members, Random& random);
   void greet(std::int32_t newcomer, std::int32_t member, const std::string& text, std::int32_t secs);
   std::int32_t addMember(int seat, int role, Random& random);

@@ -65,6 +65,63 @@ TEST_F(CastTest, IsMadeOnceFromTheSeedWithAGuildAndAGameMaster) {
   EXPECT_EQ(server->guilds.all().size(), 1);
 }
 
+TEST(CastDecks, HoldNoBookThatADeckRefuses) {
+  // Beside each job's books, an enemy of that job and the commonest rarity: a deck of the cast picks the commonest
+  // first, so it would meet the enemy in every deck if it were not left out.
+  TempDir folder;
+  const auto game = make<GameDef>();
+  for (std::int32_t job = 0; job < 4; ++job) {
+    for (std::int32_t n = 1; n <= 5; ++n) {
+      const auto book = make<BookDef>();
+      book->id = n == 5 ? 9000 + job : 1000 * (job + 1) + n;
+      book->job = job;
+      book->jobBits = 1 << job;
+      book->rarity = n == 5 ? 0 : n - 1;
+      book->organizeDisabled = n == 5;
+      game->bookMap.set(book->id, book);
+    }
+  }
+  folder.write("setting/setting.dat.1.0", CompatibleDataIO::encodeAsServer(game));
+  TestServer server{folder.path()};
+  for (const std::int32_t uid : server->cast.members()) {
+    const auto player = server::loadPlayer(*server, uid);
+    for (const auto& deck : player->jobDecks) {
+      ASSERT_TRUE(deck);
+      int books = 0;
+      for (const std::int32_t key : deck->bookKeys) {
+        const Ref<BookData> book = player->bookMap.get(key);
+        if (!book) continue;
+        ++books;
+        EXPECT_FALSE(game->bookMap.get(book->bookId)->organizeDisabled) << player->playerName << " " << book->bookId;
+      }
+      EXPECT_GE(books, 3) << player->playerName;
+      EXPECT_EQ(deck->deckIconKey, deck->bookKeys.getOr(0));
+    }
+  }
+
+  // A cast saved before, with an enemy leading one deck, has that deck made anew at the next start, and that alone.
+  const std::int32_t uid = server->cast.members()[2];
+  const auto player = server::loadPlayer(*server, uid);
+  const Ref<JobData> spoilt = player->jobDecks[1];
+  spoilt->bookKeys.edit()[0] = server::giveBook(*server, *player, *game->bookMap.get(9001))->uniqueKey;
+  spoilt->deckIconKey = spoilt->bookKeys[0];
+  const std::int32_t rank = spoilt->jobRank;
+  const IntList untouched = player->jobDecks[0]->bookKeys;
+  server::savePlayer(*server, player);
+  server.stop();
+  server.start();
+  const auto mended = server::loadPlayer(*server, uid);
+  const Ref<JobData> deck = mended->jobDecks[1];
+  EXPECT_EQ(deck->job, 1);
+  EXPECT_EQ(deck->jobRank, rank);
+  EXPECT_EQ(deck->deckIconKey, deck->bookKeys[0]);
+  for (const std::int32_t key : deck->bookKeys) {
+    const Ref<BookData> book = mended->bookMap.get(key);
+    EXPECT_TRUE(!book || !game->bookMap.get(book->bookId)->organizeDisabled) << key;
+  }
+  EXPECT_EQ(mended->jobDecks[0]->bookKeys, untouched);
+}
+
 TEST_F(CastTest, ASaveOfBooksThatLevelledWithoutTheirFiguresReadsWithTheFiguresOfTheirLevel) {
   const auto game = server->staticArea.masterData().record<GameDef>();
   // Its figures stayed those of level 1 while it levelled.
