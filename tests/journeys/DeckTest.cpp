@@ -605,6 +605,22 @@ TEST(Deck, LevelIsTheTruncatedMeanOfTheMainBooks) {
   // A sub book below the deck's level is marked as short of it.
   dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub0");
   EXPECT_TRUE(game.find("FormationScene/sub0/mismatch/0"));
+  // A healer's book in a knight's deck is marked for its job as well. The marks leave the icon's rarity stars at its
+  // top right and its level at its foot in sight, and each other too.
+  const Ref<DisplayObject> shortMark = game.find("FormationScene/sub0/mismatch/0");
+  const Ref<DisplayObject> jobMark = game.find("FormationScene/sub0/mismatch/1");
+  ASSERT_TRUE(shortMark && jobMark);
+  const Ref<DisplayObject> book = game.find("FormationScene/sub0/icon/book");
+  ASSERT_TRUE(book);
+  const Rect icon = book->getBounds(nullptr);
+  const Rect rarity{icon.x + icon.width * 61 / 120, icon.y, icon.width * 59 / 120, icon.height * 24 / 120};
+  const Rect level = game.find("FormationScene/sub0/icon/level_num")->getBounds(nullptr);
+  for (const Ref<DisplayObject>& mark : {shortMark, jobMark}) {
+    const Rect bounds = mark->getBounds(nullptr);
+    EXPECT_TRUE(bounds.intersection(rarity).isEmpty()) << mark->name();
+    EXPECT_TRUE(bounds.intersection(level).isEmpty()) << mark->name();
+  }
+  EXPECT_TRUE(shortMark->getBounds(nullptr).intersection(jobMark->getBounds(nullptr)).isEmpty());
   for (const char* slot : {"main0", "main1", "main2"}) {
     dragOnto(game, std::string("FormationScene/") + slot, "FormationScene/selection");
   }
