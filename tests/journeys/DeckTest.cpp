@@ -488,14 +488,26 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
     EXPECT_EQ(tiles[3].x, tiles[0].x);
     EXPECT_EQ(tiles[3].y, tiles[0].bottom() + 12);
   }
-  // A genre badge stands after its name, which shrinks where the narrow tile leaves it no room.
+  // A genre badge stands after its name, or on the line under it where the narrow tile leaves no room; the name and
+  // the genre keep their size, and the description starts below the badge.
   const auto badges = shown::at("UnlockDialog/list/genreSprite");
   ASSERT_FALSE(badges.empty());
+  int below = 0;
   for (const Ref<DisplayObject>& badge : badges) {
     const auto name = DisplayTreeUtil::get<ColorTextField>(*badge->parent(), "name");
-    EXPECT_GE(badge->x(), name->x() + name->textBounds().right());
+    const auto info = DisplayTreeUtil::get<ColorTextField>(*badge->parent(), "info");
+    EXPECT_EQ(name->fittedSize(), name->fontSize()) << name->text();
+    const auto genre = DisplayTreeUtil::get<ColorTextField>(*badge, "text");
+    EXPECT_EQ(genre->fittedSize(), genre->fontSize()) << genre->text();
+    const bool beside = badge->y() < name->y() + name->height();
+    if (beside) {
+      EXPECT_GE(badge->x(), name->x() + name->textBounds().right());
+    }
+    below += beside ? 0 : 1;
     EXPECT_LE(badge->x() + badge->width(), badge->parent()->width());
+    EXPECT_GE(info->y(), badge->y() + badge->height()) << name->text();
   }
+  EXPECT_GT(below, 0);
   // Under the filter of what is ready: the first ability, then the first level-cap step.
   game.tap("UnlockDialog/btn_possible/toggle_btn");
   const auto rows = shown::at("UnlockDialog/list/button");
