@@ -531,6 +531,12 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
     EXPECT_LT(touch.y - step.bottom(), touch.height);
     EXPECT_LT(mat->height() - touch.bottom(), touch.height);
     EXPECT_DOUBLE_EQ(sheet->pivotY(), mat->height() / 2);
+    // The wide tile has room for the genre beside the name.
+    const auto badge = game.find("UnlockResultUI/dialog/UnlockListItem/genreSprite");
+    const auto name = game.find("UnlockResultUI/dialog/UnlockListItem/name").as<ColorTextField>();
+    ASSERT_TRUE(badge && badge->visible() && name);
+    EXPECT_LT(badge->y(), name->y() + name->height());
+    EXPECT_GE(badge->x(), name->x() + name->textBounds().right());
   }
   game.shot("unlock-result");
   game.tap(ANYWHERE);

@@ -176,7 +176,7 @@ void UnlockItemUI::placeGenreBadge() {
   // Just after the name where the line has room for it; else at the start of the line under the name, and the
   // description moves down by that line. The name keeps its size either way.
   const double textEnd = name_->x() + name_->textBounds().x + name_->textBounds().width;
-  const double last = button_->width() - genreBadge_->width() - name_->x();
+  const double last = name_->x() + name_->width() - genreBadge_->width();
   if (textEnd + GENRE_GAP <= last) {
     genreBadge_->setX(textEnd + GENRE_GAP);
     genreBadge_->setY(name_->y() + (name_->height() - genreBadge_->height()) / 2);
