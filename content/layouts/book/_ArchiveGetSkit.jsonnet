@@ -65,5 +65,6 @@ ui.layout([
     { twname: 'show', time: 0.3, properties: { alpha: 1 } },
     { twname: 'hide', time: 0.3, properties: { alpha: 0 } },
   ]),
-  ui.button('btn_skip', [470, 1040, 150, 76], '%reveal.skip', size=theme.size.body),
+  // At the top right, where a talk has its own: at the foot it lay over the unlock points of a book drawn again.
+  ui.button('btn_skip', [470, 24, 150, 76], '%reveal.skip', size=theme.size.body),
 ])
