@@ -325,8 +325,12 @@ TEST(Archive, ALevelCapUnlockShowsTheCapBeforeAndAfter) {
 TEST(Items, ShowsOneKindAtATime) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
-  player->materialItems = IntList({0, 3, 0, 5});
-  player->triggerItems = ByteList({0, 0, 0, 2});
+  // Materials count from id 1; a count under an id that the master data lacks, of any kind, makes no tile.
+  player->materialItems = IntList({7, 3, 0, 5});
+  player->triggerItems = ByteList({0, 2, 0, 1});
+  std::vector<std::uint8_t> battle(100, 0);
+  battle.back() = 1;
+  player->battleItems = ByteList(battle);
   game.server->accounts.save(player->uid, player);
   logIn(game);
   game.tap("HomeScene/btn4");
@@ -336,7 +340,7 @@ TEST(Items, ShowsOneKindAtATime) {
   game.shot("item-list");
   game.tap("ItemListScene/btn_tab2/toggle_btn");
   EXPECT_EQ(items->numShown(), 1);
-  EXPECT_EQ(items->entries().back().id, 1003);
+  EXPECT_EQ(items->entries().back().id, 1001);
   game.tap("ItemListScene/btn_tab1/toggle_btn");
   EXPECT_EQ(items->numShown(), 0);
   game.tap("ItemListScene/btn_back");
