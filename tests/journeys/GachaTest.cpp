@@ -170,6 +170,28 @@ TEST(Gacha, TheRevealsSkipButtonLeavesTheUnlockPointsOfABookDrawnAgainInSight) {
   EXPECT_TRUE(button.intersection(game.find("GachaScene/nameSprite")->getBounds(nullptr)).isEmpty());
 }
 
+// Between two books the reveal hides the name of the one before: the next one's character comes without it, and its
+// own name shows only with its name stage.
+TEST(Gacha, TheNextBookOfADrawComesWithoutTheNameOfTheOneBefore) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto shop = enterShop(game);
+  giveVeltra(game, 300, 300);
+  pageTo(game, *shop, PREMIUM);
+  game.waitUntil("the bought price", [&] { return shop->view()->playButton(1)->state() == PlayButton::STATE_ENABLED; });
+  game.tap("GachaScene/btn_gacha1/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  const auto reveal = [] { return Engine::getSceneFromStack<GachaScene>()->reveal(); };
+  game.waitUntil("the first book's end", [&] { return reveal()->isVisible() && reveal()->isWaitingNext(); });
+  const Ref<DisplayObject> name = game.find("GachaScene/nameSprite");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->alpha(), 1);
+  game.tap(Point(320, 600));
+  game.waitUntil("the second book", [&] { return reveal()->currentIndex() == 1; });
+  const Ref<DisplayObject> character = game.find("GachaScene/sprite");
+  game.waitUntil("its character", [&] { return character->alpha() == 1; });
+  EXPECT_EQ(name->alpha(), 0);
+}
+
 TEST(Gacha, ADrawThatTheServerRefusesReturnsToAFreshShop) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto shop = enterShop(game);
