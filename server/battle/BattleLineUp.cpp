@@ -23,10 +23,12 @@ Ref<StatusParam> status(std::int32_t level, std::int32_t maxHp) {
   return param;
 }
 
+/// The books that a deck of the job may hold, with skills: the enemies are books of the master data too, yet no seat
+/// may bring one.
 std::vector<Ref<BookDef>> booksOf(const GameDef& def, std::int32_t job) {
   std::vector<Ref<BookDef>> books;
   for (const auto& [id, book] : def.bookMap) {
-    if (book && book->job == job && def.skillMap.get(book->skill)) books.push_back(book);
+    if (book && book->job == job && !book->organizeDisabled && def.skillMap.get(book->skill)) books.push_back(book);
   }
   std::ranges::sort(books, {}, [](const Ref<BookDef>& book) { return book->id; });
   return books;

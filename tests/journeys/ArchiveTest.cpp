@@ -217,6 +217,31 @@ TEST(Archive, ATouchCompletesTheRankGaugeOfATradeAndNothingMore) {
 
 // The lock of a book follows the server's answer to a tap; a book that the server locked shows locked, and cannot be
 // unlocked by the player.
+// A tile of a book that can trade now shows its notice, and a locked one its lock; neither hides the icon's rarity
+// stars at its top right, nor its level at its foot.
+TEST(Archive, ATilesMarksLeaveItsStarsAndLevelInSight) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->materialItems = IntList(std::vector<std::int32_t>(32, 99));
+  for (const auto& [key, book] : player->bookMap) book->favorite = BookData::FAVORITE_ON;
+  game.server->accounts.save(player->uid, player);
+  logInAtHome(game);
+  game.tap("HomeScene/btn1");
+  const Ref<DisplayObject> notice = game.waitFor("ArchiveListScene/list/info_icon");
+  const Ref<DisplayObject> book = game.find("ArchiveListScene/list/book");
+  const Ref<DisplayObject> level = game.find("ArchiveListScene/list/level_num");
+  const Ref<DisplayObject> lock = game.find("ArchiveListScene/list/lock");
+  ASSERT_TRUE(book && level && lock);
+  const Rect icon = book->getBounds(nullptr);
+  const Rect rarity{icon.x + icon.width * 61 / 120, icon.y, icon.width * 59 / 120, icon.height * 24 / 120};
+  for (const Ref<DisplayObject>& mark : {notice, lock}) {
+    ASSERT_TRUE(mark->visible()) << mark->name();
+    const Rect bounds = mark->getBounds(nullptr);
+    EXPECT_TRUE(bounds.intersection(rarity).isEmpty()) << mark->name();
+    EXPECT_TRUE(bounds.intersection(level->getBounds(nullptr)).isEmpty()) << mark->name();
+  }
+}
+
 TEST(Archive, TheLockFollowsTheServerAndALockOfTheServerStays) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   logInAtHome(game);
@@ -300,8 +325,12 @@ TEST(Archive, ALevelCapUnlockShowsTheCapBeforeAndAfter) {
 TEST(Items, ShowsOneKindAtATime) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
-  player->materialItems = IntList({0, 3, 0, 5});
-  player->triggerItems = ByteList({0, 0, 0, 2});
+  // Materials count from id 1; a count under an id that the master data lacks, of any kind, makes no tile.
+  player->materialItems = IntList({7, 3, 0, 5});
+  player->triggerItems = ByteList({0, 2, 0, 1});
+  std::vector<std::uint8_t> battle(100, 0);
+  battle.back() = 1;
+  player->battleItems = ByteList(battle);
   game.server->accounts.save(player->uid, player);
   logIn(game);
   game.tap("HomeScene/btn4");
@@ -311,7 +340,7 @@ TEST(Items, ShowsOneKindAtATime) {
   game.shot("item-list");
   game.tap("ItemListScene/btn_tab2/toggle_btn");
   EXPECT_EQ(items->numShown(), 1);
-  EXPECT_EQ(items->entries().back().id, 1003);
+  EXPECT_EQ(items->entries().back().id, 1001);
   game.tap("ItemListScene/btn_tab1/toggle_btn");
   EXPECT_EQ(items->numShown(), 0);
   game.tap("ItemListScene/btn_back");

@@ -488,14 +488,26 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
     EXPECT_EQ(tiles[3].x, tiles[0].x);
     EXPECT_EQ(tiles[3].y, tiles[0].bottom() + 12);
   }
-  // A genre badge stands after its name, which shrinks where the narrow tile leaves it no room.
+  // A genre badge stands after its name, or on the line under it where the narrow tile leaves no room; the name and
+  // the genre keep their size, and the description starts below the badge.
   const auto badges = shown::at("UnlockDialog/list/genreSprite");
   ASSERT_FALSE(badges.empty());
+  int below = 0;
   for (const Ref<DisplayObject>& badge : badges) {
     const auto name = DisplayTreeUtil::get<ColorTextField>(*badge->parent(), "name");
-    EXPECT_GE(badge->x(), name->x() + name->textBounds().right());
+    const auto info = DisplayTreeUtil::get<ColorTextField>(*badge->parent(), "info");
+    EXPECT_EQ(name->fittedSize(), name->fontSize()) << name->text();
+    const auto genre = DisplayTreeUtil::get<ColorTextField>(*badge, "text");
+    EXPECT_EQ(genre->fittedSize(), genre->fontSize()) << genre->text();
+    const bool beside = badge->y() < name->y() + name->height();
+    if (beside) {
+      EXPECT_GE(badge->x(), name->x() + name->textBounds().right());
+    }
+    below += beside ? 0 : 1;
     EXPECT_LE(badge->x() + badge->width(), badge->parent()->width());
+    EXPECT_GE(info->y(), badge->y() + badge->height()) << name->text();
   }
+  EXPECT_GT(below, 0);
   // Under the filter of what is ready: the first ability, then the first level-cap step.
   game.tap("UnlockDialog/btn_possible/toggle_btn");
   const auto rows = shown::at("UnlockDialog/list/button");
@@ -519,6 +531,12 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
     EXPECT_LT(touch.y - step.bottom(), touch.height);
     EXPECT_LT(mat->height() - touch.bottom(), touch.height);
     EXPECT_DOUBLE_EQ(sheet->pivotY(), mat->height() / 2);
+    // The wide tile has room for the genre beside the name.
+    const auto badge = game.find("UnlockResultUI/dialog/UnlockListItem/genreSprite");
+    const auto name = game.find("UnlockResultUI/dialog/UnlockListItem/name").as<ColorTextField>();
+    ASSERT_TRUE(badge && badge->visible() && name);
+    EXPECT_LT(badge->y(), name->y() + name->height());
+    EXPECT_GE(badge->x(), name->x() + name->textBounds().right());
   }
   game.shot("unlock-result");
   game.tap(ANYWHERE);
@@ -605,6 +623,22 @@ TEST(Deck, LevelIsTheTruncatedMeanOfTheMainBooks) {
   // A sub book below the deck's level is marked as short of it.
   dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub0");
   EXPECT_TRUE(game.find("FormationScene/sub0/mismatch/0"));
+  // A healer's book in a knight's deck is marked for its job as well. The marks leave the icon's rarity stars at its
+  // top right and its level at its foot in sight, and each other too.
+  const Ref<DisplayObject> shortMark = game.find("FormationScene/sub0/mismatch/0");
+  const Ref<DisplayObject> jobMark = game.find("FormationScene/sub0/mismatch/1");
+  ASSERT_TRUE(shortMark && jobMark);
+  const Ref<DisplayObject> book = game.find("FormationScene/sub0/icon/book");
+  ASSERT_TRUE(book);
+  const Rect icon = book->getBounds(nullptr);
+  const Rect rarity{icon.x + icon.width * 61 / 120, icon.y, icon.width * 59 / 120, icon.height * 24 / 120};
+  const Rect level = game.find("FormationScene/sub0/icon/level_num")->getBounds(nullptr);
+  for (const Ref<DisplayObject>& mark : {shortMark, jobMark}) {
+    const Rect bounds = mark->getBounds(nullptr);
+    EXPECT_TRUE(bounds.intersection(rarity).isEmpty()) << mark->name();
+    EXPECT_TRUE(bounds.intersection(level).isEmpty()) << mark->name();
+  }
+  EXPECT_TRUE(shortMark->getBounds(nullptr).intersection(jobMark->getBounds(nullptr)).isEmpty());
   for (const char* slot : {"main0", "main1", "main2"}) {
     dragOnto(game, std::string("FormationScene/") + slot, "FormationScene/selection");
   }

@@ -1,6 +1,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "protocol/records/GameDef.h"
 #include "scene/gacha/GachaDialogs.h"
 #include "scene/gacha/GachaScene.h"
 #include "scene/gacha/GachaView.h"
@@ -145,6 +146,50 @@ TEST(Gacha, APremiumDrawOfElevenFillsTenSlotsAndTheDetailPagesThroughAll) {
     game.tap("BookDetailDialog/btn_arrowRight");
     game.waitUntil("the next book", [&] { return detail->shownKey() == result->uniqueKeys().at(page); });
   }
+}
+
+// A book drawn again turns into unlock points, which the reveal shows at its foot: the skip button, there all along,
+// leaves them and the book's name in sight.
+TEST(Gacha, TheRevealsSkipButtonLeavesTheUnlockPointsOfABookDrawnAgainInSight) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  for (const auto& [id, def] : game.server->staticArea.masterData().record<GameDef>()->bookMap)
+    if (def && !def->organizeDisabled && !player->acquiredBookIds.contains(id))
+      server::giveBook(*game.server, *player, *def);
+  game.server->accounts.save(player->uid, player);
+  enterShop(game);
+  game.tap("GachaScene/btn_gacha0/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  game.waitUntil("the reveal", [] { return Engine::getSceneFromStack<GachaScene>()->reveal()->isVisible(); });
+  const Ref<DisplayObject> points = game.waitFor("GachaScene/getPP");
+  game.waitUntil("the unlock points", [&points] { return points->alpha() == 1; });
+  const Ref<DisplayObject> skip = game.find("GachaScene/btn_skip");
+  ASSERT_TRUE(skip && skip->visible());
+  const Rect button = skip->getBounds(nullptr);
+  EXPECT_TRUE(button.intersection(points->getBounds(nullptr)).isEmpty());
+  EXPECT_TRUE(button.intersection(game.find("GachaScene/nameSprite")->getBounds(nullptr)).isEmpty());
+}
+
+// Between two books the reveal hides the name of the one before: the next one's character comes without it, and its
+// own name shows only with its name stage.
+TEST(Gacha, TheNextBookOfADrawComesWithoutTheNameOfTheOneBefore) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto shop = enterShop(game);
+  giveVeltra(game, 300, 300);
+  pageTo(game, *shop, PREMIUM);
+  game.waitUntil("the bought price", [&] { return shop->view()->playButton(1)->state() == PlayButton::STATE_ENABLED; });
+  game.tap("GachaScene/btn_gacha1/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  const auto reveal = [] { return Engine::getSceneFromStack<GachaScene>()->reveal(); };
+  game.waitUntil("the first book's end", [&] { return reveal()->isVisible() && reveal()->isWaitingNext(); });
+  const Ref<DisplayObject> name = game.find("GachaScene/nameSprite");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->alpha(), 1);
+  game.tap(Point(320, 600));
+  game.waitUntil("the second book", [&] { return reveal()->currentIndex() == 1; });
+  const Ref<DisplayObject> character = game.find("GachaScene/sprite");
+  game.waitUntil("its character", [&] { return character->alpha() == 1; });
+  EXPECT_EQ(name->alpha(), 0);
 }
 
 TEST(Gacha, ADrawThatTheServerRefusesReturnsToAFreshShop) {

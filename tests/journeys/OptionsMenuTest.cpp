@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
@@ -107,14 +109,21 @@ TEST(OptionsMenu, TheFullDataComesLastInFilmingAndAnEmptyAnswerOnlyLiftsTheOverl
   EXPECT_TRUE(game.find("MenuDialog"));
 }
 
-TEST(OptionsMenu, TheFullDataInstallsAPlayerWithEveryBookAndGoesToTheTitle) {
+// The enemies are books of the master data too, but no deck may hold them: the full set leaves them out, or a deck
+// holding one would be refused.
+TEST(OptionsMenu, TheFullDataInstallsAPlayerWithEveryBookADeckMayHoldAndGoesToTheTitle) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   logInAtHome(game);
   GameSetting::def()->screening->flags.edit().at(ScreeningDef::FLAG_FOR_TV_PLAY) = 1;
   openMenu(game);
   game.tapText("Full data for filming");
   game.waitFor("TitleScene");
-  EXPECT_EQ(UserDataWrapper::wrapper().getBooks().size(), GameSetting::def()->bookMap.size());
+  std::set<std::int32_t> holdable;
+  for (const auto& [id, def] : GameSetting::def()->bookMap)
+    if (def && !def->organizeDisabled) holdable.insert(id);
+  std::set<std::int32_t> owned;
+  for (const auto& [key, book] : UserDataWrapper::wrapper().getBooks()) owned.insert(book->bookId);
+  EXPECT_EQ(owned, holdable);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "journeys/SoloBattle.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
+#include "protocol/records/GameDef.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/QuizRecords.h"
 #include "scene/quest/QuestScene.h"
@@ -13,6 +14,7 @@
 #include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
+#include "server/Players.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
@@ -20,6 +22,9 @@
 
 namespace vyx {
 namespace {
+
+/// A book of every job whose skill needs three right answers.
+constexpr std::int32_t EMBER_CODEX = 1009;
 
 /// From the title into a solo battle against the stand-in, up to its first quiz choice.
 Ref<QuestScene> enterBattle(Game& game) {
@@ -30,6 +35,15 @@ Ref<QuestScene> enterBattle(Game& game) {
 
 TEST(SkillList, TheSkillButtonOpensTheOwnSkillsInTheQuizChoiceAndTheDimmingClosesThem) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  {
+    // A main book whose skill needs right answers.
+    const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+    const auto def = game.server->staticArea.masterData().record<GameDef>()->bookMap.get(EMBER_CODEX);
+    ASSERT_TRUE(def);
+    player->jobDecks[player->currentDeckIndex]->bookKeys.edit()[0] =
+        server::giveBook(*game.server, *player, *def)->uniqueKey;
+    game.server->accounts.save(player->uid, player);
+  }
   const Ref<QuestScene> scene = enterBattle(game);
   QuestUILayer& layer = scene->getUILayer();
 
@@ -43,6 +57,24 @@ TEST(SkillList, TheSkillButtonOpensTheOwnSkillsInTheQuizChoiceAndTheDimmingClose
     return !list->getRows().empty();
   });
   EXPECT_EQ(list->getRows().size(), scene->getMyPlayerModel()->getSkillBooks().size());
+  // A skill's count of right answers stands against its mark, apart from the skill's name, so that it does not read
+  // as the start of the name.
+  int counts = 0;
+  for (const Ref<SkillUI>& row : list->getRows()) {
+    const Ref<Sprite> sprite = row->getDisplaySprite();
+    const auto requirements = DisplayTreeUtil::get<Sprite>(*sprite, "Requirements");
+    if (!requirements->visible()) continue;
+    ++counts;
+    const auto point = DisplayTreeUtil::get<ColorTextField>(*requirements, "point");
+    const auto name = DisplayTreeUtil::get<ColorTextField>(*sprite, "skillName");
+    auto mark = DisplayTreeUtil::get<DisplayObject>(*requirements, "mat_correctnum");
+    if (!mark->visible()) mark = DisplayTreeUtil::get<DisplayObject>(*requirements, "mat_chaincorrectnum");
+    const double pointStart = point->getBounds(sprite.get()).x + point->textBounds().x;
+    const double pointEnd = pointStart + point->textBounds().width;
+    const double nameStart = name->getBounds(sprite.get()).x + name->textBounds().x;
+    EXPECT_LT(pointStart - mark->getBounds(sprite.get()).right(), nameStart - pointEnd) << name->text();
+  }
+  EXPECT_GT(counts, 0);
 
   layer.getStatusBarUI()->showSkillButton();
   game.wait(0.6);

@@ -4,7 +4,7 @@ local theme = ui.theme;
 
 local width = 600, height = 800;
 // The step's tile, as in the list, above the amounts.
-local tile = [(width - 178) / 2, 80], below = 446;
+local tile = [(width - 178) / 2, 80], below = 478;
 local amounts(name, x, caption) = ui.group(name, [x, below], [
   ui.label('', [0, 0, 230, 32], caption, theme.size.small, theme.faded),
   ui.image('', [20, 40], 'common0@pp'),

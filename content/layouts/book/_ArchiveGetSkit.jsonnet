@@ -33,7 +33,11 @@ ui.layout([
       ui.plate('', [60, 0, 520, 96], 'panel'),
       ui.image('class', [84, 28], 'common0@classicon0'),
       ui.heading('name', [130, 8, 430, 80], '', theme.size.title, theme.text, 'left'),
-    ]) + ui.set({ alpha: 0 }) + ui.tweens({ twname: 'showName', time: 0.35, from: { alpha: 0, y: 880 }, properties: { alpha: 1, y: 840, transition: 'easeOut' } }),
+    ]) + ui.set({ alpha: 0 }) + ui.tweens([
+      { twname: 'showName', time: 0.35, from: { alpha: 0, y: 880 }, properties: { alpha: 1, y: 840, transition: 'easeOut' } },
+      // Between books, so that the next one's character does not come with this name.
+      { twname: 'hide', time: 0, properties: { alpha: 0 } },
+    ]),
     ui.image('get', [380, 690], art.picture(220, 120, [
       art.box(4, 4, 212, 112, theme.ruby, 24, '#fff3d0', 6),
       art.text('NEW!', 110, 60, 56, '#fff3d0', 800),
@@ -65,5 +69,6 @@ ui.layout([
     { twname: 'show', time: 0.3, properties: { alpha: 1 } },
     { twname: 'hide', time: 0.3, properties: { alpha: 0 } },
   ]),
-  ui.button('btn_skip', [470, 1040, 150, 76], '%reveal.skip', size=theme.size.body),
+  // At the top right, where a talk has its own: at the foot it lay over the unlock points of a book drawn again.
+  ui.button('btn_skip', [470, 24, 150, 76], '%reveal.skip', size=theme.size.body),
 ])

@@ -1,18 +1,19 @@
 // One unlock step of a book: what it grants, what it costs and whether it can be unlocked. The list and the
 // confirmation show it as a tall tile of the three-column list, with the state label along the bottom and a locked
 // step's condition under it on the same grey. The result shows only what the step grants, so it has a wide tile whose
-// description takes the room that the costs and the label would have.
+// description takes the room that the costs and the label would have. A genre badge that finds no room after the name
+// goes to the line under it, and the description moves down by a line: the narrow tile keeps that line for it.
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
 local costs(width, height, stateTop) =
   local inner = width - 20;
   [
-    ui.group('ppSprite', [12, 180], [
+    ui.group('ppSprite', [12, stateTop - 72], [
       ui.image('', [0, 2, 30, 30], 'common0@pp'),
       ui.label('ulp', [38, 0, inner - 40, 34], '0', theme.size.body, theme.ink, 'left', bold=true),
     ]),
-    ui.group('moneySprite', [12, 214], [
+    ui.group('moneySprite', [12, stateTop - 38], [
       ui.image('', [0, 2, 30, 30], 'common0@many'),
       ui.label('money', [38, 0, inner - 40, 34], '0', theme.size.body, theme.ink, 'left', bold=true),
     ]),
@@ -25,9 +26,10 @@ local costs(width, height, stateTop) =
     ]),
   ];
 
+// Wide enough for the longest genre's name at its size.
 local genre(at) = ui.group('genreSprite', at, [
-  ui.image('mat', [0, 0, 72, 28], ui.skin('round')),
-  ui.heading('text', [4, 0, 64, 28], '', theme.size.caption, '#ffffff') + ui.outlined(),
+  ui.image('mat', [0, 0, 116, 28], ui.skin('round')),
+  ui.heading('text', [6, 0, 104, 28], '', theme.size.caption, '#ffffff') + ui.outlined(),
 ]);
 
 local veil(width, height) =
@@ -35,7 +37,7 @@ local veil(width, height) =
 
 {
   width: 178,
-  height: 342,
+  height: 374,
   wideWidth: 520,
   wideHeight: 176,
 
@@ -47,9 +49,9 @@ local veil(width, height) =
       ui.tag('abilitySprite', [60, 17, 108, 30], '%ability.word', theme.violet),
       ui.heading('name', [10, 58, inner, 32], '', theme.size.body, theme.ink, 'left'),
       genre([10, 60]),
-      ui.paragraph('info', [10, 94, inner, 82], '', theme.size.caption, theme.faded, 'left', 'top'),
+      ui.paragraph('info', [10, 94, inner, 114], '', theme.size.caption, theme.faded, 'left', 'top'),
       veil(width, height),
-    ] + costs(width, height, 252)),
+    ] + costs(width, height, 284)),
 
   // The tile of the result: the costs and the label are there, as the entry needs them, and stay hidden.
   wideTile():

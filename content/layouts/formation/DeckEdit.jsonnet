@@ -65,7 +65,8 @@ local subSlot(index) = dragSource('sub' + index, [24 + index * 152, 520, 136, 13
   // The mark of an empty slot, as on the main slots; a book's icon covers it.
   ui.icon('', [38, 38, 60, 60], 'open-book', theme.rim + '60'),
   ui.group('', [8, 8], bookIcon(false)),
-  ui.group('mismatch', [0, 0], [
+  // The marks stand at the icon's right, between its rarity stars above and its level below.
+  ui.group('mismatch', [0, 38], [
     ui.image('0', [100, 2], art.picture(32, 32, [art.circle(16, 16, 16, theme.ruby), art.icon('upgrade', 16, 16, 20, '#ffffff')]))
     + ui.tweens([instant('pos0', { x: 100 }), instant('pos1', { x: 66 })]) + ui.hidden,
     ui.image('1', [100, 2], art.picture(32, 32, [art.circle(16, 16, 16, theme.ruby), art.icon('swap-bag', 16, 16, 20, '#ffffff')]))

@@ -6,7 +6,7 @@ local theme = ui.theme;
 local width = 580, height = 156;
 
 // Numbers turn red while the skill still lacks them.
-local number(name, box, size) = ui.label(name, box, '0', size, theme.ink, 'right', bold=true) + ui.set({ dynamic: true }) + ui.tweens([
+local number(name, box, size, align='right') = ui.label(name, box, '0', size, theme.ink, align, bold=true) + ui.set({ dynamic: true }) + ui.tweens([
   { twname: 'red', time: 0, properties: { rgb: theme.rgb(theme.ruby[1]) } },
   { twname: 'white', time: 0, properties: { rgb: theme.rgb(theme.ink) } },
 ]);
@@ -30,7 +30,8 @@ ui.layout([
     ui.group('Requirements', [140, 54], [
       ui.image('mat_correctnum', [0, 2], art.picture(30, 30, [art.circle(15, 15, 14, theme.green), art.icon('check-mark', 15, 15, 20, '#ffffff')])),
       ui.image('mat_chaincorrectnum', [0, 2], art.picture(30, 30, [art.circle(15, 15, 14, theme.orange), art.icon('flame', 15, 15, 20, '#ffffff')])),
-      number('point', [30, 0, 44, 34], theme.size.body),
+      // Against its mark, so that the count does not read as the start of the skill's name.
+      number('point', [32, 0, 44, 34], theme.size.body, 'left'),
     ]),
     ui.label('skillName', [220, 52, 250, 40], '', theme.size.body, theme.ink, 'left', bold=true),
     ui.group('conditionSprite', [140, 96], [

@@ -1,5 +1,6 @@
 #include "scene/archive/ItemListScene.h"
 
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "engine/transitions/TransitionEffect.h"
@@ -32,20 +33,24 @@ Ref<ItemListScene> ItemListScene::show() {
   return scene;
 }
 
+// A count under an id that the master data does not know has neither icon nor name to show, and makes no entry.
 ItemListScene::ItemListScene() : TileGridScene(GRID), currentKind_(ItemParam::KIND_MATERIAL) {
   const UserDataWrapper& player = UserDataWrapper::wrapper();
   const IntList& materials = player.getMaterials();
   for (int id = 0; id < materials.size(); ++id) {
-    if (materials[id] > 0) entries_.push_back({ItemParam::KIND_MATERIAL, id, materials[id]});
+    if (materials[id] > 0 && GameSetting::getMaterial(id)) {
+      entries_.push_back({ItemParam::KIND_MATERIAL, id, materials[id]});
+    }
   }
   const UserData& data = *UserDataWrapper::data();
   for (int id = 0; id < data.battleItems.size(); ++id) {
     const auto count = static_cast<std::int8_t>(data.battleItems[id]);
-    if (count > 0) entries_.push_back({ItemParam::KIND_BATTLE, id, count});
+    if (count > 0 && GameSetting::getBattleItem(id)) entries_.push_back({ItemParam::KIND_BATTLE, id, count});
   }
   for (int slot = 0; slot < data.triggerItems.size(); ++slot) {
     const auto count = static_cast<std::int8_t>(data.triggerItems[slot]);
-    if (count > 0) entries_.push_back({ItemParam::KIND_TRIGGER, ItemParam::OFFSET_TRIGGER_ID + slot, count});
+    const std::int32_t id = ItemParam::OFFSET_TRIGGER_ID + slot;
+    if (count > 0 && GameSetting::getTrigger(id)) entries_.push_back({ItemParam::KIND_TRIGGER, id, count});
   }
 }
 

@@ -20,6 +20,10 @@ constexpr std::uint32_t POINTS_COLOR = 0x6666CC;
 constexpr std::uint32_t PRICE_COLOR = 0x4C4C4C;
 constexpr double GENRE_LIFT = 0.2;
 constexpr double GENRE_OUTLINE_SHARE = 0.8;
+/// Between the end of the name and a badge beside it.
+constexpr double GENRE_GAP = 4;
+/// Above and below a badge on a line of its own.
+constexpr double GENRE_LINE_GAP = 2;
 
 struct StateLook {
   std::uint32_t background;
@@ -44,8 +48,9 @@ std::uint32_t scaled(std::uint32_t color, double share) {
 UnlockItemUI::UnlockItemUI(const Ref<Sprite>& sprite) : sprite_(sprite) {
   button_ = DisplayTreeUtil::get<ContainerButton>(*sprite, "button");
   name_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "name");
-  nameWidth_ = name_->width();
   info_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "info");
+  infoTop_ = info_->y();
+  infoHeight_ = info_->height();
   money_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "money");
   ulp_ = DisplayTreeUtil::get<ColorTextField>(*sprite, "ulp");
   filterImage_ = DisplayTreeUtil::get(*sprite, "filterImage");
@@ -148,7 +153,8 @@ void UnlockItemUI::updateUnlockInfo(const UnlockParam& unlock) {
   const bool isAbility = unlock.type == BookDef::UNLOCKTYPE_ABILITY && unlock.objectParam;
   abilityBadge_->setVisible(isAbility);
   genreBadge_->setVisible(false);
-  name_->setWidth(nameWidth_);
+  info_->setY(infoTop_);
+  info_->setHeight(infoHeight_);
   name_->setText(getUnlockName(unlock));
   if (!isAbility) {
     info_->setText(StringUtil::replaceFirst(GameSetting::getUIText("unlock.levelLimit.info"), "%1",
@@ -163,12 +169,25 @@ void UnlockItemUI::updateUnlockInfo(const UnlockParam& unlock) {
   genreText_->setText(ColorTextField::getPlainText(genre->name));
   genreText_->setOutlineColor(scaled(genre->color, GENRE_OUTLINE_SHARE));
   genreMat_->setColor(genre->color & 0xFFFFFF);
-  // Just after the name, yet never past the entry's right edge: where the name leaves no room, it shrinks into
-  // what the badge leaves of its line.
-  const auto textEnd = [this] { return name_->x() + name_->textBounds().x + name_->textBounds().width; };
-  const double last = button_->width() - genreBadge_->width() - name_->x();
-  if (textEnd() + 4 > last) name_->setWidth(std::max(0.0, last - 4 - name_->x()));
-  genreBadge_->setX(std::max(name_->x(), std::min(textEnd() + 4, last)));
+  placeGenreBadge();
+}
+
+void UnlockItemUI::placeGenreBadge() {
+  // Just after the name where the line has room for it; else at the start of the line under the name, and the
+  // description moves down by that line. The name keeps its size either way.
+  const double textEnd = name_->x() + name_->textBounds().x + name_->textBounds().width;
+  const double last = name_->x() + name_->width() - genreBadge_->width();
+  if (textEnd + GENRE_GAP <= last) {
+    genreBadge_->setX(textEnd + GENRE_GAP);
+    genreBadge_->setY(name_->y() + (name_->height() - genreBadge_->height()) / 2);
+    return;
+  }
+  genreBadge_->setX(name_->x());
+  genreBadge_->setY(name_->y() + name_->height() + GENRE_LINE_GAP);
+  const double shift = genreBadge_->y() + genreBadge_->height() + GENRE_LINE_GAP - infoTop_;
+  if (shift <= 0) return;
+  info_->setY(infoTop_ + shift);
+  info_->setHeight(std::max(0.0, infoHeight_ - shift));
 }
 
 }  // namespace vyx

@@ -26,13 +26,15 @@ public:
 private:
   void updateUnlockInfo(const UnlockParam& unlock);
   void showCosts(const UnlockParam& unlock);
+  void placeGenreBadge();
 
   Ref<Sprite> sprite_;
   Ref<ContainerButton> button_;
   Ref<ColorTextField> name_;
-  /// The name's width in the layout: a genre badge that finds no room after the name takes some of it.
-  double nameWidth_ = 0;
   Ref<ColorTextField> info_;
+  /// The description's place in the layout: a genre badge on a line of its own pushes it down.
+  double infoTop_ = 0;
+  double infoHeight_ = 0;
   Ref<ColorTextField> money_;
   Ref<ColorTextField> ulp_;
   Ref<DisplayObject> filterImage_;
