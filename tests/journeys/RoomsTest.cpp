@@ -259,7 +259,7 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   EXPECT_EQ(seat->skillBookIds, IntList(lentBooks));
   EXPECT_EQ(seat->playerName, DataStorage::getLocalData()->playerName);
 
-  // A guest who leaves the zone quest's result tells the server of home and then ends at the title.
+  // A guest who leaves the zone quest's result is asked so, tells the server of home and then ends at the title.
   const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
   for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
   ASSERT_TRUE(battle->isOver());
@@ -267,6 +267,8 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   tapThroughPages(game, phase, "rooms-rental-result");
   const int homes = game.server.count(Requests::GENERAL_ENTER_HOME);
   game.tapText("Leave the party");
+  game.waitForText(GameSetting::getUIText("%result.info.leavecheck.logout"));
+  EXPECT_FALSE(game.sees(GameSetting::getUIText("%result.info.leavecheck.quest")));
   game.tap("MessageDialog/btn0");
   game.waitFor("TitleScene");
   EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_HOME), homes + 1);
