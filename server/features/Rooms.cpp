@@ -127,7 +127,7 @@ Value friendRooms(Request& request) {
     return std::find(uids.begin(), uids.end(), uid) != uids.end();
   };
   for (const Rooms::Room* room : server.rooms.recruiting()) {
-    if (room->type == C::TYPE_ROOM_PRIVATE || room->type == C::TYPE_ROOM_ALL_RENTAL) continue;
+    if (!Rooms::isListed(*room)) continue;
     const std::int32_t leader = room->members.front().uid;
     if (leader == request.uid) continue;
     auto info = server.rooms.infoOf(*room, request.uid);

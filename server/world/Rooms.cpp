@@ -186,7 +186,7 @@ void Rooms::leave(std::int32_t uid) {
   // one beyond the cast rooms that its zone shows: else each party that a player made and left would keep its cast
   // for good, until none was left to fill a room.
   const bool waitsForNobody =
-      !hasHuman(*room) && (room->members.size() >= SEATS || room->type != C::TYPE_ROOM_PUBLIC ||
+      !hasHuman(*room) && (room->members.size() >= SEATS || !isListed(*room) ||
                            (room->storyGroup == 0 && castRoomsOfZone(room->zoneId) > CAST_ROOMS_PER_ZONE));
   if (room->members.empty() || waitsForNobody) return remove(room->id);
   // The party goes back to waiting: nobody is ready for someone who has gone.
@@ -255,7 +255,7 @@ Value Rooms::listFor(std::int32_t uid, std::int32_t zone, std::int32_t group) {
   std::map<std::int32_t, std::int64_t> now;
   for (const Room* room : recruiting()) {
     const bool inArea = group > 0 ? room->storyGroup == group : room->storyGroup == 0 && room->zoneId == zone;
-    if (!inArea || room->type == C::TYPE_ROOM_PRIVATE) continue;
+    if (!inArea || !isListed(*room)) continue;
     now[room->id] = room->version;
     const auto before = seen.find(room->id);
     if (before == seen.end()) {
@@ -291,6 +291,10 @@ std::vector<const Rooms::Room*> Rooms::recruiting() const {
     if (!room.starting && room.members.size() < SEATS) rooms.push_back(&room);
   }
   return rooms;
+}
+
+bool Rooms::isListed(const Room& room) {
+  return room.type == C::TYPE_ROOM_PUBLIC;
 }
 
 Ref<MatchingRoomInfo> Rooms::infoOf(const Room& room, std::int32_t viewer) {

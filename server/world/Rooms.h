@@ -97,6 +97,9 @@ public:
 
   /// The rooms that take another member, in the order of their ids.
   std::vector<const Room*> recruiting() const;
+  /// Whether a room shows in the lists of others. An unlisted room, a room that lends its deck to guests and an event
+  /// room are found by their numbers alone.
+  static bool isListed(const Room& room);
   Ref<MatchingRoomInfo> infoOf(const Room& room, std::int32_t viewer);
 
   /// Makes the cast's rooms of an area when it has too few.

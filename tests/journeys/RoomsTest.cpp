@@ -1176,6 +1176,11 @@ TEST(Rooms, TheListOfEachPlayerSendsOnlyWhatChangedSinceItsLastAnswer) {
   const Value unlisted = rooms.listFor(me, 2, 0);
   EXPECT_THAT(unlisted[1].to<IntList>(), ElementsAre(made));
   EXPECT_EQ(state(rooms.listFor(me, 2, 0)), 0);
+  // A room that lends its deck is for guests, who come by its number: it leaves the list as an unlisted one does.
+  rooms.change(other, VyxConstants::TYPE_ROOM_PUBLIC, 3);
+  EXPECT_THAT(ids(rooms.listFor(me, 2, 0)[2]), ElementsAre(made));
+  rooms.change(other, VyxConstants::TYPE_ROOM_RENTAL, 3);
+  EXPECT_THAT(rooms.listFor(me, 2, 0)[1].to<IntList>(), ElementsAre(made));
 
   // A player who comes back to the zone is sent the whole list again.
   rooms.setArea(me, {0, 0, 2});
