@@ -438,14 +438,19 @@ void Rooms::start(std::int32_t roomId) {
   remove(roomId);
 }
 
+void Rooms::leaveParty(std::int32_t uid) {
+  finished_.erase(uid);
+  // Each player of the party fought a battle of its own: the others' battles never tell that this one left.
+  for (auto& [other, room] : finished_) std::erase_if(room.members, [uid](const Member& m) { return m.uid == uid; });
+}
+
 Ref<MatchingRoomInfo> Rooms::reopenAfterQuest(std::int32_t uid, const std::vector<std::int32_t>& gone) {
   const auto found = finished_.find(uid);
   if (found == finished_.end()) return nullptr;
   // The move is told on the room channel alone: a player whose channel is down would never hear of it, and finishes
   // the result as a party without a room does.
   if (server_.channels.peers(uid, PushChannels::MATCH).empty()) {
-    finished_.erase(found);
-    for (auto& [other, room] : finished_) std::erase_if(room.members, [uid](const Member& m) { return m.uid == uid; });
+    leaveParty(uid);
     return nullptr;
   }
   const Room before = found->second;

@@ -91,6 +91,8 @@ public:
   /// The same, told once: a room that the party comes back to after the quest does not start it again.
   Ref<QuestMatchingResult> takeStarted(std::int32_t uid);
 
+  /// The player leaves the party from its result: the room that the others go back to keeps no seat for the player.
+  void leaveParty(std::int32_t uid);
   /// Opens again the room whose quest the player's party has finished, with the members who stayed, and tells its
   /// players where it is. Null when the party had no room, or none of its players is left in it.
   Ref<MatchingRoomInfo> reopenAfterQuest(std::int32_t uid, const std::vector<std::int32_t>& gone);

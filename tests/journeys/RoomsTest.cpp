@@ -13,6 +13,7 @@
 #include "journeys/ResultWalk.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/controls/text/TextInput.h"
+#include "protocol/PacketUtil.h"
 #include "protocol/VyxConstants.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
@@ -207,6 +208,43 @@ TEST(Rooms, APartyThatStaysTogetherAfterItsQuestComesBackToItsRoom) {
   EXPECT_FALSE(room.isReady());
   EXPECT_EQ(game.server.count(Requests::QUEST_MOVE_MATCHING_ROOM_REQUEST), 1);
   game.shot("rooms-back-in-room");
+}
+
+TEST(Rooms, APlayerWhoLeavesThePartyFromItsResultHasNoSeatInTheRoomTheOthersComeBackTo) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  server::Server& server = *game.server;
+  const std::int32_t other = server.accounts.findOrCreate("another device");
+  // Another player comes into the player's room before the cast fills it, and is ready at once.
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  const RoomPanel& room = waitForRoom(game, "the player's room");
+  const std::int32_t roomId = room.currentInfo()->roomId;
+  ASSERT_TRUE(server.rooms.enter(other, roomId));
+  server.rooms.setReady(other, true);
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.wait(2);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, "rooms-result-one-left");
+
+  // The other leaves the party from its own result, as its client does, while the player stays with the rest.
+  const Packet leave = *PacketUtil::createWithInt(Requests::GENERAL_LEAVE_MATCHING_ROOM, 1);
+  server::Request request{server, other, leave, {}};
+  server.handlerOf(Requests::GENERAL_LEAVE_MATCHING_ROOM)(request);
+  game.tap("confirmation/btn_no");
+  const RoomPanel& again = waitForRoom(game, "the room again");
+  EXPECT_EQ(again.currentInfo()->roomId, roomId);
+  const std::int32_t gone = server::publicIdOf(other);
+  for (const auto& seat : again.seats()) EXPECT_NE(seat ? seat->encodedUid() : 0, gone);
+  EXPECT_EQ(server.rooms.roomOf(other), nullptr);
 }
 
 TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {
