@@ -210,7 +210,16 @@ TEST(Rooms, APartyThatStaysTogetherAfterItsQuestComesBackToItsRoom) {
   game.shot("rooms-back-in-room");
 }
 
-TEST(Rooms, APlayerWhoLeavesThePartyFromItsResultHasNoSeatInTheRoomTheOthersComeBackTo) {
+/// How another player of the party leaves it: from its result, or from its battle.
+struct PartyLeave {
+  std::string_view name;
+  std::int32_t request;
+  std::vector<std::int32_t> payload;
+};
+
+class LeavingThePartyOnTheWay : public testing::TestWithParam<PartyLeave> {};
+
+TEST_P(LeavingThePartyOnTheWay, LeavesNoSeatInTheRoomTheOthersComeBackTo) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
   server::Server& server = *game.server;
@@ -235,10 +244,12 @@ TEST(Rooms, APlayerWhoLeavesThePartyFromItsResultHasNoSeatInTheRoomTheOthersCome
   ResultPhase& phase = waitForResult(game, *quest);
   tapThroughPages(game, phase, "rooms-result-one-left");
 
-  // The other leaves the party from its own result, as its client does, while the player stays with the rest.
-  const Packet leave = *PacketUtil::createWithInt(Requests::GENERAL_LEAVE_MATCHING_ROOM, 1);
+  // The other leaves the party in its own battle or result, as its client does, while the player stays with the rest.
+  const PartyLeave& how = GetParam();
+  const Packet leave =
+      how.payload.empty() ? *PacketUtil::create(how.request) : *PacketUtil::createWithInt(how.request, how.payload);
   server::Request request{server, other, leave, {}};
-  server.handlerOf(Requests::GENERAL_LEAVE_MATCHING_ROOM)(request);
+  server.handlerOf(how.request)(request);
   game.tap("confirmation/btn_no");
   const RoomPanel& again = waitForRoom(game, "the room again");
   EXPECT_EQ(again.currentInfo()->roomId, roomId);
@@ -246,6 +257,11 @@ TEST(Rooms, APlayerWhoLeavesThePartyFromItsResultHasNoSeatInTheRoomTheOthersCome
   for (const auto& seat : again.seats()) EXPECT_NE(seat ? seat->encodedUid() : 0, gone);
   EXPECT_EQ(server.rooms.roomOf(other), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rooms, LeavingThePartyOnTheWay,
+                         testing::Values(PartyLeave{"FromItsResult", Requests::GENERAL_LEAVE_MATCHING_ROOM, {1}},
+                                         PartyLeave{"FromItsBattle", Requests::QUEST_LEAVE, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
