@@ -19,7 +19,7 @@
 
   '%matching.room.waiting': 'Waiting for a reader...',
   '%matching.room.public': 'Listed party',
-  '%matching.room.private': 'By invitation',
+  '%matching.room.private': 'Unlisted party',
   '%matching.room.number': 'Room No.',
   '%matching.room.deck': 'My deck',
   '%matching.room.check': 'Deck',

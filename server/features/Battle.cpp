@@ -14,9 +14,10 @@ Value checkQuestResume(Request& request) {
   return result ? Value(result) : Value();
 }
 
-/// The player gave up: the battle ends without a result.
+/// The player gave up: the battle ends without a result, and the player's party goes back to its room without it.
 Value leaveQuest(Request& request) {
   if (const Ref<Battle> battle = request.server.battles.latestOf(request.uid)) battle->abandon();
+  request.server.rooms.leaveParty(request.uid);
   return Value();
 }
 

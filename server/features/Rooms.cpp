@@ -23,6 +23,8 @@ constexpr std::int32_t ROOM_NOT_FOUND = -1;
 constexpr std::int32_t ROOM_FULL = -2;
 constexpr std::int32_t ACCEPTED = 1;
 constexpr std::int32_t REFUSED = 0;
+/// What a leave from a result sends: the player leaves the party, not only the room.
+constexpr std::int32_t LEAVES_THE_PARTY = 1;
 /// The longest chat line that a room takes, in UTF-16 units.
 constexpr std::size_t CHAT_LIMIT = 28;
 
@@ -56,6 +58,7 @@ Value enter(Request& request) {
 
 Value leave(Request& request) {
   return inRoomOr(request, [&request] {
+    if (intAt(request, 0) == LEAVES_THE_PARTY) request.server.rooms.leaveParty(request.uid);
     request.server.rooms.leave(request.uid);
     return Value();
   });
@@ -127,7 +130,7 @@ Value friendRooms(Request& request) {
     return std::find(uids.begin(), uids.end(), uid) != uids.end();
   };
   for (const Rooms::Room* room : server.rooms.recruiting()) {
-    if (room->type == C::TYPE_ROOM_PRIVATE || room->type == C::TYPE_ROOM_ALL_RENTAL) continue;
+    if (!Rooms::isListed(*room)) continue;
     const std::int32_t leader = room->members.front().uid;
     if (leader == request.uid) continue;
     auto info = server.rooms.infoOf(*room, request.uid);

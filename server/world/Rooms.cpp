@@ -186,7 +186,7 @@ void Rooms::leave(std::int32_t uid) {
   // one beyond the cast rooms that its zone shows: else each party that a player made and left would keep its cast
   // for good, until none was left to fill a room.
   const bool waitsForNobody =
-      !hasHuman(*room) && (room->members.size() >= SEATS || room->type != C::TYPE_ROOM_PUBLIC ||
+      !hasHuman(*room) && (room->members.size() >= SEATS || !isListed(*room) ||
                            (room->storyGroup == 0 && castRoomsOfZone(room->zoneId) > CAST_ROOMS_PER_ZONE));
   if (room->members.empty() || waitsForNobody) return remove(room->id);
   // The party goes back to waiting: nobody is ready for someone who has gone.
@@ -255,7 +255,7 @@ Value Rooms::listFor(std::int32_t uid, std::int32_t zone, std::int32_t group) {
   std::map<std::int32_t, std::int64_t> now;
   for (const Room* room : recruiting()) {
     const bool inArea = group > 0 ? room->storyGroup == group : room->storyGroup == 0 && room->zoneId == zone;
-    if (!inArea || room->type == C::TYPE_ROOM_PRIVATE) continue;
+    if (!inArea || !isListed(*room)) continue;
     now[room->id] = room->version;
     const auto before = seen.find(room->id);
     if (before == seen.end()) {
@@ -291,6 +291,10 @@ std::vector<const Rooms::Room*> Rooms::recruiting() const {
     if (!room.starting && room.members.size() < SEATS) rooms.push_back(&room);
   }
   return rooms;
+}
+
+bool Rooms::isListed(const Room& room) {
+  return room.type == C::TYPE_ROOM_PUBLIC;
 }
 
 Ref<MatchingRoomInfo> Rooms::infoOf(const Room& room, std::int32_t viewer) {
@@ -434,14 +438,19 @@ void Rooms::start(std::int32_t roomId) {
   remove(roomId);
 }
 
+void Rooms::leaveParty(std::int32_t uid) {
+  finished_.erase(uid);
+  // Each player of the party fought a battle of its own: the others' battles never tell that this one left.
+  for (auto& [other, room] : finished_) std::erase_if(room.members, [uid](const Member& m) { return m.uid == uid; });
+}
+
 Ref<MatchingRoomInfo> Rooms::reopenAfterQuest(std::int32_t uid, const std::vector<std::int32_t>& gone) {
   const auto found = finished_.find(uid);
   if (found == finished_.end()) return nullptr;
   // The move is told on the room channel alone: a player whose channel is down would never hear of it, and finishes
   // the result as a party without a room does.
   if (server_.channels.peers(uid, PushChannels::MATCH).empty()) {
-    finished_.erase(found);
-    for (auto& [other, room] : finished_) std::erase_if(room.members, [uid](const Member& m) { return m.uid == uid; });
+    leaveParty(uid);
     return nullptr;
   }
   const Room before = found->second;

@@ -91,12 +91,17 @@ public:
   /// The same, told once: a room that the party comes back to after the quest does not start it again.
   Ref<QuestMatchingResult> takeStarted(std::int32_t uid);
 
+  /// The player leaves the party from its result: the room that the others go back to keeps no seat for the player.
+  void leaveParty(std::int32_t uid);
   /// Opens again the room whose quest the player's party has finished, with the members who stayed, and tells its
   /// players where it is. Null when the party had no room, or none of its players is left in it.
   Ref<MatchingRoomInfo> reopenAfterQuest(std::int32_t uid, const std::vector<std::int32_t>& gone);
 
   /// The rooms that take another member, in the order of their ids.
   std::vector<const Room*> recruiting() const;
+  /// Whether a room shows in the lists of others. An unlisted room, a room that lends its deck to guests and an event
+  /// room are found by their numbers alone.
+  static bool isListed(const Room& room);
   Ref<MatchingRoomInfo> infoOf(const Room& room, std::int32_t viewer);
 
   /// Makes the cast's rooms of an area when it has too few.

@@ -13,6 +13,7 @@
 #include "journeys/ResultWalk.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/controls/text/TextInput.h"
+#include "protocol/PacketUtil.h"
 #include "protocol/VyxConstants.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
@@ -209,6 +210,59 @@ TEST(Rooms, APartyThatStaysTogetherAfterItsQuestComesBackToItsRoom) {
   game.shot("rooms-back-in-room");
 }
 
+/// How another player of the party leaves it: from its result, or from its battle.
+struct PartyLeave {
+  std::string_view name;
+  std::int32_t request;
+  std::vector<std::int32_t> payload;
+};
+
+class LeavingThePartyOnTheWay : public testing::TestWithParam<PartyLeave> {};
+
+TEST_P(LeavingThePartyOnTheWay, LeavesNoSeatInTheRoomTheOthersComeBackTo) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  server::Server& server = *game.server;
+  const std::int32_t other = server.accounts.findOrCreate("another device");
+  // Another player comes into the player's room before the cast fills it, and is ready at once.
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  const RoomPanel& room = waitForRoom(game, "the player's room");
+  const std::int32_t roomId = room.currentInfo()->roomId;
+  ASSERT_TRUE(server.rooms.enter(other, roomId));
+  server.rooms.setReady(other, true);
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.wait(2);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, "rooms-result-one-left");
+
+  // The other leaves the party in its own battle or result, as its client does, while the player stays with the rest.
+  const PartyLeave& how = GetParam();
+  const Packet leave =
+      how.payload.empty() ? *PacketUtil::create(how.request) : *PacketUtil::createWithInt(how.request, how.payload);
+  server::Request request{server, other, leave, {}};
+  server.handlerOf(how.request)(request);
+  game.tap("confirmation/btn_no");
+  const RoomPanel& again = waitForRoom(game, "the room again");
+  EXPECT_EQ(again.currentInfo()->roomId, roomId);
+  const std::int32_t gone = server::publicIdOf(other);
+  for (const auto& seat : again.seats()) EXPECT_NE(seat ? seat->encodedUid() : 0, gone);
+  EXPECT_EQ(server.rooms.roomOf(other), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, LeavingThePartyOnTheWay,
+                         testing::Values(PartyLeave{"FromItsResult", Requests::GENERAL_LEAVE_MATCHING_ROOM, {1}},
+                                         PartyLeave{"FromItsBattle", Requests::QUEST_LEAVE, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.waitFor("TitleScene");
@@ -259,7 +313,7 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   EXPECT_EQ(seat->skillBookIds, IntList(lentBooks));
   EXPECT_EQ(seat->playerName, DataStorage::getLocalData()->playerName);
 
-  // A guest who leaves the zone quest's result tells the server of home and then ends at the title.
+  // A guest who leaves the zone quest's result is asked so, tells the server of home and then ends at the title.
   const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
   for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
   ASSERT_TRUE(battle->isOver());
@@ -267,6 +321,8 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   tapThroughPages(game, phase, "rooms-rental-result");
   const int homes = game.server.count(Requests::GENERAL_ENTER_HOME);
   game.tapText("Leave the party");
+  game.waitForText(GameSetting::getUIText("%result.info.leavecheck.logout"));
+  EXPECT_FALSE(game.sees(GameSetting::getUIText("%result.info.leavecheck.quest")));
   game.tap("MessageDialog/btn0");
   game.waitFor("TitleScene");
   EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_HOME), homes + 1);
@@ -1174,6 +1230,11 @@ TEST(Rooms, TheListOfEachPlayerSendsOnlyWhatChangedSinceItsLastAnswer) {
   const Value unlisted = rooms.listFor(me, 2, 0);
   EXPECT_THAT(unlisted[1].to<IntList>(), ElementsAre(made));
   EXPECT_EQ(state(rooms.listFor(me, 2, 0)), 0);
+  // A room that lends its deck is for guests, who come by its number: it leaves the list as an unlisted one does.
+  rooms.change(other, VyxConstants::TYPE_ROOM_PUBLIC, 3);
+  EXPECT_THAT(ids(rooms.listFor(me, 2, 0)[2]), ElementsAre(made));
+  rooms.change(other, VyxConstants::TYPE_ROOM_RENTAL, 3);
+  EXPECT_THAT(rooms.listFor(me, 2, 0)[1].to<IntList>(), ElementsAre(made));
 
   // A player who comes back to the zone is sent the whole list again.
   rooms.setArea(me, {0, 0, 2});

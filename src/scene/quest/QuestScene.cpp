@@ -117,6 +117,10 @@ bool QuestScene::isRentalRoom() const {
          matchingResult->roomType == VyxConstants::TYPE_ROOM_ALL_RENTAL;
 }
 
+bool QuestScene::finishesAtTheTitle() const {
+  return UserDataWrapper::wrapper().isRentalMode() || matchingResult->roomType == VyxConstants::TYPE_ROOM_ALL_RENTAL;
+}
+
 void QuestScene::setupProgress(const ProgressCallback& onProgress) {
   Logger::debug("matchingResult.hostGlobal {}", matchingResult->hostGlobal);
   addChild(uiLayer);

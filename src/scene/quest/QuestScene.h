@@ -57,6 +57,7 @@ public:
   std::int32_t getRoomType() const override { return matchingResult->roomType; }
   bool isTutorialQuest() const override;
   bool isRentalRoom() const override;
+  bool finishesAtTheTitle() const override;
   bool isGalleryMode() const override { return galleryMode; }
 
   std::int32_t getMyPlayerIndex() const override;

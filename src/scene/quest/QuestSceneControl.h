@@ -43,6 +43,8 @@ public:
   virtual std::int32_t getRoomType() const = 0;
   virtual bool isTutorialQuest() const = 0;
   virtual bool isRentalRoom() const = 0;
+  /// Finishing the result leads to the title, not to the map or the rooms: a guest with a lent deck, an event room.
+  virtual bool finishesAtTheTitle() const = 0;
   /// This client watches another player's battle.
   virtual bool isGalleryMode() const = 0;
 

@@ -125,8 +125,7 @@ void QuestScene::sendFinishResult() {
     socketConnector->send(PacketUtil::create(VyxPacketConstants::QUEST_C_FINISH_RESULT));
   }
   UserDataWrapper& player = UserDataWrapper::wrapper();
-  const bool eventQuest = matchingResult->roomType == VyxConstants::TYPE_ROOM_ALL_RENTAL;
-  const bool rental = player.isRentalMode() || eventQuest;
+  const bool rental = finishesAtTheTitle();
   if (matchingResult->storyGroupId > 0) {
     if (rental) {
       Engine::recoverScene();

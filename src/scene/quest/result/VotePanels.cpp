@@ -7,7 +7,6 @@
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Image.h"
 #include "protocol/PacketUtil.h"
-#include "protocol/VyxConstants.h"
 #include "protocol/VyxPacketConstants.h"
 #include "runtime/DialogTypes.h"
 #include "scene/quest/model/PlayerModel.h"
@@ -27,6 +26,14 @@ constexpr int BUTTON_CANCEL = 1;
 
 void play(const Ref<DisplayObject>& object, std::string_view tween) {
   TweenAnimator::startItself(object, tween, true);
+}
+
+/// The question before leaving the result names where the leave leads: a guest with a lent deck and a player of an
+/// event room go to the title whatever the room's kind, a story's party to its rooms, any other to the map.
+const char* leaveQuestion(const QuestSceneControl& control) {
+  if (control.finishesAtTheTitle()) return "%result.info.leavecheck.logout";
+  const Ref<ZoneDef> zone = GameSetting::getZone(control.getZoneId());
+  return zone && zone->isStory() ? "%result.info.leavecheck.story" : "%result.info.leavecheck.quest";
 }
 
 }  // namespace
@@ -182,13 +189,10 @@ void ConfirmationPanel::setButtonEnabled(bool enabled) {
 
 void ConfirmationPanel::onLeave() {
   if (!phase) return;
-  const bool allRental = control->getRoomType() == VyxConstants::TYPE_ROOM_ALL_RENTAL;
-  MessageDialog::show(
-      DialogTypes::TYPE_MESSAGE_CONFIRM,
-      GameSetting::getUIText(allRental ? "%result.info.leavecheck.logout" : "%result.info.leavecheck.quest"),
-      bind([this](int button) {
-        if (button != BUTTON_CANCEL && phase) phase->onLeave();
-      }));
+  MessageDialog::show(DialogTypes::TYPE_MESSAGE_CONFIRM, GameSetting::getUIText(leaveQuestion(*control)),
+                      bind([this](int button) {
+                        if (button != BUTTON_CANCEL && phase) phase->onLeave();
+                      }));
 }
 
 void ConfirmationPanel::onDispose() {
@@ -234,7 +238,7 @@ void CheckPanel::onEnterFrame() {
 void CheckPanel::onCheck() {
   if (!phase || checked || waiting) return;
   if (control->isRentalRoom()) {
-    MessageDialog::show(DialogTypes::TYPE_MESSAGE_CONFIRM, GameSetting::getUIText("%result.info.leavecheck.logout"),
+    MessageDialog::show(DialogTypes::TYPE_MESSAGE_CONFIRM, GameSetting::getUIText(leaveQuestion(*control)),
                         bind([this](int button) {
                           if (button != BUTTON_CANCEL && phase) phase->onLeave();
                         }));
@@ -260,10 +264,8 @@ void CheckPanel::setButtonEnabled(bool enabled) {
 void CheckPanel::onLeave() {
   if (!phase) return;
   if (isSolo()) return phase->onLeave();
-  const char* key = control->isRentalRoom()     ? "%result.info.leavecheck.logout"
-                    : (zone && zone->isStory()) ? "%result.info.leavecheck.story"
-                                                : "%result.info.leavecheck.quest";
-  MessageDialog::show(DialogTypes::TYPE_MESSAGE_CONFIRM, GameSetting::getUIText(key), bind([this](int button) {
+  MessageDialog::show(DialogTypes::TYPE_MESSAGE_CONFIRM, GameSetting::getUIText(leaveQuestion(*control)),
+                      bind([this](int button) {
                         if (button != BUTTON_CANCEL && phase) phase->onLeave();
                       }));
 }

@@ -45,6 +45,7 @@ public:
   std::int32_t getRoomType() const override { return 0; }
   bool isTutorialQuest() const override { return false; }
   bool isRentalRoom() const override { return false; }
+  bool finishesAtTheTitle() const override { return false; }
   bool isGalleryMode() const override { return false; }
   std::int32_t getMyPlayerIndex() const override;
   Ref<PlayerModel> getMyPlayerModel() const override;
