@@ -243,6 +243,22 @@ TEST(Result, AWonQuestOfAZoneWithTimeAttackShowsSixPages) {
   EXPECT_TRUE(phase.isFreeScroll());
 }
 
+TEST(Result, ATimeAttackThatRunsOutOfTimeIsLostAndItsResultLeavesForTheWorldMap) {
+  FinishedQuest quest{4};
+  // Nobody strikes: the battle's own time runs on to its limit.
+  quest.battle->holdTurns(true);
+  for (int second = 0; second < 400 && !quest.battle->isOver(); ++second) quest.game.wait(1);
+  ASSERT_TRUE(quest.battle->isOver());
+  ASSERT_EQ(quest.battle->result(), 0);
+  ResultPhase& phase = quest.enterResult();
+  // A defeat has no time to show: rank points and money, experience, and the check.
+  EXPECT_EQ(phase.getPages().size(), 3U);
+  EXPECT_EQ(UserDataWrapper::wrapper().getClearedTimeAttackFlags().getOr(4), 0);
+  quest.tapThroughPages(phase, "result-timed-out");
+  ASSERT_TRUE(phase.isFreeScroll());
+  leaveResult(quest.game);
+}
+
 TEST(Result, APartyThatStaysTogetherIsMovedOnOnceEveryMemberHasChecked) {
   FinishedQuest quest;
   quest.playToTheEnd(true);
