@@ -232,6 +232,23 @@ TEST(Result, AChaptersFinishLeadsToTheStoryAndStillTakesTapsOnceTheChatWasUsed) 
   game.waitFor("MatchingScene/btn_storyselect");
 }
 
+TEST(Result, AChapterResumedAfterARestartStillLeadsBackToTheStory) {
+  FinishedQuest quest{13, 1, 3};
+  Game& game = quest.game;
+  // The client goes without a word, as a killed one does, and comes back through the title into the battle.
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  game.wait(3);
+  game.tap("TitleScene/quad");
+  quest.scene = waitForTheFirstChoice(game);
+  ASSERT_EQ(quest.scene->getResumeState(), QuestScene::RESUME_RESUMED);
+  quest.playToTheEnd(true);
+  ResultPhase& phase = quest.enterResult();
+  quest.tapThroughPages(phase, "result-resumed-chapter");
+  game.tap("check/btn_leave");
+  game.waitFor("MatchingScene/btn_storyselect");
+}
+
 TEST(Result, AWonQuestOfAZoneWithTimeAttackShowsSixPages) {
   FinishedQuest quest{4};
   quest.playToTheEnd(true);
