@@ -18,7 +18,9 @@ local theme = import 'theme.libsonnet';
     skipCollaboQuizCountdownTime: 1200,
     collaboQuizStartDelayTime: 800,
     collaboQuizPreparePerformanceByEnemy: 1500,
-    skillEffectWaitTime: 600,
+    // The cards come back twice this long after a skill's total is shown: no sooner than the total of the skill
+    // results' layout leaves (a heal's, the longer, at 2.7 s), lest the next question be typed under it.
+    skillEffectWaitTime: 1400,
     skillPerformanceEnemyWaitTime: 1500,
     collaboQuizCorrectIncreaseSkillPoint: 2,
     collaboQuizCorrectAdvanceRevivalCount: 1,

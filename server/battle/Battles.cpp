@@ -11,9 +11,11 @@ namespace vyx::server {
 Ref<QuestMatchingResult> Battles::open(std::int32_t uid, std::int32_t zoneId, std::span<const std::int32_t> party) {
   const std::int32_t sessionId = ++lastSessionId_;
   battles_[sessionId] = make<Battle>(server_, sessionId, zoneId, uid, server_.random.next(), party);
-  while (battles_.size() > KEPT_BATTLES) battles_.erase(battles_.begin());
-
-  return matchingResultOf(*battles_[sessionId]);
+  while (battles_.size() > KEPT_BATTLES) {
+    openedAs_.erase(battles_.begin()->first);
+    battles_.erase(battles_.begin());
+  }
+  return openedAs_[sessionId] = matchingResultOf(*battles_[sessionId]);
 }
 
 Ref<QuestMatchingResult> Battles::matchingResultOf(const Battle& battle) const {
@@ -27,7 +29,9 @@ Ref<QuestMatchingResult> Battles::matchingResultOf(const Battle& battle) const {
 
 Ref<QuestMatchingResult> Battles::resumeOf(std::int32_t uid) const {
   const Ref<Battle> battle = latestOf(uid);
-  return battle && battle->isResumable() ? matchingResultOf(*battle) : nullptr;
+  if (!battle || !battle->isResumable()) return nullptr;
+  const auto opened = openedAs_.find(battle->sessionId());
+  return opened != openedAs_.end() ? opened->second : matchingResultOf(*battle);
 }
 
 Ref<Battle> Battles::latestOf(std::int32_t uid) const {

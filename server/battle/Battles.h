@@ -42,6 +42,9 @@ private:
 
   Server& server_;
   std::map<std::int32_t, Ref<Battle>> battles_;
+  /// What each battle was opened as, with what its opener added (the story, the room's type), by session id: a
+  /// resume must lead to where the battle itself would have led.
+  std::map<std::int32_t, Ref<QuestMatchingResult>> openedAs_;
   std::map<const BattleLink*, Linked> links_;
   std::int32_t lastSessionId_ = 0;
 };

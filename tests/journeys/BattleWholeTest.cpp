@@ -1,3 +1,5 @@
+#include <map>
+
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
@@ -810,6 +812,36 @@ TEST(BattleWhole, APartyQuizsSkillRewardsTheOtherPlayersAndTheirPanelsShowIt) {
   EXPECT_TRUE(enemies->isRotationLocked());
   run.game.wait(rule.skillEffectWaitTime / 1000.0 + 1.2);
   EXPECT_FALSE(enemies->isRotationLocked());
+}
+
+TEST(BattleWhole, APartyQuizsSkillTotalHasGoneWhenTheCardsComeBack) {
+  // The total stands over the middle of the screen, where the next question would be typed: the cards come back
+  // only once it has left, whether the skill hurt the enemies or healed the party.
+  WholeBattle run;
+  const std::int32_t own = run.scene->getMyPlayerIndex();
+  std::map<bool, std::pair<std::int32_t, std::int32_t>> skills;  // by whether it heals: owner and skill index
+  for (std::int32_t player = 0; player < 4; ++player) {
+    if (player == own) continue;
+    const auto& books = run.scene->getPlayerModel(player)->getSkillBooks();
+    for (std::size_t i = 0; i < books.size(); ++i) {
+      const SkillDef& skill = *books[i]->getSkillDef();
+      const bool heal = skill.type == SkillDef::TYPE_HEAL || skill.type == SkillDef::TYPE_HEAL_EACH;
+      if (!skill.chanceQuizSkill && !skill.skipCollaboQuiz) skills.try_emplace(heal, player, i);
+    }
+  }
+  ASSERT_TRUE(skills.count(false)) << "the cast has an attack with a party quiz";
+  QuestUILayer& layer = run.scene->getUILayer();
+  for (const auto& [heals, skill] : skills) {
+    SCOPED_TRACE(heals ? "a heal" : "an attack");
+    // No party quiz set the movie up here, so it reports its end at once.
+    run.game.expectWarning("no skill movie was set up");
+    run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_SKILL_PERFORMED, {skill.first, skill.second}));
+    run.scene->processPacket(PacketUtil::createWithInt(P::QUEST_S_RESTORE_PHASE, {0, 1}));
+    run.game.waitUntil("the total", [&] { return layer.isSkillResultPlaying(); });
+    run.game.waitUntil("the cards again", [&] { return run.scene->isInQuizChoicePhase(); });
+    EXPECT_FALSE(layer.isSkillResultPlaying());
+    run.game.waitUntil("the total's end", [&] { return !layer.isSkillResultPlaying(); });
+  }
 }
 
 TEST(BattleWhole, AWatcherSeesThePlayersTurnsAndLeavesByItsExit) {

@@ -232,6 +232,23 @@ TEST(Result, AChaptersFinishLeadsToTheStoryAndStillTakesTapsOnceTheChatWasUsed) 
   game.waitFor("MatchingScene/btn_storyselect");
 }
 
+TEST(Result, AChapterResumedAfterARestartStillLeadsBackToTheStory) {
+  FinishedQuest quest{13, 1, 3};
+  Game& game = quest.game;
+  // The client goes without a word, as a killed one does, and comes back through the title into the battle.
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  game.wait(3);
+  game.tap("TitleScene/quad");
+  quest.scene = waitForTheFirstChoice(game);
+  ASSERT_EQ(quest.scene->getResumeState(), QuestScene::RESUME_RESUMED);
+  quest.playToTheEnd(true);
+  ResultPhase& phase = quest.enterResult();
+  quest.tapThroughPages(phase, "result-resumed-chapter");
+  game.tap("check/btn_leave");
+  game.waitFor("MatchingScene/btn_storyselect");
+}
+
 TEST(Result, AWonQuestOfAZoneWithTimeAttackShowsSixPages) {
   FinishedQuest quest{4};
   quest.playToTheEnd(true);
@@ -241,6 +258,22 @@ TEST(Result, AWonQuestOfAZoneWithTimeAttackShowsSixPages) {
   EXPECT_EQ(UserDataWrapper::wrapper().getClearedTimeAttackFlags().getOr(4), 0b111);
   quest.tapThroughPages(phase, "result-timeattack");
   EXPECT_TRUE(phase.isFreeScroll());
+}
+
+TEST(Result, ATimeAttackThatRunsOutOfTimeIsLostAndItsResultLeavesForTheWorldMap) {
+  FinishedQuest quest{4};
+  // Nobody strikes: the battle's own time runs on to its limit.
+  quest.battle->holdTurns(true);
+  for (int second = 0; second < 400 && !quest.battle->isOver(); ++second) quest.game.wait(1);
+  ASSERT_TRUE(quest.battle->isOver());
+  ASSERT_EQ(quest.battle->result(), 0);
+  ResultPhase& phase = quest.enterResult();
+  // A defeat has no time to show: rank points and money, experience, and the check.
+  EXPECT_EQ(phase.getPages().size(), 3U);
+  EXPECT_EQ(UserDataWrapper::wrapper().getClearedTimeAttackFlags().getOr(4), 0);
+  quest.tapThroughPages(phase, "result-timed-out");
+  ASSERT_TRUE(phase.isFreeScroll());
+  leaveResult(quest.game);
 }
 
 TEST(Result, APartyThatStaysTogetherIsMovedOnOnceEveryMemberHasChecked) {
