@@ -120,6 +120,14 @@ int WindowSurface::bufferAge() const {
   return age;
 }
 
+bool WindowSurface::resized(int bufferWidth, int bufferHeight) const {
+  if (!copyPart_) return false;
+  const bool first = presentedWidth_ == 0;
+  const bool changed = std::exchange(presentedWidth_, bufferWidth) != bufferWidth ||
+                       std::exchange(presentedHeight_, bufferHeight) != bufferHeight;
+  return changed && !first;
+}
+
 bool WindowSurface::swap(std::span<const Rect> changed, int bufferHeight) const {
   // From the bottom left corner, as the driver counts.
   const auto fromBottom = [bufferHeight](const Rect& area) {

@@ -1,4 +1,5 @@
 #include <EGL/egl.h>
+#include <SDL2/SDL.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -85,6 +86,18 @@ TEST_P(WindowPicture, ASmallChangeKeepsTheRestAndAnUncoveredWindowShowsItsPictur
   screen.coverAndUncover(COVER);
   EXPECT_TRUE(showsIn(BACKDROP, 100, 100));
   EXPECT_EQ(shown(20, 20), 0xFFFF00);
+}
+
+TEST_P(WindowPicture, AGrownWindowShowsTheWholeStageScaledToItsNewSize) {
+  display->show(make<Quad>(WINDOW_SIDE, WINDOW_SIDE, BACKDROP));
+  display->show(make<Quad>(20, 20, 0x0000FF), {10, 10});
+  ASSERT_TRUE(showsIn(0x0000FF, 20, 20));
+
+  // As a user's drag of the window's corner does it; the window's corner on the screen stays where it was.
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), WINDOW_SIDE * 3 / 2, WINDOW_SIDE * 3 / 2);
+  EXPECT_TRUE(showsIn(BACKDROP, WINDOW_SIDE * 3 / 2 - 10, WINDOW_SIDE * 3 / 2 - 10));
+  EXPECT_EQ(shown(40, 40), 0x0000FFU);
+  EXPECT_EQ(shown(60, 60), BACKDROP);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowPicture, testing::Values(Context::GLX, Context::EGL),
