@@ -52,6 +52,8 @@ private:
   /// The window's size at the last present, where presents copy parts.
   mutable int presentedWidth_ = 0;
   mutable int presentedHeight_ = 0;
+  /// Swapped for a new size: the driver's buffer of that size holds nothing yet.
+  mutable bool renewed_ = false;
 };
 
 }  // namespace vyx
