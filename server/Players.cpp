@@ -92,9 +92,11 @@ Ref<UserData> loadPlayer(Server& server, std::int32_t uid) {
   // Books given before their unlocks were known get their material set here, and books that levelled before their
   // figures grew with them get the figures of their level: the cast's books were saved with their level written into
   // figures of level 1.
-  const Ref<GameDef> game = server.staticArea.masterData().as<GameDef>();
+  Ref<GameDef> game;
   for (const auto& [key, book] : saved->bookMap) {
     prepareForUnlocks(server, *book);
+    // Read only for a player who has books: a stand-in without master data still logs a new player in.
+    if (!game) game = server.staticArea.masterData().as<GameDef>();
     const Ref<BookDef> def = game ? game->bookMap.get(book->bookId) : nullptr;
     if (!def) continue;
     const Ref<StatusParam> due = figuresAt(*def, book->level);
