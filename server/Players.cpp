@@ -90,13 +90,21 @@ Ref<UserData> loadPlayer(Server& server, std::int32_t uid) {
   const auto saved = server.accounts.load(uid).as<UserData>();
   if (!saved) return newPlayer(uid);
   // Books given before their unlocks were known get their material set here, and books that levelled before their
-  // figures grew with them get the figures of their level.
+  // figures grew with them get the figures of their level: the cast's books were saved with their level written into
+  // figures of level 1.
+  Ref<GameDef> game;
   for (const auto& [key, book] : saved->bookMap) {
     prepareForUnlocks(server, *book);
-    if (book->status && book->status->level == book->level) continue;
-    const Ref<GameDef> game = server.staticArea.masterData().as<GameDef>();
+    // Read only for a player who has books: a stand-in without master data still logs a new player in.
+    if (!game) game = server.staticArea.masterData().as<GameDef>();
     const Ref<BookDef> def = game ? game->bookMap.get(book->bookId) : nullptr;
-    if (def) book->status = figuresAt(*def, book->level);
+    if (!def) continue;
+    const Ref<StatusParam> due = figuresAt(*def, book->level);
+    const StatusParam* held = book->status.get();
+    if (!held || held->level != due->level || held->maxHp != due->maxHp || held->atk != due->atk ||
+        held->def != due->def || held->mnd != due->mnd) {
+      book->status = due;
+    }
   }
   return saved;
 }

@@ -35,4 +35,5 @@ local page(icon, color, caption) = art.picture(480, 360, [
 
   'guide-900_1': page('stack', theme.blue, 'Three main books lead'),
   'guide-900_2': page('team-upgrade', theme.green, 'The others lend support'),
+  'guide-900_3': page('card-pickup', theme.orange, 'Drag a book onto a slot'),
 }

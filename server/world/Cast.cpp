@@ -53,7 +53,7 @@ Ref<JobData> deckOf(Server& server, UserData& player, std::int32_t job, int rank
     const int index = random.below(static_cast<int>(usable.size()));
     const Ref<BookData> book = giveBook(server, player, *usable[static_cast<std::size_t>(index)]);
     book->level = std::clamp(rank + random.between(-3, 3), 1, book->levelCap);
-    book->status->level = book->level;
+    book->status = figuresAt(*usable[static_cast<std::size_t>(index)], book->level);
     deck->bookKeys.push_back(book->uniqueKey);
     usable.erase(usable.begin() + index);
   }

@@ -588,6 +588,24 @@ TEST(BookDetail, OpensOnALongPressFromEveryPlaceOfTheEditor) {
   }
 }
 
+TEST(Deck, TheFirstEditsGuideTurnsToAnotherPageAtEveryTouchUntilItCloses) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
+  openEditor(game);
+  game.waitFor("GuideDialog/message");
+  settle(game);
+  std::vector<std::string> pages;
+  for (int touch = 0; touch < 10 && game.find("GuideDialog/bg"); ++touch) {
+    const std::string page = game.find("GuideDialog/message").as<ColorTextField>()->text();
+    // A touch that turns to a page past the guide's last leaves the page as it was, and seems to do nothing.
+    EXPECT_TRUE(pages.empty() || pages.back() != page) << "touch " << touch << " left the page on: " << page;
+    pages.push_back(page);
+    game.tap(Point(320, 1090));
+    settle(game);
+  }
+  EXPECT_EQ(pages.size(), 2U);
+  game.waitFor("GuideCalloutUI");
+}
+
 TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
   Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
   openEditor(game);

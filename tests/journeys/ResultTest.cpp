@@ -379,8 +379,7 @@ TEST(Result, AClientThatComesBackToItsResultSeesTheChoicesMadeSoFar) {
 TEST(Result, APartyOfFourThatVotesForAChainBattlePlaysTheNext) {
   FinishedQuest quest;
   quest.battle->enableChain();
-  // The cast's win alone is that of a battle without the enemies' party quizzes, which hold its seats and draw on its
-  // luck.
+  // Without the enemies' party quizzes, which hold the seats and draw on the party's luck.
   quest.battle->setEnemyQuizzes(false);
   const SocketConnector* connection = quest.scene->getSocketConnector();
   quest.playToTheEnd(true);
@@ -408,11 +407,9 @@ TEST(Result, APartyOfFourThatVotesForAChainBattlePlaysTheNext) {
   for (const auto& player : quest.battle->setup()->players) {
     EXPECT_EQ(quest.scene->getPlayerModel(player->index)->getPlayerInfo()->hp, player->hp) << player->index;
   }
-  // The cast wins the next battle on its own, which has a result of its own, credited anew.
+  // The next battle, won as the first was and not left to the cast's luck, has a result of its own, credited anew.
   const std::int32_t money = UserDataWrapper::wrapper().getMoney();
-  for (int second = 0; second < 400 && !quest.battle->isOver(); ++second) quest.game.wait(1);
-  ASSERT_TRUE(quest.battle->isOver());
-  ASSERT_EQ(quest.battle->result(), 1);
+  quest.playToTheEnd(true);
   ResultPhase& next = quest.enterResult();
   EXPECT_EQ(next.resultData->chainBattleCount, 1);
   EXPECT_GT(UserDataWrapper::wrapper().getMoney(), money);

@@ -124,17 +124,40 @@ TEST(CastDecks, HoldNoBookThatADeckRefuses) {
 
 TEST_F(CastTest, ASaveOfBooksThatLevelledWithoutTheirFiguresReadsWithTheFiguresOfTheirLevel) {
   const auto game = server->staticArea.masterData().record<GameDef>();
-  // Its figures stayed those of level 1 while it levelled.
-  const auto player = server::loadPlayer(*server, 1);
   const BookDef& def = *game->bookMap.get(1001);
-  const auto book = server::giveBook(*server, *player, def);
-  book->level = 6;
-  server::savePlayer(*server, player);
-  const auto status = server::loadPlayer(*server, 1)->bookMap.get(book->uniqueKey)->status;
-  EXPECT_EQ(status->level, 6);
-  EXPECT_EQ(status->maxHp, server::figuresAt(def, 6)->maxHp);
-  EXPECT_GT(status->maxHp, server::figuresAt(def, 5)->maxHp);
-  EXPECT_GT(status->mnd, server::figuresAt(def, 5)->mnd);
+  // Its figures stayed those of level 1 while it levelled; the cast's books also had the level written into them.
+  for (const bool levelWritten : {false, true}) {
+    SCOPED_TRACE(levelWritten ? "level written into the figures" : "figures of level 1");
+    const auto player = server::loadPlayer(*server, 1);
+    const auto book = server::giveBook(*server, *player, def);
+    book->level = 6;
+    if (levelWritten) book->status->level = 6;
+    server::savePlayer(*server, player);
+    const auto status = server::loadPlayer(*server, 1)->bookMap.get(book->uniqueKey)->status;
+    EXPECT_EQ(status->level, 6);
+    EXPECT_EQ(status->maxHp, server::figuresAt(def, 6)->maxHp);
+    EXPECT_GT(status->maxHp, server::figuresAt(def, 5)->maxHp);
+    EXPECT_GT(status->mnd, server::figuresAt(def, 5)->mnd);
+  }
+}
+
+TEST_F(CastTest, EveryBookOfTheCastHasTheFiguresOfItsLevel) {
+  const auto game = server->staticArea.masterData().record<GameDef>();
+  int above = 0;
+  for (const std::int32_t uid : server->cast.members()) {
+    const auto player = server::loadPlayer(*server, uid);
+    for (const auto& [key, book] : player->bookMap) {
+      const Ref<BookDef> def = game->bookMap.get(book->bookId);
+      if (!def) continue;
+      const auto due = server::figuresAt(*def, book->level);
+      ASSERT_TRUE(book->status) << player->playerName;
+      EXPECT_EQ(book->status->maxHp, due->maxHp) << player->playerName << " " << book->bookId << " " << book->level;
+      EXPECT_EQ(book->status->atk, due->atk) << player->playerName << " " << book->bookId;
+      above += book->level > 1 ? 1 : 0;
+    }
+  }
+  // The cast's books stand at about their reader's rank, so most are above level 1.
+  EXPECT_GT(above, 0);
 }
 
 TEST_F(CastTest, ANewcomerHasFriendsAndFollowRequestsAndNoDeviceOfTheCastLogsIn) {

@@ -221,7 +221,14 @@ void Window::present(std::span<const Rect> changed) {
   if (!isOnScreen() || !isVisible()) return;
   // Elsewhere the library's own swap also paces the frames.
   const bool ownSwap = std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && state().surface;
-  if (!ownSwap || !state().surface->swap(changed, bufferHeight())) SDL_GL_SwapWindow(state().window);
+  const Size buffer = bufferSize();
+  if (ownSwap && state().surface->resized(buffer.width, buffer.height)) {
+    // This frame went to the driver's buffer of the old size; the swap lets it take the new one for the next.
+    SDL_GL_SwapWindow(state().window);
+    FrameLoop::notify(onRedrawNeeded());
+    return;
+  }
+  if (!ownSwap || !state().surface->swap(changed, buffer.height)) SDL_GL_SwapWindow(state().window);
 }
 
 CallbackList<>& Window::onRedrawNeeded() {

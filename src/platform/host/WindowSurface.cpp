@@ -108,8 +108,9 @@ bool WindowSurface::startGlx() {
 }
 
 int WindowSurface::bufferAge() const {
-  // Never swapped, the back buffer holds the last frame.
-  if (preserves_ || copyPart_) return 1;
+  // Never swapped, the back buffer holds the last frame; but not the first one of a new size.
+  if (copyPart_) return renewed_ ? 0 : 1;
+  if (preserves_) return 1;
   if (queryGlxAge_) {
     unsigned age = 0;
     queryGlxAge_(display_, drawable_, GLX_BACK_BUFFER_AGE_EXT, &age);
@@ -120,6 +121,15 @@ int WindowSurface::bufferAge() const {
   return age;
 }
 
+bool WindowSurface::resized(int bufferWidth, int bufferHeight) const {
+  if (!copyPart_) return false;
+  const bool first = presentedWidth_ == 0;
+  const bool changed = std::exchange(presentedWidth_, bufferWidth) != bufferWidth ||
+                       std::exchange(presentedHeight_, bufferHeight) != bufferHeight;
+  renewed_ = changed && !first;
+  return renewed_;
+}
+
 bool WindowSurface::swap(std::span<const Rect> changed, int bufferHeight) const {
   // From the bottom left corner, as the driver counts.
   const auto fromBottom = [bufferHeight](const Rect& area) {
@@ -127,6 +137,7 @@ bool WindowSurface::swap(std::span<const Rect> changed, int bufferHeight) const 
                       static_cast<int>(area.width), static_cast<int>(area.height)};
   };
   if (copyPart_) {
+    renewed_ = false;
     for (const Rect& area : changed) {
       const auto [x, y, width, height] = fromBottom(area);
       copyPart_(display_, drawable_, x, y, width, height);

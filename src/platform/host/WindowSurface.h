@@ -24,6 +24,10 @@ public:
   /// Presents the back buffer, of which only `changed` (pixels from the top left corner) differs from what the window
   /// shows. False when the driver offers nothing but the plain swap, which the caller then makes.
   bool swap(std::span<const Rect> changed, int bufferHeight) const;
+  /// Whether the window's size in pixels differs from the one of the last present that copied parts. Such a copy
+  /// must then wait: the driver learns of a new size only at a swap, and a part copied from its buffer of the old
+  /// size lies outside it. The caller swaps, and draws the next frame whole into the buffer of the new size.
+  bool resized(int bufferWidth, int bufferHeight) const;
 
 private:
   using SwapWithDamage = unsigned (*)(void*, void*, const int*, int);
@@ -45,6 +49,11 @@ private:
   QueryAge queryGlxAge_ = nullptr;
   /// Kept for its room.
   mutable std::vector<int> boxes_;
+  /// The window's size at the last present, where presents copy parts.
+  mutable int presentedWidth_ = 0;
+  mutable int presentedHeight_ = 0;
+  /// Swapped for a new size: the driver's buffer of that size holds nothing yet.
+  mutable bool renewed_ = false;
 };
 
 }  // namespace vyx

@@ -23,7 +23,9 @@ protected:
     const DisplayObject* origin = this->origin();
     if (!origin || origin->isDisposed()) return;
     if (!origin->stage()) return onOriginRemoved();
+    const Side before = currentPosition();
     positionRelativeToOrigin();
+    if (currentPosition() != before) owner_->placeArrow();
     if (visible()) return;
     setVisible(true);
     owner_->tween();
@@ -37,10 +39,16 @@ private:
 namespace {
 
 constexpr double TURN_TO_RIGHT = -1.57;
+constexpr double TURN_TO_LEFT = 1.57;
+constexpr double TURN_UPWARD = 3.14159;
 /// Room left of and right of the text.
 constexpr double TEXT_PADDING = 35;
 
 Callout::Sides sidesOf(const std::string& side) {
+  // A side with an arrow turns to the opposite one where it has no room, so that a control at the screen's edge is
+  // pointed at and not covered by a balloon pushed back into the screen.
+  if (side == "top") return {Callout::Side::Top, Callout::Side::Bottom};
+  if (side == "left") return {Callout::Side::Left, Callout::Side::Right};
   if (!side.empty()) return Callout::sidesOf(side);
   Callout::Sides sides;
   for (const std::string_view each : GuideCalloutUI::CALLOUT_POSITIONS) sides.push_back(Callout::sidesOf(each).front());
@@ -99,13 +107,17 @@ void GuideCalloutUI::show(const Ref<DisplayObject>& control, const std::string& 
   side_ = side;
   if (!text.empty()) textField_->setText(text);
   fitText();
+  if (!callout_) callout_ = make<GuideCallout>(*this);
   placeArrow();
 
-  if (!callout_) callout_ = make<GuideCallout>(*this);
   callout_->attach(displaySprite, control, sidesOf(side));
   addChild(callout_);
   callout_->setVisible(true);
   callout_->validate();
+  if (callout_->currentPosition() != takenSide_) {
+    placeArrow();
+    callout_->validate();
+  }
   showing_ = true;
   armCloseTrigger();
   tween();
@@ -123,6 +135,8 @@ void GuideCalloutUI::fitText() {
 void GuideCalloutUI::placeArrow() {
   arrow_->removeFromParent();
   arrow_->setRotation(0);
+  // Before the first placement the balloon takes the side asked for.
+  takenSide_ = callout_ && callout_->origin() ? callout_->currentPosition() : Callout::sidesOf(side_).front();
   const double width = background_->width();
   const double height = background_->height();
   if (side_ == "top") {
@@ -135,14 +149,25 @@ void GuideCalloutUI::placeArrow() {
       x += centre - width / 2;
     }
     arrow_->setX(x);
-    arrow_->setY(height + arrow_->height() / 2);
+    if (takenSide_ == Callout::Side::Bottom) {
+      arrow_->setY(-arrow_->height() / 2);
+      arrow_->setRotation(TURN_UPWARD);
+    } else {
+      arrow_->setY(height + arrow_->height() / 2);
+    }
     body_->addChild(arrow_);
   } else if (side_ == "left") {
-    arrow_->setX(width - arrow_->width() / 2);
     arrow_->setY(height / 2);
-    arrow_->setRotation(TURN_TO_RIGHT);
+    if (takenSide_ == Callout::Side::Right) {
+      arrow_->setX(-arrow_->width() / 2);
+      arrow_->setRotation(TURN_TO_LEFT);
+    } else {
+      arrow_->setX(width - arrow_->width() / 2);
+      arrow_->setRotation(TURN_TO_RIGHT);
+    }
     body_->addChild(arrow_);
   }
+  if (callout_) callout_->invalidate();
 }
 
 void GuideCalloutUI::armCloseTrigger() {

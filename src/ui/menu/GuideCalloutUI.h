@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/BaseScene.h"
+#include "platform/controls/popup/Callout.h"
 
 namespace vyx {
 
@@ -36,13 +37,18 @@ public:
   const Ref<DisplayObject>& background() const { return background_; }
   const Ref<ColorTextField>& textField() const { return textField_; }
   const Ref<Image>& arrow() const { return arrow_; }
+  /// The side of the control on which the balloon lies: the one asked for, or its opposite where that has no room.
+  Callout::Side takenSide() const { return takenSide_; }
 
 protected:
   void setupProgressForPermanent(const ProgressCallback& onProgress) override;
   void onDispose() override;
 
 private:
+  friend class GuideCallout;
+
   void fitText();
+  /// Puts the arrow on the edge of the body that faces the control.
   void placeArrow();
   void armCloseTrigger();
   void onArmedTrigger(Event& event);
@@ -56,6 +62,7 @@ private:
   double textX_ = 0;
   Ref<DisplayObject> control_;
   std::string side_;
+  Callout::Side takenSide_ = Callout::Side::Top;
   bool showing_ = false;
 };
 

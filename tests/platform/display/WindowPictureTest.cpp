@@ -1,4 +1,5 @@
 #include <EGL/egl.h>
+#include <SDL2/SDL.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -85,6 +86,32 @@ TEST_P(WindowPicture, ASmallChangeKeepsTheRestAndAnUncoveredWindowShowsItsPictur
   screen.coverAndUncover(COVER);
   EXPECT_TRUE(showsIn(BACKDROP, 100, 100));
   EXPECT_EQ(shown(20, 20), 0xFFFF00);
+}
+
+TEST_P(WindowPicture, AGrownWindowShowsTheWholeStageScaledToItsNewSize) {
+  display->show(make<Quad>(WINDOW_SIDE, WINDOW_SIDE, BACKDROP));
+  display->show(make<Quad>(20, 20, 0x0000FF), {10, 10});
+  // Something that changes in every frame, as the title's motes do.
+  const auto blink = display->show(make<Quad>(4, 4, 0xFFFFFF), {190, 190});
+  ASSERT_TRUE(showsIn(0x0000FF, 20, 20));
+
+  // As a user's drag of the window's corner does it; the window's corner on the screen stays where it was.
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), WINDOW_SIDE * 3 / 2, WINDOW_SIDE * 3 / 2);
+  const int grown = WINDOW_SIDE * 3 / 2;
+  for (int frame = 0; frame < 30; ++frame) {
+    blink->setColor(frame % 2 == 0 ? 0xFFFFFF : 0x000000);
+    display->step();
+    std::this_thread::sleep_for(5ms);
+  }
+  blink->setVisible(false);
+  EXPECT_TRUE(showsIn(BACKDROP, grown - 10, grown - 10));
+  // All of it, also where nothing changed: the buffer of the new size held nothing before that frame.
+  for (int x = 5; x < grown; x += 20) {
+    for (int y = 5; y < grown; y += 20) {
+      const bool spot = x >= 15 && x < 45 && y >= 15 && y < 45;
+      EXPECT_EQ(shown(x, y), spot ? 0x0000FFU : BACKDROP) << x << ", " << y;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowPicture, testing::Values(Context::GLX, Context::EGL),

@@ -71,6 +71,37 @@ TEST_F(GuideCalloutUITest, ItPointsFromTheGivenSideAndAtTheCentreNearTheEdges) {
   }
 }
 
+TEST_F(GuideCalloutUITest, AtAControlWithoutRoomOnItsSideItTurnsToTheOtherAndNeitherCoversNorMissesIt) {
+  struct Case {
+    double x, y;
+    std::string side;
+    Callout::Side taken;
+  };
+  // A control at the screen's top (the deck editor's way back), one at its left edge, and the two with room.
+  for (const Case& it : {Case{270, 500, "top", Callout::Side::Top},
+                         {20, 4, "top", Callout::Side::Bottom},
+                         {270, 500, "left", Callout::Side::Left},
+                         {0, 500, "left", Callout::Side::Right}}) {
+    SCOPED_TRACE(testing::Message() << it.side << " at " << it.x << ", " << it.y);
+    const auto button = buttonAt(it.x, it.y);
+    show(button, it.side, "Here!");
+    wait(0.5);
+    EXPECT_EQ(callout->takenSide(), it.taken);
+    const Rect target = button->getBounds(nullptr);
+    const Rect balloon = callout->background()->getBounds(nullptr);
+    EXPECT_TRUE(balloon.intersection(target).isEmpty()) << "the balloon covers its control";
+    // The arrow lies between the two, its tip at the control.
+    const Point tip = callout->arrow()->getBounds(nullptr).center();
+    const bool vertical = it.side == "top";
+    const double toControl = vertical ? target.center().y - tip.y : target.center().x - tip.x;
+    const double toBalloon = vertical ? balloon.center().y - tip.y : balloon.center().x - tip.x;
+    EXPECT_LT(toControl * toBalloon, 0) << "the arrow does not lie between balloon and control";
+    trigger(button);
+    Engine::popScene(callout);
+    stepUntil([this] { return Engine::getTopScene() != callout && !Engine::isSceneTransitioning(); });
+  }
+}
+
 TEST_F(GuideCalloutUITest, AMoveKeepsOneBalloonAndAnOldTriggerStillClosesIt) {
   const auto first = buttonAt(100, 400);
   const auto second = buttonAt(400, 700);
