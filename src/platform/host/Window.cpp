@@ -221,6 +221,12 @@ void Window::present(std::span<const Rect> changed) {
   if (!isOnScreen() || !isVisible()) return;
   // Elsewhere the library's own swap also paces the frames.
   const bool ownSwap = std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && state().surface;
+  if (ownSwap && state().surface->swapsForSize(bufferWidth(), bufferHeight())) {
+    SDL_GL_SwapWindow(state().window);
+    // The buffer of the new size holds nothing yet, and the window shows only what the old one held.
+    FrameLoop::notify(state().redrawListeners);
+    return;
+  }
   if (!ownSwap || !state().surface->swap(changed, bufferHeight())) SDL_GL_SwapWindow(state().window);
 }
 

@@ -108,8 +108,9 @@ bool WindowSurface::startGlx() {
 }
 
 int WindowSurface::bufferAge() const {
-  // Never swapped, the back buffer holds the last frame.
-  if (preserves_ || copyPart_) return 1;
+  // Never swapped, the back buffer holds the last frame; swapped for a new size, it is made anew.
+  if (copyPart_) return swappedForSize_ ? 0 : 1;
+  if (preserves_) return 1;
   if (queryGlxAge_) {
     unsigned age = 0;
     queryGlxAge_(display_, drawable_, GLX_BACK_BUFFER_AGE_EXT, &age);
@@ -118,6 +119,12 @@ int WindowSurface::bufferAge() const {
   EGLint age = 0;
   if (!tellsAge_ || eglQuerySurface(display_, surface_, EGL_BUFFER_AGE_EXT, &age) != EGL_TRUE) return 0;
   return age;
+}
+
+bool WindowSurface::swapsForSize(int width, int height) {
+  if (!copyPart_) return false;
+  swappedForSize_ = std::exchange(width_, width) != width || std::exchange(height_, height) != height;
+  return swappedForSize_;
 }
 
 bool WindowSurface::swap(std::span<const Rect> changed, int bufferHeight) const {

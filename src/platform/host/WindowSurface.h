@@ -24,6 +24,11 @@ public:
   /// Presents the back buffer, of which only `changed` (pixels from the top left corner) differs from what the window
   /// shows. False when the driver offers nothing but the plain swap, which the caller then makes.
   bool swap(std::span<const Rect> changed, int bufferHeight) const;
+  /// Where parts of a back buffer that is never swapped are copied, the driver learns of a new size of the window only
+  /// at a swap: until then its buffer keeps the old one, and a copy of a part beyond it is refused as an error that
+  /// ends the program. True when the back buffer of that size is to be swapped whole for that reason; its content is
+  /// then unknown until the next present.
+  bool swapsForSize(int width, int height);
 
 private:
   using SwapWithDamage = unsigned (*)(void*, void*, const int*, int);
@@ -39,6 +44,10 @@ private:
   /// The window, where the context is GLX's.
   unsigned long drawable_ = 0;
   bool tellsAge_ = false;
+  /// Of the last present that copied parts.
+  int width_ = 0;
+  int height_ = 0;
+  bool swappedForSize_ = false;
   bool preserves_ = false;
   SwapWithDamage swapWithDamage_ = nullptr;
   CopyPart copyPart_ = nullptr;
