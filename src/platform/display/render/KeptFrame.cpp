@@ -400,8 +400,6 @@ void KeptFrame::joinWhereCheaper(std::vector<Rect>& areas) const {
         const Rect both = joined(areas[i], areas[j]);
         if (areaOf(both) > MOST_GROWTH * (areaOf(areas[i]) + areaOf(areas[j]))) continue;
         if (drawsIn(both) >= drawsIn(areas[i]) + drawsIn(areas[j])) continue;
-        // The two joined may now meet a third: the areas stay apart, so that what is drawn in one leaves the
-        // others alone whatever the order.
         // The areas stay apart, so that what is drawn in one leaves the others alone whatever the order.
         if (meetsAnyBut(areas, both, i, j)) continue;
         areas[i] = both;
