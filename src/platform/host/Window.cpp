@@ -124,7 +124,10 @@ void createWindow(const WindowOptions& options) {
   if (options.offscreen) return;
   SDL_SetWindowMinimumSize(window, size.width / SMALLEST_SHARE_DIVISOR, size.height / SMALLEST_SHARE_DIVISOR);
   SDL_GL_SetSwapInterval(1);
-  state().surface.emplace();
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window, &width, &height);
+  state().surface.emplace(width, height);
 }
 
 Size bufferSize() {

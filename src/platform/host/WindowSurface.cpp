@@ -56,7 +56,7 @@ Function lookUp(const char* name) {
 
 }  // namespace
 
-WindowSurface::WindowSurface() {
+WindowSurface::WindowSurface(int width, int height) : width_(width), height_(height) {
   if (!startEgl()) startGlx();
 }
 
@@ -123,7 +123,9 @@ int WindowSurface::bufferAge() const {
 
 bool WindowSurface::swapsForSize(int width, int height) {
   if (!copyPart_) return false;
-  swappedForSize_ = std::exchange(width_, width) != width || std::exchange(height_, height) != height;
+  swappedForSize_ = width != width_ || height != height_;
+  width_ = width;
+  height_ = height;
   return swappedForSize_;
 }
 

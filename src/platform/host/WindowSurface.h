@@ -16,8 +16,9 @@ namespace vyx {
 /// the back buffer holds, and the swap names the changes where the driver takes them.
 class WindowSurface {
 public:
-  /// Of the context that is current. A driver that tells nothing of its buffers gets the plain swap.
-  WindowSurface();
+  /// Of the context that is current, whose window's buffer is of that size. A driver that tells nothing of its
+  /// buffers gets the plain swap.
+  WindowSurface(int width, int height);
 
   /// How many presents ago the back buffer was drawn as it stands; 0 when its content is not known.
   int bufferAge() const;
