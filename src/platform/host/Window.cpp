@@ -124,7 +124,10 @@ void createWindow(const WindowOptions& options) {
   if (options.offscreen) return;
   SDL_SetWindowMinimumSize(window, size.width / SMALLEST_SHARE_DIVISOR, size.height / SMALLEST_SHARE_DIVISOR);
   SDL_GL_SetSwapInterval(1);
-  state().surface.emplace();
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window, &width, &height);
+  state().surface.emplace(width, height);
 }
 
 Size bufferSize() {
@@ -221,14 +224,13 @@ void Window::present(std::span<const Rect> changed) {
   if (!isOnScreen() || !isVisible()) return;
   // Elsewhere the library's own swap also paces the frames.
   const bool ownSwap = std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && state().surface;
-  const Size buffer = bufferSize();
-  if (ownSwap && state().surface->resized(buffer.width, buffer.height)) {
-    // This frame went to the driver's buffer of the old size; the swap lets it take the new one for the next.
+  if (ownSwap && state().surface->swapsForSize(bufferWidth(), bufferHeight())) {
     SDL_GL_SwapWindow(state().window);
-    FrameLoop::notify(onRedrawNeeded());
+    // The buffer of the new size holds nothing yet, and the window shows only what the old one held.
+    FrameLoop::notify(state().redrawListeners);
     return;
   }
-  if (!ownSwap || !state().surface->swap(changed, buffer.height)) SDL_GL_SwapWindow(state().window);
+  if (!ownSwap || !state().surface->swap(changed, bufferHeight())) SDL_GL_SwapWindow(state().window);
 }
 
 CallbackList<>& Window::onRedrawNeeded() {

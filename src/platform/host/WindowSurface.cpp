@@ -56,7 +56,7 @@ Function lookUp(const char* name) {
 
 }  // namespace
 
-WindowSurface::WindowSurface() {
+WindowSurface::WindowSurface(int width, int height) : width_(width), height_(height) {
   if (!startEgl()) startGlx();
 }
 
@@ -108,8 +108,8 @@ bool WindowSurface::startGlx() {
 }
 
 int WindowSurface::bufferAge() const {
-  // Never swapped, the back buffer holds the last frame; but not the first one of a new size.
-  if (copyPart_) return renewed_ ? 0 : 1;
+  // Never swapped, the back buffer holds the last frame; swapped for a new size, it is made anew.
+  if (copyPart_) return swappedForSize_ ? 0 : 1;
   if (preserves_) return 1;
   if (queryGlxAge_) {
     unsigned age = 0;
@@ -121,13 +121,12 @@ int WindowSurface::bufferAge() const {
   return age;
 }
 
-bool WindowSurface::resized(int bufferWidth, int bufferHeight) const {
+bool WindowSurface::swapsForSize(int width, int height) {
   if (!copyPart_) return false;
-  const bool first = presentedWidth_ == 0;
-  const bool changed = std::exchange(presentedWidth_, bufferWidth) != bufferWidth ||
-                       std::exchange(presentedHeight_, bufferHeight) != bufferHeight;
-  renewed_ = changed && !first;
-  return renewed_;
+  swappedForSize_ = width != width_ || height != height_;
+  width_ = width;
+  height_ = height;
+  return swappedForSize_;
 }
 
 bool WindowSurface::swap(std::span<const Rect> changed, int bufferHeight) const {
@@ -137,7 +136,6 @@ bool WindowSurface::swap(std::span<const Rect> changed, int bufferHeight) const 
                       static_cast<int>(area.width), static_cast<int>(area.height)};
   };
   if (copyPart_) {
-    renewed_ = false;
     for (const Rect& area : changed) {
       const auto [x, y, width, height] = fromBottom(area);
       copyPart_(display_, drawable_, x, y, width, height);

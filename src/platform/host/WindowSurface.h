@@ -16,18 +16,20 @@ namespace vyx {
 /// the back buffer holds, and the swap names the changes where the driver takes them.
 class WindowSurface {
 public:
-  /// Of the context that is current. A driver that tells nothing of its buffers gets the plain swap.
-  WindowSurface();
+  /// Of the context that is current, whose window's buffer is of that size. A driver that tells nothing of its
+  /// buffers gets the plain swap.
+  WindowSurface(int width, int height);
 
   /// How many presents ago the back buffer was drawn as it stands; 0 when its content is not known.
   int bufferAge() const;
   /// Presents the back buffer, of which only `changed` (pixels from the top left corner) differs from what the window
   /// shows. False when the driver offers nothing but the plain swap, which the caller then makes.
   bool swap(std::span<const Rect> changed, int bufferHeight) const;
-  /// Whether the window's size in pixels differs from the one of the last present that copied parts. Such a copy
-  /// must then wait: the driver learns of a new size only at a swap, and a part copied from its buffer of the old
-  /// size lies outside it. The caller swaps, and draws the next frame whole into the buffer of the new size.
-  bool resized(int bufferWidth, int bufferHeight) const;
+  /// Where parts of a back buffer that is never swapped are copied, the driver learns of a new size of the window only
+  /// at a swap: until then its buffer keeps the old one, and a copy of a part beyond it is refused as an error that
+  /// ends the program. True when the back buffer of that size is to be swapped whole for that reason; its content is
+  /// then unknown until the next present.
+  bool swapsForSize(int width, int height);
 
 private:
   using SwapWithDamage = unsigned (*)(void*, void*, const int*, int);
@@ -43,17 +45,16 @@ private:
   /// The window, where the context is GLX's.
   unsigned long drawable_ = 0;
   bool tellsAge_ = false;
+  /// Of the last present that copied parts.
+  int width_ = 0;
+  int height_ = 0;
+  bool swappedForSize_ = false;
   bool preserves_ = false;
   SwapWithDamage swapWithDamage_ = nullptr;
   CopyPart copyPart_ = nullptr;
   QueryAge queryGlxAge_ = nullptr;
   /// Kept for its room.
   mutable std::vector<int> boxes_;
-  /// The window's size at the last present, where presents copy parts.
-  mutable int presentedWidth_ = 0;
-  mutable int presentedHeight_ = 0;
-  /// Swapped for a new size: the driver's buffer of that size holds nothing yet.
-  mutable bool renewed_ = false;
 };
 
 }  // namespace vyx

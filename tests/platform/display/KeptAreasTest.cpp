@@ -45,7 +45,8 @@ bool sameColours(const Bitmap& one, const Bitmap& other) {
 TEST_P(KeptAreas, QuadsOfOneCallCostWhereTheyChangeAndKeepTheirOrder) {
   constexpr double SIDE = 400;
   constexpr double SQUARE = 16;
-  show(make<Quad>(SIDE, SIDE, 0x302060));
+  // A picture, which is drawn by a call of its own.
+  show(make<Image>(Texture::fromBitmap(Bitmap(static_cast<int>(SIDE), static_cast<int>(SIDE), OPAQUE | 0x302060))));
   std::vector<Point> grid;
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 6; ++column) grid.emplace_back(10 + 64 * column, 10 + 64 * row);
@@ -57,15 +58,18 @@ TEST_P(KeptAreas, QuadsOfOneCallCostWhereTheyChangeAndKeepTheirOrder) {
     std::size_t moving;
     bool trades;
     double mostRedrawn;
+    /// The backdrop in each changed area, and the squares that lie wholly in theirs together in one call.
+    int mostDraws;
   } cases[] = {
       // What moves is one square, far from the rest: it costs its own area, and not the box around them all.
-      {"spread", {{10, 10}, {370, 10}, {10, 370}, {370, 370}, {190, 190}}, 1, false, 4 * SQUARE * SQUARE},
+      {"spread", {{10, 10}, {370, 10}, {10, 370}, {370, 370}, {190, 190}}, 1, false, 4 * SQUARE * SQUARE, 2},
       // Two dozen of them, each on its own, and not joined with the space between them.
-      {"drifting", grid, grid.size(), false, 2 * SQUARE * SQUARE * static_cast<double>(grid.size())},
+      {"drifting", grid, grid.size(), false, 2 * SQUARE * SQUARE * static_cast<double>(grid.size()),
+       static_cast<int>(grid.size()) + 1},
       // The same squares in another order look otherwise where they overlap.
-      {"heaped", {{100, 100}, {300, 300}, {104, 104}}, 0, true, SIDE * SIDE},
+      {"heaped", {{100, 100}, {300, 300}, {104, 104}}, 0, true, SIDE * SIDE, 4},
   };
-  for (const auto& [name, corners, moving, trades, mostRedrawn] : cases) {
+  for (const auto& [name, corners, moving, trades, mostRedrawn, mostDraws] : cases) {
     const auto cloud = show(make<Mesh>());
     const auto draw = [&](int frame) {
       MeshData& data = cloud->editData();
@@ -86,6 +90,7 @@ TEST_P(KeptAreas, QuadsOfOneCallCostWhereTheyChangeAndKeepTheirOrder) {
       if (weighsCost()) {
         EXPECT_GT(Display::painter().redrawnArea(), 0) << name << frame;
         EXPECT_LE(Display::painter().redrawnArea(), mostRedrawn) << name << frame;
+        EXPECT_LE(Display::painter().drawCount(), mostDraws) << name << frame;
       }
       Display::painter().redrawWhole();
       EXPECT_TRUE(sameColours(*screen(), *partial)) << name << frame << ": the kept picture differs from a whole one";
@@ -120,6 +125,24 @@ TEST_P(KeptAreas, AChangeAmongTheQuadsOfACallDrawsNoneOfThoseOutsideIt) {
   changing->setX(75);
   for (int frame = 0; frame < 2; ++frame) {
     changing->setColor(frame % 2 == 0 ? 0x20C040 : 0xC04020);
+    const auto partial = screen();
+    Display::painter().redrawWhole();
+    EXPECT_TRUE(sameColours(*screen(), *partial)) << frame << ": the kept picture differs from a whole one";
+  }
+}
+
+/// Two changes close enough to be drawn as one area, whose box would reach into a long third change that meets neither,
+/// all under a veil: the areas are drawn in no fixed order, and a pixel of two of them would take the veil twice.
+TEST_P(KeptAreas, AreasAreJoinedOnlyWhereTheBoxMeetsNoOther) {
+  constexpr int WIDTH = 220;
+  constexpr int HEIGHT = 80;
+  show(make<Image>(Texture::fromBitmap(Bitmap(WIDTH, HEIGHT, OPAQUE | 0x302060))));
+  const std::array changes = {show(make<Quad>(38, 38, 0xC04020), {1, 1}), show(make<Quad>(38, 38, 0xC04020), {45, 17}),
+                              show(make<Quad>(148, 12, 0xC04020), {51, 2})};
+  show(make<Image>(Texture::fromBitmap(Bitmap(WIDTH, HEIGHT, OPAQUE | 0xFFFFFF))))->setAlpha(0.5);
+  screen();
+  for (int frame = 0; frame < 3; ++frame) {
+    for (const auto& change : changes) change->setColor(frame % 2 == 0 ? 0x20C040 : 0xC04020);
     const auto partial = screen();
     Display::painter().redrawWhole();
     EXPECT_TRUE(sameColours(*screen(), *partial)) << frame << ": the kept picture differs from a whole one";

@@ -114,6 +114,19 @@ TEST_P(WindowPicture, AGrownWindowShowsTheWholeStageScaledToItsNewSize) {
   }
 }
 
+/// Resized larger, the window shows its picture scaled over all of it. Where the present copies parts of a buffer
+/// that is never swapped, the driver's buffer kept its old size, and the first copy of the new whole window ended
+/// the program.
+TEST_P(WindowPicture, AResizedWindowShowsItsWholePicture) {
+  display->show(make<Quad>(WINDOW_SIDE, WINDOW_SIDE, BACKDROP));
+  ASSERT_TRUE(showsIn(BACKDROP, 100, 100));
+  constexpr int LARGER = WINDOW_SIDE * 3 / 2;
+  screen.resizeWindows(LARGER, LARGER);
+  // The window keeps its corner; beyond its old size, the backdrop now shows as well.
+  EXPECT_TRUE(showsIn(BACKDROP, LARGER - 10, LARGER - 10));
+  EXPECT_TRUE(display->stepUntil([&] { return Window::bufferWidth() == LARGER; }));
+}
+
 INSTANTIATE_TEST_SUITE_P(, WindowPicture, testing::Values(Context::GLX, Context::EGL),
                          [](const auto& context) { return context.param == Context::GLX ? "Glx" : "Egl"; });
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "platform/display/render/GlState.h"
@@ -112,6 +113,13 @@ void gather(std::vector<Rect>& areas, Rect area) {
   const Rect grown = joined(*best, area);
   areas.erase(best);
   gather(areas, grown);
+}
+
+bool meetsAnyBut(const std::vector<Rect>& areas, const Rect& area, std::size_t one, std::size_t other) {
+  for (std::size_t k = 0; k < areas.size(); ++k) {
+    if (k != one && k != other && meets(areas[k], area)) return true;
+  }
+  return false;
 }
 
 /// A record that only colours pixels, and may be drawn together with others of its kind.
@@ -392,6 +400,8 @@ void KeptFrame::joinWhereCheaper(std::vector<Rect>& areas) const {
         const Rect both = joined(areas[i], areas[j]);
         if (areaOf(both) > MOST_GROWTH * (areaOf(areas[i]) + areaOf(areas[j]))) continue;
         if (drawsIn(both) >= drawsIn(areas[i]) + drawsIn(areas[j])) continue;
+        // The areas stay apart, so that what is drawn in one leaves the others alone whatever the order.
+        if (meetsAnyBut(areas, both, i, j)) continue;
         areas[i] = both;
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
         joinedOne = true;
@@ -471,9 +481,8 @@ void KeptFrame::replay(const Record& record, const Rect& area) {
 
 void KeptFrame::drawRecorded(const Record& record, const Rect& area, std::span<const GpuVertex> vertices,
                              std::span<const std::array<float, 4>> extras, std::span<const VertexIndex> indices) {
-  const Rect clip = record.clip.intersection(area);
   if (record.source && !record.source->gpuImage()) return;
-  gl::scissorFromBottom(clip, height_);
+  gl::scissorFromBottom(record.clip.intersection(area), height_);
   setStencil(record.stencilPass, record.maskDepth);
   if (record.source) record.source->gpuImage()->bindAsSource(record.key.smoothing, record.key.repeat);
   programs_.use(record.key.shader, record.key.root != nullptr, Point(2.0 / width_, -2.0 / height_),
@@ -524,23 +533,112 @@ bool KeptFrame::drawsAlike(const Record& one, const Record& other) const {
 void KeptFrame::replayJoined(std::size_t first, const Rect& area) {
   const Record& record = records_[first];
   const int layer = std::exchange(layers_[first], -1);
-  if (!joinable(record)) return replay(record, area);
+  if (!joinable(record)) return jobs_.push_back({Job::REPLAY, area, first});
+  Job job{Job::DRAW, area, first, {jobRecords_.size(), 0}, true};
   std::size_t vertexCount = 0;
-  joinedVertices_.clear();
-  joinedIndices_.clear();
   for (std::size_t i = first; i < count_; ++i) {
     const Record& other = records_[i];
     if (i != first && (layers_[i] != layer || !joinable(other) || !drawsAlike(record, other))) continue;
     if (vertexCount + other.vertices.count > Vertex::MAX_COUNT) continue;
     layers_[i] = -1;
-    const auto vertices = in(recordVertices_, other.vertices);
-    joinedVertices_.insert(joinedVertices_.end(), vertices.begin(), vertices.end());
-    for (const VertexIndex index : indicesIn(other, area, pickedIndices_)) {
-      joinedIndices_.push_back(static_cast<VertexIndex>(vertexCount + index));
-    }
+    jobRecords_.push_back(i);
+    job.inside = job.inside && liesIn(other, area);
     vertexCount += other.vertices.count;
   }
-  if (!joinedIndices_.empty()) drawRecorded(record, area, joinedVertices_, {}, joinedIndices_);
+  job.records.count = jobRecords_.size() - job.records.first;
+  jobs_.push_back(job);
+}
+
+bool KeptFrame::liesIn(const Record& record, const Rect& area) const {
+  const auto within = [&area](const Rect& bounds) {
+    return bounds.x >= area.x && bounds.y >= area.y && bounds.right() <= area.right() &&
+           bounds.bottom() <= area.bottom();
+  };
+  if (!record.split) return within(record.bounds);
+  for (std::size_t p = record.firstPiece; p < record.firstPiece + record.pieceCount; ++p) {
+    if (meets(pieces_[p].bounds, area) && !within(pieces_[p].bounds)) return false;
+  }
+  return true;
+}
+
+/// The areas lie apart, so the jobs of one and those of another may go in any order, as long as each area's keep
+/// theirs. Jobs that draw alike go one after the other, and those that colour no pixel outside their area need no
+/// scissor of their own and are drawn in one call: the same motes scattered over the screen cost one call, not one
+/// for each place.
+void KeptFrame::drawPlanned() {
+  for (bool left = true; left;) {
+    left = false;
+    const Job* lead = nullptr;
+    planned_.clear();
+    for (Queue& queue : queues_) {
+      if (queue.next == queue.end) continue;
+      left = true;
+      const Job& job = jobs_[queue.next];
+      if (!lead) {
+        lead = &job;
+        if (job.kind != Job::DRAW) {
+          ++queue.next;
+          drawJob(job);
+          break;
+        }
+      }
+      if (job.kind != Job::DRAW || !drawsAlike(records_[job.record], records_[lead->record])) continue;
+      ++queue.next;
+      if (job.inside) {
+        planned_.push_back(&job);
+      } else {
+        drawJobs(std::span(&job, 1), job.area);
+      }
+    }
+    if (!planned_.empty()) drawJobs(planned_, records_[lead->record].clip);
+  }
+}
+
+void KeptFrame::drawJob(const Job& job) {
+  if (job.kind == Job::REPLAY) return replay(records_[job.record], job.area);
+  gl::scissorFromBottom(job.area, height_);
+  setStencil(StencilPass::None, 0);
+  glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+template <class Jobs>
+void KeptFrame::drawJobs(const Jobs& jobs, const Rect& scissor) {
+  const auto jobAt = [](const auto& item) -> const Job& {
+    if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(item)>>) {
+      return *item;
+    } else {
+      return item;
+    }
+  };
+  const Record& lead = records_[jobAt(*jobs.begin()).record];
+  if (bases_.size() < count_) bases_.resize(count_, NO_BASE);
+  joinedVertices_.clear();
+  joinedIndices_.clear();
+  const auto flush = [&] {
+    if (!joinedIndices_.empty()) drawRecorded(lead, scissor, joinedVertices_, {}, joinedIndices_);
+    for (const auto& item : jobs) {
+      for (const std::size_t i : in(jobRecords_, jobAt(item).records)) bases_[i] = NO_BASE;
+    }
+    joinedVertices_.clear();
+    joinedIndices_.clear();
+  };
+  for (const auto& item : jobs) {
+    const Job& job = jobAt(item);
+    for (const std::size_t i : in(jobRecords_, job.records)) {
+      const Record& record = records_[i];
+      // A record that several areas share goes once.
+      if (bases_[i] == NO_BASE) {
+        if (joinedVertices_.size() + record.vertices.count > Vertex::MAX_COUNT) flush();
+        bases_[i] = joinedVertices_.size();
+        const auto vertices = in(recordVertices_, record.vertices);
+        joinedVertices_.insert(joinedVertices_.end(), vertices.begin(), vertices.end());
+      }
+      for (const VertexIndex index : indicesIn(record, job.area, pickedIndices_)) {
+        joinedIndices_.push_back(static_cast<VertexIndex>(bases_[i] + index));
+      }
+    }
+  }
+  flush();
 }
 
 bool KeptFrame::end(int width, int height, bool inPlace) {
@@ -554,6 +652,9 @@ bool KeptFrame::end(int width, int height, bool inPlace) {
   if (!inPlace) ensureImage();
   match();
   bool drawn = false;
+  jobs_.clear();
+  jobRecords_.clear();
+  queues_.clear();
   for (const Rect& area : changedAreas()) {
     std::size_t start = 0;
     if (isHidden(area, start)) continue;
@@ -565,6 +666,7 @@ bool KeptFrame::end(int width, int height, bool inPlace) {
       if (!isHidden(part, start)) redraw(part, start, drawn);
     }
   }
+  if (drawn) drawPlanned();
   for (std::size_t i = 0; i < count_; ++i) records_[i].source = nullptr;
   std::swap(records_, lastRecords_);
   std::swap(pieces_, lastPieces_);
@@ -620,14 +722,12 @@ void KeptFrame::redraw(const Rect& area, std::size_t start, bool& drawn) {
     glEnable(GL_SCISSOR_TEST);
   }
   redrawnArea_ += areaOf(area);
+  const std::size_t first = jobs_.size();
   // Masks drawn below the start are not drawn again, so none may be left in the stencil where a record reads or
   // shapes it. Clearing it costs about as much as a draw over the area, so an area without masks keeps what it holds.
-  if (masksIn(area, start)) {
-    gl::scissorFromBottom(area, height_);
-    setStencil(StencilPass::None, 0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-  }
+  if (masksIn(area, start)) jobs_.push_back({Job::CLEAR_STENCIL, area});
   replayIn(area, start);
+  queues_.push_back({first, jobs_.size()});
 }
 
 }  // namespace vyx

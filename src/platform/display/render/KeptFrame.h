@@ -114,6 +114,25 @@ private:
     std::size_t partner = 0;
   };
 
+  /// What an area asks to draw, in its order.
+  struct Job {
+    enum Kind { CLEAR_STENCIL, REPLAY, DRAW };
+    Kind kind = DRAW;
+    Rect area;
+    /// The first of its records, which draws as the others do.
+    std::size_t record = 0;
+    /// For a draw: its records, in `jobRecords_`.
+    Slice records;
+    /// For a draw: whether it colours no pixel outside the area.
+    bool inside = false;
+  };
+  /// An area's jobs in `jobs_`, and the next one to draw.
+  struct Queue {
+    std::size_t next = 0;
+    std::size_t end = 0;
+  };
+  static constexpr std::size_t NO_BASE = static_cast<std::size_t>(-1);
+
   Record& nextRecord(Record::Kind kind, const Surface& surface);
   void sealRecord(Record& record);
   static std::size_t pairsIn(std::span<const GpuVertex> placed, std::span<const VertexIndex> indices);
@@ -140,8 +159,15 @@ private:
                                          std::vector<VertexIndex>& picked) const;
   /// Replays the records from `start` on that reach into the area.
   void replayIn(const Rect& area, std::size_t start);
-  /// Draws the record together with the later ones of its layer that draw as it does.
+  /// Plans the record together with the later ones of its layer that draw as it does.
   void replayJoined(std::size_t first, const Rect& area);
+  /// Whether no triangle of the record that reaches into the area colours a pixel outside it.
+  bool liesIn(const Record& record, const Rect& area) const;
+  void drawPlanned();
+  void drawJob(const Job& job);
+  /// In one call where they fit, within the scissor.
+  template <class Jobs>
+  void drawJobs(const Jobs& jobs, const Rect& scissor);
   bool drawsAlike(const Record& one, const Record& other) const;
   void drawRecorded(const Record& record, const Rect& area, std::span<const GpuVertex> vertices,
                     std::span<const std::array<float, 4>> extras, std::span<const VertexIndex> indices);
@@ -178,6 +204,12 @@ private:
   std::vector<GpuVertex> joinedVertices_;
   std::vector<VertexIndex> joinedIndices_;
   std::vector<VertexIndex> pickedIndices_;
+  std::vector<Job> jobs_;
+  std::vector<std::size_t> jobRecords_;
+  std::vector<Queue> queues_;
+  std::vector<const Job*> planned_;
+  /// Per record, while a call is put together: where its vertices begin in it, or `NO_BASE`.
+  std::vector<std::size_t> bases_;
   /// Per record, while an area is replayed: the layer it is drawn in, or -1.
   std::vector<int> layers_;
   bool lastValid_ = false;

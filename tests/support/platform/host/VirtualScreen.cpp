@@ -107,4 +107,17 @@ void VirtualScreen::coverAndUncover(std::uint32_t rgb) const {
   XSync(display, False);
 }
 
+void VirtualScreen::resizeWindows(int width, int height) const {
+  const Connection connection = connect();
+  ::Display* display = connection.get();
+  ::Window root = 0;
+  ::Window parent = 0;
+  ::Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return;
+  for (unsigned i = 0; i < count; ++i) XResizeWindow(display, children[i], width, height);
+  if (children) XFree(children);
+  XSync(display, False);
+}
+
 }  // namespace vyx

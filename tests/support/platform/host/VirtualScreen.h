@@ -19,6 +19,8 @@ public:
   /// Lays a window of that colour over the whole screen and takes it away, as another program would; what lay below
   /// has to be drawn again.
   void coverAndUncover(std::uint32_t rgb) const;
+  /// Gives every window on the screen that size, as a window manager or the user would.
+  void resizeWindows(int width, int height) const;
 
 private:
   pid_t server_ = 0;
