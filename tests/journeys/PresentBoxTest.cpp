@@ -75,6 +75,25 @@ TEST(PresentBox, ALonePresentStandsAtTheTopOfTheList) {
   game.shot("present-box-one");
 }
 
+// Found by a player: the balloon of a tile's item stayed through the tap on that tile's receive button, and then named
+// the next present's item. A button that keeps its touch from its tile still closes a balloon.
+TEST(PresentBox, AnItemsBalloonClosesAtTheTapThatReceivesIt) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  give(game, {ItemParam(ItemParam::KIND_MONEY, 100), ItemParam(ItemParam::KIND_FREE_METAL, 30)});
+  logInAtHome(game);
+  game.tap("ResidentMenuUI/btn_present");
+  game.waitForText("Presents waiting: 2");
+  game.waitFor("PresentBoxDialog/present_list/btn_receive");
+  game.tap("PresentBoxDialog/present_list/btn_item");
+  game.wait(1);
+  EXPECT_NE(game.sees("Coins"), game.sees("Starstones"));
+  game.tap("PresentBoxDialog/present_list/btn_receive");
+  game.waitForText("Presents waiting: 1");
+  game.wait(1);
+  EXPECT_FALSE(game.sees("Coins"));
+  EXPECT_FALSE(game.sees("Starstones"));
+}
+
 TEST(PresentBox, APresentPastItsHoldingLimitIsRefusedAloneOrAmongAll) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
