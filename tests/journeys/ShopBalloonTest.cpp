@@ -12,7 +12,8 @@ using Progress = NoticeFlagData;
 class ShopBalloon : public testing::TestWithParam<const char*> {};
 
 // Found by a player: the festival's balloon, raised clear of the lower bar for one line, reached over Shop and Guild
-// again with a text of two lines; raised above them, two lines then reached over the home hub's event banner.
+// again with a text of two lines; raised above them, two lines then reached over the home hub's event banner and the
+// labels of the world map's buttons.
 TEST_P(ShopBalloon, StaysClearOfBothBarsWhateverItsText) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const std::string text = GetParam();
@@ -31,6 +32,12 @@ TEST_P(ShopBalloon, StaysClearOfBothBarsWhateverItsText) {
     EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", under)) << under;
   }
   game.shot("shop-balloon-" + std::to_string(std::ranges::count(text, '\n') + 1));
+  // The world map shows the same menu over its own row of buttons, whose labels two lines covered too.
+  goToTheWorld(game);
+  for (const char* under :
+       {"WorldScene/btn_story", "WorldScene/btn_enterNum", "WorldScene/rankingButton", "WorldScene/btn_smalltalk"}) {
+    EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", under)) << under;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ShopBalloon,
