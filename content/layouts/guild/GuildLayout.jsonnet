@@ -3,7 +3,7 @@ local ui = import 'ui.libsonnet';
 local art = ui.art, theme = ui.theme;
 
 // Clear of the shop balloon over the lower bar, also one of two lines.
-local panel = [24, 630, 592, 296];
+local panel = [24, 644, 592, 290];
 local choices = ui.grid([60, 660, 520, 216], columns=1, rows=2, gap=24);
 
 ui.layout([
