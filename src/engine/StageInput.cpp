@@ -1,9 +1,9 @@
 #include "engine/StageInput.h"
 
+#include "engine/InputLocks.h"
 #include "platform/display/Button.h"
 #include "platform/display/Display.h"
-#include "platform/display/Stage.h"
-#include "platform/display/input/TouchEvent.h"
+#include "platform/display/input/TouchProcessor.h"
 #include "platform/host/Input.h"
 #include "sorv/display/ContainerButton.h"
 
@@ -21,8 +21,10 @@ void onKeyDown(KeyInput& input) {
   runLong<State>().backKey();
 }
 
-void onStageTouch(Event& event) {
-  if (const Touch* touch = event.as<TouchEvent>().getTouch(Display::stage())) runLong<State>().touchCallbacks(*touch);
+// Every touch of the stage, also one that a button keeps from its parents: a balloon closes at the next touch wherever
+// it lands. A locked screen hears none, as its objects do not.
+void onAnyTouch(const Touch& touch, DisplayObject*) {
+  if (!InputLocks::isTouchInputLocked()) runLong<State>().touchCallbacks(touch);
 }
 
 void enableIfButton(const Ref<DisplayObject>& object, bool enabled) {
@@ -34,7 +36,7 @@ void enableIfButton(const Ref<DisplayObject>& object, bool enabled) {
 
 void StageInput::listenToStage() {
   Input::onKeyDown().add(bindStatic(&onKeyDown));
-  Display::stage().addEventListener(TouchEvent::TOUCH, bindStatic(&onStageTouch));
+  TouchProcessor::observers().add(bindStatic(&onAnyTouch));
 }
 
 void StageInput::setHardwareBackKeyFunction(Action function) {

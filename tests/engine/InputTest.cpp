@@ -1,5 +1,7 @@
 #include "data/master/GameSetting.h"
 #include "platform/display/Button.h"
+#include "platform/display/Display.h"
+#include "platform/display/Stage.h"
 #include "platform/display/input/TouchEvent.h"
 #include "platform/display/text/TextField.h"
 #include "platform/display/texture/Texture.h"
@@ -73,12 +75,28 @@ TEST_F(EngineInput, TipsBeginWithASeriesAndGoOnInOrder) {
 }
 
 TEST_F(EngineInput, AThrowingHandlerIsLoggedAndTheNextTouchArrives) {
+  // Whether a touch went all the way up the display tree; the stage-touch callbacks hear every touch before that.
+  int bubbled = 0;
+  const EventListener reached = bind([&bubbled] { ++bubbled; });
+  Display::stage().addEventListener(TouchEvent::TOUCH, reached);
   const EventListener broken = bind([] { throw Error("in a handler"); });
   Engine::getTopScene()->addEventListener(TouchEvent::TOUCH, broken);
   expectWarning("processTouches : in a handler");
-  EXPECT_FALSE(tapArrives());
+  EXPECT_TRUE(tapArrives());
+  EXPECT_EQ(bubbled, 0);
   Engine::getTopScene()->removeEventListener(TouchEvent::TOUCH, broken);
   EXPECT_TRUE(tapArrives());
+  EXPECT_GT(bubbled, 0);
+  Display::stage().removeEventListener(TouchEvent::TOUCH, reached);
+}
+
+// Found by a player: a button that keeps its touch from its parents kept it from the stage too, and a balloon that
+// closes at the next touch stayed open through a tap on such a button.
+TEST_F(EngineInput, ATouchThatAButtonKeepsToItselfStillReachesTheStageCallbacks) {
+  const EventListener keeping = bind([](Event& event) { event.stopPropagation(); });
+  Engine::getTopScene()->addEventListener(TouchEvent::TOUCH, keeping);
+  EXPECT_TRUE(tapArrives());
+  Engine::getTopScene()->removeEventListener(TouchEvent::TOUCH, keeping);
 }
 
 // Found by a storm: a book that the player's record did not hold was refused as the tap opened it, and the list stayed

@@ -8,6 +8,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
+#include "journeys/AtHome.h"
 #include "platform/controls/text/TextInput.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/friend/FriendBoardUI.h"
@@ -387,6 +388,9 @@ TEST(Friends, AListClosedUnderAnotherSceneStillLeaves) {
 /// A slot tapped while the panel of the last one fades out has its panel shown, not faded away with the last.
 TEST(Friends, APanelAskedForWhileTheLastFadesOutStays) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.server.rewrite(VyxServletConstants::GENERAL_ENTER_HOME, [](server::Answer& answer) {
+    answer.extras.emplace_back("m_balloon:shop:Book festival!\nTwo days only");
+  });
   game.logIn();
   befriend(game, 1);
   placeOnServer(game, game.server->follows.friends(uidOf(game)).front(), 1, 1);
@@ -400,6 +404,8 @@ TEST(Friends, APanelAskedForWhileTheLastFadesOutStays) {
   scene->changeFriendInfo(mate, 1);
   game.wait(1);
   game.waitFor("FriendScene/btn_profile");
+  // Found by a player: the shop balloon stood over the panel's lower edge, and with two lines over its figures.
+  EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", "FriendScene/infoSprite"));
 }
 
 }  // namespace

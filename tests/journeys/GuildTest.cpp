@@ -1,6 +1,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
+#include "journeys/AtHome.h"
 #include "platform/controls/text/TextInput.h"
 #include "protocol/Packet.h"
 #include "protocol/VyxServletConstants.h"
@@ -59,6 +60,9 @@ Ref<UserProfileData> foundAGuildThatAReaderJoins(Game& game) {
 
 TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.server.rewrite(VyxServletConstants::GENERAL_ENTER_HOME, [](server::Answer& answer) {
+    answer.extras.emplace_back("m_balloon:shop:Book festival!\nTwo days only");
+  });
   const Ref<UserProfileData> newcomer = foundAGuildThatAReaderJoins(game);
   const Ref<GuildBoardUI> board = guildScene()->board();
   game.tap(*board->buttonAt(SLOT));
@@ -76,6 +80,8 @@ TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   game.waitFor("infoSprite/btn_guildmember_kick");
   EXPECT_EQ(guildScene()->selectedMember()->encodedUid, newcomer->encodedUid);
   game.shot("guild-panel");
+  // Found by a player: the shop balloon stood over the panel's lower edge, and with two lines over its figures.
+  EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", "GuildScene/infoSprite"));
   game.tap("btn_guildmember_kick");
   game.tapText("Confirm");
   game.waitUntil("the empty slot", [&] { return !board->memberAt(SLOT); });

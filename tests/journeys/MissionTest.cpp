@@ -2,6 +2,8 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "platform/controls/button/Toggle.h"
+#include "platform/controls/list/List.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/ItemRecords.h"
@@ -203,6 +205,24 @@ TEST(Mission, AChoiceByTheRowOrByItsMarkSticksAndTheListOpensOnIt) {
   game.waitFor("MissionListDialog");
   game.wait(1);
   game.shot("mission-list-chosen");
+  // Found by a player: flung to its end, the list lit the mark of a mission nobody chose, as the lit row's renderer
+  // passed to another mission in one frame. Each mark in sight says whether its own mission is the chosen one.
+  const auto list = game.find("MissionListDialog/list").as<List>();
+  list->scrollToPosition(std::nullopt, list->maxVerticalScrollPosition());
+  game.wait(1);
+  int seen = 0;
+  for (const std::string_view row :
+       {"Build a deck of your own", "Answer 20 questions", "Answer 100 questions", "Win a quest today"}) {
+    const auto mark = markOfRow(row);
+    if (!mark) continue;
+    ++seen;
+    EXPECT_EQ(mark.as<Toggle>()->isSelected(), row == "Win a quest today") << row;
+  }
+  EXPECT_GE(seen, 3);
+  list->scrollToPosition(std::nullopt, 0);
+  game.wait(1);
+  ASSERT_TRUE(markOfRow("Win a quest today"));
+  EXPECT_TRUE(markOfRow("Win a quest today").as<Toggle>()->isSelected());
   game.tap("MissionListDialog/btn_close");
   game.waitUntilGone("MissionListDialog");
   EXPECT_EQ(game.server.count(Requests::GENERAL_CHANGE_PRIMAL_MISSION), requests);

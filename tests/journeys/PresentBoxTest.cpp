@@ -60,6 +60,40 @@ TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
   EXPECT_EQ(game.ask(PacketUtil::create(Requests::PACKET_PRESENT_LIST)).size(), 0);
 }
 
+// Found by a player: a present alone in the box stood in the middle of the list, as if the list centred its rows.
+TEST(PresentBox, ALonePresentStandsAtTheTopOfTheList) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  give(game, {ItemParam(ItemParam::KIND_MONEY, 100)});
+  logInAtHome(game);
+  game.tap("ResidentMenuUI/btn_present");
+  game.waitForText("Presents waiting: 1");
+  game.waitFor("PresentBoxDialog/present_list/btn_receive");
+  game.wait(0.5);
+  const Rect list = game.find("PresentBoxDialog/present_list")->getBounds(nullptr);
+  const Rect tile = game.find("PresentBoxDialog/present_list/btn_item")->getBounds(nullptr);
+  EXPECT_LT(tile.y - list.y, tile.height) << "the list is " << list.height << " high";
+  game.shot("present-box-one");
+}
+
+// Found by a player: the balloon of a tile's item stayed through the tap on that tile's receive button, and then named
+// the next present's item. A button that keeps its touch from its tile still closes a balloon.
+TEST(PresentBox, AnItemsBalloonClosesAtTheTapThatReceivesIt) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  give(game, {ItemParam(ItemParam::KIND_MONEY, 100), ItemParam(ItemParam::KIND_FREE_METAL, 30)});
+  logInAtHome(game);
+  game.tap("ResidentMenuUI/btn_present");
+  game.waitForText("Presents waiting: 2");
+  game.waitFor("PresentBoxDialog/present_list/btn_receive");
+  game.tap("PresentBoxDialog/present_list/btn_item");
+  game.wait(1);
+  EXPECT_NE(game.sees("Coins"), game.sees("Starstones"));
+  game.tap("PresentBoxDialog/present_list/btn_receive");
+  game.waitForText("Presents waiting: 1");
+  game.wait(1);
+  EXPECT_FALSE(game.sees("Coins"));
+  EXPECT_FALSE(game.sees("Starstones"));
+}
+
 TEST(PresentBox, APresentPastItsHoldingLimitIsRefusedAloneOrAmongAll) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));

@@ -4,6 +4,8 @@
 #include "platform/display/Image.h"
 #include "protocol/CommonConstants.h"
 #include "protocol/VyxConstants.h"
+#include "server/Players.h"
+#include "server/world/Cast.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
@@ -60,7 +62,7 @@ TEST(Profile, TheOwnProfileKeepsACommentThatTheServerTakes) {
   game.waitUntilGone("UserProfileDialog2");
 }
 
-TEST(Profile, TheOwnProfileShowsTheChosenGender) {
+TEST(Profile, OnlyTheOwnProfileShowsAGenderTheChosenOne) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   logIn(game);
   for (const std::int32_t gender : {CommonConstants::GENDER_FEMALE, CommonConstants::GENDER_MALE}) {
@@ -76,6 +78,13 @@ TEST(Profile, TheOwnProfileShowsTheChosenGender) {
     game.tap("btn_close");
     game.waitUntilGone("UserProfileDialog2");
   }
+  // Found by a player: another reader's profile wore the viewer's own mark, a girl shown as a boy. Nothing that comes
+  // with another's profile tells the gender, so no mark stands there.
+  const std::int32_t other = game.server->cast.members().at(0);
+  Navigator::get().showUserProfile(server::profileOf(*game.server, other, game.account()->uid));
+  game.waitFor("UserProfileDialog2/btn_close");
+  game.wait(1);
+  EXPECT_FALSE(game.find("UserProfileDialog2/gender"));
 }
 
 /// The best genre's rating is grouped by thousands, like every number the player reads; the ratings grid under it keeps

@@ -12,7 +12,8 @@ using Progress = NoticeFlagData;
 class ShopBalloon : public testing::TestWithParam<const char*> {};
 
 // Found by a player: the festival's balloon, raised clear of the lower bar for one line, reached over Shop and Guild
-// again with a text of two lines.
+// again with a text of two lines; raised above them, two lines then reached over the home hub's event banner and the
+// labels of the world map's buttons.
 TEST_P(ShopBalloon, StaysClearOfBothBarsWhateverItsText) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const std::string text = GetParam();
@@ -25,11 +26,18 @@ TEST_P(ShopBalloon, StaysClearOfBothBarsWhateverItsText) {
   const Rect balloon = game.find("ResidentMenuUI/_LowerMenu/sprite/bg")->getBounds(nullptr);
   EXPECT_GE(balloon.x, Engine::sceneX - 1);
   EXPECT_LE(balloon.right(), Engine::sceneX + Engine::sceneWidth + 1);
-  for (const char* under : {"ResidentMenuUI/btn_home", "ResidentMenuUI/btn_world", "ResidentMenuUI/btn_shop",
-                            "ResidentMenuUI/btn_guild", "ResidentMenuUI/btn_friend", "ResidentMenuUI/_UpperMenu"}) {
+  for (const char* under :
+       {"ResidentMenuUI/btn_home", "ResidentMenuUI/btn_world", "ResidentMenuUI/btn_shop", "ResidentMenuUI/btn_guild",
+        "ResidentMenuUI/btn_friend", "ResidentMenuUI/_UpperMenu", "HomeScene/sprite/banner"}) {
     EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", under)) << under;
   }
   game.shot("shop-balloon-" + std::to_string(std::ranges::count(text, '\n') + 1));
+  // The world map shows the same menu over its own row of buttons, whose labels two lines covered too.
+  goToTheWorld(game);
+  for (const char* under :
+       {"WorldScene/btn_story", "WorldScene/btn_enterNum", "WorldScene/rankingButton", "WorldScene/btn_smalltalk"}) {
+    EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", under)) << under;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ShopBalloon,

@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "platform/controls/list/List.h"
+#include "platform/controls/scroll/ScrollBar.h"
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/Display.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
@@ -111,6 +113,28 @@ TEST(WorldMap, AnOpenZoneSetsTheZoneAndLeadsToItsRooms) {
   game.waitFor("WorldScene/btn_story");
   EXPECT_EQ(game.server.count(Requests::GENERAL_MATCHING_CLOSE), 1);
   EXPECT_FALSE(Engine::getSceneFromStack<MatchingScene>());
+}
+
+// Found by a player: a drag across the map showed a white bar down the middle of the screen, the bar of a vertical
+// scroll that the map, as high as the canvas, allowed in a shorter container. The map only scrolls across.
+TEST(WorldMap, ADragAcrossTheMapNeitherScrollsItDownNorShowsABar) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  openZones(game, {1, 2, 3});
+  openWorld(game);
+  const auto map = game.find("WorldScene/scrollContainer").as<ScrollContainer>();
+  bool barShown = false;
+  game.press(Point(500, 500));
+  for (int step = 1; step <= 8; ++step) {
+    game.wait(0.03);
+    game.moveTo(Point(500 - step * 30, 500 - step * 10));
+    barShown = barShown || map->verticalScrollBar().visible();
+  }
+  game.lift(Point(260, 420));
+  game.wait(0.1);
+  barShown = barShown || map->verticalScrollBar().visible();
+  EXPECT_FALSE(barShown);
+  EXPECT_EQ(map->verticalScrollPosition(), 0);
 }
 
 TEST(WorldMap, TheRankingShowsThePlayersPlaceAmongTheCast) {

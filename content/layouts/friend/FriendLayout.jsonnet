@@ -3,7 +3,8 @@ local ui = import 'ui.libsonnet';
 local art = ui.art, theme = ui.theme;
 
 local menus = ui.grid([24, 120, 592, 88], columns=3, gap=12);
-local panel = [24, 690, 592, 296];
+// Clear of the shop balloon over the lower bar, also one of two lines.
+local panel = [24, 644, 592, 290];
 
 ui.layout([
   ui.background(),

@@ -2,7 +2,8 @@ local social = import '../friend/social.libsonnet';
 local ui = import 'ui.libsonnet';
 local art = ui.art, theme = ui.theme;
 
-local panel = [24, 690, 592, 296];
+// Clear of the shop balloon over the lower bar, also one of two lines.
+local panel = [24, 644, 592, 290];
 local choices = ui.grid([60, 660, 520, 216], columns=1, rows=2, gap=24);
 
 ui.layout([

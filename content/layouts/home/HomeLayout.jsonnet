@@ -18,7 +18,7 @@ ui.layout([
   feature('btn4', buttons[2], 'home0@btn_item'),
   feature('btn2', buttons[3], 'home0@btn_open'),
   feature('btn3', buttons[4], 'home0@btn_create'),
-  ui.group('sprite', [24, 884], [
+  ui.group('sprite', [24, 824], [
     ui.imageButton('banner', [0, 0, 570, 110], 'bnr-000', 'SILENT'),
   ]) + ui.set({ scaleX: 0.75, scaleY: 0.75 }),
 ])

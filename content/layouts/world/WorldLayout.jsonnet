@@ -13,15 +13,16 @@ local places = {
 };
 local area(n) = ui.imageButton('area' + n, places[std.toString(n)] + [200, 200], 'world0@zone' + n, 'OK')
                 + ui.set({ alphaWhenDisabled: 0.5 });
-// Clear of the balloon that the lower bar may show over its shop button.
-local entries = ui.grid([24, 830, 592, 136], columns=4, gap=16);
+// Clear of the balloon that the lower bar may show over its shop button, also one of two or three lines.
+local entries = ui.grid([24, 760, 592, 136], columns=4, gap=16);
 local entry(name, box, texture, children=[]) = ui.pressable(name, box, texture='world0@' + texture, children=children);
 
 ui.layout([
   ui.background(),
-  ui.scroller('scrollContainer', [0, 120, 640, 720], [
+  // The map picture is as high as the canvas, for the sky behind the upper bar; the map only scrolls across.
+  ui.scroller('scrollContainer', [0, 120, 640, 630], [
     ui.image('map', [0, -120], 'world0@map'),
-  ] + [area(n) for n in std.range(1, 10)]),
+  ] + [area(n) for n in std.range(1, 10)]) + ui.set({ verticalScrollPolicy: 'off' }),
   entry('btn_story', entries[0], 'btn_story', [ui.notice('notice', 124, 12)]),
   entry('btn_enterNum', entries[1], 'btn_enterNum', [
     ui.group('notice', [100, -8], [

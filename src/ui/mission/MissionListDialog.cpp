@@ -55,14 +55,21 @@ protected:
                                              }));
     // The mark stands beside the plate, where a player takes it for the row's choice: a lit mark that chose nothing
     // would close the list without the change that it shows.
-    item_->mark()->addEventListener(Event::TRIGGERED, bind([this] { dialog_.choose(item_->mission()); }));
+    item_->mark()->addEventListener(Event::TRIGGERED, bind([this] {
+                                      dialog_.choose(item_->mission());
+                                      item_->mark()->setIsSelected(true);
+                                    }));
     item_->infoButton()->addEventListener(Event::TRIGGERED, bind([this] {
                                             if (item_->mission())
                                               MissionConfirmRewardDialog::show(item_->mission()->rewards());
                                           }));
   }
   void commitData() override {
-    if (auto* mission = data().get<MissionData>()) item_->updateData(Ref<MissionData>(mission));
+    auto* mission = data().get<MissionData>();
+    if (!mission) return;
+    item_->updateData(Ref<MissionData>(mission));
+    // A renderer passes from row to row as the list scrolls: its mark follows the mission it shows now.
+    item_->mark()->setIsSelected(dialog_.isMarked(mission));
   }
 
 private:
@@ -84,6 +91,9 @@ Ref<MissionListDialog> MissionListDialog::show(const RecordList<MissionData>& mi
 
 MissionListDialog::MissionListDialog(const RecordList<MissionData>& missions, CloseCallback closeCallback)
     : BaseScene(TYPE_CAPTURED_COVER), closeCallback_(std::move(closeCallback)), marks_(make<ToggleGroup>()) {
+  // The lit mark may be scrolled out of sight, its renderer showing another row: the rows, not the group, say which
+  // mark is lit.
+  marks_->isSelectionRequired = false;
   if (const auto primal = UserDataWrapper::missionPart().getPrimalMission()) rows_.push_back(primal);
   for (const auto& mission : missions)
     if (mission) rows_.push_back(mission);
@@ -119,11 +129,15 @@ void MissionListDialog::addedToContainer() {
   displaySprite->setVisible(true);
   TweenAnimator::startItself(displaySprite, "show");
   list_->validate();
-  if (marks_->numItems() > 0) marks_->setSelectedIndex(0);
 }
 
 void MissionListDialog::choose(const Ref<MissionData>& mission) {
   selected_ = mission;
+}
+
+bool MissionListDialog::isMarked(const MissionData* mission) const {
+  if (selected_) return selected_.get() == mission;
+  return !rows_.empty() && rows_[0].get() == mission;
 }
 
 void MissionListDialog::onClose() {

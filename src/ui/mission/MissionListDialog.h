@@ -25,6 +25,8 @@ public:
   const Ref<MissionData>& selectedMissionData() const { return selected_; }
   /// A row's mission button or mark was touched.
   void choose(const Ref<MissionData>& mission);
+  /// Whether the mark of this mission's row is lit: the chosen one's, or the first row's until a row is chosen.
+  bool isMarked(const MissionData* mission) const;
 
 protected:
   void setupProgress(const ProgressCallback& onProgress) override;

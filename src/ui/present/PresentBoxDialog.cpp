@@ -121,8 +121,9 @@ void PresentBoxDialog::onBuilt(const Ref<BuiltLayout>& layout) {
   const auto back = layout->get<ContainerButton>("btn_back");
   list_ = layout->get<List>("present_list");
   auto tiles = make<TiledRowsLayout>();
+  // Rows start at the top of the list, below its inset, however few they are; a tile is centred in its row.
   tiles->setHorizontalAlign(HAlign::Left);
-  tiles->setVerticalAlign(VAlign::Center);
+  tiles->setTileVerticalAlign(VAlign::Center);
   tiles->setUseSquareTiles(false);
   tiles->setPadding({10, 0, 0, 0});
   list_->setLayout(tiles);

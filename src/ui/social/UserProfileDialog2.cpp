@@ -206,7 +206,10 @@ void UserProfileDialog2::buildRatings(const BuiltLayout& layout) {
 }
 
 void UserProfileDialog2::setGender() {
-  if (gender_ && genderTexture_) gender_->setTexture(genderTexture_);
+  if (!gender_) return;
+  // The mark is the viewer's own gender: another reader's profile carries none, so it would say something false there.
+  gender_->setVisible(profileType_ == TYPE_OWN);
+  if (genderTexture_) gender_->setTexture(genderTexture_);
 }
 
 void UserProfileDialog2::setIcon(const Ref<Texture>& texture) {
