@@ -46,6 +46,19 @@ inline void setStencil(StencilPass pass, int depth) {
   glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : pass == StencilPass::Raise ? GL_INCR : GL_REPLACE);
 }
 
+/// Draws go to that target from here on, once what went to the one before is drawn. A renderer that works in threads
+/// of its own queues the work of each target apart, and holds each such queue, with every texture that it read, until
+/// it needs that queue again, which it does only when all the queues before it are busy. Left to run ahead, a battle's
+/// frames with their filters filled queue after queue, and back at home these still held pictures of screens long
+/// gone, such as the world map's forty megabytes. Waiting here keeps the work to one queue; the rasteriser's threads
+/// still share each target's drawing.
+inline void bindTarget(GLuint framebuffer) {
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  if (static_cast<GLuint>(bound) != framebuffer) glFinish();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 /// To a clip rectangle of a target whose rows go from the bottom up.
 inline void scissorFromBottom(const Rect& clip, int height) {
   glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(height - clip.bottom()), static_cast<GLsizei>(clip.width),
