@@ -334,11 +334,9 @@ void paintSomeFrames(int every) {
 /// printed for the record. Under the sanitizers resident memory holds their shadows and quarantine, so the heap stands
 /// for it there.
 TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
-  // Dry, the frames leave the renderer nothing to hold but the textures, and on the calling thread it keeps no heap
-  // of its own. Painted, it runs as in the player's window, with its threads: with any number of them, the software
-  // renderer keeps some fifty to a hundred megabytes more heap, which moves by tens of megabytes from one round to
-  // the next while the client's textures stay where they were. The bounds are the client's: painted, the textures
-  // are held to them and the rest is printed.
+  // Dry, the frames leave the renderer nothing to hold but the textures. Painted, it runs as in the player's window,
+  // with the software renderer's threads, and each present waits for its frame as the window's does; the same bounds
+  // hold then, the renderer's own memory included.
   const int paintEvery = paintedFrameEvery();
   if (paintEvery == 0) setenv("LP_NUM_THREADS", "0", 0);
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
@@ -372,7 +370,6 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   EXPECT_LE(last.textureCount, settled->textureCount * (1 + DRIFT));
   RecordProperty("residentMiB", static_cast<int>(last.resident / MIB));
   RecordProperty("textureMiB", static_cast<int>(last.textures / MIB));
-  if (paintEvery != 0) return;
   EXPECT_LE(heapNow(), settledHeap * (1 + DRIFT));
   if (!SANITIZED) {
     EXPECT_LE(last.resident, settled->resident * (1 + DRIFT));

@@ -146,6 +146,15 @@ SDL_Rect toWindowUnits(const Rect& rect) {
   return {toInt32(mapped.x), toInt32(mapped.y), toInt32(mapped.width), toInt32(mapped.height)};
 }
 
+/// A window's present waits until the driver has drawn the frame, for it has to hand the pixels on. Offscreen nothing
+/// would wait: a renderer that works in threads of its own would queue frame after frame, each with the memory of its
+/// draws, and a test would measure a client that no window runs.
+void finishFrame() {
+  using Finish = void (*)();
+  static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+  if (finish) finish();
+}
+
 }  // namespace
 
 void Window::open(const WindowOptions& options) {
@@ -220,6 +229,7 @@ void Window::setOffscreenBufferKept(bool kept) {
 }
 
 void Window::present(std::span<const Rect> changed) {
+  if (state().window && state().offscreen) return finishFrame();
   // A minimised window may wait for ever for its turn on the screen.
   if (!isOnScreen() || !isVisible()) return;
   // Elsewhere the library's own swap also paces the frames.

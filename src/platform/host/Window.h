@@ -46,7 +46,7 @@ public:
   /// An offscreen window keeps its buffer; told not to, it stands for a window whose buffer is of unknown age.
   static void setOffscreenBufferKept(bool kept);
   /// Shows the back buffer, of which only `changed` (pixels from the top left corner) differs from what the window
-  /// shows; where the driver allows it, only that goes to the screen.
+  /// shows; where the driver allows it, only that goes to the screen. Returns once the frame is drawn, offscreen too.
   static void present(std::span<const Rect> changed);
   /// The window was resized or uncovered, and has to be drawn even if nothing on the stage has changed.
   static CallbackList<>& onRedrawNeeded();

@@ -93,7 +93,7 @@ void BackBufferCopy::draw(GpuImage& picture) {
     }
     for (const VertexIndex index : QUAD_INDICES) indices_.push_back(static_cast<VertexIndex>(first + index));
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::bindTarget(0);
   glViewport(0, 0, width_, height_);
   glDisable(GL_SCISSOR_TEST);
   gl::setStencil(StencilPass::None, 0);

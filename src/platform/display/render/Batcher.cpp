@@ -128,7 +128,7 @@ void Batcher::bindSurface() {
     image->bindAsTarget();
     if (surface_.stencilPass != StencilPass::None) image->ensureStencil();
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::bindTarget(0);
   }
   glViewport(0, 0, surface_.width, surface_.height);
   const Rect& clip = surface_.clip;
@@ -165,7 +165,7 @@ Ref<Bitmap> Batcher::readBackBuffer(const Rect& area, int bufferHeight) {
   if (kept_.image() && !drawnDirectly_ && !drawnInPlace_) {
     kept_.image()->bindAsTarget();
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::bindTarget(0);
   }
   glReadPixels(static_cast<GLint>(area.x), static_cast<GLint>(bufferHeight - area.bottom()), bitmap->width(),
                bitmap->height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap->row(0));

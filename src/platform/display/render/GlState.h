@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "platform/display/render/Programs.h"
 #include "platform/display/render/Surface.h"
@@ -44,6 +45,31 @@ inline void setStencil(StencilPass pass, int depth) {
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(pass == StencilPass::Lower ? GL_LESS : GL_EQUAL, depth, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : pass == StencilPass::Raise ? GL_INCR : GL_REPLACE);
+}
+
+/// Whether the driver draws on the processor, in this process's memory and threads.
+inline bool drawsInSoftware() {
+  static const bool software = [] {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+  }();
+  return software;
+}
+
+/// Draws go to that target from here on. A renderer that works in threads of its own queues the work of each target
+/// apart, and holds each such queue, with every texture that it read, until it needs that queue again, which it does
+/// only when all the queues before it are busy. Left to run ahead, a battle's frames filled queue after queue, and back
+/// at home these still held pictures of screens long gone, such as the world map's forty megabytes. So in software
+/// what went to the target before is drawn first, which keeps the work to one queue; the rasteriser's threads still
+/// share each target's drawing. A GPU would only stall on the wait.
+inline void bindTarget(GLuint framebuffer) {
+  if (drawsInSoftware()) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (static_cast<GLuint>(bound) != framebuffer) glFinish();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 /// To a clip rectangle of a target whose rows go from the bottom up.

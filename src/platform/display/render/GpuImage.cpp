@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/display/render/GlState.h"
 #include "platform/display/render/OpacityGrid.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/Window.h"
@@ -72,7 +73,7 @@ Ref<Bitmap> GpuImage::read() {
   ensureDefined();
   bindFramebuffer();
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bitmap->row(0));
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  gl::bindTarget(static_cast<GLuint>(target));
   return bitmap;
 }
 
@@ -100,9 +101,9 @@ void GpuImage::bindAsTarget() {
 }
 
 void GpuImage::bindFramebuffer() {
-  if (framebuffer_ != 0) return glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (framebuffer_ != 0) return gl::bindTarget(framebuffer_);
   glGenFramebuffers(1, &framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  gl::bindTarget(framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
 }
 

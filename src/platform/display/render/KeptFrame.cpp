@@ -674,7 +674,7 @@ bool KeptFrame::end(int width, int height, bool inPlace) {
   lastValid_ = true;
   if (!drawn) return false;
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::bindTarget(0);
   return true;
 }
 
@@ -714,7 +714,7 @@ void KeptFrame::redraw(const Rect& area, std::size_t start, bool& drawn) {
   drawnAreas_.push_back(area);
   if (!std::exchange(drawn, true)) {
     if (inPlace_) {
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      gl::bindTarget(0);
     } else {
       image_->bindAsTarget();
     }
