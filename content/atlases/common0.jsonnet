@@ -36,8 +36,9 @@ local rarityMark(rarity) = art.picture(59, 24, [
     key: art.picture(36, 36, [art.circle(18, 18, 18, theme.night + 'd0'), art.icon('padlock', 18, 17, 25)]),
     notice: art.notice(36),
   } + {
-    // The marks of the figure that a book tile shows; the tiles tint them.
+    // The marks of the figure that a book tile shows; the tiles tint them. Unlock points belong to a book and are
+    // spent on its unlocks: a key, so that a cost in them is never read as one in starstones.
     [mark[0]]: art.picture(32, 32, [art.circle(16, 16, 16, theme.night + 'c0'), art.icon(mark[1], 16, 16, 22, '#ffffff')])
-    for mark in [['lv', 'upgrade'], ['hp', 'hearts'], ['atk', 'broadsword'], ['def', 'checked-shield'], ['mnd', 'brain'], ['pp', 'cut-diamond']]
+    for mark in [['lv', 'upgrade'], ['hp', 'hearts'], ['atk', 'broadsword'], ['def', 'checked-shield'], ['mnd', 'brain'], ['pp', 'star-key']]
   },
 }
