@@ -109,8 +109,12 @@ Value enterDirectly(Request& request) {
   if (!room || room->type != C::TYPE_ROOM_RENTAL || !name.isText()) return Value();
   const Rooms::Room copy = *room;
   if (!request.server.rooms.enterAsGuest(request.uid, copy.id, name.text())) return Value();
-  const Ref<UserData> guest = request.server.rooms.asPlayed(loadPlayer(request.server, request.uid));
+  // The guest keeps its own decks and books, as the client counts ranks and levels on them; the lent deck comes
+  // beside them, and its job is the current one for as long as the guest plays with it.
+  const Ref<UserData> guest = loadPlayer(request.server, request.uid);
   guest->rentalData = request.server.rooms.lentDeckOf(request.uid);
+  guest->playerName = name.text();
+  if (guest->rentalData) guest->currentDeckIndex = guest->rentalData->jobData->job;
   return Value::array({Value(guest), Value::ofInts({copy.storyGroup, copy.storyId, copy.zoneId})});
 }
 

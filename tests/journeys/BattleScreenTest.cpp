@@ -672,6 +672,30 @@ TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
   battle.game.saveShot("battle-three-enemies-answer");
 }
 
+// A time attack's counter stands at the top left, where the ratings shown as the battle opens must leave it clear.
+TEST(BattleScreen, TheTimeCounterStaysClearOfTheEnemiesRatingsAndBlocks) {
+  Battle battle([](BattleSetupInfo& setup) {
+    while (setup.enemies.size() < 3) setup.enemies.push_back(make<BattleEnemyInfo>(*setup.enemies[0]));
+  });
+  battle.game.server.paused = true;
+  QuestUILayer& layer = battle.layer();
+  layer.startTimeAttack(1000);
+  battle.game.wait(0.6);
+  const Rect counter = screenRect(*DisplayTreeUtil::get(*layer.getTimeAttackUI()->getDisplaySprite(), "plate"));
+  const Ref<EnemyGroupUI>& enemies = layer.getEnemyGroup();
+  for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) {
+    const Ref<EnemyUI> enemy = enemies->getEnemyUI(i);
+    ASSERT_TRUE(enemy->isStatusInfoShown()) << i;
+    for (const char* name : {"name", "hp", "attacktimer", "hpNum"}) {
+      const Rect part = screenRect(*DisplayTreeUtil::get(*enemy->getStatusSprite(), name));
+      EXPECT_FALSE(overlap(part, counter)) << "enemy " << i << " " << name << " at " << part.x << "," << part.y << " "
+                                           << part.width << "x" << part.height << ", the counter at " << counter.x
+                                           << "," << counter.y << " " << counter.width << "x" << counter.height;
+    }
+  }
+  battle.game.saveShot("battle-time-attack-start");
+}
+
 TEST(BattleScreen, AnEnemyShowsItsNewestStatusFirstAndCyclesBackwards) {
   HeldBattle battle;
   QuestUILayer& layer = battle.layer();

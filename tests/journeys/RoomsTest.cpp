@@ -272,6 +272,16 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   rooms.setArea(leader, {0, 0, 1});
   const std::int32_t roomId = rooms.create(leader, VyxConstants::TYPE_ROOM_RENTAL, 0).id;
   const Ref<UserProfileData> lender = server::profileOf(*game.server, leader, leader);
+  // The guest's own deck of the lent job stands at another rank than the lender's, a point short of the next.
+  const std::int32_t guestUid = game.server->accounts.all().at(0);
+  {
+    const auto own = server::loadPlayer(*game.server, guestUid);
+    const Ref<JobData> deck = own->jobDecks[lender->job];
+    deck->jobRank = server::loadPlayer(*game.server, leader)->jobDecks[lender->job]->jobRank + 2;
+    deck->rankPoint = game.server->staticArea.masterData().record<GameDef>()->playerRank->points[deck->jobRank] - 1;
+    game.server->accounts.save(guestUid, own);
+  }
+  const std::int32_t ownRank = server::loadPlayer(*game.server, guestUid)->jobDecks[lender->job]->jobRank;
 
   game.tap("TitleScene/btn_trial");
   game.tap("number");
@@ -318,7 +328,14 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
   ASSERT_TRUE(battle->isOver());
   ResultPhase& phase = waitForResult(game, *quest);
-  tapThroughPages(game, phase, "rooms-rental-result");
+  EXPECT_EQ(tapThroughPages(game, phase, "rooms-rental-result"), 1);
+  // The rank the result counted on is the guest's own, as the server keeps it: the points went to the guest's deck of
+  // the lent job, and the lent books, the lender's, gained nothing on the guest's side.
+  const auto kept = server::loadPlayer(*game.server, guestUid);
+  EXPECT_EQ(UserDataWrapper::wrapper().getCurrentDeckIndex(), lender->job);
+  EXPECT_EQ(UserDataWrapper::jobPart().getRank(lender->job), kept->jobDecks[lender->job]->jobRank);
+  EXPECT_EQ(UserDataWrapper::wrapper().getJobDeck(lender->job)->rankPoint, kept->jobDecks[lender->job]->rankPoint);
+  EXPECT_EQ(kept->jobDecks[lender->job]->jobRank, ownRank + 1);
   const int homes = game.server.count(Requests::GENERAL_ENTER_HOME);
   game.tapText("Leave the party");
   game.waitForText(GameSetting::getUIText("%result.info.leavecheck.logout"));

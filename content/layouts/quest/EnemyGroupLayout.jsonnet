@@ -55,9 +55,9 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
     // How strong the enemy is beside the own player, shown while a tap asks for it; below the log's line. The front
     // enemy's stands under its bars, a side enemy's over its name, so that neither covers the enemy's figure.
     ui.group('status', [0, 0], [
-      ui.drawing('', [-110, 104, 220, 34], [art.box(0, 0, 220, 34, theme.night + 'd0', 17, theme.brass + '80', 1.5)]),
-      ui.label('hpNum', [-106, 104, 212, 34], '', theme.size.caption, bold=true) + ui.outlined(),
-      ui.label('weakpoint', [-106, 138, 212, 30], '', theme.size.caption) + ui.hidden,
+      ui.drawing('', [-70, 104, 190, 34], [art.box(0, 0, 190, 34, theme.night + 'd0', 17, theme.brass + '80', 1.5)]),
+      ui.label('hpNum', [-66, 104, 182, 34], '', theme.size.caption, bold=true) + ui.outlined(),
+      ui.label('weakpoint', [-66, 138, 182, 30], '', theme.size.caption) + ui.hidden,
     ]) + ui.hidden + ui.tweens([
       { twname: 'below', time: 0, properties: { y: 0 } },
       { twname: 'above', time: 0, properties: { y: -34 - 4 - 34 - 104 } },
