@@ -39,7 +39,7 @@
   'unlock.message.exchangematerial_confirm': 'Trade these materials\nfor unlock points?',
 }
 + {
-  'skillinfo.collaboQuiz': 'Team quiz: ',
+  'skillinfo.collaboQuiz': 'Party quiz: ',
   'skillinfo.condition.point': 'Costs %1 skill points.',
   'skillinfo.condition': 'Needs ',
   'skillinfo.condition.count': 'right answers ',

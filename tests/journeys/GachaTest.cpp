@@ -140,6 +140,8 @@ TEST(Gacha, APremiumDrawOfElevenFillsTenSlotsAndTheDetailPagesThroughAll) {
 
   game.tap("GachaResultDialog/book9/bookSprite");
   game.waitFor("BookDetailDialog");
+  // The skill's line names the quiz that it calls in the battle's own word.
+  EXPECT_TRUE(game.sees("Party quiz: "));
   EXPECT_FALSE(shop->view()->isVisible() && Engine::getSceneFromStack<GachaScene>()->gachaList().empty());
   const auto detail = result->detail();
   for (int page = 10; page < 11; ++page) {

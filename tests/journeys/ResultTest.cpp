@@ -81,6 +81,9 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   ResultPhase& phase = quest.enterResult();
   EXPECT_GT(UserDataWrapper::wrapper().getMoney(), money);
   EXPECT_EQ(quest.game.account()->money, UserDataWrapper::wrapper().getMoney());
+  // The starstones of the rank that the quest reached are held from the result on, as the server holds them.
+  EXPECT_GT(quest.game.account()->freeMetal, 0);
+  EXPECT_EQ(quest.game.account()->freeMetal, UserDataWrapper::wrapper().getMetal());
   // A book that levelled has the figures of its new level, which are above those it started with.
   int levelled = 0;
   for (const auto& [key, book] : UserDataWrapper::wrapper().getBooks()) {

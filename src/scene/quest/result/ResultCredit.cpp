@@ -57,6 +57,11 @@ void ResultCredit::applyGains(const QuestResult& response) {
       player.addItem(*response.timeAttackRewardItems[i], response.timeAttackRewardParams.getOr(i));
     }
   }
+  // What a new rank brings is the player's as soon as the server has given it, like the quest's own rewards; the
+  // rank-up screen only shows it. The item tells all there is of it; a book would come among the updated books.
+  for (const Ref<ItemParam>& item : response.rankUpItems) {
+    if (item && item->kind != ItemParam::KIND_BOOK) player.addItem(*item, Value(item));
+  }
   if (response.expForJacket > 0) player.addExpToAllJackets(response.expForJacket);
   if (response.accumulatedExp > 0) player.addStockedExp(response.accumulatedExp);
 }
