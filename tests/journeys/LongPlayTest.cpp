@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/Clock.h"
@@ -183,7 +184,25 @@ Peak& residentPeak() {
   return peak;
 }
 
+/// The first named texture seen twice at once: a sheet or a picture loaded again while its first copy is
+/// still held costs its whole size once more.
+std::string& heldTwice() {
+  static std::string twice;
+  return twice;
+}
+
+void noteTwice() {
+  if (!heldTwice().empty()) return;
+  std::set<std::string_view> names;
+  for (const Texture* texture : TextureRegistry::all()) {
+    if (texture->name().empty() || names.insert(texture->name()).second) continue;
+    heldTwice() = texture->name();
+    return;
+  }
+}
+
 void notePeak() {
+  noteTwice();
   const std::size_t resident = System::privateMemory();
   if (resident <= residentPeak().resident) return;
   residentPeak() = {resident, Footprint(), largestTextures(12)};
@@ -222,19 +241,20 @@ void playASoloBattle(Game& game, std::int32_t zone, std::int32_t quizKind) {
 }
 
 /// The party's vote at the end of a result from a room: to fight on, and so the chain's next battle, or to stay
-/// together, back in the room.
-void voteAfterTheResult(Game& game, QuestScene& scene, ResultPhase& phase, bool fightOn) {
+/// together, back in the room. The scene is not held: a player's game lets the first battle go once the next one has
+/// taken its place, and so does this one.
+void voteAfterTheResult(Game& game, const Weak<QuestScene>& scene, ResultPhase& phase, bool fightOn) {
   game.tap(fightOn ? "confirmation/btn_ok" : "confirmation/btn_no");
   game.waitUntil("everybody's vote", [&] { return phase.chosenAllPlayers; });
   if (!fightOn) return;
-  const Ref<QuestScene> first{&scene};
   game.waitUntil("the next battle", [&] {
     const Ref<QuestScene> next = game.find("QuestScene").as<QuestScene>();
-    return next && next != first && next->isInQuizChoicePhase();
+    return next && next.get() != scene.get() && next->isInQuizChoicePhase();
   });
   const auto next = game.find("QuestScene").as<QuestScene>();
   const auto battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
-  voteAfterTheResult(game, *next, fightToTheResult(game, *next, *battle), false);
+  ResultPhase& result = fightToTheResult(game, *next, *battle);
+  voteAfterTheResult(game, next, result, false);
 }
 
 /// A room of the player's in the first zone that the cast fills and readies, the party's battle, a chain battle after
@@ -254,9 +274,10 @@ void playAPartyBattle(Game& game, bool chain) {
   });
   game.wait(2);
   game.tap("MatchingScene/btn_ready");
-  const auto scene = waitForTheFirstChoice(game);
+  Weak<QuestScene> scene = waitForTheFirstChoice(game);
   const auto battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
-  voteAfterTheResult(game, *scene, fightToTheResult(game, *scene, *battle), chain);
+  ResultPhase& result = fightToTheResult(game, *scene.lock(), *battle);
+  voteAfterTheResult(game, scene, result, chain);
   game.waitUntil("the room again", [] {
     const auto again = Engine::getSceneFromStack<MatchingScene>();
     const RoomPanel* panel = again ? again->panel<RoomPanel>() : nullptr;
@@ -366,6 +387,7 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   report("at most", *peak.footprint);
   std::printf("%s\nat the end\n%s", peak.textures.c_str(), largestTextures(20).c_str());
   ASSERT_TRUE(settled);
+  EXPECT_EQ(heldTwice(), "");
   EXPECT_LE(last.textures, settled->textures * (1 + DRIFT));
   EXPECT_LE(last.textureCount, settled->textureCount * (1 + DRIFT));
   RecordProperty("residentMiB", static_cast<int>(last.resident / MIB));
