@@ -51,8 +51,10 @@ local jobNames = ['brave', 'love', 'logic', 'strange'];
         { twname: 'chosen' + i, time: 0.3, properties: if i == n then { y: answerY, transition: 'easeOutQuart' } else { alpha: 0.25 } }
         for i in std.range(0, count - 1)
       ] + [
-        { twname: 'incorrect', time: 0.3, properties: { alpha: 0.25 } },
-        { twname: 'correct', time: 0.3, properties: { alpha: 1, y: answerY, transition: 'easeOutQuart' } },
+        // At the reveal both rows go back to their own places: the answer place holds the chosen row, and the right
+        // row brought there would stand over it, or over the first row when nobody chose.
+        { twname: 'incorrect', time: 0.3, properties: { alpha: 0.25, y: box[1], transition: 'easeOutQuart' } },
+        { twname: 'correct', time: 0.3, properties: { alpha: 1, y: box[1], transition: 'easeOutQuart' } },
         { twname: 'reset', time: 0.2, properties: { alpha: 1, y: box[1] } },
         { twname: 'select', time: 0.5, properties: { x: -700, transition: 'easeInQuart' } },
       ]

@@ -21,6 +21,8 @@ constexpr int SLOTS = 3;
 /// The game master's lines carry this sender, so that they form a thread of their own.
 constexpr std::int32_t GAME_MASTER = -1;
 constexpr int LONG_THREAD = 110;
+/// The lines of the long talk that a new player has not read yet.
+constexpr int UNREAD_OF_LONG_THREAD = 2;
 
 struct Room {
   std::int32_t id;
@@ -116,9 +118,9 @@ std::vector<std::int32_t> guildMembers(Server& server, std::int32_t gid) {
   return uids;
 }
 
-/// A line between two players, kept and told to both.
+/// A line between two players, kept, and told to both unless `quiet`.
 Ref<MessageData> sendBetween(Server& server, std::int32_t from, std::int32_t to, const std::string& text,
-                             std::int32_t secs = 0) {
+                             std::int32_t secs = 0, bool quiet = false) {
   const auto message =
       messageFrom(server, from, MessageData::TYPE_FRIEND, text, TimeZoneUtil::epochMillisToOffsetSecs());
   if (secs != 0) message->receivedSecs = secs;
@@ -126,12 +128,16 @@ Ref<MessageData> sendBetween(Server& server, std::int32_t from, std::int32_t to,
   message->receivers = IntList{receiver->encodedUid};
   message->receiverNames = TextList{receiver->playerName};
   post(server, message, receiver->encodedUid);
-  push(server, {from, to}, message);
+  if (!quiet) push(server, {from, to}, message);
   return message;
 }
 
-/// The first chat of a player: a long talk with one friend, and a word from the game master.
-void seed(Server& server, std::int32_t uid) {
+}  // namespace
+
+/// The first chat of a player: a long talk with one friend, and a word from the game master. It is made before the
+/// login's unread counts are taken, and told to nobody, so that the counts of the first login and of every later one
+/// agree. The talk was read up to its last lines: a player made a minute ago has not missed a hundred of them.
+void seedChat(Server& server, std::int32_t uid) {
   if (!server.database.integers("SELECT uid FROM chat_seeded WHERE uid = ?", {uid}).empty()) return;
   server.database.run("INSERT INTO chat_seeded VALUES (?)", {uid});
   const Ref<UserData> player = loadPlayer(server, uid);
@@ -142,11 +148,17 @@ void seed(Server& server, std::int32_t uid) {
     // them before the account was made.
     const std::int32_t partner = friends.front();
     for (int line = 0; line < LONG_THREAD; ++line) {
-      sendBetween(server, partner, uid, LONG_CHAT[static_cast<std::size_t>(line) % LONG_CHAT.size()]);
+      const Ref<MessageData> message =
+          sendBetween(server, partner, uid, LONG_CHAT[static_cast<std::size_t>(line) % LONG_CHAT.size()], 0, true);
+      if (line == LONG_THREAD - 1 - UNREAD_OF_LONG_THREAD) {
+        server.messages.markRead(uid, MessageData::TYPE_FRIEND, publicIdOf(partner), idOf(Value::ofInts(message->seq)));
+      }
     }
   }
   postFromGameMaster(server, *player, "Welcome to the library! News and help: https://example.com/help", now);
 }
+
+namespace {
 
 /// Now and then someone answers: the partner of a one-to-one line, a member of the guild.
 void answerLater(Server& server, std::int32_t speaker, Scheduler::Task say) {
@@ -288,7 +300,7 @@ Value checked(Request& request) {
 Value recentPlayers(Request& request) {
   Server& server = request.server;
   const std::int32_t uid = request.uid;
-  seed(server, uid);
+  seedChat(server, uid);
   const std::int32_t me = publicIdOf(uid);
   // Those written with lately, newest first.
   RecordList<UserProfileData> chatted = RecordList<UserProfileData>::makeEmpty();

@@ -80,6 +80,8 @@ Value guildOfPlayer(Server& server, std::int32_t uid);
 void stirGuildOf(Server& server, std::int32_t uid);
 
 /// The unread chat lines at login: of the guild and then each channel slot; and pairs of a player and a count.
+/// Makes a new player's first chat once, before anything counts or lists it.
+void seedChat(Server& server, std::int32_t uid);
 std::pair<Value, Value> unreadAtLogin(Request& request);
 
 inline void addFeatures(Server& server) {

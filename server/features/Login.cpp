@@ -11,6 +11,7 @@ Value initAtLogin(Request& request) {
   announceMissions(request);
   request.extras.emplace_back(std::string(VyxServletConstants::RESPONSE_EXTRA_NUM_PRESENTS) +
                               std::to_string(countPresents(request)));
+  seedChat(request.server, request.uid);
   auto [unreadByRoom, unreadByPerson] = unreadAtLogin(request);
   // The player's friends, requests and guild are known from the start: the lower bar's badge and the chat's address
   // list show them before the friend or guild screen has loaded its own.

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <functional>
 
 #include "data/player/UserDataWrapper.h"
@@ -124,6 +125,27 @@ TEST(Chat, TalksWithAFriendAndFindsTheTalkAgainAfterARestart) {
   openChat(game);
   openFirstRecentChat(game);
   EXPECT_EQ(lastShown(thread())->message, "See you at the library");
+}
+
+TEST(Chat, ANewPlayersUnreadCountIsTheSameBeforeAndAfterARestartAndCountsOnlyTheNewestLines) {
+  // A new player's first chat holds a long talk with a friend: its history was read, its last lines were not.
+  World world;
+  // The earlier run plays in a process of its own: its count comes back through a file.
+  const std::string kept = testing::TempDir() + "/unread-before-restart";
+  playEarlier(world, [&](Game& game) {
+    game.seed(savedAt(NoticeFlagData::PROGRESS_MAX));
+    logInAtHome(game);
+    game.wait(3);
+    std::ofstream(kept) << chat().getNumAllNotice();
+  });
+  int before = -1;
+  std::ifstream(kept) >> before;
+  EXPECT_GT(before, 0);
+  EXPECT_LE(before, 5);
+  Game game{world};
+  logInAtHome(game);
+  game.wait(3);
+  EXPECT_EQ(chat().getNumAllNotice(), before);
 }
 
 /// The row of that conversation on a page, once it is in view.

@@ -425,6 +425,25 @@ TEST(PartyQuizzes, TheCommonQuestionEndsInSuccessWhenTheCastHasAnswered) {
   EXPECT_TRUE(quiz.scene->isCollaboQuizResult());
 }
 
+TEST(PartyQuizzes, AWrongAnswersRevealLeavesEveryOptionInARowOfItsOwn) {
+  // The chosen option slides to the answer place; once the right one is revealed, neither may stand over the other
+  // nor over a row left where it was.
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  quiz.start(CollaboQuizDef::TYPE_COMMON_QUESTION);
+  const std::int32_t correct = quiz.battle->collabo()->correctOption();
+  quiz.tapOption((correct + 1) % 4);
+  quiz.waitForTheEnd();
+  game.wait(1.5);
+  game.shot("collabo-common-revealed");
+  const auto buttons = shown::at("OptionGroup/option");
+  ASSERT_EQ(buttons.size(), 4U);
+  for (std::size_t a = 0; a < buttons.size(); ++a)
+    for (std::size_t b = a + 1; b < buttons.size(); ++b)
+      EXPECT_TRUE(buttons[a]->getBounds(nullptr).intersection(buttons[b]->getBounds(nullptr)).isEmpty())
+          << "options " << a << " and " << b << " overlap";
+}
+
 TEST(PartyQuizzes, TheSpeedAnswerEndsAtTheFirstRightAnswer) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   PartyQuiz quiz{game};
