@@ -63,9 +63,10 @@ void Battle::sendResume(BattleLink& link) {
   for (const auto& slot : seats_[static_cast<std::size_t>(humanIndex_)].chanceQuizzes) {
     chances.push_back(slot ? slot->quiz : nullptr);
   }
-  // A party quiz that has begun goes on without the resumed client, which waits for the turns to come back; one that is
-  // still counting down fires as for the others.
-  const bool inQuiz = cooperative_ && cooperative_->stage != Cooperative::COUNTDOWN;
+  // A party quiz goes on without the resumed client, which waits for the turns to come back. That holds from its
+  // countdown on: the countdown's notice, which names the quiz's owner and side, is gone with the client that was
+  // killed, and the quiz's later steps cannot be played without it.
+  const bool inQuiz = cooperative_.has_value();
   setup_->inCollaboQuiz = inQuiz ? 1 : 0;
   if (inQuiz && !isWatcher(link)) cooperative_->humanAway = true;
   setup_->isPlayerSkill = inQuiz && !cooperative_->byEnemy;

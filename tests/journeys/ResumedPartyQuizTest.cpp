@@ -105,5 +105,83 @@ INSTANTIATE_TEST_SUITE_P(PartyQuizzes, ResumedPartyQuiz,
                                          Kind{"CommonQuestion", CollaboQuizDef::TYPE_COMMON_QUESTION}),
                          [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
+/// The first enemy's skill that plays a party quiz of that kind.
+Ref<SkillDef> enemySkillOf(std::int32_t type) {
+  constexpr std::int32_t ENEMY_SKILLS = 9001;
+  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+    const Ref<CollaboQuizDef> quiz = skill ? GameSetting::getCollaboQuiz(skill->collaboQuiz) : nullptr;
+    if (quiz && quiz->type == type && !skill->skipCollaboQuiz && !skill->chanceQuizSkill && id >= ENEMY_SKILLS) {
+      return skill;
+    }
+  }
+  return nullptr;
+}
+
+struct Owner {
+  const char* name;
+  bool enemy;
+};
+
+// Found by a player: a battle killed while an enemy's party quiz was being announced, and resumed, ended in the error
+// dialog as the quiz began: the client had not seen the announcement, which names the quiz's owner, and took the
+// enemy's quiz for a player's of no one.
+class ResumedPartyQuizCountdown : public testing::TestWithParam<Owner> {};
+
+TEST_P(ResumedPartyQuizCountdown, WaitsForTheQuizAndGoesOnToTheTurns) {
+  const bool byEnemy = GetParam().enemy;
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  // A countdown long enough for the kill and the way back through the title to fall inside it.
+  game.server->staticArea.masterData().as<GameDef>()->rule->collaboQuizCountdownTime = 10000;
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  if (byEnemy) {
+    const Ref<SkillDef> skill = enemySkillOf(CollaboQuizDef::TYPE_SPEED_ANSWER);
+    ASSERT_TRUE(skill);
+    BattleEnemyInfo& enemy = *battle->setup()->enemies[0];
+    enemy.skillId = skill->id;
+    enemy.skillInterval = 600000;
+    enemy.skillRestTime = 1500;
+  } else {
+    const Ref<SkillDef> skill = cooperativeSkillOf(CollaboQuizDef::TYPE_SPEED_ANSWER);
+    ASSERT_TRUE(skill);
+    BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
+    me.skillBookIds[0] = skill->id;
+    me.skillPoint = skill->skillPoint;
+  }
+  Ref<QuestScene> scene = enterBattle(game, result);
+  if (!byEnemy) {
+    scene->getUILayer().getStatusBarUI()->showSkillButton();
+    game.wait(0.6);
+    game.tap("skillButton/button");
+    game.wait(0.6);
+    scene->getUILayer().getSkillButtonUI()->onSkillTriggered(0);
+    game.waitUntil("the aim", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE; });
+    game.wait(1);
+    game.tap("challenge");
+  }
+  game.waitUntil("the countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+  game.wait(0.5);
+
+  Engine::recoverScene();
+  scene = nullptr;
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitUntil("the resumed battle", [&] {
+    scene = game.find("QuestScene").as<QuestScene>();
+    return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
+  });
+  EXPECT_TRUE(scene->isWaitingForCollaboQuiz());
+  game.waitUntil("the quiz's end", [&] { return battle->collabo() != nullptr && battle->collabo()->isOver(); });
+  game.waitUntil("the turns again", [&] { return !scene->isWaitingForCollaboQuiz() || battle->isOver(); });
+  game.wait(8);
+  EXPECT_FALSE(game.find("MessageDialog"));
+  EXPECT_TRUE(scene->isInQuizChoicePhase() || battle->isOver());
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, ResumedPartyQuizCountdown,
+                         testing::Values(Owner{"Enemy", true}, Owner{"Player", false}),
+                         [](const testing::TestParamInfo<Owner>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vyx
