@@ -4,6 +4,7 @@
 #include <EGL/eglext.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -54,7 +55,38 @@ Function lookUp(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
+double areaOf(const Rect& area) {
+  return area.width * area.height;
+}
+
+Rect joined(const Rect& one, const Rect& other) {
+  const double left = std::min(one.x, other.x);
+  const double top = std::min(one.y, other.y);
+  return {left, top, std::max(one.right(), other.right()) - left, std::max(one.bottom(), other.bottom()) - top};
+}
+
 }  // namespace
+
+void WindowSurface::joinNearAreas(std::vector<Rect>& areas) {
+  while (areas.size() > 1) {
+    std::size_t first = 0;
+    std::size_t second = 0;
+    double fewest = COPY_COST_IN_PIXELS;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        // Less than nothing where the two overlap.
+        const double added = areaOf(joined(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
+        if (added > fewest) continue;
+        fewest = added;
+        first = i;
+        second = j;
+      }
+    }
+    if (first == second) return;
+    areas[first] = joined(areas[first], areas[second]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+  }
+}
 
 WindowSurface::WindowSurface(int width, int height) : width_(width), height_(height) {
   if (!startEgl()) startGlx();
@@ -136,7 +168,11 @@ bool WindowSurface::swap(std::span<const Rect> changed, int bufferHeight) const 
                       static_cast<int>(area.width), static_cast<int>(area.height)};
   };
   if (copyPart_) {
-    for (const Rect& area : changed) {
+    // The back buffer is never swapped, so that it holds the whole of the last frame, and a box around two changes
+    // copies nothing but that frame's pixels.
+    copies_.assign(changed.begin(), changed.end());
+    joinNearAreas(copies_);
+    for (const Rect& area : copies_) {
       const auto [x, y, width, height] = fromBottom(area);
       copyPart_(display_, drawable_, x, y, width, height);
     }

@@ -10,10 +10,10 @@ namespace vyx {
 /// The window's drawing surface as the graphics driver keeps it between presents: whether the back buffer still holds
 /// what was drawn into it, and whether a present can name the areas that changed.
 ///
-/// Where the driver can copy a part of the back buffer to the window, a present copies only the changed areas and
-/// never swaps: the back buffer then always holds the last frame, and a small change costs its own area from drawing
-/// to the screen. Elsewhere the driver's age of the buffer, or a buffer it promises to keep over a swap, tells what
-/// the back buffer holds, and the swap names the changes where the driver takes them.
+/// Where the driver can copy a part of the back buffer to the window, a present copies only the changed areas, those
+/// close together as one, and never swaps: the back buffer then always holds the last frame, and a small change costs
+/// its own area from drawing to the screen. Elsewhere the driver's age of the buffer, or a buffer it promises to keep
+/// over a swap, tells what the back buffer holds, and the swap names the changes where the driver takes them.
 class WindowSurface {
 public:
   /// Of the context that is current, whose window's buffer is of that size. A driver that tells nothing of its
@@ -30,6 +30,13 @@ public:
   /// ends the program. True when the back buffer of that size is to be swapped whole for that reason; its content is
   /// then unknown until the next present.
   bool swapsForSize(int width, int height);
+
+  /// Where each copy of a part to the window waits for the X server's answer, a copy costs about as much as the
+  /// server's copying of so many pixels more: two areas are copied as one where the box around them adds no more.
+  static constexpr double COPY_COST_IN_PIXELS = 128.0 * 128;
+  /// Joins the areas, two at a time and those closest first, while the box of two adds at most `COPY_COST_IN_PIXELS`
+  /// to the pixels of both. The joined areas cover all that the given ones did.
+  static void joinNearAreas(std::vector<Rect>& areas);
 
 private:
   using SwapWithDamage = unsigned (*)(void*, void*, const int*, int);
@@ -53,8 +60,9 @@ private:
   SwapWithDamage swapWithDamage_ = nullptr;
   CopyPart copyPart_ = nullptr;
   QueryAge queryGlxAge_ = nullptr;
-  /// Kept for its room.
+  // Kept for their room.
   mutable std::vector<int> boxes_;
+  mutable std::vector<Rect> copies_;
 };
 
 }  // namespace vyx

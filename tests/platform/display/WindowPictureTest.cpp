@@ -1,9 +1,11 @@
 #include <EGL/egl.h>
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "platform/display/Quad.h"
 #include "support/platform/display/DisplayTest.h"
@@ -86,6 +88,25 @@ TEST_P(WindowPicture, ASmallChangeKeepsTheRestAndAnUncoveredWindowShowsItsPictur
   screen.coverAndUncover(COVER);
   EXPECT_TRUE(showsIn(BACKDROP, 100, 100));
   EXPECT_EQ(shown(20, 20), 0xFFFF00);
+}
+
+/// Changes of one frame close together, which go to the window as one box, and one far from them: all of each shows,
+/// and the still pixels between them too.
+TEST_P(WindowPicture, SeveralChangesOfAFrameShowWholeWhetherCloseTogetherOrApart) {
+  display->show(make<Quad>(WINDOW_SIDE, WINDOW_SIDE, BACKDROP));
+  const std::array spots = {display->show(make<Quad>(20, 20, 0x0000FF), {10, 10}),
+                            display->show(make<Quad>(20, 20, 0x0000FF), {50, 14}),
+                            display->show(make<Quad>(20, 20, 0x0000FF), {170, 170})};
+  ASSERT_TRUE(showsIn(0x0000FF, 180, 180));
+  for (const auto& spot : spots) spot->setColor(0xFFFF00);
+  EXPECT_TRUE(showsIn(0xFFFF00, 180, 180));
+  // The corners of each, and of the box around the two close ones.
+  for (const auto& [x, y] : {std::pair(10, 10), {29, 29}, {50, 14}, {69, 33}, {170, 170}, {189, 189}}) {
+    EXPECT_EQ(shown(x, y), 0xFFFF00U) << x << ", " << y;
+  }
+  for (const auto& [x, y] : {std::pair(40, 20), {69, 10}, {10, 33}, {100, 100}, {165, 189}}) {
+    EXPECT_EQ(shown(x, y), BACKDROP) << x << ", " << y;
+  }
 }
 
 TEST_P(WindowPicture, AGrownWindowShowsTheWholeStageScaledToItsNewSize) {
