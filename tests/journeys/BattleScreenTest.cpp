@@ -1783,3 +1783,42 @@ TEST(BattleScreen, EnemiesDrawnOnTopKeepTheDrawingOrderThroughRotations) {
 
 }  // namespace
 }  // namespace vyx
+
+namespace vyx {
+namespace {
+
+// Found in play: the number of the blow that fells a player rose through the count of turns that its panel shows at
+// once.
+TEST(BattleScreen, TheBlowThatFellsAPlayerRisesClearOfItsCountOfTurns) {
+  HeldBattle battle;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerModel> model = battle.scene->getPlayerModels().back();
+  const Ref<PlayerUI> panel = layer.getPlayerUI(model->getPlayerIndex());
+  ASSERT_TRUE(panel);
+  const std::int32_t hp = model->getPlayerInfo()->hp;
+  model->decreaseHp(hp);
+  panel->onAttacked(hp);
+  battle.scene->processPlayerDead(model->getPlayerIndex(), 3);
+  const Ref<DisplayObject> count = DisplayTreeUtil::get(*panel->getDisplaySprite(), "RevivalCount");
+  const Ref<Sprite>& numbers = layer.getDamagePopupContainer();
+  int seen = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    battle.game.step();
+    if (!count->parent()->visible()) continue;
+    const Rect counted = screenRect(*count);
+    for (int i = 0; i < numbers->numChildren(); ++i) {
+      const Ref<DisplayObject> number = numbers->getChildAt(i);
+      if (!number->visible() || number->alpha() < 0.05) continue;
+      ++seen;
+      const Rect blow = screenRect(*number);
+      EXPECT_FALSE(overlap(blow, counted))
+          << "frame " << frame << ": the number at y " << blow.y << ".." << blow.bottom() << ", the count at y "
+          << counted.y << ".." << counted.bottom();
+    }
+  }
+  EXPECT_GT(seen, 0);
+  battle.game.shot("battle-fallen-by-a-blow");
+}
+
+}  // namespace
+}  // namespace vyx
