@@ -1781,12 +1781,6 @@ TEST(BattleScreen, EnemiesDrawnOnTopKeepTheDrawingOrderThroughRotations) {
   battle.game.server.paused = false;
 }
 
-}  // namespace
-}  // namespace vyx
-
-namespace vyx {
-namespace {
-
 // Found in play: the number of the blow that fells a player rose through the count of turns that its panel shows at
 // once.
 TEST(BattleScreen, TheBlowThatFellsAPlayerRisesClearOfItsCountOfTurns) {
