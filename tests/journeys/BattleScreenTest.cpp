@@ -721,6 +721,14 @@ TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
   battle.game.wait(1);
   expectFollowing("with the enemies moved up");
   expectStatusBlocksClear(layer, "with the enemies moved up", placesOfTheLogsLine(battle));
+  // Found in play: as the blows of a skill used at the question landed, the enemies in the middle, the line covered
+  // the front enemy's name.
+  battle.game.server.paused = true;
+  layer.moveCenterPlayerAndEnemyUIWithQuizBg();
+  battle.game.wait(1);
+  expectStatusBlocksClear(layer, "with the enemies in the middle after the question", placesOfTheLogsLine(battle));
+  battle.game.saveShot("battle-three-enemies-middle");
+  battle.game.server.paused = false;
   battle.game.saveShot("battle-three-enemies-answer");
 }
 
