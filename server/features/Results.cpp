@@ -205,7 +205,9 @@ std::int32_t tutorialStepAfter(std::int32_t progress, const ZoneDef* zone, bool 
   const std::int32_t guide = zone ? zone->proxyId : 0;
   const bool chapterCleared = zone && zone->isStory() && victory;
   if (progress == P::PROGRESS_FIRST_STORY && guide == Tutorial::FIRST_QUEST) return P::PROGRESS_FIRST_DECK_EDIT;
-  if (progress == P::PROGRESS_SECOND_STORY && guide == Tutorial::SECOND_QUEST) return P::PROGRESS_FIRST_GACHA_PLAY;
+  // The second guided chapter has to be won: a lost one is played again from the story's rooms.
+  if (progress == P::PROGRESS_SECOND_STORY && guide == Tutorial::SECOND_QUEST && victory)
+    return P::PROGRESS_FIRST_GACHA_PLAY;
   if (progress == P::PROGRESS_THIRD_STORY && chapterCleared) progress = P::PROGRESS_RANK_UP4;
   if (progress == P::PROGRESS_RANK_UP4 && rank >= RANK_OF_THE_FOURTH_CHAPTER) return P::PROGRESS_FOURTH_STORY;
   if (progress == P::PROGRESS_FOURTH_STORY && chapterCleared) return P::PROGRESS_MAX;

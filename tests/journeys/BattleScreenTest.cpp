@@ -580,20 +580,71 @@ bool overlap(const Rect& a, const Rect& b) {
   return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
-// The names, bars and timers of every enemy keep clear of the log's line, of the rotation counter and of each other.
-void expectStatusBlocksClear(QuestUILayer& layer, const char* when) {
+// Every place where a line of the log can be read, from half its alpha on, as it comes in and while it stays.
+std::vector<Rect> placesOfTheLogsLine(Battle& battle) {
+  QuestUILayer& layer = battle.layer();
+  const Ref<PopupBattleLogManager>& popups = layer.getPopupBattleLog();
+  const auto readable = [&](std::vector<Rect>* places) {
+    bool any = false;
+    for (int i = 0; i < popups->numChildren(); ++i) {
+      const Ref<Sprite> popup = popups->getChildAt(i).as<Sprite>();
+      const Ref<Sprite> group = DisplayTreeUtil::get<Sprite>(*popup, "battleLogGroup");
+      if (!popup->visible() || group->alpha() < 0.5) continue;
+      any = true;
+      if (places) places->push_back(screenRect(*DisplayTreeUtil::get(*group, "band")));
+    }
+    return any;
+  };
+  // Without the lines still waiting from the battle's start.
+  popups->setInvisiblePopupBattleLog(true);
+  popups->setInvisiblePopupBattleLog(false);
+  battle.game.waitUntil("a quiet log", [&] { return !readable(nullptr); });
+  layer.pushBattleLog(PopupBattleLogManager::TYPE_COLLABO_ENEMY, {"Ember Bat"});
+  std::vector<Rect> places;
+  for (int frame = 0; frame < 60; ++frame) {
+    battle.game.step();
+    readable(&places);
+  }
+  EXPECT_FALSE(places.empty());
+  return places;
+}
+
+// Where the arrow of an enemy's target mark is drawn: its triangle, as the mark's picture draws it, turned with it.
+Rect targetArrow(const DisplayObject& mark) {
+  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+  for (const Point corner : {Point{76, 38}, Point{96, 48}, Point{76, 58}}) {
+    const Point at = Engine::getCoordGlobal(mark, corner.x, corner.y);
+    left = std::min(left, at.x), right = std::max(right, at.x);
+    top = std::min(top, at.y), bottom = std::max(bottom, at.y);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+// The names, bars, timers and target arrows of every enemy keep clear of the log's line, of the rotation counter and
+// of each other.
+void expectStatusBlocksClear(QuestUILayer& layer, const char* when, const std::vector<Rect>& lines) {
   SCOPED_TRACE(when);
   const Ref<EnemyGroupUI>& group = layer.getEnemyGroup();
-  // Where the popup log's line rests while it shows.
-  constexpr Rect line{40, 96, 560, 44};
   const Rect counter = screenRect(*DisplayTreeUtil::get(*group->getDisplaySprite(), "arrow"));
+  for (std::int32_t i = 0; i < group->getEnemyCount(); ++i) {
+    const Ref<EnemyUI> enemy = group->getEnemyUI(i);
+    if (enemy->getTargetMark()->alpha() < 0.5) continue;
+    const Rect arrow = targetArrow(*enemy->getTargetMark());
+    for (const Rect& line : lines) {
+      EXPECT_FALSE(overlap(arrow, line)) << "enemy " << i << "'s target arrow at y " << arrow.y << ".."
+                                         << arrow.bottom() << ", the line at y " << line.y << ".." << line.bottom();
+    }
+  }
   std::vector<std::vector<Rect>> blocks;
   for (std::int32_t i = 0; i < group->getEnemyCount(); ++i) {
     const Ref<EnemyUI> enemy = group->getEnemyUI(i);
     std::vector<Rect>& parts = blocks.emplace_back();
-    for (const char* name : {"name", "hp", "attacktimer", "skillgauge0", "statusEffectImage"}) {
+    for (const char* name : {"name", "hp", "attacktimer", "skillgauge0", "skillgauge1", "statusEffectImage"}) {
       const Rect part = screenRect(*DisplayTreeUtil::get(*enemy->getStatusSprite(), name));
-      EXPECT_FALSE(overlap(part, line)) << "enemy " << i << " " << name << " at y " << part.y << ".." << part.bottom();
+      for (const Rect& line : lines) {
+        EXPECT_FALSE(overlap(part, line)) << "enemy " << i << " " << name << " at y " << part.y << ".." << part.bottom()
+                                          << ", the line at y " << line.y << ".." << line.bottom();
+      }
       EXPECT_FALSE(overlap(part, counter))
           << "enemy " << i << " " << name << " at x " << part.x << ".." << part.right();
       EXPECT_GE(part.y, 0) << "enemy " << i << " " << name;
@@ -637,7 +688,6 @@ TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
     }
   };
   expectFollowing("at the start");
-  expectStatusBlocksClear(layer, "at the start");
   // The ratings shown as the battle opens stay on the canvas, and a side enemy's stands clear of its figure, just
   // under its block.
   for (std::int32_t i = 0; i < enemies->getEnemyCount(); ++i) {
@@ -651,15 +701,17 @@ TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
     EXPECT_FALSE(overlap(rating, figure))
         << "rating " << i << " at y " << rating.y << ".." << rating.bottom() << ", its figure from y " << figure.y;
   }
+  const std::vector<Rect> linesAtTheQuestion = placesOfTheLogsLine(battle);
+  expectStatusBlocksClear(layer, "at the start", linesAtTheQuestion);
   const Ref<EnemyUI> front = enemies->getFrontEnemyUI();
   const Point before = Engine::getCoordGlobal(*front->getStatusSprite());
   layer.rotateEnemies((enemies->getFrontEnemyIndex() + 1) % enemies->getEnemyCount(), 5000);
   battle.game.wait(1);
   expectFollowing("after a rotation");
-  expectStatusBlocksClear(layer, "after a rotation");
+  expectStatusBlocksClear(layer, "after a rotation", linesAtTheQuestion);
   layer.rotateEnemies((enemies->getFrontEnemyIndex() + 1) % enemies->getEnemyCount(), 5000);
   battle.game.wait(1);
-  expectStatusBlocksClear(layer, "after a second rotation");
+  expectStatusBlocksClear(layer, "after a second rotation", linesAtTheQuestion);
   battle.game.saveShot("battle-three-enemies");
   EXPECT_GT(std::abs(Engine::getCoordGlobal(*front->getStatusSprite()).x - before.x), 100);
   battle.game.server.paused = false;
@@ -668,11 +720,20 @@ TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
                         [&] { return battle.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
   battle.game.wait(1);
   expectFollowing("with the enemies moved up");
-  expectStatusBlocksClear(layer, "with the enemies moved up");
+  expectStatusBlocksClear(layer, "with the enemies moved up", placesOfTheLogsLine(battle));
+  // Found in play: as the blows of a skill used at the question landed, the enemies in the middle, the line covered
+  // the front enemy's name.
+  battle.game.server.paused = true;
+  layer.moveCenterPlayerAndEnemyUIWithQuizBg();
+  battle.game.wait(1);
+  expectStatusBlocksClear(layer, "with the enemies in the middle after the question", placesOfTheLogsLine(battle));
+  battle.game.saveShot("battle-three-enemies-middle");
+  battle.game.server.paused = false;
   battle.game.saveShot("battle-three-enemies-answer");
 }
 
-// A time attack's counter stands at the top left, where the ratings shown as the battle opens must leave it clear.
+// A time attack's counter stands at the top, clear of the exit button, of the log's line and of the enemies' ratings
+// and blocks.
 TEST(BattleScreen, TheTimeCounterStaysClearOfTheEnemiesRatingsAndBlocks) {
   Battle battle([](BattleSetupInfo& setup) {
     while (setup.enemies.size() < 3) setup.enemies.push_back(make<BattleEnemyInfo>(*setup.enemies[0]));
@@ -692,6 +753,11 @@ TEST(BattleScreen, TheTimeCounterStaysClearOfTheEnemiesRatingsAndBlocks) {
                                            << part.width << "x" << part.height << ", the counter at " << counter.x
                                            << "," << counter.y << " " << counter.width << "x" << counter.height;
     }
+  }
+  const Rect exit = screenRect(*DisplayTreeUtil::get(*layer.getStatusBarUI()->getDisplaySprite(), "btn_exit"));
+  EXPECT_FALSE(overlap(exit, counter)) << "the exit button at x " << exit.x << ".." << exit.right();
+  for (const Rect& line : placesOfTheLogsLine(battle)) {
+    EXPECT_FALSE(overlap(line, counter)) << "the log's line at y " << line.y << ".." << line.bottom();
   }
   battle.game.saveShot("battle-time-attack-start");
 }
@@ -1721,6 +1787,39 @@ TEST(BattleScreen, EnemiesDrawnOnTopKeepTheDrawingOrderThroughRotations) {
   EXPECT_EQ(order(), before);
   book->enemyParam = kept;
   battle.game.server.paused = false;
+}
+
+// Found in play: the number of the blow that fells a player rose through the count of turns that its panel shows at
+// once.
+TEST(BattleScreen, TheBlowThatFellsAPlayerRisesClearOfItsCountOfTurns) {
+  HeldBattle battle;
+  QuestUILayer& layer = battle.layer();
+  const Ref<PlayerModel> model = battle.scene->getPlayerModels().back();
+  const Ref<PlayerUI> panel = layer.getPlayerUI(model->getPlayerIndex());
+  ASSERT_TRUE(panel);
+  const std::int32_t hp = model->getPlayerInfo()->hp;
+  model->decreaseHp(hp);
+  panel->onAttacked(hp);
+  battle.scene->processPlayerDead(model->getPlayerIndex(), 3);
+  const Ref<DisplayObject> count = DisplayTreeUtil::get(*panel->getDisplaySprite(), "RevivalCount");
+  const Ref<Sprite>& numbers = layer.getDamagePopupContainer();
+  int seen = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    battle.game.step();
+    if (!count->parent()->visible()) continue;
+    const Rect counted = screenRect(*count);
+    for (int i = 0; i < numbers->numChildren(); ++i) {
+      const Ref<DisplayObject> number = numbers->getChildAt(i);
+      if (!number->visible() || number->alpha() < 0.05) continue;
+      ++seen;
+      const Rect blow = screenRect(*number);
+      EXPECT_FALSE(overlap(blow, counted))
+          << "frame " << frame << ": the number at y " << blow.y << ".." << blow.bottom() << ", the count at y "
+          << counted.y << ".." << counted.bottom();
+    }
+  }
+  EXPECT_GT(seen, 0);
+  battle.game.shot("battle-fallen-by-a-blow");
 }
 
 }  // namespace

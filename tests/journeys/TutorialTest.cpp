@@ -359,5 +359,34 @@ TEST(Tutorial, TheSecondStoryQuestsEnemiesHoldOutUntilItsSkillLessonIsGiven) {
   EXPECT_EQ(quest.battle().chainCount(), 0);
 }
 
+// Found by a player: after a lost second story quest the guide went on to the shop as after a won one, and the
+// chapter was never played again.
+TEST(Tutorial, ALostSecondStoryQuestIsPlayedAgainFromTheStorysRooms) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_SECOND_STORY)};
+  game.tap("TitleScene/quad");
+  game.waitFor("WorldScene/btn_story");
+  const Ref<QuestMatchingResult> result = game.server->battles.open(UserDataWrapper::data()->uid, SECOND_STORY_QUEST);
+  result->storyGroupId = 1;
+  result->storyId = 2;
+  // A party that the first blows fell.
+  for (const auto& player : game.server->battles.find(result->sessionId)->setup()->players) player->hp = 1;
+  Navigator::get().toQuest(result, false);
+  GuidedQuest quest(game);
+  for (int frame = 0; frame < 60 * 300 && !quest.battle().isOver(); ++frame) {
+    quest.tapThroughTheWindow();
+    game.step();
+  }
+  ASSERT_TRUE(quest.battle().isOver());
+  ASSERT_EQ(quest.battle().result(), 0);
+  ResultPhase& phase = waitForResult(game, quest.scene());
+  tapThroughPages(game, phase, "tutorial-second-lost");
+  EXPECT_EQ(game.account()->noticeFlagData->tutorialProgress, NoticeFlagData::PROGRESS_SECOND_STORY);
+  game.tap("check/btn_leave");
+  game.wait(1);
+  if (game.sees("Confirm")) game.tapText("Confirm");
+  game.waitFor("MatchingScene/btn_storyselect");
+  EXPECT_EQ(UserDataWrapper::data()->noticeFlagData->tutorialProgress, NoticeFlagData::PROGRESS_SECOND_STORY);
+}
+
 }  // namespace
 }  // namespace vyx

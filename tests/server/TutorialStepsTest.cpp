@@ -25,6 +25,7 @@ TEST(TutorialSteps, TheStoryLeadsANewPlayerThroughTheFirstRun) {
            Case{P::PROGRESS_FIRST_STORY, &chapter, true, 1, P::PROGRESS_FIRST_STORY},
            Case{P::PROGRESS_FIRST_DECK_EDIT, &secondGuided, true, 2, P::PROGRESS_FIRST_DECK_EDIT},
            Case{P::PROGRESS_SECOND_STORY, &secondGuided, true, 2, P::PROGRESS_FIRST_GACHA_PLAY},
+           Case{P::PROGRESS_SECOND_STORY, &secondGuided, false, 2, P::PROGRESS_SECOND_STORY},
            Case{P::PROGRESS_SECOND_STORY, &field, true, 2, P::PROGRESS_SECOND_STORY},
            Case{P::PROGRESS_FIRST_GACHA_PLAY, &chapter, true, 2, P::PROGRESS_FIRST_GACHA_PLAY},
            Case{P::PROGRESS_THIRD_STORY, &chapter, false, 2, P::PROGRESS_THIRD_STORY},

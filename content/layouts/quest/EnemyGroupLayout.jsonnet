@@ -91,6 +91,9 @@ ui.layout([
     { twname: 'move2', time: 0.5, properties: { y: -60, transition: 'easeOutQuart' } },
     // In the middle the enemies come down only a little, so that their names stay clear of the log's line.
     { twname: 'move3', time: 0.5, properties: { y: 20, transition: 'easeOutQuart' } },
+    // The same from the question, where the front enemy stands shrunk and its block lower down: it comes down further,
+    // so that its name stands below the log's line and not under it.
+    { twname: 'move3shrunk', time: 0.5, properties: { y: 50, transition: 'easeOutQuart' } },
   ]),
   // The countdown to the enemies' next turn, in the top corner, clear of the log's line and of every enemy's status
   // block: a dial that turns slowly one way, an arrow round it that turns the other way, and the seconds left in

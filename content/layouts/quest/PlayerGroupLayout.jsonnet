@@ -115,7 +115,9 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
   // once, and come after its pictures.
   if slot != 0 then skillPoints,
   ui.label('point', [32, 150, width - 44, 22], '', theme.size.caption, theme.muted, bold=true) + ui.outlined(),
-  ui.group('RevivalCountSprite', [width / 2, 56], [
+  // A fallen player's count of turns, low on the shaded portrait and just over the name, so that the number of the
+  // blow that felled the player rises above it.
+  ui.group('RevivalCountSprite', [width / 2, 82], [
     ui.label('RevivalCount', [-40, -24, 80, 48], '', theme.size.display, theme.accent, bold=true) + ui.outlined(),
   ]) + ui.hidden,
   ui.image('statusEffectImage', [width - 46, 6, 40, 40], 'ui0@clear') + ui.hidden,

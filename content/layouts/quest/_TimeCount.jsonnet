@@ -2,20 +2,24 @@ local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 local art = import 'art.libsonnet';
 
-// The elapsed time of a time-attack quest, under the enemy's name at the left.
-local digits(name, x) = ui.label(name, [x, 6, 44, 40], '00', theme.size.title, theme.text, bold=true);
-local mark(text, x) = ui.label('', [x, 6, 14, 40], text, theme.size.title, theme.muted, bold=true);
+// The elapsed time of a time-attack quest, at the top between the exit button and the front enemy's bars: below it
+// runs the log's line, and the side enemies' names come no higher than that line.
+local digits(name, x) = ui.label(name, [x, 6, 30, 40], '00', theme.size.body, theme.text, bold=true);
+local mark(text, x) = ui.label('', [x, 6, 10, 40], text, theme.size.body, theme.muted, bold=true);
+local x = 92, width = 146, height = 52;
+// The counter moves its whole picture down by its own height when it is made.
+local y = 44 - height;
 
 ui.layout([
-  ui.group('sprite', [16, 70], [
-    ui.drawing('plate', [0, 0, 220, 52], [
-      art.box(1, 1, 218, 50, theme.panel, 26),
-      art.icon('stopwatch', 28, 26, 34, theme.gold),
+  ui.group('sprite', [x, y], [
+    ui.drawing('plate', [0, 0, width, height], [
+      art.box(1, 1, width - 2, height - 2, theme.panel, 26),
+      art.icon('stopwatch', 20, 26, 26, theme.gold),
     ]),
-    digits('min', 52),
-    mark(':', 96),
-    digits('sec', 110),
-    mark('.', 154),
-    digits('milliSec', 168),
-  ]) + ui.tweens({ twname: 'appear', time: 0.5, from: { alpha: 0, x: -84 }, properties: { alpha: 1, x: 16 } }),
+    digits('min', 36),
+    mark(':', 66),
+    digits('sec', 76),
+    mark('.', 106),
+    digits('milliSec', 114),
+  ]) + ui.tweens({ twname: 'appear', time: 0.5, from: { alpha: 0, x: x - 100 }, properties: { alpha: 1, x: x } }),
 ])

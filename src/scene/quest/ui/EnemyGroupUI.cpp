@@ -348,8 +348,10 @@ void EnemyGroupUI::moveUpEnemyGroupUI() {
 
 void EnemyGroupUI::moveCenterEnemyGroupUI() {
   if (movedUpEnemyUI == MOVE_STATE_CENTER) return;
+  // Coming from the question, the front enemy keeps its smaller size, which brings its block down towards the log.
+  const bool shrunk = movedUpEnemyUI == MOVE_STATE_UP;
   movedUpEnemyUI = MOVE_STATE_CENTER;
-  TweenAnimator::startItselfWithoutFinish(enemiesSprite, "move3", true);
+  TweenAnimator::startItselfWithoutFinish(enemiesSprite, shrunk ? "move3shrunk" : "move3", true);
 }
 
 void EnemyGroupUI::moveDownEnemyGroupUI() {

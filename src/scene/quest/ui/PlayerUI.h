@@ -38,8 +38,9 @@ public:
   static constexpr double DAMAGE_NUMBER_DELAY = 0.2;
   /// A skill's number stands on a backdrop this far above the figure.
   static constexpr double SKILL_BACKDROP_RISE = 55;
-  /// A number stands this far above the figure.
-  static constexpr double NUMBER_RISE = 18;
+  /// A number stands this far above the figure: high enough that the blow which fells the player rises clear of the
+  /// count of turns shown at once in the panel's middle.
+  static constexpr double NUMBER_RISE = 36;
   static constexpr std::int32_t ATTACK_EFFECT_OVER_TIME = -1;
   /// The own panel's hit shakes the screen.
   static constexpr int OWN_SHAKE_REPEATS = 8;
