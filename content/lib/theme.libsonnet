@@ -4,6 +4,8 @@
   width: 640,
   height: 1136,
   margin: 30,
+  // A list's scroll bar floats over its right edge: rows leave it this much room there.
+  barRoom: 16,
 
   ground: ['#231d52', '#0e0c26'],
   panel: ['#3d3486', '#272059'],

@@ -219,7 +219,8 @@ void Cast::welcome(std::int32_t uid) {
     const int index = random.below(static_cast<int>(cast.size()));
     const std::int32_t other = cast[static_cast<std::size_t>(index)];
     cast.erase(cast.begin() + index);
-    server_.follows.follow(other, uid, now - random.below(DAY_SECS));
+    // Nobody could ask a player who did not yet exist.
+    server_.follows.follow(other, uid, now);
     if (i < FRIENDS_OF_A_NEWCOMER) server_.follows.follow(uid, other, now);
     if (i < static_cast<int>(GREETINGS.size()))
       greet(uid, other, std::string(GREETINGS[static_cast<std::size_t>(i)]), now);

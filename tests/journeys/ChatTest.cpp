@@ -4,6 +4,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "journeys/ListRows.h"
 #include "platform/controls/list/GroupedList.h"
 #include "platform/controls/list/List.h"
 #include "platform/controls/text/TextInput.h"
@@ -77,6 +78,22 @@ void write(Game& game, const std::string& text, const std::string& shot = {}) {
   game.type(text);
   if (!shot.empty()) game.shot(shot);
   game.tap("ChatMessageListDialog/btn_send");
+}
+
+// Found by a player on other lists: their scroll bar lay on the rows' right edge. Here it shows while the rows move.
+TEST(Chat, TheAddressListsScrollBarStandsClearOfItsRows) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openChat(game);
+  const Ref<VirtualList> addresses = page(game, ChatAddressListDialog::ADDRESS_LIST);
+  game.press(Point(320, 800));
+  for (int step = 1; step <= 6; ++step) {
+    game.wait(0.03);
+    game.moveTo(Point(320, 800 - step * 40));
+  }
+  EXPECT_EQ(rowsUnderTheBar(addresses).size(), 0);
+  game.lift(Point(320, 560));
+  settle(game);
 }
 
 TEST(Chat, TalksWithAFriendAndFindsTheTalkAgainAfterARestart) {

@@ -9,6 +9,7 @@
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "journeys/ListRows.h"
 #include "platform/controls/text/TextInput.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/friend/FriendBoardUI.h"
@@ -94,7 +95,9 @@ TEST(Friends, FollowARecommendedPlayerAndPlaceThemOnTheBoard) {
   const FriendPart& friends = UserDataWrapper::friendPart();
   const int related = friends.getFriendNum() + friends.getNumFollows();
   game.tap("btn_friendsearch");
-  game.waitFor("FriendListDialog/list");
+  game.waitFor("FriendListDialog/list/btn_request");
+  // Found by a player: the scroll bar lay on the rows' right edge.
+  EXPECT_EQ(rowsUnderTheBar(game, "FriendListDialog/list").size(), 0);
   game.shot("friend-recommended");
   game.tap("FriendListDialog/btn_request");
   game.tapText("Confirm");

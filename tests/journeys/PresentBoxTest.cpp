@@ -1,5 +1,6 @@
 #include "data/player/UserDataWrapper.h"
 #include "journeys/AtHome.h"
+#include "journeys/ListRows.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "server/Players.h"
@@ -30,6 +31,8 @@ TEST(PresentBox, ReceivesOneAndThenTheRestAfterTheirSum) {
   game.tap("ResidentMenuUI/btn_present");
   game.waitForText("Presents waiting: 5");
   game.waitForText("A gift fromthe librarians");
+  // Found by a player: the scroll bar lay on the tiles' right edge.
+  EXPECT_EQ(rowsUnderTheBar(game, "PresentBoxDialog/present_list").size(), 0);
   game.shot("present-box");
 
   // One tile's button, whichever the tap finds first.

@@ -1,6 +1,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "layout/TextureCollector.h"
+#include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/Image.h"
 #include "protocol/CommonConstants.h"
 #include "protocol/VyxConstants.h"
@@ -28,6 +29,15 @@ TEST(Profile, TheOwnProfileKeepsACommentThatTheServerTakes) {
   EXPECT_EQ(dialog.as<UserProfileDialog2>()->profileType(), UserProfileDialog2::TYPE_OWN);
   game.waitFor("UserProfileDialog2/btn_comment");
   game.shot("profile-own");
+  // Found by a player: the last row of ratings, the branches of the last genre, lay below the grid's
+  // edge, where nothing told that the grid scrolls. It shows the sample game's genres at once.
+  const auto grid = game.find("UserProfileDialog2/scrollContainer").as<ScrollContainer>();
+  const Rect view = grid->getBounds(nullptr);
+  for (const auto& field : grid->viewPort().children()) {
+    const auto text = field.as<ColorTextField>();
+    if (text->text().empty()) continue;
+    EXPECT_LE(text->getBounds(nullptr).bottom(), view.bottom() + 0.5) << text->text();
+  }
 
   game.tap("btn_comment");
   game.tap("comment");

@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "base/TimeZoneUtil.h"
 #include "protocol/CompatibleDataIO.h"
 #include "protocol/Records.h"
 #include "protocol/VyxConstants.h"
@@ -163,10 +164,14 @@ TEST_F(CastTest, EveryBookOfTheCastHasTheFiguresOfItsLevel) {
 TEST_F(CastTest, ANewcomerHasFriendsAndFollowRequestsAndNoDeviceOfTheCastLogsIn) {
   const std::int32_t uid = server->accounts.findOrCreate(std::string(36, 'n'));
   EXPECT_EQ(uid, 1);
+  const std::int32_t welcomed = TimeZoneUtil::epochMillisToOffsetSecs();
   server->cast.welcome(uid);
   server->cast.welcome(uid);
   EXPECT_EQ(server->follows.friends(uid).size(), Cast::FRIENDS_OF_A_NEWCOMER);
   EXPECT_EQ(server->follows.requestsReceived(uid).size(), Cast::FOLLOWERS_OF_A_NEWCOMER);
+  // Found by a player: an account made that minute had requests "16 h ago". None is older than the account.
+  for (const std::int32_t other : server->follows.requestsReceived(uid))
+    EXPECT_GE(server->follows.since(other, uid), welcomed) << other;
   EXPECT_EQ(server->accounts.find("cast:0"), std::nullopt);
   const std::int32_t publicId = server::publicIdOf(uid);
   EXPECT_EQ(server->messages.after(MessageData::TYPE_SOMEONE, publicId, 0).size(), 2);

@@ -23,8 +23,8 @@ ui.layout([
       tab('btn_recent', tabs[1], '%chat.tab.recent'),
       tab('btn_recentMet', tabs[2], '%chat.tab.recentMet'),
     ]) + ui.fades(),
-    // As wide as the rows, so that they stand in the middle of the screen.
-    ui.list('list', [(theme.width - chat.rowWidth) / 2, 212, chat.rowWidth, 900])
+    // As wide as a page, with its rows in the middle of the screen and room at their right for the scroll bar.
+    ui.list('list', [(theme.width - chat.pageWidth) / 2, 212, chat.pageWidth, 900])
     + ui.fades() + chat.aside('hide1', 'show1', 30) + chat.aside('hide2', 'show2', -30),
   ]),
 ])

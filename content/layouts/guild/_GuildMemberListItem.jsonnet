@@ -2,13 +2,14 @@
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
-local width = 544, height = 130;
+// As wide as the list but for the room of its scroll bar.
+local width = 544 - theme.barRoom, height = 130;
 
 ui.layout([
   ui.row('row', [0, 0, width, height], [
     ui.plate('', [12, 12, 104, 104], 'well'),
     ui.slot('icon', [14, 14, 100, 100]),
-    ui.heading('player_name', [134, 16, 390, 40], '', theme.size.body, theme.text, 'left'),
+    ui.heading('player_name', [134, 16, width - 146, 40], '', theme.size.body, theme.text, 'left'),
     ui.group('lastplay_container', [134, 64], [
       ui.label('', [0, 0, 150, 34], '%friend.info.lastplay', theme.size.caption, theme.muted, 'left'),
       ui.label('lastplay_value', [150, 0, 240, 34], '', theme.size.small, theme.text, 'left'),

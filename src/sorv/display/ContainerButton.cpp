@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/Display.h"
 #include "platform/display/render/Painter.h"
 #include "sorv/core/SorvGlobal.h"
 #include "sorv/display/ImageButton.h"
@@ -124,7 +125,15 @@ void ContainerButton::disable(bool grey) {
 
 void ContainerButton::flatten(std::uint32_t tint) {
   dropDrawCache();
-  drawCache_ = make<Image>(ImageUtil::renderStill(*this, size_));
+  // What stands over the box's edge, a badge on its corner, is pictured too. The picture starts on a whole pixel.
+  Rect area(0, 0, size_.x, size_.y);
+  for (const auto& child : children())
+    if (child->visible()) area = area.united(child->getBounds(this));
+  const double scale = Display::contentScaleFactor();
+  const Point corner(std::floor(area.x * scale) / scale, std::floor(area.y * scale) / scale);
+  area = {corner.x, corner.y, area.right() - corner.x, area.bottom() - corner.y};
+  drawCache_ = make<Image>(ImageUtil::renderStill(*this, area));
+  drawCache_->setPosition(corner);
   drawCache_->setColor(tint);
   if (releasesFonts_) releaseFonts(*this);
 }

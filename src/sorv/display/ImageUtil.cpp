@@ -82,9 +82,13 @@ Ref<Bitmap> ImageUtil::convertToBitmapData(DisplayObject& object, LiveParts* rec
 }
 
 Ref<RenderTexture> ImageUtil::renderStill(DisplayObject& object, Point size) {
-  auto texture = makeScreenTexture(size);
+  return renderStill(object, Rect(0, 0, size.x, size.y));
+}
+
+Ref<RenderTexture> ImageUtil::renderStill(DisplayObject& object, const Rect& area) {
+  auto texture = makeScreenTexture({area.width, area.height});
   const HiddenParts hidden(object);
-  const Painter::Offscreen pass(Display::painter(), *texture, {0, 0, texture->width(), texture->height()});
+  const Painter::Offscreen pass(Display::painter(), *texture, {area.x, area.y, texture->width(), texture->height()});
   object.render(Display::painter());
   return texture;
 }
@@ -95,7 +99,11 @@ void ImageUtil::drawStill(DisplayObject& object, Painter& painter) {
 }
 
 void ImageUtil::renderDrawCache(Painter& painter, double alpha, Image& cachedImage, const LiveParts& records) {
-  cachedImage.render(painter);
+  {
+    const Painter::SavedState saved(painter);
+    painter.transform(cachedImage.transformationMatrix());
+    cachedImage.render(painter);
+  }
   for (const LivePart& part : records) {
     if (isShown(part)) painter.drawObject(*part.obj, part.matrix, part.alpha * alpha);
   }

@@ -37,9 +37,11 @@ public:
   static Ref<Bitmap> convertToBitmapData(DisplayObject& object, LiveParts* records = nullptr);
   /// `size` points from the object's origin, without the live parts. It stays on the GPU: see `makeScreenTexture`.
   static Ref<RenderTexture> renderStill(DisplayObject& object, Point size);
+  /// The same for an area of the object's space, whose corner comes to the texture's origin.
+  static Ref<RenderTexture> renderStill(DisplayObject& object, const Rect& area);
   /// Draws the object as `renderStill` pictures it, in the present space of a pass that the caller opened.
   static void drawStill(DisplayObject& object, Painter& painter);
-  /// Draws the picture, and over it those of the parts that are visible now, each where it was found.
+  /// Draws the picture at its own place, and over it those of the parts that are visible now, each where it was found.
   static void renderDrawCache(Painter& painter, double alpha, Image& cachedImage, const LiveParts& records);
 
   /// Each object with its own placement, the first at the back.

@@ -29,6 +29,8 @@ constexpr auto TITLES =
 constexpr auto TAB_NAMES = std::to_array<const char*>({"btn_address", "btn_recent", "btn_recentMet"});
 constexpr double ROWS_TOP = 40;
 constexpr double ROWS_BOTTOM = 20;
+// The pages are wider than their rows by this much at each side, so that the scroll bar floats clear of the rows.
+constexpr double ROWS_SIDE = 16;
 
 /// One page of the pager: a list of the page's own kind, as large as the pager.
 class PageRenderer : public ItemRenderer {
@@ -51,7 +53,9 @@ Ref<VerticalLayout> rowsLayout(VAlign vertical, HAlign horizontal) {
   auto layout = make<VerticalLayout>();
   layout->setVerticalAlign(vertical);
   layout->setHorizontalAlign(horizontal);
-  layout->setPadding({.top = ROWS_TOP, .bottom = ROWS_BOTTOM});
+  // Left-aligned rows keep the same side room as centred ones.
+  const double left = horizontal == HAlign::Left ? ROWS_SIDE : 0;
+  layout->setPadding({.top = ROWS_TOP, .bottom = ROWS_BOTTOM, .left = left});
   return layout;
 }
 

@@ -265,6 +265,17 @@ TEST_F(ContainerButtonTest, ItsCacheIsAGreyStillUnderTheLiveParts) {
   EXPECT_THAT(pixelAt(110, 110), isColor(RED));
 }
 
+// Found on the world map: a disabled button's badge, which stands over its corner, was cut at the button's edges.
+TEST_F(ContainerButtonTest, ItsCacheKeepsWhatReachesPastItsBox) {
+  const auto badge = make<Quad>(20, 20, GREEN);
+  badge->setPosition(190, -10);
+  button->addChild(badge);
+  button->setEnableWithDrawCache(false);
+  EXPECT_THAT(pixelAt(295, 95), isColor(0x00BE00));
+  EXPECT_THAT(pixelAt(295, 105), isColor(0x00BE00));
+  EXPECT_THAT(pixelAt(150, 125), isColor(0xBE0000));
+}
+
 TEST_F(ContainerButtonTest, ItsCacheOutlivesTheTexturesInIt) {
   const auto icon = Texture::fromColor(20, 20, GREEN);
   button->addChild(make<Image>(icon));
