@@ -606,6 +606,20 @@ TEST(Deck, TheFirstEditsGuideTurnsToAnotherPageAtEveryTouchUntilItCloses) {
   game.waitFor("GuideCalloutUI");
 }
 
+TEST(Deck, TheFirstEditsPointerAtTheFirstSubSlotLeavesTheMainBooksFiguresInSight) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
+  openEditor(game);
+  readTheGuide(game);
+  game.waitFor("GuideCalloutUI/sprite");
+  // Over a whole bob of the balloon, up and down again.
+  for (int frame = 0; frame < 70; ++frame) {
+    for (const char* under : {"FormationScene/main0/icon/status", "FormationScene/sub0"}) {
+      ASSERT_FALSE(overlaps(game, "GuideCalloutUI/sprite", under)) << under << " at frame " << frame;
+    }
+    game.wait(1);
+  }
+}
+
 TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
   Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
   openEditor(game);
