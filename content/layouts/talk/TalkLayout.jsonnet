@@ -21,10 +21,10 @@ ui.layout([
   ui.image('bg', [-theme.margin, 0], 'bg-background001'),
   ui.element('sorv.display.SkeletonModel', 'bgSkeletonModel', { x: 320, y: 568 }),
   ui.group('picture', [320, 433]),
-  // The side slots stand far enough in for a wide figure to keep its edge in sight.
-  opponent('opponentLeft', 196),
+  // The side slots stand far enough in for a figure of full width to keep its edges in sight.
+  opponent('opponentLeft', 212),
   opponent('opponentCenter', 320),
-  opponent('opponentRight', 444),
+  opponent('opponentRight', 428),
   ui.quad('fill', [-theme.margin, 0, 50, 50], theme.night, 0) + ui.set({ scaleX: 14, scaleY: 22.72 }),
   ui.group('screenEffect', [0, 0]),
   ui.quad('shutter', [740, 0, 1240, theme.height], theme.ground[1], 0),
