@@ -37,9 +37,9 @@
 
   jobs: [
     { key: 'brave', name: 'Knight', icon: 'visored-helm', mark: 'broadsword', color: $.red },
-    { key: 'love', name: 'Healer', icon: 'woman-elf-face', mark: 'hearts', color: $.purple },
+    { key: 'love', name: 'Healer', icon: 'woman-elf-face', mark: 'hearts', color: $.green },
     { key: 'logic', name: 'Mage', icon: 'wizard-face', mark: 'round-star', color: $.blue },
-    { key: 'strange', name: 'Rogue', icon: 'hood', mark: 'crescent-blade', color: $.green },
+    { key: 'strange', name: 'Rogue', icon: 'hood', mark: 'crescent-blade', color: $.purple },
   ],
 
   rarities: [

@@ -202,7 +202,7 @@ void Battle::onChooseQuiz(BattleLink& link, const Packet& packet) {
   const std::int32_t slot = packet.payloadInt.getOr(0, -1);
   Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
   if (!started_ || isOver() || seat.question || slot < 0 || slot >= NUM_QUIZ_SLOTS ||
-      !slots_[static_cast<std::size_t>(slot)]) {
+      (!slots_[static_cast<std::size_t>(slot)] && !taken_[static_cast<std::size_t>(slot)])) {
     answer(link, packet, {P::RESPONSE_PHASE_MISMATCH});
     return;
   }
@@ -214,15 +214,22 @@ void Battle::onChooseQuiz(BattleLink& link, const Packet& packet) {
 
 void Battle::choose(std::int32_t seatIndex, std::int32_t slot, std::int64_t now) {
   Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
-  seat.question = std::exchange(slots_[static_cast<std::size_t>(slot)], std::nullopt);
+  std::optional<Question>& open = slots_[static_cast<std::size_t>(slot)];
+  std::optional<Question>& taken = taken_[static_cast<std::size_t>(slot)];
+  // A quiz that another has just taken is still shown on its card, and may be taken again until a new one comes.
+  if (open) {
+    taken = std::exchange(open, std::nullopt);
+    supplies_.emplace_back(now + SUPPLY_DELAY, slot);
+  }
+  seat.question = taken;
   seat.slot = slot;
   seat.answerDeadline = now + ANSWER_LIMIT;
   sendInts(P::QUEST_S_QUIZ_CHOSEN, {slot, seatIndex});
-  supplies_.emplace_back(now + SUPPLY_DELAY, slot);
 }
 
 void Battle::supply(std::int32_t slot) {
   slots_[static_cast<std::size_t>(slot)] = nextQuestion();
+  taken_[static_cast<std::size_t>(slot)].reset();
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_QUIZ_SUPPLIED, slot);
   packet->payloadObj0 = slots_[static_cast<std::size_t>(slot)]->quiz;
   send(packet);

@@ -316,6 +316,8 @@ private:
   std::array<Seat, NUM_SEATS> seats_;
   std::vector<Enemy> enemies_;
   std::array<std::optional<Question>, NUM_QUIZ_SLOTS> slots_;
+  /// The quiz last taken from each slot, which the player may still take too until the slot is filled again.
+  std::array<std::optional<Question>, NUM_QUIZ_SLOTS> taken_;
   std::vector<std::pair<std::int64_t, std::int32_t>> supplies_;
   std::vector<Question> bank_;
   std::size_t nextQuestion_ = 0;

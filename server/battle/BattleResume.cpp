@@ -113,6 +113,7 @@ void Battle::restartChain(const Ref<QuestData>& next) {
   }
   supplies_.clear();
   for (auto& slot : slots_) slot = nextQuestion();
+  for (auto& slot : taken_) slot.reset();
   prepared_ = resultSent_ = resultFetched_ = resultOpen_ = victory_ = false;
   resultChoices_ = {};
   started_.reset();

@@ -606,6 +606,20 @@ TEST(Deck, TheFirstEditsGuideTurnsToAnotherPageAtEveryTouchUntilItCloses) {
   game.waitFor("GuideCalloutUI");
 }
 
+TEST(Deck, TheFirstEditsPointerAtTheFirstSubSlotLeavesTheMainBooksFiguresInSight) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
+  openEditor(game);
+  readTheGuide(game);
+  game.waitFor("GuideCalloutUI/sprite");
+  // Over a whole bob of the balloon, up and down again.
+  for (int frame = 0; frame < 70; ++frame) {
+    for (const char* under : {"FormationScene/main0/icon/status", "FormationScene/sub0"}) {
+      ASSERT_FALSE(overlaps(game, "GuideCalloutUI/sprite", under)) << under << " at frame " << frame;
+    }
+    game.wait(1);
+  }
+}
+
 TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
   Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
   openEditor(game);
@@ -621,6 +635,18 @@ TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
   game.tap("MessageDialog/btn0");
   game.waitFor("HomeScene");
   EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, IntList({1, 2, 3, HEALER_BOOK, -1, -1, -1}));
+
+  // The mission's clear, its guide, and then the pointer at the world button, which the shop's balloon above the next
+  // button once reached under.
+  for (int touch = 0; touch < 10 && !game.find("GuideCalloutUI/sprite"); ++touch) {
+    settle(game);
+    game.tap(Point(320, 600));
+  }
+  game.waitFor("GuideCalloutUI/sprite");
+  game.wait(1);
+  if (game.find("ResidentMenuUI/_LowerMenu/sprite/bg")) {
+    EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", "GuideCalloutUI/sprite"));
+  }
 }
 
 }  // namespace

@@ -45,5 +45,23 @@ INSTANTIATE_TEST_SUITE_P(Texts, ShopBalloon,
                                          "A festival of books so long that no one line over the shop holds it all"),
                          [](const auto& info) { return std::to_string(info.index); });
 
+// Found by a player: on the tutorial's way to the shop, the pointer at the shop button lay over the festival's balloon
+// above the same button (on the way to the world map, over its neighbour: the deck journeys). Once the tutorial lets
+// the bar go, the balloon is there again (the test above).
+TEST(ShopBalloon, NeverLiesUnderTheTutorialsPointerAtTheBar) {
+  Game game{savedAt(Progress::PROGRESS_FIRST_GACHA_PLAY)};
+  // The balloon's news comes with the way home, which the tutorial's world map step has taken before.
+  for (const std::int32_t state : {Requests::GENERAL_ENTER_HOME, Requests::GENERAL_ENTER_QUEST}) {
+    game.server.rewrite(state,
+                        [](server::Answer& answer) { answer.extras.emplace_back("m_balloon:shop:Lantern festival!"); });
+  }
+  game.tap("TitleScene/quad");
+  game.waitFor("GuideCalloutUI/sprite");
+  game.wait(1);
+  if (game.find("ResidentMenuUI/_LowerMenu/sprite/bg")) {
+    EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", "GuideCalloutUI/sprite"));
+  }
+}
+
 }  // namespace
 }  // namespace vyx

@@ -129,6 +129,30 @@ TEST(Talk, TheFirstStoryIsReadToItsEndByTaps) {
   journey.game.waitFor("TitleScene");
 }
 
+// Found by a player: the name plate of the owl speaking at the front of the first talk stood right of the middle while
+// the owl stood at the left.
+TEST(Talk, TheFrontSpeakersNamePlateStandsUnderIt) {
+  TalkJourney journey;
+  Game& game = journey.game;
+  journey.open(journey.story("story-first"));
+  int frontLines = 0;
+  while (journey.scene()) {
+    journey.waitForLine();
+    if (!journey.scene()) break;
+    if (journey.scene()->currentSentence()->speaker == TalkDef::FRONT) {
+      ++frontLines;
+      game.wait(0.5);
+      const double speaker = game.find("TalkScene/player")->getBounds(nullptr).center().x;
+      const Rect plate = game.find("TalkScene/namePlate")->getBounds(nullptr);
+      EXPECT_TRUE(plate.x <= speaker && speaker <= plate.right())
+          << plate.x << " to " << plate.right() << " under " << speaker << " at: " << journey.words();
+    }
+    game.tap(ON_THE_STAGE);
+    game.wait(0.1);
+  }
+  EXPECT_GT(frontLines, 0);
+}
+
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }

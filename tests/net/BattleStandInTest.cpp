@@ -147,6 +147,40 @@ TEST_F(StandInBattle, PlaysASoloBattleToItsResultAndAnswersEveryRequestOnce) {
   }
 }
 
+// Found by a player: a tap on a card that one of the others had just taken did nothing, the stand-in refusing it as out
+// of turn, where a taken quiz may be taken again until a new one fills its place.
+TEST_F(StandInBattle, LetsThePlayerTakeAQuizThatAnotherHasJustTakenUntilItsPlaceIsFilled) {
+  request(PacketUtil::createWithInt(P::GENERAL_CS_ENTER_QUEST, {UID, result->sessionId, 0}));
+  connector->send(PacketUtil::create(P::QUEST_C_PREPARED));
+  const Ref<Packet> ready = waitFor(P::QUEST_S_START_READY);
+  ASSERT_TRUE(ready);
+  const auto& players = ready->payloadObj0.record<BattleSetupInfo>()->players;
+  const auto human = std::ranges::find_if(players, [](const auto& player) { return !player->pseudoPlayer; });
+  const std::int32_t own = static_cast<std::int32_t>(human - players.begin());
+  connector->send(PacketUtil::create(P::QUEST_C_BATTLE_READY));
+  ASSERT_TRUE(waitFor(P::QUEST_S_START_BATTLE));
+
+  // The first card another takes.
+  std::int32_t slot = -1;
+  stepUntil([&] {
+    drain();
+    for (const auto& packet : received) {
+      if (packet->type == P::QUEST_S_QUIZ_CHOSEN && packet->payloadInt[1] != own) slot = packet->payloadInt[0];
+    }
+    return slot >= 0;
+  });
+  request(PacketUtil::createWithInt(P::QUEST_CS_CHOOSE_QUIZ, slot));
+  awaitAnswers(2);
+  const auto supplied = std::ranges::find_if(received, [slot](const auto& packet) {
+    return packet->type == P::QUEST_S_QUIZ_SUPPLIED && packet->payloadInt[0] == slot;
+  });
+  ASSERT_EQ(supplied, received.end()) << "the place was filled before the choice came";
+  EXPECT_EQ(answers[1]->payloadInt[0], P::RESPONSE_SUCCESS);
+  request(PacketUtil::createWithInt(P::QUEST_CS_ANSWER_QUIZ, 0));
+  awaitAnswers(3);
+  EXPECT_THAT(answers[2]->payloadInt[0], testing::AnyOf(P::RESPONSE_QUIZ_CORRECT, P::RESPONSE_QUIZ_INCORRECT));
+}
+
 TEST_F(StandInBattle, RefusesAnotherPlayersOrAFinishedSessionButAnswersIt) {
   request(PacketUtil::createWithInt(P::GENERAL_CS_ENTER_QUEST, {UID + 1, result->sessionId, 0}));
   request(PacketUtil::createWithInt(P::GENERAL_CS_ENTER_QUEST, {UID, result->sessionId + 1, 0}));

@@ -41,7 +41,11 @@ local bookIcon(withName) = ui.group('icon', [0, 0], [
   ui.image('key', [4, 4], 'common0@key') + ui.hidden,
 ]);
 
-local mainSlot(index) = dragSource('main' + index, [24 + index * 204, 212, 184, 292], true, [
+// The sub slots stand far enough below the main cards for the tutorial's pointer at the first of them to leave the
+// cards' figures in sight; the inventory's rows close up below to make that room.
+local subTop = 594;
+
+local mainSlot(index) = dragSource('main' + index, [24 + index * 204, 204, 184, 292], true, [
   ui.plate('', [0, 0, 184, 292], 'well'),
   ui.icon('', [52, 96, 80, 80], 'open-book', theme.rim + '60'),
   ui.group('icon', [13, 11], [
@@ -60,7 +64,7 @@ local mainSlot(index) = dragSource('main' + index, [24 + index * 204, 212, 184, 
   ui.image('classIcon', [140, 4], 'deck0@classIcon0'),
 ]);
 
-local subSlot(index) = dragSource('sub' + index, [24 + index * 152, 520, 136, 136], true, [
+local subSlot(index) = dragSource('sub' + index, [24 + index * 152, subTop, 136, 136], true, [
   ui.plate('', [0, 0, 136, 136], 'well'),
   // The mark of an empty slot, as on the main slots; a book's icon covers it.
   ui.icon('', [38, 38, 60, 60], 'open-book', theme.rim + '60'),
@@ -74,19 +78,19 @@ local subSlot(index) = dragSource('sub' + index, [24 + index * 152, 520, 136, 13
   ]),
 ]);
 
-local jobTab(job) = ui.pressable('btn_' + job, [16 + job * 154, 0, 146, 84], skin='tab', sound='PUSH', children=[
-  ui.medallion('', [10, 12, 56, 56], theme.jobs[job].icon, theme.jobs[job].color),
-  ui.label('', [70, 6, 70, 30], '%deckedit.rank', theme.size.caption, theme.muted),
-  ui.heading('rank', [70, 32, 70, 40], '1', theme.size.title),
+local jobTab(job) = ui.pressable('btn_' + job, [16 + job * 154, 0, 146, 80], skin='tab', sound='PUSH', children=[
+  ui.medallion('', [10, 10, 56, 56], theme.jobs[job].icon, theme.jobs[job].color),
+  ui.label('', [70, 4, 70, 30], '%deckedit.rank', theme.size.caption, theme.muted),
+  ui.heading('rank', [70, 30, 70, 40], '1', theme.size.title),
 ]) + ui.tweens([instant('on', { alpha: 1 }), instant('off', { alpha: 0.55 })]);
 
-local statusCell(index, mark) = ui.group('', [24 + 16 + index * 116, 674], [
+local statusCell(index, mark) = ui.group('', [24 + 16 + index * 116, subTop + 150], [
   ui.image('', [0, 4], 'common0@' + mark),
   ui.label(if index == 0 then 'deckLevel' else 'statusText' + (index - 1), [34, 0, 60, 40], '0', theme.size.body, bold=true) + compared,
   ui.slot(if index == 0 then 'deckArrow' else 'statusArrow' + (index - 1), [92, 8, 22, 24]) + ui.hidden,
 ]);
 
-local inventoryEntry(index) = dragSource('sel' + index, [(index % 5) * 102, std.floor(index / 5) * 110, 100, 104], false, [
+local inventoryEntry(index) = dragSource('sel' + index, [(index % 5) * 102, std.floor(index / 5) * 100, 100, 100], false, [
   ui.group('', [0, 0], bookIcon(true)) + ui.set({ scaleX: 0.83, scaleY: 0.83 }),
 ]);
 
@@ -104,24 +108,24 @@ ui.layout([
   [mainSlot(index) for index in std.range(0, 2)],
   [subSlot(index) for index in std.range(0, 3)],
 
-  ui.panel('', [24, 666, 592, 56], skin='well'),
+  ui.panel('', [24, subTop + 142, 592, 56], skin='well'),
   [statusCell(cell[0], cell[1]) for cell in [[0, 'lv'], [1, 'hp'], [2, 'atk'], [3, 'def'], [4, 'mnd']]],
 
-  ui.group('pageSprite', [220, 728], [
+  ui.group('pageSprite', [220, subTop + 200], [
     ui.label('number', [0, 0, 90, 36], '1', theme.size.body, theme.muted, 'right'),
     ui.label('', [90, 0, 20, 36], '/', theme.size.body, theme.muted),
     ui.label('denom', [110, 0, 90, 36], '1', theme.size.body, theme.muted, 'left'),
   ]),
-  ui.group('bookNumSprite', [440, 728], [
+  ui.group('bookNumSprite', [440, subTop + 200], [
     ui.image('', [0, 4], art.picture(28, 28, art.icon('bookshelf', 14, 14, 28, theme.muted))),
     ui.label('number', [34, 0, 140, 36], '0', theme.size.body, theme.muted, 'left'),
     ui.label('denom', [0, 0, 1, 1], '') + ui.hidden,
   ]),
 
-  ui.group('selectionGroup', [70, 770], [
-    ui.element('sorv.dnd.DropTargetComponent', 'selection', { width: 508, height: 330 })
+  ui.group('selectionGroup', [70, subTop + 240], [
+    ui.element('sorv.dnd.DropTargetComponent', 'selection', { width: 508, height: 300 })
     + ui.holding([inventoryEntry(index) for index in std.range(0, 14)]),
   ]),
-  ui.iconButton('btn_arrowL', [2, 870, 64, 130], 'back'),
-  ui.iconButton('btn_arrowR', [574, 870, 64, 130], 'next'),
+  ui.iconButton('btn_arrowL', [2, subTop + 325, 64, 130], 'back'),
+  ui.iconButton('btn_arrowR', [574, subTop + 325, 64, 130], 'next'),
 ])

@@ -6,7 +6,7 @@ local art = ui.art;
 // lies on a plate of its own, which gives its height; the code stacks them.
 local W = 592;
 local jobs = ['brave', 'love', 'logic', 'strange'];
-local jobColors = { brave: theme.red, love: theme.purple, logic: theme.blue, strange: theme.green };
+local jobColors = { [job.key]: job.color for job in theme.jobs };
 local jobTweens(prop, values) = ui.tweens([{ twname: job, time: 0, properties: { [prop]: values[job] } } for job in jobs]);
 local tint = { [job]: theme.rgb(theme.lighter(jobColors[job], 0.2)) for job in jobs };
 

@@ -21,15 +21,16 @@ ui.layout([
   ui.image('bg', [-theme.margin, 0], 'bg-background001'),
   ui.element('sorv.display.SkeletonModel', 'bgSkeletonModel', { x: 320, y: 568 }),
   ui.group('picture', [320, 433]),
-  opponent('opponentLeft', 160),
+  // The side slots stand far enough in for a figure of full width to keep its edges in sight.
+  opponent('opponentLeft', 212),
   opponent('opponentCenter', 320),
-  opponent('opponentRight', 480),
+  opponent('opponentRight', 428),
   ui.quad('fill', [-theme.margin, 0, 50, 50], theme.night, 0) + ui.set({ scaleX: 14, scaleY: 22.72 }),
   ui.group('screenEffect', [0, 0]),
   ui.quad('shutter', [740, 0, 1240, theme.height], theme.ground[1], 0),
   ui.group('emotion', [0, 0]),
   ui.group('playerGroup', [0, 0], [
-    ui.element('sorv.display.SkeletonModel', 'player', { x: 138, y: 770 }) + ui.tweens([
+    ui.element('sorv.display.SkeletonModel', 'player', { x: 138, y: 716 }) + ui.tweens([
       set('init', 0, { alpha: 0 }),
       set('show', 0.2, { alpha: 1 }, { alpha: 0 }) { delta: { x: 0 } },
       set('hide', 0.15, { alpha: 0 }),
@@ -56,7 +57,8 @@ ui.layout([
     ui.heading('name', [20, 0, 260, 60], '', theme.size.button, theme.accent, 'left') + ui.untouchable,
   ]) + ui.tweens([
     set('hide', 0, { alpha: 0 }),
-    set('lower', 0.15, { alpha: 1, x: 254 }, { x: 254 }),
+    // The speaker at the front stands at the left, just above the plate.
+    set('lower', 0.15, { alpha: 1, x: 24 }, { x: 24 }),
     set('left', 0.15, { alpha: 1, x: 24 }, { x: 24 }),
     set('hide_lower', 0.1, { alpha: 0 }),
     set('hide_left', 0.1, { alpha: 0 }),

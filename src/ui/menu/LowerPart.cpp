@@ -81,6 +81,10 @@ void LowerPart::hideBalloon(Hub::ButtonId id) {
   if (id == Hub::BTN_SHOP) shopBalloon_->hide();
 }
 
+void LowerPart::holdBalloons(bool held) {
+  shopBalloon_->hold(held);
+}
+
 void LowerPart::keepBalloonsBelow(double top) {
   const Sprite& bar = *displaySprite;
   const Point origin(bar.x() - bar.pivotX(), bar.y() - bar.pivotY());

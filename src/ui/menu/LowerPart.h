@@ -23,6 +23,8 @@ public:
   void updateBalloon(Hub::ButtonId id, const std::string& text);
   void showBalloon(Hub::ButtonId id);
   void hideBalloon(Hub::ButtonId id);
+  /// Keeps every balloon out of sight while the tutorial's pointer may stand over the bar.
+  void holdBalloons(bool held);
   /// Keeps the balloons across the canvas, between `top` (in the coordinates of the bar's parent) and the buttons.
   void keepBalloonsBelow(double top);
 

@@ -54,17 +54,22 @@ void MenuBalloon::update(const std::string& text) {
   sprite_->setY(height / 2);
   displaySprite->setX(corner.x + width / 2);
   displaySprite->setY(corner.y + height / 2);
-  if (shown_) setVisible(true);
+  if (shown_ && !held_) setVisible(true);
 }
 
 void MenuBalloon::show() {
   shown_ = true;
-  setVisible(!text_.empty());
+  setVisible(!held_ && !text_.empty());
 }
 
 void MenuBalloon::hide() {
   shown_ = false;
   setVisible(false);
+}
+
+void MenuBalloon::hold(bool held) {
+  held_ = held;
+  setVisible(shown_ && !held_ && !text_.empty());
 }
 
 }  // namespace vyx

@@ -22,6 +22,8 @@ public:
   void setScreen(const Rect& screen) { screen_ = screen; }
   void show();
   void hide();
+  /// While held the balloon stays out of sight, whatever `show` and `hide` said; a release brings back what they said.
+  void hold(bool held);
 
   const std::string& text() const { return text_; }
   bool isShown() const { return shown_; }
@@ -44,6 +46,7 @@ private:
   std::string text_;
   std::optional<Rect> screen_;
   bool shown_ = true;
+  bool held_ = false;
 };
 
 }  // namespace vyx

@@ -175,7 +175,12 @@ void ResidentMenuUI::setDisableButtonsForTutorial(int option) {
   // The banner is listed so that the walk leaves it as it is; it is no button.
   const Ref<DisplayObject> menu = getButton(BTN_MENU);
   const Ref<DisplayObject> banner = missionBanner_->getDisplaySprite();
-  switch (UserDataWrapper::wrapper().getTutorialProgress()) {
+  const int progress = UserDataWrapper::wrapper().getTutorialProgress();
+  // Until the first draw the tutorial points at the bar's buttons, where the shop's balloon would lie under or over its
+  // pointer; the balloon waits for the tutorial to let the bar go.
+  lowerPart_->holdBalloons(progress >= NoticeFlagData::PROGRESS_FIRST_DECK_EDIT &&
+                           progress <= NoticeFlagData::PROGRESS_FIRST_GACHA_PLAY);
+  switch (progress) {
     case NoticeFlagData::PROGRESS_FIRST_DECK_EDIT:
       return Engine::setDisabledExceptSpecificButton(*displaySprite, false, {menu, banner});
     case NoticeFlagData::PROGRESS_SECOND_STORY:
@@ -192,7 +197,9 @@ void ResidentMenuUI::setDisableButtonsForTutorial(int option) {
 }
 
 void ResidentMenuUI::resetDisableButtonsForTutorial() {
-  if (isBuilt()) Engine::setDisabledExceptSpecificButton(*displaySprite, true);
+  if (!isBuilt()) return;
+  lowerPart_->holdBalloons(false);
+  Engine::setDisabledExceptSpecificButton(*displaySprite, true);
 }
 
 // Guide callouts and guides
