@@ -69,6 +69,8 @@ TEST(Memory, ABattleHoldsOnlyWhatItShows) {
   EXPECT_FALSE(holdsTexture("bg-home0"));
   EXPECT_FALSE(holdsTexture("home0"));
   EXPECT_FALSE(holdsTexture("collabo0"));
+  // The clear's effect comes with the clear.
+  EXPECT_FALSE(holdsTexture("efx-questClear"));
   if (std::getenv("VYX_TEXTURE_DUMP")) std::printf("%s\n", TextureRegistry::dump().c_str());
   std::printf("%s", largestTextures(20).c_str());
   RecordProperty("battleResidentMiB", static_cast<int>(most.resident / MIB));
