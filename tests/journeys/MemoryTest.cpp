@@ -9,6 +9,7 @@
 #include "journeys/MemoryUse.h"
 #include "journeys/ResultWalk.h"
 #include "journeys/SoloBattle.h"
+#include "platform/display/Image.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/BattleRecords.h"
 #include "protocol/records/BookRecords.h"
@@ -68,6 +69,8 @@ TEST(Memory, ABattleHoldsOnlyWhatItShows) {
   EXPECT_FALSE(holdsTexture("bg-home0"));
   EXPECT_FALSE(holdsTexture("home0"));
   EXPECT_FALSE(holdsTexture("collabo0"));
+  // The clear's effect comes with the clear.
+  EXPECT_FALSE(holdsTexture("efx-questClear"));
   if (std::getenv("VYX_TEXTURE_DUMP")) std::printf("%s\n", TextureRegistry::dump().c_str());
   std::printf("%s", largestTextures(20).c_str());
   RecordProperty("battleResidentMiB", static_cast<int>(most.resident / MIB));
@@ -91,6 +94,28 @@ TEST(Memory, ABattleHoldsOnlyWhatItShows) {
   const Footprint result;
   report("result", result);
   std::printf("%s", largestTextures(20).c_str());
+}
+
+/// The chat's address list is built once and kept for the run, but its backdrop, a whole screen of pixels, goes with
+/// each close and comes back before the next opening shows anything.
+TEST(Memory, TheChatsAddressListHoldsItsBackdropOnlyWhileItIsOpen) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  settle(game);
+  for (int opening = 0; opening < 2; ++opening) {
+    game.tap("ResidentMenuUI/btn_chat");
+    game.waitFor("ChatAddressListDialog/btn_close");
+    const auto backdrop = game.find("ChatAddressListDialog/bg").as<Image>();
+    ASSERT_TRUE(backdrop && backdrop->texture()) << "opening " << opening;
+    EXPECT_EQ(backdrop->texture()->name(), "bg-night");
+    settle(game);
+    if (opening == 1) game.shot("chat-address-list-again");
+    game.tap("ChatAddressListDialog/btn_close");
+    game.waitUntilGone("ChatAddressListDialog");
+    settle(game);
+    EXPECT_FALSE(holdsTexture("bg-night")) << "after closing " << opening;
+  }
 }
 
 constexpr std::int32_t COMMON_BOOK = 1001;

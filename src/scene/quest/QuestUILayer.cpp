@@ -53,17 +53,16 @@ constexpr std::int32_t SMALL_SKILL_MOVIE = 1;
 constexpr std::int32_t FULL_SKILL_MOVIE = 2;
 
 /// The effects of a battle and how many of each are ready from the set-up on: as many as may play at once, so that
-/// none is built while the battle runs. A change of state may reach the whole party at once.
+/// none is built while the battle runs. A change of state may reach the whole party at once. The clear's effect, the
+/// largest of them, plays once, at the battle's end, when little else moves: it loads then, and holds no memory
+/// through the battle.
 constexpr std::pair<std::string_view, int> BATTLE_EFFECTS[] = {
-    {"efx-heal", 6},           {"efx-change_state", 4}, {"efx-buff", 4},
-    {"efx-debuff", 4},         {"efx-revive", 4},       {"efx-death", 4},
-    {"efx-questClear", 1},     {"efx-shield", 4},       {"efx-paralyze", 2},
-    {"efx-poison", 3},         {"efx-critical", 3},     {"efx-fire", 1},
-    {"efx-skillDamageMat", 4}, {"efx-attack", 3},       {"efx-attack_scratch", 3},
-    {"efx-attack_shock", 3},   {"efx-attack_slash", 3}, {"efx-attack_magic_1", 3},
-    {"efx-attack_magic_2", 3}, {"efx-focus", 1},        {"efx-get", 1},
-    {"efx-cross", 1},          {"efx-critical2", 3},    {"efx-attack_charge", 1},
-    {"efx-incorrectShoot", 1},
+    {"efx-heal", 6},           {"efx-change_state", 4},   {"efx-buff", 4},          {"efx-debuff", 4},
+    {"efx-revive", 4},         {"efx-death", 4},          {"efx-shield", 4},        {"efx-paralyze", 2},
+    {"efx-poison", 3},         {"efx-critical", 3},       {"efx-fire", 1},          {"efx-skillDamageMat", 4},
+    {"efx-attack", 3},         {"efx-attack_scratch", 3}, {"efx-attack_shock", 3},  {"efx-attack_slash", 3},
+    {"efx-attack_magic_1", 3}, {"efx-attack_magic_2", 3}, {"efx-focus", 1},         {"efx-get", 1},
+    {"efx-cross", 1},          {"efx-critical2", 3},      {"efx-attack_charge", 1}, {"efx-incorrectShoot", 1},
 };
 /// The sounds of the screen's own widgets, beside those that the scene loads, so that none is read while it plays.
 constexpr std::string_view BATTLE_SOUNDS[] = {

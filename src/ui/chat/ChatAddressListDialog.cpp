@@ -6,12 +6,14 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "engine/SceneEvents.h"
+#include "layout/TextureCollector.h"
 #include "layout/tween/TweenAnimator.h"
 #include "net/HttpConnector.h"
 #include "platform/controls/button/ToggleGroup.h"
 #include "platform/controls/layout/LinearLayout.h"
 #include "platform/controls/list/GroupedList.h"
 #include "platform/controls/list/List.h"
+#include "platform/display/Image.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "sorv/core/DisplayTreeUtil.h"
@@ -89,12 +91,27 @@ void ChatAddressListDialog::setupProgress(const ProgressCallback& onProgress) {
 
 void ChatAddressListDialog::setupProgressForPermanent(const ProgressCallback& onProgress) {
   sprite_->setVisible(false);
-  onProgress(1);
+  if (!backdrop_ || backdrop_->texture() || backdropName_.empty()) return onProgress(1);
+  // The opening waits for it: a frame without it would show the screens below through the list.
+  TextureCollector::loadTexture(backdropName_, bind([this, onProgress](const Ref<Texture>& texture) {
+                                  backdrop_->setTexture(texture);
+                                  onProgress(1);
+                                }),
+                                TextureCollector::CACHEMODE_GLOBAL);
+}
+
+void ChatAddressListDialog::removedFromStack() {
+  BaseScene::removedFromStack();
+  if (!backdrop_ || !backdrop_->texture() || isDisposed()) return;
+  backdropName_ = backdrop_->texture()->name();
+  backdrop_->setTexture(nullptr);
+  TextureCollector::clearAtName(backdropName_, TextureCollector::CACHEMODE_GLOBAL);
 }
 
 void ChatAddressListDialog::bindLayout(const Ref<BuiltLayout>& layout) {
   displaySprite = layout->root();
   sprite_ = layout->get<Sprite>("sprite");
+  backdrop_ = DisplayTreeUtil::find<Image>(*sprite_, "bg");
   DisplayTreeUtil::get(*sprite_, "btn_close")->addEventListener(Event::TRIGGERED, bind([this] { control_.hide(); }));
   title_ = DisplayTreeUtil::get<ColorTextField>(*sprite_, "title");
   title_->setText(GameSetting::getUIText(TITLES[0]));

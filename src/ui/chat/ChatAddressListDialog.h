@@ -8,6 +8,7 @@
 
 namespace vyx {
 
+class Image;
 class List;
 class ColorTextField;
 class ToggleGroup;
@@ -23,6 +24,8 @@ public:
   explicit ChatAddressListDialog(IChatControl& control);
 
   void playHide(Action done) override;
+  /// Lets go of the backdrop, which the next opening loads again: kept, it would lie in memory through every screen.
+  void removedFromStack() override;
   int currentState() const { return currentState_; }
   void processChangeList(int next);
   void processItemTiggerEvent(const ChatRow::Tap& tap);
@@ -43,6 +46,8 @@ private:
   void playBack(const char* tween);
 
   IChatControl& control_;
+  Ref<Image> backdrop_;
+  std::string backdropName_;
   Ref<TaskQueue> rowQueue_ = make<TaskQueue>();
   Ref<SpriteExtractor> addressRows_;
   Ref<SpriteExtractor> recentRows_;
