@@ -60,6 +60,8 @@ Value leave(Request& request) {
   return inRoomOr(request, [&request] {
     if (intAt(request, 0) == LEAVES_THE_PARTY) request.server.rooms.leaveParty(request.uid);
     request.server.rooms.leave(request.uid);
+    // A guest's lent deck stays with the room it was lent for.
+    request.server.rooms.forgetLentDeck(request.uid);
     return Value();
   });
 }

@@ -201,6 +201,7 @@ void Rooms::remove(std::int32_t roomId) {
   if (found == rooms_.end()) return;
   for (const Member& member : found->second.members) roomOf_.erase(member.uid);
   rooms_.erase(found);
+  closed_.insert(roomId);
 }
 
 void Rooms::change(std::int32_t uid, std::int32_t type, std::int32_t playStyle) {

@@ -343,6 +343,28 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   game.tap("MessageDialog/btn0");
   game.waitFor("TitleScene");
   EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_HOME), homes + 1);
+
+  // Logged in again, the player is itself: a chapter of one fights with its own deck under its own name.
+  logInAtHome(game);
+  goToTheWorld(game);
+  game.tap("WorldScene/btn_story");
+  game.waitFor("MatchingScene/btn_makeParty");
+  settle(game);
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitUntil("the chapter", [&game] { return game.find("QuestScene") || game.find("TalkScene/btn_skip"); });
+  if (game.find("TalkScene/btn_skip")) {
+    game.wait(2);
+    game.tap("TalkScene/btn_skip");
+    game.tapText("Confirm");
+  }
+  game.waitFor("QuestScene");
+  const Ref<server::Battle> chapter = game.server->battles.latestOf(guestUid);
+  ASSERT_NE(chapter, battle);
+  const Ref<BattlePlayerInfo> self = chapter->setup()->players[chapter->humanIndex()];
+  EXPECT_EQ(self->playerName, server::loadPlayer(*game.server, guestUid)->playerName);
+  EXPECT_NE(self->playerName, seat->playerName);
+  EXPECT_NE(self->skillBookIds, IntList(lentBooks));
+  EXPECT_FALSE(chapter->playsLentDeck());
 }
 
 TEST(Rooms, AGuestIsToldEachTimeTheRentalRoomsLeaderIsGoneUnderTheNameAsTyped) {
