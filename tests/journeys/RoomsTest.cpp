@@ -722,6 +722,50 @@ TEST(Rooms, TheNumberDialogTellsEachRefusalAndARoomThatNeverTakesThePlayerThenLi
   EXPECT_TRUE(game.find("EnterRoomNumberDialog/btn1"));
 }
 
+TEST(Rooms, ANumberIsAnsweredForWhatItNamesAGoneRoomNoRoomAFullOneOrAReaderInNone) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  enterZoneRooms(game);
+  game.server->scheduler.enabled = false;
+  server::Rooms& rooms = game.server->rooms;
+  std::vector<std::int32_t> idle;
+  for (const std::int32_t uid : game.server->cast.members()) {
+    if (!rooms.roomOf(uid)) idle.push_back(uid);
+  }
+  ASSERT_GE(idle.size(), 6u);
+  const auto openRoom = [&rooms](std::int32_t leader, std::int32_t type) {
+    rooms.setArea(leader, {0, 0, 1});
+    return rooms.create(leader, type, 0).id;
+  };
+  // An unlisted room of the cast alone closes as its leader leaves; another fills up.
+  const std::int32_t gone = openRoom(idle[0], VyxConstants::TYPE_ROOM_PRIVATE);
+  rooms.leave(idle[0]);
+  ASSERT_FALSE(rooms.find(gone));
+  const std::int32_t full = openRoom(idle[1], VyxConstants::TYPE_ROOM_PRIVATE);
+  for (int member = 2; member <= 4; ++member) ASSERT_TRUE(rooms.enter(idle[static_cast<std::size_t>(member)], full));
+  const std::string nobody = "P" + std::to_string(server::publicIdOf(idle[5]));
+
+  game.tap("MatchingScene/btn_enterNum");
+  game.waitFor("EnterRoomNumberDialog/number");
+  settle(game);
+  const std::pair<std::string, std::string_view> answers[] = {
+      {std::to_string(gone), "That room is no longer there."},
+      {"7", "No party has that number."},
+      {std::to_string(full), "That room is full."},
+      {nobody, "That reader is in no party now."},
+      {"P999999", "No party has that number."},
+  };
+  for (const auto& [entry, text] : answers) {
+    SCOPED_TRACE(entry);
+    game.find("EnterRoomNumberDialog/number").as<TextInput>()->setText("");
+    game.tap("EnterRoomNumberDialog/number");
+    game.type(entry);
+    game.tap("EnterRoomNumberDialog/btn0");
+    game.waitForText(text);
+    game.tap("MessageDialog/btn0");
+    game.waitUntilGone("MessageDialog/btn0");
+  }
+}
+
 TEST(Rooms, TheSeatsShowTheDetailAsItStandsWithThePlayerFirst) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
