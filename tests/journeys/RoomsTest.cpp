@@ -1171,6 +1171,41 @@ TEST(Rooms, TheChatBalloonFitsItsLineOrLinesWithoutStretchingThem) {
   game.shot("rooms-chat-lines");
 }
 
+TEST(Rooms, EachSeatsChatBalloonStaysInItsSeatClearOfEveryNameAndButton) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  game.waitFor("MatchingScene/btn_ready");
+  RoomPanel& room = *scene->panel<RoomPanel>();
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.server->scheduler.enabled = false;
+  settle(game);
+  const auto bounds = [&game](const std::string& path) { return game.find(path)->getBounds(nullptr); };
+  // The longest line that the chat takes, in letters that lay out widest.
+  const std::string longest = "三階の書庫にもう一度行きましょう、新しいデッキで頑張ろう";
+  for (int seat = 0; seat < RoomPanel::SEATS; ++seat) {
+    SCOPED_TRACE(seat);
+    const std::string own = "player" + std::to_string(seat);
+    room.playerSprites()[static_cast<std::size_t>(seat)]->showMessage(longest);
+    game.wait(0.5);
+    const Rect mat = bounds(own + "/fukidasi/mat");
+    EXPECT_EQ(bounds(own).united(mat), bounds(own)) << "the balloon reaches out of its seat";
+    for (int other = 0; other < RoomPanel::SEATS; ++other) {
+      const std::string seatPath = "player" + std::to_string(other);
+      // The own seat edits its deck where the others' show theirs.
+      for (const char* part : {"/name", "/ready", other == 0 ? "/btn_organize" : "/btn_check"}) {
+        EXPECT_TRUE(mat.intersection(bounds(seatPath + part)).isEmpty()) << seatPath << part;
+      }
+    }
+    if (seat == 1) game.shot("rooms-seat-balloon");
+    game.waitUntil("the balloon's end",
+                   [&] { return !room.playerSprites()[static_cast<std::size_t>(seat)]->isBalloonOpen(); });
+  }
+}
+
 TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
