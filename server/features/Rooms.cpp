@@ -134,6 +134,11 @@ Value enterDirectly(Request& request) {
   // The guest keeps its own decks and books, as the client counts ranks and levels on them; the lent deck comes
   // beside them, and its job is the current one for as long as the guest plays with it.
   const Ref<UserData> guest = loadPlayer(request.server, request.uid);
+  // A device that never played has no decks yet, and the guest's rank is counted on its own deck of the lent job.
+  if (guest->jobDecks.size() < VyxConstants::NUM_JOBS) {
+    giveStarterDecks(request.server, *guest);
+    savePlayer(request.server, guest);
+  }
   guest->rentalData = request.server.rooms.lentDeckOf(request.uid);
   guest->playerName = name.text();
   if (guest->rentalData) guest->currentDeckIndex = guest->rentalData->jobData->job;

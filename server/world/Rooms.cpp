@@ -177,6 +177,13 @@ Ref<UserData> Rooms::asPlayed(Ref<UserData> player) const {
   return player;
 }
 
+void Rooms::endGuestVisit(std::int32_t uid) {
+  if (!lent_.contains(uid)) return;
+  leaveParty(uid);
+  leave(uid);
+  forgetLentDeck(uid);
+}
+
 void Rooms::leave(std::int32_t uid) {
   Room* room = roomOf(uid);
   roomOf_.erase(uid);

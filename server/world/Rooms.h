@@ -79,6 +79,9 @@ public:
   Ref<UserData> asPlayed(Ref<UserData> player) const;
   /// The player plays as itself again: a guest who left its room or logged in anew has no lent deck any more.
   void forgetLentDeck(std::int32_t uid) { lent_.erase(uid); }
+  /// A guest's visit ends with a new login of its device: its seat, its place in the party and its lent deck go, so
+  /// that nobody waits in a room for a guest who is gone.
+  void endGuestVisit(std::int32_t uid);
   void leave(std::int32_t uid);
   /// The leader's choice of kind and play style.
   void change(std::int32_t uid, std::int32_t type, std::int32_t playStyle);

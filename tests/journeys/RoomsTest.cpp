@@ -367,6 +367,40 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   EXPECT_FALSE(chapter->playsLentDeck());
 }
 
+TEST(Rooms, AGuestOnADeviceThatNeverPlayedFightsWithTheLentDeckAndSeesItsResult) {
+  Game game;
+  game.waitFor("TitleScene");
+  server::Rooms& rooms = game.server->rooms;
+  const std::int32_t leader = game.server->cast.members().front();
+  rooms.setArea(leader, {0, 0, 1});
+  const std::int32_t roomId = rooms.create(leader, VyxConstants::TYPE_ROOM_RENTAL, 0).id;
+  const std::int32_t job = server::profileOf(*game.server, leader, leader)->job;
+
+  game.tap("TitleScene/btn_trial");
+  game.tap("number");
+  game.type(std::to_string(roomId));
+  game.tap("btn0");
+  const RoomPanel& room = waitForRoom(game, "the rental room");
+  // A device that has not begun the opening yet has no decks of its own; the rank of its job is counted on one.
+  ASSERT_TRUE(UserDataWrapper::wrapper().getJobDeck(job));
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  rooms.setReady(leader, true);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  const std::int32_t guest = UserDataWrapper::data()->uid;
+  const Ref<server::Battle> battle = game.server->battles.latestOf(guest);
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  EXPECT_EQ(tapThroughPages(game, phase, "rooms-rental-new-device"), 1);
+  EXPECT_EQ(UserDataWrapper::wrapper().getJobDeck(job)->rankPoint,
+            server::loadPlayer(*game.server, guest)->jobDecks[job]->rankPoint);
+  game.tapText("Leave the party");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("TitleScene");
+}
+
 TEST(Rooms, AGuestIsToldEachTimeTheRentalRoomsLeaderIsGoneUnderTheNameAsTyped) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.waitFor("TitleScene");
@@ -410,6 +444,14 @@ TEST(Rooms, AGuestIsToldEachTimeTheRentalRoomsLeaderIsGoneUnderTheNameAsTyped) {
   game.waitForText(caution);
   game.tap("MessageDialog/btn0");
   game.waitUntilGone("MessageDialog/btn0");
+
+  // The device starts again and logs in: the visit is over, and the room keeps no seat for the guest.
+  const std::int32_t guest = UserDataWrapper::data()->uid;
+  ASSERT_TRUE(rooms.roomOf(guest));
+  server::Request login{*game.server, guest, *PacketUtil::create(Requests::GENERAL_INIT_AT_LOGIN), {}};
+  game.server->handlerOf(Requests::GENERAL_INIT_AT_LOGIN)(login);
+  EXPECT_FALSE(rooms.roomOf(guest));
+  EXPECT_FALSE(rooms.lentDeckOf(guest));
 }
 
 /// Makes a listed room, which nobody of the cast comes into while the scheduler is off.
