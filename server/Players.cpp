@@ -203,10 +203,14 @@ Ref<BookData> giveBook(Server& server, UserData& player, const BookDef& def) {
 }
 
 void giveStarterDecks(Server& server, UserData& player) {
-  std::vector<Ref<BookDef>> books = server.staticArea.masterData().record<GameDef>()->bookMap.values();
+  // Without master data the decks come empty, at their first rank.
+  const Ref<GameDef> game = server.staticArea.masterData().as<GameDef>();
+  std::vector<Ref<BookDef>> books = game ? game->bookMap.values() : std::vector<Ref<BookDef>>();
   std::ranges::sort(books, {}, [](const auto& def) { return def->id; });
+  // A player who came as a guest before its opening has them already.
+  if (player.jobDecks.size() < VyxConstants::NUM_JOBS) player.jobDecks.edit().resize(VyxConstants::NUM_JOBS);
   for (std::int32_t job = 0; job < VyxConstants::NUM_JOBS; ++job) {
-    player.jobDecks.push_back(starterDeck(server, player, job, books));
+    if (!player.jobDecks[job]) player.jobDecks[job] = starterDeck(server, player, job, books);
   }
 }
 

@@ -40,6 +40,8 @@
   'matching.ping.leave': 'Your connection is too slow\nfor a party. You will leave the room.',
   'error.desc.matching.0': 'That room is no longer there.',
   'error.desc.matching.1': 'That room is full.',
+  'error.desc.matching.2': 'No party has that number.',
+  'error.desc.matching.3': 'That reader is in no party now.',
   'error.desc.matching.roomlist.notfound': 'The rooms could not be found.\nYou will return to the title.',
   'error.desc.matching.leader.notfound': 'The leader %1$s is not in the room.',
 

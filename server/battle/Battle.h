@@ -55,6 +55,9 @@ public:
   std::int32_t result() const { return victory_ ? 1 : 0; }
   const Ref<BattleSetupInfo>& setup() const { return setup_; }
   std::int32_t humanIndex() const { return humanIndex_; }
+  /// Whether the player fights with a deck that a rental room lent it, as a guest; the battle keeps this from its
+  /// start to its result, whatever the player does in between.
+  bool playsLentDeck() const { return playsLentDeck_; }
   /// The right option of the question that the player has open, or -1.
   std::int32_t humanCorrectOption() const {
     const auto& question = seats_[static_cast<std::size_t>(humanIndex_)].question;
@@ -313,6 +316,7 @@ private:
   QuizDeck deck_;
   Ref<BattleSetupInfo> setup_;
   std::int32_t humanIndex_ = 0;
+  bool playsLentDeck_ = false;
   std::array<Seat, NUM_SEATS> seats_;
   std::vector<Enemy> enemies_;
   std::array<std::optional<Question>, NUM_QUIZ_SLOTS> slots_;

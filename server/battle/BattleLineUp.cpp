@@ -58,6 +58,7 @@ Battle::Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std:
 
 void Battle::seatPlayers(Server& server, std::span<const std::int32_t> party) {
   const auto human = battlePlayerOf(server, uid_, humanIndex_);
+  playsLentDeck_ = static_cast<bool>(server.rooms.lentDeckOf(uid_));
   human->pseudoPlayer = false;
   setup_->players.push_back(human);
   seats_[static_cast<std::size_t>(humanIndex_)].human = true;

@@ -12,6 +12,8 @@ Value initAtLogin(Request& request) {
   request.extras.emplace_back(std::string(VyxServletConstants::RESPONSE_EXTRA_NUM_PRESENTS) +
                               std::to_string(countPresents(request)));
   seedChat(request.server, request.uid);
+  // A login is the player's own: a guest entry that follows it borrows a deck and takes a seat anew.
+  request.server.rooms.endGuestVisit(request.uid);
   auto [unreadByRoom, unreadByPerson] = unreadAtLogin(request);
   // The player's friends, requests and guild are known from the start: the lower bar's badge and the chat's address
   // list show them before the friend or guild screen has loaded its own.

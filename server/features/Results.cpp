@@ -261,7 +261,7 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
   player->quizGenreRatings = ratings;
 
   // A guest fought with the books that the room lent: they are not the guest's, and the guest's own did not fight.
-  const bool lent = static_cast<bool>(server.rooms.lentDeckOf(request.uid));
+  const bool lent = battle.playsLentDeck();
   for (int slot = 0; slot < NUM_DECK_SLOTS; ++slot) {
     const Ref<BookData> book = job && !lent ? player->bookMap.get(job->bookKeys.getOr(slot, -1)) : nullptr;
     if (!book) {

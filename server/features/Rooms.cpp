@@ -19,8 +19,12 @@ using Servlet = VyxServletConstants;
 using C = VyxConstants;
 
 /// Refusals of the rooms, shown with the texts "error.desc.matching." followed by -code - 1.
-constexpr std::int32_t ROOM_NOT_FOUND = -1;
+constexpr std::int32_t ROOM_GONE = -1;
 constexpr std::int32_t ROOM_FULL = -2;
+/// A number that never named a room, or a player id of nobody.
+constexpr std::int32_t NO_SUCH_ROOM = -3;
+/// A player id of someone who sits in no room.
+constexpr std::int32_t NOT_IN_A_ROOM = -4;
 constexpr std::int32_t ACCEPTED = 1;
 constexpr std::int32_t REFUSED = 0;
 /// What a leave from a result sends: the player leaves the party, not only the room.
@@ -53,13 +57,15 @@ Value create(Request& request) {
 }
 
 Value enter(Request& request) {
-  return Value::ofInt(request.server.rooms.enter(request.uid, intAt(request, 1)) ? 0 : ROOM_NOT_FOUND);
+  return Value::ofInt(request.server.rooms.enter(request.uid, intAt(request, 1)) ? 0 : ROOM_GONE);
 }
 
 Value leave(Request& request) {
   return inRoomOr(request, [&request] {
     if (intAt(request, 0) == LEAVES_THE_PARTY) request.server.rooms.leaveParty(request.uid);
     request.server.rooms.leave(request.uid);
+    // A guest's lent deck stays with the room it was lent for.
+    request.server.rooms.forgetLentDeck(request.uid);
     return Value();
   });
 }
@@ -73,20 +79,36 @@ Value chat(Request& request) {
   return Value::ofInt(fits ? ACCEPTED : REFUSED);
 }
 
-/// The room that a number names: [0, -room number] or [-public id, 0]. The lowest integer has no negative that fits,
-/// and names nothing.
-Rooms::Room* roomNamed(Request& request) {
+/// The room that a number names, [0, -room number] or [-public id, 0], or the refusal that says why none. The lowest
+/// integer has no negative that fits, and names nothing.
+struct Named {
+  Rooms::Room* room = nullptr;
+  std::int32_t refusal = NO_SUCH_ROOM;
+};
+
+Named roomNamed(Request& request) {
   constexpr std::int32_t UNNAMED = std::numeric_limits<std::int32_t>::min();
+  Rooms& rooms = request.server.rooms;
   const std::int32_t player = intAt(request, 0);
-  const std::int32_t room = intAt(request, 1);
-  if (room < 0) return room == UNNAMED ? nullptr : request.server.rooms.find(-room);
-  if (player < 0) return player == UNNAMED ? nullptr : request.server.rooms.roomOfPublicId(-player);
-  return nullptr;
+  const std::int32_t number = intAt(request, 1);
+  if (number < 0 && number != UNNAMED) {
+    if (Rooms::Room* room = rooms.find(-number)) return {room, 0};
+    return {nullptr, rooms.wasOpen(-number) ? ROOM_GONE : NO_SUCH_ROOM};
+  }
+  if (number == 0 && player < 0 && player != UNNAMED) {
+    const auto uid = uidOfPublicId(request.server, -player);
+    if (!uid) return {};
+    if (Rooms::Room* room = rooms.roomOf(*uid)) return {room, 0};
+    return {nullptr, NOT_IN_A_ROOM};
+  }
+  return {};
 }
 
 Value getGlobal(Request& request) {
-  Rooms::Room* room = roomNamed(request);
-  if (!room || room->type == C::TYPE_ROOM_ALL_RENTAL) return Value::array({Value::ofInt(ROOM_NOT_FOUND)});
+  const Named named = roomNamed(request);
+  Rooms::Room* room = named.room;
+  if (!room) return Value::array({Value::ofInt(named.refusal)});
+  if (room->type == C::TYPE_ROOM_ALL_RENTAL) return Value::array({Value::ofInt(ROOM_GONE)});
   // A seat of the player's own, kept from a client that went away, is no reason to keep the player out.
   const bool seated = request.server.rooms.roomOf(request.uid) == room;
   if (room->members.size() >= Rooms::SEATS && !seated) return Value::array({Value::ofInt(ROOM_FULL)});
@@ -94,9 +116,9 @@ Value getGlobal(Request& request) {
 }
 
 Value enterGlobal(Request& request) {
-  Rooms::Room* room = roomNamed(request);
-  if (!room) return Value::ofInt(ROOM_NOT_FOUND);
-  const Rooms::Room copy = *room;
+  const Named named = roomNamed(request);
+  if (!named.room) return Value::ofInt(named.refusal);
+  const Rooms::Room copy = *named.room;
   if (!request.server.rooms.enter(request.uid, copy.id)) return Value::ofInt(ROOM_FULL);
   return Value::ofInts({copy.storyGroup, copy.storyId, copy.zoneId});
 }
@@ -104,7 +126,7 @@ Value enterGlobal(Request& request) {
 /// A guest from the title comes into a rental room by its number, under the name it chose, and plays it with a deck
 /// that the room lends: the leader's. A room that is not one for guests, or is gone or full, is no entry.
 Value enterDirectly(Request& request) {
-  Rooms::Room* room = roomNamed(request);
+  Rooms::Room* room = roomNamed(request).room;
   const Value& name = request.packet.payloadObj0;
   if (!room || room->type != C::TYPE_ROOM_RENTAL || !name.isText()) return Value();
   const Rooms::Room copy = *room;
@@ -112,6 +134,11 @@ Value enterDirectly(Request& request) {
   // The guest keeps its own decks and books, as the client counts ranks and levels on them; the lent deck comes
   // beside them, and its job is the current one for as long as the guest plays with it.
   const Ref<UserData> guest = loadPlayer(request.server, request.uid);
+  // A device that never played has no decks yet, and the guest's rank is counted on its own deck of the lent job.
+  if (guest->jobDecks.size() < VyxConstants::NUM_JOBS) {
+    giveStarterDecks(request.server, *guest);
+    savePlayer(request.server, guest);
+  }
   guest->rentalData = request.server.rooms.lentDeckOf(request.uid);
   guest->playerName = name.text();
   if (guest->rentalData) guest->currentDeckIndex = guest->rentalData->jobData->job;

@@ -177,6 +177,13 @@ Ref<UserData> Rooms::asPlayed(Ref<UserData> player) const {
   return player;
 }
 
+void Rooms::endGuestVisit(std::int32_t uid) {
+  if (!lent_.contains(uid)) return;
+  leaveParty(uid);
+  leave(uid);
+  forgetLentDeck(uid);
+}
+
 void Rooms::leave(std::int32_t uid) {
   Room* room = roomOf(uid);
   roomOf_.erase(uid);
@@ -201,6 +208,7 @@ void Rooms::remove(std::int32_t roomId) {
   if (found == rooms_.end()) return;
   for (const Member& member : found->second.members) roomOf_.erase(member.uid);
   rooms_.erase(found);
+  closed_.insert(roomId);
 }
 
 void Rooms::change(std::int32_t uid, std::int32_t type, std::int32_t playStyle) {

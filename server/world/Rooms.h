@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ public:
   Room* roomOf(std::int32_t uid);
   /// The room of a player among its members, by the id that players see.
   Room* roomOfPublicId(std::int32_t publicId);
+  /// Whether a room of that number was open once and is gone, which a number that never named a room is not.
+  bool wasOpen(std::int32_t roomId) const { return closed_.contains(roomId); }
 
   /// Leaves any room first. The cast comes to fill the seats.
   Room& create(std::int32_t uid, std::int32_t type, std::int32_t playStyle);
@@ -74,6 +77,11 @@ public:
   /// The player as the room plays it: a guest under its name, with the lent deck as its current one. Others as they
   /// are.
   Ref<UserData> asPlayed(Ref<UserData> player) const;
+  /// The player plays as itself again: a guest who left its room or logged in anew has no lent deck any more.
+  void forgetLentDeck(std::int32_t uid) { lent_.erase(uid); }
+  /// A guest's visit ends with a new login of its device: its seat, its place in the party and its lent deck go, so
+  /// that nobody waits in a room for a guest who is gone.
+  void endGuestVisit(std::int32_t uid);
   void leave(std::int32_t uid);
   /// The leader's choice of kind and play style.
   void change(std::int32_t uid, std::int32_t type, std::int32_t playStyle);
@@ -147,6 +155,8 @@ private:
     std::string guestName;
   };
   std::map<std::int32_t, Lent> lent_;
+  /// The numbers of the rooms that are gone.
+  std::set<std::int32_t> closed_;
   std::int32_t lastRoomId_ = 1200;
 };
 

@@ -343,6 +343,62 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   game.tap("MessageDialog/btn0");
   game.waitFor("TitleScene");
   EXPECT_EQ(game.server.count(Requests::GENERAL_ENTER_HOME), homes + 1);
+
+  // Logged in again, the player is itself: a chapter of one fights with its own deck under its own name.
+  logInAtHome(game);
+  goToTheWorld(game);
+  game.tap("WorldScene/btn_story");
+  game.waitFor("MatchingScene/btn_makeParty");
+  settle(game);
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitUntil("the chapter", [&game] { return game.find("QuestScene") || game.find("TalkScene/btn_skip"); });
+  if (game.find("TalkScene/btn_skip")) {
+    game.wait(2);
+    game.tap("TalkScene/btn_skip");
+    game.tapText("Confirm");
+  }
+  game.waitFor("QuestScene");
+  const Ref<server::Battle> chapter = game.server->battles.latestOf(guestUid);
+  ASSERT_NE(chapter, battle);
+  const Ref<BattlePlayerInfo> self = chapter->setup()->players[chapter->humanIndex()];
+  EXPECT_EQ(self->playerName, server::loadPlayer(*game.server, guestUid)->playerName);
+  EXPECT_NE(self->playerName, seat->playerName);
+  EXPECT_NE(self->skillBookIds, IntList(lentBooks));
+  EXPECT_FALSE(chapter->playsLentDeck());
+}
+
+TEST(Rooms, AGuestOnADeviceThatNeverPlayedFightsWithTheLentDeckAndSeesItsResult) {
+  Game game;
+  game.waitFor("TitleScene");
+  server::Rooms& rooms = game.server->rooms;
+  const std::int32_t leader = game.server->cast.members().front();
+  rooms.setArea(leader, {0, 0, 1});
+  const std::int32_t roomId = rooms.create(leader, VyxConstants::TYPE_ROOM_RENTAL, 0).id;
+  const std::int32_t job = server::profileOf(*game.server, leader, leader)->job;
+
+  game.tap("TitleScene/btn_trial");
+  game.tap("number");
+  game.type(std::to_string(roomId));
+  game.tap("btn0");
+  const RoomPanel& room = waitForRoom(game, "the rental room");
+  // A device that has not begun the opening yet has no decks of its own; the rank of its job is counted on one.
+  ASSERT_TRUE(UserDataWrapper::wrapper().getJobDeck(job));
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  rooms.setReady(leader, true);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  const std::int32_t guest = UserDataWrapper::data()->uid;
+  const Ref<server::Battle> battle = game.server->battles.latestOf(guest);
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  EXPECT_EQ(tapThroughPages(game, phase, "rooms-rental-new-device"), 1);
+  EXPECT_EQ(UserDataWrapper::wrapper().getJobDeck(job)->rankPoint,
+            server::loadPlayer(*game.server, guest)->jobDecks[job]->rankPoint);
+  game.tapText("Leave the party");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("TitleScene");
 }
 
 TEST(Rooms, AGuestIsToldEachTimeTheRentalRoomsLeaderIsGoneUnderTheNameAsTyped) {
@@ -388,6 +444,14 @@ TEST(Rooms, AGuestIsToldEachTimeTheRentalRoomsLeaderIsGoneUnderTheNameAsTyped) {
   game.waitForText(caution);
   game.tap("MessageDialog/btn0");
   game.waitUntilGone("MessageDialog/btn0");
+
+  // The device starts again and logs in: the visit is over, and the room keeps no seat for the guest.
+  const std::int32_t guest = UserDataWrapper::data()->uid;
+  ASSERT_TRUE(rooms.roomOf(guest));
+  server::Request login{*game.server, guest, *PacketUtil::create(Requests::GENERAL_INIT_AT_LOGIN), {}};
+  game.server->handlerOf(Requests::GENERAL_INIT_AT_LOGIN)(login);
+  EXPECT_FALSE(rooms.roomOf(guest));
+  EXPECT_FALSE(rooms.lentDeckOf(guest));
 }
 
 /// Makes a listed room, which nobody of the cast comes into while the scheduler is off.
@@ -698,6 +762,50 @@ TEST(Rooms, TheNumberDialogTellsEachRefusalAndARoomThatNeverTakesThePlayerThenLi
   listsAfter([&game] { game.tap("MessageDialog/btn0"); });
   EXPECT_EQ(Engine::getSceneFromStack<MatchingScene>(), scene);
   EXPECT_TRUE(game.find("EnterRoomNumberDialog/btn1"));
+}
+
+TEST(Rooms, ANumberIsAnsweredForWhatItNamesAGoneRoomNoRoomAFullOneOrAReaderInNone) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  enterZoneRooms(game);
+  game.server->scheduler.enabled = false;
+  server::Rooms& rooms = game.server->rooms;
+  std::vector<std::int32_t> idle;
+  for (const std::int32_t uid : game.server->cast.members()) {
+    if (!rooms.roomOf(uid)) idle.push_back(uid);
+  }
+  ASSERT_GE(idle.size(), 6u);
+  const auto openRoom = [&rooms](std::int32_t leader, std::int32_t type) {
+    rooms.setArea(leader, {0, 0, 1});
+    return rooms.create(leader, type, 0).id;
+  };
+  // An unlisted room of the cast alone closes as its leader leaves; another fills up.
+  const std::int32_t gone = openRoom(idle[0], VyxConstants::TYPE_ROOM_PRIVATE);
+  rooms.leave(idle[0]);
+  ASSERT_FALSE(rooms.find(gone));
+  const std::int32_t full = openRoom(idle[1], VyxConstants::TYPE_ROOM_PRIVATE);
+  for (int member = 2; member <= 4; ++member) ASSERT_TRUE(rooms.enter(idle[static_cast<std::size_t>(member)], full));
+  const std::string nobody = "P" + std::to_string(server::publicIdOf(idle[5]));
+
+  game.tap("MatchingScene/btn_enterNum");
+  game.waitFor("EnterRoomNumberDialog/number");
+  settle(game);
+  const std::pair<std::string, std::string_view> answers[] = {
+      {std::to_string(gone), "That room is no longer there."},
+      {"7", "No party has that number."},
+      {std::to_string(full), "That room is full."},
+      {nobody, "That reader is in no party now."},
+      {"P999999", "No party has that number."},
+  };
+  for (const auto& [entry, text] : answers) {
+    SCOPED_TRACE(entry);
+    game.find("EnterRoomNumberDialog/number").as<TextInput>()->setText("");
+    game.tap("EnterRoomNumberDialog/number");
+    game.type(entry);
+    game.tap("EnterRoomNumberDialog/btn0");
+    game.waitForText(text);
+    game.tap("MessageDialog/btn0");
+    game.waitUntilGone("MessageDialog/btn0");
+  }
 }
 
 TEST(Rooms, TheSeatsShowTheDetailAsItStandsWithThePlayerFirst) {
@@ -1103,6 +1211,41 @@ TEST(Rooms, TheChatBalloonFitsItsLineOrLinesWithoutStretchingThem) {
     EXPECT_LE(mat.bottom() - letters.bottom(), size);
   }
   game.shot("rooms-chat-lines");
+}
+
+TEST(Rooms, EachSeatsChatBalloonStaysInItsSeatClearOfEveryNameAndButton) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  game.waitFor("MatchingScene/btn_ready");
+  RoomPanel& room = *scene->panel<RoomPanel>();
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.server->scheduler.enabled = false;
+  settle(game);
+  const auto bounds = [&game](const std::string& path) { return game.find(path)->getBounds(nullptr); };
+  // The longest line that the chat takes, in letters that lay out widest.
+  const std::string longest = "三階の書庫にもう一度行きましょう、新しいデッキで頑張ろう";
+  for (int seat = 0; seat < RoomPanel::SEATS; ++seat) {
+    SCOPED_TRACE(seat);
+    const std::string own = "player" + std::to_string(seat);
+    room.playerSprites()[static_cast<std::size_t>(seat)]->showMessage(longest);
+    game.wait(0.5);
+    const Rect mat = bounds(own + "/fukidasi/mat");
+    EXPECT_EQ(bounds(own).united(mat), bounds(own)) << "the balloon reaches out of its seat";
+    for (int other = 0; other < RoomPanel::SEATS; ++other) {
+      const std::string seatPath = "player" + std::to_string(other);
+      // The own seat edits its deck where the others' show theirs.
+      for (const char* part : {"/name", "/ready", other == 0 ? "/btn_organize" : "/btn_check"}) {
+        EXPECT_TRUE(mat.intersection(bounds(seatPath + part)).isEmpty()) << seatPath << part;
+      }
+    }
+    if (seat == 1) game.shot("rooms-seat-balloon");
+    game.waitUntil("the balloon's end",
+                   [&] { return !room.playerSprites()[static_cast<std::size_t>(seat)]->isBalloonOpen(); });
+  }
 }
 
 TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {

@@ -84,8 +84,9 @@ TEST_F(StandInRequests, TheLowestNumberNamesNoRoomNorPlayer) {
   const std::int32_t ann = account("ann");
   constexpr std::int32_t LOWEST = std::numeric_limits<std::int32_t>::min();
   for (const IntList& pair : {IntList{0, LOWEST}, IntList{LOWEST, 0}}) {
-    EXPECT_EQ(ask(ann, PacketUtil::createWithInt(Requests::GENERAL_GET_MATCHING_ROOM_GLOBAL, pair))[0].integer(), -1);
-    EXPECT_EQ(ask(ann, PacketUtil::createWithInt(Requests::GENERAL_ENTER_MATCHING_ROOM_GLOBAL, pair)).integer(), -1);
+    // Refused as a number that never named a room.
+    EXPECT_EQ(ask(ann, PacketUtil::createWithInt(Requests::GENERAL_GET_MATCHING_ROOM_GLOBAL, pair))[0].integer(), -3);
+    EXPECT_EQ(ask(ann, PacketUtil::createWithInt(Requests::GENERAL_ENTER_MATCHING_ROOM_GLOBAL, pair)).integer(), -3);
     const auto direct =
         PacketUtil::createWithIntAndObject(Requests::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, pair, "Guest1");
     EXPECT_TRUE(ask(ann, direct).isNull());

@@ -8,10 +8,13 @@ local swap(on, off) = ui.tweens([
   { twname: off, time: 0.15, properties: { alpha: 0 } },
 ]);
 // The chat balloon grows downwards by one line pitch a line; its text, in a box of three lines, stays in the middle of
-// the balloon, so letters are neither stretched nor left in a corner of a balloon higher than they need.
+// the balloon, so letters are neither stretched nor left in a corner of a balloon higher than they need. It lies in its
+// own seat, under the speaker's name, over the book and the level: its longest line takes two lines there, and so it
+// keeps clear of every name, of the seat's buttons and of the seat below, which is drawn over it.
 local BALLOON_LINES = 3;
 local BALLOON_PITCH = theme.size.small + std.floor(theme.size.small * 0.3);
 local BALLOON_HEIGHT = 52;
+local BALLOON_WIDTH = 448;
 local BALLOON_TEXT_HEIGHT = BALLOON_HEIGHT - 8 + BALLOON_PITCH * (BALLOON_LINES - 1);
 local matSizes = ui.tweens([
   { twname: 'size' + n, time: 0.1, properties: { height: BALLOON_HEIGHT + BALLOON_PITCH * n } }
@@ -49,10 +52,10 @@ local seat(i, own) = ui.group('player' + i, [24, 220 + i * 156], [
     ui.imageButton('btn_unionMember', [336, 66, 64, 64], ui.art.picture(64, 64, [
       ui.art.box(2, 2, 60, 60, theme.panel, 30, theme.brass, 2), ui.art.icon('checked-shield', 32, 32, 36),
     ])) + ui.hidden,
-    ui.group('fukidasi', [150, -10], [
+    ui.group('fukidasi', [16, 62], [
       ui.group('fukidasi', [0, 0], [
-        ui.plate('mat', [0, 0, 420, BALLOON_HEIGHT], 'card') + matSizes,
-        ui.paragraph('text', [14, (BALLOON_HEIGHT - BALLOON_TEXT_HEIGHT) / 2, 392, BALLOON_TEXT_HEIGHT], '', theme.size.small, theme.ink, 'left')
+        ui.plate('mat', [0, 0, BALLOON_WIDTH, BALLOON_HEIGHT], 'card') + matSizes,
+        ui.paragraph('text', [14, (BALLOON_HEIGHT - BALLOON_TEXT_HEIGHT) / 2, BALLOON_WIDTH - 28, BALLOON_TEXT_HEIGHT], '', theme.size.small, theme.ink, 'left')
         + textSizes,
       ]) + ui.set({ alpha: 0 }) + ui.untouchable + ui.tweens([
         { twname: 'show', time: 0.15, properties: { alpha: 1 } },
