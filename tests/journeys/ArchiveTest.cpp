@@ -320,6 +320,12 @@ TEST(Archive, ALevelCapUnlockShowsTheCapBeforeAndAfter) {
   game.waitUntilGone("UnlockResultUI");
   EXPECT_EQ(count->text(), std::to_string(std::stoi(before) + 1));
   EXPECT_EQ(game.account()->bookMap.get(book->uniqueKey)->levelCap, book->levelCap);
+
+  // Opened again, the list counts the level-cap step among the unlocked ones.
+  game.tap("UnlockDialog/btn_back");
+  game.waitUntilGone("UnlockDialog");
+  game.tap("BookDetailDialog/btn_unlocklist");
+  EXPECT_EQ(game.waitFor("UnlockDialog/number").as<ColorTextField>()->text(), std::to_string(std::stoi(before) + 1));
 }
 
 TEST(Items, ShowsOneKindAtATime) {

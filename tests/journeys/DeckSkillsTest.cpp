@@ -8,8 +8,11 @@
 #include "scene/formation/AbilitySkillConfirmDialog.h"
 #include "scene/formation/SkillItem.h"
 #include "server/Players.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
+#include "ui/book/AbilityCalculatdInfoCallout.h"
 
 namespace vyx {
 namespace {
@@ -24,6 +27,34 @@ void deckWithAWeakSub(Game& game) {
   for (const std::int32_t key : {1, 2, 3}) player->bookMap.get(key)->level = 5;
   game.server->accounts.save(player->uid, player);
   logInAtHome(game);
+}
+
+/// Opens the callout of an ability that comes from two books or more: in every row, the name, the value and the weight
+/// stand apart, inside the balloon.
+void expectSourceRowsApart(Game& game, const Dialog& dialog) {
+  const AbilityCalculatdInfoCallout& callout = *dialog.abilityCallout();
+  for (const auto& each : dialog.abilityRows()) {
+    if (callout.numRows() >= 2) break;
+    if (const auto at = shown::reach(*each)) game.tap(*at);
+    game.step(2);
+  }
+  ASSERT_GE(callout.numRows(), 2) << "a second source, which shows its weight";
+  const Sprite& content = *callout.getDisplaySprite();
+  const double room = DisplayTreeUtil::get(content, "bg")->width() - DisplayTreeUtil::get(content, "list")->x();
+  for (int place = 0; place < callout.numRows(); ++place) {
+    const Sprite& row = callout.rowTree(place);
+    std::vector<Rect> texts;
+    for (const char* name : {"name", "power", "ratio"}) {
+      const auto field = DisplayTreeUtil::get<ColorTextField>(row, name);
+      if (!field->visible() || field->text().empty()) continue;
+      field->composeIfRequired();
+      const Rect glyphs = field->textBounds();
+      texts.emplace_back(field->x() + glyphs.x, glyphs.y, glyphs.width, glyphs.height);
+      EXPECT_LE(texts.back().right(), room) << name << " of row " << place << " reaches out of the balloon";
+    }
+    for (std::size_t i = 1; i < texts.size(); ++i)
+      EXPECT_GE(texts[i].x - texts[i - 1].right(), 4) << "row " << place << " runs two texts together";
+  }
 }
 
 // The knight's deck with the healer's first book in its first sub slot, below the deck's level: its skill row shows
@@ -66,6 +97,21 @@ TEST(DeckSkills, ShowsTheDecksSkillsAndItsAbilitiesOnTwoPages) {
   EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_GET_SUM_ABILITY), 2);
   game.tap("AbilitySkillConfirmDialog/btn_back");
   game.waitUntilGone("AbilitySkillConfirmDialog");
+}
+
+// The mage's first books share an ability: the callout names both, each with its value, the second with its weight.
+TEST(DeckSkills, TheSourcesOfAnAbilityShowTheirValuesAndWeightsApart) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->jobDecks[0]->bookKeys = IntList({7, 8, 9, -1, -1, -1, -1});
+  game.server->accounts.save(player->uid, player);
+  logInAtHome(game);
+  game.tap("HomeScene/btn0");
+  game.tap("FormationScene/btn_check");
+  game.waitFor("AbilitySkillConfirmDialog/title_text");
+  game.drag("AbilitySkillConfirmDialog/list", Point(-300, 0));
+  game.waitFor("AbilitySkillConfirmDialog/page1/button");
+  expectSourceRowsApart(game, *Engine::getSceneFromStack<Dialog>());
 }
 
 // The rows are pictures, with no text on the stage to search: a text that the game lacks is caught where it is looked

@@ -123,6 +123,24 @@ TEST(Deck, IsBuiltByDragAndDropAndSavedOnTheWayOut) {
   game.shot("quest-with-deck");
 }
 
+TEST(Deck, ABookDroppedIntoAnEmptiedMainSlotShowsItsCard) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openEditor(game);
+  game.waitFor("FormationScene/main0/card");
+  game.waitFor("FormationScene/main1/card");
+
+  // Each card was drawn for this job already, so it comes back at once, while the emptied slot is still hidden.
+  dragOnto(game, "FormationScene/main0", "FormationScene/sub0");
+  EXPECT_FALSE(game.find("FormationScene/main0/card"));
+  dragOnto(game, "FormationScene/sub0", "FormationScene/main0");
+  dragOnto(game, "FormationScene/main1", "FormationScene/selection");
+  dragOnto(game, entryOf(game, 2), "FormationScene/main1");
+  EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(1, 2, 3, -1, -1, -1, -1));
+  game.wait(0.5);
+  EXPECT_TRUE(game.find("FormationScene/main0/card"));
+  EXPECT_TRUE(game.find("FormationScene/main1/card"));
+}
+
 TEST(Deck, AnEditedDeckAsksOnTheWayOutWithThreeButtons) {
   using Requests = VyxServletConstants;
   Game game{savedAt(Progress::PROGRESS_MAX)};

@@ -287,6 +287,20 @@ TEST(Gacha, TheListPicksAnotherShelfAndSwipesWrapAround) {
   EXPECT_EQ(shop->currentGachaId(), PREMIUM);
   EXPECT_EQ(shop->currentGachaIndex(), 1);
 
+  // A quick flick to the left, a frame between moves, turns to the next shelf.
+  // On the banner, which no button covers.
+  const Point start(500, 450);
+  game.press(start);
+  for (int step = 1; step <= 6; ++step) {
+    game.step();
+    game.moveTo(start - Point(50 * step, 0));
+  }
+  game.lift(start - Point(300, 0));
+  game.waitUntil("the next shelf", [&] { return !Engine::isTouchInputLocked() && shop->currentGachaId() == FESTIVAL; });
+  game.tap("GachaScene/arrowLeftSprite/btn_arrow");
+  game.waitUntil("the shelf before",
+                 [&] { return !Engine::isTouchInputLocked() && shop->currentGachaId() == PREMIUM; });
+
   // The odds are those of the shelf on the page.
   game.tap("GachaScene/btn_proportion");
   game.waitForText("25% have four or five stars.");

@@ -112,7 +112,8 @@ ui.layout([
         ui.label('', [12, 6, 176, 30], '%status.unlocklist', theme.size.caption, theme.muted),
         ui.heading('ulp', [12, 36, 176, 44], '0', theme.size.title, theme.accent),
         ui.group('noticeSprite', [170, -12], [
-          ui.image('', [0, 0], art.notice(44)),
+          // A count on a plain disc: the notice's own "!" would stand under the number.
+          ui.drawing('', [0, 0, 44, 44], art.circle(22, 22, 20, theme.ruby) { stroke: '#fff3d0', 'stroke-width': 2 }),
           ui.label('num', [0, 0, 44, 44], '0', theme.size.caption, '#ffffff', bold=true),
         ]),
       ]),

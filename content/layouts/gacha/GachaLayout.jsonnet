@@ -34,6 +34,8 @@ ui.layout([
   ui.background('bg-night', ''),
   ui.element('sorv.display.SkeletonModel', 'bg', { x: 320, y: 470, resourceName: 'bg-gacha_skel' }) + ui.hidden,
   ui.group('top', [0, 0], [
+    // What a swipe starts on: the banner and the information take no touch of their own.
+    ui.quad('swipearea', [0, 220, 640, 510], '#000000', 0) + ui.touchable,
     ui.element('sorv.display.SkeletonModel', 'skeletonModel', { x: 320, y: 410 }),
     arrow('arrowLeftSprite', 6, 'back', -8),
     arrow('arrowRightSprite', 562, 'next', 8),

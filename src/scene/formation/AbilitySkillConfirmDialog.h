@@ -36,6 +36,7 @@ public:
   int numSkillRows() const { return static_cast<int>(skillRows_.size()); }
   const std::vector<Ref<SkillItem>>& skillRows() const { return skillRows_; }
   const std::vector<Ref<AbilityRow>>& abilityRows() const { return abilityRows_; }
+  const Ref<AbilityCalculatdInfoCallout>& abilityCallout() const { return callout_; }
 
 protected:
   void setupProgress(const ProgressCallback& onProgress) override;

@@ -36,10 +36,13 @@ MainBookUI::MainBookUI(const Ref<Sprite>& display, PressListener::Report callbac
 
 void MainBookUI::setBookInfo(const Ref<BookData>& book) {
   if (!book) return;
+  cardReady_ = false;
   const Ref<BookDef> def = GameSetting::getBook(book->bookId);
   if (def) {
+    // A card drawn before comes at once, while an emptied slot is still hidden: showing the slot shows it then.
     BookImageCreator::createCardTexture(def, job_, bind([this](const Ref<Texture>& texture) {
                                           card_->setTexture(texture);
+                                          cardReady_ = true;
                                           card_->setVisible(status_->visible());
                                         }));
     BookImageCreator::createIconFromAtlas(def, bind([this](const Ref<Texture>& texture) { icon_ = texture; }));
@@ -61,7 +64,7 @@ void MainBookUI::setJob(std::int32_t deckJob) {
 
 void MainBookUI::setVisible(bool visible) {
   status_->setVisible(visible);
-  if (!visible) card_->setVisible(false);
+  card_->setVisible(visible && cardReady_);
   visible ? press_->setEnabled() : press_->setDisabled();
 }
 

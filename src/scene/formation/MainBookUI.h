@@ -16,7 +16,7 @@ public:
 
   void setBookInfo(const Ref<BookData>& book) override;
   void setJob(std::int32_t deckJob) override;
-  /// Shows or hides the figures; hiding hides the card too.
+  /// Shows or hides the figures, and with them the card once it has come.
   void setVisible(bool visible) override;
   /// The dark veil of a slot that takes no drop.
   void showFilter();
@@ -34,6 +34,8 @@ private:
   Ref<Image> filter_;
   Ref<Texture> icon_;
   std::int32_t job_ = 0;
+  /// The card of the book last given has arrived.
+  bool cardReady_ = false;
 };
 
 }  // namespace vyx

@@ -30,6 +30,8 @@ public:
   void show(const Ref<DisplayObject>& base, const ValueList& entries, int index);
   int currentIndex() const { return currentIndex_; }
   int numRows() const { return static_cast<int>(rows_.size()); }
+  /// The copy of the row layout that the row at this place is drawn from.
+  const Sprite& rowTree(int place) const { return *rows_.at(place).tree; }
   /// The weight text of the row at this position, counted from 1: none for the first, "0%" past the seventh.
   static std::string ratioText(int position);
 

@@ -107,7 +107,8 @@ void UnlockDialog::bindLayout(const BuiltLayout& layout) {
   money_ = layout.get<ColorTextField>("money");
   number_ = layout.get<ColorTextField>("number");
   layout.get<ColorTextField>("denom")->setText(std::to_string(book_->numUnlocks));
-  unlockedShown_ = countBits(book_->unlockedIndicesBits, book_->numUnlocks);
+  // Both kinds of steps, as the count's rise after each unlock has it: the bits hold the abilities alone.
+  unlockedShown_ = countBits(book_->unlockedIndicesBits, book_->numUnlocks) + std::max(0, book_->levelUnlockedCount);
   list_ = layout.get<ScrollContainer>("list");
   setupList();
   makeEntries();
