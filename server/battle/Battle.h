@@ -246,6 +246,8 @@ private:
   void failCooperative();
   /// Gives the enemies back the time that it held them.
   void endCooperative(std::int64_t now);
+  /// How long a performed skill's movie may hold the turns.
+  std::int64_t movieWait() const;
   /// Gives the turns back after a party quiz: to the player's open question, or to the choice.
   void restoreTurns(bool success);
   void onCollaboReady(BattleLink& link, const Packet& packet);

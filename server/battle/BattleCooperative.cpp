@@ -22,7 +22,9 @@ constexpr std::int64_t TITLE_READING_TIME = 3500;
 constexpr std::int64_t CLIENT_PATIENCE = 10000;
 /// How often an enemy's skill looks again whether the player has answered the question that held it back.
 constexpr std::int64_t WAIT_FOR_ANSWER = 1000;
-/// How long the skill's movie plays before its performance.
+/// How long the skill's movie plays before its performance when no client will say that it has ended: the player's
+/// client came back during the quiz and plays none. Otherwise the performance waits for the client's word, and this
+/// long again at most.
 constexpr std::int64_t MOVIE_TIME = 2500;
 /// How hard an enemy's skill hits a player, in percent of its power: the stand-in's parties are of the first ranks.
 /// A survival series that ends in success shows its last answers this long before its result, whose time starts
@@ -142,8 +144,14 @@ void Battle::onCollaboReady(BattleLink& /*link*/, const Packet& /*packet*/) {
   if (now >= cooperative_->notBefore) startCooperativeQuiz(now);
 }
 
-void Battle::onRequestRestore(BattleLink& /*link*/, const Packet& /*packet*/) {
-  if (cooperative_ && cooperative_->stage == Cooperative::FAILED) failCooperative();
+void Battle::onRequestRestore(BattleLink& link, const Packet& /*packet*/) {
+  if (!cooperative_ || isWatcher(link)) return;
+  if (cooperative_->stage == Cooperative::FAILED) {
+    failCooperative();
+  } else if (cooperative_->stage == Cooperative::RESTORE) {
+    // The skill's movie has ended on the player's screen, whose field stays dark until the turns come back.
+    cooperative_->due = Clock::millis();
+  }
 }
 
 void Battle::startCooperativeQuiz(std::int64_t now) {
@@ -166,7 +174,7 @@ void Battle::startCooperativeQuiz(std::int64_t now) {
 void Battle::performCooperative() {
   Cooperative& skill = *cooperative_;
   skill.stage = Cooperative::RESTORE;
-  skill.due = Clock::millis() + MOVIE_TIME;
+  skill.due = Clock::millis() + movieWait();
   // The others are rewarded for the quiz, as their clients count it.
   const std::int32_t points = def_->rule ? def_->rule->collaboQuizCorrectIncreaseSkillPoint : 0;
   const std::int32_t revival = def_->rule ? def_->rule->collaboQuizCorrectAdvanceRevivalCount : 0;
@@ -184,7 +192,7 @@ void Battle::performCooperative() {
 void Battle::performEnemyCooperative(std::int64_t now) {
   Cooperative& skill = *cooperative_;
   skill.stage = Cooperative::RESTORE;
-  skill.due = now + MOVIE_TIME;
+  skill.due = now + movieWait();
   const bool guarded = collabo_ && collabo_->succeeded();
   const SkillDef& def = *skill.skill;
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_SKILL_PERFORMED, {skill.seat, 0});
@@ -230,6 +238,11 @@ void Battle::performEnemyCooperative(std::int64_t now) {
     send(packet);
   }
   if (!guarded && !isOver() && playerInfo(skill.target).hp > 0) giveEnemyStatus(skill.seat, skill.target, def, now);
+}
+
+std::int64_t Battle::movieWait() const {
+  const bool told = link_ && !cooperative_->humanAway;
+  return told ? MOVIE_TIME + CLIENT_PATIENCE : MOVIE_TIME;
 }
 
 void Battle::endCooperative(std::int64_t now) {
