@@ -181,6 +181,8 @@ private:
     std::int64_t since = 0;
     /// The player's client came back while the quiz ran, and waits for the turns without playing it.
     bool humanAway = false;
+    /// The player's client has played the performed skill's movie to its end.
+    bool movieOver = false;
   };
   struct Enemy {
     std::int64_t nextAttack = 0;
@@ -246,8 +248,6 @@ private:
   void failCooperative();
   /// Gives the enemies back the time that it held them.
   void endCooperative(std::int64_t now);
-  /// How long a performed skill's movie may hold the turns.
-  std::int64_t movieWait() const;
   /// Gives the turns back after a party quiz: to the player's open question, or to the choice.
   void restoreTurns(bool success);
   void onCollaboReady(BattleLink& link, const Packet& packet);

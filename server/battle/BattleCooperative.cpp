@@ -126,11 +126,14 @@ void Battle::tickCooperative(std::int64_t now) {
       if (skill.byEnemy) return performEnemyCooperative(now);
       performCooperative();
       return;
-    case Cooperative::RESTORE:
-      if (now < skill.due) return;
+    case Cooperative::RESTORE: {
+      // The player's client says when the movie is over; one that came back during the quiz, or none, says nothing.
+      const bool heard = link_ && !skill.humanAway;
+      if (!skill.movieOver && now < skill.due + (heard ? CLIENT_PATIENCE : 0)) return;
       endCooperative(now);
       restoreTurns(true);
       return;
+    }
     case Cooperative::FAILED:
       if (now >= skill.due) failCooperative();
       return;
@@ -150,7 +153,7 @@ void Battle::onRequestRestore(BattleLink& link, const Packet& /*packet*/) {
     failCooperative();
   } else if (cooperative_->stage == Cooperative::RESTORE) {
     // The skill's movie has ended on the player's screen, whose field stays dark until the turns come back.
-    cooperative_->due = Clock::millis();
+    cooperative_->movieOver = true;
   }
 }
 
@@ -174,7 +177,7 @@ void Battle::startCooperativeQuiz(std::int64_t now) {
 void Battle::performCooperative() {
   Cooperative& skill = *cooperative_;
   skill.stage = Cooperative::RESTORE;
-  skill.due = Clock::millis() + movieWait();
+  skill.due = Clock::millis() + MOVIE_TIME;
   // The others are rewarded for the quiz, as their clients count it.
   const std::int32_t points = def_->rule ? def_->rule->collaboQuizCorrectIncreaseSkillPoint : 0;
   const std::int32_t revival = def_->rule ? def_->rule->collaboQuizCorrectAdvanceRevivalCount : 0;
@@ -192,7 +195,7 @@ void Battle::performCooperative() {
 void Battle::performEnemyCooperative(std::int64_t now) {
   Cooperative& skill = *cooperative_;
   skill.stage = Cooperative::RESTORE;
-  skill.due = now + movieWait();
+  skill.due = now + MOVIE_TIME;
   const bool guarded = collabo_ && collabo_->succeeded();
   const SkillDef& def = *skill.skill;
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_SKILL_PERFORMED, {skill.seat, 0});
@@ -238,11 +241,6 @@ void Battle::performEnemyCooperative(std::int64_t now) {
     send(packet);
   }
   if (!guarded && !isOver() && playerInfo(skill.target).hp > 0) giveEnemyStatus(skill.seat, skill.target, def, now);
-}
-
-std::int64_t Battle::movieWait() const {
-  const bool told = link_ && !cooperative_->humanAway;
-  return told ? MOVIE_TIME + CLIENT_PATIENCE : MOVIE_TIME;
 }
 
 void Battle::endCooperative(std::int64_t now) {
