@@ -7,20 +7,21 @@ local sound = s.effect([s.track(s.wind, 'C5:3'), s.track(s.harp, '-:2 C5:0.6 E5 
 local title(book, size) = art.picture(440, 2 * size, art.text(book.skill.name, 220, size, size, theme.gold) + art.stroke(theme.night, size / 6));
 local figure(book, size) = art.picture(size, size, art.figure(book.icon, size / 2, size / 2, size * 0.94, book.color));
 
-// A band across the screen. It must end before the tween SMALL_MOVIE_SCALE_AND_ALPHA does, which disposes it.
+// A band across the screen. It must end before the tween SMALL_MOVIE_SCALE_AND_ALPHA does, which disposes it. Its
+// height fits, with the tween's overshoot, between the battle log's line and a question's card (see Mp4S).
 local small(book) = {
   width: 700,
-  height: 240,
+  height: 220,
   fps: 20,
   seconds: 1.8,
   layers: [
     {
-      picture: art.picture(700, 240, [
-        art.rect(0, 0, 700, 240, [theme.darker(book.color, 0.6), theme.darker(book.color, 0.88)]),
-        art.rays(170, 120, 420, theme.lighter(book.color)) { opacity: 0.3 },
-        art.glow(170, 120, 200, book.color, 0.7),
+      picture: art.picture(700, 220, [
+        art.rect(0, 0, 700, 220, [theme.darker(book.color, 0.6), theme.darker(book.color, 0.88)]),
+        art.rays(170, 110, 420, theme.lighter(book.color)) { opacity: 0.3 },
+        art.glow(170, 110, 190, book.color, 0.7),
         art.rect(0, 0, 700, 6, theme.brass),
-        art.rect(0, 234, 700, 6, theme.brass),
+        art.rect(0, 214, 700, 6, theme.brass),
       ]),
     },
     { picture: figure(book, 200), x: [[0, -460], [0.25, -220], [0.4, -190], [1.8, -176]], y: 0 },

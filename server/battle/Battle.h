@@ -184,6 +184,8 @@ private:
     std::int64_t since = 0;
     /// The player's client came back while the quiz ran, and waits for the turns without playing it.
     bool humanAway = false;
+    /// The player's client has played the performed skill's movie to its end.
+    bool movieOver = false;
   };
   struct Enemy {
     std::int64_t nextAttack = 0;

@@ -22,7 +22,9 @@ constexpr std::int64_t TITLE_READING_TIME = 3500;
 constexpr std::int64_t CLIENT_PATIENCE = 10000;
 /// How often an enemy's skill looks again whether the player has answered the question that held it back.
 constexpr std::int64_t WAIT_FOR_ANSWER = 1000;
-/// How long the skill's movie plays before its performance.
+/// How long the skill's movie plays before its performance when no client will say that it has ended: the player's
+/// client came back during the quiz and plays none. Otherwise the performance waits for the client's word, and this
+/// long again at most.
 constexpr std::int64_t MOVIE_TIME = 2500;
 /// How hard an enemy's skill hits a player, in percent of its power: the stand-in's parties are of the first ranks.
 /// A survival series that ends in success shows its last answers this long before its result, whose time starts
@@ -124,11 +126,14 @@ void Battle::tickCooperative(std::int64_t now) {
       if (skill.byEnemy) return performEnemyCooperative(now);
       performCooperative();
       return;
-    case Cooperative::RESTORE:
-      if (now < skill.due) return;
+    case Cooperative::RESTORE: {
+      // The player's client says when the movie is over; one that came back during the quiz, or none, says nothing.
+      const bool heard = link_ && !skill.humanAway;
+      if (!skill.movieOver && now < skill.due + (heard ? CLIENT_PATIENCE : 0)) return;
       endCooperative(now);
       restoreTurns(true);
       return;
+    }
     case Cooperative::FAILED:
       if (now >= skill.due) failCooperative();
       return;
@@ -142,8 +147,14 @@ void Battle::onCollaboReady(BattleLink& /*link*/, const Packet& /*packet*/) {
   if (now >= cooperative_->notBefore) startCooperativeQuiz(now);
 }
 
-void Battle::onRequestRestore(BattleLink& /*link*/, const Packet& /*packet*/) {
-  if (cooperative_ && cooperative_->stage == Cooperative::FAILED) failCooperative();
+void Battle::onRequestRestore(BattleLink& link, const Packet& /*packet*/) {
+  if (!cooperative_ || isWatcher(link)) return;
+  if (cooperative_->stage == Cooperative::FAILED) {
+    failCooperative();
+  } else if (cooperative_->stage == Cooperative::RESTORE) {
+    // The skill's movie has ended on the player's screen, whose field stays dark until the turns come back.
+    cooperative_->movieOver = true;
+  }
 }
 
 void Battle::startCooperativeQuiz(std::int64_t now) {

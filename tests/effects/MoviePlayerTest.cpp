@@ -97,8 +97,9 @@ TEST_F(MoviePlayerTest, ASmallMovieComesFirstEvenFromTheCacheAndKeepsItsLastFram
   dataDir.write(cached.substr(dataDir.path().size() + 1), movieOf(400, 300));
   const auto player = prepared("movie-a");
   EXPECT_TRUE(isSmall && !MoviePlayer::isSmallMovie("movie-a"));
-  EXPECT_THAT(player->bounds(), isRect(-30, 200, 400, 300));
-  EXPECT_EQ(player->position(), Point(170, 350));
+  // Upright at its own size, its top under the battle log's line, its middle on the player's position.
+  EXPECT_THAT(player->bounds(), isRect(-30, 150, 400, 300));
+  EXPECT_EQ(player->position(), Point(170, 300));
 
   player->play();
   stepMillis(3000);

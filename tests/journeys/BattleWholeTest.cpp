@@ -2,10 +2,12 @@
 
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
+#include "effects/movie/MoviePlayer.h"
 #include "engine/Engine.h"
 #include "journeys/ResultWalk.h"
 #include "journeys/SoloBattle.h"
 #include "net/SocketConnector.h"
+#include "platform/display/Display.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
@@ -500,6 +502,64 @@ TEST(BattleWhole, TheCastsSkippedQuizMoviesAreNotReportedOverByThePlayersClient)
   run.game.waitUntil("a skill of the cast", castUsedASkill);
   run.game.wait(6);
   EXPECT_EQ(run.battle->receivedCount(P::QUEST_C_CHANCEQUIZ_MOVIE_FINISH), 0);
+  EXPECT_FALSE(run.battle->isOver());
+}
+
+TEST(BattleWhole, TheCastsSkippedQuizMoviesLeaveThePlayersQuestionAndOptionsInSight) {
+  // The cast's seats hold a charged skill that goes off without its party quiz, which they use whenever they can;
+  // the player has none, the enemies use none, and nobody falls.
+  WholeBattle run{[](BattleSetupInfo& setup) {
+    const std::int32_t instant = instantSkillOnTheEnemies();
+    ASSERT_NE(instant, 0);
+    for (const auto& enemy : setup.enemies) {
+      enemy->hp = enemy->status->maxHp = 1000000;
+      enemy->skillInterval = 0;
+    }
+    for (const auto& player : setup.players) {
+      player->skillPoint = 0;
+      player->hp = player->status->maxHp = 1000000;
+      if (!player->pseudoPlayer || player->skillBookIds.empty()) continue;
+      player->skillBookIds[0] = instant;
+      player->skillPoint = 500;
+    }
+  }};
+  QuestUILayer& layer = run.scene->getUILayer();
+  const auto movieShown = [&]() -> Ref<DisplayObject> {
+    const Sprite& front = *layer.getFrontestContainer();
+    for (int i = 0; i < front.numChildren(); ++i) {
+      const Ref<DisplayObject> child = front.getChildAt(i);
+      if (dynamic_cast<const MoviePlayer*>(child.get()) && child->visible()) return child;
+    }
+    return nullptr;
+  };
+  // The player takes a question and lets it run while the cast's movies play over the battle.
+  bool seen = false;
+  for (int turn = 0; turn < 8 && !seen; ++turn) {
+    run.game.waitUntil("the cards", [&] { return run.scene->isInQuizChoicePhase(); });
+    run.game.wait(0.6);
+    const auto& slots = run.scene->getChoosableQuizzes();
+    const auto open = std::ranges::find_if(slots, [](const auto& quiz) { return quiz != nullptr; });
+    if (open == slots.end()) continue;
+    run.game.tap("choice" + std::to_string(open - slots.begin()) + "/choice");
+    run.game.waitUntil("the question", [&] { return run.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+    for (int frame = 0; frame < 60 * 16 && !run.scene->isInQuizChoicePhase(); ++frame) {
+      run.game.step();
+      const Ref<DisplayObject> movie = movieShown();
+      if (!movie || run.scene->getCurrentPhaseIndex() != Phase::PHASE_QUIZ_ANSWER) continue;
+      const Ref<Sprite> answer = run.scene->getCurrentPhase()->getDisplaySprite();
+      const Rect band = movie->getBounds(&Display::stage());
+      if (band.height <= 0) continue;
+      if (!seen) run.game.shot("cast-skill-movie-over-a-question");
+      seen = true;
+      for (const std::string name : {"QuestionGroup", "option0", "option1", "option2", "option3"}) {
+        const Rect part = DisplayTreeUtil::get(*answer, name)->getBounds(&Display::stage());
+        ASSERT_TRUE(band.intersection(part).isEmpty())
+            << name << " under the movie at " << band.y << " to " << band.bottom() << ", its own " << part.y << " to "
+            << part.bottom();
+      }
+    }
+  }
+  EXPECT_TRUE(seen) << "no movie of the cast over a question";
   EXPECT_FALSE(run.battle->isOver());
 }
 

@@ -203,6 +203,29 @@ TEST(PartyQuizzes, ASkillWhoseQuizSucceedsIsPerformedAndTheTurnsGoOn) {
   game.shot("collabo-skill-after-success");
 }
 
+TEST(PartyQuizzes, TheFieldComesBackAsTheSkillsMovieEnds) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  SkillQuiz run{game, CollaboQuizDef::TYPE_COMMON_QUESTION};
+  run.use();
+  run.tapOption(run.battle->collabo()->correctOption());
+  game.waitUntil("the skill movie", [&] { return run.scene->isInSkillMoviePhase(); });
+  QuestUILayer& layer = run.scene->getUILayer();
+  const Ref<MoviePlayer> movie = layer.getSkillCutinUI()->getSkillMovie();
+  ASSERT_TRUE(movie);
+  ASSERT_TRUE(layer.getSkillCutinUI()->isSmallMovie());
+  game.waitUntil("the movie's end", [&] { return movie->stage() == nullptr; });
+  // Behind the movie the field is dark; once it has gone the skill's total comes over the field again at once.
+  int dark = 0;
+  for (; run.scene->isInSkillMoviePhase(); ++dark) {
+    ASSERT_LT(dark, 60 * 15) << "the movie's phase never ends";
+    game.step();
+  }
+  EXPECT_LE(dark, 6) << "frames of a dark field after the movie";
+  EXPECT_TRUE(layer.getBackgroundContainer()->visible());
+  run.waitForTheTurns();
+  EXPECT_FALSE(run.battle->isOver());
+}
+
 TEST(PartyQuizzes, ASkillWhoseQuizFailsComesToNothingButItsPointsArePaid) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   SkillQuiz run{game, CollaboQuizDef::TYPE_ELIMINATION};

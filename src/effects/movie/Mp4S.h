@@ -11,7 +11,9 @@ public:
   using Movie::Movie;
 
 private:
-  static constexpr double TOP = 200;
+  /// The band stands over the enemies, under the battle log's line and above a question's card, so that a skill
+  /// that goes off while a question runs leaves its genre and timer in sight.
+  static constexpr double TOP = 150;
 
   void place(MoviePlayer& player, Image& image) override {
     const Point middle(image.width() / 2, image.height() / 2);
