@@ -81,6 +81,11 @@ bool Rooms::hasHuman(const Room& room) const {
   return std::any_of(room.members.begin(), room.members.end(), [this](const Member& m) { return isHuman(m.uid); });
 }
 
+int Rooms::humansIn(const Room& room) const {
+  return static_cast<int>(
+      std::count_if(room.members.begin(), room.members.end(), [this](const Member& m) { return isHuman(m.uid); }));
+}
+
 bool Rooms::hasGuest(const Room& room) const {
   return std::any_of(room.members.begin(), room.members.end(),
                      [this](const Member& m) { return lent_.contains(m.uid); });
@@ -370,6 +375,9 @@ void Rooms::comeIn(std::int32_t roomId) {
   // A room that lends its leader's deck is made for guests, who come by its number: the cast fills it only once one
   // has, or a guest who took a while to come would find it full.
   if (room->type == C::TYPE_ROOM_RENTAL && !hasGuest(*room)) return;
+  // Nobody else knows the number of an unlisted room: the cast comes only once a player whom the leader gave it has
+  // come, or the friends it was made for would find it full of strangers.
+  if (room->type == C::TYPE_ROOM_PRIVATE && humansIn(*room) < 2) return;
   const auto member = idleCastMember();
   if (!member) return;
   const std::int32_t uid = *member;

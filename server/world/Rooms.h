@@ -112,6 +112,7 @@ public:
 private:
   bool isHuman(std::int32_t uid) const;
   bool hasHuman(const Room& room) const;
+  int humansIn(const Room& room) const;
   /// Whether a guest of the title plays in the room with a lent deck.
   bool hasGuest(const Room& room) const;
   void push(const Room& room, std::int32_t event, const Value& record, IntList ints = {});

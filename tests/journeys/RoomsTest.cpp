@@ -263,6 +263,28 @@ INSTANTIATE_TEST_SUITE_P(Rooms, LeavingThePartyOnTheWay,
                                          PartyLeave{"FromItsBattle", Requests::QUEST_LEAVE, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberAndTheCastFillsItOnlyAfterOneHasCome) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  server::Server& server = *game.server;
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_no");
+  game.tap("MatchingScene/btn_make");
+  const RoomPanel& room = waitForRoom(game, "the unlisted room");
+  ASSERT_EQ(room.currentInfo()->roomType, VyxConstants::TYPE_ROOM_PRIVATE);
+  const std::int32_t roomId = room.currentInfo()->roomId;
+  // A friend takes a while to type the number in; nobody else may take the seats meanwhile.
+  game.wait(30);
+  EXPECT_EQ(seated(room), 1);
+  EXPECT_EQ(server.rooms.find(roomId)->members.size(), 1);
+
+  const std::int32_t friendUid = server.accounts.findOrCreate("a friend's device");
+  ASSERT_TRUE(server.rooms.enter(friendUid, roomId));
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+}
+
 TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.waitFor("TitleScene");
