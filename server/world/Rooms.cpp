@@ -416,11 +416,10 @@ void Rooms::maybeStart(Room& room) {
 void Rooms::start(std::int32_t roomId) {
   Room* room = find(roomId);
   if (!room) return;
-  // The cast of the room takes its seats in the battle.
+  // Each player plays a battle of its own, where the others of the room take their seats, the players among them
+  // played as the cast is: the party of every battle is the party of the room.
   std::vector<std::int32_t> party;
-  for (const Member& member : room->members) {
-    if (!isHuman(member.uid)) party.push_back(member.uid);
-  }
+  for (const Member& member : room->members) party.push_back(member.uid);
   for (const Member& member : room->members) {
     if (!isHuman(member.uid)) continue;
     const Ref<QuestMatchingResult> quest = server_.battles.open(member.uid, room->zoneId, party);

@@ -47,6 +47,7 @@ using Requests = VyxServletConstants;
 using P = VyxPacketConstants;
 using Progress = NoticeFlagData;
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 
 void openZone(Game& game, std::int32_t zone) {
   const auto player = game.account();
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, LeavingThePartyOnTheWay,
                                          PartyLeave{"FromItsBattle", Requests::QUEST_LEAVE, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberAndTheCastFillsItOnlyAfterOneHasCome) {
+TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberAndItsBattleHasTheRoomsWholeParty) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
   server::Server& server = *game.server;
@@ -283,6 +284,19 @@ TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberAndTheCastFillsItOnlyAfterO
   const std::int32_t friendUid = server.accounts.findOrCreate("a friend's device");
   ASSERT_TRUE(server.rooms.enter(friendUid, roomId));
   game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+
+  // The battle's party is the room's: the friend stands in it as well as the cast that came.
+  std::vector<std::int32_t> members;
+  for (const auto& seat : room.seats()) members.push_back(seat->encodedUid());
+  server.rooms.setReady(friendUid, true);
+  game.wait(6);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
+  ASSERT_TRUE(battle);
+  std::vector<std::int32_t> players;
+  for (const auto& player : battle->setup()->players) players.push_back(player->encodedUid);
+  EXPECT_THAT(players, UnorderedElementsAreArray(members));
 }
 
 TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {
