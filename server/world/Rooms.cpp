@@ -227,8 +227,15 @@ void Rooms::setReady(std::int32_t uid, bool ready) {
   maybeStart(*room);
 }
 
+const Rooms::Room* Rooms::partyOf(std::int32_t uid) {
+  if (const Room* room = roomOf(uid)) return room;
+  // Between the start and the room's reopening the party has no room, yet its players still talk over their results.
+  const auto finished = finished_.find(uid);
+  return finished != finished_.end() ? &finished->second : nullptr;
+}
+
 void Rooms::chat(std::int32_t uid, const std::string& text) {
-  Room* room = roomOf(uid);
+  const Room* room = partyOf(uid);
   if (!room) return;
   auto mail = make<PrivateMailData>();
   mail->sender = publicIdOf(uid);
@@ -239,7 +246,7 @@ void Rooms::chat(std::int32_t uid, const std::string& text) {
 }
 
 void Rooms::stamp(std::int32_t uid, std::int32_t index) {
-  Room* room = roomOf(uid);
+  const Room* room = partyOf(uid);
   if (!room || index < 0 || index >= STAMPS) return;
   push(*room, Servlet::GENERAL_EMOTION_MATCHING_ROOM, Value::ofInts({publicIdOf(uid), index}));
 }

@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, LeavingThePartyOnTheWay,
                                          PartyLeave{"FromItsBattle", Requests::QUEST_LEAVE, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberAndItsBattleHasTheRoomsWholeParty) {
+TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOneParty) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
   server::Server& server = *game.server;
@@ -297,6 +297,21 @@ TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberAndItsBattleHasTheRoomsWhol
   std::vector<std::int32_t> players;
   for (const auto& player : battle->setup()->players) players.push_back(player->encodedUid);
   EXPECT_THAT(players, UnorderedElementsAreArray(members));
+
+  // Over the results the party still talks: the friend's line reaches the player's result, over the friend's panel.
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  game.wait(2);
+  std::int32_t friendIndex = -1;
+  for (const auto& player : battle->setup()->players) {
+    if (player->encodedUid == server::publicIdOf(friendUid)) friendIndex = player->index;
+  }
+  const Ref<ResultPlayerUI> panel = phase.getPlayerPanel(friendIndex);
+  ASSERT_TRUE(panel);
+  server.rooms.chat(friendUid, "well played");
+  game.waitUntil("the friend's line", [&] { return panel->isBalloonOpen(); });
 }
 
 TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {
