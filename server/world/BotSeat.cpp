@@ -60,7 +60,12 @@ Ref<BattlePlayerInfo> battlePlayerOf(Server& server, std::int32_t uid, std::int3
 std::vector<BotSeat> fillSeats(Server& server, std::span<const std::int32_t> takenUids, int rank, Random& random,
                                std::span<const std::int32_t> party) {
   std::vector<std::pair<int, std::int32_t>> candidates;
-  for (const std::int32_t uid : server.cast.members()) {
+  // The party's players who are not of the cast (the others of a room) are played here as the cast is.
+  std::vector<std::int32_t> pool = server.cast.members();
+  for (const std::int32_t uid : party) {
+    if (std::ranges::find(pool, uid) == pool.end()) pool.push_back(uid);
+  }
+  for (const std::int32_t uid : pool) {
     if (std::ranges::find(takenUids, uid) != takenUids.end()) continue;
     // A little chance in the order, so that the same party does not come every time.
     int distance = std::abs(rankOf(*loadPlayer(server, uid)) - rank) + random.below(8);

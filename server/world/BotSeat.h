@@ -22,9 +22,9 @@ struct BotSeat {
   Ref<BattlePlayerInfo> info;
 };
 
-/// Fills the battle's four seats that `takenUids` leave free with members of the cast: those of `party` first, in
-/// their order, then those of a rank near `rank`; the seats' indices follow the taken ones. Fewer when the cast is too
-/// small.
+/// Fills the battle's four seats that `takenUids` leave free: the members of `party` first, in their order, be they
+/// of the cast or players, then members of the cast of a rank near `rank`; the seats' indices follow the taken ones.
+/// Fewer when the cast is too small.
 std::vector<BotSeat> fillSeats(Server& server, std::span<const std::int32_t> takenUids, int rank, Random& random,
                                std::span<const std::int32_t> party = {});
 

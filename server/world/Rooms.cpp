@@ -81,6 +81,11 @@ bool Rooms::hasHuman(const Room& room) const {
   return std::any_of(room.members.begin(), room.members.end(), [this](const Member& m) { return isHuman(m.uid); });
 }
 
+int Rooms::humansIn(const Room& room) const {
+  return static_cast<int>(
+      std::count_if(room.members.begin(), room.members.end(), [this](const Member& m) { return isHuman(m.uid); }));
+}
+
 bool Rooms::hasGuest(const Room& room) const {
   return std::any_of(room.members.begin(), room.members.end(),
                      [this](const Member& m) { return lent_.contains(m.uid); });
@@ -230,8 +235,15 @@ void Rooms::setReady(std::int32_t uid, bool ready) {
   maybeStart(*room);
 }
 
+const Rooms::Room* Rooms::partyOf(std::int32_t uid) {
+  if (const Room* room = roomOf(uid)) return room;
+  // Between the start and the room's reopening the party has no room, yet its players still talk over their results.
+  const auto finished = finished_.find(uid);
+  return finished != finished_.end() ? &finished->second : nullptr;
+}
+
 void Rooms::chat(std::int32_t uid, const std::string& text) {
-  Room* room = roomOf(uid);
+  const Room* room = partyOf(uid);
   if (!room) return;
   auto mail = make<PrivateMailData>();
   mail->sender = publicIdOf(uid);
@@ -242,7 +254,7 @@ void Rooms::chat(std::int32_t uid, const std::string& text) {
 }
 
 void Rooms::stamp(std::int32_t uid, std::int32_t index) {
-  Room* room = roomOf(uid);
+  const Room* room = partyOf(uid);
   if (!room || index < 0 || index >= STAMPS) return;
   push(*room, Servlet::GENERAL_EMOTION_MATCHING_ROOM, Value::ofInts({publicIdOf(uid), index}));
 }
@@ -378,6 +390,9 @@ void Rooms::comeIn(std::int32_t roomId) {
   // A room that lends its leader's deck is made for guests, who come by its number: the cast fills it only once one
   // has, or a guest who took a while to come would find it full.
   if (room->type == C::TYPE_ROOM_RENTAL && !hasGuest(*room)) return;
+  // Nobody else knows the number of an unlisted room: the cast comes only once a player whom the leader gave it has
+  // come, or the friends it was made for would find it full of strangers.
+  if (room->type == C::TYPE_ROOM_PRIVATE && humansIn(*room) < 2) return;
   const auto member = idleCastMember();
   if (!member) return;
   const std::int32_t uid = *member;
@@ -416,11 +431,10 @@ void Rooms::maybeStart(Room& room) {
 void Rooms::start(std::int32_t roomId) {
   Room* room = find(roomId);
   if (!room) return;
-  // The cast of the room takes its seats in the battle.
+  // Each player plays a battle of its own, where the others of the room take their seats, the players among them
+  // played as the cast is: the party of every battle is the party of the room.
   std::vector<std::int32_t> party;
-  for (const Member& member : room->members) {
-    if (!isHuman(member.uid)) party.push_back(member.uid);
-  }
+  for (const Member& member : room->members) party.push_back(member.uid);
   for (const Member& member : room->members) {
     if (!isHuman(member.uid)) continue;
     const Ref<QuestMatchingResult> quest = server_.battles.open(member.uid, room->zoneId, party);

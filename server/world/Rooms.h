@@ -120,6 +120,9 @@ public:
 private:
   bool isHuman(std::int32_t uid) const;
   bool hasHuman(const Room& room) const;
+  int humansIn(const Room& room) const;
+  /// The room of the player, or the party it has fought with while that room is closed; null for neither.
+  const Room* partyOf(std::int32_t uid);
   /// Whether a guest of the title plays in the room with a lent deck.
   bool hasGuest(const Room& room) const;
   void push(const Room& room, std::int32_t event, const Value& record, IntList ints = {});

@@ -47,6 +47,7 @@ using Requests = VyxServletConstants;
 using P = VyxPacketConstants;
 using Progress = NoticeFlagData;
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 
 void openZone(Game& game, std::int32_t zone) {
   const auto player = game.account();
@@ -262,6 +263,56 @@ INSTANTIATE_TEST_SUITE_P(Rooms, LeavingThePartyOnTheWay,
                          testing::Values(PartyLeave{"FromItsResult", Requests::GENERAL_LEAVE_MATCHING_ROOM, {1}},
                                          PartyLeave{"FromItsBattle", Requests::QUEST_LEAVE, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOneParty) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  server::Server& server = *game.server;
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_no");
+  game.tap("MatchingScene/btn_make");
+  const RoomPanel& room = waitForRoom(game, "the unlisted room");
+  ASSERT_EQ(room.currentInfo()->roomType, VyxConstants::TYPE_ROOM_PRIVATE);
+  const std::int32_t roomId = room.currentInfo()->roomId;
+  // A friend takes a while to type the number in; nobody else may take the seats meanwhile.
+  game.wait(30);
+  EXPECT_EQ(seated(room), 1);
+  EXPECT_EQ(server.rooms.find(roomId)->members.size(), 1);
+
+  const std::int32_t friendUid = server.accounts.findOrCreate("a friend's device");
+  ASSERT_TRUE(server.rooms.enter(friendUid, roomId));
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+
+  // The battle's party is the room's: the friend stands in it as well as the cast that came.
+  std::vector<std::int32_t> members;
+  for (const auto& seat : room.seats()) members.push_back(seat->encodedUid());
+  server.rooms.setReady(friendUid, true);
+  game.wait(6);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
+  ASSERT_TRUE(battle);
+  std::vector<std::int32_t> players;
+  for (const auto& player : battle->setup()->players) players.push_back(player->encodedUid);
+  EXPECT_THAT(players, UnorderedElementsAreArray(members));
+
+  // Over the results the party still talks: the friend's line reaches the player's result, over the friend's panel.
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  game.wait(2);
+  std::int32_t friendIndex = -1;
+  for (const auto& player : battle->setup()->players) {
+    if (player->encodedUid == server::publicIdOf(friendUid)) friendIndex = player->index;
+  }
+  const Ref<ResultPlayerUI> panel = phase.getPlayerPanel(friendIndex);
+  ASSERT_TRUE(panel);
+  server.rooms.chat(friendUid, "well played");
+  game.waitUntil("the friend's line", [&] { return panel->isBalloonOpen(); });
+}
 
 TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
