@@ -82,7 +82,8 @@ void Battle::guide(std::int32_t type) {
 }
 
 void Battle::holdForGuide(std::int64_t now) {
-  const std::int64_t held = tutorial_.waiting() > 0 && lastTick_ > 0 ? now - lastTick_ : 0;
+  const bool guideHolds = tutorial_.waiting() > 0 || tutorial_.awaitsSkill();
+  const std::int64_t held = guideHolds && lastTick_ > 0 ? now - lastTick_ : 0;
   lastTick_ = now;
   if (held <= 0) return;
   for (Enemy& enemy : enemies_) {

@@ -149,12 +149,17 @@ std::deque<Ref<ProxyParagraphParam>> secondQuest() {
        CHEER},
       {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
   };
+  // The cards are covered while the balloon asks for the skill button: a card's question takes the button away, and
+  // the balloon would be left pointing at nothing. The battle waits meanwhile (see `awaitsSkill`).
+  const std::vector<Line> coverCards = {{D::PANEL_NONE, "", D::TUTORIAL_EVENT_QUIZ_CHOICE_MASK, {1}}};
+  const std::vector<Line> uncoverCards = {{D::PANEL_NONE, "", D::TUTORIAL_EVENT_QUIZ_CHOICE_MASK, {0}}};
   return {
       // No point of the battle comes between the button's tap and the skill's choice, so the balloon stays over the
       // open list until the skill is chosen: it asks for both.
-      paragraph(D::TYPE_PHASE_CHOICE_WITH_SKILL_POINT, D::QUAD_TYPE_NORMAL,
-                joined(skill, pointAt("skillButton", "Tap the skill button, then the skill to use."))),
-      paragraph(D::TYPE_USE_SKILL, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, target)),
+      paragraph(
+          D::TYPE_PHASE_CHOICE_WITH_SKILL_POINT, D::QUAD_TYPE_NORMAL,
+          joined(joined(skill, coverCards), pointAt("skillButton", "Tap the skill button, then the skill to use."))),
+      paragraph(D::TYPE_USE_SKILL, D::QUAD_TYPE_NORMAL, joined(joined(CLEAR_BALLOON, uncoverCards), target)),
       paragraph(D::TYPE_COLLABO_FINISH, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, item)),
   };
 }

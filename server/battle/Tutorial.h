@@ -38,6 +38,12 @@ public:
   bool isGuided() const { return !script_.empty(); }
   /// The guide has yet to speak of a skill's end: its lesson on skills needs a battle that lasts until one is used.
   bool teachesSkillStill() const { return script_.contains(ProxyDef::TYPE_COLLABO_FINISH); }
+  /// The guide has asked for the skill button and the player has not yet chosen a skill: the battle waits, since
+  /// nothing but the button may be tapped.
+  bool awaitsSkill() const {
+    return !script_.contains(ProxyDef::TYPE_PHASE_CHOICE_WITH_SKILL_POINT) &&
+           script_.contains(ProxyDef::TYPE_USE_SKILL);
+  }
 
   /// The paragraphs of a script, in the order in which the battle reaches their points; empty for an unknown one.
   static std::deque<Ref<ProxyParagraphParam>> script(std::int32_t proxyId);

@@ -293,6 +293,13 @@ TEST(Tutorial, TheSecondStoryQuestShowsTheSkillButtonASkillsTargetTheBattleItemA
   game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
   EXPECT_TRUE(quest.scene().getUILayer().getFocusOverlay()->visible());
   game.shot("tutorial-skill-button");
+  // Only the button can be tapped, and the battle waits for it: a card's question would take the button away from
+  // under the balloon, and a blow of the enemy could fell the player before the lesson is done.
+  EXPECT_FALSE(shown::reach(*game.find("choice0/choice")));
+  EXPECT_TRUE(shown::reach(*game.find("skillButton/button")));
+  const auto hp = quest.hitPoints();
+  game.wait(25);
+  EXPECT_EQ(quest.hitPoints(), hp);
   game.tap("skillButton/button");
   game.wait(1);
   game.shot("tutorial-skill-list");
@@ -339,6 +346,10 @@ TEST(Tutorial, TheSecondStoryQuestShowsTheSkillButtonASkillsTargetTheBattleItemA
   quest.tapThroughTheWindow();
   game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
   EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
+  // The cards are free again.
+  game.waitUntil("the cards", [&] { return quest.scene().isInQuizChoicePhase(); });
+  game.wait(1);
+  EXPECT_TRUE(shown::reach(*game.find("choice0/choice")));
 }
 
 // Found by a player: the second story quest's battle could end at the blow of the very answer that made the skill
