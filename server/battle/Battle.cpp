@@ -426,7 +426,10 @@ void Battle::tickSeat(std::int32_t seatIndex, std::int64_t now) {
   if (finished_) return;
   if (seat.question && now >= seat.answerDeadline) {
     // The server owns the time of an answer.
-    if (seat.human) send(PacketUtil::create(P::QUEST_S_QUIZ_TIMEOVER));
+    if (seat.human) {
+      send(PacketUtil::create(P::QUEST_S_QUIZ_TIMEOVER));
+      tutorial_.timeUp(bind([this](const Ref<Packet>& packet) { send(packet); }));
+    }
     judge(seatIndex, false, now);
     return;
   }

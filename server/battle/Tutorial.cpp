@@ -178,6 +178,16 @@ Tutorial::Tutorial(const GameDef& def, std::int32_t zoneId) {
   for (const Ref<ProxyParagraphParam>& one : script(zone->proxyId)) script_[one->type].push_back(one);
 }
 
+void Tutorial::timeUp(const Send& send) {
+  // Up from the card's choice to the first answer's word.
+  const bool balloonUp = !script_.contains(D::TYPE_SELECT_QUIZ_JUST) && script_.contains(D::TYPE_CORRECT) &&
+                         script_.contains(D::TYPE_INCORRECT);
+  if (!balloonUp || balloonCleared_ || waiting_.contains(D::TYPE_START)) return;
+  balloonCleared_ = true;
+  script_[D::TYPE_START].push_back(paragraph(D::TYPE_START, D::QUAD_TYPE_DISABLED, CLEAR_BALLOON));
+  reach(D::TYPE_START, send);
+}
+
 void Tutorial::acknowledge(std::int32_t type) {
   waiting_.erase(type);
 }

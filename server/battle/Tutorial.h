@@ -30,6 +30,9 @@ public:
   void reach(std::int32_t type, const Send& send);
   /// The client has played the paragraph of that point.
   void acknowledge(std::int32_t type);
+  /// The player's question ran out of time. The balloon over a question asks for an answer and goes with the word on
+  /// it, a point that an answer alone reaches; without one it would stay over the next cards, so it goes at them.
+  void timeUp(const Send& send);
   /// Every paragraph sent and not yet acknowledged goes out again, for a client that starts the battle anew.
   void resend(const Send& send) const;
   /// Sent and not yet acknowledged.
@@ -51,6 +54,7 @@ public:
 private:
   std::map<std::int32_t, std::deque<Ref<ProxyParagraphParam>>> script_;
   std::map<std::int32_t, Ref<ProxyParagraphParam>> waiting_;
+  bool balloonCleared_ = false;
 };
 
 }  // namespace vyx::server

@@ -213,6 +213,30 @@ TEST(Tutorial, AWrongFirstAnswerIsToldSoAndTheBattleGoesOn) {
   EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
 }
 
+// Found by a player: the balloon that asks for an answer stayed over the next cards when the time ran out.
+TEST(Tutorial, AFirstQuestionLeftToRunOutTakesItsBalloonAlong) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  quest.waitForWords("Welcome to your first battle");
+  quest.tapThroughTheWindow();
+  game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
+  game.tap("choice0/choice");
+  game.waitUntil("the question", [&] { return quest.scene().getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  game.waitForText("Pick the right answer before the time runs out.");
+  game.waitUntil("the next cards", [&] {
+    quest.tapThroughTheWindow();
+    return quest.scene().isInQuizChoicePhase() && !quest.guide().isPlaying() && !Engine::isTouchInputLocked();
+  });
+  game.wait(2);
+  game.shot("tutorial-time-up");
+  EXPECT_FALSE(game.sees("Pick the right answer before the time runs out."));
+  EXPECT_FALSE(quest.scene().getUILayer().isSuspended());
+  // The word on a right answer still comes with the first one.
+  quest.stopAt = "Right!";
+  for (int turn = 0; turn < 5 && quest.playATurn();) ++turn;
+  quest.waitForWords("Right!");
+}
+
 TEST(Tutorial, WhileTheGuideSpeaksTheBattleWaitsOnBothSides) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
