@@ -82,7 +82,8 @@ void Battle::guide(std::int32_t type) {
 }
 
 void Battle::holdForGuide(std::int64_t now) {
-  const std::int64_t held = tutorial_.waiting() > 0 && lastTick_ > 0 ? now - lastTick_ : 0;
+  const bool guideHolds = tutorial_.waiting() > 0 || tutorial_.awaitsSkill();
+  const std::int64_t held = guideHolds && lastTick_ > 0 ? now - lastTick_ : 0;
   lastTick_ = now;
   if (held <= 0) return;
   for (Enemy& enemy : enemies_) {
@@ -425,7 +426,10 @@ void Battle::tickSeat(std::int32_t seatIndex, std::int64_t now) {
   if (finished_) return;
   if (seat.question && now >= seat.answerDeadline) {
     // The server owns the time of an answer.
-    if (seat.human) send(PacketUtil::create(P::QUEST_S_QUIZ_TIMEOVER));
+    if (seat.human) {
+      send(PacketUtil::create(P::QUEST_S_QUIZ_TIMEOVER));
+      tutorial_.timeUp(bind([this](const Ref<Packet>& packet) { send(packet); }));
+    }
     judge(seatIndex, false, now);
     return;
   }

@@ -149,12 +149,17 @@ std::deque<Ref<ProxyParagraphParam>> secondQuest() {
        CHEER},
       {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {0}},
   };
+  // The cards are covered while the balloon asks for the skill button: a card's question takes the button away, and
+  // the balloon would be left pointing at nothing. The battle waits meanwhile (see `awaitsSkill`).
+  const std::vector<Line> coverCards = {{D::PANEL_NONE, "", D::TUTORIAL_EVENT_QUIZ_CHOICE_MASK, {1}}};
+  const std::vector<Line> uncoverCards = {{D::PANEL_NONE, "", D::TUTORIAL_EVENT_QUIZ_CHOICE_MASK, {0}}};
   return {
       // No point of the battle comes between the button's tap and the skill's choice, so the balloon stays over the
       // open list until the skill is chosen: it asks for both.
-      paragraph(D::TYPE_PHASE_CHOICE_WITH_SKILL_POINT, D::QUAD_TYPE_NORMAL,
-                joined(skill, pointAt("skillButton", "Tap the skill button, then the skill to use."))),
-      paragraph(D::TYPE_USE_SKILL, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, target)),
+      paragraph(
+          D::TYPE_PHASE_CHOICE_WITH_SKILL_POINT, D::QUAD_TYPE_NORMAL,
+          joined(joined(skill, coverCards), pointAt("skillButton", "Tap the skill button, then the skill to use."))),
+      paragraph(D::TYPE_USE_SKILL, D::QUAD_TYPE_NORMAL, joined(joined(CLEAR_BALLOON, uncoverCards), target)),
       paragraph(D::TYPE_COLLABO_FINISH, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, item)),
   };
 }
@@ -171,6 +176,16 @@ Tutorial::Tutorial(const GameDef& def, std::int32_t zoneId) {
   const Ref<ZoneDef> zone = def.zoneMap.get(zoneId);
   if (!zone || !zone->isTutorial()) return;
   for (const Ref<ProxyParagraphParam>& one : script(zone->proxyId)) script_[one->type].push_back(one);
+}
+
+void Tutorial::timeUp(const Send& send) {
+  // Up from the card's choice to the first answer's word.
+  const bool balloonUp = !script_.contains(D::TYPE_SELECT_QUIZ_JUST) && script_.contains(D::TYPE_CORRECT) &&
+                         script_.contains(D::TYPE_INCORRECT);
+  if (!balloonUp || balloonCleared_ || waiting_.contains(D::TYPE_START)) return;
+  balloonCleared_ = true;
+  script_[D::TYPE_START].push_back(paragraph(D::TYPE_START, D::QUAD_TYPE_DISABLED, CLEAR_BALLOON));
+  reach(D::TYPE_START, send);
 }
 
 void Tutorial::acknowledge(std::int32_t type) {

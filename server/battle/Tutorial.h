@@ -30,6 +30,9 @@ public:
   void reach(std::int32_t type, const Send& send);
   /// The client has played the paragraph of that point.
   void acknowledge(std::int32_t type);
+  /// The player's question ran out of time. The balloon over a question asks for an answer and goes with the word on
+  /// it, a point that an answer alone reaches; without one it would stay over the next cards, so it goes at them.
+  void timeUp(const Send& send);
   /// Every paragraph sent and not yet acknowledged goes out again, for a client that starts the battle anew.
   void resend(const Send& send) const;
   /// Sent and not yet acknowledged.
@@ -38,6 +41,12 @@ public:
   bool isGuided() const { return !script_.empty(); }
   /// The guide has yet to speak of a skill's end: its lesson on skills needs a battle that lasts until one is used.
   bool teachesSkillStill() const { return script_.contains(ProxyDef::TYPE_COLLABO_FINISH); }
+  /// The guide has asked for the skill button and the player has not yet chosen a skill: the battle waits, since
+  /// nothing but the button may be tapped.
+  bool awaitsSkill() const {
+    return !script_.contains(ProxyDef::TYPE_PHASE_CHOICE_WITH_SKILL_POINT) &&
+           script_.contains(ProxyDef::TYPE_USE_SKILL);
+  }
 
   /// The paragraphs of a script, in the order in which the battle reaches their points; empty for an unknown one.
   static std::deque<Ref<ProxyParagraphParam>> script(std::int32_t proxyId);
@@ -45,6 +54,7 @@ public:
 private:
   std::map<std::int32_t, std::deque<Ref<ProxyParagraphParam>>> script_;
   std::map<std::int32_t, Ref<ProxyParagraphParam>> waiting_;
+  bool balloonCleared_ = false;
 };
 
 }  // namespace vyx::server

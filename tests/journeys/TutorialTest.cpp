@@ -213,6 +213,30 @@ TEST(Tutorial, AWrongFirstAnswerIsToldSoAndTheBattleGoesOn) {
   EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
 }
 
+// Found by a player: the balloon that asks for an answer stayed over the next cards when the time ran out.
+TEST(Tutorial, AFirstQuestionLeftToRunOutTakesItsBalloonAlong) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  quest.waitForWords("Welcome to your first battle");
+  quest.tapThroughTheWindow();
+  game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
+  game.tap("choice0/choice");
+  game.waitUntil("the question", [&] { return quest.scene().getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  game.waitForText("Pick the right answer before the time runs out.");
+  game.waitUntil("the next cards", [&] {
+    quest.tapThroughTheWindow();
+    return quest.scene().isInQuizChoicePhase() && !quest.guide().isPlaying() && !Engine::isTouchInputLocked();
+  });
+  game.wait(2);
+  game.shot("tutorial-time-up");
+  EXPECT_FALSE(game.sees("Pick the right answer before the time runs out."));
+  EXPECT_FALSE(quest.scene().getUILayer().isSuspended());
+  // The word on a right answer still comes with the first one.
+  quest.stopAt = "Right!";
+  for (int turn = 0; turn < 5 && quest.playATurn();) ++turn;
+  quest.waitForWords("Right!");
+}
+
 TEST(Tutorial, WhileTheGuideSpeaksTheBattleWaitsOnBothSides) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
@@ -293,6 +317,13 @@ TEST(Tutorial, TheSecondStoryQuestShowsTheSkillButtonASkillsTargetTheBattleItemA
   game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
   EXPECT_TRUE(quest.scene().getUILayer().getFocusOverlay()->visible());
   game.shot("tutorial-skill-button");
+  // Only the button can be tapped, and the battle waits for it: a card's question would take the button away from
+  // under the balloon, and a blow of the enemy could fell the player before the lesson is done.
+  EXPECT_FALSE(shown::reach(*game.find("choice0/choice")));
+  EXPECT_TRUE(shown::reach(*game.find("skillButton/button")));
+  const auto hp = quest.hitPoints();
+  game.wait(25);
+  EXPECT_EQ(quest.hitPoints(), hp);
   game.tap("skillButton/button");
   game.wait(1);
   game.shot("tutorial-skill-list");
@@ -339,6 +370,10 @@ TEST(Tutorial, TheSecondStoryQuestShowsTheSkillButtonASkillsTargetTheBattleItemA
   quest.tapThroughTheWindow();
   game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
   EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
+  // The cards are free again.
+  game.waitUntil("the cards", [&] { return quest.scene().isInQuizChoicePhase(); });
+  game.wait(1);
+  EXPECT_TRUE(shown::reach(*game.find("choice0/choice")));
 }
 
 // Found by a player: the second story quest's battle could end at the blow of the very answer that made the skill
