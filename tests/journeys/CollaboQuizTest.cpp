@@ -33,6 +33,7 @@
 #include "server/battle/Battle.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/dnd/DragSourceComponent.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
 #include "ui/Navigator.h"
@@ -533,6 +534,25 @@ TEST(PartyQuizzes, SurvivalRunsItsSeriesOfQuestions) {
   quiz.tapOption(quiz.battle->collabo()->correctOption());
   quiz.waitForTheEnd();
   game.shot("collabo-survival-judge");
+  EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+}
+
+TEST(PartyQuizzes, ASurvivalAnswerTappedWhileTheTimerStillRunsIsJudged) {
+  // Each question is typed in after a short lead-in, and only then does the client's timer start: a right answer
+  // tapped in the last tenths that the timer shows must still be taken, at the first question and at the next.
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  auto& phase = dynamic_cast<CollaboSurvivalQuizPhase&>(quiz.start(CollaboQuizDef::TYPE_SURVIVAL, {2}));
+  const Ref<ColorTextField> timer = DisplayTreeUtil::get<ColorTextField>(*phase.getDisplaySprite(), "timer");
+  for (std::int32_t question = 1; question <= 2; ++question) {
+    game.waitUntil("the question " + std::to_string(question),
+                   [&] { return phase.getCurrentQuestionIndex() == question; });
+    game.waitUntil("the timer's last tenths", [&] { return timer->text() == std::string("0.3"); });
+    quiz.tapOption(quiz.battle->collabo()->correctOption());
+    if (question == 1) game.waitUntil("the next question", [&] { return phase.getCurrentQuestionIndex() == 2; });
+    EXPECT_FALSE(phase.isDropOut()) << "question " << question;
+  }
+  quiz.waitForTheEnd();
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
 }
 
