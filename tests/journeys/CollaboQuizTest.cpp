@@ -593,6 +593,29 @@ TEST(PartyQuizzes, FillLettersTakesTheDroppedTilesAndTheLastLetterEndsIt) {
     EXPECT_TRUE(phase.isBlankCorrect(blank)) << blank;
 }
 
+TEST(PartyQuizzes, AFillLettersTimeUpShowsTheAnswerLabelClearOfTheWord) {
+  // The player drops none of its own tiles, so the time runs out with the word part filled.
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  auto& phase = dynamic_cast<CollaboFillLettersPhase&>(quiz.start(CollaboQuizDef::TYPE_FILL_LETTERS));
+  game.waitUntil("the time-up", [&] { return phase.getResult() != CollaboQuizPhase::RESULT_UNSET; });
+  ASSERT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_TIMEOVER);
+  const Ref<DisplayObject> label = DisplayTreeUtil::get<DisplayObject>(*phase.getDisplaySprite(), "answer");
+  const Ref<DisplayObject> card = DisplayTreeUtil::get<DisplayObject>(*phase.getDisplaySprite(), "QuestionGroup");
+  // Through the label's springy growth and after it.
+  for (int frame = 0; frame < 80; ++frame) {
+    game.wait(0.05);
+    if (frame == 42) game.shot("collabo-fill-letters-timeup-growing");
+    const Rect shown = label->getBounds(&Display::stage());
+    for (std::int32_t blank = 0; blank < phase.getBlankCount(); ++blank) {
+      const Rect place = phase.blankView(blank)->getBounds(&Display::stage());
+      EXPECT_TRUE(shown.intersection(place).isEmpty()) << "blank " << blank << " at frame " << frame;
+    }
+    EXPECT_TRUE(shown.intersection(card->getBounds(&Display::stage())).isEmpty()) << "frame " << frame;
+  }
+  game.shot("collabo-fill-letters-timeup");
+}
+
 TEST(PartyQuizzes, APlayerWhoDoesNotOwnTheLetterQuizBreaksJewels) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   PartyQuiz quiz{game};
