@@ -39,7 +39,7 @@ Collabo::Collabo(const CollaboQuizDef& def, std::int32_t owner, std::int32_t hum
                  std::array<const BotSeat*, NUM_SEATS> bots, BotPolicy& policy, Random& random, const Draw& draw,
                  Send send, std::int64_t now)
     : def_(def), owner_(owner), human_(human), policy_(policy), random_(random), draw_(draw), send_(std::move(send)) {
-  deadline_ = now + def_.quizLimitTime;
+  deadline_ = now + timeAllowed();
   for (int i = 0; i < NUM_SEATS; ++i) seats_[static_cast<std::size_t>(i)].bot = i == human ? nullptr : bots[i];
   switch (def_.type) {
     case Type::TYPE_ELIMINATION: {
@@ -104,6 +104,11 @@ Collabo::Collabo(const CollaboQuizDef& def, std::int32_t owner, std::int32_t hum
     default: question_ = this->draw();
   }
   planBots(now);
+}
+
+std::int64_t Collabo::timeAllowed() const {
+  // The speed answer shows its options at once and its timer with them.
+  return def_.quizLimitTime + (def_.type == Type::TYPE_SPEED_ANSWER ? 0 : QUESTION_LEAD_IN);
 }
 
 Value Collabo::startData() const {
@@ -234,7 +239,7 @@ void Collabo::tick(std::int64_t now) {
       seat.answer = -1;
       if (!seat.out) seat.result = 0;
     }
-    deadline_ = now + def_.quizLimitTime;
+    deadline_ = now + timeAllowed();
     sendInts(P::QUEST_S_COLLABO_QUIZ_NEXT, {}, Value(question_.quiz));
     planBots(now);
     return;

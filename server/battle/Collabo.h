@@ -22,6 +22,9 @@ public:
   static constexpr int NUM_SEATS = 4;
   /// How long the series of the survival quiz waits between a question's end and the next.
   static constexpr std::int64_t NEXT_QUESTION_DELAY = 2500;
+  /// A client starts a question's timer only once its lead-in has passed and the question begins to be typed; the
+  /// time allowed counts from there, or the last tenths that its timer shows would be refused.
+  static constexpr std::int64_t QUESTION_LEAD_IN = 600;
   /// Of the quiz text, the share of the letters that stand from the start in the letter-collecting quiz.
   static constexpr int VISIBLE_PERCENT = 35;
   static constexpr int DECOYS = 3;
@@ -93,6 +96,8 @@ private:
   Send send_;
   std::array<Seat, NUM_SEATS> seats_;
   std::int64_t deadline_ = 0;
+  /// How long each question of this kind lasts, counted from the moment it is sent.
+  std::int64_t timeAllowed() const;
   bool over_ = false;
   bool success_ = false;
 

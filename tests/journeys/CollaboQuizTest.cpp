@@ -33,6 +33,7 @@
 #include "server/battle/Battle.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/dnd/DragSourceComponent.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
 #include "ui/Navigator.h"
@@ -536,6 +537,25 @@ TEST(PartyQuizzes, SurvivalRunsItsSeriesOfQuestions) {
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
 }
 
+TEST(PartyQuizzes, ASurvivalAnswerTappedWhileTheTimerStillRunsIsJudged) {
+  // Each question is typed in after a short lead-in, and only then does the client's timer start: a right answer
+  // tapped in the last tenths that the timer shows must still be taken, at the first question and at the next.
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  auto& phase = dynamic_cast<CollaboSurvivalQuizPhase&>(quiz.start(CollaboQuizDef::TYPE_SURVIVAL, {2}));
+  const Ref<ColorTextField> timer = DisplayTreeUtil::get<ColorTextField>(*phase.getDisplaySprite(), "timer");
+  for (std::int32_t question = 1; question <= 2; ++question) {
+    game.waitUntil("the question " + std::to_string(question),
+                   [&] { return phase.getCurrentQuestionIndex() == question; });
+    game.waitUntil("the timer's last tenths", [&] { return timer->text() == std::string("0.3"); });
+    quiz.tapOption(quiz.battle->collabo()->correctOption());
+    if (question == 1) game.waitUntil("the next question", [&] { return phase.getCurrentQuestionIndex() == 2; });
+    EXPECT_FALSE(phase.isDropOut()) << "question " << question;
+  }
+  quiz.waitForTheEnd();
+  EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+}
+
 TEST(PartyQuizzes, FillLettersTakesTheDroppedTilesAndTheLastLetterEndsIt) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   PartyQuiz quiz{game};
@@ -571,6 +591,29 @@ TEST(PartyQuizzes, FillLettersTakesTheDroppedTilesAndTheLastLetterEndsIt) {
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
   for (std::int32_t blank = 0; blank < phase.getBlankCount(); ++blank)
     EXPECT_TRUE(phase.isBlankCorrect(blank)) << blank;
+}
+
+TEST(PartyQuizzes, AFillLettersTimeUpShowsTheAnswerLabelClearOfTheWord) {
+  // The player drops none of its own tiles, so the time runs out with the word part filled.
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  auto& phase = dynamic_cast<CollaboFillLettersPhase&>(quiz.start(CollaboQuizDef::TYPE_FILL_LETTERS));
+  game.waitUntil("the time-up", [&] { return phase.getResult() != CollaboQuizPhase::RESULT_UNSET; });
+  ASSERT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_TIMEOVER);
+  const Ref<DisplayObject> label = DisplayTreeUtil::get<DisplayObject>(*phase.getDisplaySprite(), "answer");
+  const Ref<DisplayObject> card = DisplayTreeUtil::get<DisplayObject>(*phase.getDisplaySprite(), "QuestionGroup");
+  // Through the label's springy growth and after it.
+  for (int frame = 0; frame < 80; ++frame) {
+    game.wait(0.05);
+    if (frame == 42) game.shot("collabo-fill-letters-timeup-growing");
+    const Rect shown = label->getBounds(&Display::stage());
+    for (std::int32_t blank = 0; blank < phase.getBlankCount(); ++blank) {
+      const Rect place = phase.blankView(blank)->getBounds(&Display::stage());
+      EXPECT_TRUE(shown.intersection(place).isEmpty()) << "blank " << blank << " at frame " << frame;
+    }
+    EXPECT_TRUE(shown.intersection(card->getBounds(&Display::stage())).isEmpty()) << "frame " << frame;
+  }
+  game.shot("collabo-fill-letters-timeup");
 }
 
 TEST(PartyQuizzes, APlayerWhoDoesNotOwnTheLetterQuizBreaksJewels) {

@@ -90,7 +90,7 @@ TEST_F(CollaboTest, TimeOversCarryTheResultsAsEachKindReadsThem) {
     sent.clear();
     start(c.type);
     send(P::QUEST_C_COLLABO_ANSWER, {(collabo->correctOption() + (c.right ? 0 : 1)) % 4});
-    collabo->tick(20000);
+    collabo->tick(20000 + Collabo::QUESTION_LEAD_IN);
     const auto over = of(P::QUEST_S_COLLABO_TIMEOVER);
     ASSERT_EQ(over.size(), 1u) << c.type;
     const IntList results = c.inObject ? over.front()->payloadObj0.ints() : over.front()->payloadInt;
