@@ -157,6 +157,34 @@ struct WholeBattle {
   }
 };
 
+TEST(BattleWhole, EverySeatsSkillPointsStayTheServersAndNeverGoBelowZeroWhileSkillsCrowdEachOther) {
+  // In this chapter's battle the cast's quick skills land while an enemy's party quiz skill is still landing.
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> matching = openBattleFromHome(game, 14);
+  const Ref<QuestScene> scene = enterBattle(game, matching);
+  const Ref<server::Battle> battle = game.server->battles.find(matching->sessionId);
+  int compared = 0;
+  // Past the crowded skills, before the last blows.
+  for (int turn = 0; turn < 140 && !battle->isOver(); ++turn) {
+    answerATurnRightly(game, *scene, *battle);
+    for (int frame = 0; frame < 30 && !battle->isOver(); ++frame) {
+      game.step();
+      for (const Ref<PlayerModel>& player : scene->getPlayerModels()) {
+        ASSERT_GE(player->getSkillPoint(), 0) << player->getPlayerName() << " at turn " << turn;
+      }
+    }
+    game.wait(0.3);
+    // The server pays for a party quiz as it starts, the client a moment later; between turns both agree.
+    if (!scene->isInQuizChoicePhase() || scene->isInCollaboQuizCountdown()) continue;
+    for (const Ref<PlayerModel>& player : scene->getPlayerModels()) {
+      EXPECT_EQ(player->getSkillPoint(), battle->setup()->players[player->getPlayerIndex()]->skillPoint)
+          << player->getPlayerName() << " at turn " << turn;
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 20);
+}
+
 TEST(BattleWhole, ABattleWonWithASkillEndsAtItsResult) {
   WholeBattle run;
   run.game.shot("won-quiz-choice");

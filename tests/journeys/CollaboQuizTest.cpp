@@ -395,6 +395,60 @@ INSTANTIATE_TEST_SUITE_P(PartyQuizzes, EnemyQuizKinds,
                            return "Kind" + std::to_string(info.param);
                          });
 
+TEST(PartyQuizzes, AnEnemysCountdownDuringTheAnswerStandsClearOfItAndKeepsTheSkillButtonAwayUntilTheQuiz) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  BattleEnemyInfo& enemy = *battle->setup()->enemies[0];
+  enemy.skillId = EnemyQuiz::enemySkillOf(CollaboQuizDef::TYPE_COMMON_QUESTION)->id;
+  enemy.skillRestTime = 4000;
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  // The enemy's skill falls due while the player reads the question; its countdown comes once it is answered, while
+  // the answer's blow still plays.
+  answerATurnRightly(game, *scene, *battle, [&] { game.wait(6); });
+  game.waitUntil("the enemy's countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+  ASSERT_EQ(scene->getCurrentPhaseIndex(), Phase::PHASE_QUIZ_ANSWER);
+  game.wait(0.5);
+  // The big digits stand over the enemy, clear of the question and its answers.
+  const Ref<DisplayObject> digit = game.find("count_3");
+  ASSERT_TRUE(digit);
+  const Rect digits = digit->getBounds(nullptr);
+  for (const char* part : {"QuestionGroup", "option0/option", "option1/option"}) {
+    const Ref<DisplayObject> shown = game.find(part);
+    ASSERT_TRUE(shown) << part;
+    EXPECT_TRUE(digits.intersection(shown->getBounds(nullptr)).isEmpty()) << part;
+  }
+  game.shot("collabo-enemy-countdown-over-the-answer");
+  const Ref<DisplayObject> skillButton = scene->getUILayer().getSkillButtonUI()->getDisplaySprite();
+  // Whether it shows: every container up to the stage is visible and not faded out.
+  const auto shown = [&] {
+    for (const DisplayObject* up = skillButton.get(); up; up = up->parent()) {
+      if (!up->visible() || up->alpha() <= 0) return false;
+    }
+    return skillButton->stage() != nullptr;
+  };
+  // Neither the answer's turn nor the cards that follow it bring the button back over the countdown and the quiz's
+  // title; it comes back with the turns after the quiz.
+  bool seen = false;
+  for (int frame = 0; frame < 2000 && !dynamic_cast<CollaboQuizPhase*>(scene->getCurrentPhase()); ++frame) {
+    game.step();
+    if (shown() && !seen) game.shot("collabo-enemy-countdown-skill-button");
+    seen = seen || shown();
+  }
+  EXPECT_FALSE(seen);
+  // The quiz's last seconds count lower, over its answers, for its question stands where the enemies stood.
+  game.waitUntil("the last seconds' count", [&] { return digit->alpha() > 0.5 || !battle->collabo(); });
+  if (battle->collabo() && !battle->collabo()->isOver()) {
+    EXPECT_NEAR(digit->getBounds(nullptr).center().y, 520, 40);
+    game.shot("collabo-enemy-quiz-last-seconds");
+  }
+  game.waitUntil("the turns again", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
+  game.wait(1);
+  if (!battle->isOver()) {
+    EXPECT_TRUE(shown());
+  }
+}
+
 TEST(PartyQuizzes, AnEnemysQuizWaitsWhileThePlayerAimsASkillWhoseQuizThenComesFirst) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   SkillQuiz run{game, CollaboQuizDef::TYPE_SPEED_ANSWER, [](BattleSetupInfo& setup) {

@@ -84,5 +84,32 @@ TEST(ResultChat, WhatIsTypedRightAfterTheTapOnTheInputOfTheOpeningMenuStaysInIt)
   EXPECT_EQ(input->text(), "Good game");
 }
 
+TEST(ResultChat, AStampSentSecondsAfterALineShowsOverThePlayersPanel) {
+  AtTheResult result;
+  Game& game = result.game;
+  game.tap("btn_chat");
+  game.waitFor("communityMenu/btn_remark");
+  game.wait(0.5);
+  game.tap("communityMenu/message");
+  game.type("Good game");
+  game.tap("communityMenu/btn_remark");
+  // A stamp a second after the line, one as its balloon goes and one after it has gone: each shows at once.
+  double since = 0;
+  for (double after : {1.0, 3.5, 6.0}) {
+    game.wait(after - since);
+    game.tap("communityMenu/btn_stamp2");
+    bool seen = false;
+    for (int step = 0; step < 10 && !seen; ++step) {
+      game.wait(0.1);
+      const Ref<DisplayObject> stamp = game.find("stamp2");
+      seen = stamp && stamp->stage() && stamp->alpha() > 0.5;
+    }
+    EXPECT_TRUE(seen) << after << " s after the line";
+    game.shot("result-chat-stamp");
+    game.wait(1.5);
+    since = after + 1.5 + 0.1;
+  }
+}
+
 }  // namespace
 }  // namespace vyx

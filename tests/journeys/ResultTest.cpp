@@ -14,6 +14,7 @@
 #include "scene/quest/result/ResultPlayerUI.h"
 #include "server/Players.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -53,6 +54,14 @@ struct FinishedQuest {
 
   /// The battle's own end leads into the result.
   ResultPhase& enterResult() { return waitForResult(game, *scene); }
+
+  /// Whether the last page's leave button wears the gold of a screen's one main action, in ink.
+  bool leaveIsGilded() const {
+    const Ref<DisplayObject> gold = game.find("check/btn_leave/gold");
+    const auto text = game.find("check/btn_leave/text").as<ColorTextField>();
+    return gold && text && gold->alpha() == 1 && gold->visible() && (text->color() & 0xFFFFFF) == INK;
+  }
+  static constexpr std::uint32_t INK = 0x2b1d0e;
 
   void tapThroughPages(ResultPhase& phase, const std::string& shotPrefix) {
     rankUps = vyx::tapThroughPages(game, phase, shotPrefix);
@@ -229,8 +238,10 @@ TEST(Result, AChaptersFinishLeadsToTheStoryAndStillTakesTapsOnceTheChatWasUsed) 
   // The finger goes where the eye sees the button, the middle of it, which the folded menu lay over.
   const Ref<DisplayObject> back = game.find("check/btn_leave");
   ASSERT_TRUE(back);
-  // A chapter's result leads back to the story's rooms; its button names no other place.
+  // A chapter's result leads back to the story's rooms; its button names no other place, and it is the page's one
+  // main action.
   EXPECT_TRUE(game.sees("Finish"));
+  EXPECT_TRUE(quest.leaveIsGilded());
   game.tap(back->getBounds(nullptr).center());
   game.waitFor("MatchingScene/btn_storyselect");
 }
@@ -284,6 +295,8 @@ TEST(Result, APartyThatStaysTogetherIsMovedOnOnceEveryMemberHasChecked) {
   quest.playToTheEnd(true);
   ResultPhase& phase = quest.enterResult();
   quest.tapThroughPages(phase, "result-stay");
+  // Beside the check, leaving the party is not the page's main action.
+  EXPECT_FALSE(quest.leaveIsGilded());
   quest.game.tap("check/btn0");
   // The player's check, then the cast's, each on the panels; then the server moves the party.
   quest.game.waitUntil("everybody's check", [&] { return phase.chosenAllPlayers; });

@@ -13,9 +13,16 @@ local tints = [
   ['init', '#ffffff'],
 ];
 
+// The count before a quiz stands over the enemies, clear of the question, its answers and the cards below; the last
+// seconds' count stands lower, where a party quiz has its answers and not its question.
+local HOME_Y = 255;
+local LAST_SECONDS_Y = 520;
+
 local count(n) =
   local at = 3 - n;
   ui.image('count_' + n, [-110, -110], digit(n)) + ui.pivot(110, 110) + ui.set({ alpha: 0 }) + ui.tweens([
+    { twname: 'start', time: 0, properties: { y: 0 } },
+    { twname: 'start2', time: 0, properties: { y: LAST_SECONDS_Y - HOME_Y } },
     { twname: 'start', time: 0.3, from: { alpha: 0, scaleX: 0.95, scaleY: 0.95 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, delay: at } },
     { twname: 'start', time: 0.15, properties: { alpha: 0, delay: at + 0.85 } },
     { twname: 'start2', time: 0.15, from: { alpha: 0 }, properties: { alpha: 1, delay: at } },
@@ -24,5 +31,5 @@ local count(n) =
   ] + [{ twname: tint[0], time: 0, properties: { color: theme.rgb(tint[1]) } } for tint in tints]);
 
 ui.layout([
-  ui.group('sprite', [320, 520], [count(n) for n in [3, 2, 1]]) + ui.untouchable,
+  ui.group('sprite', [320, HOME_Y], [count(n) for n in [3, 2, 1]]) + ui.untouchable,
 ])

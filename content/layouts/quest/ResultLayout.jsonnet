@@ -211,8 +211,12 @@ local checkPanel = ui.group('check', [24, 0], [
       ui.heading('', [20, 0, 320, 115], '%result.button.stay', theme.size.button, theme.ink),
     ], skin='primary', sound='OK'),
   ]),
+  // Alone, the finish is the page's one main action, and "solo" gilds it.
   ui.pressable('btn_leave', [(W - 360) / 2, 420, 360, 88], [
-    ui.heading('text', [14, 0, 332, 83], '%result.button.leave', theme.size.button, theme.text),
+    ui.plate('gold', [0, 0, 360, 88], 'primary') + ui.set({ alpha: 0 })
+    + ui.tweens([{ twname: 'solo', time: 0, properties: { alpha: 1 } }]),
+    ui.heading('text', [14, 0, 332, 83], '%result.button.leave', theme.size.button, theme.text)
+    + ui.tweens([{ twname: 'solo', time: 0, properties: { color: theme.rgb(theme.ink) } }]),
   ], skin='secondary', sound='CANCEL'),
 ]) + shows;
 

@@ -67,7 +67,14 @@ void QuestScene::onCollaboCountdown(const Ref<Packet>& packet) {
   uiLayer->stopEnemyRotation();
   if (packet->payloadInt[3] == 0) {
     // The skill takes effect without its quiz, once the countdown has run.
-    juggler->delayCall(bind([this] { collaboQuizCountdown = false; }),
+    juggler->delayCall(bind([this] {
+                         collaboQuizCountdown = false;
+                         // The buttons that the countdown kept away come back to cards that came meanwhile.
+                         const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI();
+                         if (!bar || !isInQuizChoicePhase()) return;
+                         bar->showSkillButton();
+                         bar->showBattleItemButton();
+                       }),
                        seconds(GameSetting::rule()->skipCollaboQuizCountdownTime));
     if (!skillByEnemy) {
       if (const Ref<PlayerUI> panel = uiLayer->getPlayerUI(owner)) panel->playSkillFireEffect(SKIPPED_QUIZ_FIRE_TIME);

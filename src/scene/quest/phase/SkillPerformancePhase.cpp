@@ -103,7 +103,19 @@ void SkillPerformancePhase::start(const QuestSceneControl::PhaseArgs& args) {
     return;
   }
   control->getUILayer().startSkillResult(totalOf(*skillDef, result), isHeal(*skillDef), skillDef);
-  control->getSceneJuggler().delayCall(bind([this] { startSkillPerformance(); }), effectWait());
+  control->getSceneJuggler().delayCall(bind([this, performance = current()] {
+                                         resume(performance);
+                                         startSkillPerformance();
+                                       }),
+                                       effectWait());
+}
+
+void SkillPerformancePhase::resume(const Performance& performance) {
+  ownerIndex = performance.ownerIndex;
+  result = performance.result;
+  skillDef = performance.skillDef;
+  skillByEnemy = performance.skillByEnemy;
+  skipCollaboQuiz = performance.skipCollaboQuiz;
 }
 
 void SkillPerformancePhase::startSkillPerformance() {
@@ -185,7 +197,10 @@ void SkillPerformancePhase::performRepeatSkillAttackGiveResult(std::int32_t reco
   giveAttackRecord(result[record], ownerIndex, false);
   if (record + 1 < result.size()) {
     // Each further record is one more blow of the same attack.
-    control->getSceneJuggler().delayCall(bind([this, record] { performRepeatSkillAttackGiveResult(record + 1); }),
+    control->getSceneJuggler().delayCall(bind([this, record, performance = current()] {
+                                           resume(performance);
+                                           performRepeatSkillAttackGiveResult(record + 1);
+                                         }),
                                          REPEAT_INTERVAL);
   }
 }

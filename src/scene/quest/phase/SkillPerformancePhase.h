@@ -29,6 +29,18 @@ private:
   void performRepeatSkillAttackGiveResult(std::int32_t record);
   void giveAttackRecord(const Value& record, std::int32_t attacker, bool skipCollaboQuizByEnemy);
 
+  /// What one start was given. A step that waits on the clock keeps its own, since another skill may start the phase
+  /// anew before the step comes, and the step still deals its own skill's results.
+  struct Performance {
+    std::int32_t ownerIndex = 0;
+    Value result;
+    Ref<SkillDef> skillDef;
+    bool skillByEnemy = false;
+    bool skipCollaboQuiz = false;
+  };
+  Performance current() const { return {ownerIndex, result, skillDef, skillByEnemy, skipCollaboQuiz}; }
+  void resume(const Performance& performance);
+
   std::int32_t ownerIndex = 0;
   Value result;
   Ref<SkillDef> skillDef;

@@ -224,6 +224,7 @@ void CheckPanel::show() {
     DisplayTreeUtil::get<ColorTextField>(*leaveButton, "text")
         ->setText(GameSetting::getUIText("%result.button.leave.solo"));
     leaveButton->setY(leaveButton->y() - SOLO_LEAVE_RISE);
+    TweenAnimator::startItself(leaveButton, "solo");
   }
   PanelBase::show();
   // A rental room leaves through the check; a solo one keeps its leave button, or the player would have no way on.

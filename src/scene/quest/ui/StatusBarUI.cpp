@@ -78,13 +78,19 @@ void StatusBarUI::hideGroup(const Ref<Sprite>& group, bool& shown) {
 }
 
 void StatusBarUI::showSkillButton() {
-  if (!battleFinished) showGroup(skillButtonGroup, skillButtonVisible);
+  if (!battleFinished && !isHeldByPartyQuiz()) showGroup(skillButtonGroup, skillButtonVisible);
 }
 void StatusBarUI::hideSkillButton() {
   hideGroup(skillButtonGroup, skillButtonVisible);
 }
 void StatusBarUI::showBattleItemButton() {
-  if (!rentalMode && !battleFinished) showGroup(itemListGroup, battleItemButtonVisible);
+  if (!rentalMode && !battleFinished && !isHeldByPartyQuiz()) showGroup(itemListGroup, battleItemButtonVisible);
+}
+
+bool StatusBarUI::isHeldByPartyQuiz() const {
+  // A party quiz's countdown puts both buttons away for its quiz, which they could not serve: a turn that ends under
+  // the countdown does not bring them back over its title, and the turns after the quiz do.
+  return control && control->isInCollaboQuizCountdown();
 }
 void StatusBarUI::hideBattleItemButton() {
   if (!rentalMode) hideGroup(itemListGroup, battleItemButtonVisible);

@@ -48,6 +48,7 @@ protected:
 private:
   void showGroup(const Ref<Sprite>& group, bool& shown);
   void hideGroup(const Ref<Sprite>& group, bool& shown);
+  bool isHeldByPartyQuiz() const;
   void onStampButton();
   void onItemButton();
   void onExitButton();
