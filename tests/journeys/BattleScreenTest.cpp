@@ -762,6 +762,45 @@ TEST(BattleScreen, TheTimeCounterStaysClearOfTheEnemiesRatingsAndBlocks) {
   battle.game.saveShot("battle-time-attack-start");
 }
 
+// Found in play: the hurry-up banner came in over an open question and hid its genre and its countdown for the
+// three seconds it stays. It passes over the enemies, clear of the question, its options and the log's line.
+TEST(BattleScreen, TheHurryUpBannerLeavesAnOpenQuestionInSight) {
+  Battle battle;
+  QuestUILayer& layer = battle.layer();
+  battle.game.waitUntil("the cards", [&] { return battle.scene->isInQuizChoicePhase(); });
+  battle.game.wait(0.6);
+  battle.game.tap("choice0/choice");
+  battle.game.waitUntil("the question",
+                        [&] { return battle.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  battle.game.server.paused = true;
+  const std::vector<Rect> lines = placesOfTheLogsLine(battle);
+  const Ref<Sprite> answer = battle.scene->getCurrentPhase()->getDisplaySprite();
+  const Ref<Sprite>& banner = layer.getHurryUpUI()->getDisplaySprite();
+  layer.showHurryUp(IntList{50, 1});
+  bool seen = false;
+  for (int frame = 0; frame < 60 * 4; ++frame) {
+    battle.game.step();
+    if (frame == 60) battle.game.saveShot("battle-hurry-up-over-a-question");
+    for (const char* name : {"plate", "LineEffectSprite"}) {
+      const Ref<DisplayObject> part = DisplayTreeUtil::get(*banner, name);
+      const Ref<DisplayObject> group = DisplayTreeUtil::get(*banner, "hurryUpGroup");
+      if ((std::string(name) == "plate" ? group : part)->alpha() < 0.1) continue;
+      seen = true;
+      const Rect at = screenRect(*part);
+      for (const std::string covered : {"QuestionGroup", "option0", "option1"}) {
+        const Rect under = screenRect(*DisplayTreeUtil::get(*answer, covered));
+        ASSERT_FALSE(overlap(at, under)) << name << " at y " << at.y << ".." << at.bottom() << " over " << covered
+                                         << " at y " << under.y << ".." << under.bottom() << ", frame " << frame;
+      }
+      for (const Rect& line : lines) {
+        ASSERT_FALSE(overlap(at, line)) << name << " at y " << at.y << " over the log's line at y " << line.y;
+      }
+    }
+  }
+  EXPECT_TRUE(seen);
+  battle.game.server.paused = false;
+}
+
 TEST(BattleScreen, AnEnemyShowsItsNewestStatusFirstAndCyclesBackwards) {
   HeldBattle battle;
   QuestUILayer& layer = battle.layer();

@@ -5,9 +5,11 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ListRows.h"
+#include "net/HttpConnector.h"
 #include "platform/controls/list/GroupedList.h"
 #include "platform/controls/list/List.h"
 #include "platform/controls/text/TextInput.h"
+#include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/friend/FriendBoardUI.h"
 #include "scene/friend/FriendScene.h"
@@ -159,6 +161,33 @@ TEST(Chat, ANewPlayersUnreadCountIsTheSameBeforeAndAfterARestartAndCountsOnlyThe
   std::ifstream(kept) >> before;
   EXPECT_GT(before, 0);
   EXPECT_LE(before, 5);
+  Game game{world};
+  logInAtHome(game);
+  game.wait(3);
+  EXPECT_EQ(chat().getNumAllNotice(), before);
+}
+
+// Found in play: the badge read 4 after joining a guild and 12 at the next start, the guild's talk from before the
+// join counted as new. A newcomer's guild thread starts read at the join.
+TEST(Chat, JoiningAGuildLeavesTheUnreadCountAsItIsAtTheNextStart) {
+  World world;
+  const std::string kept = testing::TempDir() + "/unread-after-joining";
+  playEarlier(world, [&](Game& game) {
+    game.seed(savedAt(NoticeFlagData::PROGRESS_MAX));
+    logInAtHome(game);
+    game.wait(3);
+    const std::int32_t gid = game.server->cast.guild().value();
+    bool joined = false;
+    HttpConnector::main().sendRequest(
+        PacketUtil::createWithIntAndObject(VyxServletConstants::PACKET_JOIN_GUILD, gid, Value()),
+        bindStatic([&joined](const Value&) { joined = true; }));
+    game.waitUntil("the join", [&] { return joined; });
+    game.wait(1);
+    std::ofstream(kept) << chat().getNumAllNotice();
+  });
+  int before = -1;
+  std::ifstream(kept) >> before;
+  EXPECT_GE(before, 0);
   Game game{world};
   logInAtHome(game);
   game.wait(3);

@@ -13,6 +13,7 @@
 #include "server/Players.h"
 #include "server/features/Features.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
 
@@ -93,6 +94,7 @@ TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   game.tapText("Confirm");
   game.waitFor("GuildListDialog/list");
   EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
+  EXPECT_LE(UserDataWrapper::wrapper().getMyUserProfileData()->guildID, 0) << "the own profile names the guild left";
 }
 
 // The sheet names its limits; an entry that took more only told the player so once they had founded.
@@ -303,6 +305,10 @@ TEST(Guild, JoiningAGuildWithAKeywordNeedsTheRightOne) {
   EXPECT_EQ(part.getGuildBoardData(UserDataWrapper::data()->encodedUid)->boardIndex, -1);
   EXPECT_TRUE(guildScene()->board()->memberAt(0));
   game.shot("guild-member");
+  // Found in play: the own profile still said "-" for the guild just joined.
+  Navigator::get().showUserProfile(UserDataWrapper::wrapper().getMyUserProfileData());
+  game.waitFor("UserProfileDialog2/union");
+  EXPECT_EQ(game.find("UserProfileDialog2/union").as<ColorTextField>()->text(), std::to_string(gid));
 }
 
 TEST(Guild, ARefusedJoinSaysWhyAndACodeWithoutATextSaysItPlainly) {

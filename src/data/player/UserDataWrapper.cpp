@@ -88,6 +88,8 @@ Ref<UserProfileData> UserDataWrapper::getMyUserProfileData() const {
   }
   if (const Ref<BookData> leader = getCurrentLeaderBook()) profile->leaderBookId = leader->bookId;
   profile->highestRatingGenreIndex = highestRatedGenre(data_->quizGenreRatings);
+  // The guild the player is in now, so that the own profile names it from the join on and forgets it at the leave.
+  profile->guildID = guildPart().getGuildID();
   return profile;
 }
 
