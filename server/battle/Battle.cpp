@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
+#include "server/Server.h"
 #include "server/battle/BattleQuestions.h"
 
 namespace vyx::server {
@@ -561,7 +562,23 @@ std::int32_t Battle::attackInterval(std::int32_t enemy) const {
 }
 
 void Battle::onEmotion(BattleLink& /*link*/, const Packet& packet) {
-  sendInts(P::QUEST_S_EMOTION, {humanIndex_, packet.payloadInt.getOr(0)});
+  const std::int32_t stamp = packet.payloadInt.getOr(0);
+  sendInts(P::QUEST_S_EMOTION, {humanIndex_, stamp});
+  // The others of the party fight battles of their own, where this player is seated too: the stamp shows there.
+  if (stamp >= 0 && stamp < NUM_STAMPS) server_.battles.relayStamp(*this, stamp);
+}
+
+std::int32_t Battle::seatOfPartyMember(std::int32_t uid) const {
+  for (std::int32_t seat = 0; seat < NUM_SEATS; ++seat) {
+    const Seat& each = seats_[static_cast<std::size_t>(seat)];
+    if (!each.human && each.bot.info && each.bot.uid == uid) return seat;
+  }
+  return -1;
+}
+
+void Battle::showStamp(std::int32_t seat, std::int32_t stamp) {
+  if (seat < 0 || seat >= NUM_SEATS || seat == humanIndex_ || stamp < 0 || stamp >= NUM_STAMPS) return;
+  sendInts(P::QUEST_S_EMOTION, {seat, stamp});
 }
 
 void Battle::onTimeAttack(BattleLink& link, const Packet& packet) {

@@ -29,6 +29,8 @@ class Battle : public Object {
 public:
   static constexpr int NUM_SEATS = 4;
   static constexpr int NUM_QUIZ_SLOTS = 4;
+  /// The stamps that the battle screen offers.
+  static constexpr int NUM_STAMPS = 5;
   /// How long after the killing hit the result may be fetched.
   static constexpr std::int64_t RESULT_DELAY = 3200;
   /// How long a question stays open.
@@ -128,6 +130,11 @@ public:
   void useItem(const BattleItemDef& item);
   /// Null when none runs.
   const Collabo* collabo() const { return collabo_ ? &*collabo_ : nullptr; }
+  /// The seat of another player of the party, played here as the cast is; -1 when that player has none here.
+  std::int32_t seatOfPartyMember(std::int32_t uid) const;
+  /// A stamp that another player of the party sent in its own battle shows over its seat here, and changes nothing
+  /// else.
+  void showStamp(std::int32_t seat, std::int32_t stamp);
   /// How many messages of a type the player's client has sent to this battle, for tests.
   std::int32_t receivedCount(std::int32_t type) const {
     const auto found = received_.find(type);

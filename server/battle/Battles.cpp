@@ -82,6 +82,13 @@ void Battles::receive(BattleLink& link, const Packet& packet) {
   }
 }
 
+void Battles::relayStamp(const Battle& from, std::int32_t stamp) {
+  for (const auto& [id, battle] : battles_) {
+    if (battle.get() == &from || !battle->isResumable() || latestOf(battle->uid()) != battle) continue;
+    battle->showStamp(battle->seatOfPartyMember(from.uid()), stamp);
+  }
+}
+
 void Battles::tick() {
   const std::int64_t now = Clock::millis();
   std::erase_if(links_,

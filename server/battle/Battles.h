@@ -30,6 +30,9 @@ public:
 
   void receive(BattleLink& link, const Packet& packet);
   void tick();
+  /// A stamp sent in one player's battle shows over that player's seat in the battles of the others of its party
+  /// that are still under way, their latest ones only.
+  void relayStamp(const Battle& from, std::int32_t stamp);
 
 private:
   Ref<QuestMatchingResult> matchingResultOf(const Battle& battle) const;

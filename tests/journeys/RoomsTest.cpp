@@ -297,17 +297,45 @@ TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOnePart
   std::vector<std::int32_t> players;
   for (const auto& player : battle->setup()->players) players.push_back(player->encodedUid);
   EXPECT_THAT(players, UnorderedElementsAreArray(members));
-
-  // Over the results the party still talks: the friend's line reaches the player's result, over the friend's panel.
-  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
-  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
-  ASSERT_TRUE(battle->isOver());
-  ResultPhase& phase = waitForResult(game, *quest);
-  game.wait(2);
   std::int32_t friendIndex = -1;
   for (const auto& player : battle->setup()->players) {
     if (player->encodedUid == server::publicIdOf(friendUid)) friendIndex = player->index;
   }
+  ASSERT_GE(friendIndex, 0);
+
+  // The friend fights a battle of its own, where the player is seated; a stamp that the friend sends there shows in
+  // the player's battle over the friend's panel, and nowhere else.
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> friends = server.battles.latestOf(friendUid);
+  ASSERT_TRUE(friends && friends != battle);
+  EXPECT_GE(friends->seatOfPartyMember(UserDataWrapper::data()->uid), 0);
+  game.waitUntil("the battle's start", [&] { return quest->isBattleStarted(); });
+  ASSERT_TRUE(quest->getEmotionTargetSprite(friendIndex));
+  ASSERT_FALSE(game.find("stamp3"));
+  server::BattleLink friendsLink;
+  friends->receive(friendsLink, *PacketUtil::createWithInt(P::QUEST_C_EMOTION, 3));
+  game.waitUntil("the friend's stamp", [&] {
+    const Ref<DisplayObject> stamp = game.find("stamp3");
+    return stamp && stamp->stage() && stamp->alpha() > 0.5;
+  });
+  game.shot("rooms-battle-friends-stamp");
+  // Placed where the friend's panel is: some frame of the stamp stands on the panel's origin, none on the player's.
+  const auto standsOn = [&](std::int32_t index) {
+    const Point origin = DisplayTreeUtil::getCoordGlobal(*quest->getEmotionTargetSprite(index));
+    for (DisplayObject* frame = game.find("stamp3").get(); frame; frame = frame->parent()) {
+      const Point at = frame->localToGlobal();
+      if (std::abs(at.x - origin.x) < 1 && std::abs(at.y - origin.y) < 1) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(standsOn(friendIndex));
+  EXPECT_FALSE(standsOn(quest->getMyPlayerIndex()));
+
+  // Over the results the party still talks: the friend's line reaches the player's result, over the friend's panel.
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  game.wait(2);
   const Ref<ResultPlayerUI> panel = phase.getPlayerPanel(friendIndex);
   ASSERT_TRUE(panel);
   server.rooms.chat(friendUid, "well played");
