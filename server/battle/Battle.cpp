@@ -229,6 +229,15 @@ void Battle::choose(std::int32_t seatIndex, std::int32_t slot, std::int64_t now)
   sendInts(P::QUEST_S_QUIZ_CHOSEN, {slot, seatIndex});
 }
 
+void Battle::castTakes(std::int32_t seat, std::int32_t slot) {
+  if (seat == humanIndex_ || seat < 0 || seat >= NUM_SEATS || slot < 0 || slot >= NUM_QUIZ_SLOTS) return;
+  choose(seat, slot, Clock::millis());
+}
+
+void Battle::supplyNow() {
+  for (const auto& due : std::exchange(supplies_, {})) supply(due.second);
+}
+
 void Battle::supply(std::int32_t slot) {
   slots_[static_cast<std::size_t>(slot)] = nextQuestion();
   taken_[static_cast<std::size_t>(slot)].reset();

@@ -65,6 +65,15 @@ public:
     const auto& question = seats_[static_cast<std::size_t>(humanIndex_)].question;
     return question ? question->correct : -1;
   }
+  /// The question that the player has open, judged by the stand-in; null with none.
+  Ref<QuizData> humanQuiz() const {
+    const auto& question = seats_[static_cast<std::size_t>(humanIndex_)].question;
+    return question ? question->quiz : nullptr;
+  }
+  /// For tests: a seat of the cast takes the card of a slot now, as its own turn would.
+  void castTakes(std::int32_t seat, std::int32_t slot);
+  /// For tests: the cards that wait for their refill get it now.
+  void supplyNow();
 
   /// What a seat's quiz record tells: the questions it was judged on and its longest run of right answers, over the
   /// battle and the battles of its chain before it, resumes included.
