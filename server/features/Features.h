@@ -70,6 +70,9 @@ void queueMail(Request& request, const Ref<SystemMailData>& mail);
 /// Moves the login bonus's calendar by whole days, as if that many had passed.
 void shiftLoginBonusDays(Server& server, std::int32_t days);
 
+/// Adds "num_followers:" with the requests received and the friends, so that the client knows when its lists are
+/// stale.
+void countFollowers(Request& request);
 /// The players whom the player follows, who follow the player, and the friends, each as the player sees them.
 Value relatedProfiles(Server& server, std::int32_t uid);
 /// The friend board's cells as the player's last visit left them.

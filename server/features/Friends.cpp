@@ -41,14 +41,6 @@ bool isPlayer(Server& server, std::int32_t uid) {
   return !loadPlayer(server, uid)->playerName.empty();
 }
 
-/// "num_followers:" with the requests received and the friends, so that the client knows when its lists are stale.
-void countFollowers(Request& request) {
-  const std::size_t followers = request.server.follows.requestsReceived(request.uid).size();
-  const std::size_t friends = request.server.follows.friends(request.uid).size();
-  request.extras.emplace_back(std::string(Ids::RESPONSE_EXTRA_NUM_FOLLOWERS) + std::to_string(followers) + "," +
-                              std::to_string(friends));
-}
-
 Value followerList(Request& request) {
   countFollowers(request);
   return relatedProfiles(request.server, request.uid);
@@ -212,6 +204,14 @@ Value inputComment(Request& request) {
 }
 
 }  // namespace
+
+// "num_followers:" with the requests received and the friends, so that the client knows when its lists are stale.
+void countFollowers(Request& request) {
+  const std::size_t followers = request.server.follows.requestsReceived(request.uid).size();
+  const std::size_t friends = request.server.follows.friends(request.uid).size();
+  request.extras.emplace_back(std::string(Ids::RESPONSE_EXTRA_NUM_FOLLOWERS) + std::to_string(followers) + "," +
+                              std::to_string(friends));
+}
 
 Value relatedProfiles(Server& server, std::int32_t uid) {
   Follows& follows = server.follows;

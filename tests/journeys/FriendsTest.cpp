@@ -369,6 +369,27 @@ TEST(Friends, TheFriendButtonCountsTheRequestsThatWaitAtTheLogin) {
   EXPECT_EQ(game.find("ResidentMenuUI/btn_friend/notice/num_text").as<ColorTextField>()->text(), waiting);
 }
 
+/// A request made while the player is elsewhere reaches the friend button at the next page the player opens, and
+/// the friend page then lists it.
+TEST(Friends, ARequestThatComesAfterTheLoginIsCountedAtTheNextPage) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  const std::int32_t asker = strangers(game, 1).front();
+  game.server->follows.follow(asker, uidOf(game), 0);
+  const std::string waiting = std::to_string(game.server->follows.requestsReceived(uidOf(game)).size());
+  goToTheWorld(game);
+  game.waitUntil("the friend button's count of the new request", [&game, &waiting] {
+    const Ref<DisplayObject> badge = game.find("ResidentMenuUI/btn_friend/notice");
+    return badge && badge->visible() &&
+           game.find("ResidentMenuUI/btn_friend/notice/num_text").as<ColorTextField>()->text() == waiting;
+  });
+  enterFriends(game);
+  game.waitUntil("the new request among the received", [&game, asker] {
+    const Ref<UserProfileData> profile = UserDataWrapper::friendPart().getProfile(server::publicIdOf(asker));
+    return profile && profile->followState == UserProfileData::FOLLOWSTATE_FOLLOWER;
+  });
+}
+
 /// A dialog that was closing when another scene came over it still leaves the stack, and does not lie there unseen,
 /// holding every touch of the screen below.
 TEST(Friends, AListClosedUnderAnotherSceneStillLeaves) {
