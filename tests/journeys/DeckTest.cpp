@@ -21,6 +21,8 @@
 #include "ui/Navigator.h"
 #include "ui/book/BookDetailDialog.h"
 #include "ui/book/BookSortDialog.h"
+#include "ui/menu/GuideCalloutUI.h"
+#include "ui/menu/ResidentMenuUI.h"
 
 namespace vyx {
 namespace {
@@ -632,6 +634,24 @@ TEST(Deck, TheFirstEditsPointerAtTheFirstSubSlotLeavesTheMainBooksFiguresInSight
   // Over a whole bob of the balloon, up and down again.
   for (int frame = 0; frame < 70; ++frame) {
     for (const char* under : {"FormationScene/main0/icon/status", "FormationScene/sub0"}) {
+      ASSERT_FALSE(overlaps(game, "GuideCalloutUI/sprite", under)) << under << " at frame " << frame;
+    }
+    game.wait(1);
+  }
+}
+
+TEST(Deck, TheFirstEditsPointerAtTheBackButtonLeavesTheTitleAndTheJobTabsInSight) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
+  openEditor(game);
+  readTheGuide(game);
+  dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub0");
+  const auto callout = ResidentMenuUI::instance().guideCallout();
+  game.waitUntil("the pointer at the back button",
+                 [&] { return callout->isShowing() && callout->control() == game.find("FormationScene/btn_close"); });
+  game.shot("deck-tutorial-back");
+  // Over a whole bob of the balloon, up and down again.
+  for (int frame = 0; frame < 70; ++frame) {
+    for (const char* under : {"FormationScene/title", "FormationScene/btn_0"}) {
       ASSERT_FALSE(overlaps(game, "GuideCalloutUI/sprite", under)) << under << " at frame " << frame;
     }
     game.wait(1);

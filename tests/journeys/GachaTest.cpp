@@ -116,6 +116,28 @@ TEST(Gacha, TheTutorialsFirstDrawIsFreeAndMovesTheTutorialOn) {
   EXPECT_FALSE(game.sees("Your first book here is free."));
 }
 
+// After the tutorial's first draw the pointer shows the way home, over the lower bar's first button; a shelf with two
+// prices keeps both, the left one's price too, clear of it.
+TEST(Gacha, ThePointerAtHomeLeavesBothPricesOfAShelfInSight) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto shop = enterShop(game);
+  pageTo(game, *shop, PREMIUM);
+  const auto callout = ResidentMenuUI::instance().guideCallout();
+  GuideCalloutUI::showForTutorial(callout, game.find("ResidentMenuUI/btn_home"), "top", "Here!");
+  settle(game);
+  game.shot("gacha-pointer-home");
+  // Over a whole bob of the balloon, up and down again.
+  for (int frame = 0; frame < 70; ++frame) {
+    for (const char* button : {"GachaScene/btn_gacha0/button", "GachaScene/btn_gacha1/button"}) {
+      ASSERT_FALSE(overlaps(game, "GuideCalloutUI/sprite", button)) << button << " at frame " << frame;
+    }
+    game.wait(1);
+  }
+  // The room above the left button, which the first draw's pointer takes, stays clear of the shelf's words.
+  EXPECT_LT(game.find("GachaScene/infoPanel")->getBounds(nullptr).bottom(),
+            game.find("GachaScene/btn_gacha0/button")->getBounds(nullptr).y);
+}
+
 TEST(Gacha, APremiumDrawOfElevenFillsTenSlotsAndTheDetailPagesThroughAll) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto shop = enterShop(game);

@@ -78,10 +78,13 @@ local subSlot(index) = dragSource('sub' + index, [24 + index * 152, subTop, 136,
   ]),
 ]);
 
-local jobTab(job) = ui.pressable('btn_' + job, [16 + job * 154, 0, 146, 80], skin='tab', sound='PUSH', children=[
-  ui.medallion('', [10, 10, 56, 56], theme.jobs[job].icon, theme.jobs[job].color),
-  ui.label('', [70, 4, 70, 30], '%deckedit.rank', theme.size.caption, theme.muted),
-  ui.heading('rank', [70, 30, 70, 40], '1', theme.size.title),
+// The job tabs stand at the right of the row: the tutorial's pointer at the back button lies below it, for the button
+// stands at the top edge with no room above, and there it covers no tab.
+local tabLeft = 160;
+local jobTab(job) = ui.pressable('btn_' + job, [tabLeft + job * 118, 0, 110, 80], skin='tab', sound='PUSH', children=[
+  ui.medallion('', [6, 17, 46, 46], theme.jobs[job].icon, theme.jobs[job].color),
+  ui.label('caption', [50, 4, 58, 30], '%deckedit.rank', theme.size.caption, theme.muted),
+  ui.heading('rank', [50, 30, 58, 40], '1', theme.size.title),
 ]) + ui.tweens([instant('on', { alpha: 1 }), instant('off', { alpha: 0.55 })]);
 
 local statusCell(index, mark) = ui.group('', [24 + 16 + index * 116, subTop + 150], [

@@ -1,6 +1,6 @@
 // The book shop: one gacha a page over the glowing backdrop, with its animated banner, the page dots, the arrows, the
 // bonus sign, the information, the ticket counter and the two play buttons. The menu's bars lie over top and bottom.
-// Between the information and the buttons lies room for the tutorial's pointer above the left one.
+// Between the information and a lone button lies room for the tutorial's pointer above it.
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
@@ -19,15 +19,19 @@ local arrow(name, x, icon, dx) = ui.group(name, [x, 352], [
 local dots = ui.group('pageSprite', [0, 604], [ui.image('page' + i, [32 * i, 0, 24, 24], 'gacha0@pochi1') for i in std.range(0, 9)])
              + ui.tweens([{ twname: 'pos' + (n - 2), time: 0.01, properties: { x: 320 - (32 * n - 8) / 2 } } for n in std.range(2, 10)]);
 
-local play(name, x) = ui.group(name, [x, 836], [
-  ui.pressable('button', [0, 0, 260, 170], skin='primary', sound='OK', children=[
+// A shelf of one price shows its one button low, under the room for the first draw's pointer; a shelf of two prices
+// shows them higher, where the pointer at home, which comes over the lower bar's first button, leaves the left one clear.
+local singleTop = 836;
+local pairTop = 766;
+local play(name, x) = ui.group(name, [x, singleTop], [
+  ui.pressable('button', [0, 0, 260, 150], skin='primary', sound='OK', children=[
     ui.image('label', [55, 16], 'gacha0@gacha0'),
     ui.image('icon', [34, 82], 'gacha0@many'),
     ui.label('num', [92, 80, 140, 56], '0', theme.size.title, theme.ink, 'left', bold=true),
   ]),
 ]) + ui.tweens([
-  { twname: 'pos0', time: 0.01, properties: { x: x } },
-  { twname: 'pos1', time: 0.01, properties: { x: 190 } },
+  { twname: 'pos0', time: 0.01, properties: { x: x, y: pairTop } },
+  { twname: 'pos1', time: 0.01, properties: { x: 190, y: singleTop } },
 ]);
 
 ui.layout([
