@@ -355,6 +355,8 @@ Value joinRoom(Request& request) {
   player->joinedChatGuildIds = slots;
   savePlayer(request.server, player);
   request.server.database.run("REPLACE INTO chat_room_members VALUES (?, ?)", {room, request.uid});
+  // As with a guild: the room's earlier talk starts read, so that the next login counts only what comes after.
+  request.server.messages.markAllRead(request.uid, MessageData::TYPE_CHANNEL_MEMBERS, room);
   return Value::array();
 }
 

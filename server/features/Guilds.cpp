@@ -212,10 +212,7 @@ Value joinGuild(Request& request) {
   guilds.join(gid, {request.uid, GuildData::TYPE_GUILD_MEMBER_NORMAL, now()});
   // What the guild said before the join is not new to the newcomer: its thread starts read, so that the unread count
   // of the next login is the one the player has now.
-  const std::int32_t newest =
-      request.server.database.integers("SELECT coalesce(max(id), 0) FROM messages WHERE type = ? AND audience = ?",
-                                       {MessageData::TYPE_GUILD_MEMBERS, gid})[0];
-  request.server.messages.markRead(request.uid, MessageData::TYPE_GUILD_MEMBERS, gid, newest);
+  request.server.messages.markAllRead(request.uid, MessageData::TYPE_GUILD_MEMBERS, gid);
   saveCell(request.server, {request.uid});
   pushToGuild(request.server, gid, Ids::PACKET_SEND_JOIN_MEMBER, Value(profileOf(request.server, request.uid, 0)));
   return guildAnswer(request.server, gid, request.uid);

@@ -43,6 +43,12 @@ void Messages::markRead(std::int32_t uid, std::int32_t type, std::int32_t audien
   database_.run("REPLACE INTO message_reads VALUES (?, ?, ?, ?)", {uid, type, audience, lastId});
 }
 
+void Messages::markAllRead(std::int32_t uid, std::int32_t type, std::int32_t audience) {
+  const std::int32_t newest = database_.integers(
+      "SELECT coalesce(max(id), 0) FROM messages WHERE type = ? AND audience = ?", {type, audience})[0];
+  markRead(uid, type, audience, newest);
+}
+
 std::vector<Ref<MessageData>> Messages::records(std::vector<Database::Row> rows) {
   std::vector<Ref<MessageData>> found;
   for (const auto& row : rows) found.push_back(readStoredValue(row.text(0)).record<MessageData>());

@@ -28,6 +28,8 @@ public:
   /// The id of the last line that the player has read in a conversation; 0 for none.
   std::int32_t lastRead(std::int32_t uid, std::int32_t type, std::int32_t audience);
   void markRead(std::int32_t uid, std::int32_t type, std::int32_t audience, std::int32_t lastId);
+  /// Marks the conversation read up to its newest line: what was said before a player came in is not new to it.
+  void markAllRead(std::int32_t uid, std::int32_t type, std::int32_t audience);
 
 private:
   std::vector<Ref<MessageData>> records(std::vector<Database::Row> rows);

@@ -194,6 +194,40 @@ TEST(Chat, JoiningAGuildLeavesTheUnreadCountAsItIsAtTheNextStart) {
   EXPECT_EQ(chat().getNumAllNotice(), before);
 }
 
+// A reading room's talk from before the join is not new to its newcomer either: the badge after a join and at the
+// next start agree.
+TEST(Chat, JoiningAReadingRoomLeavesTheUnreadCountAsItIsAtTheNextStart) {
+  World world;
+  const std::string kept = testing::TempDir() + "/unread-after-joining-a-room";
+  playEarlier(world, [&](Game& game) {
+    game.seed(savedAt(NoticeFlagData::PROGRESS_MAX));
+    logInAtHome(game);
+    game.wait(3);
+    // Another reader spoke in the room before the player came in.
+    constexpr std::int32_t room = 1'000'002;
+    const std::int32_t other = game.server->cast.members().front();
+    for (const char* text : {"Who knows the capital of Peru?", "Lima, I think."}) {
+      const auto line = server::messageFrom(*game.server, other, MessageData::TYPE_CHANNEL_MEMBERS, text, 0);
+      line->groupId = room;
+      game.server->messages.post(line, room);
+    }
+    bool joined = false;
+    HttpConnector::main().sendRequest(
+        PacketUtil::createWithInt(VyxServletConstants::GENERAL_JOIN_CHAT_CHANNEL, {0, room}),
+        bindStatic([&joined](const Value&) { joined = true; }));
+    game.waitUntil("the join", [&] { return joined; });
+    game.wait(1);
+    std::ofstream(kept) << chat().getNumAllNotice();
+  });
+  int before = -1;
+  std::ifstream(kept) >> before;
+  EXPECT_GE(before, 0);
+  Game game{world};
+  logInAtHome(game);
+  game.wait(3);
+  EXPECT_EQ(chat().getNumAllNotice(), before);
+}
+
 /// The row of that conversation on a page, once it is in view.
 Ref<ItemRenderer> rowOf(Game& game, int pageIndex, const Ref<AddressData>& address) {
   const Ref<VirtualList> list = page(game, pageIndex);
