@@ -146,36 +146,40 @@ TEST(Chat, TalksWithAFriendAndFindsTheTalkAgainAfterARestart) {
   EXPECT_EQ(lastShown(thread())->message, "See you at the library");
 }
 
-TEST(Chat, ANewPlayersUnreadCountIsTheSameBeforeAndAfterARestartAndCountsOnlyTheNewestLines) {
-  // A new player's first chat holds a long talk with a friend: its history was read, its last lines were not.
-  World world;
+/// The unread count of a player who has done `then` at home, in a run of the game before, and at its next start.
+template <typename Then>
+std::pair<int, int> unreadAcrossARestart(World& world, const std::string& name, Then then) {
   // The earlier run plays in a process of its own: its count comes back through a file.
-  const std::string kept = testing::TempDir() + "/unread-before-restart";
+  const std::string kept = testing::TempDir() + "/" + name;
   playEarlier(world, [&](Game& game) {
     game.seed(savedAt(NoticeFlagData::PROGRESS_MAX));
     logInAtHome(game);
     game.wait(3);
+    then(game);
     std::ofstream(kept) << chat().getNumAllNotice();
   });
   int before = -1;
   std::ifstream(kept) >> before;
-  EXPECT_GT(before, 0);
-  EXPECT_LE(before, 5);
   Game game{world};
   logInAtHome(game);
   game.wait(3);
-  EXPECT_EQ(chat().getNumAllNotice(), before);
+  return {before, chat().getNumAllNotice()};
+}
+
+TEST(Chat, ANewPlayersUnreadCountIsTheSameBeforeAndAfterARestartAndCountsOnlyTheNewestLines) {
+  // A new player's first chat holds a long talk with a friend: its history was read, its last lines were not.
+  World world;
+  const auto [before, after] = unreadAcrossARestart(world, "unread-before-restart", [](Game&) {});
+  EXPECT_GT(before, 0);
+  EXPECT_LE(before, 5);
+  EXPECT_EQ(after, before);
 }
 
 // Found in play: the badge read 4 after joining a guild and 12 at the next start, the guild's talk from before the
 // join counted as new. A newcomer's guild thread starts read at the join.
 TEST(Chat, JoiningAGuildLeavesTheUnreadCountAsItIsAtTheNextStart) {
   World world;
-  const std::string kept = testing::TempDir() + "/unread-after-joining";
-  playEarlier(world, [&](Game& game) {
-    game.seed(savedAt(NoticeFlagData::PROGRESS_MAX));
-    logInAtHome(game);
-    game.wait(3);
+  const auto [before, after] = unreadAcrossARestart(world, "unread-after-joining", [](Game& game) {
     const std::int32_t gid = game.server->cast.guild().value();
     bool joined = false;
     HttpConnector::main().sendRequest(
@@ -183,26 +187,16 @@ TEST(Chat, JoiningAGuildLeavesTheUnreadCountAsItIsAtTheNextStart) {
         bindStatic([&joined](const Value&) { joined = true; }));
     game.waitUntil("the join", [&] { return joined; });
     game.wait(1);
-    std::ofstream(kept) << chat().getNumAllNotice();
   });
-  int before = -1;
-  std::ifstream(kept) >> before;
   EXPECT_GE(before, 0);
-  Game game{world};
-  logInAtHome(game);
-  game.wait(3);
-  EXPECT_EQ(chat().getNumAllNotice(), before);
+  EXPECT_EQ(after, before);
 }
 
 // A reading room's talk from before the join is not new to its newcomer either: the badge after a join and at the
 // next start agree.
 TEST(Chat, JoiningAReadingRoomLeavesTheUnreadCountAsItIsAtTheNextStart) {
   World world;
-  const std::string kept = testing::TempDir() + "/unread-after-joining-a-room";
-  playEarlier(world, [&](Game& game) {
-    game.seed(savedAt(NoticeFlagData::PROGRESS_MAX));
-    logInAtHome(game);
-    game.wait(3);
+  const auto [before, after] = unreadAcrossARestart(world, "unread-after-joining-a-room", [](Game& game) {
     // Another reader spoke in the room before the player came in.
     constexpr std::int32_t room = 1'000'002;
     const std::int32_t other = game.server->cast.members().front();
@@ -217,15 +211,9 @@ TEST(Chat, JoiningAReadingRoomLeavesTheUnreadCountAsItIsAtTheNextStart) {
         bindStatic([&joined](const Value&) { joined = true; }));
     game.waitUntil("the join", [&] { return joined; });
     game.wait(1);
-    std::ofstream(kept) << chat().getNumAllNotice();
   });
-  int before = -1;
-  std::ifstream(kept) >> before;
   EXPECT_GE(before, 0);
-  Game game{world};
-  logInAtHome(game);
-  game.wait(3);
-  EXPECT_EQ(chat().getNumAllNotice(), before);
+  EXPECT_EQ(after, before);
 }
 
 /// The row of that conversation on a page, once it is in view.
