@@ -74,14 +74,14 @@ void ChatManager::connectAndSetNumNewMessages(const IntList& rooms, const IntLis
   ++login_;
   const Ref<UserData>& player = UserDataWrapper::data();
   if (player && player->uid != myUid_) {
-    // Another player: nothing that the first one gathered may show.
-    if (myUid_ != -1) book_.forgetThreads();
     myUid_ = player->uid;
     currentAddressData_ = nullptr;
     currentTarget_ = 0;
   }
   ensureDialogs();
-  store_->startLogin();
+  // Threads are kept for the same player. When the store pages anew (another player, or lines said unheard) nothing
+  // gathered before may show: they are fetched anew, in their order.
+  if (store_->startLogin()) book_.forgetThreads();
   inGetMessages_ = false;
   waitingFetch_ = {};
   store_->connect();
