@@ -558,5 +558,27 @@ TEST(Chat, AfterTheServerCameBackAndTheReaderLoggedInAgainTheThreadIsLiveAndHold
   game.shot("chat-live-after-the-servers-return");
 }
 
+// Found in play: a line read as it came into the open thread counted as new again at the next login.
+TEST(Chat, ALineReadAsItCameIsNotCountedAsNewAtTheNextLogin) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.expectWarning("saveLocalMessageData");
+  game.waitFor("TitleScene");
+  const std::int32_t gid = game.server->cast.guild().value();
+  game.server->guilds.join(gid, {.uid = game.account()->uid});
+  logInAtHome(game);
+  openTheGuildsThread(game);
+  for (const char* text : {"Anyone up for a quest?", "I am!"}) {
+    anotherMemberSays(game, gid, text);
+    game.waitUntil("the line", [&] { return lastShown(thread())->message == text; });
+  }
+  game.wait(1);
+  EXPECT_EQ(chat().getNumNewMessage(MessageData::TYPE_GUILD_MEMBERS, gid), 0);
+
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  EXPECT_EQ(chat().getNumNewMessage(MessageData::TYPE_GUILD_MEMBERS, gid), 0);
+}
+
 }  // namespace
 }  // namespace vyx
