@@ -40,7 +40,10 @@ std::int32_t Messages::lastRead(std::int32_t uid, std::int32_t type, std::int32_
 }
 
 void Messages::markRead(std::int32_t uid, std::int32_t type, std::int32_t audience, std::int32_t lastId) {
-  database_.run("REPLACE INTO message_reads VALUES (?, ?, ?, ?)", {uid, type, audience, lastId});
+  // A read mark never goes back: the word of an earlier line may come after that of a later one.
+  database_.run(
+      "INSERT INTO message_reads VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET last_id = max(last_id, ?4)",
+      {uid, type, audience, lastId});
 }
 
 void Messages::markAllRead(std::int32_t uid, std::int32_t type, std::int32_t audience) {

@@ -25,6 +25,8 @@ public:
   /// A pending open callback is dropped. Listeners and reply callbacks stay.
   void close();
   bool isConnected() const { return isConnected_; }
+  /// Whether a connection is open or still being made; false once it has ended, whoever ended it.
+  bool hasConnection() const { return webSocket_ != nullptr; }
 
   /// 0 for a connection's first ping, then 1, and one more for each ping without an echo; -1 unless open.
   int ping();

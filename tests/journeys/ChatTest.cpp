@@ -1,6 +1,7 @@
 #include <fstream>
 #include <functional>
 
+#include "base/TimeZoneUtil.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
@@ -482,6 +483,101 @@ TEST(Chat, AfterATakeoverInTheSameRunShowsNothingOfTheFirstReader) {
   for (const ListItem& item : chat().getRecentChatCollection().items()) {
     for (const auto& line : linesOf(Ref<AddressData>(&item.as<AddressData>()))) EXPECT_TRUE(concerns(*line, reader));
   }
+}
+
+/// A line of another member of the guild, kept and told to the player as the stand-in tells its guild's lines.
+void anotherMemberSays(Game& game, std::int32_t gid, const std::string& text) {
+  const std::int32_t member = game.server->cast.members().front();
+  const auto line = server::messageFrom(*game.server, member, MessageData::TYPE_GUILD_MEMBERS, text,
+                                        TimeZoneUtil::epochMillisToOffsetSecs());
+  line->groupId = gid;
+  const std::int32_t id = game.server->messages.post(line, gid);
+  line->seq = IntList{0, 0, static_cast<std::int16_t>(id >> 16), static_cast<std::int16_t>(id & 0xFFFF)};
+  auto packet = make<Packet>();
+  packet->type = VyxServletConstants::GENERAL_PUSH_PACKET;
+  packet->payloadInt = IntList{VyxServletConstants::GENERAL_SEND_MESSAGE};
+  packet->payloadObj0 = line;
+  game.server->channels.push(game.account()->uid, "ws/messenger", Value(packet));
+}
+
+void openTheGuildsThread(Game& game) {
+  openChat(game);
+  game.tap(
+      *DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, chat().book().getGuild()), "btn_chat"));
+  game.waitFor("ChatMessageListDialog/btn_remark");
+  settle(game);
+}
+
+bool threadHolds(const Ref<AddressData>& address, const std::string& text) {
+  const auto lines = linesOf(address);
+  return std::ranges::any_of(lines, [&](const auto& line) { return line->message == text; });
+}
+
+// Found in play: after the server went down and came back, the guild's thread took no more live lines, not even the
+// player's own, and what others said in the meantime never came; only a new start of the game showed them.
+TEST(Chat, AfterTheServerCameBackAndTheReaderLoggedInAgainTheThreadIsLiveAndHoldsWhatWasSaidMeanwhile) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.expectWarning("error response");
+  // The guild's newest lines are kept on the device, which the log tells at that level.
+  game.expectWarning("saveLocalMessageData");
+  game.waitFor("TitleScene");
+  const std::int32_t gid = game.server->cast.guild().value();
+  game.server->guilds.join(gid, {.uid = game.account()->uid});
+  logInAtHome(game);
+  openTheGuildsThread(game);
+  const Ref<AddressData> guild = chat().book().getGuild();
+  write(game, "Before the break");
+  game.waitUntil("the echo", [&] { return lastShown(thread())->message == "Before the break"; });
+
+  game.server.stop();
+  game.server.start();
+  // The old session is gone with the server: the next line ends on the title.
+  write(game, "Anyone there?");
+  game.waitFor("TitleScene");
+  anotherMemberSays(game, gid, "Said while you were away");
+  game.wait(1);
+  logInAtHome(game);
+
+  // A line said while the chat is closed counts on its badge.
+  const int unread = chat().getNumAllNotice();
+  anotherMemberSays(game, gid, "Said while you were at home");
+  game.waitUntil("the badge", [&] { return chat().getNumAllNotice() == unread + 1; });
+
+  openTheGuildsThread(game);
+  EXPECT_TRUE(threadHolds(guild, "Said while you were away"));
+  EXPECT_TRUE(threadHolds(guild, "Said while you were at home"));
+  EXPECT_EQ(lastShown(thread())->message, "Said while you were at home");
+  // The line that never went waits in the field, and goes now.
+  game.tap("ChatMessageListDialog/btn_remark");
+  game.waitUntil("the field", [] { return thread().inputPanel()->textInput().hasFocus(); });
+  EXPECT_EQ(thread().inputPanel()->textInput().text(), "Anyone there?");
+  game.tap("ChatMessageListDialog/btn_send");
+  game.waitUntil("the echo", [&] { return lastShown(thread())->message == "Anyone there?"; });
+  anotherMemberSays(game, gid, "Welcome back");
+  game.waitUntil("the other's line", [&] { return lastShown(thread())->message == "Welcome back"; });
+  game.shot("chat-live-after-the-servers-return");
+}
+
+// Found in play: a line read as it came into the open thread counted as new again at the next login.
+TEST(Chat, ALineReadAsItCameIsNotCountedAsNewAtTheNextLogin) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.expectWarning("saveLocalMessageData");
+  game.waitFor("TitleScene");
+  const std::int32_t gid = game.server->cast.guild().value();
+  game.server->guilds.join(gid, {.uid = game.account()->uid});
+  logInAtHome(game);
+  openTheGuildsThread(game);
+  for (const char* text : {"Anyone up for a quest?", "I am!"}) {
+    anotherMemberSays(game, gid, text);
+    game.waitUntil("the line", [&] { return lastShown(thread())->message == text; });
+  }
+  game.wait(1);
+  EXPECT_EQ(chat().getNumNewMessage(MessageData::TYPE_GUILD_MEMBERS, gid), 0);
+
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  EXPECT_EQ(chat().getNumNewMessage(MessageData::TYPE_GUILD_MEMBERS, gid), 0);
 }
 
 }  // namespace

@@ -340,6 +340,21 @@ TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOnePart
   ASSERT_TRUE(panel);
   server.rooms.chat(friendUid, "well played");
   game.waitUntil("the friend's line", [&] { return panel->isBalloonOpen(); });
+
+  // So does a stamp that the friend sends while the player's result is open: over the friend's panel there. (The
+  // friend's own battle, which has no client here, never comes to its result; the stand-in passes a stamp on to the
+  // party alike from a battle or from its result.)
+  ASSERT_FALSE(game.find("stamp1"));
+  friends->receive(friendsLink, *PacketUtil::createWithInt(P::QUEST_C_EMOTION, 1));
+  game.waitUntil("the friend's stamp on the result", [&] {
+    const Ref<DisplayObject> stamp = game.find("stamp1");
+    return stamp && stamp->stage() && stamp->alpha() > 0.5;
+  });
+  game.shot("rooms-result-friends-stamp");
+  const Rect stampShown = game.find("stamp1")->getBounds(nullptr);
+  EXPECT_FALSE(quest->getEmotionTargetSprite(friendIndex)->getBounds(nullptr).intersection(stampShown).isEmpty());
+  EXPECT_TRUE(
+      quest->getEmotionTargetSprite(quest->getMyPlayerIndex())->getBounds(nullptr).intersection(stampShown).isEmpty());
 }
 
 TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {

@@ -122,6 +122,9 @@ TEST_F(World, MessagesKeepTheirOrderAndWhatWasRead) {
   messages.markRead(ann, MessageData::TYPE_SOMEONE, 2, second);
   EXPECT_EQ(messages.lastRead(ann, MessageData::TYPE_SOMEONE, 2), second);
   EXPECT_EQ(messages.lastRead(ann, MessageData::TYPE_SOMEONE, 3), 0);
+  // The word of an earlier line that comes late leaves the mark where it stands.
+  messages.markRead(ann, MessageData::TYPE_SOMEONE, 2, second - 1);
+  EXPECT_EQ(messages.lastRead(ann, MessageData::TYPE_SOMEONE, 2), second);
 }
 
 TEST_F(World, ProgressCountsEachDayAndStoryOnce) {

@@ -74,14 +74,14 @@ void ChatManager::connectAndSetNumNewMessages(const IntList& rooms, const IntLis
   ++login_;
   const Ref<UserData>& player = UserDataWrapper::data();
   if (player && player->uid != myUid_) {
-    // Another player: nothing that the first one gathered may show.
-    if (myUid_ != -1) book_.forgetThreads();
     myUid_ = player->uid;
     currentAddressData_ = nullptr;
     currentTarget_ = 0;
   }
   ensureDialogs();
-  store_->startLogin();
+  // Threads are kept for the same player. When the store pages anew (another player, or lines said unheard) nothing
+  // gathered before may show: they are fetched anew, in their order.
+  if (store_->startLogin()) book_.forgetThreads();
   inGetMessages_ = false;
   waitingFetch_ = {};
   store_->connect();
@@ -266,13 +266,8 @@ void ChatManager::showMessageListScene(const Ref<AddressData>& address) {
   if (thread_ && pendingChecked_) thread_->removeEventListener(SceneEvents::ADDED_SCENE_TO_CONTAINER, pendingChecked_);
   pendingChecked_ = nullptr;
   if (resetNotice(address->getMessageType(), address->getAddress()) && thread_) {
-    pendingChecked_ = bindStatic([address](Event&) {
-      auto checked = make<CheckedMessageInfo>();
-      checked->seq = address->getNewestSeq();
-      checked->type = address->getMessageType();
-      checked->target = address->getAddress();
-      HttpConnector::main().sendRequest(PacketUtil::createWithObject(Ids::GENERAL_CHECKED_MESSAGE, Value(checked)));
-    });
+    pendingChecked_ = bindStatic(
+        [address](Event&) { tellRead(address->getMessageType(), address->getAddress(), address->getNewestSeq()); });
     thread_->addEventListenerOnce(SceneEvents::ADDED_SCENE_TO_CONTAINER, pendingChecked_);
   }
   if (thread_) Engine::pushScene(thread_);
@@ -350,6 +345,14 @@ void ChatManager::afterFetch(const MessageList& messages, bool isGetMore, const 
   if (waitingFetch_) std::exchange(waitingFetch_, {})();
 }
 
+void ChatManager::tellRead(int type, std::int32_t target, const IntList& seq) {
+  auto checked = make<CheckedMessageInfo>();
+  checked->seq = seq;
+  checked->type = type;
+  checked->target = target;
+  HttpConnector::main().sendRequest(PacketUtil::createWithObject(Ids::GENERAL_CHECKED_MESSAGE, Value(checked)));
+}
+
 bool ChatManager::threadIsOpen() const {
   return thread_ && currentMode_ == MODE_MESSAGE_UI && Engine::containsSceneContainer(*thread_);
 }
@@ -366,6 +369,8 @@ void ChatManager::receivedMessage(const Ref<LocalMessageData>& message) {
     if (threadIsOpen() && currentTarget_ == message->groupId && currentAddressData_ &&
         currentAddressData_->getMessageType() == message->type) {
       if (threadView_) threadView_->receivedMessage(message);
+      // Read as it came: the next login must not count it as new.
+      if (!mine) tellRead(message->type, message->groupId, message->seq);
     } else if (!mine) {
       notice(message->type, message->groupId);
     }
@@ -375,6 +380,7 @@ void ChatManager::receivedMessage(const Ref<LocalMessageData>& message) {
         (currentTarget_ == message->sender || (!message->receivers.empty() && currentTarget_ == message->receivers[0]));
     if (ofOpenThread) {
       if (threadView_) threadView_->receivedMessage(message);
+      if (!mine) tellRead(MessageData::TYPE_FRIEND, currentTarget_, message->seq);
     } else if (!mine) {
       notice(MessageData::TYPE_FRIEND, message->sender);
     }

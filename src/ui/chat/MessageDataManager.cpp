@@ -76,24 +76,27 @@ void MessageDataManager::readUid() {
   if (!archive_) openArchive(std::make_shared<int>(0));
 }
 
-void MessageDataManager::startLogin() {
+bool MessageDataManager::startLogin() {
   ++generation_;
   heard_.clear();
   const Ref<UserData>& data = UserDataWrapper::data();
-  // The same player again goes on paging where each conversation stood.
-  if (data && data->uid == uid_) return;
+  // The same player again goes on paging where each conversation stood, unless the channel went deaf meanwhile (the
+  // server went down, say): the lines said since then come only with the newest pages.
+  const bool deaf = channel_ && !channel_->hasConnection();
+  if (data && data->uid == uid_ && !deaf) return false;
   friendModes_.clear();
   roomModes_.clear();
   guildMode_ = {};
   normalMode_ = {};
   currentMessageMode = nullptr;
-  if (!data) return;
+  if (!data || data->uid == uid_) return true;
   // Another player: nothing of the first one may reach him.
   closeArchive();
   close();
   uid_ = -1;
   encodedUid_ = 0;
   readUid();
+  return true;
 }
 
 // The archive
@@ -198,9 +201,12 @@ void MessageDataManager::getNewestMessageSeq(int type, int target, SeqCallback c
 // The push channel
 
 bool MessageDataManager::connect() {
-  if (channel_) return false;
-  channel_ = make<WebSocketRequestor>(MESSENGER_ENDPOINT);
-  channel_->setPacketListener(VyxServletConstants::GENERAL_PUSH_PACKET, bind(&MessageDataManager::onPushPacket));
+  if (channel_ && channel_->hasConnection()) return false;
+  // A channel whose connection has ended hears nothing more until it is opened again, under the new session.
+  if (!channel_) {
+    channel_ = make<WebSocketRequestor>(MESSENGER_ENDPOINT);
+    channel_->setPacketListener(VyxServletConstants::GENERAL_PUSH_PACKET, bind(&MessageDataManager::onPushPacket));
+  }
   channel_->open();
   return true;
 }

@@ -68,13 +68,15 @@ public:
   void setMessageListener(MessageListener listener) { listener_ = std::move(listener); }
   void clearMessageListener() { listener_ = {}; }
 
-  /// Opens the push channel; false, doing nothing, while one is held.
+  /// Opens the push channel, or opens again one whose connection has ended; false, doing nothing, while one is open or
+  /// being opened.
   bool connect();
   void close();
 
   /// After each login: the same player goes on paging where he stood; another player than before pages every
-  /// conversation from the start, with his own archive, caches and push channel.
-  void startLogin();
+  /// conversation from the start, with his own archive, caches and push channel. So does the same player after the
+  /// channel had lost its connection, since lines may have been said unheard. True when paging starts anew.
+  bool startLogin();
 
   /// The callback gets true when the server took the text.
   void sendMessage(const std::string& text, int type, const IntList& target, ResultCallback callback = {});
