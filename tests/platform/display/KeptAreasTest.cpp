@@ -221,6 +221,54 @@ TEST_P(KeptAreas, AChangeBehindAnOpaquePictureIsDrawnOnlyWhereThePictureIsOpen) 
   }
 }
 
+/// A smoothed backdrop under a veil, both still, and three squares far apart that move a pixel to and fro each frame.
+/// Once the two have settled, the areas copy them from one picture of them in one call; the frames look as whole ones
+/// do, and when the backdrop changes no area copies the picture that it was.
+TEST_P(KeptAreas, ASettledBackdropIsCopiedIntoEveryAreaAtOnceAndNotOnceItChanges) {
+  // A gradient scaled up with smoothing, where a copy a pixel off, or drawn otherwise than whole, shows.
+  Bitmap gradient(50, 50);
+  for (int y = 0; y < gradient.height(); ++y) {
+    for (int x = 0; x < gradient.width(); ++x) {
+      gradient.row(y)[x] = {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 5), 0x80, 0xFF};
+    }
+  }
+  const auto backdrop = show(make<Image>(Texture::fromBitmap(gradient)));
+  backdrop->setScale(8);
+  const auto veil = show(make<Image>(Texture::fromBitmap(Bitmap(40, 40, OPAQUE | 0xFFFFFF))));
+  veil->setScale(10);
+  veil->setAlpha(0.3);
+  const Point corners[] = {{20, 20}, {350, 40}, {180, 330}};
+  std::vector<Ref<Quad>> squares;
+  for (const Point corner : corners) squares.push_back(show(make<Quad>(12, 12, 0xC04020), corner));
+  const auto moveTo = [&](int frame) {
+    for (std::size_t i = 0; i < squares.size(); ++i) squares[i]->setX(corners[i].x + frame % 2);
+  };
+  screen();
+  // The last two frames, drawn over the still picture.
+  std::array<Ref<Bitmap>, 2> settled;
+  constexpr int FRAMES = 14;
+  for (int frame = 1; frame <= FRAMES; ++frame) {
+    moveTo(frame);
+    settled.at(frame % 2) = screen();
+  }
+  // The copy and the squares, where the backdrop and the veil would each take a call in each area.
+  if (weighsCost()) {
+    EXPECT_EQ(Display::painter().drawCount(), 2);
+  }
+  backdrop->setColor(0x80FFFF);
+  moveTo(FRAMES + 1);
+  const auto changed = screen();
+  Display::painter().redrawWhole();
+  EXPECT_TRUE(sameColours(*screen(), *changed)) << "the backdrop that changed came from the picture of it before";
+  backdrop->setColor(0xFFFFFF);
+  for (int frame = FRAMES - 1; frame <= FRAMES; ++frame) {
+    moveTo(frame);
+    Display::painter().redrawWhole();
+    EXPECT_TRUE(sameColours(*screen(), *settled.at(frame % 2)))
+        << frame << ": the copied backdrop differs from a whole one";
+  }
+}
+
 std::string nameOf(const testing::TestParamInfo<Buffer>& buffer) {
   constexpr std::array NAMES = {"Kept", "Unknown", "ByTurns"};
   return NAMES.at(static_cast<std::size_t>(buffer.param));
