@@ -114,9 +114,9 @@ TEST_P(KeptAreas, AChangeAmongTheQuadsOfACallDrawsNoneOfThoseOutsideIt) {
   for (int frame = 0; frame < 3; ++frame) {
     changing->setColor(frame % 2 == 0 ? 0x20C040 : 0xC04020);
     const auto partial = screen();
-    // The backdrop and the changing picture.
+    // The changing picture alone: opaque, it covers the whole of its area, the backdrop too.
     if (weighsCost()) {
-      EXPECT_EQ(Display::painter().drawCount(), 2) << frame;
+      EXPECT_EQ(Display::painter().drawCount(), 1) << frame;
     }
     Display::painter().redrawWhole();
     EXPECT_TRUE(sameColours(*screen(), *partial)) << frame << ": the kept picture differs from a whole one";
@@ -218,6 +218,23 @@ TEST_P(KeptAreas, AChangeBehindAnOpaquePictureIsDrawnOnlyWhereThePictureIsOpen) 
     EXPECT_TRUE(std::ranges::equal(whole->pixels(), partial->pixels(), [](Pixel a, Pixel b) {
       return a.r == b.r && a.g == b.g && a.b == b.b;
     })) << "the kept picture differs from a whole one";
+  }
+}
+
+/// A small turned picture that drifts by parts of a pixel, as a mote does: the areas hold every pixel that it colours
+/// and every one it left, however its edges fall between the pixels' centres.
+TEST_P(KeptAreas, APictureDriftingByPartsOfAPixelLeavesNoTraceAndMissesNoPixel) {
+  show(make<Quad>(120, 120, 0x302060));
+  const auto mote = show(make<Image>(Texture::fromBitmap(Bitmap(8, 8, OPAQUE | 0xFFE080))), {40.3, 40.7});
+  mote->setRotation(0.4);
+  screen();
+  for (int frame = 1; frame < 24; ++frame) {
+    mote->setX(40.3 + 0.37 * frame);
+    mote->setY(40.7 + 0.29 * frame);
+    mote->setScale(1 + 0.05 * frame);
+    const auto partial = screen();
+    Display::painter().redrawWhole();
+    EXPECT_TRUE(sameColours(*screen(), *partial)) << frame << ": the kept picture differs from a whole one";
   }
 }
 

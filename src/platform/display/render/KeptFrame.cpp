@@ -63,8 +63,9 @@ bool meets(const Rect& one, const Rect& other) {
 
 /// The whole pixels that a shape within those edges may touch, within the clip.
 Rect aroundCorners(float left, float top, float right, float bottom, const Rect& clip) {
-  // A pixel beyond, for smoothed edges.
-  return outward(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2)).intersection(clip);
+  // A triangle colours only the pixels whose centres it covers, and the driver moves its corners by far less than
+  // the half pixel that lies between an edge and the centres beyond it.
+  return outward(Rect(left, top, right - left, bottom - top)).intersection(clip);
 }
 
 Rect boundsOf(std::span<const GpuVertex> corners, const Rect& clip) {
