@@ -286,6 +286,34 @@ TEST_P(KeptAreas, ASettledBackdropIsCopiedIntoEveryAreaAtOnceAndNotOnceItChanges
   }
 }
 
+/// The same scene, whose backdrop changes every fifteen frames: a picture of it that served only a few frames makes
+/// the next wait longer, so that it is not drawn whole again at each change; once the backdrop stays, it comes back.
+TEST_P(KeptAreas, ABackdropThatKeepsChangingIsNotPicturedAfreshAtEachChange) {
+  if (!weighsCost()) GTEST_SKIP() << "the cost is what this case weighs";
+  const auto backdrop = show(make<Image>(Texture::fromBitmap(Bitmap(400, 400, OPAQUE | 0x302060))));
+  const Point corners[] = {{20, 20}, {350, 40}, {180, 330}};
+  std::vector<Ref<Quad>> squares;
+  for (const Point corner : corners) squares.push_back(show(make<Quad>(12, 12, 0xC04020), corner));
+  int frame = 0;
+  // Whether the frame copied the backdrop: the copy and the squares, where it would draw the backdrop in each area.
+  const auto copies = [&](bool changes) {
+    ++frame;
+    for (std::size_t i = 0; i < squares.size(); ++i) squares[i]->setX(corners[i].x + frame % 2);
+    // A frame of a change draws the backdrop once, whole.
+    const bool changed = changes && frame % 15 == 0;
+    if (changed) backdrop->setColor(frame % 30 == 0 ? 0xFFFFFF : 0xC0C0FF);
+    screen();
+    return !changed && Display::painter().drawCount() == 2;
+  };
+  screen();
+  int copied = 0;
+  for (int i = 0; i < 150; ++i) copied += copies(true) ? 1 : 0;
+  EXPECT_LE(copied, 5) << "a picture of the backdrop was made again and again";
+  bool copiedAgain = false;
+  for (int i = 0; i < 40 && !copiedAgain; ++i) copiedAgain = copies(false);
+  EXPECT_TRUE(copiedAgain) << "the backdrop that stays is pictured again";
+}
+
 std::string nameOf(const testing::TestParamInfo<Buffer>& buffer) {
   constexpr std::array NAMES = {"Kept", "Unknown", "ByTurns"};
   return NAMES.at(static_cast<std::size_t>(buffer.param));

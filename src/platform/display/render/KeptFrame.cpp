@@ -473,15 +473,19 @@ void KeptFrame::updateStill() {
   steadyFrames_ = steady > 0 && steady == steadyCount_ ? steadyFrames_ + 1 : 1;
   steadyCount_ = steady;
   stillCount_ = stillHashes_.size();
+  ++stillAge_;
   const bool fits = still_ && still_->width() == width_ && still_->height() == height_;
   for (std::size_t i = 0; i < stillCount_; ++i) {
     if (!fits || i >= count_ || records_[i].hash != stillHashes_[i]) {
+      // Making the picture costs about as much as drawing those records whole: one that lasts only a few frames
+      // costs more than it saves, as on a sky that drifts by a pixel every few frames, and the next one waits longer.
+      stillAfter_ = stillAge_ < STILL_PAYS ? std::min(2 * stillAfter_, STILL_AFTER_MOST) : STILL_AFTER;
       forgetStill();
       break;
     }
   }
   stillDue_ = false;
-  if (steadyFrames_ < STILL_AFTER || steadyCount_ <= stillCount_) return;
+  if (steadyFrames_ < stillAfter_ || steadyCount_ <= stillCount_) return;
   // A clearing alone is cheaper to do again than to copy.
   for (std::size_t i = 0; i < steadyCount_; ++i) stillDue_ = stillDue_ || records_[i].kind == Record::DRAW;
 }
@@ -503,6 +507,7 @@ void KeptFrame::makeStill() {
     stillHashes_.push_back(records_[i].hash);
   }
   stillCount_ = steadyCount_;
+  stillAge_ = 0;
   bindTarget();
 }
 

@@ -138,6 +138,9 @@ private:
   /// The still picture is made once the records below every change have stayed the same for so many frames: a
   /// backdrop that changes more often than that is drawn in each area as before, and one that has settled is copied.
   static constexpr int STILL_AFTER = 10;
+  /// A still picture let go before it has served so many frames makes the next one wait twice as long, up to the most.
+  static constexpr int STILL_PAYS = 60;
+  static constexpr int STILL_AFTER_MOST = 960;
 
   Record& nextRecord(Record::Kind kind, const Surface& surface);
   void sealRecord(Record& record);
@@ -244,6 +247,9 @@ private:
   /// How many first records have been the same, and for how many frames.
   std::size_t steadyCount_ = 0;
   int steadyFrames_ = 0;
+  /// The frames that the records must have stood still for the next picture, and those that the last one has served.
+  int stillAfter_ = STILL_AFTER;
+  int stillAge_ = 0;
   /// The records have settled: the still picture is made with the first area that can use it.
   bool stillDue_ = false;
   std::vector<GpuVertex> stillVertices_;
