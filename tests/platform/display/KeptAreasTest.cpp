@@ -114,9 +114,9 @@ TEST_P(KeptAreas, AChangeAmongTheQuadsOfACallDrawsNoneOfThoseOutsideIt) {
   for (int frame = 0; frame < 3; ++frame) {
     changing->setColor(frame % 2 == 0 ? 0x20C040 : 0xC04020);
     const auto partial = screen();
-    // The backdrop and the changing picture.
+    // The changing picture alone: opaque, it covers the whole of its area, the backdrop too.
     if (weighsCost()) {
-      EXPECT_EQ(Display::painter().drawCount(), 2) << frame;
+      EXPECT_EQ(Display::painter().drawCount(), 1) << frame;
     }
     Display::painter().redrawWhole();
     EXPECT_TRUE(sameColours(*screen(), *partial)) << frame << ": the kept picture differs from a whole one";
@@ -219,6 +219,99 @@ TEST_P(KeptAreas, AChangeBehindAnOpaquePictureIsDrawnOnlyWhereThePictureIsOpen) 
       return a.r == b.r && a.g == b.g && a.b == b.b;
     })) << "the kept picture differs from a whole one";
   }
+}
+
+/// A small turned picture that drifts by parts of a pixel, as a mote does: the areas hold every pixel that it colours
+/// and every one it left, however its edges fall between the pixels' centres.
+TEST_P(KeptAreas, APictureDriftingByPartsOfAPixelLeavesNoTraceAndMissesNoPixel) {
+  show(make<Quad>(120, 120, 0x302060));
+  const auto mote = show(make<Image>(Texture::fromBitmap(Bitmap(8, 8, OPAQUE | 0xFFE080))), {40.3, 40.7});
+  mote->setRotation(0.4);
+  screen();
+  for (int frame = 1; frame < 24; ++frame) {
+    mote->setX(40.3 + 0.37 * frame);
+    mote->setY(40.7 + 0.29 * frame);
+    mote->setScale(1 + 0.05 * frame);
+    const auto partial = screen();
+    Display::painter().redrawWhole();
+    EXPECT_TRUE(sameColours(*screen(), *partial)) << frame << ": the kept picture differs from a whole one";
+  }
+}
+
+/// A smoothed backdrop under a veil, both still, and three squares far apart that move a pixel to and fro each frame.
+/// Once the two have settled, the areas copy them from one picture of them in one call; the frames look as whole ones
+/// do, and when the backdrop changes no area copies the picture that it was.
+TEST_P(KeptAreas, ASettledBackdropIsCopiedIntoEveryAreaAtOnceAndNotOnceItChanges) {
+  // A gradient scaled up with smoothing, where a copy a pixel off, or drawn otherwise than whole, shows.
+  Bitmap gradient(50, 50);
+  for (int y = 0; y < gradient.height(); ++y) {
+    for (int x = 0; x < gradient.width(); ++x) {
+      gradient.row(y)[x] = {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 5), 0x80, 0xFF};
+    }
+  }
+  const auto backdrop = show(make<Image>(Texture::fromBitmap(gradient)));
+  backdrop->setScale(8);
+  const auto veil = show(make<Image>(Texture::fromBitmap(Bitmap(40, 40, OPAQUE | 0xFFFFFF))));
+  veil->setScale(10);
+  veil->setAlpha(0.3);
+  const Point corners[] = {{20, 20}, {350, 40}, {180, 330}};
+  std::vector<Ref<Quad>> squares;
+  for (const Point corner : corners) squares.push_back(show(make<Quad>(12, 12, 0xC04020), corner));
+  const auto moveTo = [&](int frame) {
+    for (std::size_t i = 0; i < squares.size(); ++i) squares[i]->setX(corners[i].x + frame % 2);
+  };
+  screen();
+  // The last two frames, drawn over the still picture.
+  std::array<Ref<Bitmap>, 2> settled;
+  constexpr int FRAMES = 14;
+  for (int frame = 1; frame <= FRAMES; ++frame) {
+    moveTo(frame);
+    settled.at(frame % 2) = screen();
+  }
+  // The copy and the squares, where the backdrop and the veil would each take a call in each area.
+  if (weighsCost()) {
+    EXPECT_EQ(Display::painter().drawCount(), 2);
+  }
+  backdrop->setColor(0x80FFFF);
+  moveTo(FRAMES + 1);
+  const auto changed = screen();
+  Display::painter().redrawWhole();
+  EXPECT_TRUE(sameColours(*screen(), *changed)) << "the backdrop that changed came from the picture of it before";
+  backdrop->setColor(0xFFFFFF);
+  for (int frame = FRAMES - 1; frame <= FRAMES; ++frame) {
+    moveTo(frame);
+    Display::painter().redrawWhole();
+    EXPECT_TRUE(sameColours(*screen(), *settled.at(frame % 2)))
+        << frame << ": the copied backdrop differs from a whole one";
+  }
+}
+
+/// The same scene, whose backdrop changes every fifteen frames: a picture of it that served only a few frames makes
+/// the next wait longer, so that it is not drawn whole again at each change; once the backdrop stays, it comes back.
+TEST_P(KeptAreas, ABackdropThatKeepsChangingIsNotPicturedAfreshAtEachChange) {
+  if (!weighsCost()) GTEST_SKIP() << "the cost is what this case weighs";
+  const auto backdrop = show(make<Image>(Texture::fromBitmap(Bitmap(400, 400, OPAQUE | 0x302060))));
+  const Point corners[] = {{20, 20}, {350, 40}, {180, 330}};
+  std::vector<Ref<Quad>> squares;
+  for (const Point corner : corners) squares.push_back(show(make<Quad>(12, 12, 0xC04020), corner));
+  int frame = 0;
+  // Whether the frame copied the backdrop: the copy and the squares, where it would draw the backdrop in each area.
+  const auto copies = [&](bool changes) {
+    ++frame;
+    for (std::size_t i = 0; i < squares.size(); ++i) squares[i]->setX(corners[i].x + frame % 2);
+    // A frame of a change draws the backdrop once, whole.
+    const bool changed = changes && frame % 15 == 0;
+    if (changed) backdrop->setColor(frame % 30 == 0 ? 0xFFFFFF : 0xC0C0FF);
+    screen();
+    return !changed && Display::painter().drawCount() == 2;
+  };
+  screen();
+  int copied = 0;
+  for (int i = 0; i < 150; ++i) copied += copies(true) ? 1 : 0;
+  EXPECT_LE(copied, 5) << "a picture of the backdrop was made again and again";
+  bool copiedAgain = false;
+  for (int i = 0; i < 40 && !copiedAgain; ++i) copiedAgain = copies(false);
+  EXPECT_TRUE(copiedAgain) << "the backdrop that stays is pictured again";
 }
 
 std::string nameOf(const testing::TestParamInfo<Buffer>& buffer) {

@@ -63,8 +63,9 @@ bool meets(const Rect& one, const Rect& other) {
 
 /// The whole pixels that a shape within those edges may touch, within the clip.
 Rect aroundCorners(float left, float top, float right, float bottom, const Rect& clip) {
-  // A pixel beyond, for smoothed edges.
-  return outward(Rect(left - 1, top - 1, right - left + 2, bottom - top + 2)).intersection(clip);
+  // A triangle colours only the pixels whose centres it covers, and the driver moves its corners by far less than
+  // the half pixel that lies between an edge and the centres beyond it.
+  return outward(Rect(left, top, right - left, bottom - top)).intersection(clip);
 }
 
 Rect boundsOf(std::span<const GpuVertex> corners, const Rect& clip) {
@@ -461,6 +462,99 @@ void KeptFrame::ensureImage() {
   lastValid_ = false;
 }
 
+bool KeptFrame::holdsStill(const Record& record) {
+  return (record.kind == Record::DRAW && joinable(record)) ||
+         (record.kind == Record::CLEAR && record.maskDepth == 0 && record.stencilPass == StencilPass::None);
+}
+
+void KeptFrame::updateStill() {
+  std::size_t steady = 0;
+  while (steady < count_ && !records_[steady].changed && holdsStill(records_[steady])) ++steady;
+  steadyFrames_ = steady > 0 && steady == steadyCount_ ? steadyFrames_ + 1 : 1;
+  steadyCount_ = steady;
+  stillCount_ = stillHashes_.size();
+  ++stillAge_;
+  const bool fits = still_ && still_->width() == width_ && still_->height() == height_;
+  for (std::size_t i = 0; i < stillCount_; ++i) {
+    if (!fits || i >= count_ || records_[i].hash != stillHashes_[i]) {
+      // Making the picture costs about as much as drawing those records whole: one that lasts only a few frames
+      // costs more than it saves, as on a sky that drifts by a pixel every few frames, and the next one waits longer.
+      stillAfter_ = stillAge_ < STILL_PAYS ? std::min(2 * stillAfter_, STILL_AFTER_MOST) : STILL_AFTER;
+      forgetStill();
+      break;
+    }
+  }
+  stillDue_ = false;
+  if (steadyFrames_ < stillAfter_ || steadyCount_ <= stillCount_) return;
+  // A clearing alone is cheaper to do again than to copy.
+  for (std::size_t i = 0; i < steadyCount_; ++i) stillDue_ = stillDue_ || records_[i].kind == Record::DRAW;
+}
+
+/// Draws the settled records whole, as a frame drawn whole draws them: a pixel of the picture is then what any area
+/// that begins below them gives there. Made only for a frame that has an area to copy it into.
+void KeptFrame::makeStill() {
+  stillDue_ = false;
+  if (!still_ || still_->width() != width_ || still_->height() != height_) {
+    still_ = std::make_unique<GpuImage>(width_, height_);
+  }
+  still_->bindAsTarget();
+  glViewport(0, 0, width_, height_);
+  glEnable(GL_SCISSOR_TEST);
+  const Rect all(0, 0, width_, height_);
+  stillHashes_.clear();
+  for (std::size_t i = 0; i < steadyCount_; ++i) {
+    replay(records_[i], all);
+    stillHashes_.push_back(records_[i].hash);
+  }
+  stillCount_ = steadyCount_;
+  stillAge_ = 0;
+  bindTarget();
+}
+
+void KeptFrame::bindTarget() {
+  if (inPlace_) {
+    gl::bindTarget(0);
+  } else {
+    image_->bindAsTarget();
+  }
+  glViewport(0, 0, width_, height_);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+void KeptFrame::forgetStill() {
+  still_.reset();
+  stillHashes_.clear();
+  stillCount_ = 0;
+}
+
+void KeptFrame::drawStill() {
+  stillVertices_.clear();
+  stillIndices_.clear();
+  const auto width = static_cast<float>(width_);
+  const auto height = static_cast<float>(height_);
+  for (Queue& queue : queues_) {
+    if (queue.next == queue.end || jobs_[queue.next].kind != Job::STILL) continue;
+    const Rect& area = jobs_[queue.next++].area;
+    const auto first = static_cast<VertexIndex>(stillVertices_.size());
+    for (const auto& [x, y] :
+         {std::pair(area.x, area.y), {area.right(), area.y}, {area.x, area.bottom()}, {area.right(), area.bottom()}}) {
+      const auto left = static_cast<float>(x);
+      const auto top = static_cast<float>(y);
+      // Pixel for pixel; the picture's rows go from the bottom up, as the target's do.
+      stillVertices_.push_back({left, top, left / width, 1 - top / height, 0xFFFFFFFF});
+    }
+    for (const VertexIndex index : QUAD_INDICES) stillIndices_.push_back(static_cast<VertexIndex>(first + index));
+    if (stillVertices_.size() + std::size(QUAD_INDICES) > Vertex::MAX_COUNT) break;
+  }
+  gl::scissorFromBottom(Rect(0, 0, width_, height_), height_);
+  setStencil(StencilPass::None, 0);
+  still_->bindAsSource(false, false);
+  programs_.use(nullptr, true, Point(2.0 / width_, -2.0 / height_), {});
+  gl::setBlending(REPLACE);
+  gl::drawTriangles(buffers_, stillVertices_, {}, stillIndices_);
+  ++drawCount_;
+}
+
 void KeptFrame::replay(const Record& record, const Rect& area) {
   const Rect clip = record.clip.intersection(area);
   if (clip.isEmpty() || !meets(record.bounds, area)) return;
@@ -576,6 +670,10 @@ void KeptFrame::drawPlanned() {
       const Job& job = jobs_[queue.next];
       if (!lead) {
         lead = &job;
+        if (job.kind == Job::STILL) {
+          drawStill();
+          break;
+        }
         if (job.kind != Job::DRAW) {
           ++queue.next;
           drawJob(job);
@@ -651,6 +749,7 @@ bool KeptFrame::end(int width, int height, bool inPlace) {
   drawnAreas_.clear();
   if (!inPlace) ensureImage();
   match();
+  updateStill();
   bool drawn = false;
   jobs_.clear();
   jobRecords_.clear();
@@ -712,20 +811,22 @@ void KeptFrame::addPart(const Rect& run) {
 
 void KeptFrame::redraw(const Rect& area, std::size_t start, bool& drawn) {
   drawnAreas_.push_back(area);
-  if (!std::exchange(drawn, true)) {
-    if (inPlace_) {
-      gl::bindTarget(0);
-    } else {
-      image_->bindAsTarget();
-    }
-    glViewport(0, 0, width_, height_);
-    glEnable(GL_SCISSOR_TEST);
+  if (stillDue_ && start < steadyCount_) {
+    makeStill();
+    drawn = true;
   }
+  if (!std::exchange(drawn, true)) bindTarget();
   redrawnArea_ += areaOf(area);
   const std::size_t first = jobs_.size();
   // Masks drawn below the start are not drawn again, so none may be left in the stencil where a record reads or
   // shapes it. Clearing it costs about as much as a draw over the area, so an area without masks keeps what it holds.
   if (masksIn(area, start)) jobs_.push_back({Job::CLEAR_STENCIL, area});
+  // The records from the start up to the still picture's last give here what it holds, since the start hides all
+  // below it.
+  if (start < stillCount_) {
+    jobs_.push_back({Job::STILL, area});
+    start = stillCount_;
+  }
   replayIn(area, start);
   queues_.push_back({first, jobs_.size()});
 }

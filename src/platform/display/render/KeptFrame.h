@@ -18,7 +18,9 @@ namespace vyx {
 /// The picture of the back buffer, kept from frame to frame. A frame's draw calls and clearings are recorded instead of
 /// drawn; at its end they are compared with the last frame's, and only where the two differ, and nothing unchanged and
 /// opaque hides the difference, is the picture drawn again: straight into the back buffer where the window keeps it
-/// from present to present, or else into a picture of its own, which `BackBufferCopy` takes on to the window.
+/// from present to present, or else into a picture of its own, which `BackBufferCopy` takes on to the window. What
+/// lies below every change and has settled, such as a backdrop, is kept as a picture of its own too, and copied into
+/// the areas in place of drawing it in each.
 class KeptFrame {
 public:
   explicit KeptFrame(Programs& programs) : programs_(programs) {}
@@ -36,6 +38,7 @@ public:
     lastCount_ = 0;
     lastPieces_.clear();
     lastValid_ = false;
+    forgetStill();
   }
 
   /// One call's triangles, as they will go to the GPU, before they join the batch in progress.
@@ -116,7 +119,7 @@ private:
 
   /// What an area asks to draw, in its order.
   struct Job {
-    enum Kind { CLEAR_STENCIL, REPLAY, DRAW };
+    enum Kind { CLEAR_STENCIL, REPLAY, DRAW, STILL };
     Kind kind = DRAW;
     Rect area;
     /// The first of its records, which draws as the others do.
@@ -132,6 +135,12 @@ private:
     std::size_t end = 0;
   };
   static constexpr std::size_t NO_BASE = static_cast<std::size_t>(-1);
+  /// The still picture is made once the records below every change have stayed the same for so many frames: a
+  /// backdrop that changes more often than that is drawn in each area as before, and one that has settled is copied.
+  static constexpr int STILL_AFTER = 10;
+  /// A still picture let go before it has served so many frames makes the next one wait twice as long, up to the most.
+  static constexpr int STILL_PAYS = 60;
+  static constexpr int STILL_AFTER_MOST = 960;
 
   Record& nextRecord(Record::Kind kind, const Surface& surface);
   void sealRecord(Record& record);
@@ -148,6 +157,16 @@ private:
   bool isHidden(const Rect& area, std::size_t& start) const;
   bool masksIn(const Rect& area, std::size_t start) const;
   void ensureImage();
+  /// Whether the still picture may hold the record: one that only colours pixels.
+  static bool holdsStill(const Record& record);
+  /// Checks the still picture against this frame's records, and makes it anew once they have settled.
+  void updateStill();
+  void makeStill();
+  /// The frame's target, for drawing.
+  void bindTarget();
+  void forgetStill();
+  /// Copies the areas of the still picture whose jobs come next, in one call.
+  void drawStill();
   const std::vector<Rect>& shownParts(const Rect& area);
   void addPart(const Rect& run);
   void redraw(const Rect& area, std::size_t start, bool& drawn);
@@ -218,6 +237,23 @@ private:
   /// The largest cover among the triangles of the batch in progress.
   Cover pendingCover_;
   std::unique_ptr<GpuImage> image_;
+  /// The pixels that the first records of the frame give, drawn whole, once they have stood still for a while: an
+  /// area whose changes all lie above them copies them from here, in one call for all such areas, where it would
+  /// otherwise draw each of them again for itself. `stillHashes_` are those records'.
+  std::unique_ptr<GpuImage> still_;
+  std::vector<std::uint64_t> stillHashes_;
+  /// How many first records the still picture holds in this frame: all of `stillHashes_`, or 0.
+  std::size_t stillCount_ = 0;
+  /// How many first records have been the same, and for how many frames.
+  std::size_t steadyCount_ = 0;
+  int steadyFrames_ = 0;
+  /// The frames that the records must have stood still for the next picture, and those that the last one has served.
+  int stillAfter_ = STILL_AFTER;
+  int stillAge_ = 0;
+  /// The records have settled: the still picture is made with the first area that can use it.
+  bool stillDue_ = false;
+  std::vector<GpuVertex> stillVertices_;
+  std::vector<VertexIndex> stillIndices_;
   double redrawnArea_ = 0;
 };
 
