@@ -25,6 +25,8 @@ constexpr std::int32_t HURRY_UP_DAMAGE_PERCENT = 50;
 constexpr std::int32_t REVIVAL_COUNT = 3;
 constexpr std::int64_t DAMAGE_OVER_TIME_EVERY = 3000;
 constexpr int ABILITY_PERCENT = 30;
+constexpr int PER_MILLE = 1000;
+constexpr std::int32_t SP_BONUS_POINTS = 1;
 constexpr std::size_t KEPT_PACKETS = 512;
 
 bool isRequestType(std::int32_t type) {
@@ -387,8 +389,11 @@ void Battle::performAbilities(std::int32_t seatIndex) {
     if (type == AbilityParam::TYPE_CORRECT_HP_HEAL && info.hp < info.status->maxHp && random_.chance(ABILITY_PERCENT)) {
       info.hp = std::min(info.status->maxHp, info.hp + value);
       performed.push_back({type, value});
-    } else if (type == AbilityParam::TYPE_CORRECT_SP_BONUS && random_.chance(ABILITY_PERCENT)) {
-      performed.push_back({type, value});
+    } else if (type == AbilityParam::TYPE_CORRECT_SP_BONUS && random_.below(PER_MILLE) < ability.getOr(1)) {
+      // Its power is its chance in thousandths, as the book shows it; the one point it brings counts here as it does
+      // on the client, which adds what it is told.
+      info.skillPoint += SP_BONUS_POINTS;
+      performed.push_back({type, SP_BONUS_POINTS});
     }
   }
   if (performed.empty()) return;
