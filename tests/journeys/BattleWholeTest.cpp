@@ -170,8 +170,8 @@ TEST(BattleWhole, EverySeatsSkillPointsStayTheServersAndNeverGoBelowZeroWhileSki
   const Ref<QuestScene> scene = enterBattle(game, matching);
   const Ref<server::Battle> battle = game.server->battles.find(matching->sessionId);
   int compared = 0;
-  // Past the crowded skills, before the last blows.
-  for (int turn = 0; turn < 140 && !battle->isOver(); ++turn) {
+  // Past the crowded skills; turns with a party quiz counting down are not played, so it takes more of them.
+  for (int turn = 0; turn < 180 && !battle->isOver(); ++turn) {
     answerATurnRightly(game, *scene, *battle);
     for (int frame = 0; frame < 30 && !battle->isOver(); ++frame) {
       game.step();
