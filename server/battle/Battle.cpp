@@ -25,6 +25,8 @@ constexpr std::int32_t HURRY_UP_DAMAGE_PERCENT = 50;
 constexpr std::int32_t REVIVAL_COUNT = 3;
 constexpr std::int64_t DAMAGE_OVER_TIME_EVERY = 3000;
 constexpr int ABILITY_PERCENT = 30;
+constexpr int PER_MILLE = 1000;
+constexpr std::int32_t SP_BONUS_POINTS = 1;
 constexpr std::size_t KEPT_PACKETS = 512;
 
 bool isRequestType(std::int32_t type) {
@@ -203,7 +205,9 @@ void Battle::start(std::int64_t now) {
 void Battle::onChooseQuiz(BattleLink& link, const Packet& packet) {
   const std::int32_t slot = packet.payloadInt.getOr(0, -1);
   Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
-  if (!started_ || isOver() || seat.question || slot < 0 || slot >= NUM_QUIZ_SLOTS ||
+  // A card waits while a question is open, and while a party quiz counts down or runs, which would come over its
+  // question and leave it unanswered.
+  if (!started_ || isOver() || seat.question || cooperative_ || slot < 0 || slot >= NUM_QUIZ_SLOTS ||
       (!slots_[static_cast<std::size_t>(slot)] && !taken_[static_cast<std::size_t>(slot)])) {
     answer(link, packet, {P::RESPONSE_PHASE_MISMATCH});
     return;
@@ -387,8 +391,11 @@ void Battle::performAbilities(std::int32_t seatIndex) {
     if (type == AbilityParam::TYPE_CORRECT_HP_HEAL && info.hp < info.status->maxHp && random_.chance(ABILITY_PERCENT)) {
       info.hp = std::min(info.status->maxHp, info.hp + value);
       performed.push_back({type, value});
-    } else if (type == AbilityParam::TYPE_CORRECT_SP_BONUS && random_.chance(ABILITY_PERCENT)) {
-      performed.push_back({type, value});
+    } else if (type == AbilityParam::TYPE_CORRECT_SP_BONUS && random_.below(PER_MILLE) < ability.getOr(1)) {
+      // Its power is its chance in thousandths, as the book shows it; the one point it brings counts here as it does
+      // on the client, which adds what it is told.
+      info.skillPoint += SP_BONUS_POINTS;
+      performed.push_back({type, SP_BONUS_POINTS});
     }
   }
   if (performed.empty()) return;

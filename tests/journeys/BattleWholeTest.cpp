@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include "data/master/GameSetting.h"
+#include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
 #include "effects/movie/MoviePlayer.h"
 #include "engine/Engine.h"
@@ -14,6 +17,7 @@
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/QuizRecords.h"
 #include "protocol/records/ScriptRecords.h"
+#include "protocol/records/SkillRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
@@ -28,8 +32,10 @@
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/PlayerUI.h"
+#include "scene/quest/ui/PopupBattleLogManager.h"
 #include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/TimeAttackUI.h"
+#include "server/Players.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
@@ -164,8 +170,8 @@ TEST(BattleWhole, EverySeatsSkillPointsStayTheServersAndNeverGoBelowZeroWhileSki
   const Ref<QuestScene> scene = enterBattle(game, matching);
   const Ref<server::Battle> battle = game.server->battles.find(matching->sessionId);
   int compared = 0;
-  // Past the crowded skills, before the last blows.
-  for (int turn = 0; turn < 140 && !battle->isOver(); ++turn) {
+  // Past the crowded skills; turns with a party quiz counting down are not played, so it takes more of them.
+  for (int turn = 0; turn < 180 && !battle->isOver(); ++turn) {
     answerATurnRightly(game, *scene, *battle);
     for (int frame = 0; frame < 30 && !battle->isOver(); ++frame) {
       game.step();
@@ -183,6 +189,66 @@ TEST(BattleWhole, EverySeatsSkillPointsStayTheServersAndNeverGoBelowZeroWhileSki
     ++compared;
   }
   EXPECT_GT(compared, 20);
+}
+
+TEST(BattleWhole, TheSkillPointAbilityCountsAlikeOnBothSidesForEverySeat) {
+  // Every main book of the player's deck holds the ability at a sure chance; the cast's seats hold it too.
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  {
+    const Ref<UserData> player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+    const Ref<JobData> deck = player->jobDecks.getOr(player->currentDeckIndex);
+    ASSERT_TRUE(deck);
+    for (int slot = 0; slot < 3; ++slot) {
+      const Ref<BookData> book = player->bookMap.get(deck->bookKeys.getOr(slot));
+      ASSERT_TRUE(book) << slot;
+      auto ability = make<AbilityParam>();
+      ability->type = AbilityParam::TYPE_CORRECT_SP_BONUS;
+      ability->power = 1000;
+      if (book->abilities.isNull()) book->abilities = RecordList<AbilityParam>::makeEmpty();
+      book->abilities.push_back(ability);
+    }
+    server::savePlayer(*game.server, player);
+  }
+  const Ref<QuestMatchingResult> matching = openBattleFromHome(game, 14);
+  const Ref<server::Battle> battle = game.server->battles.find(matching->sessionId);
+  // A long battle in which nobody falls, so that every seat's points grow all along.
+  for (const auto& seat : battle->setup()->players) {
+    if (seat->index != battle->humanIndex()) seat->abilities.push_back({AbilityParam::TYPE_CORRECT_SP_BONUS, 1000});
+    seat->hp = seat->status->maxHp = seat->status->maxHp * 20;
+  }
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = enemy->status->maxHp * 10;
+  const Ref<QuestScene> scene = enterBattle(game, matching);
+  const std::string name = VyxUtil::getAbilityNameText(AbilityParam::TYPE_CORRECT_SP_BONUS);
+  const auto fired = [&] {
+    const auto& lines = scene->getUILayer().getPopupBattleLog()->getBattleLogList();
+    return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(name) != std::string::npos; });
+  };
+  const auto serverPoints = [&](const PlayerModel& player) {
+    return battle->setup()->players[player.getPlayerIndex()]->skillPoint;
+  };
+  const auto agree = [&] {
+    return std::ranges::all_of(scene->getPlayerModels(), [&](const Ref<PlayerModel>& player) {
+      return player->getSkillPoint() == serverPoints(*player);
+    });
+  };
+  const auto told = fired();
+  int compared = 0;
+  // The cast's party quizzes come often with so many points; the turns between them are compared.
+  for (int turn = 0; turn < 300 && compared < 30 && !battle->isOver(); ++turn) {
+    answerATurnRightly(game, *scene, *battle);
+    game.wait(1.5);
+    // The server pays for a party quiz as it starts, the client a moment later; between turns both agree.
+    if (!scene->isInQuizChoicePhase() || scene->isInCollaboQuizCountdown()) continue;
+    // A blow or an answer of the cast may be on its way to the client.
+    for (int frame = 0; frame < 10 && !agree(); ++frame) game.step();
+    for (const Ref<PlayerModel>& player : scene->getPlayerModels()) {
+      EXPECT_EQ(player->getSkillPoint(), serverPoints(*player)) << player->getPlayerName() << " at turn " << turn;
+    }
+    ++compared;
+  }
+  EXPECT_EQ(compared, 30);
+  // The start tells each seat's abilities once; every line after it is the ability at work.
+  EXPECT_GT(fired() - told, 20);
 }
 
 TEST(BattleWhole, ABattleWonWithASkillEndsAtItsResult) {

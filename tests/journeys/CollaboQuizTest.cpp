@@ -449,6 +449,93 @@ TEST(PartyQuizzes, AnEnemysCountdownDuringTheAnswerStandsClearOfItAndKeepsTheSki
   }
 }
 
+constexpr double COUNT_GLOW = 30;
+
+/// What a frame shows across the big digits of the count before a party quiz, by the path of names down to it: none
+/// but the enemies that the count stands over and the screen's backdrops.
+std::vector<std::string> acrossTheCount() {
+  Rect digits;
+  for (const char* name : {"count_3", "count_2", "count_1"}) {
+    const auto digit = shown::at(name);
+    if (!digit.empty() && digit.front()->alpha() > 0) digits = digit.front()->getBounds(nullptr);
+  }
+  // The digit's glyph, inside the soft glow around it.
+  digits =
+      Rect(digits.x + COUNT_GLOW, digits.y + COUNT_GLOW, digits.width - 2 * COUNT_GLOW, digits.height - 2 * COUNT_GLOW);
+  std::vector<std::string> crossing;
+  if (digits.isEmpty()) return crossing;
+  for (const Ref<DisplayObject>& object : shown::all()) {
+    const Rect bounds = object->getBounds(nullptr);
+    if (object->asContainer() || digits.intersection(bounds).isEmpty()) continue;
+    std::string path;
+    for (const DisplayObject* up = object.get(); up; up = up->parent()) path = up->name() + "/" + path;
+    const bool backdrop = bounds.height >= Engine::designHeight;
+    if (backdrop || path.find("count_") != std::string::npos || path.find("enemyContainer/enemy/") != std::string::npos)
+      continue;
+    crossing.push_back(path);
+  }
+  return crossing;
+}
+
+struct CountCase {
+  const char* name;
+  std::size_t enemies;
+  /// Whether the count comes as the player's answer still plays, or at the cards.
+  bool atTheAnswer;
+};
+
+class CountOverTheEnemies : public testing::TestWithParam<CountCase> {};
+
+// The blows under way as the count starts still land, with their numbers and flashes; they wait unseen where the
+// digits stand, and come back if the count is called off.
+TEST_P(CountOverTheEnemies, NothingElseCrossesItsDigitsWhileItCounts) {
+  const CountCase& param = GetParam();
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  auto& enemies = battle->setup()->enemies;
+  while (static_cast<std::size_t>(enemies.size()) < param.enemies)
+    enemies.push_back(make<BattleEnemyInfo>(*enemies[0]));
+  enemies[0]->skillId = EnemyQuiz::enemySkillOf(CollaboQuizDef::TYPE_COMMON_QUESTION)->id;
+  enemies[0]->skillRestTime = param.atTheAnswer ? 4000 : 3000;
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  if (param.atTheAnswer) answerATurnRightly(game, *scene, *battle, [&] { game.wait(6); });
+  game.waitUntil("the enemy's countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+  int counted = 0;
+  for (int frame = 0; frame < 400 && scene->isInCollaboQuizCountdown(); ++frame) {
+    game.step();
+    const auto crossing = acrossTheCount();
+    if (!crossing.empty()) game.shot(std::string("collabo-count-crossed-") + param.name);
+    ASSERT_THAT(crossing, testing::IsEmpty()) << "at frame " << frame;
+    ++counted;
+  }
+  EXPECT_GT(counted, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, CountOverTheEnemies,
+                         testing::Values(CountCase{"OneEnemyAtTheAnswer", 1, true},
+                                         CountCase{"ThreeEnemiesAtTheAnswer", 3, true},
+                                         CountCase{"ThreeEnemiesAtTheCards", 3, false}),
+                         [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+
+TEST(PartyQuizzes, ACardTappedWhileAnEnemysQuizCountsDownOpensNoQuestionForTheQuizToCover) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  battle->setup()->enemies[0]->skillId = EnemyQuiz::enemySkillOf(CollaboQuizDef::TYPE_COMMON_QUESTION)->id;
+  battle->setup()->enemies[0]->skillRestTime = 3000;
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  game.waitUntil("the enemy's countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+  game.wait(0.5);
+  ASSERT_TRUE(scene->isInQuizChoicePhase());
+  game.tap("choice0/choice");
+  game.wait(0.5);
+  EXPECT_FALSE(battle->humanQuiz());
+  EXPECT_NE(scene->getCurrentPhaseIndex(), Phase::PHASE_QUIZ_ANSWER);
+  game.waitUntil("the party quiz", [&] { return dynamic_cast<CollaboQuizPhase*>(scene->getCurrentPhase()); });
+  EXPECT_FALSE(battle->humanQuiz());
+}
+
 TEST(PartyQuizzes, AnEnemysQuizWaitsWhileThePlayerAimsASkillWhoseQuizThenComesFirst) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   SkillQuiz run{game, CollaboQuizDef::TYPE_SPEED_ANSWER, [](BattleSetupInfo& setup) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Event.h"
 #include "data/master/VyxUtil.h"
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
@@ -41,6 +42,31 @@ void CollaboQuizCountdownTimer::startCountdownTimer(bool isPlayer, std::int32_t 
   }
   layer.getFrontestContainer()->addChild(displaySprite);
   startSounds();
+  // Nothing new strikes while it counts, but what was under way still lands; none of it crosses the digits.
+  displaySprite->removeEventListeners(Event::ENTER_FRAME);
+  displaySprite->addEventListener(Event::ENTER_FRAME, bind(&CollaboQuizCountdownTimer::clearItsArea));
+  clearItsArea();
+}
+
+void CollaboQuizCountdownTimer::clearItsArea() {
+  if (!control || !displaySprite->stage()) return;
+  const Rect digits = sprite->getBounds(nullptr);
+  QuestUILayer& layer = control->getUILayer();
+  for (const Ref<Sprite>& container : {layer.getDamagePopupContainer(), layer.getEffectContainer()}) {
+    for (const Ref<DisplayObject>& shown : container->children()) {
+      if (!shown->visible() || digits.intersection(shown->getBounds(nullptr)).isEmpty()) continue;
+      shown->setVisible(false);
+      hidden.emplace_back(shown.get());
+    }
+  }
+}
+
+void CollaboQuizCountdownTimer::showWhatItHid() {
+  displaySprite->removeEventListeners(Event::ENTER_FRAME);
+  for (const Weak<DisplayObject>& object : hidden) {
+    if (const Ref<DisplayObject> shown = object.lock(); shown && !shown->isDisposed()) shown->setVisible(true);
+  }
+  hidden.clear();
 }
 
 void CollaboQuizCountdownTimer::startTimeupCountdownTimer() {
@@ -71,6 +97,7 @@ void CollaboQuizCountdownTimer::soundStep() {
 
 void CollaboQuizCountdownTimer::finish() {
   timeupPlayed = false;
+  showWhatItHid();
   if (control && displaySprite->parent() == control->getUILayer().getFrontestContainer().get()) {
     displaySprite->removeFromParent();
   }
@@ -84,6 +111,8 @@ void CollaboQuizCountdownTimer::dropSoundCall() {
 
 void CollaboQuizCountdownTimer::onDispose() {
   dropSoundCall();
+  displaySprite->removeEventListeners(Event::ENTER_FRAME);
+  hidden.clear();
   sprite = nullptr;
   QuestUIBase::onDispose();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/display/animation/DelayedCall.h"
 #include "scene/quest/QuestUIBase.h"
 
@@ -29,12 +31,16 @@ private:
   void startSounds();
   void soundStep();
   void dropSoundCall();
+  /// While it counts to a quiz, the numbers and hit effects that would cross its digits wait unseen.
+  void clearItsArea();
+  void showWhatItHid();
 
   Ref<Sprite> sprite;
   Point home;
   bool timeupPlayed = false;
   double soundStart = 0;
   Ref<DelayedCall> soundCall;
+  std::vector<Weak<DisplayObject>> hidden;
 };
 
 }  // namespace vyx
