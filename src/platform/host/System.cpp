@@ -114,6 +114,12 @@ void System::returnLargeBlocks() {
   mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
 }
 
+void System::keepFreedMemory(std::size_t bytes) {
+  mallopt(M_TRIM_THRESHOLD, static_cast<int>(bytes));
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes / 2));
+  mallopt(M_ARENA_MAX, 1);
+}
+
 void System::returnFreePages() {
   malloc_trim(0);
 }

@@ -30,6 +30,11 @@ public:
   /// library raises that bound as blocks are freed and keeps their memory, so that freed pictures (and the textures of
   /// a software renderer) stay resident.
   static void returnLargeBlocks();
+  /// Keeps up to `bytes` of freed memory for reuse rather than giving it back at once, and lets every thread allocate
+  /// from one heap. Called before the first thread starts. A heap of a thread's own gives the free memory at its end
+  /// back only once that much has gathered there, which `returnFreePages` cannot hasten: the threads that read
+  /// pictures would keep theirs resident for the run, and more of it each hour, as their heaps spread.
+  static void keepFreedMemory(std::size_t bytes);
   /// Hands the free pages inside the heap back to the system: the screens of an hour leave holes between the blocks
   /// that stay, which the C library would otherwise keep resident.
   static void returnFreePages();

@@ -1,9 +1,6 @@
 #include "platform/host/Window.h"
 
 #include <algorithm>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <array>
 #include <memory>
 #include <optional>
@@ -12,6 +9,7 @@
 #include "base/Number.h"
 #include "base/Utf.h"
 #include "platform/host/FrameLoop.h"
+#include "platform/host/System.h"
 #include "platform/host/WindowEvents.h"
 #include "platform/host/WindowSurface.h"
 
@@ -64,11 +62,8 @@ bool isOnScreen() {
 /// back to the system at once, they come back as fresh pages, and clearing those cost the game's thread half of its
 /// frame: so much freed memory is kept for the next frame instead.
 void keepFreedMemory() {
-#if defined(__GLIBC__)
-  constexpr int KEPT_BYTES = 32 << 20;
-  mallopt(M_TRIM_THRESHOLD, KEPT_BYTES);
-  mallopt(M_MMAP_THRESHOLD, KEPT_BYTES / 2);
-#endif
+  constexpr std::size_t KEPT_BYTES = 32 << 20;
+  System::keepFreedMemory(KEPT_BYTES);
 }
 
 void startVideo(bool offscreen) {

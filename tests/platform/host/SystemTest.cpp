@@ -40,6 +40,28 @@ TEST_F(SystemTest, FreedBlocksBetweenThoseThatStayLeaveMainMemoryWhenTheFreePage
   EXPECT_LT(System::privateMemory(), before - FREED / 2);
 }
 
+TEST_F(SystemTest, WhatAnotherThreadFreedLeavesMainMemoryWhenTheFreePagesAreReturnedThoughFreedMemoryIsKept) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' allocator keeps the pages of its own heap";
+#endif
+  constexpr std::size_t KEPT = 32 << 20;
+  constexpr std::size_t BLOCK = 4 << 10;
+  // Less than is kept, as a thread that reads pictures frees it: none of it goes back at once.
+  constexpr std::size_t FREED = 24 << 20;
+  System::keepFreedMemory(KEPT);
+  System::returnLargeBlocks();
+  std::thread([] {
+    std::vector<std::unique_ptr<char[]>> blocks(FREED / BLOCK);
+    for (auto& block : blocks) {
+      block = std::make_unique<char[]>(BLOCK);
+      std::fill_n(block.get(), BLOCK, 1);
+    }
+  }).join();
+  const std::size_t before = System::privateMemory();
+  System::returnFreePages();
+  EXPECT_LT(System::privateMemory(), before - FREED / 2);
+}
+
 TEST_F(SystemTest, LanguagesComeFromTheEnvironment) {
   struct Case {
     const char* variable;
