@@ -70,7 +70,9 @@ std::vector<Line> joined(std::vector<Line> first, const std::vector<Line>& then)
 }
 
 std::deque<Ref<ProxyParagraphParam>> firstQuest() {
+  // The player's skills sit this quest out (see `teachesSkills`): their button stands greyed, and no tap opens it.
   const std::vector<Line> welcome = {
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_CHANGE_BUTTON_ENABLE, {0}, "skillButton-button"},
       {D::PANEL_MAIN,
        "Welcome to your first battle! Every turn, you pick one of the quiz cards.",
        D::TUTORIAL_EVENT_NONE,
@@ -176,6 +178,7 @@ Tutorial::Tutorial(const GameDef& def, std::int32_t zoneId) {
   const Ref<ZoneDef> zone = def.zoneMap.get(zoneId);
   if (!zone || !zone->isTutorial()) return;
   for (const Ref<ProxyParagraphParam>& one : script(zone->proxyId)) script_[one->type].push_back(one);
+  teachesSkills_ = script_.contains(D::TYPE_USE_SKILL);
 }
 
 void Tutorial::timeUp(const Send& send) {

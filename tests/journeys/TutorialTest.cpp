@@ -304,6 +304,36 @@ TEST(Tutorial, ANewPlayerIsGuidedFromTheJobChoiceThroughTheFirstQuestToItsResult
   EXPECT_EQ(game.account()->noticeFlagData->tutorialProgress, NoticeFlagData::PROGRESS_FIRST_DECK_EDIT);
 }
 
+// Found by a player: the first story quest, whose guide says nothing of skills, made a skill ready two answers in and
+// called the new player away from its lesson with "Skill ready!" until its end.
+TEST(Tutorial, TheFirstStoryQuestKeepsSkillsForTheLessonThatTeachesThem) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  int readyFrames = 0;
+  int shownFrames = 0;
+  quest.scene().addEventListener(Event::ENTER_FRAME, quest.scene().bind([&] {
+    if (!shown::at("skillButton/skillchance").empty()) ++readyFrames;
+    if (!shown::at("skillButton").empty()) ++shownFrames;
+  }));
+  for (int turn = 0; turn < 200 && quest.playATurn();) {
+    if (++turn != 3) continue;
+    game.shot("tutorial-first-skill-button");
+    EXPECT_FALSE(game.find("skillButton/button").as<ContainerButton>()->enabled());
+  }
+  ASSERT_TRUE(quest.battle().isOver());
+  EXPECT_EQ(quest.battle().result(), 1);
+  EXPECT_GT(shownFrames, 100);
+  EXPECT_EQ(readyFrames, 0);
+  EXPECT_EQ(quest.chargedSkill(), -1);
+  // The right answers counted their points all the same.
+  EXPECT_GT(quest.scene().getMyPlayerModel()->getSkillPoint(), 10);
+
+  // The next story quest brings the player's skills back for its lesson.
+  const Ref<QuestMatchingResult> next = game.server->battles.open(UserDataWrapper::data()->uid, SECOND_STORY_QUEST);
+  const Ref<server::Battle> battle = game.server->battles.find(next->sessionId);
+  EXPECT_EQ(battle->setup()->players[battle->humanIndex()]->skillBookIds.size(), 3);
+}
+
 TEST(Tutorial, TheSecondStoryQuestShowsTheSkillButtonASkillsTargetTheBattleItemAndTheStamps) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   GuidedQuest quest = GuidedQuest::fromHome(game, SECOND_STORY_QUEST);

@@ -73,9 +73,10 @@ TEST_F(TutorialScript, EveryScriptedSentenceNamesAPanelOfTheBattleAndOnlyTheFirs
 }
 
 TEST_F(TutorialScript, TheScriptsPointAtTheElementsThatTheBattleScreenIsKnownToHave) {
-  // The cards of the quiz phase, which the first guided quest's journey taps; the rest, which the battle screen's tests
-  // find where they are meant to be.
-  const std::set<std::string> known = {"StatusBarGroup", "choice0-choice", "skillButton", "stampButton"};
+  // The cards of the quiz phase, which the first guided quest's journey taps, and the skill button's own button, which
+  // it finds greyed; the rest, which the battle screen's tests find where they are meant to be.
+  const std::set<std::string> known = {"StatusBarGroup", "choice0-choice", "skillButton", "skillButton-button",
+                                       "stampButton"};
   std::set<std::string> named;
   for (const std::int32_t proxyId : {Tutorial::FIRST_QUEST, Tutorial::SECOND_QUEST}) {
     for (const auto& paragraph : Tutorial::script(proxyId)) {
