@@ -178,6 +178,8 @@ Tutorial::Tutorial(const GameDef& def, std::int32_t zoneId) {
   const Ref<ZoneDef> zone = def.zoneMap.get(zoneId);
   if (!zone || !zone->isTutorial()) return;
   for (const Ref<ProxyParagraphParam>& one : script(zone->proxyId)) script_[one->type].push_back(one);
+  // The script empties as the battle comes to its points; the quest stays a guided one to its end.
+  guided_ = !script_.empty();
   teachesSkills_ = script_.contains(D::TYPE_USE_SKILL);
 }
 

@@ -213,6 +213,39 @@ TEST(Tutorial, AWrongFirstAnswerIsToldSoAndTheBattleGoesOn) {
   EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
 }
 
+// Found by a player: once the first story quest's guide had said all it had, a wrong first answer among it, the
+// battle took the quest for an unguided one and the enemy called its party quiz in the middle of the first lesson.
+TEST(Tutorial, TheFirstStoryQuestStaysGuidedToItsEndOnceItsGuideHasSaidAll) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  followTheFirstSteps(game, quest, true);
+  // Then a wrong answer: the guide has had its say on both.
+  const auto whenFree = [&](const std::function<bool()>& ready) {
+    game.waitUntil("the guide to let go", [&] {
+      quest.tapThroughTheWindow();
+      return ready() && !quest.guide().isPlaying() && !quest.scene().getUILayer().isSuspended();
+    });
+  };
+  whenFree([&] { return quest.scene().isInQuizChoicePhase(); });
+  game.tap("choice0/choice");
+  whenFree([&] { return quest.scene().getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  game.tap("option" + std::to_string((quest.battle().humanCorrectOption() + 1) % 4) + "/option");
+  quest.waitForWords("Not quite.");
+  quest.tapThroughTheWindow();
+  int partyQuizFrames = 0;
+  quest.scene().addEventListener(Event::ENTER_FRAME, quest.scene().bind([&] {
+    if (quest.scene().getCurrentPhaseIndex() >= Phase::PHASE_COLLABO_OFFSET) ++partyQuizFrames;
+  }));
+  // The player takes its time at the cards, long enough for the enemy's skill to come round.
+  for (int frame = 0; frame < 60 * 45 && !quest.battle().isOver(); ++frame) {
+    quest.tapThroughTheWindow();
+    game.step();
+  }
+  for (int turn = 0; turn < 200 && quest.playATurn();) ++turn;
+  ASSERT_TRUE(quest.battle().isOver());
+  EXPECT_EQ(partyQuizFrames, 0);
+}
+
 // Found by a player: the balloon that asks for an answer stayed over the next cards when the time ran out.
 TEST(Tutorial, AFirstQuestionLeftToRunOutTakesItsBalloonAlong) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
