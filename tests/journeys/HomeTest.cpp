@@ -248,6 +248,13 @@ TEST(Tutorial, TheSecondStoryIsTheOneWayOnTheWorldMap) {
   EXPECT_FALSE(usable(game, "ResidentMenuUI/btn_shop"));
   game.wait(1);
   game.shot("guide-story");
+  // The pointer leaves every zone's name on the map in sight.
+  for (int zone = 1; zone <= 10; ++zone) {
+    const std::string area = "WorldScene/area" + std::to_string(zone);
+    if (game.find(area)) {
+      EXPECT_FALSE(overlaps(game, "GuideCalloutUI/sprite", area)) << area;
+    }
+  }
 
   game.tap("WorldScene/btn_story");
   game.waitFor("MatchingScene/btn_storyselect");
