@@ -69,10 +69,12 @@ std::vector<Line> joined(std::vector<Line> first, const std::vector<Line>& then)
   return first;
 }
 
+/// Greys the skill button of a quest whose player brings no skills (see `teachesSkills`), so that no tap opens it.
+const Line SKILLS_ASIDE = {D::PANEL_NONE, "", D::TUTORIAL_EVENT_CHANGE_BUTTON_ENABLE, {0}, "skillButton-button"};
+
 std::deque<Ref<ProxyParagraphParam>> firstQuest() {
-  // The player's skills sit this quest out (see `teachesSkills`): their button stands greyed, and no tap opens it.
   const std::vector<Line> welcome = {
-      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_CHANGE_BUTTON_ENABLE, {0}, "skillButton-button"},
+      SKILLS_ASIDE,
       {D::PANEL_MAIN,
        "Welcome to your first battle! Every turn, you pick one of the quiz cards.",
        D::TUTORIAL_EVENT_NONE,
@@ -200,6 +202,12 @@ void Tutorial::acknowledge(std::int32_t type) {
 void Tutorial::resend(const Send& send) const {
   for (const auto& [type, paragraph] : waiting_) {
     send(PacketUtil::createWithObject(VyxPacketConstants::QUEST_S_PROXY, Value(paragraph)));
+  }
+  // The welcome greyed the skill button of the screen that is gone; the new one is greyed again, unless the welcome
+  // itself is still to come.
+  if (guided_ && !teachesSkills_ && !waiting_.contains(D::TYPE_START)) {
+    const auto again = paragraph(D::TYPE_START, D::QUAD_TYPE_DISABLED, {SKILLS_ASIDE});
+    send(PacketUtil::createWithObject(VyxPacketConstants::QUEST_S_PROXY, Value(again)));
   }
 }
 

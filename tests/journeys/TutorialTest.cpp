@@ -304,6 +304,28 @@ TEST(Tutorial, AClientThatVanishedWhileTheGuideSpokeHearsItAgainAfterItsRestart)
   game.waitUntil("the battle to go on", [&] { return again.hitPoints() != hp; });
 }
 
+// Found by a player: a client killed after the first story quest's welcome came back with a live skill button, which
+// opened an empty list.
+TEST(Tutorial, TheFirstStoryQuestsSkillButtonStaysGreyedAfterARestart) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest first = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  followTheFirstSteps(game, first, true);
+  EXPECT_FALSE(game.find("skillButton/button").as<ContainerButton>()->enabled());
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  game.wait(3);
+  game.tap("TitleScene/quad");
+  GuidedQuest again(game);
+  game.waitUntil("the cards", [&] {
+    again.tapThroughTheWindow();
+    return again.scene().isInQuizChoicePhase() && !again.guide().isPlaying() &&
+           !again.scene().getUILayer().isSuspended() && !Engine::isTouchInputLocked() && game.find("choice0/choice") &&
+           shown::reach(*game.find("choice0/choice"));
+  });
+  EXPECT_EQ(again.scene().getResumeState(), QuestScene::RESUME_RESUMED);
+  EXPECT_FALSE(game.find("skillButton/button").as<ContainerButton>()->enabled());
+}
+
 TEST(Tutorial, ANewPlayerIsGuidedFromTheJobChoiceThroughTheFirstQuestToItsResult) {
   Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_LOGIN)};
   game.tap("quad");
