@@ -51,7 +51,9 @@ TEST_F(TutorialScript, AClientThatStartsAgainGetsWhatItHasNotPlayed) {
   tutorial.acknowledge(ProxyDef::TYPE_START);
   sent.clear();
   tutorial.resend(send);
-  EXPECT_EQ(sent, std::vector<std::int32_t>{ProxyDef::TYPE_SELECT_QUIZ_JUST});
+  // And, since the welcome that greyed the first quest's skill button was played on the screen that is gone, that
+  // greying once more, which the battle does not wait for.
+  EXPECT_EQ(sent, (std::vector<std::int32_t>{ProxyDef::TYPE_SELECT_QUIZ_JUST, ProxyDef::TYPE_START}));
   EXPECT_EQ(tutorial.waiting(), 1);
 }
 
