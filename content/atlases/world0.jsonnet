@@ -6,8 +6,8 @@ local theme = art.theme;
 // the second group lies to the right of it and the third to the left, beyond the first zone.
 local mapWidth = 1760, mapHeight = 1136;
 // The middle of each zone's medallion on the map, along the path in its order from left to right.
-local stops = [[120, 398], [290, 618], [460, 398], [680, 618], [830, 398], [970, 618], [1100, 398], [1340, 618],
-               [1510, 398], [1650, 618]];
+local stops = [[120, 318], [290, 528], [460, 318], [680, 528], [830, 318], [970, 528], [1100, 318], [1340, 528],
+               [1510, 318], [1650, 528]];
 local path = 'M%d %d' % stops[0] + std.join('', [
   local from = stops[i - 1], to = stops[i], middle = std.floor((from[0] + to[0]) / 2);
   ' C%d %d %d %d %d %d' % [middle, from[1], middle, to[1], to[0], to[1]]
@@ -44,9 +44,9 @@ local entry(icon, caption, fill=theme.panel) = art.picture(136, 136, [
   regions: {
     map: art.picture(mapWidth, mapHeight, [
       art.rect(0, 0, mapWidth, mapHeight, theme.ground),
-      art.glow(290, 540, 340, theme.violet, 0.3),
-      art.glow(880, 530, 380, theme.violet, 0.35),
-      art.glow(1480, 540, 340, theme.violet, 0.3),
+      art.glow(290, 460, 340, theme.violet, 0.3),
+      art.glow(880, 450, 380, theme.violet, 0.35),
+      art.glow(1480, 460, 340, theme.violet, 0.3),
       art.stars(80, mapWidth, 640, 7),
       art.shelf(900, mapWidth, theme.violet, 3),
       art.shelf(1010, mapWidth, theme.panel[1], 5),

@@ -294,6 +294,7 @@ private:
 
   void seatPlayers(Server& server, std::span<const std::int32_t> party);
   void addFiller(std::int32_t index);
+  void setOwnSkillsAside();
   void addEnemies(const Json& wave);
   void start(std::int64_t now);
   void supply(std::int32_t slot);

@@ -54,6 +54,15 @@ Battle::Battle(Server& server, std::int32_t sessionId, std::int32_t zoneId, std:
   addEnemies(waves_.isArray() && !waves_.items().empty() ? waves_.items().front() : Json());
   for (std::int32_t slot = 0; slot < NUM_QUIZ_SLOTS; ++slot) slots_[static_cast<std::size_t>(slot)] = nextQuestion();
   tutorial_ = Tutorial(*def_, zoneId_);
+  if (tutorial_.isGuided() && !tutorial_.teachesSkills()) setOwnSkillsAside();
+}
+
+void Battle::setOwnSkillsAside() {
+  // A guided quest whose guide says nothing of skills keeps the player's out of its battle: a skill made ready there
+  // would call the new player with "Skill ready!" to a button that nobody has explained, away from the lesson in hand.
+  // The points still count, as the client counts them; they buy nothing.
+  BattlePlayerInfo& info = playerInfo(humanIndex_);
+  info.skillBookIds = info.skillBookLevels = info.skillBookPowerPercents = info.usedSkillBooks = IntList::makeEmpty();
 }
 
 void Battle::seatPlayers(Server& server, std::span<const std::int32_t> party) {

@@ -69,8 +69,12 @@ std::vector<Line> joined(std::vector<Line> first, const std::vector<Line>& then)
   return first;
 }
 
+/// Greys the skill button of a quest whose player brings no skills (see `teachesSkills`), so that no tap opens it.
+const Line SKILLS_ASIDE = {D::PANEL_NONE, "", D::TUTORIAL_EVENT_CHANGE_BUTTON_ENABLE, {0}, "skillButton-button"};
+
 std::deque<Ref<ProxyParagraphParam>> firstQuest() {
   const std::vector<Line> welcome = {
+      SKILLS_ASIDE,
       {D::PANEL_MAIN,
        "Welcome to your first battle! Every turn, you pick one of the quiz cards.",
        D::TUTORIAL_EVENT_NONE,
@@ -176,6 +180,9 @@ Tutorial::Tutorial(const GameDef& def, std::int32_t zoneId) {
   const Ref<ZoneDef> zone = def.zoneMap.get(zoneId);
   if (!zone || !zone->isTutorial()) return;
   for (const Ref<ProxyParagraphParam>& one : script(zone->proxyId)) script_[one->type].push_back(one);
+  // The script empties as the battle comes to its points; the quest stays a guided one to its end.
+  guided_ = !script_.empty();
+  teachesSkills_ = script_.contains(D::TYPE_USE_SKILL);
 }
 
 void Tutorial::timeUp(const Send& send) {
@@ -195,6 +202,12 @@ void Tutorial::acknowledge(std::int32_t type) {
 void Tutorial::resend(const Send& send) const {
   for (const auto& [type, paragraph] : waiting_) {
     send(PacketUtil::createWithObject(VyxPacketConstants::QUEST_S_PROXY, Value(paragraph)));
+  }
+  // The welcome greyed the skill button of the screen that is gone; the new one is greyed again, unless the welcome
+  // itself is still to come.
+  if (guided_ && !teachesSkills_ && !waiting_.contains(D::TYPE_START)) {
+    const auto again = paragraph(D::TYPE_START, D::QUAD_TYPE_DISABLED, {SKILLS_ASIDE});
+    send(PacketUtil::createWithObject(VyxPacketConstants::QUEST_S_PROXY, Value(again)));
   }
 }
 

@@ -38,7 +38,9 @@ public:
   /// Sent and not yet acknowledged.
   int waiting() const { return static_cast<int>(waiting_.size()); }
   /// Whether the quest has a guide at all.
-  bool isGuided() const { return !script_.empty(); }
+  bool isGuided() const { return guided_; }
+  /// Whether the guide has a lesson on skills, told or still to come.
+  bool teachesSkills() const { return teachesSkills_; }
   /// The guide has yet to speak of a skill's end: its lesson on skills needs a battle that lasts until one is used.
   bool teachesSkillStill() const { return script_.contains(ProxyDef::TYPE_COLLABO_FINISH); }
   /// The guide has asked for the skill button and the player has not yet chosen a skill: the battle waits, since
@@ -55,6 +57,8 @@ private:
   std::map<std::int32_t, std::deque<Ref<ProxyParagraphParam>>> script_;
   std::map<std::int32_t, Ref<ProxyParagraphParam>> waiting_;
   bool balloonCleared_ = false;
+  bool guided_ = false;
+  bool teachesSkills_ = false;
 };
 
 }  // namespace vyx::server

@@ -10,6 +10,7 @@
 #include "sorv/display/ImageButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 #include "ui/Hub.h"
 #include "ui/menu/ResidentMenuUI.h"
 
@@ -234,6 +235,46 @@ TEST(Tutorial, TheDeckComesFirstAtHome) {
   game.shot("guide-deck");
 }
 
+/// A tutorial step whose pointer shows at the title's login, and what the player did just before the pointer showed.
+struct PointedStep {
+  const char* name;
+  std::int32_t progress;
+  const char* opens;
+  bool leftTheWindow = false;
+  bool tappedElsewhere = false;
+};
+
+class PointedButton : public testing::TestWithParam<PointedStep> {};
+
+// Seen once each by three players: the first tap on the pointed-at button did nothing. Whatever came before it, a tap
+// the moment the pointer shows opens what it points at.
+TEST_P(PointedButton, TakesTheFirstTapTheMomentItsPointerShows) {
+  const PointedStep& step = GetParam();
+  Game game{savedAt(step.progress)};
+  game.tap("TitleScene/quad");
+  const auto callout = ResidentMenuUI::instance().guideCallout();
+  game.waitUntil("the pointer", [&] { return callout->isShowing() && !shown::at("GuideCalloutUI/sprite").empty(); });
+  const Point at = callout->control()->getBounds(nullptr).center();
+  if (step.leftTheWindow) {
+    game.hover(at);
+    game.point(PointerInput::LEFT, Point(-1, -1));
+  }
+  if (step.tappedElsewhere) game.TestDisplay::tap(Point(320, 600));
+  game.TestDisplay::tap(at);
+  game.waitFor(step.opens);
+  EXPECT_FALSE(callout->isShowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, PointedButton,
+    testing::Values(PointedStep{"Deck", Progress::PROGRESS_FIRST_DECK_EDIT, "FormationScene"},
+                    PointedStep{"DeckAfterThePointerLeft", Progress::PROGRESS_FIRST_DECK_EDIT, "FormationScene", true},
+                    PointedStep{"DeckAfterATapElsewhere", Progress::PROGRESS_FIRST_DECK_EDIT, "FormationScene", false,
+                                true},
+                    PointedStep{"Story", Progress::PROGRESS_SECOND_STORY, "MatchingScene"},
+                    PointedStep{"StoryAfterThePointerLeft", Progress::PROGRESS_SECOND_STORY, "MatchingScene", true}),
+    [](const testing::TestParamInfo<PointedStep>& info) { return std::string(info.param.name); });
+
 TEST(Tutorial, TheSecondStoryIsTheOneWayOnTheWorldMap) {
   Game game{savedAt(Progress::PROGRESS_SECOND_STORY)};
   game.tap("TitleScene/quad");
@@ -248,6 +289,13 @@ TEST(Tutorial, TheSecondStoryIsTheOneWayOnTheWorldMap) {
   EXPECT_FALSE(usable(game, "ResidentMenuUI/btn_shop"));
   game.wait(1);
   game.shot("guide-story");
+  // The pointer leaves every zone's name on the map in sight.
+  for (int zone = 1; zone <= 10; ++zone) {
+    const std::string area = "WorldScene/area" + std::to_string(zone);
+    if (game.find(area)) {
+      EXPECT_FALSE(overlaps(game, "GuideCalloutUI/sprite", area)) << area;
+    }
+  }
 
   game.tap("WorldScene/btn_story");
   game.waitFor("MatchingScene/btn_storyselect");

@@ -213,6 +213,39 @@ TEST(Tutorial, AWrongFirstAnswerIsToldSoAndTheBattleGoesOn) {
   EXPECT_FALSE(quest.scene().getUILayer().getFocusOverlay()->visible());
 }
 
+// Found by a player: once the first story quest's guide had said all it had, a wrong first answer among it, the
+// battle took the quest for an unguided one and the enemy called its party quiz in the middle of the first lesson.
+TEST(Tutorial, TheFirstStoryQuestStaysGuidedToItsEndOnceItsGuideHasSaidAll) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  followTheFirstSteps(game, quest, true);
+  // Then a wrong answer: the guide has had its say on both.
+  const auto whenFree = [&](const std::function<bool()>& ready) {
+    game.waitUntil("the guide to let go", [&] {
+      quest.tapThroughTheWindow();
+      return ready() && !quest.guide().isPlaying() && !quest.scene().getUILayer().isSuspended();
+    });
+  };
+  whenFree([&] { return quest.scene().isInQuizChoicePhase(); });
+  game.tap("choice0/choice");
+  whenFree([&] { return quest.scene().getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  game.tap("option" + std::to_string((quest.battle().humanCorrectOption() + 1) % 4) + "/option");
+  quest.waitForWords("Not quite.");
+  quest.tapThroughTheWindow();
+  int partyQuizFrames = 0;
+  quest.scene().addEventListener(Event::ENTER_FRAME, quest.scene().bind([&] {
+    if (quest.scene().getCurrentPhaseIndex() >= Phase::PHASE_COLLABO_OFFSET) ++partyQuizFrames;
+  }));
+  // The player takes its time at the cards, long enough for the enemy's skill to come round.
+  for (int frame = 0; frame < 60 * 45 && !quest.battle().isOver(); ++frame) {
+    quest.tapThroughTheWindow();
+    game.step();
+  }
+  for (int turn = 0; turn < 200 && quest.playATurn();) ++turn;
+  ASSERT_TRUE(quest.battle().isOver());
+  EXPECT_EQ(partyQuizFrames, 0);
+}
+
 // Found by a player: the balloon that asks for an answer stayed over the next cards when the time ran out.
 TEST(Tutorial, AFirstQuestionLeftToRunOutTakesItsBalloonAlong) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
@@ -271,6 +304,28 @@ TEST(Tutorial, AClientThatVanishedWhileTheGuideSpokeHearsItAgainAfterItsRestart)
   game.waitUntil("the battle to go on", [&] { return again.hitPoints() != hp; });
 }
 
+// Found by a player: a client killed after the first story quest's welcome came back with a live skill button, which
+// opened an empty list.
+TEST(Tutorial, TheFirstStoryQuestsSkillButtonStaysGreyedAfterARestart) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest first = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  followTheFirstSteps(game, first, true);
+  EXPECT_FALSE(game.find("skillButton/button").as<ContainerButton>()->enabled());
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  game.wait(3);
+  game.tap("TitleScene/quad");
+  GuidedQuest again(game);
+  game.waitUntil("the cards", [&] {
+    again.tapThroughTheWindow();
+    return again.scene().isInQuizChoicePhase() && !again.guide().isPlaying() &&
+           !again.scene().getUILayer().isSuspended() && !Engine::isTouchInputLocked() && game.find("choice0/choice") &&
+           shown::reach(*game.find("choice0/choice"));
+  });
+  EXPECT_EQ(again.scene().getResumeState(), QuestScene::RESUME_RESUMED);
+  EXPECT_FALSE(game.find("skillButton/button").as<ContainerButton>()->enabled());
+}
+
 TEST(Tutorial, ANewPlayerIsGuidedFromTheJobChoiceThroughTheFirstQuestToItsResult) {
   Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_LOGIN)};
   game.tap("quad");
@@ -302,6 +357,36 @@ TEST(Tutorial, ANewPlayerIsGuidedFromTheJobChoiceThroughTheFirstQuestToItsResult
   game.waitFor("HomeScene");
   game.shot("tutorial-home");
   EXPECT_EQ(game.account()->noticeFlagData->tutorialProgress, NoticeFlagData::PROGRESS_FIRST_DECK_EDIT);
+}
+
+// Found by a player: the first story quest, whose guide says nothing of skills, made a skill ready two answers in and
+// called the new player away from its lesson with "Skill ready!" until its end.
+TEST(Tutorial, TheFirstStoryQuestKeepsSkillsForTheLessonThatTeachesThem) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  int readyFrames = 0;
+  int shownFrames = 0;
+  quest.scene().addEventListener(Event::ENTER_FRAME, quest.scene().bind([&] {
+    if (!shown::at("skillButton/skillchance").empty()) ++readyFrames;
+    if (!shown::at("skillButton").empty()) ++shownFrames;
+  }));
+  for (int turn = 0; turn < 200 && quest.playATurn();) {
+    if (++turn != 3) continue;
+    game.shot("tutorial-first-skill-button");
+    EXPECT_FALSE(game.find("skillButton/button").as<ContainerButton>()->enabled());
+  }
+  ASSERT_TRUE(quest.battle().isOver());
+  EXPECT_EQ(quest.battle().result(), 1);
+  EXPECT_GT(shownFrames, 100);
+  EXPECT_EQ(readyFrames, 0);
+  EXPECT_EQ(quest.chargedSkill(), -1);
+  // The right answers counted their points all the same.
+  EXPECT_GT(quest.scene().getMyPlayerModel()->getSkillPoint(), 10);
+
+  // The next story quest brings the player's skills back for its lesson.
+  const Ref<QuestMatchingResult> next = game.server->battles.open(UserDataWrapper::data()->uid, SECOND_STORY_QUEST);
+  const Ref<server::Battle> battle = game.server->battles.find(next->sessionId);
+  EXPECT_EQ(battle->setup()->players[battle->humanIndex()]->skillBookIds.size(), 3);
 }
 
 TEST(Tutorial, TheSecondStoryQuestShowsTheSkillButtonASkillsTargetTheBattleItemAndTheStamps) {

@@ -51,7 +51,9 @@ TEST_F(TutorialScript, AClientThatStartsAgainGetsWhatItHasNotPlayed) {
   tutorial.acknowledge(ProxyDef::TYPE_START);
   sent.clear();
   tutorial.resend(send);
-  EXPECT_EQ(sent, std::vector<std::int32_t>{ProxyDef::TYPE_SELECT_QUIZ_JUST});
+  // And, since the welcome that greyed the first quest's skill button was played on the screen that is gone, that
+  // greying once more, which the battle does not wait for.
+  EXPECT_EQ(sent, (std::vector<std::int32_t>{ProxyDef::TYPE_SELECT_QUIZ_JUST, ProxyDef::TYPE_START}));
   EXPECT_EQ(tutorial.waiting(), 1);
 }
 
@@ -73,9 +75,10 @@ TEST_F(TutorialScript, EveryScriptedSentenceNamesAPanelOfTheBattleAndOnlyTheFirs
 }
 
 TEST_F(TutorialScript, TheScriptsPointAtTheElementsThatTheBattleScreenIsKnownToHave) {
-  // The cards of the quiz phase, which the first guided quest's journey taps; the rest, which the battle screen's tests
-  // find where they are meant to be.
-  const std::set<std::string> known = {"StatusBarGroup", "choice0-choice", "skillButton", "stampButton"};
+  // The cards of the quiz phase, which the first guided quest's journey taps, and the skill button's own button, which
+  // it finds greyed; the rest, which the battle screen's tests find where they are meant to be.
+  const std::set<std::string> known = {"StatusBarGroup", "choice0-choice", "skillButton", "skillButton-button",
+                                       "stampButton"};
   std::set<std::string> named;
   for (const std::int32_t proxyId : {Tutorial::FIRST_QUEST, Tutorial::SECOND_QUEST}) {
     for (const auto& paragraph : Tutorial::script(proxyId)) {

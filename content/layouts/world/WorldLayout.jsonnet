@@ -5,11 +5,12 @@ local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
 // Where each zone's medallion sits on the map, by zone id. The map opens on its middle, where the first group lies;
-// the second group is to the right of it and the third to the left.
+// the second group is to the right of it and the third to the left. The lower row's names stand clear of a pointer
+// over the story entry below them.
 local places = {
-  '1': [580, 420], '2': [730, 200], '3': [870, 420], '4': [1000, 200],
-  '5': [1240, 420], '6': [1410, 200], '7': [1550, 420],
-  '8': [360, 200], '9': [190, 420], '10': [20, 200],
+  '1': [580, 330], '2': [730, 120], '3': [870, 330], '4': [1000, 120],
+  '5': [1240, 330], '6': [1410, 120], '7': [1550, 330],
+  '8': [360, 120], '9': [190, 330], '10': [20, 120],
 };
 local area(n) = ui.imageButton('area' + n, places[std.toString(n)] + [200, 200], 'world0@zone' + n, 'OK')
                 + ui.set({ alphaWhenDisabled: 0.5 });
