@@ -198,7 +198,10 @@ void MessageDataManager::getNewestMessageSeq(int type, int target, SeqCallback c
 // The push channel
 
 bool MessageDataManager::connect() {
-  if (channel_) return false;
+  if (channel_ && channel_->isConnected()) return false;
+  // A channel that the server or the network has closed stays closed by itself; the next login opens another, or
+  // nothing would bring the lines of this session, the player's own among them, into the threads.
+  close();
   channel_ = make<WebSocketRequestor>(MESSENGER_ENDPOINT);
   channel_->setPacketListener(VyxServletConstants::GENERAL_PUSH_PACKET, bind(&MessageDataManager::onPushPacket));
   channel_->open();

@@ -68,7 +68,7 @@ public:
   void setMessageListener(MessageListener listener) { listener_ = std::move(listener); }
   void clearMessageListener() { listener_ = {}; }
 
-  /// Opens the push channel; false, doing nothing, while one is held.
+  /// Opens the push channel; false, doing nothing, while an open one is held. One that has ended is opened again.
   bool connect();
   void close();
 
