@@ -290,6 +290,12 @@ TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOnePart
   const std::int32_t lateUid = server.accounts.findOrCreate("another friend's device");
   ASSERT_TRUE(server.rooms.enter(lateUid, roomId));
   game.waitUntil("three players", [&] { return seated(room) == 3; });
+  // Found in play: a game killed in the room came back at home, and its seat stayed in the others' room for good.
+  server::Request login{server, lateUid, *PacketUtil::create(Requests::GENERAL_INIT_AT_LOGIN), {}};
+  server.handlerOf(Requests::GENERAL_INIT_AT_LOGIN)(login);
+  game.waitUntil("the seat given up", [&] { return seated(room) == 2; });
+  ASSERT_TRUE(server.rooms.enter(lateUid, roomId));
+  game.waitUntil("three players again", [&] { return seated(room) == 3; });
 
   // Once all three are ready the cast takes the last seat, and the room starts.
   server.rooms.setReady(friendUid, true);
