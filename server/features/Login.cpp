@@ -14,6 +14,9 @@ Value initAtLogin(Request& request) {
   seedChat(request.server, request.uid);
   // A login is the player's own: a guest entry that follows it borrows a deck and takes a seat anew.
   request.server.rooms.endGuestVisit(request.uid);
+  // A game that starts again begins at home and never in a room: the seat that the game before held would keep the
+  // room from starting, its others waiting for a player who is not coming.
+  request.server.rooms.leave(request.uid);
   auto [unreadByRoom, unreadByPerson] = unreadAtLogin(request);
   // The player's friends, requests and guild are known from the start: the lower bar's badge and the chat's address
   // list show them before the friend or guild screen has loaded its own.

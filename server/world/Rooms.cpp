@@ -86,6 +86,11 @@ int Rooms::humansIn(const Room& room) const {
       std::count_if(room.members.begin(), room.members.end(), [this](const Member& m) { return isHuman(m.uid); }));
 }
 
+bool Rooms::humansReady(const Room& room) const {
+  return std::all_of(room.members.begin(), room.members.end(),
+                     [this](const Member& m) { return !isHuman(m.uid) || m.state == C::STATE_MEMBER_READY; });
+}
+
 bool Rooms::hasGuest(const Room& room) const {
   return std::any_of(room.members.begin(), room.members.end(),
                      [this](const Member& m) { return lent_.contains(m.uid); });
@@ -233,6 +238,8 @@ void Rooms::setReady(std::int32_t uid, bool ready) {
   }
   pushDetail(*room, {ready ? Servlet::GENERAL_READY_QUEST : Servlet::GENERAL_UNREADY_QUEST, publicIdOf(uid)});
   maybeStart(*room);
+  // Players who are ready wait for nobody more: an unlisted room's empty seats are taken then.
+  if (ready && isHuman(uid)) gather(room->id);
 }
 
 const Rooms::Room* Rooms::partyOf(std::int32_t uid) {
@@ -391,8 +398,9 @@ void Rooms::comeIn(std::int32_t roomId) {
   // has, or a guest who took a while to come would find it full.
   if (room->type == C::TYPE_ROOM_RENTAL && !hasGuest(*room)) return;
   // Nobody else knows the number of an unlisted room: the cast comes only once a player whom the leader gave it has
-  // come, or the friends it was made for would find it full of strangers.
-  if (room->type == C::TYPE_ROOM_PRIVATE && humansIn(*room) < 2) return;
+  // come and every player in it is ready, so waits no more for the others it was given to; before that the friends
+  // it was made for, a third one typing the number later too, would find it full of strangers.
+  if (room->type == C::TYPE_ROOM_PRIVATE && (humansIn(*room) < 2 || !humansReady(*room))) return;
   const auto member = idleCastMember();
   if (!member) return;
   const std::int32_t uid = *member;

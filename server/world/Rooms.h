@@ -121,6 +121,7 @@ private:
   bool isHuman(std::int32_t uid) const;
   bool hasHuman(const Room& room) const;
   int humansIn(const Room& room) const;
+  bool humansReady(const Room& room) const;
   /// The room of the player, or the party it has fought with while that room is closed; null for neither.
   const Room* partyOf(std::int32_t uid);
   /// Whether a guest of the title plays in the room with a lent deck.

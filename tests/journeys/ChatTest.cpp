@@ -147,6 +147,32 @@ TEST(Chat, TalksWithAFriendAndFindsTheTalkAgainAfterARestart) {
   EXPECT_EQ(lastShown(thread())->message, "See you at the library");
 }
 
+// Found in play: after the server had restarted under a running game, the player came back through the title and
+// wrote again; the line was kept by the server but never came into the thread, the player's own nor the others'.
+TEST(Chat, AThreadStaysLiveAfterTheServerRestartsAndThePlayerLogsInAgain) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openChat(game);
+  openFirstRecentChat(game);
+  write(game, "Before the break");
+  game.waitUntil("the first echo", [] { return lastShown(thread())->message == "Before the break"; });
+  game.tap("ChatMessageListDialog/btn_back");
+  game.tap("ChatAddressListDialog/btn_close");
+  settle(game);
+
+  game.server.stop();
+  game.server.start();
+  // The first request after the restart finds no session and leads back to the title.
+  game.expectWarning("error response");
+  game.tap("ResidentMenuUI/btn_friend");
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  openChat(game);
+  openFirstRecentChat(game);
+  write(game, "After the break");
+  game.waitUntil("the echo after the restart", [] { return lastShown(thread())->message == "After the break"; });
+}
+
 /// The unread count of a player who has done `then` at home, in a run of the game before, and at its next start.
 template <typename Then>
 std::pair<int, int> unreadAcrossARestart(World& world, const std::string& name, Then then) {

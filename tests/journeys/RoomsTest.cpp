@@ -283,14 +283,29 @@ TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOnePart
 
   const std::int32_t friendUid = server.accounts.findOrCreate("a friend's device");
   ASSERT_TRUE(server.rooms.enter(friendUid, roomId));
-  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  // Found in play: the cast took the two free seats within seconds of the first friend, and a second friend who typed
+  // the number in a little later found the room full. The seats wait while the players in the room are not ready.
+  game.wait(20);
+  EXPECT_EQ(seated(room), 2);
+  const std::int32_t lateUid = server.accounts.findOrCreate("another friend's device");
+  ASSERT_TRUE(server.rooms.enter(lateUid, roomId));
+  game.waitUntil("three players", [&] { return seated(room) == 3; });
+  // Found in play: a game killed in the room came back at home, and its seat stayed in the others' room for good.
+  server::Request login{server, lateUid, *PacketUtil::create(Requests::GENERAL_INIT_AT_LOGIN), {}};
+  server.handlerOf(Requests::GENERAL_INIT_AT_LOGIN)(login);
+  game.waitUntil("the seat given up", [&] { return seated(room) == 2; });
+  ASSERT_TRUE(server.rooms.enter(lateUid, roomId));
+  game.waitUntil("three players again", [&] { return seated(room) == 3; });
 
-  // The battle's party is the room's: the friend stands in it as well as the cast that came.
+  // Once all three are ready the cast takes the last seat, and the room starts.
+  server.rooms.setReady(friendUid, true);
+  server.rooms.setReady(lateUid, true);
+  game.wait(1);
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  // The battle's party is the room's: the friends stand in it as well as the cast that came.
   std::vector<std::int32_t> members;
   for (const auto& seat : room.seats()) members.push_back(seat->encodedUid());
-  server.rooms.setReady(friendUid, true);
-  game.wait(6);
-  game.tap("MatchingScene/btn_ready");
   game.waitFor("QuestScene");
   const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
   ASSERT_TRUE(battle);
