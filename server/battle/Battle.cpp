@@ -205,9 +205,7 @@ void Battle::start(std::int64_t now) {
 void Battle::onChooseQuiz(BattleLink& link, const Packet& packet) {
   const std::int32_t slot = packet.payloadInt.getOr(0, -1);
   Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
-  // A card waits while a question is open, and while a party quiz counts down or runs, which would come over its
-  // question and leave it unanswered.
-  if (!started_ || isOver() || seat.question || cooperative_ || slot < 0 || slot >= NUM_QUIZ_SLOTS ||
+  if (!started_ || isOver() || seat.question || slot < 0 || slot >= NUM_QUIZ_SLOTS ||
       (!slots_[static_cast<std::size_t>(slot)] && !taken_[static_cast<std::size_t>(slot)])) {
     answer(link, packet, {P::RESPONSE_PHASE_MISMATCH});
     return;

@@ -518,24 +518,6 @@ INSTANTIATE_TEST_SUITE_P(PartyQuizzes, CountOverTheEnemies,
                                          CountCase{"ThreeEnemiesAtTheCards", 3, false}),
                          [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
-TEST(PartyQuizzes, ACardTappedWhileAnEnemysQuizCountsDownOpensNoQuestionForTheQuizToCover) {
-  Game game{savedAt(Progress::PROGRESS_MAX)};
-  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
-  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
-  battle->setup()->enemies[0]->skillId = EnemyQuiz::enemySkillOf(CollaboQuizDef::TYPE_COMMON_QUESTION)->id;
-  battle->setup()->enemies[0]->skillRestTime = 3000;
-  const Ref<QuestScene> scene = enterBattle(game, result);
-  game.waitUntil("the enemy's countdown", [&] { return scene->isInCollaboQuizCountdown(); });
-  game.wait(0.5);
-  ASSERT_TRUE(scene->isInQuizChoicePhase());
-  game.tap("choice0/choice");
-  game.wait(0.5);
-  EXPECT_FALSE(battle->humanQuiz());
-  EXPECT_NE(scene->getCurrentPhaseIndex(), Phase::PHASE_QUIZ_ANSWER);
-  game.waitUntil("the party quiz", [&] { return dynamic_cast<CollaboQuizPhase*>(scene->getCurrentPhase()); });
-  EXPECT_FALSE(battle->humanQuiz());
-}
-
 TEST(PartyQuizzes, AnEnemysQuizWaitsWhileThePlayerAimsASkillWhoseQuizThenComesFirst) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   SkillQuiz run{game, CollaboQuizDef::TYPE_SPEED_ANSWER, [](BattleSetupInfo& setup) {

@@ -48,11 +48,10 @@ inline Ref<QuestScene> enterBattle(Game& game, const Ref<QuestMatchingResult>& b
 }
 
 /// At the cards, the first one and then its question's right answer. A card that crosses the server's turn is refused,
-/// and the next turn brings new cards: then nothing is answered. Nor while a party quiz counts down, whose quiz would
-/// come over the question. `atTheQuestion` runs just before the answer's tap.
+/// and the next turn brings new cards: then nothing is answered. `atTheQuestion` runs just before the answer's tap.
 inline void answerATurnRightly(Game& game, QuestScene& scene, server::Battle& battle,
                                const std::function<void()>& atTheQuestion = {}) {
-  if (!scene.isInQuizChoicePhase() || scene.isInCollaboQuizCountdown() || !game.find("choice0/choice")) return;
+  if (!scene.isInQuizChoicePhase() || !game.find("choice0/choice")) return;
   game.tap("choice0/choice");
   for (int frame = 0; frame < 300 && !battle.isOver(); ++frame) {
     if (scene.getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER) break;
