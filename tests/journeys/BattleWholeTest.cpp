@@ -163,9 +163,10 @@ TEST(BattleWhole, EverySeatsSkillPointsStayTheServersAndNeverGoBelowZeroWhileSki
   const Ref<QuestMatchingResult> matching = openBattleFromHome(game, 14);
   const Ref<QuestScene> scene = enterBattle(game, matching);
   const Ref<server::Battle> battle = game.server->battles.find(matching->sessionId);
+  battle->letCastSkillsCrowd();
   int compared = 0;
   // Past the crowded skills, before the last blows.
-  for (int turn = 0; turn < 140 && !battle->isOver(); ++turn) {
+  for (int turn = 0; turn < 160 && !battle->isOver(); ++turn) {
     answerATurnRightly(game, *scene, *battle);
     for (int frame = 0; frame < 30 && !battle->isOver(); ++frame) {
       game.step();

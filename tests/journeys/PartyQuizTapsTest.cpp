@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "base/Clock.h"
@@ -8,10 +9,12 @@
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
 #include "scene/quest/collabo/CollaboCollectLettersExtended.h"
 #include "scene/quest/phase/CollaboCollectLettersPhase.h"
 #include "scene/quest/phase/CollaboQuizPhase.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
+#include "scene/quest/phase/SkillPerformancePhase.h"
 #include "server/battle/Battle.h"
 #include "support/app/Game.h"
 
@@ -122,6 +125,62 @@ TEST_P(PartyQuizTaps, ACardTapAroundTheCountdownLeavesTheQuizAndTheTurnsAsTheSta
     const auto& answer = dynamic_cast<QuizAnswerPhase&>(*scene->getCurrentPhase());
     EXPECT_EQ(answer.getQuiz()->question, open->question);
   }
+}
+
+// Found in play: after an enemy's party quiz the cast's quick skill cut the skill's performance short, and its total
+// stood over the question that came back; an enemy's blow landed while the enemies showed blocked.
+TEST(PartyQuizzes, AfterAPartyQuizTheTurnsComeBackOnceTheSkillsTotalHasShownAndNoBlowLandsMeanwhile) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  std::int32_t instant = 0;
+  for (const auto& [id, skill] : GameSetting::def()->skillMap)
+    if (skill->skipCollaboQuiz && !skill->chanceQuizSkill && (skill->target & SkillDef::TARGETMASK_OPPONENT) != 0 &&
+        GameSetting::getBook(id) && id < ENEMY_IDS)
+      instant = id;
+  ASSERT_NE(instant, 0);
+  for (const auto& enemy : battle->setup()->enemies) {
+    enemy->hp = enemy->status->maxHp = 1000000;
+    enemy->attackInterval = enemy->attackRestTime = 1000;
+  }
+  battle->setup()->enemies[0]->skillId = partyQuizSkill(CollaboQuizDef::TYPE_COMMON_QUESTION, true)->id;
+  battle->setup()->enemies[0]->skillRestTime = 1500;
+  // The cast holds quick skills that it uses whenever it may.
+  for (const auto& player : battle->setup()->players) {
+    player->hp = player->status->maxHp = 1000000;
+    if (!player->pseudoPlayer) continue;
+    for (std::int32_t& book : player->skillBookIds) book = instant;
+    player->skillPoint = 5000;
+  }
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  const Point card = game.waitFor("choice0/choice")->getBounds(nullptr).center();
+  game.waitUntil("the countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+  game.wait(1);
+  game.tap(card);
+  const auto performing = [&] { return dynamic_cast<SkillPerformancePhase*>(scene->getOverwrapPhase()) != nullptr; };
+  const auto quizOver = [&] { return battle->collabo() && battle->collabo()->isOver(); };
+  for (int second = 0; second < 60 && !quizOver(); ++second) game.wait(1);
+  game.waitUntil("the skill's performance", performing);
+  const auto blowsSoFar = [&] {
+    return std::ranges::count_if(
+        game.log.lines, [](const std::string& line) { return line.find("QUEST_S_ENEMY_ATTACK") != std::string::npos; });
+  };
+  const auto blows = blowsSoFar();
+  const QuestUILayer& layer = scene->getUILayer();
+  int underTheTotal = 0;
+  // The enemies stand blocked for both of the rule's waits, and the performance hands on after twice the first.
+  const RuleDef& rule = *GameSetting::rule();
+  const double blocked = (rule.skillEffectWaitTime + rule.skillPerformanceEnemyWaitTime) / 1000.0 - 0.1;
+  for (int frame = 0; frame < static_cast<int>(blocked * 60); ++frame) {
+    game.step();
+    const std::int32_t phase = scene->getCurrentPhaseIndex();
+    if (layer.isSkillResultPlaying() && (phase == Phase::PHASE_QUIZ_CHOICE || phase == Phase::PHASE_QUIZ_ANSWER))
+      ++underTheTotal;
+  }
+  EXPECT_EQ(underTheTotal, 0) << "frames of the turns under the skill's total";
+  EXPECT_EQ(blowsSoFar(), blows) << "blows while the enemies showed blocked";
+  game.waitUntil("the question again", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  EXPECT_TRUE(battle->humanQuiz());
 }
 
 std::vector<Case> cases() {
