@@ -110,6 +110,9 @@ public:
   void setCollaboStarter(CollaboStarter starter) { collaboStarter_ = std::move(starter); }
   /// Whether the enemies' skills play their party quizzes; they do unless this turns them off.
   void setEnemyQuizzes(bool enabled) { enemyQuizzes_ = enabled; }
+  /// For tests: the cast uses its skills even while the client plays a skill's performance, when no player's client
+  /// offers one, so that skills crowd each other.
+  void letCastSkillsCrowd() { castSkillsCrowd_ = true; }
   /// A watched player who is not there asks for a skill, as its client would, and the watchers see the request and
   /// its answer. A granted skill is called off again at once: the stand-in aims no skills for an absent player.
   void askSkillForAbsent(std::int32_t skillIndex);
@@ -269,6 +272,9 @@ private:
   void endCooperative(std::int64_t now);
   /// Gives the turns back after a party quiz: to the player's open question, or to the choice.
   void restoreTurns(bool success);
+  /// Keeps the enemies and the cast's skills away while the client plays the performance of a skill that had its
+  /// party quiz.
+  void holdForPerformance(std::int64_t now);
   void onCollaboReady(BattleLink& link, const Packet& packet);
   void onRequestRestore(BattleLink& link, const Packet& packet);
   /// The blows of an attack skill, not yet dealt.
@@ -367,6 +373,9 @@ private:
   std::int64_t timeAttackSuspended_ = 0;
   std::optional<std::int64_t> timeAttackSuspendedSince_;
   bool turnsHeld_ = false;
+  /// The cast uses no skill before then.
+  std::int64_t castSkillsFrom_ = 0;
+  bool castSkillsCrowd_ = false;
   bool enemyQuizzes_ = true;
   std::int32_t hurryUpCount_ = 0;
   std::optional<std::int64_t> finished_;

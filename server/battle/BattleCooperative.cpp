@@ -264,6 +264,21 @@ void Battle::endCooperative(std::int64_t now) {
   suspendTimeAttack(false);
 }
 
+void Battle::holdForPerformance(std::int64_t now) {
+  // The client deals the skill's results a wait after the turns come back and hands the turns on after a second
+  // wait; it shows the enemies blocked from their attacks meanwhile. A blow or another skill in between would land
+  // under the skill's total, and a skill cuts the running performance short.
+  const std::int32_t effect = def_->rule ? std::max(0, def_->rule->skillEffectWaitTime) : 0;
+  const std::int32_t enemiesWait = def_->rule ? std::max(0, def_->rule->skillPerformanceEnemyWaitTime) : 0;
+  const std::int64_t enemiesFrom = now + effect + enemiesWait;
+  for (Enemy& enemy : enemies_) {
+    enemy.nextAttack = std::max(enemy.nextAttack, enemiesFrom);
+    if (enemy.nextSkill != INT64_MAX) enemy.nextSkill = std::max(enemy.nextSkill, enemiesFrom);
+  }
+  // Every player's client is off its cards until then, with no skill button to offer.
+  if (!castSkillsCrowd_) castSkillsFrom_ = now + 2 * std::int64_t{effect};
+}
+
 void Battle::suspendTimeAttack(bool suspended) {
   if (isOver() || suspended == timeAttackSuspendedSince_.has_value()) return;
   const std::int64_t now = Clock::millis();
@@ -287,6 +302,7 @@ void Battle::failCooperative() {
 
 void Battle::restoreTurns(bool success) {
   Seat& human = seats_[static_cast<std::size_t>(humanIndex_)];
+  if (success) holdForPerformance(Clock::millis());
   if (!human.question) {
     sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, success ? 1 : 0});
     return;

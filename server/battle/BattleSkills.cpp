@@ -153,7 +153,9 @@ bool Battle::botUsesSkill(std::int32_t seatIndex, std::int64_t now) {
   const Seat& human = seats_[static_cast<std::size_t>(humanIndex_)];
   // Nothing of the cast's skills comes over the player's aim: the movie of one without its party quiz would play over
   // the skill dialog. Nor over the guide's lesson on skills, whose button a party quiz of the cast would take away.
-  if (info.hp <= 0 || cooperative_ || isOver() || human.usingSkill >= 0 || tutorial_.teachesSkillStill()) return false;
+  if (info.hp <= 0 || cooperative_ || isOver() || human.usingSkill >= 0 || tutorial_.teachesSkillStill() ||
+      now < castSkillsFrom_)
+    return false;
   for (std::int32_t skillIndex = 0; skillIndex < info.skillBookIds.size(); ++skillIndex) {
     const Ref<SkillDef> skill = skillOf(seatIndex, skillIndex);
     if (!skill || info.usedSkillBooks.getOr(skillIndex) != 0 || !isCharged(seatIndex, *skill)) continue;

@@ -454,8 +454,10 @@ void Collabo::collectLetter(std::int32_t index, std::int32_t position) {
   sendInts(P::QUEST_S_COLLECT_LETTER, {index, position});
 }
 
-void Collabo::answerCollected(std::int32_t /*index*/, std::int32_t option) {
-  if (option < 0 || option >= NUM_OPTIONS) return;
+void Collabo::answerCollected(std::int32_t index, std::int32_t option) {
+  // The owner answers; the others break the jewels that float over the options, and a tap that misses one lands on
+  // an option beneath it.
+  if (index != owner_ || option < 0 || option >= NUM_OPTIONS) return;
   const bool correct = option == question_.correct;
   sendInts(P::QUEST_S_COLLABO_RESULT, {option, correct ? 1 : 0, question_.correct});
   end(correct);

@@ -169,9 +169,10 @@ TEST(BattleWhole, EverySeatsSkillPointsStayTheServersAndNeverGoBelowZeroWhileSki
   const Ref<QuestMatchingResult> matching = openBattleFromHome(game, 14);
   const Ref<QuestScene> scene = enterBattle(game, matching);
   const Ref<server::Battle> battle = game.server->battles.find(matching->sessionId);
+  battle->letCastSkillsCrowd();
   int compared = 0;
-  // Past the crowded skills; turns with a party quiz counting down are not played, so it takes more of them.
-  for (int turn = 0; turn < 180 && !battle->isOver(); ++turn) {
+  // Past the crowded skills, before the last blows.
+  for (int turn = 0; turn < 160 && !battle->isOver(); ++turn) {
     answerATurnRightly(game, *scene, *battle);
     for (int frame = 0; frame < 30 && !battle->isOver(); ++frame) {
       game.step();

@@ -248,6 +248,10 @@ TEST_F(CollaboTest, LettersAreCollectedOnceAndTheOwnerAnswersTheQuiz) {
   send(P::QUEST_C_COLLECT_LETTER, {hidden});
   ASSERT_EQ(of(P::QUEST_S_COLLECT_LETTER).size(), 1u);
   EXPECT_THAT(of(P::QUEST_S_COLLECT_LETTER).front()->payloadInt, ElementsAre(0, hidden));
+  // An option tapped by a jewel breaker, who does not own the quiz, answers nothing.
+  send(P::QUEST_C_COLLABO_ANSWER, {(collabo->correctOption() + 1) % 4});
+  EXPECT_FALSE(collabo->isOver());
+  EXPECT_TRUE(of(P::QUEST_S_COLLABO_RESULT).empty());
   run(20000);
   ASSERT_TRUE(collabo->isOver());
   const auto result = of(P::QUEST_S_COLLABO_RESULT).front()->payloadInt;

@@ -147,7 +147,7 @@ Point CollaboCollectLettersPhase::charCoordGlobal(std::int32_t position) const {
 }
 
 void CollaboCollectLettersPhase::onOptionTapped(std::int32_t index) {
-  // Anyone may answer; the owner is the one who can read the quiz.
+  // Whoever taps sends the answer; the server counts the owner's alone.
   control->lockInputForPhase();
   sendAnswer(index);
 }

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "base/Clock.h"
+#include "data/master/GameSetting.h"
+#include "journeys/SoloBattle.h"
+#include "protocol/VyxPacketConstants.h"
+#include "protocol/records/SkillRecords.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/collabo/CollaboCollectLettersExtended.h"
+#include "scene/quest/phase/CollaboCollectLettersPhase.h"
+#include "scene/quest/phase/CollaboQuizPhase.h"
+#include "scene/quest/phase/QuizAnswerPhase.h"
+#include "scene/quest/phase/SkillPerformancePhase.h"
+#include "server/battle/Battle.h"
+#include "support/app/Game.h"
+
+namespace vyx {
+namespace {
+
+using Progress = NoticeFlagData;
+
+/// Books and skills from here on are the enemies'.
+constexpr std::int32_t ENEMY_IDS = 9001;
+
+std::int32_t readersBookOf(std::int32_t skill) {
+  for (const auto& [id, book] : GameSetting::def()->bookMap)
+    if (book->skill == skill && id < ENEMY_IDS) return id;
+  return 0;
+}
+
+/// A skill that plays a party quiz of that kind: an enemy's, or one of a readers' book that needs no count of right
+/// answers.
+Ref<SkillDef> partyQuizSkill(std::int32_t type, bool byEnemy) {
+  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+    const Ref<CollaboQuizDef> quiz = skill ? GameSetting::getCollaboQuiz(skill->collaboQuiz) : nullptr;
+    if (!quiz || quiz->type != type || skill->skipCollaboQuiz || skill->chanceQuizSkill) continue;
+    if (byEnemy ? id >= ENEMY_IDS : readersBookOf(id) != 0 && skill->conditionCorrectCount <= 0) return skill;
+  }
+  return nullptr;
+}
+
+/// When the player taps where the first card lies, counted from the party quiz's countdown.
+enum class Moment { DURING_THE_COUNTDOWN, AFTER_THE_FIRING, ON_THE_QUIZ };
+
+struct Case {
+  std::int32_t type;
+  bool byEnemy;
+  Moment moment;
+};
+
+class PartyQuizTaps : public testing::TestWithParam<Case> {};
+
+// A party quiz holds the turns from its countdown to the skill's landing, while the cards stay where the player's
+// finger is. Whenever the tap comes, the client plays the quiz that the stand-in runs, the tap counts only where the
+// player may act, and both sides come back to the same turn: the question opened meanwhile, or the cards.
+TEST_P(PartyQuizTaps, ACardTapAroundTheCountdownLeavesTheQuizAndTheTurnsAsTheStandInHasThem) {
+  const Case at = GetParam();
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  const Ref<SkillDef> skill = partyQuizSkill(at.type, at.byEnemy);
+  ASSERT_TRUE(skill);
+  // Nobody falls: the battle lasts through the quiz and the turns after it.
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  for (const auto& player : battle->setup()->players) player->hp = player->status->maxHp = 1000000;
+  if (at.byEnemy) {
+    battle->setup()->enemies[0]->skillId = skill->id;
+    battle->setup()->enemies[0]->skillRestTime = 1500;
+  }
+  for (const auto& player : battle->setup()->players) {
+    if (at.byEnemy || !player->pseudoPlayer) continue;
+    for (std::int32_t& book : player->skillBookIds) book = readersBookOf(skill->id);
+    player->skillPoint = 500;
+  }
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  const Point card = game.waitFor("choice0/choice")->getBounds(nullptr).center();
+  // The cast counts on a player who has played lately.
+  if (!at.byEnemy) answerATurnRightly(game, *scene, *battle);
+  game.waitUntil("the countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+  const auto inQuiz = [&] { return dynamic_cast<CollaboQuizPhase*>(scene->getCurrentPhase()) != nullptr; };
+  switch (at.moment) {
+    case Moment::DURING_THE_COUNTDOWN: game.wait(1); break;
+    case Moment::AFTER_THE_FIRING: game.wait(4.5); break;
+    case Moment::ON_THE_QUIZ:
+      game.waitUntil("the quiz", inQuiz);
+      game.wait(0.7);
+      break;
+  }
+  const std::int32_t human = battle->humanIndex();
+  const bool mayAnswer = at.type != CollaboQuizDef::TYPE_COLLECT_LETTERS ||
+                         scene->getCurrentPhaseIndex() == Phase::PHASE_COLLABO_COLLECTLETTERS_OWNER;
+  game.tap(card);
+  // The quiz comes on the client as on the stand-in.
+  if (!inQuiz()) game.waitUntil("the quiz", inQuiz);
+  ASSERT_TRUE(battle->collabo());
+  if (at.moment == Moment::ON_THE_QUIZ && !mayAnswer) {
+    // The jewels float over the options: a tap that is not the owner's answers nothing, and the jewels still break.
+    game.wait(1.5);
+    EXPECT_FALSE(battle->collabo()->isOver()) << "ended by player " << human << "'s tap";
+    const auto& hunt = dynamic_cast<CollaboCollectLettersPhase&>(*scene->getCurrentPhase());
+    ASSERT_TRUE(hunt.getField());
+    const auto asked = [&] { return battle->receivedCount(VyxPacketConstants::QUEST_C_COLLECT_LETTER); };
+    const std::int32_t before = asked();
+    // The cast's collections break jewels too, so the oldest is tapped each time until one breaks.
+    for (int tap = 0; tap < 12 && asked() == before; ++tap) {
+      if (hunt.getField()->jewelCount() > 0) game.tap(hunt.getField()->jewelPosition(0));
+      game.wait(0.35);
+    }
+    EXPECT_GT(asked(), before);
+  }
+  // A series or a word of letters may take longer than the patience of one wait.
+  for (int second = 0; second < 60 && !battle->collabo()->isOver(); ++second) game.wait(1);
+  game.waitUntil("the turns again", [&] {
+    return !scene->isInCollaboQuizPhase() && !scene->getOverwrapPhase() &&
+           (scene->isInQuizChoicePhase() || scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER);
+  });
+  game.wait(1);
+  const Ref<QuizData> open = battle->humanQuiz();
+  ASSERT_EQ(scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER, open != nullptr);
+  if (open) {
+    const auto& answer = dynamic_cast<QuizAnswerPhase&>(*scene->getCurrentPhase());
+    EXPECT_EQ(answer.getQuiz()->question, open->question);
+  }
+}
+
+// Found in play: after an enemy's party quiz the cast's quick skill cut the skill's performance short, and its total
+// stood over the question that came back; an enemy's blow landed while the enemies showed blocked.
+TEST(PartyQuizzes, AfterAPartyQuizTheTurnsComeBackOnceTheSkillsTotalHasShownAndNoBlowLandsMeanwhile) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  std::int32_t instant = 0;
+  for (const auto& [id, skill] : GameSetting::def()->skillMap)
+    if (skill->skipCollaboQuiz && !skill->chanceQuizSkill && (skill->target & SkillDef::TARGETMASK_OPPONENT) != 0 &&
+        GameSetting::getBook(id) && id < ENEMY_IDS)
+      instant = id;
+  ASSERT_NE(instant, 0);
+  for (const auto& enemy : battle->setup()->enemies) {
+    enemy->hp = enemy->status->maxHp = 1000000;
+    enemy->attackInterval = enemy->attackRestTime = 1000;
+  }
+  battle->setup()->enemies[0]->skillId = partyQuizSkill(CollaboQuizDef::TYPE_COMMON_QUESTION, true)->id;
+  battle->setup()->enemies[0]->skillRestTime = 1500;
+  // The cast holds quick skills that it uses whenever it may.
+  for (const auto& player : battle->setup()->players) {
+    player->hp = player->status->maxHp = 1000000;
+    if (!player->pseudoPlayer) continue;
+    for (std::int32_t& book : player->skillBookIds) book = instant;
+    player->skillPoint = 5000;
+  }
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  const Point card = game.waitFor("choice0/choice")->getBounds(nullptr).center();
+  game.waitUntil("the countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+  game.wait(1);
+  game.tap(card);
+  const auto performing = [&] { return dynamic_cast<SkillPerformancePhase*>(scene->getOverwrapPhase()) != nullptr; };
+  const auto quizOver = [&] { return battle->collabo() && battle->collabo()->isOver(); };
+  for (int second = 0; second < 60 && !quizOver(); ++second) game.wait(1);
+  game.waitUntil("the skill's performance", performing);
+  const auto blowsSoFar = [&] {
+    return std::ranges::count_if(
+        game.log.lines, [](const std::string& line) { return line.find("QUEST_S_ENEMY_ATTACK") != std::string::npos; });
+  };
+  const auto blows = blowsSoFar();
+  const QuestUILayer& layer = scene->getUILayer();
+  int underTheTotal = 0;
+  // The enemies stand blocked for both of the rule's waits, and the performance hands on after twice the first.
+  const RuleDef& rule = *GameSetting::rule();
+  const double blocked = (rule.skillEffectWaitTime + rule.skillPerformanceEnemyWaitTime) / 1000.0 - 0.1;
+  for (int frame = 0; frame < static_cast<int>(blocked * 60); ++frame) {
+    game.step();
+    const std::int32_t phase = scene->getCurrentPhaseIndex();
+    if (layer.isSkillResultPlaying() && (phase == Phase::PHASE_QUIZ_CHOICE || phase == Phase::PHASE_QUIZ_ANSWER))
+      ++underTheTotal;
+  }
+  EXPECT_EQ(underTheTotal, 0) << "frames of the turns under the skill's total";
+  EXPECT_EQ(blowsSoFar(), blows) << "blows while the enemies showed blocked";
+  game.waitUntil("the question again", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  EXPECT_TRUE(battle->humanQuiz());
+}
+
+std::vector<Case> cases() {
+  std::vector<Case> all;
+  for (std::int32_t type = CollaboQuizDef::TYPE_COLLECT_LETTERS; type <= CollaboQuizDef::TYPE_SPEED_ANSWER; ++type)
+    for (const Moment moment : {Moment::DURING_THE_COUNTDOWN, Moment::AFTER_THE_FIRING, Moment::ON_THE_QUIZ})
+      all.push_back({type, true, moment});
+  // A cast member owns its letter hunt: the player breaks jewels.
+  for (const Moment moment : {Moment::DURING_THE_COUNTDOWN, Moment::AFTER_THE_FIRING, Moment::ON_THE_QUIZ})
+    all.push_back({CollaboQuizDef::TYPE_COLLECT_LETTERS, false, moment});
+  return all;
+}
+
+std::string nameOf(const testing::TestParamInfo<Case>& info) {
+  static constexpr std::array<const char*, 3> MOMENTS{"During", "AfterFiring", "OnTheQuiz"};
+  return std::string(info.param.byEnemy ? "Enemy" : "Cast") + "Kind" + std::to_string(info.param.type) +
+         MOMENTS.at(static_cast<std::size_t>(info.param.moment));
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, PartyQuizTaps, testing::ValuesIn(cases()), nameOf);
+
+}  // namespace
+}  // namespace vyx
