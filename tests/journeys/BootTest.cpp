@@ -5,6 +5,7 @@
 #include "platform/host/Files.h"
 #include "platform/host/Folders.h"
 #include "platform/host/StoreRecord.h"
+#include "platform/host/Window.h"
 #include "protocol/VyxServletConstants.h"
 #include "sound/SoundManager.h"
 #include "support/app/Game.h"
@@ -24,6 +25,41 @@ TEST(Boot, EndsOnATitleThatPlaysMusicAndIsCheapToDraw) {
   EXPECT_THAT(SoundManager::getplayingMusicName(), testing::HasSubstr("1"));
   EXPECT_EQ(game.server.count("uiid"), 1);
   EXPECT_EQ(game.server.count("entrance"), 0);
+}
+
+/// The title's motes, sparkles and prompt move every frame over a picture of what stands still below them: drawn by
+/// their changed areas alone, into a buffer that is kept or into one of unknown age, the title looks as it does when
+/// drawn whole, through a mote's whole life.
+TEST(Boot, TheTitleDrawnByItsChangesLooksAsItDoesDrawnWhole) {
+  // Long enough for the still part to be pictured after each whole drawing and then serve the areas for a while.
+  constexpr int FRAMES_APART = 40;
+  Game game;
+  game.waitFor("TitleScene");
+  game.wait(6);
+  Display::setPaintsFrames(true);
+  const auto differs = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
+  for (const bool kept : {true, false}) {
+    Window::setOffscreenBufferKept(kept);
+    for (int turn = 0; turn < 8; ++turn) {
+      for (int frame = 0; frame < FRAMES_APART; ++frame) game.step();
+      const Ref<Bitmap> byChanges = Display::capture();
+      Display::painter().redrawWhole();
+      const Ref<Bitmap> whole = Display::capture();
+      const auto one = byChanges->pixels();
+      const auto other = whole->pixels();
+      ASSERT_EQ(one.size(), other.size());
+      int wrong = 0;
+      std::size_t first = 0;
+      for (std::size_t i = 0; i < one.size(); ++i) {
+        if (differs(one[i], other[i]) && wrong++ == 0) first = i;
+      }
+      const auto width = static_cast<std::size_t>(whole->width());
+      EXPECT_EQ(wrong, 0) << "buffer kept: " << kept << ", turn " << turn << ", first at (" << first % width << ", "
+                          << first / width << ")";
+    }
+  }
+  Window::setOffscreenBufferKept(true);
+  Display::setPaintsFrames(false);
 }
 
 TEST(Boot, WithoutAServerItSaysSoAndTriesAgain) {

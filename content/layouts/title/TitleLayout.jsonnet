@@ -19,7 +19,6 @@ local entries = ui.grid([39, 980, 562, 118], columns=4, gap=14);
 
 ui.layout([
   ui.background(),
-  fx.particle('', [320, 380], 'title_motes') + ui.set({ autoStart: true }),
   ui.group('logo', [320, 378], [
     // The glow and the dial stand still: either in motion would paint most of the screen again every frame, for a
     // change that the eye hardly sees. The life of the title is in its sparkles, motes and prompt.
@@ -32,11 +31,15 @@ ui.layout([
     ]),
     // The figure's own sparkles are cut off, for ones that move.
     ui.drawing('', [-128, -29, 256, 150], art.icon('spell-book', 128, 17, 280)),
+    ui.drawing('', [-140, 228, 280, 96], [lettering(52, theme.night), lettering(48, theme.gold)]),
+    // What moves comes after all that stands still, so that the still part of the title is one picture below every
+    // change, which each changed area copies: under a mote or a sparkle lie the glow, the dial and the book, which
+    // would otherwise be drawn again there every frame.
+    fx.particle('', [0, 2], 'title_motes') + ui.set({ autoStart: true }),
     sparkle(-26, -74, 38, 1.7),
     sparkle(48, -122, 25, 1.1),
     sparkle(-80, -116, 17, 1.3),
     sparkle(72, -60, 17, 0.9),
-    ui.drawing('', [-140, 228, 280, 96], [lettering(52, theme.night), lettering(48, theme.gold)]),
   ]) + ui.tweens({ twname: 'start', time: 0.6, from: { alpha: 0 }, properties: { alpha: 1, transition: 'easeOutSine' } }),
   ui.label('', ui.centered(714, 560, 40), '%title.motto', color=theme.muted),
   ui.group('start', [0, 774], ui.label('', ui.centered(0, 560, 48), '%title.start', theme.size.title) + ui.set({ letterSpacing: 3 }))
