@@ -132,6 +132,12 @@ TEST(OptionsMenu, ARowTappedAtOnceOrSoonAfterADialogClosesOpensItsOwn) {
     game.waitUntilGone("MessageDialog");
     ASSERT_NO_FATAL_FAILURE(waitWithTouchFree(game, 0.5));
   }
+
+  // In sight again, the banner goes on changing: its slide holds the touches for a moment.
+  game.tap("MenuDialog/btn_back");
+  const double closed = Clock::millis() / 1000.0;
+  game.waitUntil("the banner's next change", [] { return Engine::isTouchInputLocked(); });
+  EXPECT_LT(Clock::millis() / 1000.0 - closed, interval + 1);
 }
 
 TEST(OptionsMenu, TheFullDataComesLastInFilmingAndAnEmptyAnswerOnlyLiftsTheOverlay) {
