@@ -1,5 +1,7 @@
+#include <array>
 #include <set>
 
+#include "base/Clock.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
@@ -9,6 +11,7 @@
 #include "protocol/records/GameDef.h"
 #include "server/Players.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 #include "ui/options/MenuDialog.h"
 
 namespace vyx {
@@ -90,6 +93,51 @@ TEST(OptionsMenu, ListsItsEntriesAndShowsTheBalance) {
 
   game.tap("MenuDialog/btn_back");
   game.waitUntilGone("MenuDialog");
+}
+
+Point middleOfText(std::string_view text) {
+  for (const auto& field : shown::texts())
+    if (field->text() == text) return field->getBounds(nullptr).center();
+  throw Error(std::string(text) + " is not on show");
+}
+
+/// Frame by frame, failing at the first frame in which the screen takes no touch.
+void waitWithTouchFree(Game& game, double seconds) {
+  for (double waited = 0; waited < seconds; waited += 1.0 / 60) {
+    ASSERT_FALSE(Engine::isTouchInputLocked()) << "touches held " << waited << " s into a wait of " << seconds << " s";
+    game.wait(1.0 / 60);
+  }
+}
+
+// The home screen's banner goes on changing behind the menu; a change must not swallow a tap meant for the menu.
+TEST(OptionsMenu, ARowTappedAtOnceOrSoonAfterADialogClosesOpensItsOwn) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openMenu(game);
+  settle(game);
+  const Point clear = middleOfText("Clear downloads");
+  const double interval = GameSetting::rule()->eventBannerUpdateTime / 1000.0;
+  const double since = Clock::millis() / 1000.0;
+  // Round after round, until the banner's interval has passed more than twice.
+  for (int round = 0; Clock::millis() / 1000.0 - since < 2.5 * interval; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    game.tapText("Credits");
+    game.waitForText("CC BY 3.0");
+    game.tap("MessageDialog/btn0");
+    game.waitUntilGone("MessageDialog");
+    ASSERT_NO_FATAL_FAILURE(waitWithTouchFree(game, std::array{0.0, 0.5, 1.0, 1.5}[round % 4]));
+    game.tap(clear);
+    game.waitForText("Delete the downloaded files?");
+    game.tap("MessageDialog/btn1");
+    game.waitUntilGone("MessageDialog");
+    ASSERT_NO_FATAL_FAILURE(waitWithTouchFree(game, 0.5));
+  }
+
+  // In sight again, the banner goes on changing: its slide holds the touches for a moment.
+  game.tap("MenuDialog/btn_back");
+  const double closed = Clock::millis() / 1000.0;
+  game.waitUntil("the banner's next change", [] { return Engine::isTouchInputLocked(); });
+  EXPECT_LT(Clock::millis() / 1000.0 - closed, interval + 1);
 }
 
 TEST(OptionsMenu, TheFullDataComesLastInFilmingAndAnEmptyAnswerOnlyLiftsTheOverlay) {

@@ -13,6 +13,8 @@
 #include "engine/Engine.h"
 #include "layout/DynamicTextureAtlas.h"
 #include "layout/tween/TweenAnimator.h"
+#include "platform/display/Display.h"
+#include "platform/display/Stage.h"
 #include "sorv/display/ImageButton.h"
 #include "ui/WebViewDialog.h"
 #include "ui/mail/MailLinks.h"
@@ -123,12 +125,27 @@ void BannerManager::update() {
   // A fault in one check must not stop the next.
   try {
     const std::int64_t now = Clock::unixMillis();
+    // A slide locks every touch. Behind a dialog or a page it would only swallow taps meant for them, unseen, so a
+    // covered banner stays as it is, and its next change comes a whole interval after it is in sight again.
+    if (!isInSight()) {
+      lastChange_ = now;
+      return;
+    }
     if (now - lastChange_ <= GameSetting::rule()->eventBannerUpdateTime) return;
     lastChange_ = now;
     changeBannerTexture(getEventBannerID());
   } catch (const std::exception& error) {
     Logger::info("the banner check failed: {}", error.what());
   }
+}
+
+bool BannerManager::isInSight() const {
+  if (!button_->stage()) return false;
+  for (const DisplayObject* hit = Display::stage().hitTest(button_->getBounds(nullptr).center()); hit;
+       hit = hit->parent()) {
+    if (hit == button_.get()) return true;
+  }
+  return false;
 }
 
 void BannerManager::changeBannerTexture(const std::optional<std::string>& bannerName) {

@@ -43,6 +43,8 @@ private:
   void load(const Ref<TaskQueue>& queue);
   void onPacked(const Ref<TaskQueue>& queue);
   void update();
+  /// Whether a finger can reach the middle of the button: nothing covers it.
+  bool isInSight() const;
   void changeBannerTexture(const std::optional<std::string>& bannerName);
   void onTouch();
   bool beforeDailyEnd(const EventBannerSettingDef& banner) const;

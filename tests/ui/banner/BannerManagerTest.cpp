@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/TimeZoneUtil.h"
 #include "data/master/GameSetting.h"
+#include "platform/display/Quad.h"
 #include "platform/display/texture/Texture.h"
 #include "sorv/display/ImageButton.h"
 #include "support/ui/UiTest.h"
@@ -69,6 +70,24 @@ TEST_F(BannerManagerTest, TwoBannersTakeTurnsAndAThirdWaits) {
   EXPECT_EQ(button->x(), 0);
   EXPECT_EQ(button->topImage().get(), manager->getBannerTexture("banner-nightowl").get());
   EXPECT_TRUE(manager->getBannerTexture("banner-newshelf"));
+}
+
+// A slide locks every touch for its moment; behind a dialog it would swallow taps meant for the dialog, unseen.
+TEST_F(BannerManagerTest, ACoveredBannerHoldsStillAndMovesOnAWholeIntervalAfterItIsInSightAgain) {
+  const auto manager = manage({banner(1, "banner-festival"), banner(2, "banner-nightowl")});
+  const double interval = GameSetting::rule()->eventBannerUpdateTime / 1000.0;
+  const auto cover = show(make<Quad>(640, 1136));
+  for (double waited = 0; waited < 2.5 * interval; waited += 1.0 / 60) {
+    wait(1.0 / 60);
+    ASSERT_FALSE(Engine::isTouchInputLocked()) << "after " << waited << " s";
+  }
+  EXPECT_EQ(manager->shownBanner(), "banner-festival");
+
+  cover->removeFromParent(true);
+  wait(interval - 0.5);
+  EXPECT_EQ(manager->shownBanner(), "banner-festival");
+  wait(1);
+  EXPECT_EQ(manager->shownBanner(), "banner-nightowl");
 }
 
 TEST_F(BannerManagerTest, OneBannerStaysAndItsEndSlidesThePictureUnchanged) {
