@@ -1042,6 +1042,44 @@ TEST(Rooms, AMembersDeckShowsItsCardsUnderTheMembersJobAndHidesItsEmptySubPlace)
   game.waitUntilGone("MatchingMemberDeckDialog");
 }
 
+// The party of a battle left on the way, or of one whose result was never finished, is not the party of the room the
+// player makes next: that room's page and its edit show that room alone.
+TEST(Rooms, ARoomMadeAfterALeftBattleShowsItselfAndNotThatBattlesParty) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  startPartyQuest(game, *scene);
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> left = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  quest->leaveQuest();
+  game.waitFor("MatchingScene");
+  game.waitUntil("the zone's list", [] {
+    const auto rooms = Engine::getSceneFromStack<MatchingScene>();
+    return rooms && rooms->displayPanel() == rooms->panel<ZonePanel>() && !Engine::isSceneTransitioning();
+  });
+  settle(game);
+  ASSERT_TRUE(left->isAbandoned());
+
+  RoomPanel& room = makeRoom(game, *Engine::getSceneFromStack<MatchingScene>());
+  const std::int32_t roomId = game.server->rooms.roomOf(UserDataWrapper::data()->uid)->id;
+  const auto showsOnlyItsOwn = [&](std::string_view when) {
+    SCOPED_TRACE(when);
+    ASSERT_TRUE(room.currentInfo());
+    EXPECT_EQ(room.currentInfo()->roomId, roomId);
+    EXPECT_EQ(seated(room), 1);
+    EXPECT_EQ(game.find("MatchingScene/roomNumber").as<ColorTextField>()->text(),
+              std::to_string(roomId));
+  };
+  game.wait(6);
+  showsOnlyItsOwn("made");
+  game.tap("MatchingScene/btn_change");
+  game.waitFor("MatchingScene/btn_ok");
+  settle(game);
+  game.tap("MatchingScene/btn_ok");
+  waitForRoom(game, "the edited room");
+  game.wait(6);
+  showsOnlyItsOwn("edited");
+}
+
 TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
