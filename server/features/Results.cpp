@@ -365,7 +365,10 @@ struct ResultParties : Object {
     if (!result || result->chainCount() != battle->chainCount()) {
       result = make<BattleResult>(battle, battle->offersChain());
       // The next battle is of the same zone, with its own background and music; the battle picks its next wave.
-      result->setChainStart(bindStatic([battle](BattleLink&) { battle->restartChain(make<QuestData>()); }));
+      result->setChainStart(bindStatic([this, battle](BattleLink&) {
+        server.rooms.fightOn(battle->uid());
+        battle->restartChain(make<QuestData>());
+      }));
     }
     return result;
   }

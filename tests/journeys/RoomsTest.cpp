@@ -211,7 +211,8 @@ TEST(Rooms, APartyThatStaysTogetherAfterItsQuestComesBackToItsRoom) {
   game.shot("rooms-back-in-room");
 }
 
-/// How another player of the party leaves it: from its result, or from its battle.
+/// How another player of the party leaves it: from its result, from its battle, or by fighting on in the next battle
+/// of the chain (request 0) while the player stops.
 struct PartyLeave {
   std::string_view name;
   std::int32_t request;
@@ -247,10 +248,14 @@ TEST_P(LeavingThePartyOnTheWay, LeavesNoSeatInTheRoomTheOthersComeBackTo) {
 
   // The other leaves the party in its own battle or result, as its client does, while the player stays with the rest.
   const PartyLeave& how = GetParam();
-  const Packet leave =
-      how.payload.empty() ? *PacketUtil::create(how.request) : *PacketUtil::createWithInt(how.request, how.payload);
-  server::Request request{server, other, leave, {}};
-  server.handlerOf(how.request)(request);
+  if (how.request == 0) {
+    server.rooms.fightOn(other);
+  } else {
+    const Packet leave =
+        how.payload.empty() ? *PacketUtil::create(how.request) : *PacketUtil::createWithInt(how.request, how.payload);
+    server::Request request{server, other, leave, {}};
+    server.handlerOf(how.request)(request);
+  }
   game.tap("confirmation/btn_no");
   const RoomPanel& again = waitForRoom(game, "the room again");
   EXPECT_EQ(again.currentInfo()->roomId, roomId);
@@ -261,7 +266,8 @@ TEST_P(LeavingThePartyOnTheWay, LeavesNoSeatInTheRoomTheOthersComeBackTo) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, LeavingThePartyOnTheWay,
                          testing::Values(PartyLeave{"FromItsResult", Requests::GENERAL_LEAVE_MATCHING_ROOM, {1}},
-                                         PartyLeave{"FromItsBattle", Requests::QUEST_LEAVE, {}}),
+                                         PartyLeave{"FromItsBattle", Requests::QUEST_LEAVE, {}},
+                                         PartyLeave{"ByFightingOn", 0, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOneParty) {
