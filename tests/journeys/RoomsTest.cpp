@@ -1072,8 +1072,7 @@ TEST(Rooms, ARoomMadeAfterALeftBattleShowsItselfAndNotThatBattlesParty) {
     ASSERT_TRUE(room.currentInfo());
     EXPECT_EQ(room.currentInfo()->roomId, roomId);
     EXPECT_EQ(seated(room), 1);
-    EXPECT_EQ(game.find("MatchingScene/roomNumber").as<ColorTextField>()->text(),
-              std::to_string(roomId));
+    EXPECT_EQ(game.find("MatchingScene/roomNumber").as<ColorTextField>()->text(), std::to_string(roomId));
   };
   game.wait(6);
   showsOnlyItsOwn("made");
