@@ -211,6 +211,14 @@ TEST(Rooms, APartyThatStaysTogetherAfterItsQuestComesBackToItsRoom) {
   game.shot("rooms-back-in-room");
 }
 
+/// A room channel of a player without a client, which takes whatever it is sent.
+class OpenPeer final : public server::Peer {
+public:
+  bool isOpen() const override { return true; }
+  void send(ByteView, bool) override {}
+  void close() override {}
+};
+
 /// How another player of the party leaves it: from its result, from its battle, or by fighting on in the next battle
 /// of the chain (request 0) while the player stops.
 struct PartyLeave {
@@ -262,6 +270,22 @@ TEST_P(LeavingThePartyOnTheWay, LeavesNoSeatInTheRoomTheOthersComeBackTo) {
   const std::int32_t gone = server::publicIdOf(other);
   for (const auto& seat : again.seats()) EXPECT_NE(seat ? seat->encodedUid() : 0, gone);
   EXPECT_EQ(server.rooms.roomOf(other), nullptr);
+  if (how.request != 0) return;
+
+  // The other's chain ends and it stops: it goes back to a room of its own, and the player's room stays as it is.
+  const auto channel = make<OpenPeer>();
+  server.channels.accept(std::string(server::PushChannels::MATCH), channel);
+  const std::string session = server.sessions.open(other).id;
+  channel->onReceived(asBytes(session));
+  const Ref<MatchingRoomInfo> theirs = server.rooms.reopenAfterQuest(other, {});
+  ASSERT_TRUE(theirs);
+  EXPECT_NE(theirs->roomId, roomId);
+  for (const auto& profile : theirs->memberProfiles)
+    EXPECT_NE(profile->encodedUid, UserDataWrapper::data()->encodedUid);
+  const server::Rooms::Room* mine = server.rooms.roomOf(UserDataWrapper::data()->uid);
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->id, roomId);
+  EXPECT_EQ(server.rooms.roomOf(other)->id, theirs->roomId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, LeavingThePartyOnTheWay,
