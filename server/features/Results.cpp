@@ -365,7 +365,10 @@ struct ResultParties : Object {
     if (!result || result->chainCount() != battle->chainCount()) {
       result = make<BattleResult>(battle, battle->offersChain());
       // The next battle is of the same zone, with its own background and music; the battle picks its next wave.
-      result->setChainStart(bindStatic([battle](BattleLink&) { battle->restartChain(make<QuestData>()); }));
+      result->setChainStart(bindStatic([this, battle](BattleLink&) {
+        server.rooms.fightOn(battle->uid());
+        battle->restartChain(make<QuestData>());
+      }));
     }
     return result;
   }
@@ -373,7 +376,9 @@ struct ResultParties : Object {
   /// The room of the player's party while its result is shown: the members who are still there.
   Value roomDetail(Request& request) {
     const Ref<Battle> battle = server.battles.latestOf(request.uid);
-    if (!battle || !battle->isOver()) return nullptr;
+    // A battle left on the way has no result to wait at, and a player who has gone into a room since speaks of that
+    // room: the party of an older battle would stand in for it.
+    if (!battle || !battle->isOver() || battle->isAbandoned() || server.rooms.roomOf(request.uid)) return nullptr;
     auto found = results.find(battle->sessionId());
     if (found != results.end() && found->second->chainCount() != battle->chainCount()) found = results.end();
     if (found != results.end() && (found->second->isDecided() || found->second->hasLeft(battle->humanIndex()))) {

@@ -454,7 +454,9 @@ void Rooms::start(std::int32_t roomId) {
     started_[member.uid] = {quest, Clock::millis()};
   }
   for (const Member& member : room->members) {
-    if (isHuman(member.uid)) finished_[member.uid] = *room;
+    if (!isHuman(member.uid)) continue;
+    finished_[member.uid] = *room;
+    chains_[member.uid] = 0;
   }
   for (const Member& member : room->members) {
     if (const auto quest = startedFor(member.uid)) {
@@ -484,17 +486,35 @@ Ref<MatchingRoomInfo> Rooms::reopenAfterQuest(std::int32_t uid, const std::vecto
     return nullptr;
   }
   const Room before = found->second;
-  // The room is one for the whole party: whoever asks first opens it, for all who stayed.
-  for (const Member& member : before.members) finished_.erase(member.uid);
-  const auto stays = [&](const Member& member) {
-    return std::find(gone.begin(), gone.end(), member.uid) == gone.end() && !roomOf_.contains(member.uid);
+  const auto chainsOf = [this](std::int32_t member) {
+    const auto chains = chains_.find(member);
+    return chains == chains_.end() ? 0 : chains->second;
   };
+  // A player still fighting on in a chain of its own is no longer of the party that stopped.
+  const auto stays = [&](const Member& member) {
+    return std::find(gone.begin(), gone.end(), member.uid) == gone.end() && !roomOf_.contains(member.uid) &&
+           (!isHuman(member.uid) || chainsOf(member.uid) == chainsOf(uid));
+  };
+  // The room is one for the party that stopped: whoever asks first opens it, for all of them. Those who fight on keep
+  // the room to come back to after their chain, without the ones who stopped.
+  std::vector<std::int32_t> stopped;
+  for (const Member& member : before.members) {
+    if (isHuman(member.uid) && (stays(member) || member.uid == uid)) stopped.push_back(member.uid);
+  }
+  for (const std::int32_t member : stopped) finished_.erase(member);
+  for (auto& [other, room] : finished_) {
+    std::erase_if(room.members, [&](const Member& m) { return std::ranges::find(stopped, m.uid) != stopped.end(); });
+  }
   if (!std::any_of(before.members.begin(), before.members.end(),
                    [&](const Member& member) { return isHuman(member.uid) && stays(member); })) {
     return nullptr;
   }
-  Room& room = rooms_[before.id];
+  // The part of the party that stopped first may still be in the room of that number: the others get one of their own.
+  std::int32_t id = before.id;
+  if (find(id)) id = lastRoomId_ += 1 + server_.random.below(37);
+  Room& room = rooms_[id];
   room = before;
+  room.id = id;
   room.members.clear();
   room.starting = false;
   for (const Member& member : before.members) {

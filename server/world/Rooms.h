@@ -101,6 +101,9 @@ public:
 
   /// The player leaves the party from its result: the room that the others go back to keeps no seat for the player.
   void leaveParty(std::int32_t uid);
+  /// The player's battle goes on to the next of its chain: whoever of its party stops before it no longer waits for
+  /// this player in the room they go back to.
+  void fightOn(std::int32_t uid) { ++chains_[uid]; }
   /// Opens again the room whose quest the player's party has finished, with the members who stayed, and tells its
   /// players where it is. Null when the party had no room, or none of its players is left in it.
   Ref<MatchingRoomInfo> reopenAfterQuest(std::int32_t uid, const std::vector<std::int32_t>& gone);
@@ -153,6 +156,10 @@ private:
   std::map<std::int32_t, Started> started_;
   /// By player: the room that its quest was started from, as it was then, for the party to come back to.
   std::map<std::int32_t, Room> finished_;
+  /// By player: the battles of a chain it has fought on since its room's quest started. Each player of a party fights
+  /// a battle of its own, so the party's players may part at a vote: only those who stopped after as many battles go
+  /// back to the room together.
+  std::map<std::int32_t, std::int32_t> chains_;
   /// By guest: the player whose deck it plays with, and the name it chose.
   struct Lent {
     std::int32_t lender = 0;

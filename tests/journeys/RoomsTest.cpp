@@ -211,7 +211,16 @@ TEST(Rooms, APartyThatStaysTogetherAfterItsQuestComesBackToItsRoom) {
   game.shot("rooms-back-in-room");
 }
 
-/// How another player of the party leaves it: from its result, or from its battle.
+/// A room channel of a player without a client, which takes whatever it is sent.
+class OpenPeer final : public server::Peer {
+public:
+  bool isOpen() const override { return true; }
+  void send(ByteView, bool) override {}
+  void close() override {}
+};
+
+/// How another player of the party leaves it: from its result, from its battle, or by fighting on in the next battle
+/// of the chain (request 0) while the player stops.
 struct PartyLeave {
   std::string_view name;
   std::int32_t request;
@@ -247,21 +256,42 @@ TEST_P(LeavingThePartyOnTheWay, LeavesNoSeatInTheRoomTheOthersComeBackTo) {
 
   // The other leaves the party in its own battle or result, as its client does, while the player stays with the rest.
   const PartyLeave& how = GetParam();
-  const Packet leave =
-      how.payload.empty() ? *PacketUtil::create(how.request) : *PacketUtil::createWithInt(how.request, how.payload);
-  server::Request request{server, other, leave, {}};
-  server.handlerOf(how.request)(request);
+  if (how.request == 0) {
+    server.rooms.fightOn(other);
+  } else {
+    const Packet leave =
+        how.payload.empty() ? *PacketUtil::create(how.request) : *PacketUtil::createWithInt(how.request, how.payload);
+    server::Request request{server, other, leave, {}};
+    server.handlerOf(how.request)(request);
+  }
   game.tap("confirmation/btn_no");
   const RoomPanel& again = waitForRoom(game, "the room again");
   EXPECT_EQ(again.currentInfo()->roomId, roomId);
   const std::int32_t gone = server::publicIdOf(other);
   for (const auto& seat : again.seats()) EXPECT_NE(seat ? seat->encodedUid() : 0, gone);
   EXPECT_EQ(server.rooms.roomOf(other), nullptr);
+  if (how.request != 0) return;
+
+  // The other's chain ends and it stops: it goes back to a room of its own, and the player's room stays as it is.
+  const auto channel = make<OpenPeer>();
+  server.channels.accept(std::string(server::PushChannels::MATCH), channel);
+  const std::string session = server.sessions.open(other).id;
+  channel->onReceived(asBytes(session));
+  const Ref<MatchingRoomInfo> theirs = server.rooms.reopenAfterQuest(other, {});
+  ASSERT_TRUE(theirs);
+  EXPECT_NE(theirs->roomId, roomId);
+  for (const auto& profile : theirs->memberProfiles)
+    EXPECT_NE(profile->encodedUid, UserDataWrapper::data()->encodedUid);
+  const server::Rooms::Room* mine = server.rooms.roomOf(UserDataWrapper::data()->uid);
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->id, roomId);
+  EXPECT_EQ(server.rooms.roomOf(other)->id, theirs->roomId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, LeavingThePartyOnTheWay,
                          testing::Values(PartyLeave{"FromItsResult", Requests::GENERAL_LEAVE_MATCHING_ROOM, {1}},
-                                         PartyLeave{"FromItsBattle", Requests::QUEST_LEAVE, {}}),
+                                         PartyLeave{"FromItsBattle", Requests::QUEST_LEAVE, {}},
+                                         PartyLeave{"ByFightingOn", 0, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOneParty) {
@@ -1040,6 +1070,43 @@ TEST(Rooms, AMembersDeckShowsItsCardsUnderTheMembersJobAndHidesItsEmptySubPlace)
   }
   game.tap("MatchingMemberDeckDialog/btn_close");
   game.waitUntilGone("MatchingMemberDeckDialog");
+}
+
+// The party of a battle left on the way, or of one whose result was never finished, is not the party of the room the
+// player makes next: that room's page and its edit show that room alone.
+TEST(Rooms, ARoomMadeAfterALeftBattleShowsItselfAndNotThatBattlesParty) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  startPartyQuest(game, *scene);
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> left = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  quest->leaveQuest();
+  game.waitFor("MatchingScene");
+  game.waitUntil("the zone's list", [] {
+    const auto rooms = Engine::getSceneFromStack<MatchingScene>();
+    return rooms && rooms->displayPanel() == rooms->panel<ZonePanel>() && !Engine::isSceneTransitioning();
+  });
+  settle(game);
+  ASSERT_TRUE(left->isAbandoned());
+
+  RoomPanel& room = makeRoom(game, *Engine::getSceneFromStack<MatchingScene>());
+  const std::int32_t roomId = game.server->rooms.roomOf(UserDataWrapper::data()->uid)->id;
+  const auto showsOnlyItsOwn = [&](std::string_view when) {
+    SCOPED_TRACE(when);
+    ASSERT_TRUE(room.currentInfo());
+    EXPECT_EQ(room.currentInfo()->roomId, roomId);
+    EXPECT_EQ(seated(room), 1);
+    EXPECT_EQ(game.find("MatchingScene/roomNumber").as<ColorTextField>()->text(), std::to_string(roomId));
+  };
+  game.wait(6);
+  showsOnlyItsOwn("made");
+  game.tap("MatchingScene/btn_change");
+  game.waitFor("MatchingScene/btn_ok");
+  settle(game);
+  game.tap("MatchingScene/btn_ok");
+  waitForRoom(game, "the edited room");
+  game.wait(6);
+  showsOnlyItsOwn("edited");
 }
 
 TEST(Rooms, AReadyPlayerWhoseRoomIsGoneIsToldAndLeadsBackToTheList) {
