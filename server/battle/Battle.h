@@ -65,6 +65,8 @@ public:
     const auto& question = seats_[static_cast<std::size_t>(humanIndex_)].question;
     return question ? question->correct : -1;
   }
+  /// The skill index that the player has asked to use and not yet aimed or withdrawn, or -1.
+  std::int32_t humanUsingSkill() const { return seats_[static_cast<std::size_t>(humanIndex_)].usingSkill; }
   /// The question that the player has open, judged by the stand-in; null with none.
   Ref<QuizData> humanQuiz() const {
     const auto& question = seats_[static_cast<std::size_t>(humanIndex_)].question;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
@@ -39,6 +41,7 @@
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -682,6 +685,55 @@ TEST(BattleWhole, APlayersSkillWithoutItsPartyQuizReportsTheEndOfItsMovieOnce) {
   EXPECT_EQ(run.battle->receivedCount(P::QUEST_C_CHANCEQUIZ_MOVIE_FINISH), 1);
   EXPECT_TRUE(run.scene->getMyPlayerModel()->getSkillBook(0)->isUsedSkill());
   EXPECT_FALSE(run.battle->isOver());
+}
+
+// Found by a player: a second row tapped while the first one's skill was on its way to the server was used too, and
+// the skill dialog named one skill while the battle held the other.
+TEST(BattleWhole, TheSkillDialogNamesTheSkillTheBattleHoldsWhenTwoRowsAreTappedInTurn) {
+  WholeBattle run{[](BattleSetupInfo& setup) {
+    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+    // Only the player's own skills are charged: the cast's movies would come over the list.
+    for (const auto& player : setup.players) {
+      player->skillPoint = 0;
+      if (player->pseudoPlayer) continue;
+      player->skillPoint = 500;
+      player->correctCount = player->consecutiveCorrectCount = 50;
+      for (std::int32_t& count : player->correctCountDifficulty) count = 50;
+    }
+  }};
+  PlayerModel& me = *run.scene->getMyPlayerModel();
+  std::vector<std::string> names;
+  for (const Ref<SkillBook>& book : me.getSkillBooks()) names.push_back(book->getSkillDef()->name);
+  ASSERT_GE(names.size(), 2U);
+  ASSERT_NE(names[0], names[1]);
+  const auto rowOf = [](const std::string& name) -> std::optional<Point> {
+    for (const Ref<TextField>& field : shown::texts()) {
+      if (field->text() == name) return shown::reach(*field);
+    }
+    return std::nullopt;
+  };
+  // Both orders, the second tap a frame after the first and again a little later, while the list fades.
+  for (const auto& [first, second, gap] :
+       std::vector<std::tuple<std::size_t, std::size_t, double>>{{0, 1, 0}, {1, 0, 0}, {0, 1, 0.15}}) {
+    run.game.tap("skillButton/button");
+    run.game.wait(1);
+    const std::optional<Point> a = rowOf(names[first]);
+    const std::optional<Point> b = rowOf(names[second]);
+    ASSERT_TRUE(a && b);
+    run.game.tap(*a);
+    run.game.wait(gap);
+    run.game.tap(*b);
+    run.game.wait(2);
+    ASSERT_EQ(run.scene->getCurrentPhaseIndex(), Phase::PHASE_SKILL_TARGET_CHOICE) << first << second << gap;
+    const std::int32_t held = run.battle->humanUsingSkill();
+    ASSERT_GE(held, 0);
+    EXPECT_EQ(run.game.find("skillName").as<ColorTextField>()->text(), me.getSkillBook(held)->getSkillDef()->name)
+        << first << second << gap;
+    EXPECT_EQ(held, static_cast<std::int32_t>(first)) << "the first tap chooses";
+    run.game.tap("cancel");
+    run.game.waitUntil("the turns again", [&] { return run.scene->isInQuizChoicePhase(); });
+    run.game.wait(1);
+  }
 }
 
 TEST(BattleWhole, ASkillLooksForItsTargetWithMarksAndHintsAndPutsTheFieldBackAfter) {

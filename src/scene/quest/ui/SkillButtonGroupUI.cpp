@@ -1,5 +1,7 @@
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 
+#include <utility>
+
 #include "layout/tween/TweenAnimator.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/ScriptRecords.h"
@@ -187,6 +189,8 @@ void SkillButtonGroupUI::onSkillTriggered(std::int32_t skillIndex) {
     if (const Ref<SkillListUI>& list = layer.getSkillListUI()) list->showFailure(skillIndex, true);
     return;
   }
+  // A row of the list that still fades out after the skill's dialog opened takes no more taps.
+  if (control->getCurrentPhaseIndex() != Phase::PHASE_QUIZ_CHOICE || std::exchange(requesting, true)) return;
   sendUseSkill(skillIndex, 0);
 }
 
@@ -199,21 +203,26 @@ void SkillButtonGroupUI::sendUseSkill(std::int32_t skillIndex, std::int32_t send
                           if (code == P::RESPONSE_SUCCESS) {
                             control->getProxy().delegate(
                                 ProxyDef::TYPE_USE_SKILL, bind([this, skillIndex] {
+                                  requesting = false;
                                   const Ref<PlayerModel> me = control->getMyPlayerModel();
                                   control->getUILayer().hideSkillList();
                                   control->changePhase(Phase::PHASE_SKILL_TARGET_CHOICE,
                                                        {me->getSkillBook(skillIndex)->getSkillDef(), skillIndex});
                                 }));
                           } else if (code == P::RESPONSE_PHASE_MISMATCH) {
-                            if (sends >= MAX_SENDS) return;
+                            if (sends >= MAX_SENDS) {
+                              requesting = false;
+                              return;
+                            }
                             control->lockInputForPhase();
                             control->getSceneJuggler().delayCall(bind([this, skillIndex, sends] {
                                                                    control->unlockInputForPhase();
                                                                    sendUseSkill(skillIndex, sends);
                                                                  }),
                                                                  RETRY_TIME);
-                          } else if (const Ref<SkillListUI>& list = layer.getSkillListUI()) {
-                            list->showFailure(skillIndex);
+                          } else {
+                            requesting = false;
+                            if (const Ref<SkillListUI>& list = layer.getSkillListUI()) list->showFailure(skillIndex);
                           }
                         }));
 }

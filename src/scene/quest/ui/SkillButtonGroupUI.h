@@ -54,6 +54,9 @@ private:
   Ref<DisplayObject> listClose;
   std::int32_t lastSkillPoint = -1;
   bool inCooldown = false;
+  /// A row's skill is on its way: from the first send until the server refuses it or the skill's dialog opens. Rows
+  /// tapped meanwhile are let be, or the server would hold the last skill tapped while the dialog shows the first.
+  bool requesting = false;
 };
 
 }  // namespace vyx
