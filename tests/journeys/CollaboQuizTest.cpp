@@ -562,6 +562,13 @@ TEST(PartyQuizzes, TheCommonQuestionEndsInSuccessWhenTheCastHasAnswered) {
   const Ref<DisplayObject> stamp = layer.getEmotionContainer()->children().back();
   EXPECT_NEAR(stamp->x(), expected.x, 0.5);
   EXPECT_NEAR(stamp->y(), expected.y, 0.5);
+  // It stands across the sender's own icon, over its figure: clear of its name and of the icons beside it.
+  game.wait(0.4);
+  const Rect icon = place->getBounds(nullptr);
+  const Rect shown = DisplayTreeUtil::get(*stamp, "stamp1")->getBounds(nullptr);
+  EXPECT_GE(shown.x, icon.x);
+  EXPECT_LE(shown.right(), icon.right());
+  EXPECT_TRUE(shown.intersection(DisplayTreeUtil::get(*place, "name")->getBounds(nullptr)).isEmpty());
 
   quiz.tapOption(quiz.battle->collabo()->correctOption());
   quiz.waitForTheEnd();

@@ -25,9 +25,11 @@
 #include "scene/matching/StoryPanel.h"
 #include "scene/matching/ZonePanel.h"
 #include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/result/ResultPlayerUI.h"
 #include "scene/quest/result/ResultRoomWatch.h"
+#include "scene/quest/ui/PlayerUI.h"
 #include "server/Players.h"
 #include "server/Server.h"
 #include "server/battle/Battle.h"
@@ -36,6 +38,7 @@
 #include "sorv/display/ImageButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
+#include "ui/battle/EmotionManager.h"
 #include "ui/room/EnterRoomConfirmDialog.h"
 #include "ui/room/EnterRoomNumberDialog.h"
 #include "ui/room/RoomDetail.h"
@@ -1445,9 +1448,57 @@ TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {
   game.wait(0.3);
   game.shot("rooms-chat");
   EXPECT_EQ(game.server.count(Requests::GENERAL_EMOTION_MATCHING_ROOM), 1);
+  // The stamp stands inside the sender's seat, over its book, clear of its name.
+  const Rect stamp = game.find("stamp2")->getBounds(nullptr);
+  const Rect seat = game.find("player0/playerInfo")->getBounds(nullptr);
+  EXPECT_EQ(seat.united(stamp), seat);
+  EXPECT_FALSE(overlap(game, "stamp2", "player0/playerInfo/name"));
   // A line of nine units stays for a second and a quarter second for each.
   game.waitUntil("the line's end", [&] { return !mine.isBalloonOpen(); });
   EXPECT_NEAR(static_cast<double>(Engine::now - opened), 3250, 50);
+}
+
+// A stamp stands over its sender's own panel: within it across, and clear of every name, the sender's own too, in the
+// party's battle and on its result, where the widgets of the battle's stamps are used again.
+TEST(Rooms, AStampStandsOverItsSendersOwnPanelInThePartysBattleAndOnItsResult) {
+  constexpr int NUM_SEATS = 4;
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  startPartyQuest(game, *scene);
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  const auto stampsStandClear = [&](const std::string& where, const std::function<Ref<Sprite>(int)>& panelOf) {
+    SCOPED_TRACE(where);
+    const Ref<Sprite>& container = quest->getUILayer().getEmotionContainer();
+    for (int i = 0; i < NUM_SEATS; ++i) {
+      quest->getUILayer().getEmotionManager()->playEmotion(i, quest->getEmotionTargetSprite(i));
+    }
+    game.wait(0.5);
+    for (int i = 0; i < NUM_SEATS; ++i) {
+      Ref<DisplayObject> shown;
+      for (int child = 0; child < container->numChildren() && !shown; ++child) {
+        const auto clip =
+            DisplayTreeUtil::find<DisplayObject>(*container->getChildAt(child), "stamp" + std::to_string(i));
+        if (clip && clip->alpha() > 0.5) shown = clip;
+      }
+      ASSERT_TRUE(shown) << "seat " << i;
+      const Rect stamp = shown->getBounds(nullptr);
+      const Rect panel = panelOf(i)->getBounds(nullptr);
+      EXPECT_GE(stamp.x, panel.x) << "seat " << i;
+      EXPECT_LE(stamp.right(), panel.right()) << "seat " << i;
+      for (int other = 0; other < NUM_SEATS; ++other) {
+        const Rect name = DisplayTreeUtil::find<DisplayObject>(*panelOf(other), "name")->getBounds(nullptr);
+        EXPECT_TRUE(stamp.intersection(name).isEmpty()) << "seat " << i << "'s stamp over seat " << other << "'s name";
+      }
+    }
+    game.shot("rooms-stamps-" + where);
+  };
+  game.wait(12);
+  stampsStandClear("battle", [&](int i) { return quest->getUILayer().getPlayerUI(i)->getDisplaySprite(); });
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, "rooms-stamps");
+  stampsStandClear("result", [&](int i) { return phase.getPlayerPanel(i)->getDisplaySprite(); });
 }
 
 // What a player writes is shown as written, also where it looks like the name of one of the game's texts.

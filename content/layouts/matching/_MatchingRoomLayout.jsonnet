@@ -34,6 +34,8 @@ local seat(i, own) = ui.group('player' + i, [24, 220 + i * 156], [
   ui.group('playerInfo', [0, 0], [
     ui.plate('', [0, 0, 592, 144], 'panel'),
     ui.imageButton('book', [16, 16, 112, 112], 'ui0@clear', 'PUSH'),
+    // Where a stamp stands: across the book, over its lower part, inside the seat.
+    ui.group('stampPlace', [72, 108], []),
     ui.image('mat0', [140, 14], 'matching0@mat_playername_brave'),
     ui.label('name', [186, 14, 250, 48], '', theme.size.small, theme.text, 'left') + ui.outlined('#994c59'),
     ui.label('', [140, 70, 56, 36], '%matching.level', theme.size.caption, theme.muted, 'left'),

@@ -1,4 +1,7 @@
-// One stamp over a player's widget: a clip for each stamp, hidden at rest, and the sender's name beneath it.
+// One stamp over a player's widget: a clip for each stamp, hidden at rest, and the sender's name beneath it. The
+// stamp stands centred across the widget's origin and rises above it, the name just under it: a player's picture has
+// its origin at its middle, and the stamp keeps within the player's own panel, clear of its name and of the panels
+// beside it.
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
@@ -8,7 +11,7 @@ local places = [theme.accent, '#66b3ff', '#ff8080', '#80e0a0'];
 
 local clip(i) =
   ui.element('MovieClip', 'stamp' + i, {
-    x: 60,
+    x: 0,
     y: 50,
     pivotX: 60,
     pivotY: 60,
@@ -20,10 +23,13 @@ local clip(i) =
     { twname: 'hide', time: 0.2, properties: { alpha: 0, scaleX: 1.2, scaleY: 1.2, transition: 'easeOutQuart' } },
   ]);
 
+// How far above the widget's origin the stamp's box ends: the box spans 120 points, from 100 above to 20 below.
+local RISE = 90;
+
 ui.layout([
-  [clip(i) for i in std.range(0, std.length(frames) - 1)],
+  ui.group('stamps', [0, -RISE], [clip(i) for i in std.range(0, std.length(frames) - 1)]),
   ui.group('nameSprite', [0, 0], [
-    ui.label('name', [-20, 112, 160, 30], '', theme.size.caption) + ui.outlined() + ui.tweens([
+    ui.label('name', [-80, 112 - RISE, 160, 30], '', theme.size.caption) + ui.outlined() + ui.tweens([
       { twname: 'player' + p, time: 0, properties: { rgb: theme.rgb(places[p]) } }
       for p in std.range(0, std.length(places) - 1)
     ]),

@@ -360,7 +360,9 @@ void RoomPanel::onStamp(const Value& record) {
   }
   if (index < 0 || index >= CommunityMenu::STAMPS || uid == 0) return;
   for (const auto& slot : playerSpriteList_) {
-    if (slot->encodedUid() == uid) return emotionManager_->playEmotion(index, slot->displaySprite());
+    if (slot->encodedUid() != uid) continue;
+    const Ref<DisplayObject> place = DisplayTreeUtil::find<DisplayObject>(*slot->displaySprite(), "stampPlace");
+    return emotionManager_->playEmotion(index, place ? place : Ref<DisplayObject>(slot->displaySprite()));
   }
 }
 

@@ -34,7 +34,12 @@ struct EmotionManager::Emotion : Object {
 
   void release() {
     displaySprite->removeFromParent();
-    if (movieClip) Juggler::global().remove(movieClip);
+    if (movieClip) {
+      // The fade grew the clip; the next stamp of this widget starts at the size the layout gives it.
+      movieClip->setScaleX(1);
+      movieClip->setScaleY(1);
+      Juggler::global().remove(movieClip);
+    }
     movieClip = nullptr;
     used = false;
   }
