@@ -38,6 +38,7 @@ void SocketConnector::init() {
   lastReceivedSequence_ = -1;
   lastArrivedSequence_ = -1;
   packetSentCount_ = 0;
+  brokenSince_ = -1;
 }
 
 void SocketConnector::connect(Action callback, Action failed) {
@@ -47,6 +48,7 @@ void SocketConnector::connect(Action callback, Action failed) {
   TcpSocket::Events events;
   events.connected = bind([this, callback = std::move(callback)] {
     connected_ = true;
+    brokenSince_ = -1;
     callback();
   });
   events.received = bind(&SocketConnector::onData);
@@ -119,6 +121,9 @@ int SocketConnector::getConnectionState() const {
   for (const AwaitedMessage& message : awaited_) {
     if (std::ranges::none_of(message.types, arrived)) grade(message.types.front(), message.since);
   }
+  // A broken connection that has not been reopened answers nothing, whether or not anything was asked: a battle
+  // waiting for the host's next turn would otherwise wait for good.
+  if (brokenSince_ >= 0) grade(0, static_cast<std::uint32_t>(brokenSince_));
   return state;
 }
 
@@ -190,6 +195,7 @@ bool SocketConnector::admit(const Packet& packet) {
 
 void SocketConnector::onBroken(const std::exception& cause) {
   stackTraceCauseCloseSocketConnector = stackTrace(cause);
+  if (brokenSince_ < 0) brokenSince_ = EngineCore::now;
   close();
   onDisconnected_();
 }

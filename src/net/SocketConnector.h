@@ -116,6 +116,9 @@ private:
   std::uint32_t packetSentCount_ = 0;
   /// When the frame that is still unfinished began to arrive, on `Clock`; -1 for none.
   std::int64_t partSince_ = -1;
+  /// When the connection broke without being closed on purpose, on `EngineCore::now`; -1 while it is open or was
+  /// closed on purpose.
+  std::int64_t brokenSince_ = -1;
   Ref<DelayedCall> stallWatch_;
 };
 

@@ -218,5 +218,25 @@ TEST_F(BattleConnection, AnAwaitedMessageGradesTheWaitUntilOneOfItsTypesIsTakenA
   EXPECT_EQ(connector->getConnectionState(), 0);
 }
 
+// Found in play: the server restarted under a battle that was waiting for the host's next turn, with nothing asked;
+// the connection could not be reopened, and nothing ever graded the wait, so the battle stood still for good.
+TEST_F(BattleConnection, ABreakGradesTheTimeSinceItWithNothingAskedUntilTheConnectionOpensAgain) {
+  EngineCore::now = 1000;
+  link().peer->close();
+  stepUntil([this] { return disconnects == 1; });
+  for (const auto& [now, grade] : {std::pair{3999, 0}, {4000, 1}, {7000, 2}, {11000, 10}}) {
+    EngineCore::now = now;
+    EXPECT_EQ(connector->getConnectionState(), grade) << now;
+  }
+  connect();
+  EXPECT_EQ(connector->getConnectionState(), 0);
+
+  // A connection closed on purpose is not waited for.
+  EngineCore::now = 1000;
+  connector->close();
+  EngineCore::now = 12000;
+  EXPECT_EQ(connector->getConnectionState(), 0);
+}
+
 }  // namespace
 }  // namespace vyx

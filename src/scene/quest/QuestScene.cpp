@@ -44,6 +44,8 @@ namespace {
 
 /// The first connection waits this long on the run's clock, so that the switch has settled.
 constexpr double CONNECT_DELAY = 1;
+/// Seconds between two attempts to reopen a broken battle connection.
+constexpr double RECONNECT_DELAY = 1;
 
 }  // namespace
 
@@ -183,7 +185,13 @@ void QuestScene::firstConnectFailed() {
 
 void QuestScene::reconnect() {
   if (!socketConnector) return;
-  socketConnector->connect(bind([this] {
+  // A host that is restarting refuses the connection for a moment: each refusal tries again a little later, for as
+  // long as the scene lasts, while the connection's watch counts the time since the break towards its forced exit.
+  const Action again = bind([this] {
+    if (leaveRequired) return;
+    Juggler::global().delayCall(bind(&QuestScene::reconnect), RECONNECT_DELAY);
+  });
+  const Action reenter = bind([this] {
     sendPacket(PacketUtil::createWithInt(VyxPacketConstants::GENERAL_CS_RECONNECT_QUEST,
                                          {UserDataWrapper::data()->uid, matchingResult->sessionId,
                                           socketConnector->getLastReceivedSequence()}),
@@ -191,7 +199,8 @@ void QuestScene::reconnect() {
                  onEntered(answer);
                  if (answer->payloadInt.getOr(0, -1) == VyxPacketConstants::QUEST_ENTER_RESPONSE_OK) resendOpening();
                }));
-  }));
+  });
+  socketConnector->connect(reenter, again);
 }
 
 void QuestScene::resendOpening() {
