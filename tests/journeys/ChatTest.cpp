@@ -534,6 +534,17 @@ void openTheGuildsThread(Game& game) {
   settle(game);
 }
 
+/// At the title, the player joins the cast's guild, whose id it gives, and logs in to its open thread.
+std::int32_t joinTheCastsGuildAndOpenItsThread(Game& game) {
+  game.expectWarning("saveLocalMessageData");
+  game.waitFor("TitleScene");
+  const std::int32_t gid = game.server->cast.guild().value();
+  game.server->guilds.join(gid, {.uid = game.account()->uid});
+  logInAtHome(game);
+  openTheGuildsThread(game);
+  return gid;
+}
+
 bool threadHolds(const Ref<AddressData>& address, const std::string& text) {
   const auto lines = linesOf(address);
   return std::ranges::any_of(lines, [&](const auto& line) { return line->message == text; });
@@ -545,12 +556,7 @@ TEST(Chat, AfterTheServerCameBackAndTheReaderLoggedInAgainTheThreadIsLiveAndHold
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.expectWarning("error response");
   // The guild's newest lines are kept on the device, which the log tells at that level.
-  game.expectWarning("saveLocalMessageData");
-  game.waitFor("TitleScene");
-  const std::int32_t gid = game.server->cast.guild().value();
-  game.server->guilds.join(gid, {.uid = game.account()->uid});
-  logInAtHome(game);
-  openTheGuildsThread(game);
+  const std::int32_t gid = joinTheCastsGuildAndOpenItsThread(game);
   const Ref<AddressData> guild = chat().book().getGuild();
   write(game, "Before the break");
   game.waitUntil("the echo", [&] { return lastShown(thread())->message == "Before the break"; });
@@ -587,12 +593,7 @@ TEST(Chat, AfterTheServerCameBackAndTheReaderLoggedInAgainTheThreadIsLiveAndHold
 // Found in play: a line read as it came into the open thread counted as new again at the next login.
 TEST(Chat, ALineReadAsItCameIsNotCountedAsNewAtTheNextLogin) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  game.expectWarning("saveLocalMessageData");
-  game.waitFor("TitleScene");
-  const std::int32_t gid = game.server->cast.guild().value();
-  game.server->guilds.join(gid, {.uid = game.account()->uid});
-  logInAtHome(game);
-  openTheGuildsThread(game);
+  const std::int32_t gid = joinTheCastsGuildAndOpenItsThread(game);
   for (const char* text : {"Anyone up for a quest?", "I am!"}) {
     anotherMemberSays(game, gid, text);
     game.waitUntil("the line", [&] { return lastShown(thread())->message == text; });
