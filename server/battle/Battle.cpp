@@ -227,7 +227,7 @@ void Battle::choose(std::int32_t seatIndex, std::int32_t slot, std::int64_t now)
   }
   seat.question = taken;
   seat.slot = slot;
-  seat.answerDeadline = now + ANSWER_LIMIT;
+  seat.answerDeadline = now + answerLimit();
   sendInts(P::QUEST_S_QUIZ_CHOSEN, {slot, seatIndex});
 }
 
@@ -238,6 +238,16 @@ void Battle::castTakes(std::int32_t seat, std::int32_t slot) {
 
 void Battle::supplyNow() {
   for (const auto& due : std::exchange(supplies_, {})) supply(due.second);
+}
+
+std::int64_t Battle::answerLimit() const {
+  const std::int64_t limit =
+      def_->rule && def_->rule->normalQuizAnswerLimitTime > 0 ? def_->rule->normalQuizAnswerLimitTime : ANSWER_LIMIT;
+  return limit + QUESTION_LEAD_IN + ANSWER_GRACE;
+}
+
+void Battle::strikeIn(std::int64_t millis) {
+  for (Enemy& enemy : enemies_) enemy.nextAttack = Clock::millis() + millis;
 }
 
 void Battle::supply(std::int32_t slot) {
@@ -505,9 +515,14 @@ void Battle::tick(std::int64_t now) {
     return;
   }
   for (std::int32_t seat = 0; seat < NUM_SEATS && !finished_; ++seat) tickSeat(seat, now);
+  // The guide's word on a blow covers the screen and holds its clocks: while the player's question is open it would
+  // take the tap meant for an answer, so the blow that brings it waits until the question is over and the guide has
+  // had its say on the answer.
+  const bool blowWaits = tutorial_.speaksAt(ProxyDef::TYPE_ENEMY_ATTACK) &&
+                         (seats_[static_cast<std::size_t>(humanIndex_)].question || tutorial_.waiting() > 0);
   for (std::int32_t enemy = 0; enemy < static_cast<std::int32_t>(enemies_.size()) && !finished_; ++enemy) {
     if (enemyInfo(enemy).hp <= 0) continue;
-    if (now >= enemies_[static_cast<std::size_t>(enemy)].nextAttack) enemyAttack(enemy, now);
+    if (now >= enemies_[static_cast<std::size_t>(enemy)].nextAttack && !blowWaits) enemyAttack(enemy, now);
     if (!finished_ && now >= enemies_[static_cast<std::size_t>(enemy)].nextSkill) enemySkill(enemy, now);
   }
 }

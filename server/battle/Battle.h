@@ -33,8 +33,14 @@ public:
   static constexpr int NUM_STAMPS = 5;
   /// How long after the killing hit the result may be fetched.
   static constexpr std::int64_t RESULT_DELAY = 3200;
-  /// How long a question stays open.
+  /// How long a question stays open when the rules name no limit.
   static constexpr std::int64_t ANSWER_LIMIT = 20000;
+  /// A client starts its timer only this long after the question came, and counts the limit from then.
+  static constexpr std::int64_t QUESTION_LEAD_IN = 400;
+  /// What the client's way to the question takes beyond that, so that a tap as its timer reaches zero still counts.
+  static constexpr std::int64_t ANSWER_GRACE = 300;
+  /// How long a question stays open on the server: the client's time limit, its lead-in and the grace.
+  std::int64_t answerLimit() const;
 
   struct Question {
     Ref<QuizData> quiz;
@@ -76,6 +82,8 @@ public:
   void castTakes(std::int32_t seat, std::int32_t slot);
   /// For tests: the cards that wait for their refill get it now.
   void supplyNow();
+  /// For tests: every enemy's next blow falls due that many milliseconds from now.
+  void strikeIn(std::int64_t millis);
 
   /// What a seat's quiz record tells: the questions it was judged on and its longest run of right answers, over the
   /// battle and the battles of its chain before it, resumes included.

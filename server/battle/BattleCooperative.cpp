@@ -312,7 +312,7 @@ void Battle::restoreTurns(bool success) {
   packet->payloadObj0 = human.question->quiz;
   packet->payloadObj1 = IntList::makeEmpty();
   send(packet);
-  human.answerDeadline = Clock::millis() + ANSWER_LIMIT;
+  human.answerDeadline = Clock::millis() + answerLimit();
 }
 
 }  // namespace vyx::server

@@ -302,7 +302,7 @@ void Battle::onChooseChanceQuiz(BattleLink& link, const Packet& packet) {
   answer(link, packet, {P::RESPONSE_SUCCESS}, IntList::makeEmpty());
   seat.question = std::exchange(seat.chanceQuizzes[static_cast<std::size_t>(slot)], std::nullopt);
   seat.chanceSlot = slot;
-  seat.answerDeadline = Clock::millis() + ANSWER_LIMIT;
+  seat.answerDeadline = Clock::millis() + answerLimit();
   sendInts(P::QUEST_S_CHANCEQUIZ_CHOSEN, {slot, humanIndex_});
 }
 

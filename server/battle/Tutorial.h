@@ -39,6 +39,8 @@ public:
   int waiting() const { return static_cast<int>(waiting_.size()); }
   /// Whether the quest has a guide at all.
   bool isGuided() const { return guided_; }
+  /// The guide still has something to say when the battle comes to that point.
+  bool speaksAt(std::int32_t type) const { return script_.contains(type); }
   /// Whether the guide has a lesson on skills, told or still to come.
   bool teachesSkills() const { return teachesSkills_; }
   /// The guide has yet to speak of a skill's end: its lesson on skills needs a battle that lasts until one is used.

@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "base/Clock.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/ResultWalk.h"
@@ -256,6 +259,14 @@ TEST(Tutorial, AFirstQuestionLeftToRunOutTakesItsBalloonAlong) {
   game.tap("choice0/choice");
   game.waitUntil("the question", [&] { return quest.scene().getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
   game.waitForText("Pick the right answer before the time runs out.");
+  // The stand-in's time for the question is the one that the timer shows: it runs out as the timer reaches zero.
+  const Ref<TextField> timer = game.find("QuestionGroup/timer").as<TextField>();
+  std::optional<std::int64_t> zeroAt;
+  std::optional<std::int64_t> overAt;
+  quest.scene().addEventListener(Event::ENTER_FRAME, quest.scene().bind([&] {
+    if (!zeroAt && timer->text() == std::string("0.0")) zeroAt = Clock::millis();
+    if (!overAt && !quest.battle().humanQuiz()) overAt = Clock::millis();
+  }));
   game.waitUntil("the next cards", [&] {
     quest.tapThroughTheWindow();
     return quest.scene().isInQuizChoicePhase() && !quest.guide().isPlaying() && !Engine::isTouchInputLocked();
@@ -263,12 +274,86 @@ TEST(Tutorial, AFirstQuestionLeftToRunOutTakesItsBalloonAlong) {
   game.wait(2);
   game.shot("tutorial-time-up");
   EXPECT_FALSE(game.sees("Pick the right answer before the time runs out."));
+  // The enemy's blow, which waited for the question, may come at the cards with the guide's word on it; once that is
+  // read, nothing of the guide holds the battle.
+  quest.tapThroughWhile("Careful");
+  game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
   EXPECT_FALSE(quest.scene().getUILayer().isSuspended());
+  ASSERT_TRUE(zeroAt && overAt);
+  EXPECT_GE(*overAt, *zeroAt);
+  EXPECT_LE(*overAt - *zeroAt, 600);
   // The word on a right answer still comes with the first one.
   quest.stopAt = "Right!";
   for (int turn = 0; turn < 5 && quest.playATurn();) ++turn;
   quest.waitForWords("Right!");
 }
+
+// Found by players: the enemy's first blow came while the first question was open. The guide's word on it covered the
+// answers and took the tap meant for one, and the timer jumped seconds ahead.
+class TutorialsFirstAnswer : public testing::TestWithParam<double> {};
+
+TEST_P(TutorialsFirstAnswer, TappedAsTheEnemyStrikesIsJudgedAndTheTimerRunsEvenly) {
+  {
+    const double tapAt = GetParam();
+    Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+    GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+    quest.waitForWords("Welcome to your first battle");
+    quest.tapThroughTheWindow();
+    game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
+    game.tap("choice0/choice");
+    game.waitUntil("the question's timer to run", [&] {
+      const Ref<DisplayObject> timer = game.find("QuestionGroup/timer");
+      return quest.scene().getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER && timer &&
+             timer.as<TextField>()->text() != std::string("20.0");
+    });
+    const Ref<TextField> timer = game.find("QuestionGroup/timer").as<TextField>();
+    // The enemy's gauge fills just before the player taps.
+    quest.battle().strikeIn(std::llround(tapAt * 1000) - 200);
+
+    struct Reading {
+      std::int64_t at;
+      double shows;
+    };
+    std::vector<Reading> readings;
+    int coveredFrames = 0;
+    // Read until the stand-in has judged the question, or has given up on it.
+    quest.scene().addEventListener(Event::ENTER_FRAME, quest.scene().bind([&] {
+      if (!quest.battle().humanQuiz() || quest.scene().getCurrentPhaseIndex() != Phase::PHASE_QUIZ_ANSWER) return;
+      readings.push_back({Clock::millis(), std::stod(timer->text())});
+      if (quest.guide().isPlaying() && game.find("QuestScene/quad")) ++coveredFrames;
+    }));
+    const std::int64_t opened = Clock::millis();
+    game.wait(tapAt);
+    const std::int32_t correct = quest.battle().humanCorrectOption();
+    ASSERT_GE(correct, 0);
+    game.tap(*game.find("option" + std::to_string(correct) + "/option"));
+    game.wait(0.5);
+    // The tap is the answer: the stand-in judged it, and the guide says so before it speaks of the blow.
+    EXPECT_EQ(quest.battle().humanCorrectOption(), -1);
+    game.waitUntil("the word on the answer or the end of the question", [&] {
+      quest.tapThroughWhile("Careful");
+      const Ref<ProxySentenceParam>& sentence = quest.guide().currentSentence();
+      return (sentence && sentence->words.starts_with("Right!")) || quest.scene().isInQuizChoicePhase();
+    });
+    game.shot("tutorial-strike-during-question");
+    EXPECT_TRUE(quest.guide().currentSentence()->words.starts_with("Right!"));
+    quest.tapThroughTheWindow();
+    quest.waitForWords("Careful");
+    EXPECT_EQ(coveredFrames, 0);
+
+    // From frame to frame the timer loses what the clock moved on, a tenth of a second of rounding aside.
+    ASSERT_GT(readings.size(), 10U);
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+      const double lost = readings[i - 1].shows - readings[i].shows;
+      const double passed = (readings[i].at - readings[i - 1].at) / 1000.0;
+      EXPECT_GE(lost, -0.01) << "at " << (readings[i].at - opened) << " ms";
+      EXPECT_LE(lost, passed + 0.11) << "at " << (readings[i].at - opened) << " ms";
+    }
+  }
+}
+
+// Seconds into the question at which the player taps the right answer.
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialsFirstAnswer, testing::Values(0.5, 1.0, 2.0, 3.0));
 
 TEST(Tutorial, WhileTheGuideSpeaksTheBattleWaitsOnBothSides) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
