@@ -13,8 +13,12 @@
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/FocusOverlaySprite.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/PlayerUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "scene/quest/ui/TutorialUI.h"
 #include "server/battle/Battles.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
@@ -591,6 +595,71 @@ TEST(Tutorial, ALostSecondStoryQuestIsPlayedAgainFromTheStorysRooms) {
   if (game.sees("Confirm")) game.tapText("Confirm");
   game.waitFor("MatchingScene/btn_storyselect");
   EXPECT_EQ(UserDataWrapper::data()->noticeFlagData->tutorialProgress, NoticeFlagData::PROGRESS_SECOND_STORY);
+}
+
+/// The second story quest played up to its balloon that asks for the skill button, the guide done speaking.
+GuidedQuest toTheSkillButtonsBalloon(Game& game) {
+  GuidedQuest quest = GuidedQuest::fromHome(game, SECOND_STORY_QUEST);
+  quest.stopAt = "Right answers fill";
+  for (int turn = 0; turn < 20 && quest.playATurn();) ++turn;
+  quest.waitForWords(quest.stopAt);
+  quest.stopAt.clear();
+  quest.tapThroughTheWindow();
+  game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
+  game.wait(1);
+  return quest;
+}
+
+/// Where an element stands on the stage.
+Rect placeOf(const DisplayObject& element) {
+  return element.getBounds(&Display::stage());
+}
+
+// Found by a player: the balloon that asks for the skill button stood over the lower part of the party's panels, their
+// names and hit points.
+TEST(Tutorial, TheSkillButtonsBalloonLeavesThePartyTheButtonAndTheSkillsInView) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = toTheSkillButtonsBalloon(game);
+  const Ref<DisplayObject> balloon = DisplayTreeUtil::get(*quest.guide().getDisplaySprite(), "info2");
+  ASSERT_TRUE(balloon && balloon->visible() && balloon->alpha() > 0);
+  const auto expectClear = [&](const std::string& what, const DisplayObject& element) {
+    const Rect covered = placeOf(*balloon).intersection(placeOf(element));
+    EXPECT_TRUE(covered.isEmpty()) << "the balloon covers " << what << ": " << covered.width << " x " << covered.height
+                                   << " at (" << covered.x << ", " << covered.y << ")";
+  };
+  const Ref<PlayerGroupUI>& party = quest.scene().getUILayer().getPlayerGroup();
+  for (std::int32_t slot = 0; slot < 4; ++slot) {
+    const Ref<PlayerUI> panel = party->getPlayerUIAt(slot);
+    if (panel && panel->isVisible()) expectClear("the party panel " + std::to_string(slot), *panel->getDisplaySprite());
+  }
+  expectClear("the skill button", *game.find("skillButton/button"));
+
+  // It stays while the list is open, clear of every skill and of the button that closes the list.
+  game.tap("skillButton/button");
+  game.wait(1);
+  EXPECT_TRUE(balloon->visible() && balloon->alpha() > 0);
+  const std::vector<Ref<DisplayObject>> skills = shown::at("skillOption");
+  EXPECT_FALSE(skills.empty());
+  for (std::size_t row = 0; row < skills.size(); ++row)
+    expectClear("the skill row " + std::to_string(row), *skills[row]);
+  expectClear("the list's heading", *game.find("upperSprite"));
+  expectClear("the button that closes the list", *game.find("skillButton/button"));
+  game.shot("tutorial-skill-list-balloon");
+
+  // A tap on the balloon, where nothing is asked for, opens nothing under it (the stamp button lies there); the lesson
+  // goes on.
+  game.tap("skillButton/button");
+  game.wait(1);
+  const Rect stamps =
+      placeOf(*DisplayTreeUtil::get(*quest.scene().getUILayer().getStatusBarUI()->getDisplaySprite(), "stampButton"));
+  const Point onTheBalloon{stamps.x + stamps.width / 2, stamps.y + stamps.height / 2};
+  ASSERT_TRUE(placeOf(*balloon).contains(onTheBalloon));
+  game.tap(onTheBalloon);
+  game.wait(1);
+  EXPECT_FALSE(game.find("StampListGroup/button0"));
+  game.tap("skillButton/button");
+  game.wait(1);
+  EXPECT_FALSE(shown::at("skillOption").empty());
 }
 
 }  // namespace
