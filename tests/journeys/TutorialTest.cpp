@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "data/player/UserDataWrapper.h"
+#include "effects/movie/MoviePlayer.h"
 #include "engine/Engine.h"
 #include "journeys/ResultWalk.h"
 #include "scene/quest/QuestScene.h"
@@ -660,6 +661,56 @@ TEST(Tutorial, TheSkillButtonsBalloonLeavesThePartyTheButtonAndTheSkillsInView) 
   game.tap("skillButton/button");
   game.wait(1);
   EXPECT_FALSE(shown::at("skillOption").empty());
+}
+
+// Found by a player: after "Use it" on a skill that skips its party quiz, the guide's next window came up while the
+// skill's band still crossed the screen, which the guide had been sent with the skill's results.
+TEST(Tutorial, TheGuidesWordAfterAnInstantSkillWaitsForItsBandToEnd) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = toTheSkillButtonsBalloon(game);
+  const auto& books = quest.scene().getMyPlayerModel()->getSkillBooks();
+  Ref<SkillDef> instant;
+  for (const auto& book : books) {
+    if (book->isCharged() && book->getSkillDef()->skipCollaboQuiz) instant = book->getSkillDef();
+  }
+  ASSERT_TRUE(instant) << "the lesson's deck has no instant skill";
+  game.tap("skillButton/button");
+  game.wait(1);
+  game.tapText(instant->name);
+  quest.waitForWords("Good choice!");
+  quest.tapThroughTheWindow();
+  game.waitUntil("the skill's target", [&] {
+    return quest.scene().getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE && !quest.guide().isPlaying();
+  });
+  game.wait(1);
+  game.tap("challenge");
+
+  const Ref<DisplayObject> window = DisplayTreeUtil::get(*quest.guide().getDisplaySprite(), "info");
+  const Ref<DisplayObjectContainer>& front = quest.scene().getUILayer().getFrontestContainer();
+  const auto bandShows = [&] {
+    for (int i = 0; i < front->numChildren(); ++i) {
+      const Ref<DisplayObject> child = front->getChildAt(i);
+      if (dynamic_cast<MoviePlayer*>(child.get()) && child->visible() && child->alpha() > 0) return true;
+    }
+    return false;
+  };
+  int bandFrames = 0;
+  int together = 0;
+  bool spoke = false;
+  for (int frame = 0; frame < 60 * 12 && !spoke; ++frame) {
+    game.step();
+    const bool band = bandShows();
+    bandFrames += band ? 1 : 0;
+    const bool windowShows = window->visible() && window->alpha() > 0;
+    if (band && windowShows) ++together;
+    const Ref<ProxySentenceParam>& sentence = quest.guide().currentSentence();
+    spoke = sentence && sentence->words.starts_with("From the next quest on") && !band;
+  }
+  EXPECT_GT(bandFrames, 10) << "the band never showed";
+  EXPECT_TRUE(spoke) << "the guide never spoke of the battle items";
+  EXPECT_EQ(together, 0) << "frames in which the guide's window and the skill's band showed together";
+  game.wait(1.5);
+  game.shot("tutorial-after-instant-skill");
 }
 
 }  // namespace
