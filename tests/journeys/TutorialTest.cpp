@@ -663,11 +663,8 @@ TEST(Tutorial, TheSkillButtonsBalloonLeavesThePartyTheButtonAndTheSkillsInView) 
   EXPECT_FALSE(shown::at("skillOption").empty());
 }
 
-// Found by a player: after "Use it" on a skill that skips its party quiz, the guide's next window came up while the
-// skill's band still crossed the screen, which the guide had been sent with the skill's results.
-TEST(Tutorial, TheGuidesWordAfterAnInstantSkillWaitsForItsBandToEnd) {
-  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  GuidedQuest quest = toTheSkillButtonsBalloon(game);
+/// From the skill button's balloon, the player chooses the skill that skips its party quiz and taps "Use it".
+void useTheInstantSkill(Game& game, GuidedQuest& quest) {
   const auto& books = quest.scene().getMyPlayerModel()->getSkillBooks();
   Ref<SkillDef> instant;
   for (const auto& book : books) {
@@ -684,6 +681,14 @@ TEST(Tutorial, TheGuidesWordAfterAnInstantSkillWaitsForItsBandToEnd) {
   });
   game.wait(1);
   game.tap("challenge");
+}
+
+// Found by a player: after "Use it" on a skill that skips its party quiz, the guide's next window came up while the
+// skill's band still crossed the screen, which the guide had been sent with the skill's results.
+TEST(Tutorial, TheGuidesWordAfterAnInstantSkillWaitsForItsBandToEnd) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = toTheSkillButtonsBalloon(game);
+  useTheInstantSkill(game, quest);
 
   const Ref<DisplayObject> window = DisplayTreeUtil::get(*quest.guide().getDisplaySprite(), "info");
   const Ref<DisplayObjectContainer>& front = quest.scene().getUILayer().getFrontestContainer();
@@ -711,6 +716,29 @@ TEST(Tutorial, TheGuidesWordAfterAnInstantSkillWaitsForItsBandToEnd) {
   EXPECT_EQ(together, 0) << "frames in which the guide's window and the skill's band showed together";
   game.wait(1.5);
   game.shot("tutorial-after-instant-skill");
+}
+
+// The guide's word waits for the client to tell that the band is over; a client killed meanwhile tells nothing, and
+// the battle it comes back to must still go on to that word and to its cards.
+TEST(Tutorial, AClientKilledDuringAnInstantSkillsBandHearsTheGuideAndPlaysOn) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = toTheSkillButtonsBalloon(game);
+  useTheInstantSkill(game, quest);
+  game.wait(0.3);
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  game.wait(3);
+  game.tap("TitleScene/quad");
+  GuidedQuest again(game);
+  again.waitForWords("From the next quest on");
+  again.tapThroughTheWindow();
+  game.waitUntil("the cards", [&] {
+    again.tapThroughTheWindow();
+    return again.scene().isInQuizChoicePhase() && !again.guide().isPlaying() &&
+           !again.scene().getUILayer().isSuspended() && !Engine::isTouchInputLocked() && game.find("choice0/choice") &&
+           shown::reach(*game.find("choice0/choice"));
+  });
+  EXPECT_EQ(again.scene().getResumeState(), QuestScene::RESUME_RESUMED);
 }
 
 }  // namespace
