@@ -147,7 +147,14 @@ void Battle::receive(BattleLink& link, const Packet& packet) {
   switch (packet.type) {
     case P::QUEST_CS_SYNC: answer(link, packet, {static_cast<std::int32_t>(Clock::millis())}); return;
     case P::QUEST_C_PROXY: tutorial_.acknowledge(packet.payloadInt.getOr(0, -1)); return;
+    case P::QUEST_C_CHANCEQUIZ_MOVIE_FINISH: endBand(); return;
     case P::QUEST_CS_CHANGE_QUIZ_CHOICE_PHASE:
+      if (bandUntil_ && &link == link_.get()) {
+        turnsAskedInBand_.push_back(link_);
+        return;
+      }
+      answer(link, packet, {P::RESPONSE_SUCCESS});
+      return;
     case P::QUEST_CS_JUDGE:
     case P::GENERAL_CS_LEAVE_QUEST: answer(link, packet, {P::RESPONSE_SUCCESS}); return;
     default:
@@ -496,6 +503,7 @@ void Battle::tick(std::int64_t now) {
   }
   if (!started_) return;
   holdForGuide(now);
+  if (bandUntil_ && now >= *bandUntil_) endBand();
   if (collabo_) collabo_->tick(now);
   if (cooperative_ || turnsHeld_) {
     // The party's quiz holds the turns; only the battle's own time goes on.

@@ -263,6 +263,9 @@ private:
   bool botUsesSkill(std::int32_t seat, std::int64_t now);
   /// Where a seat of the cast aims a skill: the front enemy, itself, or the party member worst off.
   std::int32_t botTarget(std::int32_t seat, const SkillDef& skill);
+  /// The band of the player's skill is over: the guide's word on the skill goes out, then the answers to the asks for
+  /// the next turn, so that the client comes to that word at the next turn's start.
+  void endBand();
   /// Sends the skill's results and takes its effect on the battle.
   void sendSkillResults(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
   bool startCooperative(std::int32_t seat, std::int32_t skillIndex, const SkillDef& skill, std::int32_t target);
@@ -375,6 +378,11 @@ private:
   bool chainEnabled_ = false;
   bool prepared_ = false;
   std::optional<std::int64_t> started_;
+  /// The player's own skill that skips its party quiz crosses the player's screen as a band until the client tells of
+  /// its end, or until then at the latest: the guide's word on the skill waits for it, and so does the next turn.
+  std::optional<std::int64_t> bandUntil_;
+  /// The player's asks for the next turn's cards that came meanwhile, answered once the guide's word has gone out.
+  std::vector<Ref<BattleLink>> turnsAskedInBand_;
   /// How long the party's quizzes have held the battle: its hurry-ups and its time limit wait that much longer.
   std::int64_t held_ = 0;
   /// The time attack's final time, set at the end.

@@ -19,6 +19,9 @@ constexpr std::int32_t CHANCE_PER_DIFFICULTY = 30;
 constexpr std::int32_t CHANCE_SKILL_POINTS = 3;
 /// How long after the player's last choice or answer the cast still counts on the player in a party quiz.
 constexpr std::int64_t PLAYER_PRESENCE = 30000;
+/// The band of a skill without its party quiz lasts some 2.5 s on the client's screen, which then tells of its end; a
+/// client that has gone meanwhile tells nothing, and the battle goes on this long after the skill.
+constexpr std::int64_t BAND_TIME_LIMIT = 5000;
 /// What a battle item heals, in percent of the most.
 constexpr std::int32_t ITEM_HEAL_PERCENT = 50;
 
@@ -148,6 +151,16 @@ void Battle::performSkill(std::int32_t seatIndex, std::int32_t skillIndex, const
   sendSkillResults(seatIndex, skillIndex, skill, target);
 }
 
+void Battle::endBand() {
+  if (!bandUntil_) return;
+  bandUntil_.reset();
+  guide(ProxyDef::TYPE_COLLABO_FINISH);
+  for (const Ref<BattleLink>& asker : std::exchange(turnsAskedInBand_, {})) {
+    // A client that has gone since asked nothing of this one.
+    if (asker == link_) sendInts(P::QUEST_CS_CHANGE_QUIZ_CHOICE_PHASE, {P::RESPONSE_SUCCESS});
+  }
+}
+
 bool Battle::botUsesSkill(std::int32_t seatIndex, std::int64_t now) {
   const BattlePlayerInfo& info = playerInfo(seatIndex);
   const Seat& human = seats_[static_cast<std::size_t>(humanIndex_)];
@@ -192,8 +205,13 @@ std::int32_t Battle::botTarget(std::int32_t seatIndex, const SkillDef& skill) {
 
 void Battle::sendSkillResults(std::int32_t seatIndex, std::int32_t skillIndex, const SkillDef& skill,
                               std::int32_t target) {
-  // The guide speaks once the player's skill is over, at the next turn.
-  if (seatIndex == humanIndex_) guide(ProxyDef::TYPE_COLLABO_FINISH);
+  // The guide speaks once the player's skill is over, at the next turn; one without its party quiz is over once its
+  // band has crossed the screen.
+  if (seatIndex == humanIndex_ && skill.skipCollaboQuiz && tutorial_.speaksAt(ProxyDef::TYPE_COLLABO_FINISH)) {
+    bandUntil_ = Clock::millis() + BAND_TIME_LIMIT;
+  } else if (seatIndex == humanIndex_) {
+    guide(ProxyDef::TYPE_COLLABO_FINISH);
+  }
   BattlePlayerInfo& info = playerInfo(seatIndex);
   if (skillIndex < info.usedSkillBooks.size()) info.usedSkillBooks[skillIndex] = 1;
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_SKILL_PERFORMED, {seatIndex, skillIndex});

@@ -48,11 +48,12 @@ Ref<ProxyParagraphParam> paragraph(std::int32_t type, std::int32_t quadType, con
 }
 
 /// Points at an element and asks for a tap on it. The balloon is locked, so that it stays once the paragraph is over
-/// and the player may tap.
-std::vector<Line> pointAt(const std::string& path, const std::string& words, std::int32_t above = -70) {
+/// and the player may tap. It stands `down` below the element's top, `aside` from the screen's middle.
+std::vector<Line> pointAt(const std::string& path, const std::string& words, std::int32_t down = -70,
+                          std::int32_t aside = 0) {
   return {
       {D::PANEL_NONE, "", D::TUTORIAL_EVENT_FOCUS, {1}, path},
-      {D::PANEL_INFO, "", D::TUTORIAL_EVENT_CONNECT, {0, above}, path},
+      {D::PANEL_INFO, "", D::TUTORIAL_EVENT_CONNECT, {aside, down}, path},
       {D::PANEL_INFO, "", D::TUTORIAL_EVENT_LOCK, {1}},
       {D::PANEL_INFO, words},
   };
@@ -155,14 +156,23 @@ std::deque<Ref<ProxyParagraphParam>> secondQuest() {
   };
   // The cards are covered while the balloon asks for the skill button: a card's question takes the button away, and
   // the balloon would be left pointing at nothing. The battle waits meanwhile (see `awaitsSkill`).
-  const std::vector<Line> coverCards = {{D::PANEL_NONE, "", D::TUTORIAL_EVENT_QUIZ_CHOICE_MASK, {1}}};
-  const std::vector<Line> uncoverCards = {{D::PANEL_NONE, "", D::TUTORIAL_EVENT_QUIZ_CHOICE_MASK, {0}}};
+  // The stamp button lies under the balloon meanwhile (below), and a tap on the balloon must not open the stamps.
+  const std::vector<Line> coverCards = {
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_QUIZ_CHOICE_MASK, {1}},
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_TOUCHABLE_SPRITE, {0}, "stampButton"},
+  };
+  const std::vector<Line> uncoverCards = {
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_QUIZ_CHOICE_MASK, {0}},
+      {D::PANEL_NONE, "", D::TUTORIAL_EVENT_TOUCHABLE_SPRITE, {1}, "stampButton"},
+  };
+  // No point of the battle comes between the button's tap and the skill's choice, so the balloon stays until the skill
+  // is chosen: it asks for both. It stands in the bar beside the button, left of it: above the button lie the party's
+  // names and hit points, and the open list reaches down to them.
+  const std::vector<Line> askForSkill =
+      pointAt("skillButton", "Tap the skill button, then the skill to use.", 44, -120);
   return {
-      // No point of the battle comes between the button's tap and the skill's choice, so the balloon stays over the
-      // open list until the skill is chosen: it asks for both.
-      paragraph(
-          D::TYPE_PHASE_CHOICE_WITH_SKILL_POINT, D::QUAD_TYPE_NORMAL,
-          joined(joined(skill, coverCards), pointAt("skillButton", "Tap the skill button, then the skill to use."))),
+      paragraph(D::TYPE_PHASE_CHOICE_WITH_SKILL_POINT, D::QUAD_TYPE_NORMAL,
+                joined(joined(skill, coverCards), askForSkill)),
       paragraph(D::TYPE_USE_SKILL, D::QUAD_TYPE_NORMAL, joined(joined(CLEAR_BALLOON, uncoverCards), target)),
       paragraph(D::TYPE_COLLABO_FINISH, D::QUAD_TYPE_NORMAL, joined(CLEAR_BALLOON, item)),
   };

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "data/player/UserDataWrapper.h"
+#include "effects/movie/MoviePlayer.h"
 #include "engine/Engine.h"
 #include "journeys/ResultWalk.h"
 #include "scene/quest/QuestScene.h"
@@ -13,8 +14,12 @@
 #include "scene/quest/ui/EnemyGroupUI.h"
 #include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/FocusOverlaySprite.h"
+#include "scene/quest/ui/PlayerGroupUI.h"
+#include "scene/quest/ui/PlayerUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "scene/quest/ui/TutorialUI.h"
 #include "server/battle/Battles.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
@@ -591,6 +596,149 @@ TEST(Tutorial, ALostSecondStoryQuestIsPlayedAgainFromTheStorysRooms) {
   if (game.sees("Confirm")) game.tapText("Confirm");
   game.waitFor("MatchingScene/btn_storyselect");
   EXPECT_EQ(UserDataWrapper::data()->noticeFlagData->tutorialProgress, NoticeFlagData::PROGRESS_SECOND_STORY);
+}
+
+/// The second story quest played up to its balloon that asks for the skill button, the guide done speaking.
+GuidedQuest toTheSkillButtonsBalloon(Game& game) {
+  GuidedQuest quest = GuidedQuest::fromHome(game, SECOND_STORY_QUEST);
+  quest.stopAt = "Right answers fill";
+  for (int turn = 0; turn < 20 && quest.playATurn();) ++turn;
+  quest.waitForWords(quest.stopAt);
+  quest.stopAt.clear();
+  quest.tapThroughTheWindow();
+  game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
+  game.wait(1);
+  return quest;
+}
+
+/// Where an element stands on the stage.
+Rect placeOf(const DisplayObject& element) {
+  return element.getBounds(&Display::stage());
+}
+
+// Found by a player: the balloon that asks for the skill button stood over the lower part of the party's panels, their
+// names and hit points.
+TEST(Tutorial, TheSkillButtonsBalloonLeavesThePartyTheButtonAndTheSkillsInView) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = toTheSkillButtonsBalloon(game);
+  const Ref<DisplayObject> balloon = DisplayTreeUtil::get(*quest.guide().getDisplaySprite(), "info2");
+  ASSERT_TRUE(balloon && balloon->visible() && balloon->alpha() > 0);
+  const auto expectClear = [&](const std::string& what, const DisplayObject& element) {
+    const Rect covered = placeOf(*balloon).intersection(placeOf(element));
+    EXPECT_TRUE(covered.isEmpty()) << "the balloon covers " << what << ": " << covered.width << " x " << covered.height
+                                   << " at (" << covered.x << ", " << covered.y << ")";
+  };
+  const Ref<PlayerGroupUI>& party = quest.scene().getUILayer().getPlayerGroup();
+  for (std::int32_t slot = 0; slot < 4; ++slot) {
+    const Ref<PlayerUI> panel = party->getPlayerUIAt(slot);
+    if (panel && panel->isVisible()) expectClear("the party panel " + std::to_string(slot), *panel->getDisplaySprite());
+  }
+  expectClear("the skill button", *game.find("skillButton/button"));
+
+  // It stays while the list is open, clear of every skill and of the button that closes the list.
+  game.tap("skillButton/button");
+  game.wait(1);
+  EXPECT_TRUE(balloon->visible() && balloon->alpha() > 0);
+  const std::vector<Ref<DisplayObject>> skills = shown::at("skillOption");
+  EXPECT_FALSE(skills.empty());
+  for (std::size_t row = 0; row < skills.size(); ++row)
+    expectClear("the skill row " + std::to_string(row), *skills[row]);
+  expectClear("the list's heading", *game.find("upperSprite"));
+  expectClear("the button that closes the list", *game.find("skillButton/button"));
+  game.shot("tutorial-skill-list-balloon");
+
+  // A tap on the balloon, where nothing is asked for, opens nothing under it (the stamp button lies there); the lesson
+  // goes on.
+  game.tap("skillButton/button");
+  game.wait(1);
+  const Rect stamps =
+      placeOf(*DisplayTreeUtil::get(*quest.scene().getUILayer().getStatusBarUI()->getDisplaySprite(), "stampButton"));
+  const Point onTheBalloon{stamps.x + stamps.width / 2, stamps.y + stamps.height / 2};
+  ASSERT_TRUE(placeOf(*balloon).contains(onTheBalloon));
+  game.tap(onTheBalloon);
+  game.wait(1);
+  EXPECT_FALSE(game.find("StampListGroup/button0"));
+  game.tap("skillButton/button");
+  game.wait(1);
+  EXPECT_FALSE(shown::at("skillOption").empty());
+}
+
+/// From the skill button's balloon, the player chooses the skill that skips its party quiz and taps "Use it".
+void useTheInstantSkill(Game& game, GuidedQuest& quest) {
+  const auto& books = quest.scene().getMyPlayerModel()->getSkillBooks();
+  Ref<SkillDef> instant;
+  for (const auto& book : books) {
+    if (book->isCharged() && book->getSkillDef()->skipCollaboQuiz) instant = book->getSkillDef();
+  }
+  ASSERT_TRUE(instant) << "the lesson's deck has no instant skill";
+  game.tap("skillButton/button");
+  game.wait(1);
+  game.tapText(instant->name);
+  quest.waitForWords("Good choice!");
+  quest.tapThroughTheWindow();
+  game.waitUntil("the skill's target", [&] {
+    return quest.scene().getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE && !quest.guide().isPlaying();
+  });
+  game.wait(1);
+  game.tap("challenge");
+}
+
+// Found by a player: after "Use it" on a skill that skips its party quiz, the guide's next window came up while the
+// skill's band still crossed the screen, which the guide had been sent with the skill's results.
+TEST(Tutorial, TheGuidesWordAfterAnInstantSkillWaitsForItsBandToEnd) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = toTheSkillButtonsBalloon(game);
+  useTheInstantSkill(game, quest);
+
+  const Ref<DisplayObject> window = DisplayTreeUtil::get(*quest.guide().getDisplaySprite(), "info");
+  const Ref<DisplayObjectContainer>& front = quest.scene().getUILayer().getFrontestContainer();
+  const auto bandShows = [&] {
+    for (int i = 0; i < front->numChildren(); ++i) {
+      const Ref<DisplayObject> child = front->getChildAt(i);
+      if (dynamic_cast<MoviePlayer*>(child.get()) && child->visible() && child->alpha() > 0) return true;
+    }
+    return false;
+  };
+  int bandFrames = 0;
+  int together = 0;
+  bool spoke = false;
+  for (int frame = 0; frame < 60 * 12 && !spoke; ++frame) {
+    game.step();
+    const bool band = bandShows();
+    bandFrames += band ? 1 : 0;
+    const bool windowShows = window->visible() && window->alpha() > 0;
+    if (band && windowShows) ++together;
+    const Ref<ProxySentenceParam>& sentence = quest.guide().currentSentence();
+    spoke = sentence && sentence->words.starts_with("From the next quest on") && !band;
+  }
+  EXPECT_GT(bandFrames, 10) << "the band never showed";
+  EXPECT_TRUE(spoke) << "the guide never spoke of the battle items";
+  EXPECT_EQ(together, 0) << "frames in which the guide's window and the skill's band showed together";
+  game.wait(1.5);
+  game.shot("tutorial-after-instant-skill");
+}
+
+// The guide's word waits for the client to tell that the band is over; a client killed meanwhile tells nothing, and
+// the battle it comes back to must still go on to that word and to its cards.
+TEST(Tutorial, AClientKilledDuringAnInstantSkillsBandHearsTheGuideAndPlaysOn) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = toTheSkillButtonsBalloon(game);
+  useTheInstantSkill(game, quest);
+  game.wait(0.3);
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  game.wait(3);
+  game.tap("TitleScene/quad");
+  GuidedQuest again(game);
+  again.waitForWords("From the next quest on");
+  again.tapThroughTheWindow();
+  game.waitUntil("the cards", [&] {
+    again.tapThroughTheWindow();
+    return again.scene().isInQuizChoicePhase() && !again.guide().isPlaying() &&
+           !again.scene().getUILayer().isSuspended() && !Engine::isTouchInputLocked() && game.find("choice0/choice") &&
+           shown::reach(*game.find("choice0/choice"));
+  });
+  EXPECT_EQ(again.scene().getResumeState(), QuestScene::RESUME_RESUMED);
 }
 
 }  // namespace

@@ -34,9 +34,10 @@ ui.layout([
   ]),
   // The balloon is clear until its "show": every paragraph makes it visible where it last stood, also one that gives
   // it no words.
+  // Narrow enough to stand in the bar at the foot, beside the skill button, with room on either side.
   ui.group('info2', [0, 0], [
-    ui.plate('', [-200, -40, 400, 80], 'card') + ui.untouchable,
-    ui.paragraph('text', [-184, -34, 368, 68], '', theme.size.small, theme.ink)
+    ui.plate('', [-190, -40, 380, 80], 'card') + ui.untouchable,
+    ui.paragraph('text', [-176, -34, 352, 68], '', theme.size.small, theme.ink)
     + ui.as('sorv.text.TypingTextField') + ui.untouchable,
   ]) + ui.untouchable + ui.hidden + ui.set({ alpha: 0 }) + ui.tweens([
     set('show', 0.15, { alpha: 1 }, { alpha: 0 }),
