@@ -297,6 +297,109 @@ INSTANTIATE_TEST_SUITE_P(Rooms, LeavingThePartyOnTheWay,
                                          PartyLeave{"ByFightingOn", 0, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// What another player of the party chooses: after the player stopped first, while its own battle was still on, or
+/// just before the player, its client not yet having asked for the party's room.
+struct LaterChoice {
+  enum Kind { FIGHTS_ON, STOPS_TOO, STOPPED_JUST_BEFORE };
+  std::string_view name;
+  Kind kind;
+};
+
+class StoppingBeforeAnotherPlayerChose : public testing::TestWithParam<LaterChoice> {};
+
+// Found in play: the player stopped at the vote while another player of the party was still in its battle; the other
+// was seated at once in the player's room, left it when its chain began and, at the chain's end, had no room to go
+// back to; had it stopped too, its own result would have found no room either, while its seat waited in the player's.
+TEST_P(StoppingBeforeAnotherPlayerChose, KeepsItsSeatUntilItChoosesAndTakesItOnlyIfItStops) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  server::Server& server = *game.server;
+  const std::int32_t other = server.accounts.findOrCreate("another device");
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  const RoomPanel& room = waitForRoom(game, "the player's room");
+  const std::int32_t roomId = room.currentInfo()->roomId;
+  ASSERT_TRUE(server.rooms.enter(other, roomId));
+  server.rooms.setReady(other, true);
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.wait(2);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, "rooms-result-first-to-stop");
+
+  // The other's battle, which has no client here, is still on when the player stops, unless its vote is decided (as
+  // its result's end leaves the battle).
+  const Ref<server::Battle> others = server.battles.latestOf(other);
+  ASSERT_TRUE(others && others->isResumable());
+  const auto decide = [&] {
+    others->markResultFetched();
+    others->keepResultOpen(false);
+  };
+  const LaterChoice::Kind kind = GetParam().kind;
+  if (kind == LaterChoice::STOPPED_JUST_BEFORE) decide();
+  game.tap("confirmation/btn_no");
+  const RoomPanel& again = waitForRoom(game, "the room again");
+  ASSERT_EQ(again.currentInfo()->roomId, roomId);
+  const std::int32_t otherId = server::publicIdOf(other);
+  const auto otherSeated = [&] {
+    return std::ranges::any_of(again.seats(), [&](const auto& seat) { return seat && seat->encodedUid() == otherId; });
+  };
+  const auto channel = make<OpenPeer>();
+  server.channels.accept(std::string(server::PushChannels::MATCH), channel);
+  channel->onReceived(asBytes(server.sessions.open(other).id));
+  if (kind == LaterChoice::STOPPED_JUST_BEFORE) {
+    // Seated with the player at once; its own request for the room, a moment later, finds it there.
+    game.waitUntil("the other in the player's room", otherSeated);
+    const Ref<MatchingRoomInfo> theirs = server.rooms.reopenAfterQuest(other, {});
+    ASSERT_TRUE(theirs);
+    EXPECT_EQ(theirs->roomId, roomId);
+    return;
+  }
+  // Nobody takes the other's seat while it may still come: neither it nor one of the cast sits there.
+  game.wait(12);
+  EXPECT_FALSE(otherSeated());
+  EXPECT_EQ(seated(again), RoomPanel::SEATS - 1);
+  EXPECT_EQ(server.rooms.roomOf(other), nullptr);
+  if (kind == LaterChoice::FIGHTS_ON) {
+    // The other fights on, its client leaving the room as the chain begins; the cast takes the seat it leaves.
+    server.rooms.fightOn(other);
+    server::Request leave{server, other, *PacketUtil::createWithInt(Requests::GENERAL_LEAVE_MATCHING_ROOM, {0}), {}};
+    server.handlerOf(Requests::GENERAL_LEAVE_MATCHING_ROOM)(leave);
+    game.waitUntil("the seat taken by the cast", [&] { return seated(again) == RoomPanel::SEATS; });
+    EXPECT_FALSE(otherSeated());
+    // At the chain's end the other goes back to a room of its own.
+    const Ref<MatchingRoomInfo> theirs = server.rooms.reopenAfterQuest(other, {});
+    ASSERT_TRUE(theirs);
+    EXPECT_NE(theirs->roomId, roomId);
+    ASSERT_TRUE(server.rooms.roomOf(other));
+    EXPECT_EQ(server.rooms.roomOf(other)->id, theirs->roomId);
+  } else {
+    // The other stops too, and its client asks for the party's room, which is the player's.
+    decide();
+    const Ref<MatchingRoomInfo> theirs = server.rooms.reopenAfterQuest(other, {});
+    ASSERT_TRUE(theirs);
+    EXPECT_EQ(theirs->roomId, roomId);
+    game.waitUntil("the other in the player's room", otherSeated);
+    EXPECT_EQ(seated(again), RoomPanel::SEATS);
+  }
+  const server::Rooms::Room* mine = server.rooms.roomOf(UserDataWrapper::data()->uid);
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->id, roomId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, StoppingBeforeAnotherPlayerChose,
+                         testing::Values(LaterChoice{"ThenItFightsOn", LaterChoice::FIGHTS_ON},
+                                         LaterChoice{"ThenItStopsToo", LaterChoice::STOPS_TOO},
+                                         LaterChoice{"JustAfterItStopped", LaterChoice::STOPPED_JUST_BEFORE}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOneParty) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
