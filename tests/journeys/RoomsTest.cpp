@@ -1495,7 +1495,7 @@ TEST(Rooms, TheChatBalloonFitsItsLineOrLinesWithoutStretchingThem) {
   game.shot("rooms-chat-lines");
 }
 
-TEST(Rooms, EachSeatsChatBalloonStaysInItsSeatClearOfEveryNameAndButton) {
+TEST(Rooms, EachSeatsChatBalloonStaysInItsSeatClearOfEveryNameLevelIconAndButton) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
   game.tap("MatchingScene/btn_makeParty");
@@ -1519,11 +1519,17 @@ TEST(Rooms, EachSeatsChatBalloonStaysInItsSeatClearOfEveryNameAndButton) {
     EXPECT_EQ(bounds(own).united(mat), bounds(own)) << "the balloon reaches out of its seat";
     for (int other = 0; other < RoomPanel::SEATS; ++other) {
       const std::string seatPath = "player" + std::to_string(other);
-      // The own seat edits its deck where the others' show theirs.
-      for (const char* part : {"/name", "/ready", other == 0 ? "/btn_organize" : "/btn_check"}) {
-        EXPECT_TRUE(mat.intersection(bounds(seatPath + part)).isEmpty()) << seatPath << part;
+      // The own seat edits its deck where the others' show theirs. Found in play: the balloon hid its seat's level
+      // and the friend's and guild member's icons, which a friend or a guild member shows, while it was open.
+      // Hidden parts too: they show when a sync level, a friend or a guild member is there.
+      const Ref<DisplayObject> info = game.find(seatPath + "/playerInfo");
+      for (const char* part : {"name", "ready", other == 0 ? "btn_organize" : "btn_check", "level", "baseLevel",
+                               "btn_friend", "btn_unionMember"}) {
+        const Rect shown = DisplayTreeUtil::get(*info, part)->getBounds(nullptr);
+        EXPECT_TRUE(mat.intersection(shown).isEmpty()) << seatPath << "/" << part;
       }
     }
+    EXPECT_TRUE(mat.intersection(bounds("MatchingScene/roomNumber")).isEmpty());
     if (seat == 1) game.shot("rooms-seat-balloon");
     game.waitUntil("the balloon's end",
                    [&] { return !room.playerSprites()[static_cast<std::size_t>(seat)]->isBalloonOpen(); });
