@@ -419,8 +419,10 @@ void Rooms::comeIn(std::int32_t roomId) {
   if (room->type == C::TYPE_ROOM_RENTAL && !hasGuest(*room)) return;
   // Nobody else knows the number of an unlisted room: the cast comes only once a player whom the leader gave it has
   // come and every player in it is ready, so waits no more for the others it was given to; before that the friends
-  // it was made for, a third one typing the number later too, would find it full of strangers.
-  if (room->type == C::TYPE_ROOM_PRIVATE && (humansIn(*room) < 2 || !humansReady(*room))) return;
+  // it was made for, a third one typing the number later too, would find it full of strangers. A room opened again
+  // after its quest has had them: a player left alone in it, the others having left or fought on, would wait for good.
+  const bool waitsForFriends = !room->reopened && humansIn(*room) < 2;
+  if (room->type == C::TYPE_ROOM_PRIVATE && (waitsForFriends || !humansReady(*room))) return;
   const auto member = idleCastMember();
   if (!member) return;
   const std::int32_t uid = *member;
@@ -556,6 +558,7 @@ Ref<MatchingRoomInfo> Rooms::reopenAfterQuest(std::int32_t uid, const std::vecto
   room.members.clear();
   room.keptSeats.clear();
   room.starting = false;
+  room.reopened = true;
   for (const Member& member : before.members) {
     if (undecided(member)) room.keptSeats[member.uid] = Clock::millis() + KEPT_SEAT_MILLIS;
     if (!stays(member)) continue;

@@ -48,6 +48,8 @@ public:
     /// Counts every change, by which a player's list learns what to send again.
     std::int64_t version = 0;
     bool starting = false;
+    /// Opened again after its party's quest: an unlisted one has had the friends it was made for.
+    bool reopened = false;
   };
   /// Where a player looks for rooms: a story group with a story and its zone, or a zone alone.
   struct Area {

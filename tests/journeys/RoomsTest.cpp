@@ -508,6 +508,48 @@ TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOnePart
       quest->getEmotionTargetSprite(quest->getMyPlayerIndex())->getBounds(nullptr).intersection(stampShown).isEmpty());
 }
 
+// Found in play: a friend of an unlisted room fought on at the vote while the player stopped, and the player, alone
+// in the room with the cast, was ready and waited for good: the cast waited for a second player as before the room's
+// first quest, whose friends had come long since.
+TEST(Rooms, AnUnlistedRoomThatAFriendLeftAfterItsQuestFillsOnceThePlayerIsReady) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  server::Server& server = *game.server;
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_no");
+  game.tap("MatchingScene/btn_make");
+  const RoomPanel& room = waitForRoom(game, "the unlisted room");
+  const std::int32_t roomId = room.currentInfo()->roomId;
+  const std::int32_t friendUid = server.accounts.findOrCreate("a friend's device");
+  ASSERT_TRUE(server.rooms.enter(friendUid, roomId));
+  server.rooms.setReady(friendUid, true);
+  game.wait(1);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, "rooms-unlisted-result");
+  server.rooms.fightOn(friendUid);
+  game.tap("confirmation/btn_no");
+  const RoomPanel& again = waitForRoom(game, "the room again");
+  ASSERT_EQ(again.currentInfo()->roomId, roomId);
+  game.waitUntil("the cast ready", [&] {
+    const auto& statuses = again.currentInfo()->memberStatuses;
+    int ready = 0;
+    for (int i = 1; i < statuses.size(); ++i) ready += statuses[i] == VyxConstants::STATE_MEMBER_READY;
+    return ready == seated(again) - 1;
+  });
+  ASSERT_LT(seated(again), RoomPanel::SEATS);
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("a party of four", [&] { return seated(again) == RoomPanel::SEATS; });
+  game.waitFor("QuestScene");
+}
+
 TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.waitFor("TitleScene");
