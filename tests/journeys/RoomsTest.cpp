@@ -550,6 +550,36 @@ TEST(Rooms, AnUnlistedRoomThatAFriendLeftAfterItsQuestFillsOnceThePlayerIsReady)
   game.waitFor("QuestScene");
 }
 
+// Found in play: a friend given the number of a room that lends its deck found it full a few seconds after the guest
+// it was given to with: the cast came in as soon as the first guest had.
+TEST(Rooms, ARoomThatLendsItsDeckWaitsForThoseGivenItsNumberUntilItsPlayersAreReady) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  server::Server& server = *game.server;
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_rental");
+  game.tap("MatchingScene/btn_make");
+  const RoomPanel& room = waitForRoom(game, "the room that lends its deck");
+  ASSERT_EQ(room.currentInfo()->roomType, VyxConstants::TYPE_ROOM_RENTAL);
+  const std::int32_t roomId = room.currentInfo()->roomId;
+  const std::int32_t guest = server.accounts.findOrCreate("a guest's device");
+  ASSERT_TRUE(server.rooms.enterAsGuest(guest, roomId, "Guest1"));
+  game.wait(20);
+  EXPECT_EQ(seated(room), 2);
+  const std::int32_t friendUid = server.accounts.findOrCreate("a friend's device");
+  ASSERT_TRUE(server.rooms.enter(friendUid, roomId));
+  game.waitUntil("three players", [&] { return seated(room) == 3; });
+  // Once all are ready the cast takes the last seat.
+  server.rooms.setReady(guest, true);
+  server.rooms.setReady(friendUid, true);
+  game.wait(1);
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.waitFor("QuestScene");
+}
+
 TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.waitFor("TitleScene");
@@ -596,10 +626,10 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   game.tap("MatchingMemberDeckDialog/btn_close");
   game.waitUntilGone("MatchingMemberDeckDialog");
 
-  // The cast fills the room, and the guest fights with the lent deck under its own name.
-  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  // Once the guest is ready the cast fills the room, and the guest fights with the lent deck under its own name.
   rooms.setReady(leader, true);
   game.tap("MatchingScene/btn_ready");
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
   game.waitFor("QuestScene");
   const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
   const Ref<BattlePlayerInfo> seat = battle->setup()->players[battle->humanIndex()];
@@ -670,9 +700,9 @@ TEST(Rooms, AGuestOnADeviceThatNeverPlayedFightsWithTheLentDeckAndSeesItsResult)
   const RoomPanel& room = waitForRoom(game, "the rental room");
   // A device that has not begun the opening yet has no decks of its own; the rank of its job is counted on one.
   ASSERT_TRUE(UserDataWrapper::wrapper().getJobDeck(job));
-  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
   rooms.setReady(leader, true);
   game.tap("MatchingScene/btn_ready");
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
   game.waitFor("QuestScene");
   const std::int32_t guest = UserDataWrapper::data()->uid;
   const Ref<server::Battle> battle = game.server->battles.latestOf(guest);
