@@ -416,8 +416,9 @@ void Rooms::comeIn(std::int32_t roomId) {
   if (!room || room->starting || seatsTaken(*room) >= SEATS || !hasHuman(*room)) return;
   // A room that lends its leader's deck is made for guests, who come by its number: the cast fills it only once one
   // has and every player in it is ready, or a guest who took a while to come would find it full, or a friend given
-  // the number with the first guest.
-  if (room->type == C::TYPE_ROOM_RENTAL && (!hasGuest(*room) || !humansReady(*room))) return;
+  // the number with the first guest. Opened again after its quest, it has had its guests, as an unlisted room its
+  // friends.
+  if (room->type == C::TYPE_ROOM_RENTAL && ((!room->reopened && !hasGuest(*room)) || !humansReady(*room))) return;
   // Nobody else knows the number of an unlisted room: the cast comes only once a player whom the leader gave it has
   // come and every player in it is ready, so waits no more for the others it was given to; before that the friends
   // it was made for, a third one typing the number later too, would find it full of strangers. A room opened again

@@ -578,6 +578,24 @@ TEST(Rooms, ARoomThatLendsItsDeckWaitsForThoseGivenItsNumberUntilItsPlayersAreRe
   game.tap("MatchingScene/btn_ready");
   game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
   game.waitFor("QuestScene");
+
+  // The guest and the friend leave the party after the quest; the player, back in the room with the cast, fills it
+  // again once ready, though no guest is left in it.
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, "rooms-lent-result");
+  server.rooms.leaveParty(guest);
+  server.rooms.leaveParty(friendUid);
+  game.tap("confirmation/btn_no");
+  const RoomPanel& again = waitForRoom(game, "the room again");
+  ASSERT_EQ(again.currentInfo()->roomId, roomId);
+  ASSERT_LT(seated(again), RoomPanel::SEATS);
+  game.wait(10);
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("a party of four again", [&] { return seated(again) == RoomPanel::SEATS; });
 }
 
 TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {
