@@ -208,7 +208,8 @@ Ref<UserData> Rooms::asPlayed(Ref<UserData> player) const {
 }
 
 void Rooms::endGuestVisit(std::int32_t uid) {
-  if (!lent_.contains(uid)) return;
+  // A guest whose game went during its battle logs in to come back to it, and stays of its party.
+  if (!lent_.contains(uid) || stillDeciding(uid)) return;
   leaveParty(uid);
   leave(uid);
   forgetLentDeck(uid);

@@ -702,6 +702,59 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   EXPECT_FALSE(chapter->playsLentDeck());
 }
 
+// Found in play: a guest whose game was killed in its battle came back to it through the guest entry, whose login
+// ended its visit; at its result it stopped with the party and went to the world map, the party's room gone for it.
+TEST(Rooms, AGuestKilledInItsBattleComesBackToItAndThenToItsPartysRoom) {
+  Game game;
+  game.waitFor("TitleScene");
+  server::Rooms& rooms = game.server->rooms;
+  const std::int32_t leader = game.server->cast.members().front();
+  rooms.setArea(leader, {0, 0, 1});
+  const std::int32_t roomId = rooms.create(leader, VyxConstants::TYPE_ROOM_RENTAL, 0).id;
+  const auto enterAsGuest = [&] {
+    game.tap("TitleScene/btn_trial");
+    game.tap("number");
+    game.type(std::to_string(roomId));
+    game.tap("btn0");
+  };
+  enterAsGuest();
+  const RoomPanel& room = waitForRoom(game, "the rental room");
+  rooms.setReady(leader, true);
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.waitFor("QuestScene");
+  const std::int32_t guest = UserDataWrapper::data()->uid;
+  const Ref<server::Battle> battle = game.server->battles.latestOf(guest);
+  Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  game.waitUntil("the cards", [&] { return quest->isInQuizChoicePhase(); });
+
+  Engine::recoverScene();
+  quest = nullptr;
+  game.waitFor("TitleScene");
+  enterAsGuest();
+  game.waitUntil("the resumed battle", [&] {
+    quest = game.find("QuestScene").as<QuestScene>();
+    return quest && quest->getResumeState() == QuestScene::RESUME_RESUMED;
+  });
+  ASSERT_EQ(game.server->battles.latestOf(guest), battle);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  // Its model is the guest device's own after the login, so the rank shown is of no job of its own: the pages are
+  // tapped through without reading them.
+  for (int tap = 0; tap < 60 && !phase.isFreeScroll(); ++tap) {
+    game.wait(0.5);
+    if (game.find("RankupSkit/quad")) {
+      game.tap("RankupSkit/quad");
+    } else {
+      game.tap(Point(320, 600));
+    }
+  }
+  game.tap("confirmation/btn_no");
+  const RoomPanel& again = waitForRoom(game, "the party's room");
+  EXPECT_EQ(again.currentInfo()->roomId, roomId);
+}
+
 TEST(Rooms, AGuestOnADeviceThatNeverPlayedFightsWithTheLentDeckAndSeesItsResult) {
   Game game;
   game.waitFor("TitleScene");
