@@ -10,6 +10,7 @@
 #include "server/Players.h"
 #include "server/PushChannels.h"
 #include "server/Server.h"
+#include "server/battle/Battle.h"
 
 namespace vyx::server {
 namespace {
@@ -91,6 +92,23 @@ bool Rooms::humansReady(const Room& room) const {
                      [this](const Member& m) { return !isHuman(m.uid) || m.state == C::STATE_MEMBER_READY; });
 }
 
+bool Rooms::stillDeciding(std::int32_t uid) const {
+  const Ref<Battle> battle = server_.battles.latestOf(uid);
+  return battle && battle->isResumable();
+}
+
+std::size_t Rooms::seatsTaken(Room& room) {
+  const std::int64_t now = Clock::millis();
+  std::erase_if(room.keptSeats, [now](const auto& kept) { return kept.second < now; });
+  return room.members.size() + room.keptSeats.size();
+}
+
+void Rooms::releaseKeptSeat(std::int32_t uid) {
+  for (auto& [id, room] : rooms_) {
+    if (room.keptSeats.erase(uid) > 0) gather(id);
+  }
+}
+
 bool Rooms::hasGuest(const Room& room) const {
   return std::any_of(room.members.begin(), room.members.end(),
                      [this](const Member& m) { return lent_.contains(m.uid); });
@@ -116,6 +134,7 @@ Rooms::Room& Rooms::create(std::int32_t uid, std::int32_t type, std::int32_t pla
   forgetList(uid);
   started_.erase(uid);
   finished_.erase(uid);
+  releaseKeptSeat(uid);
   lent_.erase(uid);
   const bool offered = type == C::TYPE_ROOM_PUBLIC || type == C::TYPE_ROOM_PRIVATE || type == C::TYPE_ROOM_RENTAL;
   Room& room =
@@ -127,11 +146,12 @@ Rooms::Room& Rooms::create(std::int32_t uid, std::int32_t type, std::int32_t pla
 bool Rooms::enter(std::int32_t uid, std::int32_t roomId) {
   Room* room = find(roomId);
   if (room && roomOf(uid) == room) return true;
-  if (!room || room->starting || room->members.size() >= SEATS) return false;
+  if (!room || room->starting || seatsTaken(*room) >= SEATS) return false;
   leave(uid);
   forgetList(uid);
   started_.erase(uid);
   finished_.erase(uid);
+  releaseKeptSeat(uid);
   // A deck is lent for a room of guests only.
   if (room->type != C::TYPE_ROOM_RENTAL) lent_.erase(uid);
   room->members.push_back({uid, C::STATE_MEMBER_ACTIVE});
@@ -188,7 +208,8 @@ Ref<UserData> Rooms::asPlayed(Ref<UserData> player) const {
 }
 
 void Rooms::endGuestVisit(std::int32_t uid) {
-  if (!lent_.contains(uid)) return;
+  // A guest whose game went during its battle logs in to come back to it, and stays of its party.
+  if (!lent_.contains(uid) || stillDeciding(uid)) return;
   leaveParty(uid);
   leave(uid);
   forgetLentDeck(uid);
@@ -315,7 +336,7 @@ Ref<QuestMatchingResult> Rooms::takeStarted(std::int32_t uid) {
 std::vector<const Rooms::Room*> Rooms::recruiting() const {
   std::vector<const Room*> rooms;
   for (const auto& [id, room] : rooms_) {
-    if (!room.starting && room.members.size() < SEATS) rooms.push_back(&room);
+    if (!room.starting && room.members.size() + room.keptSeats.size() < SEATS) rooms.push_back(&room);
   }
   return rooms;
 }
@@ -393,14 +414,18 @@ void Rooms::gather(std::int32_t roomId) {
 
 void Rooms::comeIn(std::int32_t roomId) {
   Room* room = find(roomId);
-  if (!room || room->starting || room->members.size() >= SEATS || !hasHuman(*room)) return;
+  if (!room || room->starting || seatsTaken(*room) >= SEATS || !hasHuman(*room)) return;
   // A room that lends its leader's deck is made for guests, who come by its number: the cast fills it only once one
-  // has, or a guest who took a while to come would find it full.
-  if (room->type == C::TYPE_ROOM_RENTAL && !hasGuest(*room)) return;
+  // has and every player in it is ready, or a guest who took a while to come would find it full, or a friend given
+  // the number with the first guest. Opened again after its quest, it has had its guests, as an unlisted room its
+  // friends.
+  if (room->type == C::TYPE_ROOM_RENTAL && ((!room->reopened && !hasGuest(*room)) || !humansReady(*room))) return;
   // Nobody else knows the number of an unlisted room: the cast comes only once a player whom the leader gave it has
   // come and every player in it is ready, so waits no more for the others it was given to; before that the friends
-  // it was made for, a third one typing the number later too, would find it full of strangers.
-  if (room->type == C::TYPE_ROOM_PRIVATE && (humansIn(*room) < 2 || !humansReady(*room))) return;
+  // it was made for, a third one typing the number later too, would find it full of strangers. A room opened again
+  // after its quest has had them: a player left alone in it, the others having left or fought on, would wait for good.
+  const bool waitsForFriends = !room->reopened && humansIn(*room) < 2;
+  if (room->type == C::TYPE_ROOM_PRIVATE && (waitsForFriends || !humansReady(*room))) return;
   const auto member = idleCastMember();
   if (!member) return;
   const std::int32_t uid = *member;
@@ -470,31 +495,49 @@ void Rooms::start(std::int32_t roomId) {
   remove(roomId);
 }
 
+void Rooms::fightOn(std::int32_t uid) {
+  ++chains_[uid];
+  releaseKeptSeat(uid);
+}
+
 void Rooms::leaveParty(std::int32_t uid) {
   finished_.erase(uid);
+  releaseKeptSeat(uid);
   // Each player of the party fought a battle of its own: the others' battles never tell that this one left.
   for (auto& [other, room] : finished_) std::erase_if(room.members, [uid](const Member& m) { return m.uid == uid; });
 }
 
 Ref<MatchingRoomInfo> Rooms::reopenAfterQuest(std::int32_t uid, const std::vector<std::int32_t>& gone) {
   const auto found = finished_.find(uid);
-  if (found == finished_.end()) return nullptr;
+  if (found == finished_.end()) {
+    // Seated a moment ago by those of its party who stopped as it did: their room is the player's too.
+    Room* room = roomOf(uid);
+    if (!room) return nullptr;
+    pushMove(*room, uid);
+    return infoOf(*room, uid);
+  }
   // The move is told on the room channel alone: a player whose channel is down would never hear of it, and finishes
   // the result as a party without a room does.
   if (server_.channels.peers(uid, PushChannels::MATCH).empty()) {
     leaveParty(uid);
     return nullptr;
   }
+  if (const Ref<MatchingRoomInfo> kept = takeKeptSeat(uid)) return kept;
   const Room before = found->second;
   const auto chainsOf = [this](std::int32_t member) {
     const auto chains = chains_.find(member);
     return chains == chains_.end() ? 0 : chains->second;
   };
   // A player still fighting on in a chain of its own is no longer of the party that stopped.
-  const auto stays = [&](const Member& member) {
+  const auto ofTheParty = [&](const Member& member) {
     return std::find(gone.begin(), gone.end(), member.uid) == gone.end() && !roomOf_.contains(member.uid) &&
            (!isHuman(member.uid) || chainsOf(member.uid) == chainsOf(uid));
   };
+  // One still in its battle, or at its vote, may yet fight on: it is seated once it stops, in a seat kept for it.
+  const auto undecided = [&](const Member& member) {
+    return member.uid != uid && isHuman(member.uid) && ofTheParty(member) && stillDeciding(member.uid);
+  };
+  const auto stays = [&](const Member& member) { return ofTheParty(member) && !undecided(member); };
   // The room is one for the party that stopped: whoever asks first opens it, for all of them. Those who fight on keep
   // the room to come back to after their chain, without the ones who stopped.
   std::vector<std::int32_t> stopped;
@@ -516,8 +559,11 @@ Ref<MatchingRoomInfo> Rooms::reopenAfterQuest(std::int32_t uid, const std::vecto
   room = before;
   room.id = id;
   room.members.clear();
+  room.keptSeats.clear();
   room.starting = false;
+  room.reopened = true;
   for (const Member& member : before.members) {
+    if (undecided(member)) room.keptSeats[member.uid] = Clock::millis() + KEPT_SEAT_MILLIS;
     if (!stays(member)) continue;
     room.members.push_back({member.uid, C::STATE_MEMBER_ACTIVE});
     roomOf_[member.uid] = room.id;
@@ -533,16 +579,38 @@ Ref<MatchingRoomInfo> Rooms::reopenAfterQuest(std::int32_t uid, const std::vecto
   }
   ++room.version;
   for (const Member& member : room.members) {
-    if (!isHuman(member.uid)) continue;
-    const Value where = Value::ofInts({room.storyGroup, room.storyId, room.zoneId});
-    auto packet = make<Packet>();
-    packet->type = Servlet::GENERAL_MATCHING_PUSH;
-    packet->payloadInt = IntList{Servlet::QUEST_MOVE_MATCHING_ROOM};
-    packet->payloadObj0 = Value::array({where, Value(infoOf(room, member.uid))});
-    server_.channels.push(member.uid, PushChannels::MATCH, Value(packet));
+    if (isHuman(member.uid)) pushMove(room, member.uid);
   }
   gather(room.id);
   return infoOf(room, uid);
+}
+
+Ref<MatchingRoomInfo> Rooms::takeKeptSeat(std::int32_t uid) {
+  const auto kept =
+      std::ranges::find_if(rooms_, [&](const auto& entry) { return entry.second.keptSeats.contains(uid); });
+  if (kept == rooms_.end()) return nullptr;
+  Room& room = kept->second;
+  room.keptSeats.erase(uid);
+  if (room.starting || seatsTaken(room) >= SEATS) return nullptr;
+  finished_.erase(uid);
+  for (auto& [other, party] : finished_) std::erase_if(party.members, [uid](const Member& m) { return m.uid == uid; });
+  room.members.push_back({uid, C::STATE_MEMBER_ACTIVE});
+  roomOf_[uid] = room.id;
+  started_.erase(uid);
+  forgetList(uid);
+  areas_[uid] = {room.storyGroup, room.storyId, room.zoneId};
+  pushDetail(room);
+  pushMove(room, uid);
+  return infoOf(room, uid);
+}
+
+void Rooms::pushMove(const Room& room, std::int32_t uid) {
+  const Value where = Value::ofInts({room.storyGroup, room.storyId, room.zoneId});
+  auto packet = make<Packet>();
+  packet->type = Servlet::GENERAL_MATCHING_PUSH;
+  packet->payloadInt = IntList{Servlet::QUEST_MOVE_MATCHING_ROOM};
+  packet->payloadObj0 = Value::array({where, Value(infoOf(room, uid))});
+  server_.channels.push(uid, PushChannels::MATCH, Value(packet));
 }
 
 int Rooms::castRoomsOfZone(std::int32_t zone) const {

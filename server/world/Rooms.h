@@ -27,6 +27,8 @@ public:
   static constexpr int CAST_ROOMS_PER_ZONE = 3;
   /// How long a started quest still answers the room requests of its players.
   static constexpr std::int64_t STARTED_MILLIS = 60'000;
+  /// How long a reopened room keeps the seat of a player of its party who is still in its battle or at its vote.
+  static constexpr std::int64_t KEPT_SEAT_MILLIS = 300'000;
 
   struct Member {
     std::int32_t uid = 0;
@@ -40,9 +42,14 @@ public:
     std::int32_t type = 0;
     std::int32_t playStyle = 0;
     std::vector<Member> members;
+    /// Players of the party that stopped who had not decided yet when the room opened again, with the time until
+    /// which their seats are kept: neither the cast nor a stranger takes them meanwhile.
+    std::map<std::int32_t, std::int64_t> keptSeats;
     /// Counts every change, by which a player's list learns what to send again.
     std::int64_t version = 0;
     bool starting = false;
+    /// Opened again after its party's quest: an unlisted one has had the friends it was made for.
+    bool reopened = false;
   };
   /// Where a player looks for rooms: a story group with a story and its zone, or a zone alone.
   struct Area {
@@ -103,9 +110,10 @@ public:
   void leaveParty(std::int32_t uid);
   /// The player's battle goes on to the next of its chain: whoever of its party stops before it no longer waits for
   /// this player in the room they go back to.
-  void fightOn(std::int32_t uid) { ++chains_[uid]; }
+  void fightOn(std::int32_t uid);
   /// Opens again the room whose quest the player's party has finished, with the members who stayed, and tells its
-  /// players where it is. Null when the party had no room, or none of its players is left in it.
+  /// players where it is; a player who stops after the others of its party takes the seat they kept for it. Null
+  /// when the party had no room, or none of its players is left in it.
   Ref<MatchingRoomInfo> reopenAfterQuest(std::int32_t uid, const std::vector<std::int32_t>& gone);
 
   /// The rooms that take another member, in the order of their ids.
@@ -125,6 +133,16 @@ private:
   bool hasHuman(const Room& room) const;
   int humansIn(const Room& room) const;
   bool humansReady(const Room& room) const;
+  /// Whether a player of the party is still in the battle after which the party parts, or at its vote.
+  bool stillDeciding(std::int32_t uid) const;
+  /// The seats taken and kept, once the kept ones whose time is over are let go.
+  std::size_t seatsTaken(Room& room);
+  /// The player no longer comes to a seat kept for it: it fights on, leaves the party or goes to another room.
+  void releaseKeptSeat(std::int32_t uid);
+  /// The player takes the seat that its party kept for it; null when none is kept or the room is gone.
+  Ref<MatchingRoomInfo> takeKeptSeat(std::int32_t uid);
+  /// Tells the player that its party's room is there, which takes its result to that room.
+  void pushMove(const Room& room, std::int32_t uid);
   /// The room of the player, or the party it has fought with while that room is closed; null for neither.
   const Room* partyOf(std::int32_t uid);
   /// Whether a guest of the title plays in the room with a lent deck.

@@ -297,6 +297,109 @@ INSTANTIATE_TEST_SUITE_P(Rooms, LeavingThePartyOnTheWay,
                                          PartyLeave{"ByFightingOn", 0, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// What another player of the party chooses: after the player stopped first, while its own battle was still on, or
+/// just before the player, its client not yet having asked for the party's room.
+struct LaterChoice {
+  enum Kind { FIGHTS_ON, STOPS_TOO, STOPPED_JUST_BEFORE };
+  std::string_view name;
+  Kind kind;
+};
+
+class StoppingBeforeAnotherPlayerChose : public testing::TestWithParam<LaterChoice> {};
+
+// Found in play: the player stopped at the vote while another player of the party was still in its battle; the other
+// was seated at once in the player's room, left it when its chain began and, at the chain's end, had no room to go
+// back to; had it stopped too, its own result would have found no room either, while its seat waited in the player's.
+TEST_P(StoppingBeforeAnotherPlayerChose, KeepsItsSeatUntilItChoosesAndTakesItOnlyIfItStops) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  server::Server& server = *game.server;
+  const std::int32_t other = server.accounts.findOrCreate("another device");
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  const RoomPanel& room = waitForRoom(game, "the player's room");
+  const std::int32_t roomId = room.currentInfo()->roomId;
+  ASSERT_TRUE(server.rooms.enter(other, roomId));
+  server.rooms.setReady(other, true);
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.wait(2);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, "rooms-result-first-to-stop");
+
+  // The other's battle, which has no client here, is still on when the player stops, unless its vote is decided (as
+  // its result's end leaves the battle).
+  const Ref<server::Battle> others = server.battles.latestOf(other);
+  ASSERT_TRUE(others && others->isResumable());
+  const auto decide = [&] {
+    others->markResultFetched();
+    others->keepResultOpen(false);
+  };
+  const LaterChoice::Kind kind = GetParam().kind;
+  if (kind == LaterChoice::STOPPED_JUST_BEFORE) decide();
+  game.tap("confirmation/btn_no");
+  const RoomPanel& again = waitForRoom(game, "the room again");
+  ASSERT_EQ(again.currentInfo()->roomId, roomId);
+  const std::int32_t otherId = server::publicIdOf(other);
+  const auto otherSeated = [&] {
+    return std::ranges::any_of(again.seats(), [&](const auto& seat) { return seat && seat->encodedUid() == otherId; });
+  };
+  const auto channel = make<OpenPeer>();
+  server.channels.accept(std::string(server::PushChannels::MATCH), channel);
+  channel->onReceived(asBytes(server.sessions.open(other).id));
+  if (kind == LaterChoice::STOPPED_JUST_BEFORE) {
+    // Seated with the player at once; its own request for the room, a moment later, finds it there.
+    game.waitUntil("the other in the player's room", otherSeated);
+    const Ref<MatchingRoomInfo> theirs = server.rooms.reopenAfterQuest(other, {});
+    ASSERT_TRUE(theirs);
+    EXPECT_EQ(theirs->roomId, roomId);
+    return;
+  }
+  // Nobody takes the other's seat while it may still come: neither it nor one of the cast sits there.
+  game.wait(12);
+  EXPECT_FALSE(otherSeated());
+  EXPECT_EQ(seated(again), RoomPanel::SEATS - 1);
+  EXPECT_EQ(server.rooms.roomOf(other), nullptr);
+  if (kind == LaterChoice::FIGHTS_ON) {
+    // The other fights on, its client leaving the room as the chain begins; the cast takes the seat it leaves.
+    server.rooms.fightOn(other);
+    server::Request leave{server, other, *PacketUtil::createWithInt(Requests::GENERAL_LEAVE_MATCHING_ROOM, {0}), {}};
+    server.handlerOf(Requests::GENERAL_LEAVE_MATCHING_ROOM)(leave);
+    game.waitUntil("the seat taken by the cast", [&] { return seated(again) == RoomPanel::SEATS; });
+    EXPECT_FALSE(otherSeated());
+    // At the chain's end the other goes back to a room of its own.
+    const Ref<MatchingRoomInfo> theirs = server.rooms.reopenAfterQuest(other, {});
+    ASSERT_TRUE(theirs);
+    EXPECT_NE(theirs->roomId, roomId);
+    ASSERT_TRUE(server.rooms.roomOf(other));
+    EXPECT_EQ(server.rooms.roomOf(other)->id, theirs->roomId);
+  } else {
+    // The other stops too, and its client asks for the party's room, which is the player's.
+    decide();
+    const Ref<MatchingRoomInfo> theirs = server.rooms.reopenAfterQuest(other, {});
+    ASSERT_TRUE(theirs);
+    EXPECT_EQ(theirs->roomId, roomId);
+    game.waitUntil("the other in the player's room", otherSeated);
+    EXPECT_EQ(seated(again), RoomPanel::SEATS);
+  }
+  const server::Rooms::Room* mine = server.rooms.roomOf(UserDataWrapper::data()->uid);
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->id, roomId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, StoppingBeforeAnotherPlayerChose,
+                         testing::Values(LaterChoice{"ThenItFightsOn", LaterChoice::FIGHTS_ON},
+                                         LaterChoice{"ThenItStopsToo", LaterChoice::STOPS_TOO},
+                                         LaterChoice{"JustAfterItStopped", LaterChoice::STOPPED_JUST_BEFORE}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOneParty) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
@@ -405,6 +508,96 @@ TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOnePart
       quest->getEmotionTargetSprite(quest->getMyPlayerIndex())->getBounds(nullptr).intersection(stampShown).isEmpty());
 }
 
+// Found in play: a friend of an unlisted room fought on at the vote while the player stopped, and the player, alone
+// in the room with the cast, was ready and waited for good: the cast waited for a second player as before the room's
+// first quest, whose friends had come long since.
+TEST(Rooms, AnUnlistedRoomThatAFriendLeftAfterItsQuestFillsOnceThePlayerIsReady) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  server::Server& server = *game.server;
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_no");
+  game.tap("MatchingScene/btn_make");
+  const RoomPanel& room = waitForRoom(game, "the unlisted room");
+  const std::int32_t roomId = room.currentInfo()->roomId;
+  const std::int32_t friendUid = server.accounts.findOrCreate("a friend's device");
+  ASSERT_TRUE(server.rooms.enter(friendUid, roomId));
+  server.rooms.setReady(friendUid, true);
+  game.wait(1);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, "rooms-unlisted-result");
+  server.rooms.fightOn(friendUid);
+  game.tap("confirmation/btn_no");
+  const RoomPanel& again = waitForRoom(game, "the room again");
+  ASSERT_EQ(again.currentInfo()->roomId, roomId);
+  game.waitUntil("the cast ready", [&] {
+    const auto& statuses = again.currentInfo()->memberStatuses;
+    int ready = 0;
+    for (int i = 1; i < statuses.size(); ++i) ready += statuses[i] == VyxConstants::STATE_MEMBER_READY;
+    return ready == seated(again) - 1;
+  });
+  ASSERT_LT(seated(again), RoomPanel::SEATS);
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("a party of four", [&] { return seated(again) == RoomPanel::SEATS; });
+  game.waitFor("QuestScene");
+}
+
+// Found in play: a friend given the number of a room that lends its deck found it full a few seconds after the guest
+// it was given to with: the cast came in as soon as the first guest had.
+TEST(Rooms, ARoomThatLendsItsDeckWaitsForThoseGivenItsNumberUntilItsPlayersAreReady) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  server::Server& server = *game.server;
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_rental");
+  game.tap("MatchingScene/btn_make");
+  const RoomPanel& room = waitForRoom(game, "the room that lends its deck");
+  ASSERT_EQ(room.currentInfo()->roomType, VyxConstants::TYPE_ROOM_RENTAL);
+  const std::int32_t roomId = room.currentInfo()->roomId;
+  const std::int32_t guest = server.accounts.findOrCreate("a guest's device");
+  ASSERT_TRUE(server.rooms.enterAsGuest(guest, roomId, "Guest1"));
+  game.wait(20);
+  EXPECT_EQ(seated(room), 2);
+  const std::int32_t friendUid = server.accounts.findOrCreate("a friend's device");
+  ASSERT_TRUE(server.rooms.enter(friendUid, roomId));
+  game.waitUntil("three players", [&] { return seated(room) == 3; });
+  // Once all are ready the cast takes the last seat.
+  server.rooms.setReady(guest, true);
+  server.rooms.setReady(friendUid, true);
+  game.wait(1);
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.waitFor("QuestScene");
+
+  // The guest and the friend leave the party after the quest; the player, back in the room with the cast, fills it
+  // again once ready, though no guest is left in it.
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, "rooms-lent-result");
+  server.rooms.leaveParty(guest);
+  server.rooms.leaveParty(friendUid);
+  game.tap("confirmation/btn_no");
+  const RoomPanel& again = waitForRoom(game, "the room again");
+  ASSERT_EQ(again.currentInfo()->roomId, roomId);
+  ASSERT_LT(seated(again), RoomPanel::SEATS);
+  game.wait(10);
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("a party of four again", [&] { return seated(again) == RoomPanel::SEATS; });
+}
+
 TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLends) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.waitFor("TitleScene");
@@ -451,10 +644,10 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   game.tap("MatchingMemberDeckDialog/btn_close");
   game.waitUntilGone("MatchingMemberDeckDialog");
 
-  // The cast fills the room, and the guest fights with the lent deck under its own name.
-  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  // Once the guest is ready the cast fills the room, and the guest fights with the lent deck under its own name.
   rooms.setReady(leader, true);
   game.tap("MatchingScene/btn_ready");
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
   game.waitFor("QuestScene");
   const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
   const Ref<BattlePlayerInfo> seat = battle->setup()->players[battle->humanIndex()];
@@ -509,6 +702,59 @@ TEST(Rooms, AGuestComesIntoARentalRoomByItsNumberAndPlaysWithTheDeckItsLeaderLen
   EXPECT_FALSE(chapter->playsLentDeck());
 }
 
+// Found in play: a guest whose game was killed in its battle came back to it through the guest entry, whose login
+// ended its visit; at its result it stopped with the party and went to the world map, the party's room gone for it.
+TEST(Rooms, AGuestKilledInItsBattleComesBackToItAndThenToItsPartysRoom) {
+  Game game;
+  game.waitFor("TitleScene");
+  server::Rooms& rooms = game.server->rooms;
+  const std::int32_t leader = game.server->cast.members().front();
+  rooms.setArea(leader, {0, 0, 1});
+  const std::int32_t roomId = rooms.create(leader, VyxConstants::TYPE_ROOM_RENTAL, 0).id;
+  const auto enterAsGuest = [&] {
+    game.tap("TitleScene/btn_trial");
+    game.tap("number");
+    game.type(std::to_string(roomId));
+    game.tap("btn0");
+  };
+  enterAsGuest();
+  const RoomPanel& room = waitForRoom(game, "the rental room");
+  rooms.setReady(leader, true);
+  game.tap("MatchingScene/btn_ready");
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.waitFor("QuestScene");
+  const std::int32_t guest = UserDataWrapper::data()->uid;
+  const Ref<server::Battle> battle = game.server->battles.latestOf(guest);
+  Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  game.waitUntil("the cards", [&] { return quest->isInQuizChoicePhase(); });
+
+  Engine::recoverScene();
+  quest = nullptr;
+  game.waitFor("TitleScene");
+  enterAsGuest();
+  game.waitUntil("the resumed battle", [&] {
+    quest = game.find("QuestScene").as<QuestScene>();
+    return quest && quest->getResumeState() == QuestScene::RESUME_RESUMED;
+  });
+  ASSERT_EQ(game.server->battles.latestOf(guest), battle);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  // Its model is the guest device's own after the login, so the rank shown is of no job of its own: the pages are
+  // tapped through without reading them.
+  for (int tap = 0; tap < 60 && !phase.isFreeScroll(); ++tap) {
+    game.wait(0.5);
+    if (game.find("RankupSkit/quad")) {
+      game.tap("RankupSkit/quad");
+    } else {
+      game.tap(Point(320, 600));
+    }
+  }
+  game.tap("confirmation/btn_no");
+  const RoomPanel& again = waitForRoom(game, "the party's room");
+  EXPECT_EQ(again.currentInfo()->roomId, roomId);
+}
+
 TEST(Rooms, AGuestOnADeviceThatNeverPlayedFightsWithTheLentDeckAndSeesItsResult) {
   Game game;
   game.waitFor("TitleScene");
@@ -525,9 +771,9 @@ TEST(Rooms, AGuestOnADeviceThatNeverPlayedFightsWithTheLentDeckAndSeesItsResult)
   const RoomPanel& room = waitForRoom(game, "the rental room");
   // A device that has not begun the opening yet has no decks of its own; the rank of its job is counted on one.
   ASSERT_TRUE(UserDataWrapper::wrapper().getJobDeck(job));
-  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
   rooms.setReady(leader, true);
   game.tap("MatchingScene/btn_ready");
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
   game.waitFor("QuestScene");
   const std::int32_t guest = UserDataWrapper::data()->uid;
   const Ref<server::Battle> battle = game.server->battles.latestOf(guest);
@@ -1392,7 +1638,7 @@ TEST(Rooms, TheChatBalloonFitsItsLineOrLinesWithoutStretchingThem) {
   game.shot("rooms-chat-lines");
 }
 
-TEST(Rooms, EachSeatsChatBalloonStaysInItsSeatClearOfEveryNameAndButton) {
+TEST(Rooms, EachSeatsChatBalloonStaysInItsSeatClearOfEveryNameLevelIconAndButton) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
   game.tap("MatchingScene/btn_makeParty");
@@ -1416,11 +1662,17 @@ TEST(Rooms, EachSeatsChatBalloonStaysInItsSeatClearOfEveryNameAndButton) {
     EXPECT_EQ(bounds(own).united(mat), bounds(own)) << "the balloon reaches out of its seat";
     for (int other = 0; other < RoomPanel::SEATS; ++other) {
       const std::string seatPath = "player" + std::to_string(other);
-      // The own seat edits its deck where the others' show theirs.
-      for (const char* part : {"/name", "/ready", other == 0 ? "/btn_organize" : "/btn_check"}) {
-        EXPECT_TRUE(mat.intersection(bounds(seatPath + part)).isEmpty()) << seatPath << part;
+      // The own seat edits its deck where the others' show theirs. Found in play: the balloon hid its seat's level
+      // and the friend's and guild member's icons, which a friend or a guild member shows, while it was open.
+      // Hidden parts too: they show when a sync level, a friend or a guild member is there.
+      const Ref<DisplayObject> info = game.find(seatPath + "/playerInfo");
+      for (const char* part : {"name", "ready", other == 0 ? "btn_organize" : "btn_check", "level", "baseLevel",
+                               "btn_friend", "btn_unionMember"}) {
+        const Rect shown = DisplayTreeUtil::get(*info, part)->getBounds(nullptr);
+        EXPECT_TRUE(mat.intersection(shown).isEmpty()) << seatPath << "/" << part;
       }
     }
+    EXPECT_TRUE(mat.intersection(bounds("MatchingScene/roomNumber")).isEmpty());
     if (seat == 1) game.shot("rooms-seat-balloon");
     game.waitUntil("the balloon's end",
                    [&] { return !room.playerSprites()[static_cast<std::size_t>(seat)]->isBalloonOpen(); });

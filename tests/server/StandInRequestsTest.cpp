@@ -56,9 +56,16 @@ TEST_F(StandInRequests, APlayersRoomOfLentDecksKeepsItsSeatsForAGuestWhoTakesAWh
   const Value entry = ask(
       guest, PacketUtil::createWithIntAndObject(Requests::GENERAL_ENTER_MATCHING_ROOM_DIRECTLY, {0, -id}, "Guest5"));
   ASSERT_FALSE(entry.isNull());
-  // With a guest in, the cast makes up the party.
+  // With a guest in, the cast makes up the party once its players are ready: a friend given the number with the guest
+  // still finds a seat until then.
   server->scheduler.runWithin(60'000);
-  EXPECT_EQ(server->rooms.find(id)->members.size(), server::Rooms::SEATS);
+  EXPECT_EQ(server->rooms.find(id)->members.size(), 2U);
+  server->rooms.setReady(ann, true);
+  server->rooms.setReady(guest, true);
+  server->scheduler.runWithin(60'000);
+  // The party of four started its quest, and the room with it.
+  EXPECT_TRUE(server->rooms.startedFor(guest));
+  EXPECT_FALSE(server->rooms.find(id));
 }
 
 // A player whose client went away in a room still sits in it: finding it by its number again leads back in, though

@@ -8,13 +8,20 @@ local swap(on, off) = ui.tweens([
   { twname: off, time: 0.15, properties: { alpha: 0 } },
 ]);
 // The chat balloon grows downwards by one line pitch a line; its text, in a box of three lines, stays in the middle of
-// the balloon, so letters are neither stretched nor left in a corner of a balloon higher than they need. It lies in its
-// own seat, under the speaker's name, over the book and the level: its longest line takes two lines there, and so it
-// keeps clear of every name, of the seat's buttons and of the seat below, which is drawn over it.
+// the balloon, so letters are neither stretched nor left in a corner of a balloon higher than they need. It lies in a
+// band of its own at the foot of the speaker's seat, over the lower part of the book and the genre, left of the
+// ability icons: the longest line the chat takes fits in two lines there, and so it keeps clear of every name, level,
+// icon and button, of the room's number and of the seat below, which is drawn over it.
 local BALLOON_LINES = 3;
-local BALLOON_PITCH = theme.size.small + std.floor(theme.size.small * 0.3);
-local BALLOON_HEIGHT = 52;
-local BALLOON_WIDTH = 448;
+local BALLOON_SIZE = theme.size.caption;
+local BALLOON_PITCH = BALLOON_SIZE + std.floor(BALLOON_SIZE * 0.3);
+local BALLOON_HEIGHT = 46;
+local BALLOON_WIDTH = 326;
+local BALLOON_PADDING = 8;
+local SEAT_HEIGHT = 184;
+local SEAT_PITCH = SEAT_HEIGHT + 6;
+local SEATS_END = 220 + 3 * SEAT_PITCH + SEAT_HEIGHT;
+local BUTTONS_Y = SEATS_END + 50;
 local BALLOON_TEXT_HEIGHT = BALLOON_HEIGHT - 8 + BALLOON_PITCH * (BALLOON_LINES - 1);
 local matSizes = ui.tweens([
   { twname: 'size' + n, time: 0.1, properties: { height: BALLOON_HEIGHT + BALLOON_PITCH * n } }
@@ -25,14 +32,14 @@ local textSizes = ui.tweens([
   for n in std.range(0, BALLOON_LINES - 1)
 ]);
 
-local seat(i, own) = ui.group('player' + i, [24, 220 + i * 156], [
+local seat(i, own) = ui.group('player' + i, [24, 220 + i * SEAT_PITCH], [
   ui.group('emptySprite', [0, 0], [
-    ui.panel('', [0, 0, 592, 144], [
-      ui.label('', [0, 0, 592, 144], '%matching.room.waiting', theme.size.body, theme.muted),
+    ui.panel('', [0, 0, 592, SEAT_HEIGHT], [
+      ui.label('', [0, 0, 592, SEAT_HEIGHT], '%matching.room.waiting', theme.size.body, theme.muted),
     ], 'well'),
   ]),
   ui.group('playerInfo', [0, 0], [
-    ui.plate('', [0, 0, 592, 144], 'panel'),
+    ui.plate('', [0, 0, 592, SEAT_HEIGHT], 'panel'),
     ui.imageButton('book', [16, 16, 112, 112], 'ui0@clear', 'PUSH'),
     // Where a stamp stands: across the book, over its lower part, inside the seat.
     ui.group('stampPlace', [72, 108], []),
@@ -48,16 +55,16 @@ local seat(i, own) = ui.group('player' + i, [24, 220 + i * 156], [
   ] + (if own then [
     ui.button('btn_organize', [472, 64, 104, 68], '%matching.room.deck', size=theme.size.small),
   ] else []) + [
-    ui.imageButton('btn_friend', [404, 66, 64, 64], ui.art.picture(64, 64, [
+    ui.imageButton('btn_friend', [406, 66, 64, 64], ui.art.picture(64, 64, [
       ui.art.box(2, 2, 60, 60, theme.panel, 30, theme.brass, 2), ui.art.icon('shining-heart', 32, 32, 36),
     ])) + ui.hidden,
-    ui.imageButton('btn_unionMember', [336, 66, 64, 64], ui.art.picture(64, 64, [
+    ui.imageButton('btn_unionMember', [342, 66, 64, 64], ui.art.picture(64, 64, [
       ui.art.box(2, 2, 60, 60, theme.panel, 30, theme.brass, 2), ui.art.icon('checked-shield', 32, 32, 36),
     ])) + ui.hidden,
-    ui.group('fukidasi', [16, 62], [
+    ui.group('fukidasi', [12, 110], [
       ui.group('fukidasi', [0, 0], [
         ui.plate('mat', [0, 0, BALLOON_WIDTH, BALLOON_HEIGHT], 'card') + matSizes,
-        ui.paragraph('text', [14, (BALLOON_HEIGHT - BALLOON_TEXT_HEIGHT) / 2, BALLOON_WIDTH - 28, BALLOON_TEXT_HEIGHT], '', theme.size.small, theme.ink, 'left')
+        ui.paragraph('text', [BALLOON_PADDING, (BALLOON_HEIGHT - BALLOON_TEXT_HEIGHT) / 2, BALLOON_WIDTH - 2 * BALLOON_PADDING, BALLOON_TEXT_HEIGHT], '', BALLOON_SIZE, theme.ink, 'left')
         + textSizes,
       ]) + ui.set({ alpha: 0 }) + ui.untouchable + ui.tweens([
         { twname: 'show', time: 0.15, properties: { alpha: 1 } },
@@ -80,18 +87,18 @@ ui.layout([
       ui.iconButton('btn_change', [496, 6, 80, 80], 'pencil'),
     ]),
     ui.group('playerSprite', [0, 0], [seat(0, true), seat(1, false), seat(2, false), seat(3, false)]),
-    ui.group('ticketSprite', [24, 850], [
+    ui.group('ticketSprite', [24, SEATS_END + 4], [
       ui.icon('', [0, 0, 40, 40], 'ticket'),
       ui.label('ticketNum0', [44, 0, 80, 40], '', theme.size.small, theme.accent, 'left'),
     ]) + ui.hidden,
-    ui.imageButton('btn_chat', [24, 900, 96, 96], ui.art.picture(96, 96, [
+    ui.imageButton('btn_chat', [24, BUTTONS_Y, 96, 96], ui.art.picture(96, 96, [
       ui.art.box(2, 2, 92, 92, theme.panel, 26, theme.brass, 2.5), ui.art.icon('conversation', 48, 48, 56),
     ])),
-    ui.pressable('btn_ready', [136, 900, 480, 104], skin='primary', sound='OK', children=[
+    ui.pressable('btn_ready', [136, BUTTONS_Y, 480, 104], skin='primary', sound='OK', children=[
       ui.heading('readyText', [0, 0, 480, 99], '%matching.room.ready', theme.size.button, theme.ink) + swap('deactivate', 'activate'),
       ui.heading('cancelText', [0, 0, 480, 99], '%matching.room.unready', theme.size.button, theme.ink) + ui.set({ alpha: 0 }) + swap('activate', 'deactivate'),
     ]),
-    ui.group('communityMenu', [24, 640], [
+    ui.group('communityMenu', [24, BUTTONS_Y - 216], [
       ui.plate('', [0, 0, 592, 200], 'panel') + ui.touchable,
       ui.input('message', [16, 16, 440, 80], { maxChars: 28, fontSize: theme.size.body, color: theme.rgb(theme.ink) }),
       ui.button('btn_remark', [468, 16, 108, 80], '%matching.chat.send', size=theme.size.body),
