@@ -6,6 +6,8 @@
 #include "base/StringUtil.h"
 #include "platform/host/Files.h"
 #include "platform/host/Folders.h"
+#include "platform/host/FrameLoop.h"
+#include "platform/host/Png.h"
 #include "resources/LoadTable.h"
 
 namespace vyx {
@@ -66,6 +68,23 @@ void RsrcManager::loadTextureAtlas(const std::string& path, AtlasCallback callba
             loadBitmapData(image, bindStatic([description, callback](const Ref<Bitmap>& pixels) {
                              callback(description, pixels);
                            }));
+          }));
+}
+
+void RsrcManager::loadTextureAtlasFile(const std::string& path, AtlasFileCallback callback) {
+  const std::string image =
+      StringUtil::replaceFirst(path, path.find(".xml") != std::string::npos ? ".xml" : ".atlas", ".png");
+  loadXml(path, bindStatic([image, callback = std::move(callback)](const Xml& description) {
+            // A file whose header does not read counts as damaged and is fetched again; one that fails further on
+            // ends in the error dialog, as a picture that fails to decode does.
+            loads().load({.path = image,
+                          .type = LoadType::BYTEARRAY,
+                          .archived = true,
+                          .check = bindStatic([](const Bytes& file) { PngBands{file}; }),
+                          .kept = false},
+                         bindStatic([description, callback](const LoadContent& content) {
+                           FrameLoop::guard([&] { callback(description, content.bytes); });
+                         }));
           }));
 }
 
