@@ -13,35 +13,57 @@
 
 namespace vyx {
 
-/// Uploads the bands that have arrived, oldest fill first, once a frame.
+/// Counts each frame's uploads, and uploads once a frame the bands that waited, oldest fill first.
 struct TextureFill::Pump {
   Pump() {
     FrameLoop::addFrameListener(bindStatic([this] { run(); }));
   }
 
+  /// Whether a band of so many bytes still fits in this frame's uploads, which then count it.
+  bool takes(std::size_t bytes) {
+    if (const std::int64_t frame = FrameLoop::frameCount(); frame != frame_) {
+      frame_ = frame;
+      uploaded_ = 0;
+    }
+    if (uploaded_ > 0 && uploaded_ + bytes > FRAME_BYTES) return false;
+    uploaded_ += bytes;
+    return true;
+  }
+
+  /// Whether another fill's band waits for its turn.
+  bool isWaiting(const TextureFill& besides) const {
+    return std::ranges::any_of(fills, [&besides](const Ref<TextureFill>& fill) {
+      return fill.get() != &besides && fill->band_ && !fill->isDisposed();
+    });
+  }
+
+  /// A fill whose band was uploaded goes behind those that wait.
+  void served(const Ref<TextureFill>& fill) {
+    std::erase(fills, fill);
+    if (!fill->isDisposed()) fills.push_back(fill);
+  }
+
   void run() {
-    std::size_t uploaded = 0;
-    std::vector<Ref<TextureFill>> served;
+    std::vector<Ref<TextureFill>> uploaded;
     // A fill that ends hands its texture over, and whoever takes it may start another.
     for (const Ref<TextureFill>& fill : std::vector(fills)) {
       if (fill->isDisposed()) continue;
-      if (fill->wanted_ && !fill->wanted_()) {
+      if (!fill->isWanted()) {
         fill->dispose();
-      } else if (fill->band_ && (uploaded == 0 || uploaded + fill->band_->pixels().size_bytes() <= FRAME_BYTES)) {
-        FrameLoop::guard([&] { uploaded += fill->uploadBand(); });
-        served.push_back(fill);
+      } else if (fill->band_ && takes(fill->band_->pixels().size_bytes())) {
+        FrameLoop::guard([&] { fill->uploadBand(); });
+        uploaded.push_back(fill);
       }
     }
-    // Those that waited come first in the next frame.
-    std::erase_if(fills, [&served](const Ref<TextureFill>& fill) {
-      return fill->isDisposed() || std::ranges::find(served, fill) != served.end();
-    });
-    for (const Ref<TextureFill>& fill : served) {
-      if (!fill->isDisposed()) fills.push_back(fill);
-    }
+    std::erase_if(fills, [](const Ref<TextureFill>& fill) { return fill->isDisposed(); });
+    for (const Ref<TextureFill>& fill : uploaded) served(fill);
   }
 
   std::vector<Ref<TextureFill>> fills;
+
+private:
+  std::int64_t frame_ = -1;
+  std::size_t uploaded_ = 0;
 };
 
 Ref<TextureFill> TextureFill::start(Bytes file, double scale, Done done, Wanted wanted) {
@@ -75,13 +97,22 @@ void TextureFill::onBand(const Ref<Bitmap>& band, int top) {
   if (band) {
     band_ = band;
     bandTop_ = top;
+    // At once when the frame has room: a sheet that its screen waits for is then ready before the screen's turn.
+    Pump& pump = runLong<Pump>();
+    if (pump.isWaiting(*this) || !isWanted() || !pump.takes(band->pixels().size_bytes())) return;
+    uploadBand();
+    pump.served(this);
     return;
   }
   FrameLoop::reportError(Error("bad PNG: a band of rows does not decode"));
   finish(false);
 }
 
-std::size_t TextureFill::uploadBand() {
+bool TextureFill::isWanted() const {
+  return !wanted_ || wanted_();
+}
+
+void TextureFill::uploadBand() {
   const Ref<Bitmap> band = std::exchange(band_, nullptr);
   // The next band decodes while this one uploads.
   bands_->decodeNext(bind(&TextureFill::onBand));
@@ -93,7 +124,6 @@ std::size_t TextureFill::uploadBand() {
     image->setOpacity(std::move(opacity_));
     finish(true);
   }
-  return band->pixels().size_bytes();
 }
 
 void TextureFill::finish(bool full) {

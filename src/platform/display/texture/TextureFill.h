@@ -43,8 +43,8 @@ private:
   struct Pump;
 
   void onBand(const Ref<Bitmap>& band, int top);
-  /// The bytes uploaded.
-  std::size_t uploadBand();
+  bool isWanted() const;
+  void uploadBand();
   void finish(bool full);
 
   Ref<PictureBands> bands_;
