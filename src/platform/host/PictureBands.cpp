@@ -13,6 +13,7 @@ struct PictureBands::Decoder {
 
   const Bytes file;
   PngBands bands;
+  std::function<void(const Bitmap& band, int top)> examine;
 };
 
 PictureBands::PictureBands(Bytes file, std::size_t bandBytes)
@@ -31,6 +32,10 @@ void PictureBands::onDispose() {
   top_ = height_;
 }
 
+void PictureBands::examineEach(std::function<void(const Bitmap& band, int top)> examine) {
+  if (decoder_) decoder_->examine = std::move(examine);
+}
+
 void PictureBands::decodeNext(Callback<void(const Ref<Bitmap>& band, int top)> done) {
   if (decoding_ || top_ >= height_ || !decoder_) return;
   decoding_ = true;
@@ -38,7 +43,10 @@ void PictureBands::decodeNext(Callback<void(const Ref<Bitmap>& band, int top)> d
   // The band is made on the worker and touched here alone once the job has ended. It leaves the shared slot at once,
   // so that the worker, which may let go of the slot last, never counts its references.
   const auto result = std::make_shared<Ref<Bitmap>>();
-  auto work = [decoder = decoder_, result, rows = rows_] { *result = decoder->bands.next(rows); };
+  auto work = [decoder = decoder_, result, rows = rows_, top] {
+    *result = decoder->bands.next(rows);
+    if (*result && decoder->examine) decoder->examine(**result, top);
+  };
   auto finished = [self = Ref(this), result, top, done = std::move(done)](bool succeeded) {
     const Ref<Bitmap> band = std::exchange(*result, nullptr);
     if (self->isDisposed()) return;

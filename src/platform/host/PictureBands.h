@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "base/Callback.h"
@@ -22,6 +23,10 @@ public:
   /// The row at which the band asked for next begins.
   int top() const { return top_; }
   bool isDecoding() const { return decoding_; }
+
+  /// Shows each band to `examine` on the spare thread, before it is handed over. It must touch no `Ref` or
+  /// `Callback`. To be set before the first band is asked for.
+  void examineEach(std::function<void(const Bitmap& band, int top)> examine);
 
   /// Decodes the next band; `done` receives it, with the row where it begins, in a later frame. It receives null when
   /// the file turns out damaged, and after that nothing more is decoded. Asking while a band is decoding or after the

@@ -80,6 +80,8 @@ TextureFill::TextureFill(Bytes file, double scale, Done done, Wanted wanted)
     : bands_(make<PictureBands>(std::move(file), BAND_BYTES)), done_(std::move(done)), wanted_(std::move(wanted)) {
   texture_ = Texture::empty(bands_->width() / scale, bands_->height() / scale, scale);
   opacity_ = std::make_shared<OpacityGrid>(bands_->width(), bands_->height());
+  // The bands' opacity is gathered where they are decoded. The grid is read once the last band has come.
+  bands_->examineEach([grid = opacity_](const Bitmap& band, int top) { grid->add(band, top); });
   bands_->decodeNext(bind(&TextureFill::onBand));
 }
 
@@ -119,7 +121,6 @@ void TextureFill::uploadBand() {
   Display::painter().finishBatch();
   GpuImage* image = texture_->gpuImage();
   image->uploadRows(*band, bandTop_);
-  opacity_->add(*band, bandTop_);
   if (bands_->top() >= bands_->height() && !bands_->isDecoding()) {
     image->setOpacity(std::move(opacity_));
     finish(true);
