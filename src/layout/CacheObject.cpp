@@ -124,11 +124,17 @@ void CacheObject::loadRegion(const std::string& name, TextureCallback callback, 
   RsrcManager::getInstance().loadTextureAtlasFile("rsrc/atlas/" + atlasName + ".xml", bindStatic(arrived));
 }
 
+void CacheObject::endLoad(const std::string& atlasName, const Ref<Load>& load) {
+  // A request after this load was given up may have started another under the same name.
+  if (const auto found = atlasLoads_.find(atlasName); found != atlasLoads_.end() && found->second.lock() == load)
+    atlasLoads_.erase(found);
+}
+
 void CacheObject::fillAtlas(const std::string& atlasName, const Ref<Load>& load, const Xml& description,
                             const Bytes& picture) {
   const auto serve = [space = Ref(this), load, atlasName](const Ref<TextureAtlas>& atlas) {
     if (atlas) space->atlases_[atlasName] = atlas;
-    space->atlasLoads_.erase(atlasName);
+    space->endLoad(atlasName, load);
     load->serve([&](const std::string& region) { return atlas ? atlas->getTexture(region) : nullptr; });
   };
   // Another space may have finished the same sheet meanwhile.
@@ -136,13 +142,10 @@ void CacheObject::fillAtlas(const std::string& atlasName, const Ref<Load>& load,
   ++loads_;
   // The texture is filled from the file a band at a time, so that the sheet is never held twice, as pixels and as
   // texture, and the waiters are served once it is full.
-  const auto filled = [space = Ref(this), serve, description, atlasName](const Ref<Texture>& texture) {
+  const auto filled = [space = Ref(this), load, serve, description, atlasName](const Ref<Texture>& texture) {
     // A file that turned out damaged has been reported; its waiters wait on, as for any picture that does not
     // decode, and the next request loads it anew.
-    if (!texture) {
-      space->atlasLoads_.erase(atlasName);
-      return;
-    }
+    if (!texture) return space->endLoad(atlasName, load);
     // Or another space finished the same sheet while this one filled.
     if (const auto shared = findSharedAtlas(atlasName)) {
       texture->dispose();
@@ -155,7 +158,7 @@ void CacheObject::fillAtlas(const std::string& atlasName, const Ref<Load>& load,
   TextureFill::start(picture, TextureAtlas::scaleOf(description), bindStatic(filled), [load, serve] {
     if (load->isWanted()) return true;
     // What still waits for the sheet but its callbacks would skip gets null, so that a task it ends still ends.
-    serve(nullptr);
+    if (!load->waiters.empty()) serve(nullptr);
     return false;
   });
 }

@@ -47,6 +47,7 @@ private:
   /// Null when the request has joined a load under way.
   static Ref<Load> join(Loads& loads, const std::string& key, const std::string& name, TextureCallback callback,
                         TextureCollector::Wanted wanted = {});
+  void endLoad(const std::string& atlasName, const Ref<Load>& load);
   void fillAtlas(const std::string& atlasName, const Ref<Load>& load, const Xml& description, const Bytes& picture);
 
   StringMap<Ref<Texture>> textures_;

@@ -101,7 +101,8 @@ void TextureFill::onBand(const Ref<Bitmap>& band, int top) {
     bandTop_ = top;
     // At once when the frame has room: a sheet that its screen waits for is then ready before the screen's turn.
     Pump& pump = runLong<Pump>();
-    if (pump.isWaiting(*this) || !isWanted() || !pump.takes(band->pixels().size_bytes())) return;
+    if (!isWanted()) return dispose();
+    if (pump.isWaiting(*this) || !pump.takes(band->pixels().size_bytes())) return;
     uploadBand();
     pump.served(this);
     return;
