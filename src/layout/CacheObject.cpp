@@ -1,9 +1,11 @@
 #include "layout/CacheObject.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/Checked.h"
 #include "platform/display/texture/TextureAtlas.h"
+#include "platform/display/texture/TextureFill.h"
 #include "platform/host/Bitmap.h"
 #include "platform/host/FrameLoop.h"
 #include "resources/ResourcePath.h"
@@ -19,15 +21,26 @@ struct State {
 }  // namespace
 
 struct CacheObject::Load : Object {
+  struct Waiter {
+    std::string name;
+    TextureCallback callback;
+    TextureCollector::Wanted wanted;
+  };
+
   /// One waiter's error does not keep the texture from the others.
   template <class Lookup>
   void serve(Lookup lookup) {
     for (const auto& waiter : std::exchange(waiters, {})) {
-      FrameLoop::guard([&] { waiter.second(lookup(waiter.first)); });
+      FrameLoop::guard([&] { waiter.callback(lookup(waiter.name)); });
     }
   }
 
-  std::vector<std::pair<std::string, TextureCallback>> waiters;
+  bool isWanted() const {
+    return std::ranges::any_of(
+        waiters, [](const Waiter& waiter) { return waiter.callback.isLive() && (!waiter.wanted || waiter.wanted()); });
+  }
+
+  std::vector<Waiter> waiters;
 };
 
 Ref<CacheObject> CacheObject::of(int mode) {
@@ -79,11 +92,11 @@ void CacheObject::forget(std::string_view name) {
 }
 
 Ref<CacheObject::Load> CacheObject::join(Loads& loads, const std::string& key, const std::string& name,
-                                         TextureCallback callback) {
+                                         TextureCallback callback, TextureCollector::Wanted wanted) {
   Weak<Load>& load = loads[key];
   const Ref<Load> started = load ? nullptr : make<Load>();
   if (started) load = started;
-  load->waiters.emplace_back(name, std::move(callback));
+  load->waiters.push_back({name, std::move(callback), std::move(wanted)});
   return started;
 }
 
@@ -100,24 +113,54 @@ void CacheObject::loadPicture(const std::string& name, TextureCallback callback)
   RsrcManager::getInstance().loadBitmapData(makePathFromName(name, ".png"), bindStatic(arrived));
 }
 
-void CacheObject::loadRegion(const std::string& name, TextureCallback callback) {
+void CacheObject::loadRegion(const std::string& name, TextureCallback callback, TextureCollector::Wanted wanted) {
   const std::string atlasName(atlasOf(name));
   if (const auto atlas = takeAtlas(atlasName)) return callback(atlas->getTexture(name));
-  const auto load = join(atlasLoads_, atlasName, name, std::move(callback));
+  const auto load = join(atlasLoads_, atlasName, name, std::move(callback), std::move(wanted));
   if (!load) return;
-  const auto arrived = [space = Ref(this), load, atlasName](const Xml& description, const Ref<Bitmap>& bitmap) {
-    // Another space may have finished the same sheet meanwhile.
-    auto atlas = findSharedAtlas(atlasName);
-    if (!atlas) {
-      ++loads_;
-      atlas = TextureAtlas::fromBitmap(*bitmap, description);
-      atlas->texture()->setName(atlasName);
-    }
-    space->atlases_[atlasName] = atlas;
-    space->atlasLoads_.erase(atlasName);
-    load->serve([&](const std::string& region) { return atlas->getTexture(region); });
+  const auto arrived = [space = Ref(this), load, atlasName](const Xml& description, const Bytes& picture) {
+    space->fillAtlas(atlasName, load, description, picture);
   };
-  RsrcManager::getInstance().loadTextureAtlas("rsrc/atlas/" + atlasName + ".xml", bindStatic(arrived));
+  RsrcManager::getInstance().loadTextureAtlasFile("rsrc/atlas/" + atlasName + ".xml", bindStatic(arrived));
+}
+
+void CacheObject::endLoad(const std::string& atlasName, const Ref<Load>& load) {
+  // A request after this load was given up may have started another under the same name.
+  if (const auto found = atlasLoads_.find(atlasName); found != atlasLoads_.end() && found->second.lock() == load)
+    atlasLoads_.erase(found);
+}
+
+void CacheObject::fillAtlas(const std::string& atlasName, const Ref<Load>& load, const Xml& description,
+                            const Bytes& picture) {
+  const auto serve = [space = Ref(this), load, atlasName](const Ref<TextureAtlas>& atlas) {
+    if (atlas) space->atlases_[atlasName] = atlas;
+    space->endLoad(atlasName, load);
+    load->serve([&](const std::string& region) { return atlas ? atlas->getTexture(region) : nullptr; });
+  };
+  // Another space may have finished the same sheet meanwhile.
+  if (const auto atlas = findSharedAtlas(atlasName)) return serve(atlas);
+  ++loads_;
+  // The texture is filled from the file a band at a time, so that the sheet is never held twice, as pixels and as
+  // texture, and the waiters are served once it is full.
+  const auto filled = [space = Ref(this), load, serve, description, atlasName](const Ref<Texture>& texture) {
+    // A file that turned out damaged has been reported; its waiters wait on, as for any picture that does not
+    // decode, and the next request loads it anew.
+    if (!texture) return space->endLoad(atlasName, load);
+    // Or another space finished the same sheet while this one filled.
+    if (const auto shared = findSharedAtlas(atlasName)) {
+      texture->dispose();
+      return serve(shared);
+    }
+    const auto atlas = make<TextureAtlas>(texture, description);
+    atlas->texture()->setName(atlasName);
+    serve(atlas);
+  };
+  TextureFill::start(picture, TextureAtlas::scaleOf(description), bindStatic(filled), [load, serve] {
+    if (load->isWanted()) return true;
+    // What still waits for the sheet but its callbacks would skip gets null, so that a task it ends still ends.
+    if (!load->waiters.empty()) serve(nullptr);
+    return false;
+  });
 }
 
 }  // namespace vyx

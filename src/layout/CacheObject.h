@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Bytes.h"
+#include "base/Xml.h"
 #include "layout/TextureCollector.h"
 
 namespace vyx {
@@ -33,7 +35,9 @@ public:
 
   // Requests that overlap share one load and are served in their order.
   void loadPicture(const std::string& name, TextureCallback callback);
-  void loadRegion(const std::string& name, TextureCallback callback);
+  /// A sheet is uploaded into its texture a band at a time over some frames. It stops when no request waits for it any
+  /// more (each callback cut, or its `wanted` saying no), and then serves null to whoever is still called.
+  void loadRegion(const std::string& name, TextureCallback callback, TextureCollector::Wanted wanted = {});
 
 private:
   struct Load;
@@ -41,7 +45,10 @@ private:
   using Loads = StringMap<Weak<Load>>;
 
   /// Null when the request has joined a load under way.
-  static Ref<Load> join(Loads& loads, const std::string& key, const std::string& name, TextureCallback callback);
+  static Ref<Load> join(Loads& loads, const std::string& key, const std::string& name, TextureCallback callback,
+                        TextureCollector::Wanted wanted = {});
+  void endLoad(const std::string& atlasName, const Ref<Load>& load);
+  void fillAtlas(const std::string& atlasName, const Ref<Load>& load, const Xml& description, const Bytes& picture);
 
   StringMap<Ref<Texture>> textures_;
   StringMap<Ref<TextureAtlas>> atlases_;

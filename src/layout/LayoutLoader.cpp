@@ -44,7 +44,9 @@ struct Request {
       if (callback.isLive()) callback(build(data, table));
       if (queue) queue->taskDone();
     };
-    TextureCollector::preloadTextures(data, bindStatic(collected), cacheMode, name);
+    // A screen disposed while its sheets load wants them no more.
+    TextureCollector::preloadTextures(data, bindStatic(collected), cacheMode, name,
+                                      [callback = callback] { return callback.isLive(); });
   }
 
   Ref<BuiltLayout> build(const Json& data, const Ref<TextureTable>& table) const {

@@ -27,7 +27,8 @@ bool insertName(Names& names, std::string_view name) {
 /// The loading for one table. The loads under way keep it alive.
 class Collection : public RefCounted {
 public:
-  Collection(TextureCollector::TableCallback callback, int mode) : callback_(std::move(callback)), mode_(mode) {}
+  Collection(TextureCollector::TableCallback callback, int mode, TextureCollector::Wanted wanted = {})
+      : callback_(std::move(callback)), mode_(mode), wanted_(std::move(wanted)) {}
 
   void addTexture(std::string_view name) { insertName(textures_, name); }
 
@@ -144,7 +145,7 @@ private:
   }
 
   void loadRegion(const std::string& name, const Action& done) {
-    space_->loadRegion(name, bindStatic(storing(&TextureTable::textures, name, done)));
+    space_->loadRegion(name, bindStatic(storing(&TextureTable::textures, name, done)), wanted_);
   }
 
   void loadParticle(const std::string& key, const Action& done) {
@@ -169,6 +170,7 @@ private:
 
   TextureCollector::TableCallback callback_;
   int mode_;
+  TextureCollector::Wanted wanted_;
   Ref<CacheObject> space_;
   Ref<TextureTable> table_ = make<TextureTable>();
   /// Of the tasks not yet started.
@@ -182,8 +184,8 @@ private:
 }  // namespace
 
 void TextureCollector::preloadTextures(const Json& layoutData, TableCallback callback, int cacheMode,
-                                       const std::string& name) {
-  const auto collection = make<Collection>(std::move(callback), cacheMode);
+                                       const std::string& name, Wanted wanted) {
+  const auto collection = make<Collection>(std::move(callback), cacheMode, std::move(wanted));
   collection->walkFile(layoutData, name);
   collection->load();
 }
@@ -210,6 +212,9 @@ void TextureCollector::loadTextureForTask(const Ref<TaskQueue>& queue, const std
       callback(texture);
       done();
     };
+    if (!CacheObject::atlasOf(name).empty())
+      return CacheObject::of(cacheMode)->loadRegion(name, bindStatic(arrived),
+                                                    [callback] { return callback.isLive(); });
     loadTexture(name, bindStatic(arrived), cacheMode);
   }));
 }

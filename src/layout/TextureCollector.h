@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "base/TaskQueue.h"
@@ -20,10 +21,13 @@ public:
   static constexpr int CACHEMODE_LAYOUT = 2;
 
   using TableCallback = Callback<void(const Ref<TextureTable>&)>;
+  /// Whether a request's result is still awaited by anyone, beyond its callback's own owner.
+  using Wanted = std::function<bool()>;
 
-  /// Loads the sub-layouts, textures and particle settings of a layout. `name` is for error texts.
+  /// Loads the sub-layouts, textures and particle settings of a layout. `name` is for error texts. A sheet that is
+  /// still being uploaded stops once `wanted` says no and no other request waits for it.
   static void preloadTextures(const Json& layoutData, TableCallback callback, int cacheMode = CACHEMODE_SCENE,
-                              const std::string& name = {});
+                              const std::string& name = {}, Wanted wanted = {});
   /// Looks among the assets first, and spreads the uploads over the sequential callbacks.
   static void getTextures(const std::vector<std::string>& names, TableCallback callback,
                           int cacheMode = CACHEMODE_SCENE);

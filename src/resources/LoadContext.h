@@ -29,6 +29,8 @@ public:
     bool counted = true;
     /// Throws for the bytes of a damaged byte file.
     Callback<void(const Bytes&)> check;
+    /// Whether a byte file is kept for the next caller. A picture's file, which its caller decodes, is not.
+    bool kept = true;
   };
 
   /// `name` is the path's `ResourceStore::nameOf`. `onEnd` is told when the load has answered or is disposed.

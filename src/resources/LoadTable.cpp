@@ -54,7 +54,7 @@ void LoadTable::start(LoadContext::Request request, std::optional<std::string> n
   load->addCaller(std::move(caller), request.counted);
   running_.insert(load);
   // Pixels belong to their caller, and nobody asks twice for one version of the master data.
-  if (request.type != LoadType::BITMAP && request.type != LoadType::GAME_SETTING)
+  if (request.type != LoadType::BITMAP && request.type != LoadType::GAME_SETTING && request.kept)
     contextMap_[{std::move(request.path), request.type}] = load;
   load->start();
 }

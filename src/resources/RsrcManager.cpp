@@ -1,11 +1,16 @@
 #include "resources/RsrcManager.h"
 
+#include <memory>
+#include <optional>
+
 #include "base/Compression.h"
 #include "base/Error.h"
 #include "base/Logger.h"
 #include "base/StringUtil.h"
 #include "platform/host/Files.h"
 #include "platform/host/Folders.h"
+#include "platform/host/FrameLoop.h"
+#include "platform/host/Png.h"
 #include "resources/LoadTable.h"
 
 namespace vyx {
@@ -67,6 +72,39 @@ void RsrcManager::loadTextureAtlas(const std::string& path, AtlasCallback callba
                              callback(description, pixels);
                            }));
           }));
+}
+
+void RsrcManager::loadTextureAtlasFile(const std::string& path, AtlasFileCallback callback) {
+  const std::string image =
+      StringUtil::replaceFirst(path, path.find(".xml") != std::string::npos ? ".xml" : ".atlas", ".png");
+  // Both files are asked for at once, so that the picture's bands begin a frame sooner; the caller has them together.
+  struct Both {
+    std::optional<Xml> description;
+    std::optional<Bytes> picture;
+    AtlasFileCallback callback;
+
+    void answerOnceBoth() {
+      if (!description || !picture) return;
+      FrameLoop::guard([&] { callback(*description, *picture); });
+      picture.reset();
+    }
+  };
+  const auto both = std::make_shared<Both>(Both{{}, {}, std::move(callback)});
+  loadXml(path, bindStatic([both](const Xml& description) {
+            both->description = description;
+            both->answerOnceBoth();
+          }));
+  // A file whose header does not read counts as damaged and is fetched again; one that fails further on ends in the
+  // error dialog, as a picture that fails to decode does.
+  loads().load({.path = image,
+                .type = LoadType::BYTEARRAY,
+                .archived = true,
+                .check = bindStatic([](const Bytes& file) { PngBands{file}; }),
+                .kept = false},
+               bindStatic([both](const LoadContent& content) {
+                 both->picture = content.bytes;
+                 both->answerOnceBoth();
+               }));
 }
 
 void RsrcManager::loadParticle(const std::string& path, ParticleCallback callback) {

@@ -4,6 +4,9 @@
 #include "layout/SpriteExtractor.h"
 #include "net/ApplicationSettings.h"
 #include "platform/display/texture/Texture.h"
+#include "platform/display/texture/TextureFill.h"
+#include "platform/display/texture/TextureRegistry.h"
+#include "platform/host/Png.h"
 #include "resources/RsrcManager.h"
 #include "support/layout/LayoutFixture.h"
 #include "support/server/TestServer.h"
@@ -125,6 +128,43 @@ TEST_F(TextureCollectorTest, ALoadThatWasDroppedDoesNotBlockLaterRequests) {
   step(2);
   TextureCollector::loadTexture("ui@a", keep());
   waitFor(1);
+}
+
+TEST_F(TextureCollectorTest, AScreenGoneWhileItsSheetFillsLetsGoOfItAndALaterRequestLoadsItAnew) {
+  // Three bands of rows.
+  packageDir.write("rsrc/atlas/map.xml",
+                   R"(<atlas><region name="map@all" x="0" y="0" width="1024" height="2100"/></atlas>)");
+  packageDir.write("rsrc/atlas/map.png", encodePng(Bitmap(1024, 2100, 0xFF204060)));
+  const std::size_t textures = TextureRegistry::count();
+  const auto sheetFills = [] { return TextureFill::count() > 0; };
+
+  // A layout's screen, and a task of a queue that stays: each is gone after the first band.
+  auto screen = make<Object>();
+  bool built = false;
+  LayoutLoader::setupLayout(
+      R"({"layout": {"cls": "Image", "constructorParams": [{"cls": "Texture", "textureName": "map@all"}]}})",
+      screen->bind([&built] { built = true; }));
+  const auto queue = make<TaskQueue>();
+  auto widget = make<Object>();
+  TextureCollector::loadTextureForTask(queue, "map@all",
+                                       widget->bind([this](const Ref<Texture>& texture) { got.push_back(texture); }),
+                                       TextureCollector::CACHEMODE_GLOBAL);
+  queue->startTask();
+  stepUntil(sheetFills);
+  step();
+  EXPECT_EQ(TextureRegistry::count(), textures + 2);
+  screen->dispose();
+  widget->dispose();
+  step();
+  EXPECT_FALSE(sheetFills());
+  EXPECT_EQ(TextureRegistry::count(), textures);
+  EXPECT_FALSE(built);
+  EXPECT_TRUE(queue->isFinished());
+
+  TextureCollector::loadTexture("map@all", keep());
+  waitFor(1);
+  ASSERT_TRUE(got[0]);
+  EXPECT_EQ(got[0]->readBitmap()->getPixel32(1000, 2090), 0xFF204060);
 }
 
 }  // namespace

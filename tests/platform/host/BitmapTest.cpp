@@ -99,5 +99,38 @@ TEST(Png, DecodesToPremultipliedPixelsAndRefusesDamage) {
   }
 }
 
+TEST(Png, BandsJoinToTheWholePictureAndRefuseDamage) {
+  // Rows that differ, with alpha that the bands must premultiply as the whole picture is.
+  Bitmap picture(7, 37);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel32(x, y, (y * 7U) << 24 | (x * 30U) << 16 | y * 6U);
+  }
+  const Bytes file = encodePng(picture);
+  const Ref<Bitmap> whole = decodePng(file);
+  for (const int rows : {1, 5, 36, 37, 100}) {
+    PngBands bands(file);
+    std::vector<Pixel> joined;
+    while (const Ref<Bitmap> band = bands.next(rows)) {
+      EXPECT_EQ(band->width(), 7);
+      EXPECT_LE(band->height(), rows);
+      joined.insert(joined.end(), band->pixels().begin(), band->pixels().end());
+    }
+    EXPECT_EQ(bands.top(), 37);
+    EXPECT_TRUE(std::ranges::equal(joined, whole->pixels())) << rows;
+  }
+
+  constexpr std::size_t CHECKSUM_AND_END = 16;
+  for (std::size_t size = 0; size < file.size() - CHECKSUM_AND_END; ++size) {
+    EXPECT_THROW(
+        {
+          PngBands bands(ByteView(file).first(size));
+          while (bands.next(8)) {
+          }
+        },
+        Error)
+        << size;
+  }
+}
+
 }  // namespace
 }  // namespace vyx

@@ -23,9 +23,9 @@ void setSampling(bool smoothing, bool repeat) {
   }
 }
 
-void write(int width, int height, int rowLength, const Pixel* pixels) {
+void write(int width, int height, int rowLength, const Pixel* pixels, int top = 0) {
   glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 std::uint64_t nextVersion() {
@@ -64,6 +64,17 @@ void GpuImage::upload(const Bitmap& bitmap) {
   opacity_ = nullptr;
   glBindTexture(GL_TEXTURE_2D, texture_);
   write(std::min(width_, bitmap.width()), std::min(height_, bitmap.height()), bitmap.width(), bitmap.row(0));
+}
+
+void GpuImage::uploadRows(const Bitmap& band, int top) {
+  if (top == 0) ++uploads_;
+  defined_ = true;
+  version_ = nextVersion();
+  drawnInto_ = false;
+  opacity_ = nullptr;
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  const int rows = std::min(band.height(), height_ - top);
+  if (top >= 0 && rows > 0) write(std::min(width_, band.width()), rows, band.width(), band.row(0), top);
 }
 
 Ref<Bitmap> GpuImage::read() {

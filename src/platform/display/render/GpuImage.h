@@ -22,6 +22,12 @@ public:
   int height() const { return height_; }
 
   void upload(const Bitmap& bitmap);
+  /// Fills the rows from `top` down with the band's, which is as wide as the image. An image filled so counts as
+  /// defined from its first band on: its bands must cover it before it is drawn.
+  void uploadRows(const Bitmap& band, int top);
+  /// What the uploads since the last one that began at the top amount to, from whoever made them, in place of reading
+  /// the pixels back.
+  void setOpacity(std::shared_ptr<const OpacityGrid> grid) { opacity_ = std::move(grid); }
   Ref<Bitmap> read();
   /// Uploads of the run so far, for benchmarks.
   static std::uint64_t uploadCount() { return uploads_; }

@@ -1,18 +1,27 @@
 #include "platform/display/render/OpacityGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vyx {
 
-OpacityGrid::OpacityGrid(const Bitmap& picture)
-    : columns_((picture.width() + CELL - 1) / CELL),
-      rows_((picture.height() + CELL - 1) / CELL),
-      width_(picture.width()),
-      height_(picture.height()),
-      opaque_(static_cast<std::size_t>(columns_) * rows_, true) {
-  for (int y = 0; y < height_; ++y) {
-    const Pixel* row = picture.row(y);
-    for (int x = 0; x < width_; ++x) {
+OpacityGrid::OpacityGrid(const Bitmap& picture) : OpacityGrid(picture.width(), picture.height()) {
+  add(picture, 0);
+}
+
+OpacityGrid::OpacityGrid(int width, int height)
+    : columns_((width + CELL - 1) / CELL),
+      rows_((height + CELL - 1) / CELL),
+      width_(width),
+      height_(height),
+      opaque_(static_cast<std::size_t>(columns_) * rows_, true) {}
+
+void OpacityGrid::add(const Bitmap& rows, int top) {
+  const int bottom = std::min(height_, top + rows.height());
+  const int right = std::min(width_, rows.width());
+  for (int y = std::max(top, 0); y < bottom; ++y) {
+    const Pixel* row = rows.row(y - top);
+    for (int x = 0; x < right; ++x) {
       if (row[x].a != 0xFF) opaque_[static_cast<std::size_t>(y / CELL) * columns_ + x / CELL] = false;
     }
   }

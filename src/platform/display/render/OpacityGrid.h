@@ -13,6 +13,11 @@ public:
   static constexpr int CELL = 16;
 
   explicit OpacityGrid(const Bitmap& picture);
+  /// Wholly opaque until `add` says otherwise: for a picture that arrives a band of rows at a time.
+  OpacityGrid(int width, int height);
+
+  /// Takes in the rows of the picture from `top` down.
+  void add(const Bitmap& rows, int top);
 
   /// Whether every pixel that the rectangle of the picture's pixels touches is opaque.
   bool isOpaque(const Rect& pixels) const;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "base/Callback.h"
+#include "platform/display/texture/Texture.h"
+
+namespace vyx {
+
+class OpacityGrid;
+class PictureBands;
+
+/// A root texture allocated empty and filled from a picture file's bands as a spare thread decodes them, so that the
+/// picture never lies whole in memory beside its texture and no frame decodes it or uploads much of it. A few bands are
+/// uploaded a frame, from all fills together; each fill holds one band at most while the next is decoded. The texture
+/// is handed over full: nothing shows it half-filled.
+class TextureFill : public Object {
+public:
+  /// The most that one band holds.
+  static constexpr std::size_t BAND_BYTES = std::size_t{4} << 20;
+  /// The most that a frame uploads, beyond its first band.
+  static constexpr std::size_t FRAME_BYTES = std::size_t{8} << 20;
+
+  using Done = Callback<void(const Ref<Texture>&)>;
+  using Wanted = std::function<bool()>;
+
+  /// Begins the decoding at once. `done` receives the full texture in a later frame, or null once the file turns out
+  /// damaged, which has then been reported. `wanted` is asked each frame: once it says no, the fill stops and lets go
+  /// of its texture and its bands, and `done` is not told. Throws for a file whose header does not read, and where the
+  /// GPU has no room for the texture.
+  static Ref<TextureFill> start(Bytes file, double scale, Done done, Wanted wanted = {});
+  /// Fills under way.
+  static std::size_t count();
+
+  TextureFill(Bytes file, double scale, Done done, Wanted wanted);
+  ~TextureFill() override;
+
+protected:
+  void onDispose() override;
+
+private:
+  struct Pump;
+
+  void onBand(const Ref<Bitmap>& band, int top);
+  bool isWanted() const;
+  void uploadBand();
+  void finish(bool full);
+
+  Ref<PictureBands> bands_;
+  Ref<Texture> texture_;
+  std::shared_ptr<OpacityGrid> opacity_;
+  Done done_;
+  Wanted wanted_;
+  Ref<Bitmap> band_;
+  int bandTop_ = 0;
+};
+
+}  // namespace vyx
