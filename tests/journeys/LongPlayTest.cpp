@@ -1,3 +1,5 @@
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -172,12 +174,25 @@ void answerIfAsked(Game& game, QuestScene& scene, server::Battle& battle) {
     tapIfWithin(game, "option" + std::to_string(correct) + "/option");
 }
 
-/// The most memory resident at any turn of a battle or at home so far, and what it held then.
+/// The most memory resident at any frame so far, and what it held then.
 struct Peak {
   std::size_t resident = 0;
   std::optional<Footprint> footprint;
   std::string textures;
+  /// The scenes on the stack, and whether one was being set up.
+  std::string scenes;
 };
+
+std::string scenesNow() {
+  std::string names;
+  for (const auto& scene : Engine::getScenes()) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status);
+    names += (name ? std::string(name) : typeid(*scene).name()) + " ";
+    std::free(name);
+  }
+  return names + (Engine::isSceneTransitioning() ? "(setting up)" : "(settled)");
+}
 
 Peak& residentPeak() {
   static Peak peak;
@@ -201,11 +216,21 @@ void noteTwice() {
   }
 }
 
-void notePeak() {
-  noteTwice();
+void notePeakResident() {
   const std::size_t resident = System::privateMemory();
   if (resident <= residentPeak().resident) return;
-  residentPeak() = {resident, Footprint(), largestTextures(12)};
+  residentPeak() = {resident, Footprint(), largestTextures(12), scenesNow()};
+}
+
+void notePeak() {
+  noteTwice();
+  notePeakResident();
+}
+
+/// The peak comes while one scene is set up and the last one's pictures may still be held: it is sampled before every
+/// frame, painted or dry.
+void sampleEveryFrame() {
+  Display::onBeforeDraw().add(bindStatic([] { notePeakResident(); }));
 }
 
 /// Answers rightly until the enemies, left with little strength, fall; then the result's pages.
@@ -233,9 +258,12 @@ void playASoloBattle(Game& game, std::int32_t zone, std::int32_t quizKind) {
     me.skillBookIds[0] = skill->id;
     me.skillPoint = skill->skillPoint;
   }
-  const auto scene = enterBattle(game, matching);
-  if (skill) useTheSkill(game, *scene, *battle);
-  fightToTheResult(game, *scene, *battle);
+  // Held only while it is played: a reference kept through the switch that follows would keep its pictures too.
+  {
+    const auto scene = enterBattle(game, matching);
+    if (skill) useTheSkill(game, *scene, *battle);
+    fightToTheResult(game, *scene, *battle);
+  }
   leaveResult(game);
   settle(game);
 }
@@ -251,9 +279,9 @@ void voteAfterTheResult(Game& game, const Weak<QuestScene>& scene, ResultPhase& 
     const Ref<QuestScene> next = game.find("QuestScene").as<QuestScene>();
     return next && next.get() != scene.get() && next->isInQuizChoicePhase();
   });
-  const auto next = game.find("QuestScene").as<QuestScene>();
+  const Weak<QuestScene> next = game.find("QuestScene").as<QuestScene>();
   const auto battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
-  ResultPhase& result = fightToTheResult(game, *next, *battle);
+  ResultPhase& result = fightToTheResult(game, *next.lock(), *battle);
   voteAfterTheResult(game, next, result, false);
 }
 
@@ -261,16 +289,15 @@ void voteAfterTheResult(Game& game, const Weak<QuestScene>& scene, ResultPhase& 
 /// it when asked, and back out of the room to the map.
 void playAPartyBattle(Game& game, bool chain) {
   openTheFirstZonesRooms(game);
-  const auto rooms = Engine::getSceneFromStack<MatchingScene>();
+  const Weak<MatchingScene> rooms = Engine::getSceneFromStack<MatchingScene>();
   game.tap("MatchingScene/btn_makeParty");
   game.waitFor("MatchingScene/btn_make");
   settle(game);
   game.tap("MatchingScene/btn_make");
   game.waitFor("MatchingScene/btn_ready");
-  const RoomPanel& room = *rooms->panel<RoomPanel>();
   game.waitUntil("a party of four", [&] {
-    return std::ranges::count_if(room.seats(), [](const auto& seat) { return seat && seat->profile; }) ==
-           RoomPanel::SEATS;
+    const auto& seats = rooms->panel<RoomPanel>()->seats();
+    return std::ranges::count_if(seats, [](const auto& seat) { return seat && seat->profile; }) == RoomPanel::SEATS;
   });
   game.wait(2);
   game.tap("MatchingScene/btn_ready");
@@ -362,6 +389,7 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   if (paintEvery == 0) setenv("LP_NUM_THREADS", "0", 0);
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   paintSomeFrames(paintEvery);
+  sampleEveryFrame();
   equipForAnHour(game);
   logInAtHome(game);
   const std::int64_t start = Clock::millis();
@@ -385,7 +413,7 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   const Footprint last;
   const Peak& peak = residentPeak();
   report("at most", *peak.footprint);
-  std::printf("%s\nat the end\n%s", peak.textures.c_str(), largestTextures(20).c_str());
+  std::printf("in %s\n%s\nat the end\n%s", peak.scenes.c_str(), peak.textures.c_str(), largestTextures(20).c_str());
   ASSERT_TRUE(settled);
   EXPECT_EQ(heldTwice(), "");
   EXPECT_LE(last.textures, settled->textures * (1 + DRIFT));
