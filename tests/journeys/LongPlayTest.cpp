@@ -227,10 +227,26 @@ void notePeak() {
   notePeakResident();
 }
 
+/// What sampling every frame has cost.
+struct Sampling {
+  std::int64_t frames = 0;
+  std::chrono::steady_clock::duration spent{};
+};
+
+Sampling& sampling() {
+  static Sampling counted;
+  return counted;
+}
+
 /// The peak comes while one scene is set up and the last one's pictures may still be held: it is sampled before every
 /// frame, painted or dry.
 void sampleEveryFrame() {
-  Display::onBeforeDraw().add(bindStatic([] { notePeakResident(); }));
+  Display::onBeforeDraw().add(bindStatic([] {
+    const auto begun = std::chrono::steady_clock::now();
+    notePeakResident();
+    sampling().frames += 1;
+    sampling().spent += std::chrono::steady_clock::now() - begun;
+  }));
 }
 
 /// Answers rightly until the enemies, left with little strength, fall; then the result's pages.
@@ -413,6 +429,8 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   const Footprint last;
   const Peak& peak = residentPeak();
   report("at most", *peak.footprint);
+  std::printf("sampled %lld frames in %.2f s\n", static_cast<long long>(sampling().frames),
+              std::chrono::duration<double>(sampling().spent).count());
   std::printf("in %s\n%s\nat the end\n%s", peak.scenes.c_str(), peak.textures.c_str(), largestTextures(20).c_str());
   ASSERT_TRUE(settled);
   EXPECT_EQ(heldTwice(), "");
