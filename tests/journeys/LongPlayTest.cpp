@@ -405,7 +405,8 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   if (paintEvery == 0) setenv("LP_NUM_THREADS", "0", 0);
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   paintSomeFrames(paintEvery);
-  sampleEveryFrame();
+  // Under the sanitizers resident memory grows with their shadows at every frame and its bound is not held.
+  if (!SANITIZED) sampleEveryFrame();
   equipForAnHour(game);
   logInAtHome(game);
   const std::int64_t start = Clock::millis();
