@@ -183,15 +183,53 @@ struct Peak {
   std::string scenes;
 };
 
+std::string classOf(const BaseScene& scene) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(scene).name(), nullptr, nullptr, &status);
+  std::string text = name ? name : typeid(scene).name();
+  std::free(name);
+  return text;
+}
+
 std::string scenesNow() {
   std::string names;
-  for (const auto& scene : Engine::getScenes()) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status);
-    names += (name ? std::string(name) : typeid(*scene).name()) + " ";
-    std::free(name);
-  }
+  for (const auto& scene : Engine::getScenes()) names += classOf(*scene) + " ";
   return names + (Engine::isSceneTransitioning() ? "(setting up)" : "(settled)");
+}
+
+/// Frames that a disposed scene may still be referenced, by a call or a tween in flight: half a second. The screens
+/// closed on the way home are let go within 25 frames; one kept by a screen or a cache stays for as long as that does.
+constexpr int LINGERING_FRAMES = 30;
+
+/// Every scene that has been on the stack, and how many frames it has lived disposed. One that is still held after
+/// its dispose keeps its whole display tree, and so its pictures, through the next scene's set-up.
+struct LeftScenes {
+  std::vector<std::pair<Weak<BaseScene>, int>> watched;
+  std::set<const BaseScene*> known;
+  std::string outlived;
+};
+
+LeftScenes& leftScenes() {
+  static LeftScenes left;
+  return left;
+}
+
+void watchLeftScenes() {
+  LeftScenes& left = leftScenes();
+  for (const auto& scene : Engine::getScenes())
+    if (left.known.insert(scene.get()).second) left.watched.emplace_back(scene, 0);
+  std::erase_if(left.watched, [&left](auto& entry) {
+    BaseScene* scene = entry.first.get();
+    if (!scene) return true;
+    if (scene->isDisposed() && ++entry.second > LINGERING_FRAMES && left.outlived.empty()) {
+      left.outlived = classOf(*scene) + " after " + scenesNow();
+    }
+    return false;
+  });
+  // Only the living are known, so that a new scene at a freed address is watched too.
+  std::erase_if(left.known, [&left](const BaseScene* scene) {
+    return std::ranges::none_of(left.watched, [scene](const auto& entry) { return entry.first.get() == scene; });
+  });
 }
 
 Peak& residentPeak() {
@@ -239,11 +277,13 @@ Sampling& sampling() {
 }
 
 /// The peak comes while one scene is set up and the last one's pictures may still be held: it is sampled before every
-/// frame, painted or dry.
+/// frame, painted or dry. Under the sanitizers resident memory grows with their shadows at every frame, so that each
+/// would be a new peak, and its bound is not held there; the scenes are watched all the same.
 void sampleEveryFrame() {
   Display::onBeforeDraw().add(bindStatic([] {
     const auto begun = std::chrono::steady_clock::now();
-    notePeakResident();
+    if (!SANITIZED) notePeakResident();
+    watchLeftScenes();
     sampling().frames += 1;
     sampling().spent += std::chrono::steady_clock::now() - begun;
   }));
@@ -405,8 +445,7 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   if (paintEvery == 0) setenv("LP_NUM_THREADS", "0", 0);
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   paintSomeFrames(paintEvery);
-  // Under the sanitizers resident memory grows with their shadows at every frame and its bound is not held.
-  if (!SANITIZED) sampleEveryFrame();
+  sampleEveryFrame();
   equipForAnHour(game);
   logInAtHome(game);
   const std::int64_t start = Clock::millis();
@@ -435,6 +474,7 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   std::printf("in %s\n%s\nat the end\n%s", peak.scenes.c_str(), peak.textures.c_str(), largestTextures(20).c_str());
   ASSERT_TRUE(settled);
   EXPECT_EQ(heldTwice(), "");
+  EXPECT_EQ(leftScenes().outlived, "") << "a disposed scene held beyond its frame";
   EXPECT_LE(last.textures, settled->textures * (1 + DRIFT));
   EXPECT_LE(last.textureCount, settled->textureCount * (1 + DRIFT));
   RecordProperty("residentMiB", static_cast<int>(last.resident / MIB));
