@@ -1,3 +1,5 @@
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -172,12 +174,63 @@ void answerIfAsked(Game& game, QuestScene& scene, server::Battle& battle) {
     tapIfWithin(game, "option" + std::to_string(correct) + "/option");
 }
 
-/// The most memory resident at any turn of a battle or at home so far, and what it held then.
+/// The most memory resident at any frame so far, and what it held then.
 struct Peak {
   std::size_t resident = 0;
   std::optional<Footprint> footprint;
   std::string textures;
+  /// The scenes on the stack, and whether one was being set up.
+  std::string scenes;
 };
+
+std::string classOf(const BaseScene& scene) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(scene).name(), nullptr, nullptr, &status);
+  std::string text = name ? name : typeid(scene).name();
+  std::free(name);
+  return text;
+}
+
+std::string scenesNow() {
+  std::string names;
+  for (const auto& scene : Engine::getScenes()) names += classOf(*scene) + " ";
+  return names + (Engine::isSceneTransitioning() ? "(setting up)" : "(settled)");
+}
+
+/// Frames that a disposed scene may still be referenced, by a call or a tween in flight: half a second. The screens
+/// closed on the way home are let go within 25 frames; one kept by a screen or a cache stays for as long as that does.
+constexpr int LINGERING_FRAMES = 30;
+
+/// Every scene that has been on the stack, and how many frames it has lived disposed. One that is still held after
+/// its dispose keeps its whole display tree, and so its pictures, through the next scene's set-up.
+struct LeftScenes {
+  std::vector<std::pair<Weak<BaseScene>, int>> watched;
+  std::set<const BaseScene*> known;
+  std::string outlived;
+};
+
+LeftScenes& leftScenes() {
+  static LeftScenes left;
+  return left;
+}
+
+void watchLeftScenes() {
+  LeftScenes& left = leftScenes();
+  for (const auto& scene : Engine::getScenes())
+    if (left.known.insert(scene.get()).second) left.watched.emplace_back(scene, 0);
+  std::erase_if(left.watched, [&left](auto& entry) {
+    BaseScene* scene = entry.first.get();
+    if (!scene) return true;
+    if (scene->isDisposed() && ++entry.second > LINGERING_FRAMES && left.outlived.empty()) {
+      left.outlived = classOf(*scene) + " after " + scenesNow();
+    }
+    return false;
+  });
+  // Only the living are known, so that a new scene at a freed address is watched too.
+  std::erase_if(left.known, [&left](const BaseScene* scene) {
+    return std::ranges::none_of(left.watched, [scene](const auto& entry) { return entry.first.get() == scene; });
+  });
+}
 
 Peak& residentPeak() {
   static Peak peak;
@@ -201,11 +254,39 @@ void noteTwice() {
   }
 }
 
-void notePeak() {
-  noteTwice();
+void notePeakResident() {
   const std::size_t resident = System::privateMemory();
   if (resident <= residentPeak().resident) return;
-  residentPeak() = {resident, Footprint(), largestTextures(12)};
+  residentPeak() = {resident, Footprint(), largestTextures(12), scenesNow()};
+}
+
+void notePeak() {
+  noteTwice();
+  notePeakResident();
+}
+
+/// What sampling every frame has cost.
+struct Sampling {
+  std::int64_t frames = 0;
+  std::chrono::steady_clock::duration spent{};
+};
+
+Sampling& sampling() {
+  static Sampling counted;
+  return counted;
+}
+
+/// The peak comes while one scene is set up and the last one's pictures may still be held: it is sampled before every
+/// frame, painted or dry. Under the sanitizers resident memory grows with their shadows at every frame, so that each
+/// would be a new peak, and its bound is not held there; the scenes are watched all the same.
+void sampleEveryFrame() {
+  Display::onBeforeDraw().add(bindStatic([] {
+    const auto begun = std::chrono::steady_clock::now();
+    if (!SANITIZED) notePeakResident();
+    watchLeftScenes();
+    sampling().frames += 1;
+    sampling().spent += std::chrono::steady_clock::now() - begun;
+  }));
 }
 
 /// Answers rightly until the enemies, left with little strength, fall; then the result's pages.
@@ -233,9 +314,12 @@ void playASoloBattle(Game& game, std::int32_t zone, std::int32_t quizKind) {
     me.skillBookIds[0] = skill->id;
     me.skillPoint = skill->skillPoint;
   }
-  const auto scene = enterBattle(game, matching);
-  if (skill) useTheSkill(game, *scene, *battle);
-  fightToTheResult(game, *scene, *battle);
+  // Held only while it is played: a reference kept through the switch that follows would keep its pictures too.
+  {
+    const auto scene = enterBattle(game, matching);
+    if (skill) useTheSkill(game, *scene, *battle);
+    fightToTheResult(game, *scene, *battle);
+  }
   leaveResult(game);
   settle(game);
 }
@@ -251,9 +335,9 @@ void voteAfterTheResult(Game& game, const Weak<QuestScene>& scene, ResultPhase& 
     const Ref<QuestScene> next = game.find("QuestScene").as<QuestScene>();
     return next && next.get() != scene.get() && next->isInQuizChoicePhase();
   });
-  const auto next = game.find("QuestScene").as<QuestScene>();
+  const Weak<QuestScene> next = game.find("QuestScene").as<QuestScene>();
   const auto battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
-  ResultPhase& result = fightToTheResult(game, *next, *battle);
+  ResultPhase& result = fightToTheResult(game, *next.lock(), *battle);
   voteAfterTheResult(game, next, result, false);
 }
 
@@ -261,16 +345,15 @@ void voteAfterTheResult(Game& game, const Weak<QuestScene>& scene, ResultPhase& 
 /// it when asked, and back out of the room to the map.
 void playAPartyBattle(Game& game, bool chain) {
   openTheFirstZonesRooms(game);
-  const auto rooms = Engine::getSceneFromStack<MatchingScene>();
+  const Weak<MatchingScene> rooms = Engine::getSceneFromStack<MatchingScene>();
   game.tap("MatchingScene/btn_makeParty");
   game.waitFor("MatchingScene/btn_make");
   settle(game);
   game.tap("MatchingScene/btn_make");
   game.waitFor("MatchingScene/btn_ready");
-  const RoomPanel& room = *rooms->panel<RoomPanel>();
   game.waitUntil("a party of four", [&] {
-    return std::ranges::count_if(room.seats(), [](const auto& seat) { return seat && seat->profile; }) ==
-           RoomPanel::SEATS;
+    const auto& seats = rooms->panel<RoomPanel>()->seats();
+    return std::ranges::count_if(seats, [](const auto& seat) { return seat && seat->profile; }) == RoomPanel::SEATS;
   });
   game.wait(2);
   game.tap("MatchingScene/btn_ready");
@@ -362,6 +445,7 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   if (paintEvery == 0) setenv("LP_NUM_THREADS", "0", 0);
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   paintSomeFrames(paintEvery);
+  sampleEveryFrame();
   equipForAnHour(game);
   logInAtHome(game);
   const std::int64_t start = Clock::millis();
@@ -385,9 +469,12 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   const Footprint last;
   const Peak& peak = residentPeak();
   report("at most", *peak.footprint);
-  std::printf("%s\nat the end\n%s", peak.textures.c_str(), largestTextures(20).c_str());
+  std::printf("sampled %lld frames in %.2f s\n", static_cast<long long>(sampling().frames),
+              std::chrono::duration<double>(sampling().spent).count());
+  std::printf("in %s\n%s\nat the end\n%s", peak.scenes.c_str(), peak.textures.c_str(), largestTextures(20).c_str());
   ASSERT_TRUE(settled);
   EXPECT_EQ(heldTwice(), "");
+  EXPECT_EQ(leftScenes().outlived, "") << "a disposed scene held beyond its frame";
   EXPECT_LE(last.textures, settled->textures * (1 + DRIFT));
   EXPECT_LE(last.textureCount, settled->textureCount * (1 + DRIFT));
   RecordProperty("residentMiB", static_cast<int>(last.resident / MIB));

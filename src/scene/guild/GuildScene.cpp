@@ -1,5 +1,7 @@
 #include "scene/guild/GuildScene.h"
 
+#include <utility>
+
 #include "base/StringUtil.h"
 #include "base/TimeZoneUtil.h"
 #include "data/PlainText.h"
@@ -237,7 +239,10 @@ void GuildScene::reflash() {
 
 void GuildScene::addedToContainer() {
   Hub::get().show(Hub::VISIBLE_ON_FRIEND_GUILD);
-  if (guildListDialog && !isAffiliation) Engine::pushScene(guildListDialog, TransitionEffect::TYPE_NONE, false);
+  // Shown once: kept after it closes, it would hold its rows and their pictures for as long as this screen stays.
+  if (guildListDialog && !isAffiliation) {
+    Engine::pushScene(std::exchange(guildListDialog, nullptr), TransitionEffect::TYPE_NONE, false);
+  }
   Hub::get().showNoticeDialog(NOTICE_GUILD, 0);
 }
 
@@ -387,7 +392,7 @@ void GuildScene::prepareGuildListDialog(int mode, const RecordList<GuildData>& l
     const auto done = target ? target->doneCallback() : Action();
     const Ref<GuildListDialog> dialog = GuildListDialog::createGuildList(*this, list, mode, bind([this, target, done] {
       if (target) return done();
-      Engine::pushScene(guildListDialog, TransitionEffect::TYPE_NONE, false);
+      Engine::pushScene(std::exchange(guildListDialog, nullptr), TransitionEffect::TYPE_NONE, false);
     }));
     guildListDialog = dialog;
   }));
