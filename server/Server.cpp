@@ -19,7 +19,7 @@ std::string channelName(const std::string& path) {
 Server::Server(const Options& options)
     : staticArea(options.staticDir),
       database(options.dataDir),
-      random(options.seed),
+      random(options.chanceSeed.value_or(options.seed)),
       cast(*this, options.seed),
       transport_(options.port, transportHandlers()) {
   addFeatures(*this);

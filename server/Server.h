@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "server/BattlePort.h"
@@ -35,8 +36,10 @@ public:
     int port = DEFAULT_PORT;
     std::string staticDir;
     std::string dataDir;
-    /// Makes the cast at the first start, and then the choices of the world's random source.
+    /// Makes the cast at the first start.
     std::uint64_t seed = DEFAULT_SEED;
+    /// Starts the world's random source; none takes `seed`, so that a run can be played again the same way.
+    std::optional<std::uint64_t> chanceSeed;
   };
 
   struct Switches {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/BuiltFolder.h"
+#include "server/RunOptions.h"
 #include "server/Server.h"
 
 namespace {
@@ -46,18 +47,13 @@ void serve(const Server::Options& options) {
 int main(int argc, char** argv) try {
   Server::Options options{.staticDir = vyx::builtFolder("static"), .dataDir = defaultDataDir()};
   CLI::App app("A local stand-in for the Vyx game server. It listens on loopback only.");
-  app.option_defaults()->always_capture_default();
-  app.add_option("--port", options.port, "The HTTP and WebSocket port; 0 takes a free one")
-      ->check(CLI::Range(0, 65535));
-  app.add_option("--static", options.staticDir, "The folder of master data and downloads")->type_name("DIR");
-  app.add_option("--data-dir", options.dataDir, "The folder that keeps the accounts")->type_name("DIR");
-  app.add_option("--seed", options.seed, "Makes the other players at the first start, and their choices")
-      ->type_name("N");
+  vyx::server::addRunOptions(app, options);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& help) {
     return app.exit(help);
   }
+  vyx::server::settleRunOptions(app, options);
   serve(options);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -179,6 +179,17 @@ void noticeLater(Server& server, std::int32_t uid) {
                        }));
 }
 
+/// Who of the cast in the guild answers a line: any of them but the speaker, by chance, so that the guild does not
+/// speak with one voice.
+std::optional<std::int32_t> castMemberBesides(Server& server, std::int32_t gid, std::int32_t speaker) {
+  std::vector<std::int32_t> cast;
+  for (const std::int32_t member : guildMembers(server, gid)) {
+    if (member != speaker && server.cast.contains(member)) cast.push_back(member);
+  }
+  if (cast.empty()) return std::nullopt;
+  return cast[static_cast<std::size_t>(server.random.below(static_cast<int>(cast.size())))];
+}
+
 std::string replyText(Server& server) {
   return REPLIES[static_cast<std::size_t>(server.random.below(static_cast<int>(REPLIES.size())))];
 }
@@ -206,16 +217,14 @@ Value send(Request& request) {
     const auto message = messageFrom(server, uid, type, text, TimeZoneUtil::epochMillisToOffsetSecs());
     message->groupId = *gid;
     push(server, guildMembers(server, *gid), post(server, message, *gid));
-    for (const std::int32_t member : guildMembers(server, *gid)) {
-      if (member == uid || !server.cast.contains(member)) continue;
+    if (const auto member = castMemberBesides(server, *gid, uid)) {
       const std::int32_t guild = *gid;
-      answerLater(server, member, bindStatic([&server, member, guild] {
+      answerLater(server, *member, bindStatic([&server, member = *member, guild] {
                     const auto reply = messageFrom(server, member, MessageData::TYPE_GUILD_MEMBERS, replyText(server),
                                                    TimeZoneUtil::epochMillisToOffsetSecs());
                     reply->groupId = guild;
                     push(server, guildMembers(server, guild), post(server, reply, guild));
                   }));
-      break;
     }
   } else if (type == MessageData::TYPE_CHANNEL_MEMBERS) {
     const IntList joined = loadPlayer(server, uid)->joinedChatGuildIds;

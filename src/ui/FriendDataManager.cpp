@@ -54,6 +54,36 @@ void applyResult(const Ref<UserProfileData>& profile, bool apply, std::int32_t r
   }
 }
 
+std::string questionFor(std::string_view key, const UserProfileData& profile) {
+  return StringUtil::replaceFirst(GameSetting::getUIText(key), "%1", plainText(profile.playerName));
+}
+
+bool isMutualOnServer(const Value& answer, std::int32_t encodedUid) {
+  const auto profiles = answer.isObjectArray() ? answer.records<UserProfileData>() : RecordList<UserProfileData>();
+  const Ref<UserProfileData> listed = FriendPart::getList(profiles, encodedUid);
+  return listed && listed->followState == UserProfileData::FOLLOWSTATE_FOLLOW_MUTUAL;
+}
+
+/// A request shown as sent may have been accepted since the list was loaded, and the server takes a withdrawal and a
+/// removal alike. So the list of those who follow the player is read first: a request still pending is withdrawn at
+/// once, and an accepted one makes a friend whom the player is asked about again, in the words of a removal.
+void withdrawIfPending(const Ref<UserProfileData>& profile, const FriendDataManager::Request& request,
+                       const Action& onAccepted) {
+  const auto onAnswer = [profile, request, onAccepted](const Value& answer) {
+    if (!isMutualOnServer(answer, profile->encodedUid)) return request(profile, false);
+    profile->followState = UserProfileData::FOLLOWSTATE_FOLLOW_MUTUAL;
+    UserDataWrapper::friendPart().addFriend(profile);
+    onAccepted();
+    const auto onChoice = [profile, request](int button) {
+      if (button == DialogTypes::RESULT_POSITIVE) request(profile, false);
+    };
+    Shell::get().showMessage(DialogTypes::TYPE_MESSAGE_CONFIRM, questionFor("friend.list.remove", *profile),
+                             bindStatic(onChoice));
+  };
+  HttpConnector::main().sendRequest(PacketUtil::createWithInt(Servlet::PACKET_GET_FOLLOWERLIST, 0),
+                                    bindStatic(onAnswer));
+}
+
 std::string_view refusalKey(std::int32_t result) {
   switch (result) {
     case Servlet::FAIL_OVER_FOLLOWERS: return "friend.request.error.full";
@@ -78,15 +108,18 @@ void FriendDataManager::clear() {
 }
 
 void FriendDataManager::processItemEventHandler(std::string_view action, const Ref<UserProfileData>& profile,
-                                                Request request) {
+                                                Request request, Action onAccepted) {
   const auto* change = std::ranges::find(CHANGES, action, &FollowChange::action);
   if (change == CHANGES.end()) return;
-  const std::string question =
-      StringUtil::replaceFirst(GameSetting::getUIText(change->question), "%1", plainText(profile->playerName));
-  const auto onChoice = [profile, apply = change->apply, request = std::move(request)](int button) {
-    if (button == DialogTypes::RESULT_POSITIVE) request(profile, apply);
+  const bool withdrawal = change->action == ACTION_REQUEST_CANCEL;
+  const auto onChoice = [profile, apply = change->apply, withdrawal, request = std::move(request),
+                         onAccepted = std::move(onAccepted)](int button) {
+    if (button != DialogTypes::RESULT_POSITIVE) return;
+    if (withdrawal) return withdrawIfPending(profile, request, onAccepted);
+    request(profile, apply);
   };
-  Shell::get().showMessage(DialogTypes::TYPE_MESSAGE_CONFIRM, question, bindStatic(onChoice));
+  Shell::get().showMessage(DialogTypes::TYPE_MESSAGE_CONFIRM, questionFor(change->question, *profile),
+                           bindStatic(onChoice));
 }
 
 void FriendDataManager::processFriendRequest(const Ref<UserProfileData>& profile, bool apply, Action callback,

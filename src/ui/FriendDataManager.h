@@ -27,8 +27,11 @@ public:
   static void pushFriendList();
   static void clear();
 
-  /// Asks the player to confirm the action, and then calls `request`. Other actions do nothing.
-  static void processItemEventHandler(std::string_view action, const Ref<UserProfileData>& profile, Request request);
+  /// Asks the player to confirm the action, and then calls `request`. Other actions do nothing. A request to withdraw
+  /// is first checked with the server: when the other player has accepted it meanwhile, the profile becomes a friend,
+  /// `onAccepted` lets the caller show it, and the player is asked whether to remove the friend instead.
+  static void processItemEventHandler(std::string_view action, const Ref<UserProfileData>& profile, Request request,
+                                      Action onAccepted = {});
   /// Sends the change. Once it is accepted, the profile and the player's lists follow and `callback` is called. When it
   /// is refused nothing changes: `onRefused` is called, and the player is told.
   static void processFriendRequest(const Ref<UserProfileData>& profile, bool apply, Action callback,

@@ -256,6 +256,62 @@ TEST(Friends, ACancelledRequestKeepsItsRowWhichOffersTheRequestAgain) {
   EXPECT_FALSE(game.server->follows.follows(uidOf(game), other));
 }
 
+/// A request on the list of those sent that the other player accepted after the list came up: the withdrawal would end
+/// the friendship, so the player is told of the friend and asked about a removal instead.
+struct StaleWithdrawal {
+  const char* from;
+  bool viaProfile;
+  bool removeAfterAll;
+};
+
+class AcceptedMeanwhile : public testing::TestWithParam<StaleWithdrawal> {};
+
+TEST_P(AcceptedMeanwhile, WithdrawingAsksAboutTheFriendInsteadOfEndingIt) {
+  const StaleWithdrawal& story = GetParam();
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.logIn();
+  befriend(game, 0);
+  const std::int32_t other = strangers(game, 2).back();
+  game.server->follows.follow(uidOf(game), other, 0);
+  enterFriends(game);
+  game.tap("btn_applying");
+  game.waitFor("FriendListDialog/btn_request_cancel");
+  std::string prefix = "FriendListDialog/";
+  if (story.viaProfile) {
+    game.tap("FriendListDialog/row");
+    prefix = "UserProfileDialog2/";
+  }
+  game.waitFor(prefix + "btn_request_cancel");
+  game.server->follows.follow(other, uidOf(game), 0);
+  game.tap(prefix + "btn_request_cancel");
+  game.tapText("Confirm");
+  const std::string name = server::loadPlayer(*game.server, other)->playerName;
+  game.waitForText("Remove " + name + " from your friends?");
+  EXPECT_TRUE(game.server->follows.follows(uidOf(game), other));
+  EXPECT_TRUE(UserDataWrapper::friendPart().isFriend(server::publicIdOf(other)));
+  EXPECT_EQ(UserDataWrapper::friendPart().getNumFollows(), 0);
+
+  game.tapText(story.removeAfterAll ? "Confirm" : "Cancel");
+  game.waitUntilGone("MessageDialog");
+  if (story.removeAfterAll) {
+    game.waitFor(prefix + "btn_request");
+  } else {
+    game.wait(2);
+  }
+  EXPECT_FALSE(game.find(prefix + "btn_request_cancel"));
+  EXPECT_EQ(game.server->follows.follows(uidOf(game), other), !story.removeAfterAll);
+  EXPECT_EQ(UserDataWrapper::friendPart().isFriend(server::publicIdOf(other)), !story.removeAfterAll);
+  if (story.viaProfile) {
+    EXPECT_EQ(static_cast<bool>(game.find(prefix + "btn_remove")), !story.removeAfterAll);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Friends, AcceptedMeanwhile,
+                         testing::Values(StaleWithdrawal{"TheRowKeptAsFriend", false, false},
+                                         StaleWithdrawal{"TheProfileKeptAsFriend", true, false},
+                                         StaleWithdrawal{"TheProfileRemovedAfterAll", true, true}),
+                         [](const auto& info) { return std::string(info.param.from); });
+
 TEST(Friends, BoardIconsSurviveTheRepackOfASearch) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.logIn();

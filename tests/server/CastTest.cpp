@@ -1,9 +1,12 @@
+#include <CLI/CLI.hpp>
+
 #include "base/Clock.h"
 #include "base/TimeZoneUtil.h"
 #include "protocol/CompatibleDataIO.h"
 #include "protocol/Records.h"
 #include "protocol/VyxConstants.h"
 #include "server/Players.h"
+#include "server/RunOptions.h"
 #include "server/world/BotSeat.h"
 #include "server/world/Rooms.h"
 #include "support/server/TestServer.h"
@@ -64,6 +67,39 @@ TEST_F(CastTest, IsMadeOnceFromTheSeedWithAGuildAndAGameMaster) {
   server.start();
   EXPECT_EQ(server->cast.members(), members);
   EXPECT_EQ(server->guilds.all().size(), 1);
+}
+
+/// A stand-in started again on its accounts, as `vyx-server` reads its command line: the cast stays the one of the
+/// first start, and its choices (who answers, with which line, after how long) are drawn anew unless a seed is given.
+TEST(RunOptions, AStandInStartedAgainKeepsItsCastAndChoosesAnewUnlessGivenASeed) {
+  TempDir staticDir;
+  TempDir dataDir;
+  const std::string statics = staticWithBooks(staticDir);
+  struct Run {
+    std::vector<std::string> names;
+    std::vector<int> draws;
+  };
+  const auto start = [&](const std::string& commandLine) {
+    server::Server::Options options{0, statics, dataDir.path()};
+    CLI::App app;
+    server::addRunOptions(app, options);
+    app.parse(commandLine);
+    server::settleRunOptions(app, options);
+    server::Server standIn(options);
+    Run run;
+    for (const std::int32_t uid : standIn.cast.members())
+      run.names.push_back(server::loadPlayer(standIn, uid)->playerName);
+    for (int i = 0; i < 8; ++i) run.draws.push_back(standIn.random.below(1000));
+    return run;
+  };
+  const Run first = start("");
+  const Run again = start("");
+  ASSERT_FALSE(first.names.empty());
+  EXPECT_EQ(again.names, first.names);
+  EXPECT_NE(again.draws, first.draws);
+  const Run seeded = start("--seed 7");
+  EXPECT_EQ(seeded.names, first.names);
+  EXPECT_EQ(start("--seed 7").draws, seeded.draws);
 }
 
 TEST(CastDecks, HoldNoBookThatADeckRefuses) {

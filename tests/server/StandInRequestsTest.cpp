@@ -1,4 +1,5 @@
 #include <limits>
+#include <set>
 
 #include "base/TimeZoneUtil.h"
 #include "protocol/PacketUtil.h"
@@ -123,6 +124,26 @@ TEST_F(StandInRequests, AFriendsFirstTalkPutsNoWordInTheNewPlayersMouthNorDatesI
     EXPECT_NE(line->sender, server::publicIdOf(ann)) << line->message;
     EXPECT_GE(line->receivedSecs, since) << line->message;
   }
+}
+
+/// The cast's guild answers a player's lines through more than one of its members.
+TEST_F(StandInRequests, TheGuildAnswersWithMoreThanOneVoice) {
+  const std::int32_t ann = account("ann");
+  const std::optional<std::int32_t> gid = server->cast.guild();
+  ASSERT_TRUE(gid);
+  server->guilds.join(*gid, {ann});
+  const std::int32_t start = server->messages.lastId();
+  for (int line = 0; line < 12; ++line) {
+    auto packet = PacketUtil::createWithInt(Requests::GENERAL_SEND_MESSAGE, {MessageData::TYPE_GUILD_MEMBERS, *gid});
+    packet->payloadObj0 = "line " + std::to_string(line);
+    ask(ann, packet);
+    server->scheduler.runWithin(60'000);
+  }
+  std::set<std::int32_t> speakers;
+  for (const Ref<MessageData>& line : server->messages.after(MessageData::TYPE_GUILD_MEMBERS, *gid, start)) {
+    if (line->sender != server::publicIdOf(ann)) speakers.insert(line->sender);
+  }
+  EXPECT_GT(speakers.size(), 1U);
 }
 
 TEST_F(StandInRequests, AJobsRankingReadsRanksAndTheBestGenreIsNeverTheOverallRating) {

@@ -259,29 +259,32 @@ void FriendScene::processItemEventHandler(const std::string& type, const Ref<Use
     return;
   }
   FriendDataManager::processItemEventHandler(
-      type, profile, bind([this](const Ref<UserProfileData>& who, bool apply) { processFriendRequest(who, apply); }));
+      type, profile, bind([this](const Ref<UserProfileData>& who, bool apply) { processFriendRequest(who, apply); }),
+      bind([this, profile] { showFollowChange(profile, false); }));
 }
 
 void FriendScene::processFriendRequest(const Ref<UserProfileData>& profile, bool apply, Action callback,
                                        Action onRefused) {
   // The screen follows only while it lives; the caller's callback runs in any case, as it may release a lock.
-  const Action follow = bind([this, profile, apply] {
-    if (!apply && friendBoard_) {
-      friendBoard_->removeFriend(profile->encodedUid);
-      writeDeviceCache();
-    }
-    if (friendListDialog) {
-      friendListDialog->takeFollowState(*profile);
-      friendListDialog->setupList();
-    }
-    if (userProfileDialog) userProfileDialog->refresh();
-    refresh();
-  });
+  const Action follow = bind([this, profile, apply] { showFollowChange(profile, !apply); });
   const auto onDone = [follow, callback = std::move(callback)] {
     follow();
     if (callback) callback();
   };
   FriendDataManager::processFriendRequest(profile, apply, bindStatic(onDone), std::move(onRefused));
+}
+
+void FriendScene::showFollowChange(const Ref<UserProfileData>& profile, bool removed) {
+  if (removed && friendBoard_) {
+    friendBoard_->removeFriend(profile->encodedUid);
+    writeDeviceCache();
+  }
+  if (friendListDialog) {
+    friendListDialog->takeFollowState(*profile);
+    friendListDialog->setupList();
+  }
+  if (userProfileDialog) userProfileDialog->refresh();
+  refresh();
 }
 
 void FriendScene::addFriendBoard(const Ref<UserProfileData>& profile) {

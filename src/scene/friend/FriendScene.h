@@ -59,6 +59,8 @@ private:
   void showProfile();
   void setText(std::string_view name, const std::string& text);
   void writeDeviceCache();
+  /// The board, the open dialogs and the counts after a follow state changed; `removed` empties the player's slot.
+  void showFollowChange(const Ref<UserProfileData>& profile, bool removed);
 
   FriendPart& friendPart_;
   Ref<FriendBoardUI> friendBoard_;

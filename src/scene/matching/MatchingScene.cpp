@@ -334,6 +334,9 @@ void MatchingScene::showUserProfile(const Ref<UserProfileData>& profile) {
                   target, apply, bind([this] {
                     if (const auto dialog = userProfileDialog_.as<UserProfileDialog2>()) dialog->refresh();
                   }));
+            }),
+            bind([this] {
+              if (const auto dialog = userProfileDialog_.as<UserProfileDialog2>()) dialog->refresh();
             }));
       }));
 }

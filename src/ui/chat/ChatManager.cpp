@@ -416,6 +416,9 @@ void ChatManager::showUserProfile(std::int32_t encodedUid) {
               if (!Navigator::get().sendFollowThroughFriendScreen(confirmed, apply, applied, refused)) {
                 FriendDataManager::processFriendRequest(confirmed, apply, applied, refused);
               }
+            }),
+            bind([this] {
+              if (const auto shown = userProfileDialog_.as<UserProfileDialog2>()) shown->refresh();
             }));
       }));
 }

@@ -124,6 +124,9 @@ void ResultPhase::showUserProfileDialog(std::int32_t encodedUid) {
                                                         if (const auto dialog = profileDialog.as<UserProfileDialog2>())
                                                           dialog->refresh();
                                                       }));
+            }),
+            bind([this] {
+              if (const auto dialog = profileDialog.as<UserProfileDialog2>()) dialog->refresh();
             }));
       }));
 }
