@@ -173,6 +173,28 @@ TEST(Chat, AThreadStaysLiveAfterTheServerRestartsAndThePlayerLogsInAgain) {
   game.waitUntil("the echo after the restart", [] { return lastShown(thread())->message == "After the break"; });
 }
 
+// Found in play: the server restarted while the game lay at home; the first thread the player then opened met the
+// closed session and led to the title. After the next login every thread stood blank under the loading mark, until
+// the time-out asked to try again or go back to the title.
+TEST(Chat, AThreadFirstOpenedAsTheServerRestartedOpensAtTheNextLogin) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.server.stop();
+  game.server.start();
+  game.expectWarning("error response");
+  openChat(game);
+  game.tap("ChatAddressListDialog/btn_recent");
+  settle(game);
+  const Ref<VirtualList> recent = page(game, ChatAddressListDialog::RECENT_CHAT_LIST);
+  game.tap(*DisplayTreeUtil::get(*recent->renderers().front(), "btn_chat"));
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  openChat(game);
+  openFirstRecentChat(game);
+  write(game, "Back again");
+  game.waitUntil("the echo", [] { return lastShown(thread())->message == "Back again"; });
+}
+
 /// The unread count of a player who has done `then` at home, in a run of the game before, and at its next start.
 template <typename Then>
 std::pair<int, int> unreadAcrossARestart(World& world, const std::string& name, Then then) {

@@ -51,13 +51,22 @@ ChatManager& ChatManager::instance() {
   return createSingleton();
 }
 
-/// The dialogs are display objects, which wait for the engine: they come with the first login or opening.
+/// The dialogs are display objects, which wait for the engine: they come with the first login or opening. A dialog
+/// is kept only once its first opening has finished: one that left the screen before, as when the title took over
+/// while its first page was on its way, was disposed with that leaving and is made anew.
 void ChatManager::ensureDialogs() {
-  if (!makesDialogs_ || thread_) return;
-  auto addressList = make<ChatAddressListDialog>(*this);
-  auto thread = make<ChatMessageListDialog>(*this);
-  thread->setupExtractor();
-  setDialogs(addressList, addressList.get(), thread, thread.get());
+  if (!makesDialogs_) return;
+  if (!addressList_ || addressList_->isDisposed()) {
+    auto addressList = make<ChatAddressListDialog>(*this);
+    addressList_ = addressList;
+    addressListView_ = addressList.get();
+  }
+  if (!thread_ || thread_->isDisposed()) {
+    auto thread = make<ChatMessageListDialog>(*this);
+    thread->setupExtractor();
+    thread_ = thread;
+    threadView_ = thread.get();
+  }
 }
 
 void ChatManager::setDialogs(const Ref<BaseScene>& addressList, ChatAddressListView* addressListView,
@@ -255,6 +264,7 @@ void ChatManager::showAddressListScene() {
 
 void ChatManager::showMessageListScene(const Ref<AddressData>& address) {
   if (!address) return;
+  ensureDialogs();
   currentAddressData_ = address;
   currentTarget_ = address->getAddress();
   currentMode_ = MODE_MESSAGE_UI;
