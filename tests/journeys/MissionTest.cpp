@@ -228,5 +228,25 @@ TEST(Mission, AChoiceByTheRowOrByItsMarkSticksAndTheListOpensOnIt) {
   EXPECT_EQ(game.server.count(Requests::GENERAL_CHANGE_PRIMAL_MISSION), requests);
 }
 
+TEST(Mission, TheListShowsTheProgressMadeSinceTheLoginOfEveryMission) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.waitForText("Build a deck of your own");
+  // Answers given after the login count towards the two missions that the banner does not show.
+  playAndCount(game, server::MissionGoal::ANSWER_QUESTIONS, 7);
+  game.wait(1);
+  game.tap("ResidentMenuUI/btn_change");
+  game.waitFor("MissionListDialog");
+  game.wait(1);
+  EXPECT_TRUE(game.sees("Answered 7 of 20"));
+  if (!game.sees("Answer 100 questions")) {
+    game.drag("MissionListDialog/list", Point(0, -300));
+    game.wait(2);
+  }
+  EXPECT_TRUE(game.sees("Answered 7 of 100"));
+  game.tap("MissionListDialog/btn_close");
+  game.waitUntilGone("MissionListDialog");
+}
+
 }  // namespace
 }  // namespace vyx

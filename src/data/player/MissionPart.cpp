@@ -78,6 +78,8 @@ bool MissionPart::advance(std::int32_t key, std::int32_t value, const Value& dat
     inactiveMissionTable_.erase(key);
   } else if (const Ref<MissionData> mission = missionTable_.get(key)) {
     mission->currentValue = value;
+    // The list of inactive missions may hold its own copy of this mission, sent apart from it: it counts alike.
+    if (const Ref<MissionData> inactive = inactiveMissionTable_.get(key)) inactive->currentValue = value;
     logState(*mission, data);
   } else {
     Logger::info("missionTable[key] is null.key:{}, value:{}, data:{}, missionTable keys:{}", key, value, data,
