@@ -639,6 +639,12 @@ void expectStatusBlocksClear(QuestUILayer& layer, const char* when, const std::v
   for (std::int32_t i = 0; i < group->getEnemyCount(); ++i) {
     const Ref<EnemyUI> enemy = group->getEnemyUI(i);
     std::vector<Rect>& parts = blocks.emplace_back();
+    // Within the block, the name's letters stand clear of its own attack timer, the longest name too.
+    const Ref<ColorTextField> nameField = DisplayTreeUtil::get<ColorTextField>(*enemy->getStatusSprite(), "name");
+    const Rect letters = nameField->getTransformationMatrix(nullptr).apply(nameField->textBounds());
+    const Rect timer = screenRect(*DisplayTreeUtil::get(*enemy->getStatusSprite(), "attacktimer"));
+    EXPECT_FALSE(overlap(letters, timer)) << "enemy " << i << "'s name \"" << nameField->text() << "\" to x "
+                                          << letters.right() << ", its timer from x " << timer.x;
     for (const char* name : {"name", "hp", "attacktimer", "skillgauge0", "skillgauge1", "statusEffectImage"}) {
       const Rect part = screenRect(*DisplayTreeUtil::get(*enemy->getStatusSprite(), name));
       for (const Rect& line : lines) {
@@ -664,9 +670,21 @@ void expectStatusBlocksClear(QuestUILayer& layer, const char* when, const std::v
 }
 
 TEST(BattleScreen, TheEnemiesStatusBlocksStandOverEveryEnemyAndFollowTheirOwn) {
-  // Three enemies, the others copies of the first.
-  Battle battle([](BattleSetupInfo& setup) {
+  // Three enemies, the others copies of the first, under the longest name the sample game gives an enemy: a name
+  // wider than the bars ran into the circle of the attack timer at their right.
+  // The master data outlives the battle: the book takes its own name back at the end.
+  struct NameBack {
+    Ref<BookDef> book;
+    std::string name;
+    ~NameBack() {
+      if (book) book->name = name;
+    }
+  } nameBack;
+  Battle battle([&nameBack](BattleSetupInfo& setup) {
     while (setup.enemies.size() < 3) setup.enemies.push_back(make<BattleEnemyInfo>(*setup.enemies[0]));
+    nameBack.book = GameSetting::getBook(setup.enemies[0]->bookId);
+    nameBack.name = nameBack.book->name;
+    nameBack.book->name = "The Unfinished Knight";
   });
   battle.game.server.paused = true;
   QuestUILayer& layer = battle.layer();

@@ -51,7 +51,9 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
   // group moves the point from one height to the other when the enemies change places.
   ui.group('enemyStatusSprite', [0, if scale == 1 then -290 else -146]),
   ui.group('enemyStatus', [0, 0], [
-    ui.label('name', [-reach, -34, 2 * reach, 34], '', theme.size.body, bold=true) + ui.outlined(),
+    // The name ends short of the attack timer's circle, which stands a little higher than its bottom: a long name
+    // shrinks there rather than run under the circle.
+    ui.label('name', [-reach, -34, reach + targetCenter[0] - 18 - 2, 34], '', theme.size.body, bold=true) + ui.outlined(),
     // How strong the enemy is beside the own player, shown while a tap asks for it; below the log's line. The front
     // enemy's stands under its bars, a side enemy's over its name, so that neither covers the enemy's figure.
     ui.group('status', [0, 0], [
