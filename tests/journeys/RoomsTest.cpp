@@ -370,7 +370,8 @@ TEST_P(StoppingBeforeAnotherPlayerChose, KeepsItsSeatUntilItChoosesAndTakesItOnl
   if (kind == LaterChoice::FIGHTS_ON) {
     // The other fights on, its client leaving the room as the chain begins; the cast takes the seat it leaves.
     server.rooms.fightOn(other);
-    server::Request leave{server, other, *PacketUtil::createWithInt(Requests::GENERAL_LEAVE_MATCHING_ROOM, {0}), {}};
+    const Packet leavePacket = *PacketUtil::createWithInt(Requests::GENERAL_LEAVE_MATCHING_ROOM, {0});
+    server::Request leave{server, other, leavePacket, {}};
     server.handlerOf(Requests::GENERAL_LEAVE_MATCHING_ROOM)(leave);
     game.waitUntil("the seat taken by the cast", [&] { return seated(again) == RoomPanel::SEATS; });
     EXPECT_FALSE(otherSeated());
@@ -427,7 +428,8 @@ TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOnePart
   ASSERT_TRUE(server.rooms.enter(lateUid, roomId));
   game.waitUntil("three players", [&] { return seated(room) == 3; });
   // Found in play: a game killed in the room came back at home, and its seat stayed in the others' room for good.
-  server::Request login{server, lateUid, *PacketUtil::create(Requests::GENERAL_INIT_AT_LOGIN), {}};
+  const Packet loginPacket = *PacketUtil::create(Requests::GENERAL_INIT_AT_LOGIN);
+  server::Request login{server, lateUid, loginPacket, {}};
   server.handlerOf(Requests::GENERAL_INIT_AT_LOGIN)(login);
   game.waitUntil("the seat given up", [&] { return seated(room) == 2; });
   ASSERT_TRUE(server.rooms.enter(lateUid, roomId));
@@ -836,7 +838,8 @@ TEST(Rooms, AGuestIsToldEachTimeTheRentalRoomsLeaderIsGoneUnderTheNameAsTyped) {
   // The device starts again and logs in: the visit is over, and the room keeps no seat for the guest.
   const std::int32_t guest = UserDataWrapper::data()->uid;
   ASSERT_TRUE(rooms.roomOf(guest));
-  server::Request login{*game.server, guest, *PacketUtil::create(Requests::GENERAL_INIT_AT_LOGIN), {}};
+  const Packet loginPacket = *PacketUtil::create(Requests::GENERAL_INIT_AT_LOGIN);
+  server::Request login{*game.server, guest, loginPacket, {}};
   game.server->handlerOf(Requests::GENERAL_INIT_AT_LOGIN)(login);
   EXPECT_FALSE(rooms.roomOf(guest));
   EXPECT_FALSE(rooms.lentDeckOf(guest));
