@@ -7,13 +7,16 @@ local NEW_YEAR_2027 = 536425200;
     '900': {
       id: 900,
       type: 3,
-      // The mission's clear shows the first two pages, the first deck edit the last two: both open the guide with
-      // one page turn, the clear at its first page and the deck editor at its second.
-      rsrcIds: [1, 2, 3],
+      // Three readers, each one page turn from where it starts: the mission's info button opens the guide at its
+      // first page (pages 0 and 1), the first deck edit at its second (1 and 2), and the mission's clear takes the
+      // last two (3 and 4), which are its own.
+      rsrcIds: [1, 2, 3, 4, 5],
       text: [
-        'Your deck is your own now. The three books at the top lead the fight with their skills.',
-        'The four below lend their strength. Change them whenever a quest asks for other talents.',
+        'Your first deck waits at home: open it there and make it your own.',
+        'The three books at the top lead the fight with their skills. The four below lend their strength.',
         'Drag a book from your shelf onto the first slot below, then go back to keep the deck.',
+        'Your deck is your own now. Its books will fight beside you in every quest.',
+        'Change the four below whenever a quest asks for other talents.',
       ],
       guideCount: 1,
     },

@@ -33,7 +33,9 @@ local page(icon, color, caption) = art.picture(480, 360, [
     art.text('Festival', 112, 192, 26, theme.text),
   ], scale=2)),
 
-  'guide-900_1': page('stack', theme.blue, 'Three main books lead'),
-  'guide-900_2': page('team-upgrade', theme.green, 'The others lend support'),
+  'guide-900_1': page('bookshelf', theme.teal, 'Your deck waits at home'),
+  'guide-900_2': page('stack', theme.blue, 'Three main books lead'),
   'guide-900_3': page('card-pickup', theme.orange, 'Drag a book onto a slot'),
+  'guide-900_4': page('open-book', theme.violet, 'A deck of your own'),
+  'guide-900_5': page('team-upgrade', theme.green, 'Change them at any time'),
 }

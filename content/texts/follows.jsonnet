@@ -5,7 +5,7 @@
   'friend.list.approve': 'Accept the friend request from %1?',
   'friend.list.reject': 'Decline the friend request from %1?',
   'friend.list.remove': 'Remove %1 from your friends?',
-  'friend.request.error': 'That could not be done. Please try again later.',
-  'friend.request.error.already': 'You have already sent this player a request.',
-  'friend.request.error.full': 'This player cannot take any more requests.',
+  'friend.request.error': 'That could not be done.\nPlease try again later.',
+  'friend.request.error.already': 'You have already sent\nthis player a request.',
+  'friend.request.error.full': 'This player cannot take\nany more requests.',
 }

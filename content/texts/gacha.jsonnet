@@ -20,6 +20,6 @@
   'gacha.result.ulp': '+%1 unlock points',
   'gacha.rates': 'Of the books drawn on this shelf,\n%1% have four or five stars.',
   'gacha.rates.none': 'This shelf keeps its odds to itself.',
-  'message.gacha.play.limit': 'You have drawn all that this shelf allows.',
+  'message.gacha.play.limit': 'You have drawn all\nthat this shelf allows.',
   'error.gacha.0': 'This draw is not available.\nYou may lack what it costs,\nor the shelf may have closed.',
 }

@@ -39,12 +39,12 @@ local category = ['Daily', 'Tutorial', 'Special'];
   'loginpresent.message': 'Welcome back to the library!',
   '%loginpresent.title': 'Daily gift',
 
-  'general.message.review.confirm': 'Are you enjoying your time in the library?',
-  'general.message.review.message.os': 'Would you leave us a few words in %STORE%?\nThey help other readers find us.',
+  'general.message.review.confirm': 'Are you enjoying\nyour time in the library?',
+  'general.message.review.message.os': 'Would you leave us a few words\nin %STORE%?\nThey help other readers find us.',
   'general.message.review.title': 'A review',
   'store.name.0': 'the App Store',
   'store.name.1': 'the store',
-  'general.message.opinion.message': 'We are sorry to hear that.\nWould you tell us what we could do better?',
+  'general.message.opinion.message': 'We are sorry to hear that.\nWould you tell us\nwhat we could do better?',
   'general.message.opinion.title': 'Your opinion',
 
   '%option.title': 'Menu',
@@ -65,6 +65,6 @@ local category = ['Daily', 'Tutorial', 'Special'];
   'option.message.cache.deleted': 'The downloaded files are deleted.',
   'option.menu.credit.brennaut': 'Vyx, a quiz of books.\n\nFigures from game-icons.net\nby Lorc, Delapouite and others,\nunder CC BY 3.0.\nThe typeface is M PLUS,\nunder the SIL Open Font License.',
   '%takeover.btn.desc': 'Transfer account',
-  'takeover.pass.code.alreadyissuance': 'Your code is %1.\nIssue a new one? The old one then stops working.',
+  'takeover.pass.code.alreadyissuance': 'Your code is %1.\nIssue a new one?\nThe old one then stops working.',
   '[撮影用]フルデータ': 'Full data for filming',
 }

@@ -39,13 +39,16 @@ void openEditor(Game& game) {
   game.waitFor("FormationScene/sel0");
 }
 
-/// Turns the guide's pages to its end.
-void readTheGuide(Game& game) {
+/// Turns the guide's pages to its end; gives the texts of the pages read.
+std::vector<std::string> readTheGuide(Game& game) {
   settle(game);
+  std::vector<std::string> pages;
   for (int page = 0; page < 10 && game.find("GuideDialog/bg"); ++page) {
+    if (const auto message = game.find("GuideDialog/message").as<ColorTextField>()) pages.push_back(message->text());
     game.tap(Point(320, 1090));
     settle(game);
   }
+  return pages;
 }
 
 FormationScene& editor(Game& /*game*/) {
@@ -661,7 +664,8 @@ TEST(Deck, TheFirstEditsPointerAtTheBackButtonLeavesTheTitleAndTheJobTabsInSight
 TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
   Game game{savedAt(NoticeFlagData::PROGRESS_FIRST_DECK_EDIT)};
   openEditor(game);
-  readTheGuide(game);
+  const std::vector<std::string> editorsPages = readTheGuide(game);
+  ASSERT_FALSE(editorsPages.empty());
   // The main slots neither give nor take, and of the sub slots only the first takes a book.
   dragOnto(game, "FormationScene/main0", "FormationScene/sub1");
   dragOnto(game, entryOf(game, HEALER_BOOK), "FormationScene/sub1");
@@ -676,9 +680,17 @@ TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
 
   // The mission's clear, its guide, and then the pointer at the world button, which the shop's balloon above the next
   // button once reached under.
+  // The clear's closing pages praise what was done, and repeat none of the steps that the editor's guide asked for.
+  std::vector<std::string> closingPages;
   for (int touch = 0; touch < 10 && !game.find("GuideCalloutUI/sprite"); ++touch) {
     settle(game);
+    const auto message = game.find("MissionClearUI/GuideDialogLayout/message").as<ColorTextField>();
+    if (message && game.sees(message->text()) && !message->text().empty()) closingPages.push_back(message->text());
     game.tap(Point(320, 600));
+  }
+  ASSERT_FALSE(closingPages.empty());
+  for (const std::string& page : closingPages) {
+    EXPECT_THAT(editorsPages, testing::Not(testing::Contains(page)));
   }
   game.waitFor("GuideCalloutUI/sprite");
   game.wait(1);

@@ -266,7 +266,7 @@ TEST(Gacha, ATicketIsSpentBeforeVeltraAndAtTheLimitTheButtonIsGreyButAnswers) {
   const auto button = shop->view()->playButton(0)->button();
   EXPECT_TRUE(button->enabled());
   game.tap("GachaScene/btn_gacha0/button");
-  game.waitForText("You have drawn all that this shelf allows.");
+  game.waitForText("that this shelf allows.");
   EXPECT_FALSE(Engine::getSceneFromStack<GachaConfirmDialog>());
   game.tap("MessageDialog/btn0");
 }

@@ -123,7 +123,7 @@ TEST(Mission, TheFirstDeckShowsItsClosingPagesAndLeadsToTheNext) {
   // A tutorial mission's info button opens its guide.
   game.tap("ResidentMenuUI/btn_info");
   game.waitFor("GuideDialog");
-  game.waitForText("Your deck is your own now.");
+  game.waitForText("Your first deck waits at home");
   while (game.find("GuideDialog")) {
     game.tap(Point(320, 1000));
     game.wait(1);

@@ -1,3 +1,6 @@
+#include <set>
+#include <vector>
+
 #include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
@@ -376,10 +379,23 @@ TEST(Result, AClientThatComesBackToItsResultSeesTheChoicesMadeSoFar) {
   quest.game.waitFor("TitleScene");
   quest.game.wait(1);
   quest.game.tap("TitleScene/quad");
+  // The battle is over: the screen that leads into its result offers none of the battle's controls.
+  std::set<std::string> controlsSeen;
+  int bannerFrames = 0;
   quest.game.waitUntil("the result again", [&] {
     const Ref<QuestScene> scene = quest.game.find("QuestScene").as<QuestScene>();
-    return scene && scene != quest.scene && scene->isInResultPhase();
+    if (!scene || scene == quest.scene) return false;
+    if (scene->isInResultPhase()) return true;
+    if (!quest.game.sees("Victory!")) return false;
+    ++bannerFrames;
+    for (const char* control : {"btn_exit", "itemListGroup", "SkillButtonGroup"}) {
+      const Ref<DisplayObject> object = DisplayTreeUtil::find<DisplayObject>(*scene, control);
+      if (object && object->visible() && object->alpha() > 0) controlsSeen.insert(control);
+    }
+    return false;
   });
+  EXPECT_GT(bannerFrames, 0);
+  EXPECT_TRUE(controlsSeen.empty()) << StringUtil::join(std::vector(controlsSeen.begin(), controlsSeen.end()), ", ");
   quest.scene = quest.game.find("QuestScene").as<QuestScene>();
   ResultPhase& again = waitForResult(quest.game, *quest.scene);
   EXPECT_TRUE(castChecked(again));

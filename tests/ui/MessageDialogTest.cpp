@@ -1,9 +1,15 @@
 #include "ui/MessageDialog.h"
 
+#include <set>
+
+#include "base/StringUtil.h"
+#include "data/master/GameSetting.h"
 #include "net/ApplicationSettings.h"
 #include "platform/display/Image.h"
 #include "platform/display/text/TextField.h"
 #include "platform/host/Png.h"
+#include "protocol/records/GameDef.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/server/TestServer.h"
 #include "support/ui/UiTest.h"
 
@@ -172,6 +178,29 @@ TEST_F(MessageDialogTest, APictureTakesThePlaceOfTheMessageUnlessItComesLate) {
   EXPECT_FALSE(sees("unseen"));
   EXPECT_THAT(pixelAt(320, areaOf("image").center().y), isColor(0x4C9BE3));
   EXPECT_NEAR(areaOf("image").width / areaOf("image").height, 2, 0.01);
+}
+
+// The text layout centres a line only when no line of its text had to wrap; a message that breaks by itself reads as
+// left-aligned beside the others. So every text that a dialog may show fits its width line by line, and a longer one
+// breaks where its writer chose.
+TEST_F(MessageDialogTest, EveryMessageFitsItsLinesIntoTheDialog) {
+  ASSERT_TRUE(GameSetting::def());
+  // Shown elsewhere, in fields of their own width.
+  const std::set<std::string, std::less<>> elsewhere = {
+      "%guildCreate.rules", "friend.list.follower", "skill.charenge.chance", "takeover.pass.code.issue.mailto_body"};
+  ask(Dialog::TYPE_MESSAGE, "Ag");
+  const auto field = waitFor("MessageDialog/message").as<ColorTextField>();
+  ASSERT_TRUE(field);
+  const double oneLine = field->textBounds().height;
+  std::vector<std::string> wrapped;
+  for (const auto& [key, text] : GameSetting::def()->dict->uitext) {
+    if (elsewhere.contains(key)) continue;
+    for (const std::string& line : StringUtil::split(text, "\n")) {
+      field->setText(line);
+      if (field->textBounds().height > oneLine * 1.5) wrapped.push_back(std::string(key) + ": " + line);
+    }
+  }
+  EXPECT_THAT(wrapped, testing::IsEmpty());
 }
 
 class MessageDialogOnTablet : public MessageDialogTest {

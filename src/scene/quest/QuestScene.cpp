@@ -33,6 +33,7 @@
 #include "scene/quest/result/ResultPhase.h"
 #include "scene/quest/ui/NumberBitmapFontUtil.h"
 #include "scene/quest/ui/PlayerUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "scene/quest/ui/TutorialProxy.h"
 #include "sorv/text/PartialBitmapFont.h"
 #include "sound/SoundManager.h"
@@ -159,6 +160,9 @@ void QuestScene::setupDone() {
                System::privateMemory() / KB, (System::heapInUse() + System::heapFree()) / KB);
   if (galleryMode) addGalleryExit();
   if (resume != RESUME_NONE) {
+    // Until the server says where the battle stands, it may already be over: leaving and items wait for its quiz
+    // choice, which offers them again.
+    if (const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI()) bar->hideBattleButtonsAtOnce();
     startResume();
     return;
   }

@@ -64,6 +64,9 @@ void QuestScene::onStartResult(const Ref<Packet>& packet) {
     Engine::hideLoadingTips();
     Engine::openTransition({}, TransitionEffect::TYPE_WIPE, true);
     resume = RESUME_WAITING_SETUP;
+    // No battle-end message comes before this one: the screen ends the battle itself, so that the exit and the item
+    // buttons of a battle that is already over are not offered while its result loads.
+    uiLayer->finishBattleUI(packet->payloadInt.getOr(0) == 1);
     // The resume watched its requests; the result has watches of its own.
     if (connectionObserver) connectionObserver->setEnabled(false);
   }

@@ -113,6 +113,16 @@ void StatusBarUI::hideExitButton() {
                             bind([target](DisplayObject&) { target->setVisible(false); }));
 }
 
+void StatusBarUI::hideBattleButtonsAtOnce() {
+  hideExitButton();
+  hideBattleItemButton();
+  TweenAnimator::cancelTween(exitButton);
+  exitButton->setVisible(false);
+  if (rentalMode) return;
+  TweenAnimator::cancelTween(itemListGroup);
+  itemListGroup->setVisible(false);
+}
+
 void StatusBarUI::finishBattle() {
   battleFinished = true;
   hideExitButton();

@@ -25,6 +25,8 @@ public:
   void hideBattleItemButton();
   void showExitButton();
   void hideExitButton();
+  /// Puts the exit and the item buttons away without their fade, for a screen that is not yet on show.
+  void hideBattleButtonsAtOnce();
   /// The battle is over: the skill, item and exit buttons go and no later call brings them back.
   void finishBattle();
   /// Folds the stamps and turns the field off.
