@@ -27,9 +27,9 @@ constexpr int MAX_CONTENT_RETRIES = 3;
 /// asking for many at once never holds all of them in memory beside the textures made of them, a picture is read only
 /// while the decoded ones waiting and those still decoding stay within these bounds. One is always let through when
 /// none is waiting or decoding, so that every load finishes whatever a picture's size.
-constexpr std::size_t MAX_WAITING_PICTURE_BYTES = std::size_t{24} << 20;
+constexpr std::size_t MAX_WAITING_PICTURE_BYTES = std::size_t{8} << 20;
 /// What a picture still decoding is reckoned at, before its size is known.
-constexpr std::size_t DECODING_PICTURE_BYTES = std::size_t{4} << 20;
+constexpr std::size_t DECODING_PICTURE_BYTES = std::size_t{2} << 20;
 constexpr int MAX_DECODING_PICTURES = 4;
 
 struct PictureGate {

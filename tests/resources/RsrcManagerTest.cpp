@@ -150,7 +150,7 @@ TEST_F(RsrcManagerTest, ManyPackagePicturesAtOnceAreNeverAllDecodedTogether) {
   EXPECT_TRUE(stepUntil([&] { return arrived == COUNT; }, 20));
   step(2);
   EXPECT_EQ(held, 0U);
-  EXPECT_LE(mostHeld, 16 * PICTURE_BYTES);
+  EXPECT_LE(mostHeld, COUNT / 4 * PICTURE_BYTES);
   EXPECT_GE(mostHeld, 2 * PICTURE_BYTES);
   EXPECT_FALSE(resources().isLoading());
   EXPECT_THAT(log.problems, IsEmpty());
