@@ -10,6 +10,7 @@
 #include "base/StringUtil.h"
 #include "net/ApplicationSettings.h"
 #include "net/HttpConnector.h"
+#include "platform/host/Bitmap.h"
 #include "platform/host/Files.h"
 #include "platform/host/Folders.h"
 #include "platform/host/FrameLoop.h"
@@ -21,6 +22,40 @@ namespace {
 
 constexpr int MAX_FETCH_RETRIES = 4;
 constexpr int MAX_CONTENT_RETRIES = 3;
+
+/// The package's pictures decode on a few threads, and each waits, decoded, until its load answers. So that a scene
+/// asking for many at once never holds all of them in memory beside the textures made of them, a picture is read only
+/// while the decoded ones waiting and those still decoding stay within these bounds. One is always let through when
+/// none is waiting or decoding, so that every load finishes whatever a picture's size.
+constexpr std::size_t MAX_WAITING_PICTURE_BYTES = std::size_t{8} << 20;
+/// What a picture still decoding is reckoned at, before its size is known.
+constexpr std::size_t DECODING_PICTURE_BYTES = std::size_t{2} << 20;
+constexpr int MAX_DECODING_PICTURES = 4;
+
+struct PictureGate {
+  std::size_t waitingBytes = 0;
+  int decoding = 0;
+  /// The loads whose picture is still to be read, oldest first.
+  std::deque<Action> queued;
+
+  bool admits() const {
+    if (decoding == 0 && waitingBytes == 0) return true;
+    return decoding < MAX_DECODING_PICTURES &&
+           waitingBytes + static_cast<std::size_t>(decoding) * DECODING_PICTURE_BYTES < MAX_WAITING_PICTURE_BYTES;
+  }
+
+  void admitQueued() {
+    while (!queued.empty() && admits()) {
+      const Action read = std::move(queued.front());
+      queued.pop_front();
+      if (read.isLive()) read();
+    }
+  }
+};
+
+PictureGate& pictureGate() {
+  return runLong<PictureGate>();
+}
 
 /// Notices a dialog that is dropped unanswered, as the waiting ones are on the way back to the title.
 struct OpenQuestion : RefCounted {
@@ -47,7 +82,12 @@ bool LoadContext::hasCountedCaller() const {
   return std::ranges::any_of(callbackList_, &Waiting::counted);
 }
 
+LoadContext::~LoadContext() {
+  releasePicture();
+}
+
 void LoadContext::onDispose() {
+  releasePicture();
   if (loader_) loader_->dispose();
   fetching_ = false;
   callbackList_.clear();
@@ -65,7 +105,9 @@ void LoadContext::start() {
     FrameLoop::post(bind([this] { onFetchError("the locale leaves the folder"); }));
   } else if (isLocal() && request_.type == LoadType::BITMAP && loadFrom_ == LOADFROM_APPFILE) {
     // The package's pictures need no check, and decode beside each other off the frame's thread.
-    Files::readPictureAsync(url_, bind(&LoadContext::onPictureRead));
+    PictureGate& gate = pictureGate();
+    if (gate.queued.empty() && gate.admits()) return readPicture();
+    gate.queued.push_back(bind(&LoadContext::readPicture));
   } else if (isLocal()) {
     Files::readAsync(url_, bind(&LoadContext::onRead));
   } else {
@@ -107,10 +149,32 @@ void LoadContext::onRead(std::optional<Bytes>& bytes) {
   postCompletion(std::move(*bytes));
 }
 
+void LoadContext::readPicture() {
+  ++pictureGate().decoding;
+  // The decoding ends for the gate even when this load has been disposed meanwhile.
+  const Callback<void(const Ref<Bitmap>&)> load = bind(&LoadContext::onPictureRead);
+  const auto arrived = [load](const Ref<Bitmap>& picture) {
+    PictureGate& gate = pictureGate();
+    --gate.decoding;
+    if (load.isLive()) load(picture);
+    gate.admitQueued();
+  };
+  Files::readPictureAsync(url_, bindStatic(arrived));
+}
+
 void LoadContext::onPictureRead(const Ref<Bitmap>& picture) {
   if (!picture) return onFetchError("the picture cannot be read");
   picture_ = picture;
+  pictureBytes_ = picture->pixels().size_bytes();
+  pictureGate().waitingBytes += pictureBytes_;
   postCompletion({});
+}
+
+void LoadContext::releasePicture() {
+  if (pictureBytes_ == 0) return;
+  PictureGate& gate = pictureGate();
+  gate.waitingBytes -= std::exchange(pictureBytes_, 0);
+  gate.admitQueued();
 }
 
 void LoadContext::onFetched(HttpResult& result) {
@@ -175,11 +239,16 @@ void LoadContext::answer() {
     callbackList_.pop_front();
     FrameLoop::guard([&] { caller(content_); });
   }
+  // Its callers have made what they wanted of the picture.
+  content_.bitmap = nullptr;
+  releasePicture();
   onEnd_(*this);
 }
 
 void LoadContext::onFetchError(const std::string& failure) {
   fetching_ = false;
+  picture_ = nullptr;
+  releasePicture();
   if (usesLocaleVariant()) {
     Logger::debug("!!! not found english resource. : {} - {}", Clock::millis(), url_);
     retriedChangeLocale_ = true;
@@ -195,6 +264,8 @@ void LoadContext::onFetchError(const std::string& failure) {
 }
 
 void LoadContext::onContentError(const std::exception& error) {
+  picture_ = nullptr;
+  releasePicture();
   const std::string& path = request_.path;
   EngineCore::traceLog(error, readFromCache_ ? "cache file corruption " + path
                                              : fmt::format("load error: {}, {}, {}", path, int{loadFrom_}, url_));

@@ -48,6 +48,7 @@ public:
   bool isAsking() const { return asking_; }
 
 protected:
+  ~LoadContext() override;
   void onDispose() override;
 
 private:
@@ -61,7 +62,10 @@ private:
   void skipMissingSources();
   std::optional<std::string> getURL() const;
   void onRead(std::optional<Bytes>& bytes);
+  void readPicture();
   void onPictureRead(const Ref<Bitmap>& picture);
+  /// Lets the next pictures be read once this one is no longer waiting.
+  void releasePicture();
   void onFetched(HttpResult& result);
   void postCompletion(Bytes bytes);
   void complete();
@@ -93,6 +97,8 @@ private:
   Bytes fetched_;
   /// A picture of the package, decoded on the way.
   Ref<Bitmap> picture_;
+  /// The size of `picture_` while it counts as waiting.
+  std::size_t pictureBytes_ = 0;
   LoadContent content_;
 };
 

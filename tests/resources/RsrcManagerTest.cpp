@@ -1,8 +1,11 @@
 #include "resources/RsrcManager.h"
 
+#include <fmt/core.h>
+
 #include "base/ClientState.h"
 #include "base/Compression.h"
 #include "base/FileHash.h"
+#include "base/SequentialCallbacks.h"
 #include "net/ApplicationSettings.h"
 #include "platform/host/Png.h"
 #include "runtime/Shell.h"
@@ -125,6 +128,32 @@ TEST_F(RsrcManagerTest, OnlyByteRequestsOfOneTypeShareAFetch) {
   resources().loadByteArray("rsrc/a", noteBytes);
   RsrcManager::clearCache();
   EXPECT_THAT(await(2), ElementsAre(dataDir / "cache/vyx/rsrc/a", "[1]"));
+}
+
+TEST_F(RsrcManagerTest, ManyPackagePicturesAtOnceAreNeverAllDecodedTogether) {
+  // Each caller keeps its picture for a further step, as a texture is made of it; the pictures waiting at once stay
+  // far below all of them, and every one arrives within a few frames.
+  constexpr int COUNT = 32;
+  constexpr std::size_t PICTURE_BYTES = std::size_t{1024} * 512 * sizeof(Pixel);
+  const Bytes file = encodePng(Bitmap(1024, 512));
+  std::size_t held = 0;
+  std::size_t mostHeld = 0;
+  int arrived = 0;
+  const auto keep = bind([&](const Ref<Bitmap>& bitmap) {
+    ++arrived;
+    held += bitmap->pixels().size_bytes();
+    mostHeld = std::max(mostHeld, held);
+    SequentialCallbacks::add(bind([&held, bitmap] { held -= bitmap->pixels().size_bytes(); }));
+  });
+  for (int i = 0; i < COUNT; ++i) packageDir.write(fmt::format("rsrc/p{}.png", i), file);
+  for (int i = 0; i < COUNT; ++i) resources().loadBitmapData(fmt::format("rsrc/p{}.png", i), keep);
+  EXPECT_TRUE(stepUntil([&] { return arrived == COUNT; }, 20));
+  step(2);
+  EXPECT_EQ(held, 0U);
+  EXPECT_LE(mostHeld, COUNT / 4 * PICTURE_BYTES);
+  EXPECT_GE(mostHeld, 2 * PICTURE_BYTES);
+  EXPECT_FALSE(resources().isLoading());
+  EXPECT_THAT(log.problems, IsEmpty());
 }
 
 TEST_F(RsrcManagerTest, AMissingFileIsFetchedFiveTimesAndThenThePlayerChooses) {
