@@ -10,6 +10,7 @@
 #include "server/Request.h"
 #include "server/features/Features.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
@@ -227,6 +228,34 @@ TEST(Mission, AChoiceByTheRowOrByItsMarkSticksAndTheListOpensOnIt) {
   game.waitUntilGone("MissionListDialog");
   EXPECT_EQ(game.server.count(Requests::GENERAL_CHANGE_PRIMAL_MISSION), requests);
 }
+
+// The tutorial's locks walk every button of the bars, and the banner's body is a button in its layout only: a walk that
+// frees the bar's buttons, on the map during the tutorial or at the login of a player past it, must leave the body
+// deaf, so that a press on it neither swells it nor plays its sound, and only its controls answer.
+class BannersBody : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(BannersBody, TakesNoPressAfterTheTutorialsLocks) {
+  Game game{savedAt(GetParam())};
+  logInAtHome(game);
+  const auto banner = ResidentMenuUI::instance().missionBanner();
+  const auto body = banner->missionButton();
+  for (const bool onTheMap : {false, true}) {
+    SCOPED_TRACE(onTheMap ? "on the map" : "at home");
+    if (onTheMap) goToTheWorld(game);
+    settle(game);
+    const Rect plate = body->getBounds(nullptr);
+    const Point at(plate.x + 40, plate.center().y);
+    game.press(at);
+    game.wait(0.2);
+    EXPECT_NE(body->state(), ButtonState::Down);
+    EXPECT_NEAR(body->getBounds(nullptr).width, plate.width, 0.01);
+    game.lift(at);
+    game.wait(0.5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mission, BannersBody,
+                         testing::Values(NoticeFlagData::PROGRESS_THIRD_STORY, NoticeFlagData::PROGRESS_MAX));
 
 TEST(Mission, TheListShowsTheProgressMadeSinceTheLoginOfEveryMission) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};

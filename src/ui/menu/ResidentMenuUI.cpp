@@ -190,7 +190,9 @@ void ResidentMenuUI::setDisableButtonsForTutorial(int option) {
     case NoticeFlagData::PROGRESS_THIRD_STORY: {
       std::vector<Ref<DisplayObject>> locked = {getButton(BTN_GUILD), getButton(BTN_FRIEND)};
       if (option == 1) locked.insert(locked.end(), {getButton(BTN_QUEST), getButton(BTN_SHOP)});
-      return Engine::setDisabledExceptSpecificButton(*displaySprite, true, locked);
+      Engine::setDisabledExceptSpecificButton(*displaySprite, true, locked);
+      // The walk reaches the banner's body too, which is a button only in its layout.
+      return missionBanner_->disableBody();
     }
     default: return resetDisableButtonsForTutorial();
   }
@@ -200,6 +202,7 @@ void ResidentMenuUI::resetDisableButtonsForTutorial() {
   if (!isBuilt()) return;
   lowerPart_->holdBalloons(false);
   Engine::setDisabledExceptSpecificButton(*displaySprite, true);
+  missionBanner_->disableBody();
 }
 
 // Guide callouts and guides

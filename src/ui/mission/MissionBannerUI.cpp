@@ -32,15 +32,19 @@ std::int32_t now() {
 }  // namespace
 
 MissionBannerUI::MissionBannerUI(const Ref<Sprite>& sprite) : MissionItem(sprite) {
-  // Disabled only so that it takes no touch: it keeps its look.
   missionButton()->setAlphaWhenDisabled(1);
-  missionButton()->setEnabled(false);
+  disableBody();
   progress()->setVisible(false);
   timeLimit()->setVisible(false);
   mark()->setVisible(false);
   infoButton()->setStopPropagation(true);
   infoButton()->addEventListener(Event::TRIGGERED, bind(&MissionBannerUI::processInfoButton));
   changeButton()->addEventListener(Event::TRIGGERED, bind(&MissionBannerUI::openList));
+}
+
+void MissionBannerUI::disableBody() {
+  // Disabled only so that it takes no touch: it keeps its look.
+  missionButton()->setEnabled(false);
 }
 
 void MissionBannerUI::show() {

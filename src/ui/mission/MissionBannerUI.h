@@ -18,6 +18,8 @@ public:
 
   explicit MissionBannerUI(const Ref<Sprite>& sprite);
 
+  /// Keeps the banner body from taking touches, as it is built; a walk that enables every button of the bar calls it.
+  void disableBody();
   void show();
   void hide();
   /// Arms the remaining-time display again, and sets the change button.
