@@ -115,7 +115,12 @@ TEST_F(StandInRequests, ABoardThatIsNotJsonIsARequestOfTheWrongShape) {
 // of a profile count those battles: nothing of the cast's own making.
 TEST_F(StandInRequests, ThoseMetAreThoseSeatedInThePlayersBattlesAndTheirFiguresCountThem) {
   const std::int32_t ann = account("ann"), bob = account("bob");
+  const std::int32_t stocked = TimeZoneUtil::epochMillisToOffsetSecs();
   server->rooms.setArea(ann, {0, 0, 1});
+  // The cast seated in the rooms on show is playing now.
+  for (const server::Rooms::Room* room : server->rooms.recruiting()) {
+    for (const auto& member : room->members) EXPECT_GE(server::lastPlaySecs(*server, member.uid), stocked);
+  }
   const auto metProfiles = [&] {
     std::vector<std::int32_t> ids;
     for (const auto& profile : ask(ann, PacketUtil::createWithInt(Requests::GENERAL_GET_RECENT_USERPROFILES, {3}))[0]
