@@ -26,6 +26,8 @@ std::int32_t localOffsetMillis() {
 }
 
 constexpr const char* LAST_PLAY = "lastPlay";
+/// The key of a player's partners: for each, its uid, plays and the time of the latest, the latest partner first.
+constexpr const char* PARTNERS = "partners";
 
 Ref<UserData> newPlayer(std::int32_t uid) {
   const auto player = make<UserData>();
@@ -168,6 +170,51 @@ std::int32_t lastPlaySecs(Server& server, std::int32_t uid) {
 
 void setLastPlaySecs(Server& server, std::int32_t uid, std::int32_t secs) {
   server.accounts.save(uid, Value::ofInt(secs), LAST_PLAY);
+}
+
+std::vector<Partner> partnersOf(Server& server, std::int32_t uid) {
+  const Value saved = server.accounts.load(uid, PARTNERS);
+  std::vector<Partner> partners;
+  if (!saved.isInts()) return partners;
+  const IntList flat = saved.ints();
+  for (int i = 0; i + 2 < flat.size(); i += 3) partners.push_back({flat[i], flat[i + 1], flat[i + 2]});
+  return partners;
+}
+
+std::int32_t playsWith(Server& server, std::int32_t uid, std::int32_t other) {
+  for (const Partner& partner : partnersOf(server, uid)) {
+    if (partner.uid == other) return partner.plays;
+  }
+  return 0;
+}
+
+void recordParty(Server& server, std::int32_t uid, std::span<const std::int32_t> party, std::int32_t secs) {
+  std::vector<Partner> partners = partnersOf(server, uid);
+  // The first of the party ends in front, the others after it in their order.
+  for (auto other = party.rbegin(); other != party.rend(); ++other) {
+    if (*other == uid) continue;
+    const auto known = std::ranges::find(partners, *other, &Partner::uid);
+    const std::int32_t plays = known == partners.end() ? 1 : known->plays + 1;
+    if (known != partners.end()) partners.erase(known);
+    partners.insert(partners.begin(), {*other, plays, secs});
+    // The cast plays only where a player sees it: a battle together is its latest play.
+    if (server.cast.contains(*other) && lastPlaySecs(server, *other) < secs) setLastPlaySecs(server, *other, secs);
+  }
+  if (partners.size() > KEPT_PARTNERS) partners.resize(KEPT_PARTNERS);
+  IntList flat = IntList::makeEmpty();
+  for (const Partner& partner : partners) {
+    flat.push_back(partner.uid);
+    flat.push_back(partner.plays);
+    flat.push_back(partner.lastSecs);
+  }
+  server.accounts.save(uid, Value::ofInts(flat), PARTNERS);
+}
+
+std::size_t recentListLength(Server& server) {
+  const Ref<GameDef> game = server.staticArea.masterData().as<GameDef>();
+  constexpr std::int32_t WITHOUT_A_RULE = 20;
+  const std::int32_t length = game && game->rule ? game->rule->maxRecentChatUserNum : WITHOUT_A_RULE;
+  return static_cast<std::size_t>(std::max(length, 0));
 }
 
 std::int32_t startingCap(const BookDef& def) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "protocol/records/PlayerRecords.h"
 #include "protocol/records/SocialRecords.h"
@@ -28,6 +30,28 @@ Ref<MessageData> messageFrom(Server& server, std::int32_t uid, std::int32_t type
 /// The server time of the player's last request; 0 before the first.
 std::int32_t lastPlaySecs(Server& server, std::int32_t uid);
 void setLastPlaySecs(Server& server, std::int32_t uid, std::int32_t secs);
+
+/// One whom a player fought beside: a member of the cast or another player.
+struct Partner {
+  std::int32_t uid = 0;
+  /// The battles shared.
+  std::int32_t plays = 0;
+  /// The server time at which the latest of them began.
+  std::int32_t lastSecs = 0;
+};
+/// How many partners a player's record keeps; the one met longest ago leaves it first.
+constexpr std::size_t KEPT_PARTNERS = 100;
+/// Those whom the player shared a battle with, the latest first. An account that has fought beside nobody, or whose
+/// record was stored before partners were kept, has none.
+std::vector<Partner> partnersOf(Server& server, std::int32_t uid);
+/// The battles that the player and `other` shared; 0 for none.
+std::int32_t playsWith(Server& server, std::int32_t uid, std::int32_t other);
+/// The battle that the player begins at `secs` seats `party` beside it: each of them, in that order, comes to the
+/// front of the player's partners with one play more, and a member of the cast counts as having played then.
+void recordParty(Server& server, std::int32_t uid, std::span<const std::int32_t> party, std::int32_t secs);
+
+/// The most players that a list of those recently met or chatted with holds, as the master data's rule says.
+std::size_t recentListLength(Server& server);
 
 /// A copy's figures at a level: each level past the first adds its rarity's growth to the figures it starts with.
 Ref<StatusParam> figuresAt(const BookDef& def, std::int32_t level);

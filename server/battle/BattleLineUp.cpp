@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "base/TimeZoneUtil.h"
 #include "protocol/records/PlayerRecords.h"
+#include "server/Players.h"
 #include "server/Server.h"
 #include "server/battle/Battle.h"
 #include "server/battle/BattleQuestions.h"
@@ -73,11 +75,15 @@ void Battle::seatPlayers(Server& server, std::span<const std::int32_t> party) {
   seats_[static_cast<std::size_t>(humanIndex_)].human = true;
   const std::int32_t taken[] = {uid_};
   const int rank = std::max(1, human->status ? human->status->level : 1);
+  std::vector<std::int32_t> beside;
   for (BotSeat& bot : fillSeats(server, taken, rank, random_, party)) {
     bot.info->pseudoPlayer = true;
     seats_[static_cast<std::size_t>(bot.info->index)].bot = bot;
     setup_->players.push_back(bot.info);
+    beside.push_back(bot.uid);
   }
+  // Those seated here are the ones the player has met; the fillers are nobody's accounts.
+  recordParty(server, uid_, beside, TimeZoneUtil::epochMillisToOffsetSecs());
   // Seats that the cast cannot fill are played all the same.
   while (setup_->players.size() < NUM_SEATS) addFiller(setup_->players.size());
   for (const auto& info : setup_->players) {

@@ -311,6 +311,7 @@ Value recentPlayers(Request& request) {
   const std::int32_t uid = request.uid;
   seedChat(server, uid);
   const std::int32_t me = publicIdOf(uid);
+  const std::size_t length = recentListLength(server);
   // Those written with lately, newest first.
   RecordList<UserProfileData> chatted = RecordList<UserProfileData>::makeEmpty();
   std::vector<std::int32_t> seen;
@@ -318,20 +319,17 @@ Value recentPlayers(Request& request) {
            "SELECT sender, audience FROM messages WHERE type IN (2, 4) AND sender >= 0 AND (sender = ?1 OR audience = "
            "?1) ORDER BY id DESC LIMIT 400",
            {me})) {
+    if (static_cast<std::size_t>(chatted.size()) >= length) break;
     const std::int32_t partner = row.integer(0) == me ? row.integer(1) : row.integer(0);
     if (std::ranges::find(seen, partner) != seen.end()) continue;
     seen.push_back(partner);
     if (const auto other = uidOfPublicId(server, partner)) chatted.push_back(profileOf(server, *other, uid));
-    if (chatted.size() >= 10) break;
   }
-  // Those met: the cast who are not yet friends.
+  // Those met: the ones the player fought beside, the latest first.
   RecordList<UserProfileData> met = RecordList<UserProfileData>::makeEmpty();
-  const std::vector<std::int32_t> friends = server.follows.friends(uid);
-  for (const std::int32_t member : server.cast.members()) {
-    if (member == uid || std::ranges::find(friends, member) != friends.end()) continue;
-    if (server.cast.gameMaster() == member) continue;
-    met.push_back(profileOf(server, member, uid));
-    if (met.size() >= 6) break;
+  for (const Partner& partner : partnersOf(server, uid)) {
+    if (static_cast<std::size_t>(met.size()) >= length) break;
+    met.push_back(profileOf(server, partner.uid, uid));
   }
   return Value::array({Value(met), Value(chatted)});
 }

@@ -60,7 +60,6 @@ Ref<BoardData> cellFor(Server& server, RecordList<BoardData>& board, std::int32_
   const auto cell = make<BoardData>();
   cell->encodedUid = publicId;
   cell->boardLevel = server.cast.contains(other) ? 1 + other % 4 : 1;
-  cell->playCount = server.cast.contains(other) ? (other * 13) % 50 : 0;
   board.push_back(cell);
   return cell;
 }
@@ -72,6 +71,8 @@ Value friendData(Request& request) {
   for (const std::int32_t other : request.server.follows.friends(request.uid)) {
     const Ref<BoardData> cell = cellFor(request.server, stored, other);
     cell->lastPlaySecs = lastPlaySecs(request.server, other);
+    // The plays are those the two shared, counted where the player's battles begin.
+    cell->playCount = playsWith(request.server, request.uid, other);
     cells.push_back(cell);
   }
   request.server.accounts.save(request.uid, cells, Cast::FRIEND_BOARD);

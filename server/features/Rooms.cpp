@@ -145,7 +145,7 @@ Value enterDirectly(Request& request) {
   return Value::array({Value(guest), Value::ofInts({copy.storyGroup, copy.storyId, copy.zoneId})});
 }
 
-/// The recruiting parties that the player knows someone in: met recently (the cast), friends, guild members.
+/// The recruiting parties whose leader the player knows: one it fought beside, a friend, a guild member.
 Value friendRooms(Request& request) {
   Server& server = request.server;
   const auto friends = server.follows.friends(request.uid);
@@ -154,6 +154,8 @@ Value friendRooms(Request& request) {
   if (guild) {
     for (const auto& member : server.guilds.members(*guild)) guildMates.push_back(member.uid);
   }
+  std::vector<std::int32_t> partners;
+  for (const Partner& partner : partnersOf(server, request.uid)) partners.push_back(partner.uid);
   auto met = RecordList<MatchingRoomInfo>::makeEmpty();
   auto ofFriends = RecordList<MatchingRoomInfo>::makeEmpty();
   auto ofGuild = RecordList<MatchingRoomInfo>::makeEmpty();
@@ -170,7 +172,7 @@ Value friendRooms(Request& request) {
       ofFriends.push_back(info);
     } else if (contains(guildMates, leader)) {
       ofGuild.push_back(info);
-    } else if (met.size() < 6) {
+    } else if (contains(partners, leader)) {
       met.push_back(info);
     }
   }

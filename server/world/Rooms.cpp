@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/Clock.h"
+#include "base/TimeZoneUtil.h"
 #include "protocol/VyxConstants.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/SocialRecords.h"
@@ -405,7 +406,10 @@ std::optional<std::int32_t> Rooms::idleCastMember() {
     if (!roomOf_.contains(uid)) idle.push_back(uid);
   }
   if (idle.empty()) return std::nullopt;
-  return idle[static_cast<std::size_t>(server_.random.below(static_cast<int>(idle.size())))];
+  const std::int32_t chosen = idle[static_cast<std::size_t>(server_.random.below(static_cast<int>(idle.size())))];
+  // Whoever sits down in a room is playing now, and its profile says so to those who meet it there.
+  setLastPlaySecs(server_, chosen, TimeZoneUtil::epochMillisToOffsetSecs());
+  return chosen;
 }
 
 void Rooms::gather(std::int32_t roomId) {

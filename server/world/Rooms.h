@@ -149,7 +149,7 @@ private:
   bool hasGuest(const Room& room) const;
   void push(const Room& room, std::int32_t event, const Value& record, IntList ints = {});
   void pushDetail(Room& room, IntList cause = {});
-  /// A member of the cast that is in no room, of a rank near the room's first member's.
+  /// A member of the cast that is in no room, which is to take a seat in one: it counts as playing from now on.
   std::optional<std::int32_t> idleCastMember();
   /// One more of the cast comes into the room a little later, until it is full.
   void gather(std::int32_t roomId);

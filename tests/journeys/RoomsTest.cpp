@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 
+#include "base/TimeZoneUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
@@ -38,7 +40,10 @@
 #include "sorv/display/ImageButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
+#include "support/base/TempDir.h"
 #include "ui/battle/EmotionManager.h"
+#include "ui/chat/ChatAddressDataManager.h"
+#include "ui/chat/ChatManager.h"
 #include "ui/room/EnterRoomConfirmDialog.h"
 #include "ui/room/EnterRoomNumberDialog.h"
 #include "ui/room/RoomDetail.h"
@@ -179,6 +184,59 @@ Ref<MatchingRoomInfo> startPartyQuest(Game& game, MatchingScene& scene) {
   game.tap("MatchingScene/btn_ready");
   game.waitFor("QuestScene");
   return info;
+}
+
+// Found in play: the chat's players met and the number dialog's parties of players met named members of the cast never
+// seen, and none of those the player had fought beside.
+TEST(Rooms, ThosePlayersMetAreTheOnesThePlayerFoughtBesideInTheChatAndTheNumberDialog) {
+  World world;
+  // The earlier run plays in a process of its own: it leaves the names it fought beside, a line each.
+  TempDir notes;
+  playEarlier(world, [&](Game& game) {
+    game.seed(savedAt(Progress::PROGRESS_MAX));
+    const auto scene = enterZoneRooms(game);
+    startPartyQuest(game, *scene);
+    const auto quest = game.find("QuestScene").as<QuestScene>();
+    game.waitUntil("the battle's party", [&] { return quest->getPlayerModels().size() == RoomPanel::SEATS; });
+    std::string names;
+    for (const Ref<PlayerModel>& player : quest->getPlayerModels()) {
+      if (player->getPlayerName() != UserDataWrapper::data()->playerName) names += player->getPlayerName() + "\n";
+    }
+    notes.write("fought", names);
+  });
+  std::set<std::string> fought;
+  std::istringstream lines(std::string(asText(notes.read("fought"))));
+  for (std::string name; std::getline(lines, name);) fought.insert(name);
+  ASSERT_EQ(fought.size(), 3U);
+
+  // The chat fills its players met at the login.
+  Game game{world};
+  logInAtHome(game);
+  game.tap("ResidentMenuUI/btn_chat");
+  game.waitFor("ChatAddressListDialog/btn_close");
+  settle(game);
+  game.tap("ChatAddressListDialog/btn_recentMet");
+  settle(game);
+  game.shot("chat-met");
+  ListCollection& met = ChatManager::instance().book().getRecentMetCollection();
+  std::set<std::string> listed;
+  for (int i = 0; i < met.length(); ++i) listed.insert(met.getItemAt(i).get<AddressData>()->getName());
+  EXPECT_EQ(listed, fought);
+  game.tap("ChatAddressListDialog/btn_close");
+  game.waitUntilGone("ChatAddressListDialog");
+
+  // The parties of players met are led by those fought beside, whom the cast may or may not have seated again.
+  goToTheFirstZonesRooms(game);
+  game.tap("MatchingScene/btn_enterNum");
+  game.waitFor("EnterRoomNumberDialog/number");
+  settle(game);
+  game.shot("rooms-number-met");
+  const auto list = game.find("EnterRoomNumberDialog/list").as<ScrollContainer>();
+  for (int row = 0; row < list->viewPort().numChildren(); ++row) {
+    const auto mat = DisplayTreeUtil::get(*list->viewPort().getChildAt(row), "mat");
+    const auto name = DisplayTreeUtil::get<ColorTextField>(*mat, "name");
+    EXPECT_TRUE(fought.contains(name->text())) << name->text();
+  }
 }
 
 TEST(Rooms, APartyThatStaysTogetherAfterItsQuestComesBackToItsRoom) {
@@ -1018,6 +1076,10 @@ TEST(Rooms, TheNumberDialogListsThePartiesOfPlayersMetAndOffersOne) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
   game.waitUntil("the cast's rooms", [&] { return !scene->panel<ZonePanel>()->rooms().empty(); });
+  // The player has fought beside the leaders of the cast's rooms.
+  std::vector<std::int32_t> leaders;
+  for (const auto* room : game.server->rooms.recruiting()) leaders.push_back(room->members.front().uid);
+  server::recordParty(*game.server, game.account()->uid, leaders, TimeZoneUtil::epochMillisToOffsetSecs());
   game.tap("MatchingScene/btn_enterNum");
   game.waitFor("EnterRoomNumberDialog/number");
   settle(game);

@@ -1,4 +1,5 @@
 #include <limits>
+#include <map>
 #include <set>
 
 #include "base/TimeZoneUtil.h"
@@ -108,6 +109,74 @@ TEST_F(StandInRequests, ABoardThatIsNotJsonIsARequestOfTheWrongShape) {
   board->payloadObj0 = Value("{not json");
   board->payloadObj1 = Value("3");
   EXPECT_THROW(ask(ann, board), ResponseMismatchError);
+}
+
+// The lists of players met hold those who sat in the player's battles, the latest battle's first, and the figures
+// of a profile count those battles: nothing of the cast's own making.
+TEST_F(StandInRequests, ThoseMetAreThoseSeatedInThePlayersBattlesAndTheirFiguresCountThem) {
+  const std::int32_t ann = account("ann"), bob = account("bob");
+  const std::int32_t stocked = TimeZoneUtil::epochMillisToOffsetSecs();
+  server->rooms.setArea(ann, {0, 0, 1});
+  // The cast seated in the rooms on show is playing now.
+  for (const server::Rooms::Room* room : server->rooms.recruiting()) {
+    for (const auto& member : room->members) EXPECT_GE(server::lastPlaySecs(*server, member.uid), stocked);
+  }
+  const auto metProfiles = [&] {
+    std::vector<std::int32_t> ids;
+    for (const auto& profile : ask(ann, PacketUtil::createWithInt(Requests::GENERAL_GET_RECENT_USERPROFILES, {3}))[0]
+                                   .records<UserProfileData>()) {
+      ids.push_back(profile->encodedUid);
+    }
+    return ids;
+  };
+  const auto metRooms = [&] {
+    return ask(ann, PacketUtil::create(Requests::GENERAL_LIST_FRIEND_MATCHING_ROOM))[0].records<MatchingRoomInfo>();
+  };
+  EXPECT_TRUE(metProfiles().empty());
+  EXPECT_EQ(metRooms().size(), 0);
+
+  // Those seated beside ann in a battle, in their seats' order; the fillers are nobody.
+  const auto seatedIn = [&](const Ref<QuestMatchingResult>& quest) {
+    std::vector<std::int32_t> ids;
+    for (const auto& seat : server->battles.find(quest->sessionId)->setup()->players) {
+      if (seat->encodedUid >= 0 && seat->encodedUid != server::publicIdOf(ann)) ids.push_back(seat->encodedUid);
+    }
+    return ids;
+  };
+  const server::Rooms::Room* room = server->rooms.recruiting().at(0);
+  const std::int32_t leader = room->members.front().uid;
+  const std::int32_t before = TimeZoneUtil::epochMillisToOffsetSecs();
+  const std::vector<std::int32_t> party{bob, leader};
+  const std::vector<std::int32_t> first = seatedIn(server->battles.open(ann, room->zoneId, party));
+  ASSERT_EQ(first.size(), 3U);
+  EXPECT_EQ(first[0], server::publicIdOf(bob));
+  EXPECT_EQ(first[1], server::publicIdOf(leader));
+  EXPECT_EQ(metProfiles(), first);
+  // The room of the leader ann fought beside is among those of players met, and no room of anyone else.
+  const auto rooms = metRooms();
+  EXPECT_TRUE(std::ranges::any_of(rooms, [&](const auto& info) { return info->param == first[1]; }));
+  for (const auto& info : rooms) EXPECT_NE(std::ranges::find(first, info->param), first.end()) << info->param;
+
+  // A second battle puts its party in front; one met twice is listed once.
+  const std::vector<std::int32_t> again{leader};
+  const std::vector<std::int32_t> second = seatedIn(server->battles.open(ann, room->zoneId, again));
+  std::vector<std::int32_t> expected = second;
+  for (const std::int32_t id : first) {
+    if (std::ranges::find(second, id) == second.end()) expected.push_back(id);
+  }
+  EXPECT_EQ(metProfiles(), expected);
+
+  // The leader of the cast played when they fought together, and once a friend shows the two battles shared.
+  EXPECT_GE(server::profileOf(*server, leader, ann)->lastPlaySecs, before);
+  server->follows.follow(ann, leader, before);
+  server->follows.follow(leader, ann, before);
+  server->follows.follow(ann, bob, before);
+  server->follows.follow(bob, ann, before);
+  const auto cells = ask(ann, PacketUtil::create(Requests::PACKET_GET_FRIENDDATA))[0].records<BoardData>();
+  std::map<std::int32_t, std::int32_t> plays;
+  for (const auto& cell : cells) plays[cell->encodedUid] = cell->playCount;
+  EXPECT_EQ(plays[server::publicIdOf(leader)], 2);
+  EXPECT_EQ(plays[server::publicIdOf(bob)], 1);
 }
 
 TEST_F(StandInRequests, AFriendsFirstTalkPutsNoWordInTheNewPlayersMouthNorDatesItBeforeNow) {
