@@ -170,6 +170,17 @@ const RoomPanel& waitForRoom(Game& game, std::string_view what) {
   return *Engine::getSceneFromStack<MatchingScene>()->panel<RoomPanel>();
 }
 
+/// The player makes a room of its own among the zone's rooms, tapping the making dialog's `option` first (none for a
+/// listed room).
+const RoomPanel& makeOwnRoom(Game& game, std::string_view option, std::string_view what) {
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  if (!option.empty()) game.tap("MatchingScene/" + std::string(option));
+  game.tap("MatchingScene/btn_make");
+  return waitForRoom(game, what);
+}
+
 /// A room of the player's that the cast fills; its party readies and goes into the quest. The room as it last was.
 Ref<MatchingRoomInfo> startPartyQuest(Game& game, MatchingScene& scene) {
   game.tap("MatchingScene/btn_makeParty");
@@ -280,6 +291,26 @@ public:
   void close() override {}
 };
 
+/// The player's own room with another real player, who came in before the cast filled it and was ready at once; their
+/// first quest, which the cast wins, up to the player's result with its pages tapped through.
+void playAQuestWithAnotherPlayer(Game& game, std::int32_t other, const std::string& shots, std::int32_t& roomId) {
+  server::Server& server = *game.server;
+  const RoomPanel& room = makeOwnRoom(game, "", "the player's room");
+  roomId = room.currentInfo()->roomId;
+  ASSERT_TRUE(server.rooms.enter(other, roomId));
+  server.rooms.setReady(other, true);
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.wait(2);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, shots);
+}
+
 /// How another player of the party leaves it: from its result, from its battle, or by fighting on in the next battle
 /// of the chain (request 0) while the player stops.
 struct PartyLeave {
@@ -295,25 +326,8 @@ TEST_P(LeavingThePartyOnTheWay, LeavesNoSeatInTheRoomTheOthersComeBackTo) {
   const auto scene = enterZoneRooms(game);
   server::Server& server = *game.server;
   const std::int32_t other = server.accounts.findOrCreate("another device");
-  // Another player comes into the player's room before the cast fills it, and is ready at once.
-  game.tap("MatchingScene/btn_makeParty");
-  game.waitFor("MatchingScene/btn_make");
-  settle(game);
-  game.tap("MatchingScene/btn_make");
-  const RoomPanel& room = waitForRoom(game, "the player's room");
-  const std::int32_t roomId = room.currentInfo()->roomId;
-  ASSERT_TRUE(server.rooms.enter(other, roomId));
-  server.rooms.setReady(other, true);
-  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
-  game.wait(2);
-  game.tap("MatchingScene/btn_ready");
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
-  const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
-  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
-  ASSERT_TRUE(battle->isOver());
-  ResultPhase& phase = waitForResult(game, *quest);
-  tapThroughPages(game, phase, "rooms-result-one-left");
+  std::int32_t roomId = 0;
+  ASSERT_NO_FATAL_FAILURE(playAQuestWithAnotherPlayer(game, other, "rooms-result-one-left", roomId));
 
   // The other leaves the party in its own battle or result, as its client does, while the player stays with the rest.
   const PartyLeave& how = GetParam();
@@ -373,24 +387,8 @@ TEST_P(StoppingBeforeAnotherPlayerChose, KeepsItsSeatUntilItChoosesAndTakesItOnl
   const auto scene = enterZoneRooms(game);
   server::Server& server = *game.server;
   const std::int32_t other = server.accounts.findOrCreate("another device");
-  game.tap("MatchingScene/btn_makeParty");
-  game.waitFor("MatchingScene/btn_make");
-  settle(game);
-  game.tap("MatchingScene/btn_make");
-  const RoomPanel& room = waitForRoom(game, "the player's room");
-  const std::int32_t roomId = room.currentInfo()->roomId;
-  ASSERT_TRUE(server.rooms.enter(other, roomId));
-  server.rooms.setReady(other, true);
-  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
-  game.wait(2);
-  game.tap("MatchingScene/btn_ready");
-  game.waitFor("QuestScene");
-  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
-  const Ref<server::Battle> battle = server.battles.latestOf(UserDataWrapper::data()->uid);
-  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
-  ASSERT_TRUE(battle->isOver());
-  ResultPhase& phase = waitForResult(game, *quest);
-  tapThroughPages(game, phase, "rooms-result-first-to-stop");
+  std::int32_t roomId = 0;
+  ASSERT_NO_FATAL_FAILURE(playAQuestWithAnotherPlayer(game, other, "rooms-result-first-to-stop", roomId));
 
   // The other's battle, which has no client here, is still on when the player stops, unless its vote is decided (as
   // its result's end leaves the battle).
@@ -463,12 +461,7 @@ TEST(Rooms, AnUnlistedRoomWaitsForThoseGivenItsNumberThenFightsAndTalksAsOnePart
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
   server::Server& server = *game.server;
-  game.tap("MatchingScene/btn_makeParty");
-  game.waitFor("MatchingScene/btn_make");
-  settle(game);
-  game.tap("MatchingScene/btn_no");
-  game.tap("MatchingScene/btn_make");
-  const RoomPanel& room = waitForRoom(game, "the unlisted room");
+  const RoomPanel& room = makeOwnRoom(game, "btn_no", "the unlisted room");
   ASSERT_EQ(room.currentInfo()->roomType, VyxConstants::TYPE_ROOM_PRIVATE);
   const std::int32_t roomId = room.currentInfo()->roomId;
   // A friend takes a while to type the number in; nobody else may take the seats meanwhile.
@@ -575,12 +568,7 @@ TEST(Rooms, AnUnlistedRoomThatAFriendLeftAfterItsQuestFillsOnceThePlayerIsReady)
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
   server::Server& server = *game.server;
-  game.tap("MatchingScene/btn_makeParty");
-  game.waitFor("MatchingScene/btn_make");
-  settle(game);
-  game.tap("MatchingScene/btn_no");
-  game.tap("MatchingScene/btn_make");
-  const RoomPanel& room = waitForRoom(game, "the unlisted room");
+  const RoomPanel& room = makeOwnRoom(game, "btn_no", "the unlisted room");
   const std::int32_t roomId = room.currentInfo()->roomId;
   const std::int32_t friendUid = server.accounts.findOrCreate("a friend's device");
   ASSERT_TRUE(server.rooms.enter(friendUid, roomId));
@@ -616,12 +604,7 @@ TEST(Rooms, ARoomThatLendsItsDeckWaitsForThoseGivenItsNumberUntilItsPlayersAreRe
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
   server::Server& server = *game.server;
-  game.tap("MatchingScene/btn_makeParty");
-  game.waitFor("MatchingScene/btn_make");
-  settle(game);
-  game.tap("MatchingScene/btn_rental");
-  game.tap("MatchingScene/btn_make");
-  const RoomPanel& room = waitForRoom(game, "the room that lends its deck");
+  const RoomPanel& room = makeOwnRoom(game, "btn_rental", "the room that lends its deck");
   ASSERT_EQ(room.currentInfo()->roomType, VyxConstants::TYPE_ROOM_RENTAL);
   const std::int32_t roomId = room.currentInfo()->roomId;
   const std::int32_t guest = server.accounts.findOrCreate("a guest's device");
