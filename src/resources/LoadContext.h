@@ -62,10 +62,12 @@ private:
   void skipMissingSources();
   std::optional<std::string> getURL() const;
   void onRead(std::optional<Bytes>& bytes);
-  void readPicture();
   void onPictureRead(const Ref<Bitmap>& picture);
-  /// Lets the next pictures be read once this one is no longer waiting.
+  void holdPicture(const Ref<Bitmap>& picture);
+  /// Lets the next pictures be decoded once this one is no longer waiting.
   void releasePicture();
+  void decodePicture();
+  void onPictureDecoded(const Ref<Bitmap>& picture);
   void onFetched(HttpResult& result);
   void postCompletion(Bytes bytes);
   void complete();
@@ -95,7 +97,7 @@ private:
   std::string url_;
   Ref<HttpFetch> loader_;
   Bytes fetched_;
-  /// A picture of the package, decoded on the way.
+  /// The picture decoded on the way, while it waits to be handed over.
   Ref<Bitmap> picture_;
   /// The size of `picture_` while it counts as waiting.
   std::size_t pictureBytes_ = 0;

@@ -156,6 +156,69 @@ TEST_F(RsrcManagerTest, ManyPackagePicturesAtOnceAreNeverAllDecodedTogether) {
   EXPECT_THAT(log.problems, IsEmpty());
 }
 
+/// Asks for every picture at once, each of `bytes` decoded, while each caller keeps its picture for a further step, as
+/// a texture is made of it. None may be decoded on the frame's thread, and those held at once stay far below all of
+/// them: every picture goes through the gate, wherever its file lies.
+void expectDecodedApartAndGated(RsrcManagerTest& test, const std::vector<std::string>& paths, std::size_t bytes) {
+  std::size_t held = 0;
+  std::size_t mostHeld = 0;
+  std::size_t arrived = 0;
+  const auto keep = bindStatic([&](const Ref<Bitmap>& bitmap) {
+    ++arrived;
+    held += bitmap->pixels().size_bytes();
+    mostHeld = std::max(mostHeld, held);
+    SequentialCallbacks::add(bindStatic([&held, bitmap] { held -= bitmap->pixels().size_bytes(); }));
+  });
+  const std::size_t decodedHere = pngDecodesOnThisThread();
+  for (const std::string& path : paths) resources().loadBitmapData(path, keep);
+  EXPECT_TRUE(test.stepUntil([&] { return arrived == paths.size(); }, 40));
+  test.step(2);
+  EXPECT_EQ(pngDecodesOnThisThread(), decodedHere);
+  EXPECT_EQ(held, 0U);
+  EXPECT_LE(mostHeld, paths.size() / 4 * bytes);
+  EXPECT_GE(mostHeld, 2 * bytes);
+  EXPECT_FALSE(resources().isLoading());
+}
+
+std::vector<std::string> picturePaths(std::string_view prefix, int count) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < count; ++i) paths.push_back(fmt::format("rsrc/{}{}.png", prefix, i));
+  return paths;
+}
+
+TEST_F(RsrcManagerTest, PicturesFromTheCacheAndTheServerDecodeOffTheFrameThreadThroughTheGate) {
+  constexpr std::size_t PICTURE_BYTES = std::size_t{1024} * 512 * sizeof(Pixel);
+  const Bytes file = encodePng(Bitmap(1024, 512));
+  const std::vector<std::string> cached = picturePaths("c", 32);
+  const std::vector<std::string> served = picturePaths("s", 32);
+  for (const std::string& path : cached) dataDir.write("cache/vyx/" + path, file);
+  for (const std::string& path : served) server.staticDir.write(path, file);
+  expectDecodedApartAndGated(*this, cached, PICTURE_BYTES);
+  expectDecodedApartAndGated(*this, served, PICTURE_BYTES);
+
+  // A damaged copy in the cache is deleted and fetched again, and only the sound one is answered.
+  dataDir.write("cache/vyx/rsrc/damaged.png", "no picture");
+  server.staticDir.write("rsrc/damaged.png", encodePng(Bitmap(7, 1)));
+  resources().loadBitmapData("rsrc/damaged.png", noteWidth);
+  EXPECT_THAT(await(1), ElementsAre("7"));
+  EXPECT_TRUE(log.has("cache file corruption rsrc/damaged.png"));
+  EXPECT_EQ(dataDir.read("cache/vyx/rsrc/damaged.png"), encodePng(Bitmap(7, 1)));
+}
+
+TEST_F(RsrcManagerTest, ArchivedPicturesDecodeOffTheFrameThreadThroughTheGate) {
+  EngineFrames::usePlatform("ios");
+  constexpr std::size_t PICTURE_BYTES = std::size_t{1024} * 512 * sizeof(Pixel);
+  const Bytes file = encodePng(Bitmap(1024, 512));
+  const std::vector<std::string> paths = picturePaths("a", 32);
+  for (const std::string& path : paths) server.staticDir.write(path, file);
+  expectDecodedApartAndGated(*this, paths, PICTURE_BYTES);
+  EXPECT_FALSE(dataDir.has("cache/vyx/" + paths[0]));
+
+  RsrcManager::clearCache();
+  expectDecodedApartAndGated(*this, paths, PICTURE_BYTES);
+  for (const std::string& path : paths) EXPECT_EQ(server.count(path), 1) << path;
+}
+
 TEST_F(RsrcManagerTest, AMissingFileIsFetchedFiveTimesAndThenThePlayerChooses) {
   resources().loadByteArray("rsrc/a", noteBytes);
   awaitDialogs();
