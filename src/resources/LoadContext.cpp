@@ -200,7 +200,11 @@ void LoadContext::convert() {
 }
 
 void LoadContext::answer() {
-  finished_ = true;
+  finished_ = !request_.verified;
+  if (request_.verified) {
+    judging_ = callbackList_;
+    content_.verdict = FileVerdict(bind(&LoadContext::onSound), bind(&LoadContext::onDamaged));
+  }
   while (!callbackList_.empty()) {
     const Caller caller = std::move(callbackList_.front().caller);
     callbackList_.pop_front();
@@ -209,7 +213,20 @@ void LoadContext::answer() {
   // Its callers have made what they wanted of the picture.
   content_.bitmap = nullptr;
   releasePicture();
+  if (finished_) return onEnd_(*this);
+  // A new answer is made of a new fetch.
+  content_ = {};
+}
+
+void LoadContext::onSound() {
+  judging_.clear();
+  finished_ = true;
   onEnd_(*this);
+}
+
+void LoadContext::onDamaged(const std::string& why) {
+  callbackList_ = std::exchange(judging_, {});
+  onContentError(Error(why));
 }
 
 void LoadContext::onFetchError(const std::string& failure) {

@@ -31,6 +31,8 @@ public:
     Callback<void(const Bytes&)> check;
     /// Whether a byte file is kept for the next caller. A picture's file, which its caller decodes, is not.
     bool kept = true;
+    /// Whether the callers decode the file later and give their verdict on it. The load is over only once they have.
+    bool verified = false;
   };
 
   /// `name` is the path's `ResourceStore::nameOf`. `onEnd` is told when the load has answered or is disposed.
@@ -75,6 +77,8 @@ private:
   void onStored(bool written);
   void convert();
   void answer();
+  void onSound();
+  void onDamaged(const std::string& why);
 
   void onFetchError(const std::string& failure);
   void onContentError(const std::exception& error);
@@ -86,6 +90,8 @@ private:
   std::optional<std::string> name_;
   Callback<void(LoadContext&)> onEnd_;
   std::deque<Waiting> callbackList_;
+  /// Those answered who have still to give their verdict; they are answered again should the file be damaged.
+  std::deque<Waiting> judging_;
 
   Source loadFrom_;
   int retryCount_ = 0;

@@ -29,8 +29,16 @@ bool LoadTable::answerFromArchive(const LoadContext::Request& request, const std
       answerPictureFromArchive(request, name, std::move(bytes), caller);
       return true;
     }
-    const LoadContent content = LoadContent::convert(request.type, std::move(bytes));
+    LoadContent content = LoadContent::convert(request.type, std::move(bytes));
     request.check(content.bytes);
+    // A copy that its reader finds damaged later counts as a miss then.
+    if (request.verified) {
+      content.verdict = FileVerdict({}, bind([this, request, name, caller](const std::string& why) {
+                                      Logger::trace("The archived copy of {} is dropped: {}", request.path, why);
+                                      dropFromArchive(name);
+                                      joinOrStart(request, name, caller);
+                                    }));
+    }
     caller(content);
     return true;
   } catch (const std::exception& error) {

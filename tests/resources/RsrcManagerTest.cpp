@@ -283,6 +283,41 @@ TEST_F(RsrcManagerTest, AtlasesAndParticlesRecoverFromCopiesThatDoNotDecode) {
   EXPECT_EQ(server.count("broken.json"), 0);
 }
 
+TEST_F(RsrcManagerTest, ASheetItsReaderRefusesIsFetchedAgainAndEndsInTheDialog) {
+  // The reader refuses sheets four pixels wide, as it would a file whose rows fail past a header that reads.
+  const Bytes damaged = encodePng(Bitmap(4, 1));
+  const Bytes sound = encodePng(Bitmap(5, 1));
+  const auto refusing = [&](int& answered) {
+    return bind([&answered](const Xml&, const Bytes& picture, const FileVerdict& verdict) {
+      ++answered;
+      if (PngBands(picture).width() == 4) verdict.refuse("a band of rows does not decode");
+    });
+  };
+  dataDir.write("cache/vyx/rsrc/atlas/c.xml", "<atlas/>");
+  dataDir.write("cache/vyx/rsrc/atlas/c.png", damaged);
+  server.staticDir.write("rsrc/atlas/c.png", sound);
+  int cachedAnswers = 0;
+  resources().loadTextureAtlasFile("rsrc/atlas/c.xml", refusing(cachedAnswers));
+  EXPECT_TRUE(stepUntil([&] { return cachedAnswers == 2; }));
+  step(3);
+  EXPECT_EQ(cachedAnswers, 2);
+  EXPECT_EQ(dataDir.read("cache/vyx/rsrc/atlas/c.png"), sound);
+  EXPECT_TRUE(log.has("cache file corruption rsrc/atlas/c.png"));
+  EXPECT_FALSE(resources().isLoading());
+
+  packageDir.write("rsrc/atlas/p.xml", "<atlas/>");
+  packageDir.write("rsrc/atlas/p.png", damaged);
+  int packagedAnswers = 0;
+  resources().loadTextureAtlasFile("rsrc/atlas/p.xml", refusing(packagedAnswers));
+  awaitDialogs();
+  EXPECT_EQ(packagedAnswers, 4);
+  EXPECT_TRUE(log.has("load error: rsrc/atlas/p.png, 0"));
+  packageDir.write("rsrc/atlas/p.png", sound);
+  shell.press(0);
+  EXPECT_TRUE(stepUntil([&] { return packagedAnswers == 5 && !resources().isLoading(); }));
+  EXPECT_THAT(shell.dialogs, IsEmpty());
+}
+
 TEST_F(RsrcManagerTest, LocaleVariantsComeFirstAndAreStoredUnderThePlainPath) {
   ClientState::install(&runLong<English>());
   EngineCore::setLocale("en");
