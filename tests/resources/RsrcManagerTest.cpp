@@ -318,6 +318,31 @@ TEST_F(RsrcManagerTest, ASheetItsReaderRefusesIsFetchedAgainAndEndsInTheDialog) 
   EXPECT_THAT(shell.dialogs, IsEmpty());
 }
 
+TEST_F(RsrcManagerTest, AnArchivedSheetItsReaderRefusesIsDroppedAndFetchedAgain) {
+  EngineFrames::usePlatform("ios");
+  server.staticDir.write("rsrc/atlas/a.xml", "<atlas/>");
+  server.staticDir.write("rsrc/atlas/a.png", encodePng(Bitmap(4, 1)));
+  std::vector<int> widths;
+  bool refuses = false;
+  const auto reader = bind([&](const Xml&, const Bytes& picture, const FileVerdict& verdict) {
+    widths.push_back(PngBands(picture).width());
+    if (refuses && widths.back() == 4) verdict.refuse("a band of rows does not decode");
+  });
+  resources().loadTextureAtlasFile("rsrc/atlas/a.xml", reader);
+  EXPECT_TRUE(stepUntil([&] { return widths.size() == 1; }));
+
+  // The archived copy is now the damaged one.
+  server.staticDir.write("rsrc/atlas/a.png", encodePng(Bitmap(5, 1)));
+  RsrcManager::clearCache();
+  refuses = true;
+  resources().loadTextureAtlasFile("rsrc/atlas/a.xml", reader);
+  EXPECT_TRUE(stepUntil([&] { return widths.size() == 3; }));
+  step(3);
+  EXPECT_THAT(widths, ElementsAre(4, 4, 5));
+  EXPECT_EQ(server.count("rsrc/atlas/a.png"), 2);
+  EXPECT_FALSE(resources().isLoading());
+}
+
 TEST_F(RsrcManagerTest, LocaleVariantsComeFirstAndAreStoredUnderThePlainPath) {
   ClientState::install(&runLong<English>());
   EngineCore::setLocale("en");
