@@ -5,9 +5,9 @@
 
 #include "base/BuiltFolder.h"
 #include "bench/app/LongestFrame.h"
+#include "effects/skeleton/SkeletonModel.h"
 #include "engine/Engine.h"
 #include "engine/SceneCaches.h"
-#include "effects/skeleton/SkeletonModel.h"
 #include "journeys/AtHome.h"
 #include "platform/host/FrameLoop.h"
 #include "protocol/records/GameDef.h"
