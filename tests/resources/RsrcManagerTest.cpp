@@ -2,11 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "base/ClientState.h"
 #include "base/Compression.h"
 #include "base/FileHash.h"
 #include "base/SequentialCallbacks.h"
 #include "net/ApplicationSettings.h"
+#include "platform/host/FileWorker.h"
+#include "platform/host/Files.h"
 #include "platform/host/Png.h"
 #include "runtime/Shell.h"
 #include "support/base/LogCapture.h"
@@ -217,6 +222,30 @@ TEST_F(RsrcManagerTest, ArchivedPicturesDecodeOffTheFrameThreadThroughTheGate) {
   RsrcManager::clearCache();
   expectDecodedApartAndGated(*this, paths, PICTURE_BYTES);
   for (const std::string& path : paths) EXPECT_EQ(server.count(path), 1) << path;
+
+  // A copy damaged in its archive after it was stored is dropped there, and the server is asked again.
+  const Bytes sound = encodePng(Bitmap(7, 1, 0xFF204060));
+  server.staticDir.write("rsrc/d.png", sound);
+  resources().loadBitmapData("rsrc/d.png", noteWidth);
+  EXPECT_THAT(await(1), ElementsAre("7"));
+  FileWorker::settle();
+  bool damaged = false;
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir / "cache/vyx_ar_cache")) {
+    const Bytes archive = Files::read(entry.path().string());
+    const auto found = std::ranges::search(archive, sound);
+    if (found.empty()) continue;
+    // The rows' chunk, past its length and its type, is overwritten in place, where the open archive reads it.
+    constexpr std::ptrdiff_t ROWS = 8 + 25 + 8;
+    std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(found.begin() - archive.begin() + ROWS);
+    const std::string zeros(static_cast<std::size_t>(found.end() - found.begin() - ROWS - 12), '\0');
+    file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    damaged = file.good();
+  }
+  ASSERT_TRUE(damaged);
+  resources().loadBitmapData("rsrc/d.png", noteWidth);
+  EXPECT_THAT(await(1), ElementsAre("7"));
+  EXPECT_EQ(server.count("rsrc/d.png"), 2);
 }
 
 TEST_F(RsrcManagerTest, AMissingFileIsFetchedFiveTimesAndThenThePlayerChooses) {
