@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "bench/app/LongestFrame.h"
 #include "engine/Engine.h"
 #include "engine/SceneCaches.h"
 #include "journeys/AtHome.h"
@@ -17,24 +18,6 @@ namespace vyx {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// The most CPU that the frame's thread spent between two frames' listeners, and the most time: on the stepped clock
-/// a frame also waits for the spare threads' work to end, which a paced frame does not.
-struct LongestFrame {
-  double cpu = 0;
-  double wall = 0;
-  double lastCpu = threadCpuMillis();
-  Clock::time_point last = Clock::now();
-
-  void tick() {
-    const double nowCpu = threadCpuMillis();
-    const Clock::time_point now = Clock::now();
-    cpu = std::max(cpu, nowCpu - lastCpu);
-    wall = std::max(wall, std::chrono::duration<double, std::milli>(now - last).count());
-    lastCpu = nowCpu;
-    last = now;
-  }
-};
 
 /// From the tap on the lower bar's world button to a settled map, with the scene caches let go at home first, as
 /// they are after a battle, so that the map's sheet is loaded and uploaded anew each time. The stepped clock runs

@@ -118,8 +118,9 @@ void CacheObject::loadRegion(const std::string& name, TextureCallback callback, 
   if (const auto atlas = takeAtlas(atlasName)) return callback(atlas->getTexture(name));
   const auto load = join(atlasLoads_, atlasName, name, std::move(callback), std::move(wanted));
   if (!load) return;
-  const auto arrived = [space = Ref(this), load, atlasName](const Xml& description, const Bytes& picture) {
-    space->fillAtlas(atlasName, load, description, picture);
+  const auto arrived = [space = Ref(this), load, atlasName](const Xml& description, const Bytes& picture,
+                                                            const FileVerdict& verdict) {
+    space->fillAtlas(atlasName, load, description, picture, verdict);
   };
   RsrcManager::getInstance().loadTextureAtlasFile("rsrc/atlas/" + atlasName + ".xml", bindStatic(arrived));
 }
@@ -131,7 +132,7 @@ void CacheObject::endLoad(const std::string& atlasName, const Ref<Load>& load) {
 }
 
 void CacheObject::fillAtlas(const std::string& atlasName, const Ref<Load>& load, const Xml& description,
-                            const Bytes& picture) {
+                            const Bytes& picture, const FileVerdict& verdict) {
   const auto serve = [space = Ref(this), load, atlasName](const Ref<TextureAtlas>& atlas) {
     if (atlas) space->atlases_[atlasName] = atlas;
     space->endLoad(atlasName, load);
@@ -142,10 +143,11 @@ void CacheObject::fillAtlas(const std::string& atlasName, const Ref<Load>& load,
   ++loads_;
   // The texture is filled from the file a band at a time, so that the sheet is never held twice, as pixels and as
   // texture, and the waiters are served once it is full.
-  const auto filled = [space = Ref(this), load, serve, description, atlasName](const Ref<Texture>& texture) {
-    // A file that turned out damaged has been reported; its waiters wait on, as for any picture that does not
-    // decode, and the next request loads it anew.
-    if (!texture) return space->endLoad(atlasName, load);
+  const auto filled = [space = Ref(this), load, serve, description, atlasName, verdict](const Ref<Texture>& texture) {
+    // A file that turned out damaged is fetched again, and its waiters wait on for the new copy, or for the player's
+    // choice once every try has failed.
+    if (!texture) return verdict.refuse("bad PNG: a band of rows does not decode");
+    verdict.accept();
     // Or another space finished the same sheet while this one filled.
     if (const auto shared = findSharedAtlas(atlasName)) {
       texture->dispose();
@@ -155,12 +157,17 @@ void CacheObject::fillAtlas(const std::string& atlasName, const Ref<Load>& load,
     atlas->texture()->setName(atlasName);
     serve(atlas);
   };
-  TextureFill::start(picture, TextureAtlas::scaleOf(description), bindStatic(filled), [load, serve] {
+  const auto wanted = [load, serve] {
     if (load->isWanted()) return true;
     // What still waits for the sheet but its callbacks would skip gets null, so that a task it ends still ends.
     if (!load->waiters.empty()) serve(nullptr);
     return false;
-  });
+  };
+  try {
+    TextureFill::start(picture, TextureAtlas::scaleOf(description), bindStatic(filled), wanted);
+  } catch (const std::exception& error) {
+    verdict.refuse(error.what());
+  }
 }
 
 }  // namespace vyx

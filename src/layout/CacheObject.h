@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "base/Xml.h"
 #include "layout/TextureCollector.h"
+#include "resources/FileVerdict.h"
 
 namespace vyx {
 
@@ -48,7 +49,8 @@ private:
   static Ref<Load> join(Loads& loads, const std::string& key, const std::string& name, TextureCallback callback,
                         TextureCollector::Wanted wanted = {});
   void endLoad(const std::string& atlasName, const Ref<Load>& load);
-  void fillAtlas(const std::string& atlasName, const Ref<Load>& load, const Xml& description, const Bytes& picture);
+  void fillAtlas(const std::string& atlasName, const Ref<Load>& load, const Xml& description, const Bytes& picture,
+                 const FileVerdict& verdict);
 
   StringMap<Ref<Texture>> textures_;
   StringMap<Ref<TextureAtlas>> atlases_;

@@ -6,6 +6,7 @@
 #include "base/Json.h"
 #include "base/Ref.h"
 #include "base/Xml.h"
+#include "resources/FileVerdict.h"
 
 namespace vyx {
 
@@ -21,6 +22,8 @@ struct LoadContent {
   Xml xml;
   std::string file;
   Json layout;
+  /// For a file that its reader decodes later.
+  FileVerdict verdict;
 
   /// Throws for bytes that are not of the type. Nothing is made of a download's bytes.
   static LoadContent convert(LoadType type, Bytes bytes);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Clock.h"
+#include "base/Error.h"
 #include "base/Logger.h"
 #include "base/Path.h"
 #include "base/StringUtil.h"
@@ -14,6 +15,7 @@
 #include "platform/host/Files.h"
 #include "platform/host/Folders.h"
 #include "platform/host/FrameLoop.h"
+#include "resources/PictureGate.h"
 #include "runtime/EngineCore.h"
 #include "runtime/Shell.h"
 
@@ -22,40 +24,6 @@ namespace {
 
 constexpr int MAX_FETCH_RETRIES = 4;
 constexpr int MAX_CONTENT_RETRIES = 3;
-
-/// The package's pictures decode on a few threads, and each waits, decoded, until its load answers. So that a scene
-/// asking for many at once never holds all of them in memory beside the textures made of them, a picture is read only
-/// while the decoded ones waiting and those still decoding stay within these bounds. One is always let through when
-/// none is waiting or decoding, so that every load finishes whatever a picture's size.
-constexpr std::size_t MAX_WAITING_PICTURE_BYTES = std::size_t{8} << 20;
-/// What a picture still decoding is reckoned at, before its size is known.
-constexpr std::size_t DECODING_PICTURE_BYTES = std::size_t{2} << 20;
-constexpr int MAX_DECODING_PICTURES = 4;
-
-struct PictureGate {
-  std::size_t waitingBytes = 0;
-  int decoding = 0;
-  /// The loads whose picture is still to be read, oldest first.
-  std::deque<Action> queued;
-
-  bool admits() const {
-    if (decoding == 0 && waitingBytes == 0) return true;
-    return decoding < MAX_DECODING_PICTURES &&
-           waitingBytes + static_cast<std::size_t>(decoding) * DECODING_PICTURE_BYTES < MAX_WAITING_PICTURE_BYTES;
-  }
-
-  void admitQueued() {
-    while (!queued.empty() && admits()) {
-      const Action read = std::move(queued.front());
-      queued.pop_front();
-      if (read.isLive()) read();
-    }
-  }
-};
-
-PictureGate& pictureGate() {
-  return runLong<PictureGate>();
-}
 
 /// Notices a dialog that is dropped unanswered, as the waiting ones are on the way back to the title.
 struct OpenQuestion : RefCounted {
@@ -103,11 +71,9 @@ void LoadContext::start() {
   url_ = url.value_or(request_.path);
   if (!url) {
     FrameLoop::post(bind([this] { onFetchError("the locale leaves the folder"); }));
-  } else if (isLocal() && request_.type == LoadType::BITMAP && loadFrom_ == LOADFROM_APPFILE) {
-    // The package's pictures need no check, and decode beside each other off the frame's thread.
-    PictureGate& gate = pictureGate();
-    if (gate.queued.empty() && gate.admits()) return readPicture();
-    gate.queued.push_back(bind(&LoadContext::readPicture));
+  } else if (request_.type == LoadType::BITMAP && loadFrom_ == LOADFROM_APPFILE) {
+    // The package's pictures need no check, and are read where they are decoded.
+    PictureGate::read(url_, bind(&LoadContext::onPictureRead));
   } else if (isLocal()) {
     Files::readAsync(url_, bind(&LoadContext::onRead));
   } else {
@@ -149,32 +115,31 @@ void LoadContext::onRead(std::optional<Bytes>& bytes) {
   postCompletion(std::move(*bytes));
 }
 
-void LoadContext::readPicture() {
-  ++pictureGate().decoding;
-  // The decoding ends for the gate even when this load has been disposed meanwhile.
-  const Callback<void(const Ref<Bitmap>&)> load = bind(&LoadContext::onPictureRead);
-  const auto arrived = [load](const Ref<Bitmap>& picture) {
-    PictureGate& gate = pictureGate();
-    --gate.decoding;
-    if (load.isLive()) load(picture);
-    gate.admitQueued();
-  };
-  Files::readPictureAsync(url_, bindStatic(arrived));
-}
-
 void LoadContext::onPictureRead(const Ref<Bitmap>& picture) {
   if (!picture) return onFetchError("the picture cannot be read");
-  picture_ = picture;
-  pictureBytes_ = picture->pixels().size_bytes();
-  pictureGate().waitingBytes += pictureBytes_;
+  holdPicture(picture);
   postCompletion({});
 }
 
+void LoadContext::holdPicture(const Ref<Bitmap>& picture) {
+  picture_ = picture;
+  pictureBytes_ = picture->pixels().size_bytes();
+  PictureGate::hold(pictureBytes_);
+}
+
 void LoadContext::releasePicture() {
-  if (pictureBytes_ == 0) return;
-  PictureGate& gate = pictureGate();
-  gate.waitingBytes -= std::exchange(pictureBytes_, 0);
-  gate.admitQueued();
+  PictureGate::release(std::exchange(pictureBytes_, 0));
+}
+
+void LoadContext::decodePicture() {
+  PictureGate::decode(url_, std::exchange(fetched_, {}), bind(&LoadContext::onPictureDecoded));
+}
+
+void LoadContext::onPictureDecoded(const Ref<Bitmap>& picture) {
+  if (!picture) return onContentError(Error("bad PNG: the picture does not decode"));
+  holdPicture(picture);
+  // The callers make their textures within the frame's budget, as for any other completion.
+  EngineCore::addSequentialCallback(bind(&LoadContext::convert));
 }
 
 void LoadContext::onFetched(HttpResult& result) {
@@ -213,7 +178,9 @@ void LoadContext::onStored(bool written) {
 
 void LoadContext::convert() {
   try {
-    if (loadFrom_ == LOADFROM_CACHEFILE) store_.validateFile(request_.path, fetched_);
+    if (loadFrom_ == LOADFROM_CACHEFILE && !picture_) store_.validateFile(request_.path, fetched_);
+    // A picture from the cache or the server decodes as the package's do, off the frame's thread.
+    if (request_.type == LoadType::BITMAP && !picture_) return decodePicture();
     if (picture_) {
       content_ = {.bitmap = std::exchange(picture_, nullptr)};
     } else {
@@ -233,7 +200,11 @@ void LoadContext::convert() {
 }
 
 void LoadContext::answer() {
-  finished_ = true;
+  finished_ = !request_.verified;
+  if (request_.verified) {
+    judging_ = callbackList_;
+    content_.verdict = FileVerdict(bind(&LoadContext::onSound), bind(&LoadContext::onDamaged));
+  }
   while (!callbackList_.empty()) {
     const Caller caller = std::move(callbackList_.front().caller);
     callbackList_.pop_front();
@@ -242,7 +213,20 @@ void LoadContext::answer() {
   // Its callers have made what they wanted of the picture.
   content_.bitmap = nullptr;
   releasePicture();
+  if (finished_) return onEnd_(*this);
+  // A new answer is made of a new fetch.
+  content_ = {};
+}
+
+void LoadContext::onSound() {
+  judging_.clear();
+  finished_ = true;
   onEnd_(*this);
+}
+
+void LoadContext::onDamaged(const std::string& why) {
+  callbackList_ = std::exchange(judging_, {});
+  onContentError(Error(why));
 }
 
 void LoadContext::onFetchError(const std::string& failure) {

@@ -31,6 +31,8 @@ public:
     Callback<void(const Bytes&)> check;
     /// Whether a byte file is kept for the next caller. A picture's file, which its caller decodes, is not.
     bool kept = true;
+    /// Whether the callers decode the file later and give their verdict on it. The load is over only once they have.
+    bool verified = false;
   };
 
   /// `name` is the path's `ResourceStore::nameOf`. `onEnd` is told when the load has answered or is disposed.
@@ -62,10 +64,12 @@ private:
   void skipMissingSources();
   std::optional<std::string> getURL() const;
   void onRead(std::optional<Bytes>& bytes);
-  void readPicture();
   void onPictureRead(const Ref<Bitmap>& picture);
-  /// Lets the next pictures be read once this one is no longer waiting.
+  void holdPicture(const Ref<Bitmap>& picture);
+  /// Lets the next pictures be decoded once this one is no longer waiting.
   void releasePicture();
+  void decodePicture();
+  void onPictureDecoded(const Ref<Bitmap>& picture);
   void onFetched(HttpResult& result);
   void postCompletion(Bytes bytes);
   void complete();
@@ -73,6 +77,8 @@ private:
   void onStored(bool written);
   void convert();
   void answer();
+  void onSound();
+  void onDamaged(const std::string& why);
 
   void onFetchError(const std::string& failure);
   void onContentError(const std::exception& error);
@@ -84,6 +90,8 @@ private:
   std::optional<std::string> name_;
   Callback<void(LoadContext&)> onEnd_;
   std::deque<Waiting> callbackList_;
+  /// Those answered who have still to give their verdict; they are answered again should the file be damaged.
+  std::deque<Waiting> judging_;
 
   Source loadFrom_;
   int retryCount_ = 0;
@@ -95,7 +103,7 @@ private:
   std::string url_;
   Ref<HttpFetch> loader_;
   Bytes fetched_;
-  /// A picture of the package, decoded on the way.
+  /// The picture decoded on the way, while it waits to be handed over.
   Ref<Bitmap> picture_;
   /// The size of `picture_` while it counts as waiting.
   std::size_t pictureBytes_ = 0;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/Logger.h"
+#include "platform/host/Bitmap.h"
 #include "platform/host/FrameLoop.h"
+#include "resources/PictureGate.h"
 
 namespace vyx {
 
@@ -13,29 +15,58 @@ void LoadTable::load(LoadContext::Request request, LoadContext::Caller caller) {
   if (!archives) return joinOrStart(std::move(request), std::move(name), std::move(caller));
 
   archives->load(*name, bind([this, request, name = *name, caller](std::optional<Bytes>& hit) {
-    if (hit && answerFromArchive(request, std::move(*hit), caller)) return;
-    if (ArfsGroup* holder = hit ? store.archivesFor(name) : nullptr) holder->unlink(name);
+    if (hit && answerFromArchive(request, name, std::move(*hit), caller)) return;
+    if (hit) dropFromArchive(name);
     joinOrStart(request, name, caller);
   }));
 }
 
-bool LoadTable::answerFromArchive(const LoadContext::Request& request, Bytes bytes,
-                                  const LoadContext::Caller& caller) const {
+bool LoadTable::answerFromArchive(const LoadContext::Request& request, const std::string& name, Bytes bytes,
+                                  const LoadContext::Caller& caller) {
   try {
     store.validateFile(request.path, bytes);
-    const LoadContent content = LoadContent::convert(request.type, std::move(bytes));
-    request.check(content.bytes);
-    // A picture that decodes is sound, whatever its caller does; of other files only their readers can tell.
     if (request.type == LoadType::BITMAP) {
-      FrameLoop::guard([&] { caller(content); });
-    } else {
-      caller(content);
+      answerPictureFromArchive(request, name, std::move(bytes), caller);
+      return true;
     }
+    LoadContent content = LoadContent::convert(request.type, std::move(bytes));
+    request.check(content.bytes);
+    // A copy that its reader finds damaged later counts as a miss then.
+    if (request.verified) {
+      content.verdict = FileVerdict({}, bind([this, request, name, caller](const std::string& why) {
+                                      Logger::trace("The archived copy of {} is dropped: {}", request.path, why);
+                                      dropFromArchive(name);
+                                      joinOrStart(request, name, caller);
+                                    }));
+    }
+    caller(content);
     return true;
   } catch (const std::exception& error) {
     Logger::trace("The archived copy of {} is dropped: {}", request.path, error);
     return false;
   }
+}
+
+void LoadTable::answerPictureFromArchive(const LoadContext::Request& request, const std::string& name, Bytes bytes,
+                                         const LoadContext::Caller& caller) {
+  // Decoded as every picture is, off the frame's thread; one that does not decode is a miss.
+  const auto decoded = [this, request, name, caller](const Ref<Bitmap>& picture) {
+    if (!picture) {
+      Logger::trace("The archived copy of {} is dropped: it does not decode", request.path);
+      dropFromArchive(name);
+      return joinOrStart(request, name, caller);
+    }
+    const std::size_t size = picture->pixels().size_bytes();
+    PictureGate::hold(size);
+    // A picture that decodes is sound, whatever its caller does.
+    FrameLoop::guard([&] { caller({.bitmap = picture}); });
+    PictureGate::release(size);
+  };
+  PictureGate::decode(name, std::move(bytes), bind(decoded));
+}
+
+void LoadTable::dropFromArchive(const std::string& name) {
+  if (ArfsGroup* holder = store.archivesFor(name)) holder->unlink(name);
 }
 
 void LoadTable::loadAnew(LoadContext::Request request, LoadContext::Caller caller) {

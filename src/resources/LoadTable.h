@@ -28,7 +28,11 @@ public:
 private:
   using ContextMap = std::map<std::pair<std::string, LoadType>, Ref<LoadContext>>;
 
-  bool answerFromArchive(const LoadContext::Request& request, Bytes bytes, const LoadContext::Caller& caller) const;
+  bool answerFromArchive(const LoadContext::Request& request, const std::string& name, Bytes bytes,
+                         const LoadContext::Caller& caller);
+  void answerPictureFromArchive(const LoadContext::Request& request, const std::string& name, Bytes bytes,
+                                const LoadContext::Caller& caller);
+  void dropFromArchive(const std::string& name);
   void joinOrStart(LoadContext::Request request, std::optional<std::string> name, LoadContext::Caller caller);
   void start(LoadContext::Request request, std::optional<std::string> name, LoadContext::Caller caller);
   void onLoadEnd(LoadContext& load);

@@ -81,28 +81,45 @@ void RsrcManager::loadTextureAtlasFile(const std::string& path, AtlasFileCallbac
   struct Both {
     std::optional<Xml> description;
     std::optional<Bytes> picture;
+    FileVerdict verdict;
     AtlasFileCallback callback;
+    /// The description's load was cancelled.
+    bool abandoned = false;
 
     void answerOnceBoth() {
       if (!description || !picture) return;
-      FrameLoop::guard([&] { callback(*description, *picture); });
+      FrameLoop::guard([&] { callback(*description, *picture, verdict); });
       picture.reset();
+      verdict = {};
     }
   };
-  const auto both = std::make_shared<Both>(Both{{}, {}, std::move(callback)});
-  loadXml(path, bindStatic([both](const Xml& description) {
-            both->description = description;
-            both->answerOnceBoth();
+  /// A description whose load is cancelled never comes: the picture's load is then let go of too.
+  struct Description {
+    std::shared_ptr<Both> both;
+    ~Description() {
+      if (both->description) return;
+      both->abandoned = true;
+      both->picture.reset();
+      both->verdict = {};
+    }
+  };
+  const auto both = std::make_shared<Both>(Both{{}, {}, {}, std::move(callback)});
+  loadXml(path, bindStatic([awaited = std::make_shared<Description>(both)](const Xml& description) {
+            awaited->both->description = description;
+            awaited->both->answerOnceBoth();
           }));
-  // A file whose header does not read counts as damaged and is fetched again; one that fails further on ends in the
-  // error dialog, as a picture that fails to decode does.
+  // A file whose header does not read counts as damaged at once; one whose rows fail further on is refused by its
+  // caller. Either is fetched again, and ends in the error dialog when every try fails.
   loads().load({.path = image,
                 .type = LoadType::BYTEARRAY,
                 .archived = true,
                 .check = bindStatic([](const Bytes& file) { PngBands{file}; }),
-                .kept = false},
+                .kept = false,
+                .verified = true},
                bindStatic([both](const LoadContent& content) {
+                 if (both->abandoned) return;
                  both->picture = content.bytes;
+                 both->verdict = content.verdict;
                  both->answerOnceBoth();
                }));
 }

@@ -9,6 +9,7 @@
 #include "base/StringMap.h"
 #include "base/Xml.h"
 #include "resources/FileCheck.h"
+#include "resources/FileVerdict.h"
 
 namespace vyx {
 
@@ -26,7 +27,7 @@ public:
   using BitmapCallback = Callback<void(const Ref<Bitmap>&)>;
   using LayoutCallback = Callback<void(const Json&)>;
   using AtlasCallback = Callback<void(const Xml& description, const Ref<Bitmap>&)>;
-  using AtlasFileCallback = Callback<void(const Xml& description, const Bytes& picture)>;
+  using AtlasFileCallback = Callback<void(const Xml& description, const Bytes& picture, const FileVerdict& verdict)>;
   using ParticleCallback = Callback<void(const Xml& settings, const std::string& textureName)>;
   using FileCallback = Callback<void(const std::string& file)>;
 
@@ -40,7 +41,8 @@ public:
   void loadLayoutData(const std::string& path, LayoutCallback callback);
   /// The ".xml" description at `path` and the ".png" beside it.
   void loadTextureAtlas(const std::string& path, AtlasCallback callback);
-  /// The same with the picture's file undecoded, for its caller to decode a band at a time; the file is not kept.
+  /// The same with the picture's file undecoded, for its caller to decode a band at a time; the file is not kept. A
+  /// caller that finds the file damaged refuses it through `verdict`, and is called again with a copy fetched anew.
   void loadTextureAtlasFile(const std::string& path, AtlasFileCallback callback);
   /// The settings "rsrc/particle/" + `path`, and the name under which their texture is to be loaded.
   void loadParticle(const std::string& path, ParticleCallback callback);

@@ -2,11 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "base/ClientState.h"
 #include "base/Compression.h"
 #include "base/FileHash.h"
 #include "base/SequentialCallbacks.h"
 #include "net/ApplicationSettings.h"
+#include "platform/host/FileWorker.h"
+#include "platform/host/Files.h"
 #include "platform/host/Png.h"
 #include "runtime/Shell.h"
 #include "support/base/LogCapture.h"
@@ -156,6 +161,93 @@ TEST_F(RsrcManagerTest, ManyPackagePicturesAtOnceAreNeverAllDecodedTogether) {
   EXPECT_THAT(log.problems, IsEmpty());
 }
 
+/// Asks for every picture at once, each of `bytes` decoded, while each caller keeps its picture for a further step, as
+/// a texture is made of it. None may be decoded on the frame's thread, and those held at once stay far below all of
+/// them: every picture goes through the gate, wherever its file lies.
+void expectDecodedApartAndGated(RsrcManagerTest& test, const std::vector<std::string>& paths, std::size_t bytes) {
+  std::size_t held = 0;
+  std::size_t mostHeld = 0;
+  std::size_t arrived = 0;
+  const auto keep = bindStatic([&](const Ref<Bitmap>& bitmap) {
+    ++arrived;
+    held += bitmap->pixels().size_bytes();
+    mostHeld = std::max(mostHeld, held);
+    SequentialCallbacks::add(bindStatic([&held, bitmap] { held -= bitmap->pixels().size_bytes(); }));
+  });
+  const std::size_t decodedHere = pngDecodesOnThisThread();
+  for (const std::string& path : paths) resources().loadBitmapData(path, keep);
+  EXPECT_TRUE(test.stepUntil([&] { return arrived == paths.size(); }, 40));
+  test.step(2);
+  EXPECT_EQ(pngDecodesOnThisThread(), decodedHere);
+  EXPECT_EQ(held, 0U);
+  EXPECT_LE(mostHeld, paths.size() / 4 * bytes);
+  EXPECT_GE(mostHeld, 2 * bytes);
+  EXPECT_FALSE(resources().isLoading());
+}
+
+std::vector<std::string> picturePaths(std::string_view prefix, int count) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < count; ++i) paths.push_back(fmt::format("rsrc/{}{}.png", prefix, i));
+  return paths;
+}
+
+TEST_F(RsrcManagerTest, PicturesFromTheCacheAndTheServerDecodeOffTheFrameThreadThroughTheGate) {
+  constexpr std::size_t PICTURE_BYTES = std::size_t{1024} * 512 * sizeof(Pixel);
+  const Bytes file = encodePng(Bitmap(1024, 512));
+  const std::vector<std::string> cached = picturePaths("c", 32);
+  const std::vector<std::string> served = picturePaths("s", 32);
+  for (const std::string& path : cached) dataDir.write("cache/vyx/" + path, file);
+  for (const std::string& path : served) server.staticDir.write(path, file);
+  expectDecodedApartAndGated(*this, cached, PICTURE_BYTES);
+  expectDecodedApartAndGated(*this, served, PICTURE_BYTES);
+
+  // A damaged copy in the cache is deleted and fetched again, and only the sound one is answered.
+  dataDir.write("cache/vyx/rsrc/damaged.png", "no picture");
+  server.staticDir.write("rsrc/damaged.png", encodePng(Bitmap(7, 1)));
+  resources().loadBitmapData("rsrc/damaged.png", noteWidth);
+  EXPECT_THAT(await(1), ElementsAre("7"));
+  EXPECT_TRUE(log.has("cache file corruption rsrc/damaged.png"));
+  EXPECT_EQ(dataDir.read("cache/vyx/rsrc/damaged.png"), encodePng(Bitmap(7, 1)));
+}
+
+TEST_F(RsrcManagerTest, ArchivedPicturesDecodeOffTheFrameThreadThroughTheGate) {
+  EngineFrames::usePlatform("ios");
+  constexpr std::size_t PICTURE_BYTES = std::size_t{1024} * 512 * sizeof(Pixel);
+  const Bytes file = encodePng(Bitmap(1024, 512));
+  const std::vector<std::string> paths = picturePaths("a", 32);
+  for (const std::string& path : paths) server.staticDir.write(path, file);
+  expectDecodedApartAndGated(*this, paths, PICTURE_BYTES);
+  EXPECT_FALSE(dataDir.has("cache/vyx/" + paths[0]));
+
+  RsrcManager::clearCache();
+  expectDecodedApartAndGated(*this, paths, PICTURE_BYTES);
+  for (const std::string& path : paths) EXPECT_EQ(server.count(path), 1) << path;
+
+  // A copy damaged in its archive after it was stored is dropped there, and the server is asked again.
+  const Bytes sound = encodePng(Bitmap(7, 1, 0xFF204060));
+  server.staticDir.write("rsrc/d.png", sound);
+  resources().loadBitmapData("rsrc/d.png", noteWidth);
+  EXPECT_THAT(await(1), ElementsAre("7"));
+  FileWorker::settle();
+  bool damaged = false;
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir / "cache/vyx_ar_cache")) {
+    const Bytes archive = Files::read(entry.path().string());
+    const auto found = std::ranges::search(archive, sound);
+    if (found.empty()) continue;
+    // The rows' chunk, past its length and its type, is overwritten in place, where the open archive reads it.
+    constexpr std::ptrdiff_t ROWS = 8 + 25 + 8;
+    std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(found.begin() - archive.begin() + ROWS);
+    const std::string zeros(static_cast<std::size_t>(found.end() - found.begin() - ROWS - 12), '\0');
+    file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    damaged = file.good();
+  }
+  ASSERT_TRUE(damaged);
+  resources().loadBitmapData("rsrc/d.png", noteWidth);
+  EXPECT_THAT(await(1), ElementsAre("7"));
+  EXPECT_EQ(server.count("rsrc/d.png"), 2);
+}
+
 TEST_F(RsrcManagerTest, AMissingFileIsFetchedFiveTimesAndThenThePlayerChooses) {
   resources().loadByteArray("rsrc/a", noteBytes);
   awaitDialogs();
@@ -218,6 +310,66 @@ TEST_F(RsrcManagerTest, AtlasesAndParticlesRecoverFromCopiesThatDoNotDecode) {
   resources().loadLayoutData("rsrc/json/broken.json", noteLayout);
   awaitDialogs();
   EXPECT_EQ(server.count("broken.json"), 0);
+}
+
+TEST_F(RsrcManagerTest, ASheetItsReaderRefusesIsFetchedAgainAndEndsInTheDialog) {
+  // The reader refuses sheets four pixels wide, as it would a file whose rows fail past a header that reads.
+  const Bytes damaged = encodePng(Bitmap(4, 1));
+  const Bytes sound = encodePng(Bitmap(5, 1));
+  const auto refusing = [&](int& answered) {
+    return bind([&answered](const Xml&, const Bytes& picture, const FileVerdict& verdict) {
+      ++answered;
+      if (PngBands(picture).width() == 4) verdict.refuse("a band of rows does not decode");
+    });
+  };
+  dataDir.write("cache/vyx/rsrc/atlas/c.xml", "<atlas/>");
+  dataDir.write("cache/vyx/rsrc/atlas/c.png", damaged);
+  server.staticDir.write("rsrc/atlas/c.png", sound);
+  int cachedAnswers = 0;
+  resources().loadTextureAtlasFile("rsrc/atlas/c.xml", refusing(cachedAnswers));
+  EXPECT_TRUE(stepUntil([&] { return cachedAnswers == 2; }));
+  step(3);
+  EXPECT_EQ(cachedAnswers, 2);
+  EXPECT_EQ(dataDir.read("cache/vyx/rsrc/atlas/c.png"), sound);
+  EXPECT_TRUE(log.has("cache file corruption rsrc/atlas/c.png"));
+  EXPECT_FALSE(resources().isLoading());
+
+  packageDir.write("rsrc/atlas/p.xml", "<atlas/>");
+  packageDir.write("rsrc/atlas/p.png", damaged);
+  int packagedAnswers = 0;
+  resources().loadTextureAtlasFile("rsrc/atlas/p.xml", refusing(packagedAnswers));
+  awaitDialogs();
+  EXPECT_EQ(packagedAnswers, 4);
+  EXPECT_TRUE(log.has("load error: rsrc/atlas/p.png, 0"));
+  packageDir.write("rsrc/atlas/p.png", sound);
+  shell.press(0);
+  EXPECT_TRUE(stepUntil([&] { return packagedAnswers == 5 && !resources().isLoading(); }));
+  EXPECT_THAT(shell.dialogs, IsEmpty());
+}
+
+TEST_F(RsrcManagerTest, AnArchivedSheetItsReaderRefusesIsDroppedAndFetchedAgain) {
+  EngineFrames::usePlatform("ios");
+  server.staticDir.write("rsrc/atlas/a.xml", "<atlas/>");
+  server.staticDir.write("rsrc/atlas/a.png", encodePng(Bitmap(4, 1)));
+  std::vector<int> widths;
+  bool refuses = false;
+  const auto reader = bind([&](const Xml&, const Bytes& picture, const FileVerdict& verdict) {
+    widths.push_back(PngBands(picture).width());
+    if (refuses && widths.back() == 4) verdict.refuse("a band of rows does not decode");
+  });
+  resources().loadTextureAtlasFile("rsrc/atlas/a.xml", reader);
+  EXPECT_TRUE(stepUntil([&] { return widths.size() == 1; }));
+
+  // The archived copy is now the damaged one.
+  server.staticDir.write("rsrc/atlas/a.png", encodePng(Bitmap(5, 1)));
+  RsrcManager::clearCache();
+  refuses = true;
+  resources().loadTextureAtlasFile("rsrc/atlas/a.xml", reader);
+  EXPECT_TRUE(stepUntil([&] { return widths.size() == 3; }));
+  step(3);
+  EXPECT_THAT(widths, ElementsAre(4, 4, 5));
+  EXPECT_EQ(server.count("rsrc/atlas/a.png"), 2);
+  EXPECT_FALSE(resources().isLoading());
 }
 
 TEST_F(RsrcManagerTest, LocaleVariantsComeFirstAndAreStoredUnderThePlainPath) {

@@ -200,6 +200,15 @@ void Files::readPictureAsync(const std::string& path, Callback<void(const Ref<Bi
                        }));
 }
 
+void Files::decodePictureAsync(const std::string& label, Bytes file, Callback<void(const Ref<Bitmap>&)> done) {
+  const auto result = std::make_shared<Ref<Bitmap>>();
+  auto work = [file = std::move(file), result] { *result = decodePng(file); };
+  FileWorker::runApart(label, std::move(work), bindStatic([result, done = std::move(done)](bool /*succeeded*/) {
+                         const Ref<Bitmap> picture = std::exchange(*result, nullptr);
+                         done(picture);
+                       }));
+}
+
 void Files::writeAsync(const std::string& path, Bytes content, Callback<void(bool)> done) {
   auto work = [path, content = std::move(content)] { replaceWhole(path, content, Durability::CACHED); };
   FileWorker::run(path, std::move(work), std::move(done));

@@ -57,6 +57,8 @@ public:
   /// Reads and decodes a picture off the frame's thread, beside other such pictures: only for files that nothing
   /// writes while the program runs, such as the package's. None when it cannot be read or is no sound picture.
   static void readPictureAsync(const std::string& path, Callback<void(const Ref<Bitmap>&)> done);
+  /// Decodes a picture already read, in the same way. `label` names it to `FileWorker::settle`.
+  static void decodePictureAsync(const std::string& label, Bytes file, Callback<void(const Ref<Bitmap>&)> done);
   /// The file is written even when the callback's owner is gone.
   static void writeAsync(const std::string& path, Bytes content, Callback<void(bool)> done = {});
   /// The same in parts of `WRITE_PART` bytes, each reporting the bytes still to be written (0 for the last) before the

@@ -42,9 +42,16 @@ void premultiply(std::span<Pixel> pixels) {
   }
 }
 
+thread_local std::size_t decodesOnThisThread = 0;
+
 }  // namespace
 
+std::size_t pngDecodesOnThisThread() {
+  return decodesOnThisThread;
+}
+
 Ref<Bitmap> decodePng(ByteView file) {
+  ++decodesOnThisThread;
   spng_ihdr header;
   const Context context = openPng(file, header);
   auto bitmap = make<Bitmap>(static_cast<int>(header.width), static_cast<int>(header.height));

@@ -10,6 +10,9 @@ namespace vyx {
 
 /// Throws when the file is damaged or larger than a `Bitmap` can be.
 Ref<Bitmap> decodePng(ByteView file);
+/// The whole pictures that `decodePng` has begun on the calling thread, so that a thread that must stay free of them
+/// can be watched.
+std::size_t pngDecodesOnThisThread();
 Bytes encodePng(const Bitmap& bitmap);
 
 /// A picture decoded a band of rows at a time, so that a large one is never held whole in main memory.

@@ -29,7 +29,8 @@ bool isFree() {
 }  // namespace
 
 TestPlayer::TestPlayer(const Device& device) : TestDisplay(device.width, device.height) {
-  Folders::setUp(builtFolder("package"), (device.data ? *device.data : dataDir).path());
+  Folders::setUp(device.package ? device.package->path() : builtFolder("package"),
+                 (device.data ? *device.data : dataDir).path());
   System::setPlatform(device.platform);
   installPhoneServices();
 }

@@ -15,6 +15,8 @@ struct Device {
   int height = 1136;
   /// The data folder, when it is to outlast this run.
   const TempDir* data = nullptr;
+  /// The package, when it is not the sample game's as built.
+  const TempDir* package = nullptr;
 };
 
 /// A player in front of the sample game's package, who waits in frames and touches through the real hit test.
