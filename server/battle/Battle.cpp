@@ -641,7 +641,18 @@ Value Battle::startCollabo(const CollaboQuizDef& def, std::int32_t owner, std::i
         if (!cooperative_ || !cooperative_->humanAway) send(packet);
       },
       now);
+  if (cooperative_ && cooperative_->humanAway) collabo_->playForAbsentHuman(absentHumanSeat(), now);
   return collabo_->startData();
+}
+
+BotSeat Battle::absentHumanSeat() {
+  const Ref<BattlePlayerInfo>& info = setup_->players[humanIndex_];
+  return BotSeat{uid_, info && info->status ? std::max(1, info->status->level) : 1, info};
+}
+
+void Battle::sitOutCooperative() {
+  cooperative_->humanAway = true;
+  if (collabo_ && !collabo_->isOver()) collabo_->playForAbsentHuman(absentHumanSeat(), Clock::millis());
 }
 
 }  // namespace vyx::server

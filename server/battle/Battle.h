@@ -276,6 +276,10 @@ private:
   /// The skill's status effects on the player, for a while.
   void giveEnemyStatus(std::int32_t enemy, std::int32_t target, const SkillDef& skill, std::int64_t now);
   void tickCooperative(std::int64_t now);
+  /// The player's client came back during the party's quiz and waits for the turns: nothing of the quiz waits for it.
+  void sitOutCooperative();
+  /// The player's seat as the stand-in plays it while its client is away from a party quiz.
+  BotSeat absentHumanSeat();
   void startCooperativeQuiz(std::int64_t now);
   /// Tells a time-attack client that a party quiz holds (or no longer holds) the battle's time.
   void suspendTimeAttack(bool suspended);

@@ -68,7 +68,7 @@ void Battle::sendResume(BattleLink& link) {
   // killed, and the quiz's later steps cannot be played without it.
   const bool inQuiz = cooperative_.has_value();
   setup_->inCollaboQuiz = inQuiz ? 1 : 0;
-  if (inQuiz && !isWatcher(link)) cooperative_->humanAway = true;
+  if (inQuiz && !isWatcher(link)) sitOutCooperative();
   setup_->isPlayerSkill = inQuiz && !cooperative_->byEnemy;
   const auto packet = PacketUtil::create(P::QUEST_S_RESUME);
   packet->payloadObj0 = setup_;
