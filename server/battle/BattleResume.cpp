@@ -41,6 +41,9 @@ void Battle::onResume(BattleLink& link, const Packet& /*packet*/) {
   seat.question.reset();
   seat.chanceSlot = -1;
   seat.usingSkill = -1;
+  // So is the band of its last skill, which the client that comes back plays no more, and whose end it cannot tell:
+  // what waits for that end goes on now, the guide's word in the paragraphs resent below.
+  endBand();
   if (isOver()) {
     resultSent_ = true;
     const Ref<Packet> result = resultNotice();
