@@ -257,6 +257,10 @@ void Battle::strikeIn(std::int64_t millis) {
   for (Enemy& enemy : enemies_) enemy.nextAttack = Clock::millis() + millis;
 }
 
+void Battle::useSkillIn(std::int32_t enemy, std::int64_t millis) {
+  enemies_.at(static_cast<std::size_t>(enemy)).nextSkill = Clock::millis() + millis;
+}
+
 void Battle::supply(std::int32_t slot) {
   slots_[static_cast<std::size_t>(slot)] = nextQuestion();
   taken_[static_cast<std::size_t>(slot)].reset();

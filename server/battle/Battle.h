@@ -87,6 +87,8 @@ public:
   void supplyNow();
   /// For tests: every enemy's next blow falls due that many milliseconds from now.
   void strikeIn(std::int64_t millis);
+  /// For tests: the enemy's skill falls due that many milliseconds from now.
+  void useSkillIn(std::int32_t enemy, std::int64_t millis);
   /// For tests: how long the battle waits for the client's word that a skill's band has crossed its screen.
   void setBandPatience(std::int64_t millis) { bandPatience_ = millis; }
 
