@@ -188,6 +188,10 @@ std::int32_t playsWith(Server& server, std::int32_t uid, std::int32_t other) {
   return 0;
 }
 
+std::int32_t bondLevel(std::int32_t plays) {
+  return std::min(MOST_BOND_LEVEL, 1 + std::max(0, plays) / BATTLES_PER_BOND_LEVEL);
+}
+
 void recordParty(Server& server, std::int32_t uid, std::span<const std::int32_t> party, std::int32_t secs) {
   std::vector<Partner> partners = partnersOf(server, uid);
   // The first of the party ends in front, the others after it in their order.

@@ -46,6 +46,11 @@ constexpr std::size_t KEPT_PARTNERS = 100;
 std::vector<Partner> partnersOf(Server& server, std::int32_t uid);
 /// The battles that the player and `other` shared; 0 for none.
 std::int32_t playsWith(Server& server, std::int32_t uid, std::int32_t other);
+/// The level of the bond between two players who shared that many battles, as their board cells show it: 1, and one
+/// more for every `BATTLES_PER_BOND_LEVEL` of them, up to `MOST_BOND_LEVEL`.
+constexpr std::int32_t BATTLES_PER_BOND_LEVEL = 5;
+constexpr std::int32_t MOST_BOND_LEVEL = 5;
+std::int32_t bondLevel(std::int32_t plays);
 /// The battle that the player begins at `secs` seats `party` beside it: each of them, in that order, comes to the
 /// front of the player's partners with one play more, and a member of the cast counts as having played then.
 void recordParty(Server& server, std::int32_t uid, std::span<const std::int32_t> party, std::int32_t secs);

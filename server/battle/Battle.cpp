@@ -257,6 +257,10 @@ void Battle::strikeIn(std::int64_t millis) {
   for (Enemy& enemy : enemies_) enemy.nextAttack = Clock::millis() + millis;
 }
 
+void Battle::useSkillIn(std::int32_t enemy, std::int64_t millis) {
+  enemies_.at(static_cast<std::size_t>(enemy)).nextSkill = Clock::millis() + millis;
+}
+
 void Battle::supply(std::int32_t slot) {
   slots_[static_cast<std::size_t>(slot)] = nextQuestion();
   taken_[static_cast<std::size_t>(slot)].reset();
@@ -641,7 +645,18 @@ Value Battle::startCollabo(const CollaboQuizDef& def, std::int32_t owner, std::i
         if (!cooperative_ || !cooperative_->humanAway) send(packet);
       },
       now);
+  if (cooperative_ && cooperative_->humanAway) collabo_->playForAbsentHuman(absentHumanSeat(), now);
   return collabo_->startData();
+}
+
+BotSeat Battle::absentHumanSeat() {
+  const Ref<BattlePlayerInfo>& info = setup_->players[humanIndex_];
+  return BotSeat{uid_, info && info->status ? std::max(1, info->status->level) : 1, info};
+}
+
+void Battle::sitOutCooperative() {
+  cooperative_->humanAway = true;
+  if (collabo_ && !collabo_->isOver()) collabo_->playForAbsentHuman(absentHumanSeat(), Clock::millis());
 }
 
 }  // namespace vyx::server

@@ -39,6 +39,9 @@ public:
   static constexpr std::int64_t QUESTION_LEAD_IN = 400;
   /// What the client's way to the question takes beyond that, so that a tap as its timer reaches zero still counts.
   static constexpr std::int64_t ANSWER_GRACE = 300;
+  /// The band of a skill without its party quiz lasts some 2.5 s on the client's screen, which then tells of its end; a
+  /// client that has gone meanwhile tells nothing, and the battle goes on this long after the skill.
+  static constexpr std::int64_t BAND_TIME_LIMIT = 5000;
   /// How long a question stays open on the server: the client's time limit, its lead-in and the grace.
   std::int64_t answerLimit() const;
 
@@ -84,6 +87,10 @@ public:
   void supplyNow();
   /// For tests: every enemy's next blow falls due that many milliseconds from now.
   void strikeIn(std::int64_t millis);
+  /// For tests: the enemy's skill falls due that many milliseconds from now.
+  void useSkillIn(std::int32_t enemy, std::int64_t millis);
+  /// For tests: how long the battle waits for the client's word that a skill's band has crossed its screen.
+  void setBandPatience(std::int64_t millis) { bandPatience_ = millis; }
 
   /// What a seat's quiz record tells: the questions it was judged on and its longest run of right answers, over the
   /// battle and the battles of its chain before it, resumes included.
@@ -276,6 +283,10 @@ private:
   /// The skill's status effects on the player, for a while.
   void giveEnemyStatus(std::int32_t enemy, std::int32_t target, const SkillDef& skill, std::int64_t now);
   void tickCooperative(std::int64_t now);
+  /// The player's client came back during the party's quiz and waits for the turns: nothing of the quiz waits for it.
+  void sitOutCooperative();
+  /// The player's seat as the stand-in plays it while its client is away from a party quiz.
+  BotSeat absentHumanSeat();
   void startCooperativeQuiz(std::int64_t now);
   /// Tells a time-attack client that a party quiz holds (or no longer holds) the battle's time.
   void suspendTimeAttack(bool suspended);
@@ -381,6 +392,7 @@ private:
   /// The player's own skill that skips its party quiz crosses the player's screen as a band until the client tells of
   /// its end, or until then at the latest: the guide's word on the skill waits for it, and so does the next turn.
   std::optional<std::int64_t> bandUntil_;
+  std::int64_t bandPatience_ = BAND_TIME_LIMIT;
   /// The player's asks for the next turn's cards that came meanwhile, answered once the guide's word has gone out.
   std::vector<Ref<BattleLink>> turnsAskedInBand_;
   /// How long the party's quizzes have held the battle: its hurry-ups and its time limit wait that much longer.

@@ -97,7 +97,8 @@ void Battle::tickCooperative(std::int64_t now) {
       sendInts(P::QUEST_S_COLLABO_PLAYER_SKILL, {skill.seat, skill.skillIndex});
       return;
     case Cooperative::FIRED:
-      if (now >= skill.due || (skill.ready && now >= skill.notBefore)) startCooperativeQuiz(now);
+      // A client that sits the quiz out says nothing of being ready.
+      if (now >= skill.due || ((skill.ready || skill.humanAway) && now >= skill.notBefore)) startCooperativeQuiz(now);
       return;
     case Cooperative::QUIZ: {
       if (!collabo_ || !collabo_->isOver()) return;
@@ -115,9 +116,10 @@ void Battle::tickCooperative(std::int64_t now) {
         skill.stage = Cooperative::PERFORM;
         skill.due = now + std::max(0, quiz ? quiz->successDelayTime : 0) + lastAnswers;
       } else {
-        // The client asks for the turns back once it has shown the failure.
+        // The client asks for the turns back once it has shown the failure; one that sat the quiz out shows none,
+        // and its waiting word should end with the failure's time.
         skill.stage = Cooperative::FAILED;
-        skill.due = now + std::max(0, quiz ? quiz->failureDelayTime : 0) + CLIENT_PATIENCE;
+        skill.due = now + std::max(0, quiz ? quiz->failureDelayTime : 0) + (skill.humanAway ? 0 : CLIENT_PATIENCE);
       }
       return;
     }

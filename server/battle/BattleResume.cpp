@@ -41,6 +41,9 @@ void Battle::onResume(BattleLink& link, const Packet& /*packet*/) {
   seat.question.reset();
   seat.chanceSlot = -1;
   seat.usingSkill = -1;
+  // So is the band of its last skill, which the client that comes back plays no more, and whose end it cannot tell:
+  // what waits for that end goes on now, the guide's word in the paragraphs resent below.
+  endBand();
   if (isOver()) {
     resultSent_ = true;
     const Ref<Packet> result = resultNotice();
@@ -68,7 +71,7 @@ void Battle::sendResume(BattleLink& link) {
   // killed, and the quiz's later steps cannot be played without it.
   const bool inQuiz = cooperative_.has_value();
   setup_->inCollaboQuiz = inQuiz ? 1 : 0;
-  if (inQuiz && !isWatcher(link)) cooperative_->humanAway = true;
+  if (inQuiz && !isWatcher(link)) sitOutCooperative();
   setup_->isPlayerSkill = inQuiz && !cooperative_->byEnemy;
   const auto packet = PacketUtil::create(P::QUEST_S_RESUME);
   packet->payloadObj0 = setup_;

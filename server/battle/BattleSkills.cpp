@@ -19,9 +19,6 @@ constexpr std::int32_t CHANCE_PER_DIFFICULTY = 30;
 constexpr std::int32_t CHANCE_SKILL_POINTS = 3;
 /// How long after the player's last choice or answer the cast still counts on the player in a party quiz.
 constexpr std::int64_t PLAYER_PRESENCE = 30000;
-/// The band of a skill without its party quiz lasts some 2.5 s on the client's screen, which then tells of its end; a
-/// client that has gone meanwhile tells nothing, and the battle goes on this long after the skill.
-constexpr std::int64_t BAND_TIME_LIMIT = 5000;
 /// What a battle item heals, in percent of the most.
 constexpr std::int32_t ITEM_HEAL_PERCENT = 50;
 
@@ -208,7 +205,7 @@ void Battle::sendSkillResults(std::int32_t seatIndex, std::int32_t skillIndex, c
   // The guide speaks once the player's skill is over, at the next turn; one without its party quiz is over once its
   // band has crossed the screen.
   if (seatIndex == humanIndex_ && skill.skipCollaboQuiz && tutorial_.speaksAt(ProxyDef::TYPE_COLLABO_FINISH)) {
-    bandUntil_ = Clock::millis() + BAND_TIME_LIMIT;
+    bandUntil_ = Clock::millis() + bandPatience_;
   } else if (seatIndex == humanIndex_) {
     guide(ProxyDef::TYPE_COLLABO_FINISH);
   }

@@ -198,13 +198,23 @@ IntList Collabo::results() const {
   return list;
 }
 
+std::int64_t Collabo::firstAct(const Seat& seat, std::int64_t now) {
+  const bool letters = def_.type == Type::TYPE_COLLECT_LETTERS || def_.type == Type::TYPE_FILL_LETTERS;
+  return now + (letters ? random_.between(700, 2200) : policy_.answerDelayMillis(*seat.bot, question_.difficulty));
+}
+
 void Collabo::planBots(std::int64_t now) {
   for (Seat& seat : seats_) {
-    if (!seat.bot) continue;
-    const bool letters = def_.type == Type::TYPE_COLLECT_LETTERS || def_.type == Type::TYPE_FILL_LETTERS;
-    seat.nextAct =
-        now + (letters ? random_.between(700, 2200) : policy_.answerDelayMillis(*seat.bot, question_.difficulty));
+    if (seat.bot) seat.nextAct = firstAct(seat, now);
   }
+}
+
+void Collabo::playForAbsentHuman(const BotSeat& seat, std::int64_t now) {
+  Seat& human = seats_[static_cast<std::size_t>(human_)];
+  if (human.bot || over_) return;
+  absentHuman_ = seat;
+  human.bot = &absentHuman_;
+  human.nextAct = firstAct(human, now);
 }
 
 bool Collabo::receive(const Packet& packet, std::int64_t now) {

@@ -36,6 +36,14 @@ public:
   /// target of an enemy's).
   Collabo(const CollaboQuizDef& def, std::int32_t owner, std::int32_t human, std::array<const BotSeat*, NUM_SEATS> bots,
           BotPolicy& policy, Random& random, const Draw& draw, Send send, std::int64_t now);
+  /// The seats point into the quiz itself, so it stays where it was made.
+  Collabo(const Collabo&) = delete;
+  Collabo& operator=(const Collabo&) = delete;
+
+  /// The human's client came back while the quiz ran and sits it out behind its waiting word. From now on the
+  /// stand-in plays that seat as it plays the cast's, so that the quiz neither waits out its clock for answers that
+  /// will not come nor loses the letters dealt to that seat, and ends when a full party's would.
+  void playForAbsentHuman(const BotSeat& seat, std::int64_t now);
 
   /// The kind's data of the start message: the quiz, the letters to collect, or the letters dealt.
   Value startData() const;
@@ -66,6 +74,8 @@ private:
     /// The letters dealt to it in the fill-letters quiz.
     TextList tiles;
   };
+  /// When the seat acts first, as a bot of the kind would.
+  std::int64_t firstAct(const Seat& seat, std::int64_t now);
 
   void sendInts(std::int32_t type, IntList ints, Value obj0 = {});
   void end(bool success);
@@ -95,6 +105,8 @@ private:
   Draw draw_;
   Send send_;
   std::array<Seat, NUM_SEATS> seats_;
+  /// Who plays the human's seat once its client has gone; the seat points here.
+  BotSeat absentHuman_;
   std::int64_t deadline_ = 0;
   /// How long each question of this kind lasts, counted from the moment it is sent.
   std::int64_t timeAllowed() const;

@@ -75,11 +75,11 @@ void shiftLoginBonusDays(Server& server, std::int32_t days);
 void countFollowers(Request& request);
 /// The players whom the player follows, who follow the player, and the friends, each as the player sees them.
 Value relatedProfiles(Server& server, std::int32_t uid);
-/// The friend board's cells as the player's last visit left them.
-Value storedFriendBoard(Server& server, std::int32_t uid);
+/// The friend board's cells that the player's last visit left, in their places, with the figures of what the two did.
+Value friendBoardOf(Server& server, std::int32_t uid);
 /// The player's guild with its members and without its keyword; null for none.
 Value guildOfPlayer(Server& server, std::int32_t uid);
-/// What the cast does now and then in the player's guild: one joins, or a placed one grows.
+/// What the cast does now and then in the player's small guild: one joins.
 void stirGuildOf(Server& server, std::int32_t uid);
 
 /// The unread chat lines at login: of the guild and then each channel slot; and pairs of a player and a count.

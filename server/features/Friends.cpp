@@ -51,30 +51,41 @@ RecordList<BoardData> storedBoard(Server& server, std::int32_t uid) {
   return saved.isObjectArray() ? saved.records<BoardData>() : RecordList<BoardData>::makeEmpty();
 }
 
-/// A friend's cell, made when the bond is new: it starts at a level that the cast's seats spread.
-Ref<BoardData> cellFor(Server& server, RecordList<BoardData>& board, std::int32_t other) {
+/// A friend's cell, made when the bond is new; its place is the player's, its figures those that `friendData` traces.
+Ref<BoardData> cellFor(RecordList<BoardData>& board, std::int32_t other) {
   const std::int32_t publicId = publicIdOf(other);
   for (const Ref<BoardData>& cell : board) {
     if (cell && cell->encodedUid == publicId) return cell;
   }
   const auto cell = make<BoardData>();
   cell->encodedUid = publicId;
-  cell->boardLevel = server.cast.contains(other) ? 1 + other % 4 : 1;
+  cell->boardLevel = bondLevel(0);
   board.push_back(cell);
   return cell;
 }
 
-/// The cells of the player's friends, and the friend board level.
-Value friendData(Request& request) {
-  RecordList<BoardData> stored = storedBoard(request.server, request.uid);
+/// The cells of the player's friends, in their stored places, with the figures of what the two did together; a friend
+/// whom no visit of the friend screen has seen gets a cell only when `everyFriend` asks for one.
+RecordList<BoardData> friendCells(Server& server, std::int32_t uid, bool everyFriend) {
+  RecordList<BoardData> stored = storedBoard(server, uid);
   auto cells = RecordList<BoardData>::makeEmpty();
-  for (const std::int32_t other : request.server.follows.friends(request.uid)) {
-    const Ref<BoardData> cell = cellFor(request.server, stored, other);
-    cell->lastPlaySecs = lastPlaySecs(request.server, other);
-    // The plays are those the two shared, counted where the player's battles begin.
-    cell->playCount = playsWith(request.server, request.uid, other);
+  for (const std::int32_t other : server.follows.friends(uid)) {
+    const bool known = std::ranges::any_of(
+        stored, [&](const Ref<BoardData>& cell) { return cell && cell->encodedUid == publicIdOf(other); });
+    if (!known && !everyFriend) continue;
+    const Ref<BoardData> cell = cellFor(stored, other);
+    cell->lastPlaySecs = lastPlaySecs(server, other);
+    // The plays are those the two shared, counted where the player's battles begin, and the bond grows with them.
+    cell->playCount = playsWith(server, uid, other);
+    cell->boardLevel = bondLevel(cell->playCount);
     cells.push_back(cell);
   }
+  return cells;
+}
+
+/// The cells of the player's friends, and the friend board level.
+Value friendData(Request& request) {
+  const RecordList<BoardData> cells = friendCells(request.server, request.uid, true);
   request.server.accounts.save(request.uid, cells, Cast::FRIEND_BOARD);
   const auto player = loadPlayer(request.server, request.uid);
   return Value::array({Value(cells), Value::ofInts({player->friendBoardLevel})});
@@ -107,7 +118,7 @@ Value saveBoard(Request& request) {
     const auto other = uidOfPublicId(request.server, publicId);
     if (!other || std::ranges::find(friends, *other) == friends.end()) continue;
     if (slot > 0 && std::ranges::find(taken, slot) != taken.end()) continue;
-    cellFor(request.server, stored, *other)->boardIndex = slot;
+    cellFor(stored, *other)->boardIndex = slot;
     if (slot > 0) taken.push_back(slot);
   }
   request.server.accounts.save(request.uid, stored, Cast::FRIEND_BOARD);
@@ -223,8 +234,8 @@ Value relatedProfiles(Server& server, std::int32_t uid) {
   return profiles;
 }
 
-Value storedFriendBoard(Server& server, std::int32_t uid) {
-  return Value(storedBoard(server, uid));
+Value friendBoardOf(Server& server, std::int32_t uid) {
+  return Value(friendCells(server, uid, false));
 }
 
 void addFriends(Server& server) {

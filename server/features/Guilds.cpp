@@ -33,12 +33,11 @@ constexpr std::size_t DRAWS_UNTIL = 4;
 constexpr int FIRST_RING = 9;
 constexpr std::int32_t WAITING = -1;
 
-/// A member's cell of the guild board.
+/// A member's place on the guild board, which the guild shares. The figures of a cell are the viewer's: the battles
+/// the two shared, and the bond that grows with them.
 struct Cell {
   std::int32_t uid = 0;
   std::int32_t slot = WAITING;
-  std::int32_t level = 1;
-  std::int32_t plays = 0;
 };
 
 std::int32_t now() {
@@ -46,40 +45,40 @@ std::int32_t now() {
 }
 
 void prepare(Server& server) {
-  server.database.run(
-      "CREATE TABLE IF NOT EXISTS guild_board (uid INTEGER PRIMARY KEY, slot INTEGER, level INTEGER, plays INTEGER)");
+  // A file from before may hold a level and plays of each cell too, which are no longer read.
+  server.database.run("CREATE TABLE IF NOT EXISTS guild_board (uid INTEGER PRIMARY KEY, slot INTEGER)");
   server.database.run("CREATE TABLE IF NOT EXISTS guild_kicked (uid INTEGER PRIMARY KEY)");
 }
 
 void saveCell(Server& server, const Cell& cell) {
-  server.database.run("REPLACE INTO guild_board VALUES (?, ?, ?, ?)", {cell.uid, cell.slot, cell.level, cell.plays});
+  server.database.run("REPLACE INTO guild_board (uid, slot) VALUES (?, ?)", {cell.uid, cell.slot});
 }
 
 /// Made when missing: the cast's regulars fill the first ring, and everyone else waits for a slot.
 Cell cellOf(Server& server, std::int32_t uid, int place) {
-  const auto rows = server.database.run("SELECT slot, level, plays FROM guild_board WHERE uid = ?", {uid});
-  if (!rows.empty()) return {uid, rows[0].integer(0), rows[0].integer(1), rows[0].integer(2)};
+  const auto rows = server.database.run("SELECT slot FROM guild_board WHERE uid = ?", {uid});
+  if (!rows.empty()) return {uid, rows[0].integer(0)};
   const bool regular = server.cast.contains(uid) && place < FIRST_RING;
-  Cell cell{uid, regular ? place : WAITING, 1 + uid % 4, regular ? (uid * 7) % 40 : 0};
+  Cell cell{uid, regular ? place : WAITING};
   saveCell(server, cell);
   return cell;
 }
 
-Ref<BoardData> boardDataOf(Server& server, const Cell& cell) {
+Ref<BoardData> boardDataOf(Server& server, const Cell& cell, std::int32_t viewer) {
   const auto data = make<BoardData>();
   data->encodedUid = publicIdOf(cell.uid);
   data->boardIndex = cell.slot;
-  data->boardLevel = cell.level;
-  data->playCount = cell.plays;
+  data->playCount = cell.uid == viewer ? 0 : playsWith(server, viewer, cell.uid);
+  data->boardLevel = bondLevel(data->playCount);
   data->lastPlaySecs = lastPlaySecs(server, cell.uid);
   return data;
 }
 
-IntMap<Value> boardOf(Server& server, std::int32_t gid) {
+IntMap<Value> boardOf(Server& server, std::int32_t gid, std::int32_t viewer) {
   IntMap<Value> cells = IntMap<Value>::makeEmpty();
   int place = 0;
   for (const Guilds::Member& member : server.guilds.members(gid)) {
-    cells.set(publicIdOf(member.uid), Value(boardDataOf(server, cellOf(server, member.uid, place++))));
+    cells.set(publicIdOf(member.uid), Value(boardDataOf(server, cellOf(server, member.uid, place++), viewer)));
   }
   return cells;
 }
@@ -101,7 +100,7 @@ Value guildAnswer(Server& server, std::int32_t gid, std::int32_t viewer) {
   const auto guild = guildFor(server, gid, viewer);
   if (!guild) return Value::array({Value::ofInt(GUILD_GONE)});
   return Value::array(
-      {Value::ofInt(GUILD_OK), Value(guild), Value(boardOf(server, gid)), Value::ofInt(guild->guildRank)});
+      {Value::ofInt(GUILD_OK), Value(guild), Value(boardOf(server, gid, viewer)), Value::ofInt(guild->guildRank)});
 }
 
 /// Tells the guild's members who listen, and `alsoTell`: `event`, with a record or a second number.
@@ -117,10 +116,17 @@ void pushToGuild(Server& server, std::int32_t gid, std::int32_t event, const Val
   for (const std::int32_t uid : uids) server.channels.push(uid, "ws/guild", Value(packet));
 }
 
-Value oneCell(Server& server, const Cell& cell) {
-  IntMap<Value> cells = IntMap<Value>::makeEmpty();
-  cells.set(publicIdOf(cell.uid), Value(boardDataOf(server, cell)));
-  return cells;
+/// The cell's new place, to each member with that member's figures of it.
+void pushCell(Server& server, std::int32_t gid, const Cell& cell) {
+  for (const Guilds::Member& member : server.guilds.members(gid)) {
+    IntMap<Value> cells = IntMap<Value>::makeEmpty();
+    cells.set(publicIdOf(cell.uid), Value(boardDataOf(server, cell, member.uid)));
+    const auto packet = make<Packet>();
+    packet->type = Ids::GENERAL_PUSH_PACKET;
+    packet->payloadInt = IntList{Ids::PACKET_SEND_GUILD_BOARDINFO};
+    packet->payloadObj0 = Value(cells);
+    server.channels.push(member.uid, "ws/guild", Value(packet));
+  }
 }
 
 std::optional<std::int32_t> freeCastPlayer(Server& server) {
@@ -131,27 +137,15 @@ std::optional<std::int32_t> freeCastPlayer(Server& server) {
   return std::nullopt;
 }
 
-/// A reader of the cast joins a small guild, or else a placed one grows; the members hear of it.
+/// A reader of the cast joins a small guild; the members hear of it. What the members did together shows on the board
+/// as they play.
 void stir(Server& server, std::int32_t gid) {
-  const auto members = server.guilds.members(gid);
-  if (members.size() < DRAWS_UNTIL) {
-    const auto uid = freeCastPlayer(server);
-    if (!uid) return;
-    server.guilds.join(gid, {*uid, GuildData::TYPE_GUILD_MEMBER_NORMAL, now()});
-    saveCell(server, {*uid});
-    pushToGuild(server, gid, Ids::PACKET_SEND_JOIN_MEMBER, Value(profileOf(server, *uid, *uid)));
-    return;
-  }
-  int place = 0;
-  for (const Guilds::Member& member : members) {
-    Cell cell = cellOf(server, member.uid, place++);
-    if (!server.cast.contains(member.uid) || cell.slot < 0) continue;
-    ++cell.level;
-    ++cell.plays;
-    saveCell(server, cell);
-    pushToGuild(server, gid, Ids::PACKET_SEND_GUILD_BOARDINFO, oneCell(server, cell));
-    return;
-  }
+  if (server.guilds.members(gid).size() >= DRAWS_UNTIL) return;
+  const auto uid = freeCastPlayer(server);
+  if (!uid) return;
+  server.guilds.join(gid, {*uid, GuildData::TYPE_GUILD_MEMBER_NORMAL, now()});
+  saveCell(server, {*uid});
+  pushToGuild(server, gid, Ids::PACKET_SEND_JOIN_MEMBER, Value(profileOf(server, *uid, *uid)));
 }
 
 Value affiliation(Request& request) {
@@ -310,7 +304,7 @@ Value changeBoard(Request& request) {
   Cell cell = cellOf(request.server, uid, FIRST_RING);
   cell.slot = sent->boardIndex;
   saveCell(request.server, cell);
-  pushToGuild(request.server, gid, Ids::PACKET_SEND_GUILD_BOARDINFO, oneCell(request.server, cell));
+  pushCell(request.server, gid, cell);
   stir(request.server, gid);
   return Value::ofInt(Ids::SUCCESS);
 }

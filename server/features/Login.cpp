@@ -24,7 +24,7 @@ Value initAtLogin(Request& request) {
   const auto counts = Value::ofInts({static_cast<std::int32_t>(server.follows.requestsReceived(request.uid).size()),
                                      static_cast<std::int32_t>(server.follows.friends(request.uid).size())});
   return Value::array({loadPlayer(server, request.uid), relatedProfiles(server, request.uid), nullptr, counts,
-                       storedFriendBoard(server, request.uid), guildOfPlayer(server, request.uid), unreadByRoom,
+                       friendBoardOf(server, request.uid), guildOfPlayer(server, request.uid), unreadByRoom,
                        unreadByPerson});
 }
 

@@ -1,9 +1,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/TimeZoneUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
@@ -62,13 +64,17 @@ void befriend(Game& game, int count) {
   }
 }
 
-/// The friend on the slot, placed there on the server as an earlier visit left it.
+/// The friend on the slot, placed there on the server as an earlier visit left it, the two having fought side by side
+/// until their bond reached `level`.
 void placeOnServer(Game& game, std::int32_t friendUid, std::int32_t slot, std::int32_t level) {
   auto cell = make<BoardData>();
   cell->encodedUid = server::publicIdOf(friendUid);
   cell->boardIndex = slot;
-  cell->boardLevel = level;
   game.server->accounts.save(uidOf(game), RecordList<BoardData>{cell}, server::Cast::FRIEND_BOARD);
+  const std::array<std::int32_t, 1> party{friendUid};
+  while (server::bondLevel(server::playsWith(*game.server, uidOf(game), friendUid)) < level) {
+    server::recordParty(*game.server, uidOf(game), party, TimeZoneUtil::epochMillisToOffsetSecs());
+  }
 }
 
 /// Ends a run of `playEarlier` as a kill does: no screen closes and nothing more is written.

@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
 #include "journeys/SoloBattle.h"
@@ -34,6 +35,9 @@ Ref<SkillDef> cooperativeSkillOf(std::int32_t type) {
 struct Kind {
   const char* name;
   std::int32_t type;
+  enum Outcome { EITHER, WON, LOST };
+  /// WON: the party can always finish it in time (the cast makes no wrong move in it); LOST: it is made unwinnable.
+  Outcome outcome = EITHER;
 };
 
 // Found by a player: a battle killed during a party quiz and resumed ended in the error dialog a few seconds later,
@@ -49,6 +53,11 @@ TEST_P(ResumedPartyQuiz, GoesOnToTheTurnsWithoutAnError) {
   BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
   me.skillBookIds[0] = skill->id;
   me.skillPoint = skill->skillPoint;
+  const Ref<CollaboQuizDef> quiz =
+      game.server->staticArea.masterData().as<GameDef>()->collaboQuizMap.get(skill->collaboQuiz);
+  ASSERT_TRUE(quiz);
+  // More right answers than its time can hold.
+  if (GetParam().outcome == Kind::LOST) quiz->param = IntList{1000};
   Ref<QuestScene> scene = enterBattle(game, result);
 
   // The skill is used as its button and the list's first row do, aimed and confirmed.
@@ -62,9 +71,11 @@ TEST_P(ResumedPartyQuiz, GoesOnToTheTurnsWithoutAnError) {
   game.tap("challenge");
   game.waitUntil("the quiz", [&] { return dynamic_cast<CollaboQuizPhase*>(scene->getCurrentPhase()) != nullptr; });
   game.wait(1);
-  // The genre's name stands in white on its coloured band, as on an ordinary question; pale on the card it was lost.
-  game.waitUntil("the question", [&] { return game.find("QuestionGroup/genreBand") != nullptr; });
-  game.shot(std::string("party-quiz-") + GetParam().name);
+  if (GetParam().type == CollaboQuizDef::TYPE_SURVIVAL || GetParam().type == CollaboQuizDef::TYPE_COMMON_QUESTION) {
+    // The genre's name stands in white on its coloured band, as on an ordinary question; pale on the card it was lost.
+    game.waitUntil("the question", [&] { return game.find("QuestionGroup/genreBand") != nullptr; });
+    game.shot(std::string("party-quiz-") + GetParam().name);
+  }
 
   // The client goes without a word, as a killed one does, and comes back through the title during the quiz. While it
   // waits for the turns, the quiz goes on without it: none of the quiz's steps reach it, so it warns of none.
@@ -90,6 +101,20 @@ TEST_P(ResumedPartyQuiz, GoesOnToTheTurnsWithoutAnError) {
     game.shot(std::string("party-quiz-waited-") + GetParam().name);
   }
   game.waitUntil("the quiz's end", [&] { return battle->collabo() == nullptr || battle->collabo()->isOver(); });
+  const std::int64_t quizOver = Clock::millis();
+  // Found by a player: the waiting word stayed 40 s. The quiz waited out its clock for the seat of the client that
+  // sat it out, the letters dealt to that seat were never placed, and after a failure the turns came back only when
+  // the client's word that it had shown the failure failed to come.
+  if (GetParam().outcome == Kind::WON) {
+    ASSERT_TRUE(battle->collabo());
+    EXPECT_TRUE(battle->collabo()->succeeded());
+  }
+  game.waitUntil("the waiting word's end", [&] { return !scene->isWaitingForCollaboQuiz() || battle->isOver(); });
+  if (!battle->isOver()) {
+    // The outcome's banner, and after a win the skill's movie, are all that stand between the quiz and the turns.
+    const std::int64_t outcome = std::max(quiz->successDelayTime + 500 + 2500, quiz->failureDelayTime);
+    EXPECT_LE(Clock::millis() - quizOver, outcome + 1000);
+  }
   game.waitUntil("the turns again", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
   // Long enough for whatever followed the quiz to be played.
   game.wait(8);
@@ -102,7 +127,9 @@ TEST_P(ResumedPartyQuiz, GoesOnToTheTurnsWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(PartyQuizzes, ResumedPartyQuiz,
                          testing::Values(Kind{"Survival", CollaboQuizDef::TYPE_SURVIVAL},
-                                         Kind{"CommonQuestion", CollaboQuizDef::TYPE_COMMON_QUESTION}),
+                                         Kind{"CommonQuestion", CollaboQuizDef::TYPE_COMMON_QUESTION},
+                                         Kind{"FillTheBlanks", CollaboQuizDef::TYPE_FILL_LETTERS, Kind::WON},
+                                         Kind{"TrueOrFalseLost", CollaboQuizDef::TYPE_TWO_CHOICE, Kind::LOST}),
                          [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
 /// The first enemy's skill that plays a party quiz of that kind.
@@ -161,6 +188,7 @@ TEST_P(ResumedPartyQuizCountdown, WaitsForTheQuizAndGoesOnToTheTurns) {
     game.tap("challenge");
   }
   game.waitUntil("the countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+  const std::int64_t countdownSeen = Clock::millis();
   game.wait(0.5);
 
   Engine::recoverScene();
@@ -172,6 +200,11 @@ TEST_P(ResumedPartyQuizCountdown, WaitsForTheQuizAndGoesOnToTheTurns) {
     return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
   });
   EXPECT_TRUE(scene->isWaitingForCollaboQuiz());
+  // The quiz starts once its title has had its time, with no wait for the word of a client that sits it out.
+  game.waitUntil("the quiz", [&] { return battle->collabo() != nullptr; });
+  const GameDef& master = *game.server->staticArea.masterData().as<GameDef>();
+  const std::int64_t prepare = byEnemy ? master.rule->collaboQuizPreparePerformanceByEnemy : 0;
+  EXPECT_LE(Clock::millis() - countdownSeen, master.rule->collaboQuizCountdownTime + prepare + 5000);
   game.waitUntil("the quiz's end", [&] { return battle->collabo() != nullptr && battle->collabo()->isOver(); });
   game.waitUntil("the turns again", [&] { return !scene->isWaitingForCollaboQuiz() || battle->isOver(); });
   game.wait(8);

@@ -723,13 +723,21 @@ TEST(Tutorial, TheGuidesWordAfterAnInstantSkillWaitsForItsBandToEnd) {
 TEST(Tutorial, AClientKilledDuringAnInstantSkillsBandHearsTheGuideAndPlaysOn) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   GuidedQuest quest = toTheSkillButtonsBalloon(game);
+  // The way back through the title takes the journey some 6 s, longer than the battle waits for a band's end at
+  // most; a quicker one would find it waiting still.
+  quest.battle().setBandPatience(60000);
   useTheInstantSkill(game, quest);
   game.wait(0.3);
   Engine::recoverScene();
   game.waitFor("TitleScene");
-  game.wait(3);
   game.tap("TitleScene/quad");
   GuidedQuest again(game);
+  // The band went with the screen that showed it: the client that comes back hears the guide as its battle stands
+  // again, not once the battle has given up on word of the band's end.
+  game.waitUntil("the resumed battle", [&] { return again.scene().getResumeState() == QuestScene::RESUME_RESUMED; });
+  const std::int64_t resumed = Clock::millis();
+  game.waitUntil("the guide's word", [&] { return again.guide().currentSentence() != nullptr; });
+  EXPECT_LE(Clock::millis() - resumed, 1000);
   again.waitForWords("From the next quest on");
   again.tapThroughTheWindow();
   game.waitUntil("the cards", [&] {

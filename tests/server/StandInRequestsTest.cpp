@@ -195,6 +195,68 @@ TEST_F(StandInRequests, AFriendsFirstTalkPutsNoWordInTheNewPlayersMouthNorDatesI
   }
 }
 
+// A friend's and a guild member's board cells were made up: a new friend of the cast started at a level of its own,
+// and the guild's plays were one shared number a member. Each cell now shows what its viewer did with that player.
+TEST_F(StandInRequests, BoardCellsShowTheBattlesTheViewerSharedAndTheBondThatGrowsWithThem) {
+  const std::int32_t ann = account("ann"), bob = account("bob");
+  const std::optional<std::int32_t> gid = server->cast.guild();
+  ASSERT_TRUE(gid);
+  // A reader of the cast's guild on its board: the guild's first members stand on its first ring.
+  std::vector<std::int32_t> readers;
+  for (const auto& member : server->guilds.members(*gid)) readers.push_back(member.uid);
+  ASSERT_GE(readers.size(), 3U);
+  const std::int32_t reader = readers[1];
+  const std::int32_t stranger = readers[2];
+  const std::int32_t now = TimeZoneUtil::epochMillisToOffsetSecs();
+  for (const std::int32_t other : {reader, stranger}) {
+    server->follows.follow(ann, other, now);
+    server->follows.follow(other, ann, now);
+  }
+  const auto friendCell = [&](std::int32_t other) {
+    for (const auto& cell : ask(ann, PacketUtil::create(Requests::PACKET_GET_FRIENDDATA))[0].records<BoardData>()) {
+      if (cell->encodedUid == server::publicIdOf(other)) return cell;
+    }
+    return Ref<BoardData>();
+  };
+  const auto guildCell = [&](std::int32_t viewer, std::int32_t member) {
+    const Value answer = ask(viewer, PacketUtil::create(Requests::PACKET_GET_AFFILIATION_GUILD_DATA));
+    return answer[2].intMap().get(server::publicIdOf(member)).as<BoardData>();
+  };
+  for (const std::int32_t viewer : {ann, bob}) {
+    ask(viewer, PacketUtil::createWithInt(Requests::PACKET_JOIN_GUILD, {*gid}));
+  }
+
+  // New bonds, all of the first level and of no play, whoever the other is.
+  for (const std::int32_t other : {reader, stranger}) {
+    SCOPED_TRACE(other);
+    ASSERT_TRUE(friendCell(other));
+    EXPECT_EQ(friendCell(other)->boardLevel, 1);
+    EXPECT_EQ(friendCell(other)->playCount, 0);
+    ASSERT_TRUE(guildCell(ann, other));
+    EXPECT_EQ(guildCell(ann, other)->boardLevel, 1);
+    EXPECT_EQ(guildCell(ann, other)->playCount, 0);
+  }
+  // Ann fights beside the reader; the bond grows a level with each few battles, for ann alone.
+  const std::vector<std::int32_t> party{reader};
+  for (int battle = 0; battle < server::BATTLES_PER_BOND_LEVEL; ++battle) server->battles.open(ann, 1, party);
+  EXPECT_EQ(friendCell(reader)->playCount, server::BATTLES_PER_BOND_LEVEL);
+  EXPECT_EQ(friendCell(reader)->boardLevel, 2);
+  EXPECT_EQ(friendCell(stranger)->boardLevel, 1);
+  EXPECT_EQ(guildCell(ann, reader)->playCount, server::BATTLES_PER_BOND_LEVEL);
+  EXPECT_EQ(guildCell(ann, reader)->boardLevel, 2);
+  EXPECT_EQ(guildCell(bob, reader)->playCount, 0);
+  EXPECT_EQ(guildCell(bob, reader)->boardLevel, 1);
+  // The login's board tells the same, before the friend screen has asked for it.
+  const Value login = ask(ann, PacketUtil::create(Requests::GENERAL_INIT_AT_LOGIN));
+  bool found = false;
+  for (const auto& cell : login[4].records<BoardData>()) {
+    if (cell->encodedUid != server::publicIdOf(reader)) continue;
+    found = true;
+    EXPECT_EQ(cell->boardLevel, 2);
+  }
+  EXPECT_TRUE(found);
+}
+
 /// The cast's guild answers a player's lines through more than one of its members.
 TEST_F(StandInRequests, TheGuildAnswersWithMoreThanOneVoice) {
   const std::int32_t ann = account("ann");

@@ -215,6 +215,8 @@ private:
   /// The small movie of a player's skill that takes effect without its quiz.
   void playChanceSkillMovie(std::int32_t owner, std::int32_t skillIndex);
   void onCollaboCountdown(const Ref<Packet>& packet);
+  /// The question whether to leave goes as a party quiz is announced.
+  void closeLeaveQuestion();
   void onCollaboPlayerSkill(const Ref<Packet>& packet);
   void onCollaboEnemySkill(const Ref<Packet>& packet);
   void onCollaboStart(const Ref<Packet>& packet);

@@ -119,11 +119,18 @@ void QuestScene::playChanceSkillMovie(std::int32_t owner, std::int32_t skillInde
                      CHANCE_MOVIE_DELAY);
 }
 
+void QuestScene::closeLeaveQuestion() {
+  // The quiz's notice covers the battle with the loading overlay while the quiz choice still runs: a question whether
+  // to leave would stand under it, where no tap reaches its buttons, until the quiz itself ends the choice.
+  if (const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI()) bar->withdrawLeaveQuestion();
+}
+
 void QuestScene::onCollaboPlayerSkill(const Ref<Packet>& packet) {
   if (waitingForCollaboQuiz) return;
   const std::int32_t owner = packet->payloadInt[0];
   collaboQuizSkillIndex = packet->payloadInt[1];
   const Ref<CollaboQuizDef> quiz = collaboQuizOf(owner, collaboQuizSkillIndex);
+  closeLeaveQuestion();
   Engine::showLoading(0);
   uiLayer->hideSkillList();
   SoundManager::stopMusic();
@@ -141,6 +148,7 @@ void QuestScene::onCollaboEnemySkill(const Ref<Packet>& packet) {
   const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(packet->payloadInt[1]);
   if (!enemy || !quiz) throw ResponseMismatchError("an enemy's cooperative skill that the battle lacks");
   collaboQuizEnemyTargetIndex = packet->payloadInt[2];
+  closeLeaveQuestion();
   Engine::showLoading(0);
   uiLayer->hideSkillList();
   SoundManager::stopMusic();

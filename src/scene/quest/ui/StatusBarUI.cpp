@@ -103,10 +103,14 @@ void StatusBarUI::showExitButton() {
   TweenAnimator::startTween(exitButton, "FADEIN_VARIABLE_ALPHA", {{"time", EXIT_FADE_TIME}});
 }
 
+void StatusBarUI::withdrawLeaveQuestion() {
+  MessageDialog::withdraw(leaveAnswer);
+}
+
 void StatusBarUI::hideExitButton() {
   // Leaving is offered during the quiz choice alone: a question still open when it ends would stand over the next
   // screen, a party quiz for instance, and leave from there.
-  MessageDialog::withdraw(leaveAnswer);
+  withdrawLeaveQuestion();
   if (rentalMode) return;
   DisplayObject* target = exitButton.get();
   TweenAnimator::startTween(exitButton, "FADEOUT_VARIABLE_ALPHA", {{"time", EXIT_FADE_TIME}},

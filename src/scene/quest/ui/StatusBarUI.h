@@ -25,6 +25,8 @@ public:
   void hideBattleItemButton();
   void showExitButton();
   void hideExitButton();
+  /// Closes the question whether to leave, as its "Cancel" would, when it is open.
+  void withdrawLeaveQuestion();
   /// Puts the exit and the item buttons away without their fade, for a screen that is not yet on show.
   void hideBattleButtonsAtOnce();
   /// The battle is over: the skill, item and exit buttons go and no later call brings them back.
