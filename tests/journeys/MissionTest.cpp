@@ -2,6 +2,7 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "journeys/MissionRows.h"
 #include "platform/controls/button/Toggle.h"
 #include "platform/controls/list/List.h"
 #include "protocol/PacketUtil.h"
@@ -150,19 +151,6 @@ TEST(Mission, SavingADeckCountsForTheFirstMission) {
   EXPECT_TRUE(UserDataWrapper::missionPart().isClearedPrimalMission());
   playTheClearSequence(game, 2);
   game.waitForText("Win a quest");
-}
-
-/// The mark beside the row whose text this is.
-Ref<DisplayObject> markOfRow(std::string_view text) {
-  const auto texts = shown::texts();
-  const auto label = std::ranges::find_if(texts, [text](const auto& field) { return field->text() == text; });
-  if (label == texts.end()) return nullptr;
-  const double y = (*label)->getBounds(nullptr).center().y;
-  for (const auto& mark : shown::at("MissionListDialog/btn_toggle")) {
-    const Rect box = mark->getBounds(nullptr);
-    if (box.y <= y + box.height && y <= box.bottom() + box.height) return mark;
-  }
-  return nullptr;
 }
 
 TEST(Mission, AChoiceByTheRowOrByItsMarkSticksAndTheListOpensOnIt) {

@@ -4,7 +4,10 @@
 #include "data/player/UserDataWrapper.h"
 #include "effects/movie/MoviePlayer.h"
 #include "engine/Engine.h"
+#include "journeys/AtHome.h"
+#include "journeys/MissionRows.h"
 #include "journeys/ResultWalk.h"
+#include "platform/display/Display.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
@@ -24,6 +27,9 @@
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
 #include "ui/Navigator.h"
+#include "ui/menu/GuideCalloutUI.h"
+#include "ui/menu/ResidentMenuUI.h"
+#include "ui/mission/MissionBannerUI.h"
 
 namespace vyx {
 namespace {
@@ -747,6 +753,309 @@ TEST(Tutorial, AClientKilledDuringAnInstantSkillsBandHearsTheGuideAndPlaysOn) {
            shown::reach(*game.find("choice0/choice"));
   });
   EXPECT_EQ(again.scene().getResumeState(), QuestScene::RESUME_RESUMED);
+}
+
+}  // namespace
+}  // namespace vyx
+
+namespace vyx {
+namespace {
+
+/// The names from the element up to the stage, for a failure's message.
+std::string chainOf(const DisplayObject* object) {
+  std::string names;
+  for (const DisplayObject* at = object; at; at = at->parent()) {
+    names += (names.empty() ? "" : "<") + (at->name().empty() ? std::string("?") : at->name());
+  }
+  return names.empty() ? "nothing" : names;
+}
+
+/// What stands between a finger at the centre of the mission banner's switch button and the button: a hidden or deaf
+/// ancestor, a disabled flag, a touch lock, the guide's pointer, or whatever the hit test finds there instead. Empty
+/// when a tap there reaches it.
+std::string whatKeepsTheSwitchAway() {
+  const Ref<ContainerButton> button = ResidentMenuUI::instance().missionBanner()->changeButton();
+  std::vector<std::string> found;
+  for (const DisplayObject* at = button.get(); at; at = at->parent()) {
+    if (!at->visible()) found.push_back(chainOf(at) + " hidden");
+    if (!at->touchable()) found.push_back(chainOf(at) + " deaf");
+  }
+  if (!button->enabled()) found.push_back("disabled");
+  if (Engine::isTouchInputLocked()) found.push_back("touch locked");
+  if (ResidentMenuUI::instance().guideCallout()->isShowing()) found.push_back("the guide's pointer");
+  const DisplayObject* hit = Display::stage().hitTest(button->getBounds(nullptr).center());
+  bool reached = false;
+  for (const DisplayObject* at = hit; at; at = at->parent()) reached = reached || at == button.get();
+  if (!reached) found.push_back("the hit test finds " + chainOf(hit));
+  std::string text;
+  for (const auto& each : found) text += (text.empty() ? "" : "; ") + each;
+  return text;
+}
+
+/// Touches through the mission clears that the screen plays on its arrival.
+void touchThroughClears(Game& game) {
+  settle(game);
+  for (int touch = 0; touch < 20 && game.find("MissionClearUI"); ++touch) {
+    game.tap(Point(320, 1000));
+    game.wait(1);
+  }
+  game.waitUntilGone("MissionClearUI");
+}
+
+/// A player who has come somewhere and looks at the banner: what the switch button's centre holds is noted, and from
+/// the tutorial's last steps on nothing may stand in its way.
+class SwitchWatch {
+public:
+  explicit SwitchWatch(Game& game) : game_(game) {}
+
+  void note(const std::string& step) {
+    touchThroughClears(game_);
+    closeTheWelcome(game_);
+    const std::string obstacle = whatKeepsTheSwitchAway();
+    notes_ += step + ": " + (obstacle.empty() ? "reached" : obstacle) + "\n";
+    if (UserDataWrapper::wrapper().isGetableLoginBonus()) {
+      EXPECT_EQ(obstacle, "") << step << "\n" << notes_;
+    } else {
+      // Until the tutorial's last steps the switch stays hidden.
+      EXPECT_FALSE(ResidentMenuUI::instance().missionBanner()->changeButton()->visible()) << step;
+    }
+  }
+
+  /// A tap at the button's centre, as a finger gives it, opens the list.
+  void tapAndSeeTheList(const std::string& step) {
+    note(step);
+    const Point centre = ResidentMenuUI::instance().missionBanner()->changeButton()->getBounds(nullptr).center();
+    game_.tap(centre);
+    for (int frame = 0; frame < 120 && !game_.find("MissionListDialog/btn_close"); ++frame) game_.step();
+    ASSERT_TRUE(game_.find("MissionListDialog/btn_close")) << step << ": the list did not open\n" << notes_;
+    settle(game_);
+  }
+
+  /// Chooses the row of that text, by its mark or by the row, and closes the list with the change.
+  void choose(std::string_view row, bool byMark) {
+    if (!game_.sees(row)) {
+      game_.drag("MissionListDialog/list", Point(0, -300));
+      game_.wait(2);
+    }
+    if (byMark) {
+      const auto mark = markOfRow(row);
+      ASSERT_TRUE(mark) << row;
+      game_.tap(*mark);
+    } else {
+      game_.tapText(row);
+    }
+    game_.tap("MissionListDialog/btn_close");
+    game_.waitUntilGone("MissionListDialog");
+  }
+
+  void closeUntouched() {
+    game_.tap("MissionListDialog/btn_close");
+    game_.waitUntilGone("MissionListDialog");
+  }
+
+private:
+  Game& game_;
+  std::string notes_;
+};
+
+/// Plays a story quest that its chapter's room has begun, answering every question rightly, through its result.
+void playTheChapter(Game& game, const std::string& prefix, bool withTheSkillLesson) {
+  game.waitFor("MatchingScene/btn_storyselect");
+  game.tapText("Begin the chapter");
+  game.waitFor("TalkScene/btn_skip");
+  game.wait(2);
+  game.tap("TalkScene/btn_skip");
+  game.tapText("Confirm");
+  GuidedQuest quest(game);
+  if (withTheSkillLesson) {
+    quest.stopAt = "Right answers fill";
+    for (int turn = 0; turn < 20 && quest.playATurn();) ++turn;
+    quest.waitForWords(quest.stopAt);
+    quest.stopAt.clear();
+    quest.tapThroughTheWindow();
+    game.tap("skillButton/button");
+    const std::int32_t skill = quest.chargedSkill();
+    ASSERT_GE(skill, 0);
+    game.tapText(quest.scene().getMyPlayerModel()->getSkillBook(skill)->getSkillDef()->name);
+    quest.waitForWords("Good choice!");
+    quest.tapThroughTheWindow();
+    game.waitUntil("the skill's target", [&] {
+      return quest.scene().getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE && !quest.guide().isPlaying();
+    });
+    game.tap("challenge");
+  }
+  // A new player answers fewer questions than the guided player here, who answers every one: the day's counting
+  // mission stays open beside the others, and so the banner keeps its switch.
+  for (const auto& enemy : quest.battle().setup()->enemies) enemy->hp = std::min(enemy->hp, 1);
+  for (int turn = 0; turn < 200 && quest.playATurn();) ++turn;
+  ASSERT_TRUE(quest.battle().isOver());
+  ASSERT_EQ(quest.battle().result(), 1) << prefix;
+  ResultPhase& result = waitForResult(game, quest.scene());
+  tapThroughPages(game, result, prefix);
+  game.tapText("Finish");
+}
+
+/// Taps through a talk that the next screen may open with.
+void hearTalkIfAny(Game& game) {
+  game.wait(2);
+  if (game.find("TalkScene")) hearTalk(game);
+}
+
+TEST(Tutorial, ANewPlayersMissionSwitchOpensTheListAtEveryStepAndAfterEveryChange) {
+  Game game;
+  SwitchWatch watch(game);
+  game.waitFor("TitleScene/quad");
+  game.tap("TitleScene/quad");
+  game.tapText("Agree");
+  game.tap("man/btn");
+  game.tap("playerName");
+  game.type("Mira");
+  game.tap("InputGenderAndPlayerNamePhase/btn_ok");
+  game.tapText("Confirm");
+  game.tapText("Knight");
+  game.tap("JobSelectPhase/btn_ok");
+  game.tapText("Confirm");
+
+  // The first story quest, guided, and its result.
+  game.waitFor("TalkScene/btn_skip");
+  game.wait(2);
+  game.tap("TalkScene/btn_skip");
+  game.tapText("Confirm");
+  {
+    GuidedQuest quest(game);
+    for (int turn = 0; turn < 200 && quest.playATurn();) ++turn;
+    ASSERT_TRUE(quest.battle().isOver());
+    ResultPhase& result = waitForResult(game, quest.scene());
+    tapThroughPages(game, result, "switch-first-result");
+    game.tapText("Finish");
+  }
+  game.waitFor("HomeScene");
+  watch.note("home at the deck lesson");
+
+  // The deck lesson: the guide's pages, one book into the first sub slot, the way back, the mission's clear.
+  game.tap("HomeScene/btn0");
+  game.waitFor("FormationScene/sel0");
+  settle(game);
+  for (int page = 0; page < 10 && game.find("GuideDialog/bg"); ++page) {
+    game.tap(Point(320, 1090));
+    settle(game);
+  }
+  {
+    const Point from = shown::reach(*game.waitFor("FormationScene/sel4")).value();
+    const Point to = shown::reach(*game.waitFor("FormationScene/sub0")).value();
+    game.press(from);
+    for (int step = 1; step <= 8; ++step) {
+      game.moveTo(from + (to - from) * (step / 8.0));
+      game.step();
+    }
+    game.lift(to);
+    game.step(2);
+  }
+  game.tap("FormationScene/btn_close");
+  game.tap("MessageDialog/btn0");
+  game.waitFor("HomeScene");
+  for (int touch = 0; touch < 10 && !game.find("GuideCalloutUI/sprite"); ++touch) {
+    settle(game);
+    game.tap(Point(320, 600));
+  }
+  watch.note("home after the deck's mission");
+
+  // The second chapter, with its skill lesson.
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitFor("WorldScene/btn_story");
+  watch.note("the map before the second chapter");
+  game.tap("WorldScene/btn_story");
+  playTheChapter(game, "switch-second-result", true);
+  for (int touch = 0; touch < 10 && !game.find("WorldScene/btn_story"); ++touch) {
+    settle(game);
+    game.tap(Point(320, 700));
+  }
+  game.waitFor("WorldScene/btn_story");
+  for (int touch = 0; touch < 10 && !game.find("GuideCalloutUI/sprite"); ++touch) {
+    settle(game);
+    game.tap(Point(320, 700));
+  }
+  watch.note("the map after the second chapter");
+
+  // The first draw, then home.
+  game.tap("ResidentMenuUI/btn_shop");
+  hearTalkIfAny(game);
+  game.waitFor("GachaScene/btn_gacha0/button");
+  game.waitUntil("the shop at rest", [] { return !Engine::isTouchInputLocked(); });
+  game.tap("GachaScene/btn_gacha0/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  while (!game.find("GachaSingleResultDialog/btn_close")) {
+    if (game.find("GachaScene/btn_skip")) game.tap("GachaScene/btn_skip");
+    game.wait(0.3);
+  }
+  game.wait(1);
+  game.tap("GachaSingleResultDialog/btn_close");
+  game.waitUntilGone("GachaSingleResultDialog");
+  for (int touch = 0; touch < 10 && !ResidentMenuUI::instance().guideCallout()->isShowing(); ++touch) {
+    settle(game);
+    game.tap(Point(320, 760));
+  }
+  game.tap("ResidentMenuUI/btn_home");
+  hearTalkIfAny(game);
+  game.waitFor("HomeScene");
+  watch.note("home after the first draw");
+
+  // The third chapter, whose rank ends the tutorial's steps.
+  game.tap("ResidentMenuUI/btn_world");
+  game.waitFor("WorldScene/btn_story");
+  watch.note("the map before the third chapter");
+  game.tap("WorldScene/btn_story");
+  playTheChapter(game, "switch-third-result", false);
+  game.waitFor("MatchingScene/btn_storyselect");
+  ASSERT_TRUE(UserDataWrapper::wrapper().isGetableLoginBonus());
+  game.tap("MatchingScene/btn_back");
+  game.waitFor("WorldScene/btn_story");
+
+  // On the map: the special mission by its mark, then the list again.
+  watch.tapAndSeeTheList("the map after the third chapter");
+  watch.choose("Answer 100 questions", true);
+  game.wait(1);
+  EXPECT_EQ(UserDataWrapper::missionPart().getPrimalMission()->category(), MissionParam::CATEGORY_SPECIAL);
+  watch.tapAndSeeTheList("the map after the special mission");
+  watch.closeUntouched();
+
+  // A tap while the banner slides after a change, then the list again.
+  watch.tapAndSeeTheList("the map before a change and a tap in its slide");
+  watch.choose("Answer 20 questions", false);
+  game.tap(ResidentMenuUI::instance().missionBanner()->changeButton()->getBounds(nullptr).center());
+  game.wait(1);
+  if (game.find("MissionListDialog/btn_close")) watch.closeUntouched();
+  watch.tapAndSeeTheList("the map after a tap in the slide");
+  watch.closeUntouched();
+
+  // The change made at home, after a look at a row's rewards and a scroll of the rows.
+  game.tap("ResidentMenuUI/btn_home");
+  game.waitFor("HomeScene");
+  watch.tapAndSeeTheList("home");
+  game.tap("MissionListDialog/btn_info");
+  game.waitFor("MissionConfirmRewardDialog");
+  game.wait(1);
+  game.tap(Point(320, 1000));
+  game.waitUntilGone("MissionConfirmRewardDialog");
+  game.drag("MissionListDialog/list", Point(0, -200));
+  game.wait(2);
+  game.drag("MissionListDialog/list", Point(0, 200));
+  game.wait(2);
+  watch.choose("Answer 100 questions", true);
+  watch.tapAndSeeTheList("home after the special mission");
+  watch.closeUntouched();
+
+  // Back to the title and a new login in the same run.
+  game.tap("ResidentMenuUI/btn_menu");
+  game.waitFor("MenuDialog");
+  game.tapText("Back to title");
+  game.waitFor("TitleScene/quad");
+  logInAtHome(game);
+  watch.tapAndSeeTheList("home after a new login");
+  watch.closeUntouched();
+  goToTheWorld(game);
+  watch.tapAndSeeTheList("the map after a new login");
+  watch.closeUntouched();
 }
 
 }  // namespace
