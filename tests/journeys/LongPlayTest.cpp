@@ -181,6 +181,9 @@ struct Peak {
   std::string textures;
   /// The scenes on the stack, and whether one was being set up.
   std::string scenes;
+  /// What the allocator kept free then, resident or not, and of that at the top of its heap.
+  std::size_t heapFree = 0;
+  std::size_t heapTop = 0;
 };
 
 std::string classOf(const BaseScene& scene) {
@@ -261,7 +264,7 @@ void noteTwice() {
 void notePeakResident() {
   const std::size_t resident = System::privateMemory();
   if (resident <= residentPeak().resident) return;
-  residentPeak() = {resident, Footprint(), largestTextures(12), scenesNow()};
+  residentPeak() = {resident, Footprint(), largestTextures(12), scenesNow(), System::heapFree(), mallinfo2().keepcost};
 }
 
 void notePeak() {
@@ -473,6 +476,8 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   const Footprint last;
   const Peak& peak = residentPeak();
   report("at most", *peak.footprint);
+  std::printf("           free in the heap %6.1f MiB, at its top %6.1f\n", static_cast<double>(peak.heapFree) / MIB,
+              static_cast<double>(peak.heapTop) / MIB);
   std::printf("sampled %lld frames in %.2f s; a disposed scene held for at most %d\n",
               static_cast<long long>(sampling().frames), std::chrono::duration<double>(sampling().spent).count(),
               leftScenes().longest);
