@@ -32,10 +32,14 @@ void SceneCaches::release(bool forceTextures) {
   // Each voice heard stays decoded until it is let go: over an hour of battles and talks, every book's voice would.
   // The next screen preloads its own after this, and a voice asked for again is loaded again.
   SoundManager::unloadAllVoice();
+  // Behind the cover nothing is drawn that would take the freed memory again in the next frame, and the set-up's peak
+  // comes: what the old screens and the set-up itself free goes back at once.
+  System::returnFreedAtOnce(true);
 }
 
 void SceneCaches::returnFreed() {
   System::returnFreePages();
+  System::returnFreedAtOnce(false);
 }
 
 }  // namespace vyx

@@ -149,8 +149,11 @@ void onPopCovered(const Ref<BaseScene>& named, int transition) {
   }
   state().display.rebuild(state().stack, {named.get(), true});
   if (top) top->removedFromStack();
-  ScreenCover::openTransition(bindStatic([named] {
-                                if (named) named->dispatchEventWith(SceneEvents::REMOVED_SCENE_FROM_CONTAINER);
+  // Told of its removal once the reveal is over, but held until then only while someone listens. A disposed scene has
+  // no listeners left, and holding it would keep its whole display tree, pictures and all, through the reveal.
+  const bool heard = named && named->hasEventListener(SceneEvents::REMOVED_SCENE_FROM_CONTAINER);
+  ScreenCover::openTransition(bindStatic([told = heard ? named : nullptr] {
+                                if (told) told->dispatchEventWith(SceneEvents::REMOVED_SCENE_FROM_CONTAINER);
                               }),
                               transition);
 }

@@ -250,6 +250,28 @@ TEST_F(SceneChange, ASceneThatKeepsItsProgressCallbackIsFreedAllTheSame) {
   }
 }
 
+// A closed dialog's display tree, pictures and all, was held until the reveal after its pop had ended, though its
+// dispose had already cut the listeners that the removal is told to. A permanent one still hears of it.
+TEST_F(SceneChange, APoppedSceneGoesAsTheRevealBeginsAndAPermanentOneHearsOfItsRemoval) {
+  for (const bool permanent : {false, true}) {
+    auto scene = make<Probe>("dialog", BaseScene::TYPE_MODAL);
+    scene->scenePermanent = permanent;
+    bool heard = false;
+    scene->addEventListener(Engine::REMOVED_SCENE_FROM_CONTAINER, bindStatic([&heard] { heard = true; }));
+    const Weak<Probe> watched = scene;
+    Engine::pushScene(scene);
+    Engine::popScene(std::exchange(scene, nullptr), TransitionEffect::TYPE_FADE);
+    // Covered after 0.3 s; the reveal takes 0.4 s more.
+    wait(0.4);
+    ASSERT_TRUE(Engine::isScreenCovered());
+    EXPECT_EQ(static_cast<bool>(watched), permanent);
+    wait(0.5);
+    EXPECT_FALSE(Engine::isScreenCovered());
+    EXPECT_EQ(heard, permanent);
+    EXPECT_FALSE(watched);
+  }
+}
+
 TEST_F(SceneChange, ASlowSetupOffersToWaitOnOrToRecover) {
   Engine::pushScene(slowScene("stuck"));
   wait(34.5);

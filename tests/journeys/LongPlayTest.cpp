@@ -181,6 +181,9 @@ struct Peak {
   std::string textures;
   /// The scenes on the stack, and whether one was being set up.
   std::string scenes;
+  /// What the allocator kept free then, resident or not, and of that at the top of its heap.
+  std::size_t heapFree = 0;
+  std::size_t heapTop = 0;
 };
 
 std::string classOf(const BaseScene& scene) {
@@ -197,9 +200,10 @@ std::string scenesNow() {
   return names + (Engine::isSceneTransitioning() ? "(setting up)" : "(settled)");
 }
 
-/// Frames that a disposed scene may still be referenced, by a call or a tween in flight: half a second. The screens
-/// closed on the way home are let go within 25 frames; one kept by a screen or a cache stays for as long as that does.
-constexpr int LINGERING_FRAMES = 30;
+/// Frames that a disposed scene may still be referenced: it is disposed inside a frame, whose draw may still come
+/// upon it, and its memory goes at that frame's end. One held longer is kept by a callback, a tween, a screen or a
+/// cache, and keeps its pictures for as long as that does.
+constexpr int LINGERING_FRAMES = 1;
 
 /// Every scene that has been on the stack, and how many frames it has lived disposed. One that is still held after
 /// its dispose keeps its whole display tree, and so its pictures, through the next scene's set-up.
@@ -207,6 +211,8 @@ struct LeftScenes {
   std::vector<std::pair<Weak<BaseScene>, int>> watched;
   std::set<const BaseScene*> known;
   std::string outlived;
+  /// The most frames that any disposed scene has been held, for the record.
+  int longest = 0;
 };
 
 LeftScenes& leftScenes() {
@@ -221,9 +227,10 @@ void watchLeftScenes() {
   std::erase_if(left.watched, [&left](auto& entry) {
     BaseScene* scene = entry.first.get();
     if (!scene) return true;
-    if (scene->isDisposed() && ++entry.second > LINGERING_FRAMES && left.outlived.empty()) {
+    if (!scene->isDisposed()) return false;
+    left.longest = std::max(left.longest, ++entry.second);
+    if (entry.second > LINGERING_FRAMES && left.outlived.empty())
       left.outlived = classOf(*scene) + " after " + scenesNow();
-    }
     return false;
   });
   // Only the living are known, so that a new scene at a freed address is watched too.
@@ -257,7 +264,7 @@ void noteTwice() {
 void notePeakResident() {
   const std::size_t resident = System::privateMemory();
   if (resident <= residentPeak().resident) return;
-  residentPeak() = {resident, Footprint(), largestTextures(12), scenesNow()};
+  residentPeak() = {resident, Footprint(), largestTextures(12), scenesNow(), System::heapFree(), mallinfo2().keepcost};
 }
 
 void notePeak() {
@@ -469,8 +476,11 @@ TEST(LongPlay, AnHourOfVariedPlayEndsWhereItsTenthMinuteLeftIt) {
   const Footprint last;
   const Peak& peak = residentPeak();
   report("at most", *peak.footprint);
-  std::printf("sampled %lld frames in %.2f s\n", static_cast<long long>(sampling().frames),
-              std::chrono::duration<double>(sampling().spent).count());
+  std::printf("           free in the heap %6.1f MiB, at its top %6.1f\n", static_cast<double>(peak.heapFree) / MIB,
+              static_cast<double>(peak.heapTop) / MIB);
+  std::printf("sampled %lld frames in %.2f s; a disposed scene held for at most %d\n",
+              static_cast<long long>(sampling().frames), std::chrono::duration<double>(sampling().spent).count(),
+              leftScenes().longest);
   std::printf("in %s\n%s\nat the end\n%s", peak.scenes.c_str(), peak.textures.c_str(), largestTextures(20).c_str());
   ASSERT_TRUE(settled);
   EXPECT_EQ(heldTwice(), "");

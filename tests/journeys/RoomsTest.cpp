@@ -137,8 +137,13 @@ TEST(Rooms, ThePlayersRoomGathersAPartyOfFourThatStartsTheQuest) {
   game.tap("MatchingScene/player1/book");
   game.waitFor("UserProfileDialog2/btn_close");
   game.waitForText(seat->profile()->playerName);
+  const Weak<BaseScene> profile = game.find("UserProfileDialog2").as<BaseScene>();
+  ASSERT_TRUE(profile);
   game.tap("UserProfileDialog2/btn_close");
   game.waitUntilGone("UserProfileDialog2");
+  // Closed, it goes with its pictures, though the room that opened it stays.
+  game.step();
+  EXPECT_FALSE(profile);
 
   // The request that enters the quest shares its id with the scene state of the world map.
   const int entries = game.server.count(Requests::GENERAL_ENTER_QUEST);

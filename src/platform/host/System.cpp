@@ -38,6 +38,8 @@ struct State {
   Platform platform = PLATFORMS.front();
   std::vector<std::string> languages;
   Callback<void(const std::string&)> urlOpener;
+  /// As `keepFreedMemory` asked; none unless it did.
+  std::size_t keptFreed = 0;
 };
 
 std::string_view firstSetVariable(std::initializer_list<const char*> names) {
@@ -115,9 +117,16 @@ void System::returnLargeBlocks() {
 }
 
 void System::keepFreedMemory(std::size_t bytes) {
+  runLong<State>().keptFreed = bytes;
   mallopt(M_TRIM_THRESHOLD, static_cast<int>(bytes));
   mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes / 2));
   mallopt(M_ARENA_MAX, 1);
+}
+
+void System::returnFreedAtOnce(bool atOnce) {
+  constexpr std::size_t MARGIN = 1 << 20;
+  const std::size_t kept = runLong<State>().keptFreed;
+  if (kept > MARGIN) mallopt(M_TRIM_THRESHOLD, static_cast<int>(atOnce ? MARGIN : kept));
 }
 
 void System::returnFreePages() {

@@ -35,6 +35,11 @@ public:
   /// back only once that much has gathered there, which `returnFreePages` cannot hasten: the threads that read
   /// pictures would keep theirs resident for the run, and more of it each hour, as their heaps spread.
   static void keepFreedMemory(std::size_t bytes);
+  /// While `atOnce` holds, memory freed at the end of the heap goes back to the system beyond a small margin, and after
+  /// that as much is kept again as `keepFreedMemory` asked. For stretches that draw nothing, such as a scene's set-up
+  /// behind its cover: kept memory would only add to their peak what they free on the way, and a large block that
+  /// finds room in it takes no pages of its own, so that its memory stays resident when it is freed in turn.
+  static void returnFreedAtOnce(bool atOnce);
   /// Hands the free pages inside the heap back to the system: the screens of an hour leave holes between the blocks
   /// that stay, which the C library would otherwise keep resident.
   static void returnFreePages();

@@ -41,8 +41,9 @@ public:
 
   const Ref<FriendBoardUI>& board() const { return friendBoard_; }
 
-  Ref<FriendListDialog> friendListDialog;
-  Ref<UserProfileDialog2> userProfileDialog;
+  /// The dialogs opened over the screen, while the scene stack holds them: a closed one goes at once, with its list.
+  Weak<FriendListDialog> friendListDialog;
+  Weak<UserProfileDialog2> userProfileDialog;
 
 protected:
   void setupProgress(const ProgressCallback& onProgress) override;

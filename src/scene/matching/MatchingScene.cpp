@@ -332,11 +332,11 @@ void MatchingScene::showUserProfile(const Ref<UserProfileData>& profile) {
             action, who, bind([this](const Ref<UserProfileData>& target, bool apply) {
               FriendDataManager::processFriendRequest(
                   target, apply, bind([this] {
-                    if (const auto dialog = userProfileDialog_.as<UserProfileDialog2>()) dialog->refresh();
+                    if (const auto dialog = userProfileDialog_.lock().as<UserProfileDialog2>()) dialog->refresh();
                   }));
             }),
             bind([this] {
-              if (const auto dialog = userProfileDialog_.as<UserProfileDialog2>()) dialog->refresh();
+              if (const auto dialog = userProfileDialog_.lock().as<UserProfileDialog2>()) dialog->refresh();
             }));
       }));
 }

@@ -98,7 +98,8 @@ private:
   PanelBase* displayPanel_ = nullptr;
   bool started_ = false;
   PingWatch pingWatch_;
-  Ref<BaseScene> userProfileDialog_;
+  /// While the scene stack holds it: a closed one goes at once, with its pictures, though the room stays.
+  Weak<BaseScene> userProfileDialog_;
 };
 
 }  // namespace vyx

@@ -417,7 +417,7 @@ void ChatManager::showUserProfile(std::int32_t encodedUid) {
               Engine::lockTouchInput(key);
               // The lock goes whatever the server says; the dialog follows only an accepted change. With the friend
               // screen on the stack the change goes through it, so that its board and lists follow too.
-              const Action applied = bindStatic([key, dialog = Weak<BaseScene>(userProfileDialog_)] {
+              const Action applied = bindStatic([key, dialog = userProfileDialog_] {
                 Engine::unlockTouchInput(key);
                 const auto shown = dialog.lock().as<UserProfileDialog2>();
                 if (shown && !shown->isDisposed()) shown->refresh();
@@ -428,7 +428,7 @@ void ChatManager::showUserProfile(std::int32_t encodedUid) {
               }
             }),
             bind([this] {
-              if (const auto shown = userProfileDialog_.as<UserProfileDialog2>()) shown->refresh();
+              if (const auto shown = userProfileDialog_.lock().as<UserProfileDialog2>()) shown->refresh();
             }));
       }));
 }

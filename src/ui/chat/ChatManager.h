@@ -143,8 +143,8 @@ private:
   /// Raised by each login, so that what an earlier login asked for is dropped.
   int login_ = 0;
   bool makesDialogs_ = false;
-  /// The profile dialog last opened from the chat.
-  Ref<BaseScene> userProfileDialog_;
+  /// The profile dialog last opened from the chat, while the scene stack holds it: a closed one goes at once.
+  Weak<BaseScene> userProfileDialog_;
 };
 
 }  // namespace vyx

@@ -1,5 +1,7 @@
 #include "platform/host/System.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +62,37 @@ TEST_F(SystemTest, WhatAnotherThreadFreedLeavesMainMemoryWhenTheFreePagesAreRetu
   const std::size_t before = System::privateMemory();
   System::returnFreePages();
   EXPECT_LT(System::privateMemory(), before - FREED / 2);
+}
+
+TEST_F(SystemTest, MemoryFreedAtTheEndOfTheHeapIsKeptForTheNextFramesUnlessItIsToGoBackAtOnce) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' allocator keeps the pages of its own heap";
+#endif
+  constexpr std::size_t KEPT = 32 << 20;
+  constexpr std::size_t BLOCK = 4 << 10;
+  // Less than is kept, as a frame of the software renderer frees it.
+  constexpr std::size_t FREED = 24 << 20;
+  constexpr std::size_t LARGE = 4 << 20;
+  System::keepFreedMemory(KEPT);
+  System::returnLargeBlocks();
+  for (const bool atOnce : {false, true}) {
+    System::returnFreedAtOnce(atOnce);
+    std::vector<std::unique_ptr<char[]>> blocks(FREED / BLOCK);
+    for (auto& block : blocks) {
+      block = std::make_unique<char[]>(BLOCK);
+      std::fill_n(block.get(), BLOCK, 1);
+    }
+    const std::size_t before = System::privateMemory();
+    // From the end of the heap backwards, so that each joins the free memory there.
+    while (!blocks.empty()) blocks.pop_back();
+    const std::size_t returned = before - std::min(before, System::privateMemory());
+    // A large block finds room in the memory kept, else it takes pages of its own, which go back when it is freed.
+    const std::size_t ownPages = mallinfo2().hblkhd;
+    const auto large = std::make_unique<char[]>(LARGE);
+    EXPECT_EQ(returned > FREED / 2, atOnce) << returned;
+    EXPECT_EQ(mallinfo2().hblkhd >= ownPages + LARGE, atOnce);
+  }
+  System::returnFreedAtOnce(false);
 }
 
 TEST_F(SystemTest, LanguagesComeFromTheEnvironment) {
