@@ -32,6 +32,11 @@ void PictureBands::onDispose() {
   top_ = height_;
 }
 
+std::size_t PictureBands::nextBandBytes() const {
+  if (decoding_ || top_ >= height_ || !decoder_) return 0;
+  return static_cast<std::size_t>(std::min(rows_, height_ - top_)) * static_cast<std::size_t>(width_) * sizeof(Pixel);
+}
+
 void PictureBands::examineEach(std::function<void(const Bitmap& band, int top)> examine) {
   if (decoder_) decoder_->examine = std::move(examine);
 }

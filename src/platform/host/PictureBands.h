@@ -23,6 +23,8 @@ public:
   /// The row at which the band asked for next begins.
   int top() const { return top_; }
   bool isDecoding() const { return decoding_; }
+  /// What the band asked for next holds once decoded; 0 when there is none to ask for.
+  std::size_t nextBandBytes() const;
 
   /// Shows each band to `examine` on the spare thread, before it is handed over. It must touch no `Ref` or
   /// `Callback`. To be set before the first band is asked for.
