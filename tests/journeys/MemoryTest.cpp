@@ -96,6 +96,9 @@ TEST(Memory, ABattleHoldsOnlyWhatItShows) {
   // The result shows the battle's own background, and loads no other picture of the screen's size for nothing.
   EXPECT_TRUE(holdsTexture("bg-background002"));
   EXPECT_FALSE(holdsTexture("bg-background001"));
+  // Nor does it keep the fight's effects, the clear's included, beside its own sheets.
+  for (const Texture* texture : TextureRegistry::all())
+    EXPECT_FALSE(texture->name().starts_with("efx-")) << texture->name();
   const Footprint result;
   report("result", result);
   std::printf("%s", largestTextures(20).c_str());
