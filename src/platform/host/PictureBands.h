@@ -33,7 +33,8 @@ public:
   /// Decodes the next band; `done` receives it, with the row where it begins, in a later frame. It receives null when
   /// the file turns out damaged, and after that nothing more is decoded. Asking while a band is decoding or after the
   /// last one does nothing.
-  void decodeNext(Callback<void(const Ref<Bitmap>& band, int top)> done);
+  /// The band is handed over, so that whoever takes it decides alone when it goes.
+  void decodeNext(Callback<void(Ref<Bitmap> band, int top)> done);
 
 protected:
   void onDispose() override;

@@ -131,14 +131,16 @@ void TextureFill::decodeNextBand(std::size_t bytes) {
   bands_->decodeNext(bind(&TextureFill::onBand));
 }
 
-void TextureFill::onBand(const Ref<Bitmap>& band, int top) {
+void TextureFill::onBand(Ref<Bitmap> band, int top) {
   if (band) {
-    band_ = band;
+    const std::size_t bytes = band->pixels().size_bytes();
+    // Held here alone, so that the band goes as soon as it is uploaded, before the room it leaves lets another come.
+    band_ = std::move(band);
     bandTop_ = top;
     // At once when the frame has room: a sheet that its screen waits for is then ready before the screen's turn.
     Pump& pump = runLong<Pump>();
     if (!isWanted()) return dispose();
-    if (pump.isWaiting(*this) || !pump.takes(band->pixels().size_bytes())) return;
+    if (pump.isWaiting(*this) || !pump.takes(bytes)) return;
     uploadBand();
     pump.served(this);
     return;

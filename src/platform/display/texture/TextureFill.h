@@ -47,7 +47,7 @@ private:
   struct Pump;
 
   void decodeNextBand(std::size_t bytes);
-  void onBand(const Ref<Bitmap>& band, int top);
+  void onBand(Ref<Bitmap> band, int top);
   bool isWanted() const;
   void uploadBand();
   void finish(bool full);
