@@ -53,6 +53,8 @@ TEST(Memory, ABattleHoldsOnlyWhatItShows) {
   std::printf("%s", largestTextures(12).c_str());
 
   const auto matching = game.server->battles.open(UserDataWrapper::data()->uid, 1);
+  // A background other than the first, which layouts name before their screen sets its own.
+  matching->questData->background = 2;
   const auto battle = game.server->battles.find(matching->sessionId);
   const auto scene = startBattle(game, matching);
   Footprint most;
@@ -91,6 +93,12 @@ TEST(Memory, ABattleHoldsOnlyWhatItShows) {
   ASSERT_TRUE(battle->isOver());
   waitForResult(game, *scene);
   game.wait(3);
+  // The result shows the battle's own background, and loads no other picture of the screen's size for nothing.
+  EXPECT_TRUE(holdsTexture("bg-background002"));
+  EXPECT_FALSE(holdsTexture("bg-background001"));
+  // Nor does it keep the fight's effects, the clear's included, beside its own sheets.
+  for (const Texture* texture : TextureRegistry::all())
+    EXPECT_FALSE(texture->name().starts_with("efx-")) << texture->name();
   const Footprint result;
   report("result", result);
   std::printf("%s", largestTextures(20).c_str());

@@ -279,7 +279,8 @@ local scoreRow(name, label, y) = ui.group(name, [40, y], [
 ]);
 
 ui.layout([
-  ui.image('bg', ui.everywhere, 'bg-background001'),
+  // The result shows the quest's own background in it, once loaded.
+  ui.image('bg', ui.everywhere, 'assets-dot'),
   ui.quad('', ui.everywhere, theme.night, 0.55) + ui.untouchable,
   ui.element('ScrollContainer', 'scrollContainer', { x: 0, y: 112, width: 640, height: 706 }) + ui.holding([
     ui.quad('touchableField', [0, 0, 640, 10], theme.night, 0),

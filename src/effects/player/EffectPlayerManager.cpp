@@ -97,6 +97,12 @@ void EffectPlayerManager::releaseEffectPlayer(const Ref<EffectPlayer>& ep) {
   }
 }
 
+std::vector<std::string> EffectPlayerManager::pooledNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, idle] : runLong<Pool>()) names.push_back(name);
+  return names;
+}
+
 void EffectPlayerManager::disposeCache() {
   for (const auto& [name, idle] : std::exchange(runLong<Pool>(), {})) {
     for (const Ref<EffectPlayer>& player : idle) player->dispose();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/TaskQueue.h"
 #include "effects/player/EffectPlayer.h"
 
@@ -29,6 +32,8 @@ public:
   static void releaseEffectPlayer(const Ref<EffectPlayer>& ep);
   /// Disposes the idle players and drops the callbacks that wait. The engine calls this at every scene switch.
   static void disposeCache();
+  /// The effects that have been prepared or asked for since the pool was last emptied.
+  static std::vector<std::string> pooledNames();
 };
 
 }  // namespace vyx

@@ -32,11 +32,16 @@ void PictureBands::onDispose() {
   top_ = height_;
 }
 
+std::size_t PictureBands::nextBandBytes() const {
+  if (decoding_ || top_ >= height_ || !decoder_) return 0;
+  return static_cast<std::size_t>(std::min(rows_, height_ - top_)) * static_cast<std::size_t>(width_) * sizeof(Pixel);
+}
+
 void PictureBands::examineEach(std::function<void(const Bitmap& band, int top)> examine) {
   if (decoder_) decoder_->examine = std::move(examine);
 }
 
-void PictureBands::decodeNext(Callback<void(const Ref<Bitmap>& band, int top)> done) {
+void PictureBands::decodeNext(Callback<void(Ref<Bitmap> band, int top)> done) {
   if (decoding_ || top_ >= height_ || !decoder_) return;
   decoding_ = true;
   const int top = std::exchange(top_, std::min(height_, top_ + rows_));
@@ -48,10 +53,10 @@ void PictureBands::decodeNext(Callback<void(const Ref<Bitmap>& band, int top)> d
     if (*result && decoder->examine) decoder->examine(**result, top);
   };
   auto finished = [self = Ref(this), result, top, done = std::move(done)](bool succeeded) {
-    const Ref<Bitmap> band = std::exchange(*result, nullptr);
+    Ref<Bitmap> band = std::exchange(*result, nullptr);
     if (self->isDisposed()) return;
     self->onDecoded(succeeded ? band : nullptr, top);
-    done(self->decoder_ ? band : nullptr, top);
+    done(self->decoder_ ? std::move(band) : nullptr, top);
   };
   FileWorker::runApart({}, std::move(work), bindStatic(std::move(finished)));
 }

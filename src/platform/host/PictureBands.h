@@ -23,6 +23,8 @@ public:
   /// The row at which the band asked for next begins.
   int top() const { return top_; }
   bool isDecoding() const { return decoding_; }
+  /// What the band asked for next holds once decoded; 0 when there is none to ask for.
+  std::size_t nextBandBytes() const;
 
   /// Shows each band to `examine` on the spare thread, before it is handed over. It must touch no `Ref` or
   /// `Callback`. To be set before the first band is asked for.
@@ -31,7 +33,8 @@ public:
   /// Decodes the next band; `done` receives it, with the row where it begins, in a later frame. It receives null when
   /// the file turns out damaged, and after that nothing more is decoded. Asking while a band is decoding or after the
   /// last one does nothing.
-  void decodeNext(Callback<void(const Ref<Bitmap>& band, int top)> done);
+  /// The band is handed over, so that whoever takes it decides alone when it goes.
+  void decodeNext(Callback<void(Ref<Bitmap> band, int top)> done);
 
 protected:
   void onDispose() override;

@@ -51,6 +51,8 @@ void QuestScene::processChangeToResult(const Ref<Packet>& packet, const Ref<Ques
 }
 
 void QuestScene::loadResultPhase(const Ref<ResultInfo>& info, const Ref<TalkDef>& talk, bool resumed) {
+  // Under the closed transition the fight is over: what only it shows makes room for the result.
+  uiLayer->releaseFightEffects();
   auto resultQueue = make<TaskQueue>();
   const std::int64_t started = Clock::millis();
   phaseList[Phase::PHASE_RESULT]->setupForTask(resultQueue);

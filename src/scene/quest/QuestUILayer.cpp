@@ -410,6 +410,14 @@ void QuestUILayer::startResultPhase() {
   }
 }
 
+void QuestUILayer::releaseFightEffects() {
+  // An effect's sheet is named after its layout; the party quizzes' effects are in the pool too.
+  const std::vector<std::string> effects = EffectPlayerManager::pooledNames();
+  EffectPlayerManager::disposeCache();
+  for (const std::string& name : effects) TextureCollector::clearAtName(name);
+  TextureCollector::clearAtName(QuestNoticeUI::CLEAR_EFFECT);
+}
+
 void QuestUILayer::pushBattleLog(std::int32_t type, const std::vector<std::string>& args) {
   const std::string text = BattleLogDialog::getBattleLog(type, args);
   popupBattleLog->pushBattleLog(type, text);

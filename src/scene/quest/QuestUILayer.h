@@ -152,6 +152,9 @@ public:
   void moveDownPlayerAndEnemyUI();
   void swapFrontPlayerFromEnemy();
   void startResultPhase();
+  /// Lets go of the fight's effect players and their sheets, which the result never plays: they would otherwise lie
+  /// beside the result's own sheets until the battle is left.
+  void releaseFightEffects();
   /// The pause before the own player's death shows.
   void processMyPlayerDieSkit(Action callback);
   void processDieMyPlayer();

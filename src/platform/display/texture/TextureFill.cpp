@@ -1,6 +1,7 @@
 #include "platform/display/texture/TextureFill.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "base/Error.h"
@@ -13,7 +14,8 @@
 
 namespace vyx {
 
-/// Counts each frame's uploads, and uploads once a frame the bands that waited, oldest fill first.
+/// Counts each frame's uploads, and uploads once a frame the bands that waited, oldest fill first. Lets a fill decode
+/// its next band only while the bands decoding and waiting stay within their bound, those that asked first first.
 struct TextureFill::Pump {
   Pump() {
     FrameLoop::addFrameListener(bindStatic([this] { run(); }));
@@ -59,16 +61,45 @@ struct TextureFill::Pump {
     for (const Ref<TextureFill>& fill : uploaded) served(fill);
   }
 
+  void ask(const Ref<TextureFill>& fill) {
+    asking_.push_back(fill);
+    admit();
+  }
+
+  /// A band that was uploaded, or will never be, leaves room for the next.
+  void release(TextureFill& fill) {
+    if (fill.heldBytes_ == 0) return;
+    held_ -= std::exchange(fill.heldBytes_, 0);
+    admit();
+  }
+
   std::vector<Ref<TextureFill>> fills;
 
 private:
+  void admit() {
+    while (!asking_.empty()) {
+      const Ref<TextureFill> fill = asking_.front();
+      const std::size_t bytes = fill->isDisposed() ? 0 : fill->bands_->nextBandBytes();
+      // One band always goes, so that a band larger than the bound still comes.
+      if (bytes > 0 && held_ > 0 && held_ + bytes > DECODED_BYTES) return;
+      asking_.pop_front();
+      if (bytes == 0) continue;
+      held_ += bytes;
+      fill->decodeNextBand(bytes);
+    }
+  }
+
+  std::deque<Ref<TextureFill>> asking_;
+  std::size_t held_ = 0;
   std::int64_t frame_ = -1;
   std::size_t uploaded_ = 0;
 };
 
 Ref<TextureFill> TextureFill::start(Bytes file, double scale, Done done, Wanted wanted) {
   auto fill = make<TextureFill>(std::move(file), scale, std::move(done), std::move(wanted));
-  runLong<Pump>().fills.push_back(fill);
+  Pump& pump = runLong<Pump>();
+  pump.fills.push_back(fill);
+  pump.ask(fill);
   return fill;
 }
 
@@ -82,7 +113,6 @@ TextureFill::TextureFill(Bytes file, double scale, Done done, Wanted wanted)
   opacity_ = std::make_shared<OpacityGrid>(bands_->width(), bands_->height());
   // The bands' opacity is gathered where they are decoded. The grid is read once the last band has come.
   bands_->examineEach([grid = opacity_](const Bitmap& band, int top) { grid->add(band, top); });
-  bands_->decodeNext(bind(&TextureFill::onBand));
 }
 
 TextureFill::~TextureFill() = default;
@@ -93,21 +123,30 @@ void TextureFill::onDispose() {
   texture_ = nullptr;
   bands_->dispose();
   band_ = nullptr;
+  runLong<Pump>().release(*this);
 }
 
-void TextureFill::onBand(const Ref<Bitmap>& band, int top) {
+void TextureFill::decodeNextBand(std::size_t bytes) {
+  heldBytes_ = bytes;
+  bands_->decodeNext(bind(&TextureFill::onBand));
+}
+
+void TextureFill::onBand(Ref<Bitmap> band, int top) {
   if (band) {
-    band_ = band;
+    const std::size_t bytes = band->pixels().size_bytes();
+    // Held here alone, so that the band goes as soon as it is uploaded, before the room it leaves lets another come.
+    band_ = std::move(band);
     bandTop_ = top;
     // At once when the frame has room: a sheet that its screen waits for is then ready before the screen's turn.
     Pump& pump = runLong<Pump>();
     if (!isWanted()) return dispose();
-    if (pump.isWaiting(*this) || !pump.takes(band->pixels().size_bytes())) return;
+    if (pump.isWaiting(*this) || !pump.takes(bytes)) return;
     uploadBand();
     pump.served(this);
     return;
   }
   FrameLoop::reportError(Error("bad PNG: a band of rows does not decode"));
+  runLong<Pump>().release(*this);
   finish(false);
 }
 
@@ -116,16 +155,18 @@ bool TextureFill::isWanted() const {
 }
 
 void TextureFill::uploadBand() {
-  const Ref<Bitmap> band = std::exchange(band_, nullptr);
-  // The next band decodes while this one uploads.
-  bands_->decodeNext(bind(&TextureFill::onBand));
+  Ref<Bitmap> band = std::exchange(band_, nullptr);
   Display::painter().finishBatch();
   GpuImage* image = texture_->gpuImage();
   image->uploadRows(*band, bandTop_);
-  if (bands_->top() >= bands_->height() && !bands_->isDecoding()) {
+  band = nullptr;
+  Pump& pump = runLong<Pump>();
+  pump.release(*this);
+  if (bands_->top() >= bands_->height()) {
     image->setOpacity(std::move(opacity_));
-    finish(true);
+    return finish(true);
   }
+  pump.ask(this);
 }
 
 void TextureFill::finish(bool full) {

@@ -27,6 +27,7 @@ public:
   void restart(Ref<Sound> sound, double rate) {
     sound_ = std::move(sound);
     samples_ = sound_->samples_;
+    channels_ = sound_->channels_;
     rate_ = rate;
     position_ = 0;
   }
@@ -38,10 +39,10 @@ public:
   std::size_t read(std::span<AudioFrame> frames) override {
     std::size_t count = 0;
     for (; count < frames.size(); ++count, position_ += rate_) {
-      const std::size_t index = static_cast<std::size_t>(position_) * 2;
+      const std::size_t index = static_cast<std::size_t>(position_) * channels_;
       if (index >= samples_.size()) break;
       frames[count] = {static_cast<float>(samples_[index]) / FULL_SCALE,
-                       static_cast<float>(samples_[index + 1]) / FULL_SCALE};
+                       static_cast<float>(samples_[index + channels_ - 1]) / FULL_SCALE};
     }
     return count;
   }
@@ -54,6 +55,7 @@ public:
 private:
   Ref<Sound> sound_;
   std::span<const std::int16_t> samples_;
+  std::size_t channels_ = 2;
   double rate_ = 1;
   double position_ = 0;
 };
@@ -69,7 +71,18 @@ Sound::Sound(ByteView mp3) {
     }
   }
   if (samples_.empty()) throwError("the MP3 holds no sound");
+  keepOneChannelIfBothAreTheSame();
   samples_.shrink_to_fit();
+}
+
+void Sound::keepOneChannelIfBothAreTheSame() {
+  for (std::size_t i = 0; i < samples_.size(); i += 2) {
+    if (samples_[i] != samples_[i + 1]) return;
+  }
+  // The decoder gives every file two channels; a mono one, as the game's effects are, would hold each sample twice.
+  for (std::size_t i = 0; i < samples_.size() / 2; ++i) samples_[i] = samples_[i * 2];
+  samples_.resize(samples_.size() / 2);
+  channels_ = 1;
 }
 
 Ref<SoundChannel> Sound::play(const PlayOptions& options, double rate) {

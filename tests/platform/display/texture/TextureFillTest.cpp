@@ -7,7 +7,11 @@
 #include "platform/display/render/OpacityGrid.h"
 #include "platform/display/texture/TextureRegistry.h"
 #include "platform/host/Png.h"
+#include "platform/host/System.h"
 #include "support/platform/display/DisplayTest.h"
+
+/// The sanitizers' allocator, where it takes the place of the C library's.
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT
 
 namespace vyx {
 namespace {
@@ -28,6 +32,13 @@ Bytes threeBandsAndABit() {
     for (int x = 100; x < 120; ++x) picture.setPixel32(x, y, 0x80402010);
   }
   return encodePng(picture);
+}
+
+/// The memory handed out besides the textures', in bytes. With a software driver the textures lie in the heap too.
+std::int64_t heldBesidesTextures() {
+  const std::size_t heap =
+      __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : System::heapInUse();
+  return static_cast<std::int64_t>(heap) - static_cast<std::int64_t>(TextureRegistry::bytes());
 }
 
 struct Filled {
@@ -93,6 +104,28 @@ TEST_F(TextureFillTest, SheetsFillingTogetherShareEachFramesUploadsInTurn) {
   step();
   EXPECT_EQ(stepUntilFilled(), 5);
   EXPECT_TRUE(std::ranges::all_of(filled, [](const Filled& one) { return one.calls == 1 && one.texture; }));
+}
+
+TEST_F(TextureFillTest, SheetsBegunTogetherHoldOnlyAFramesWorthOfDecodedBands) {
+  // Sixteen sheets of one band each, begun in one frame as a screen's set-up begins them. Were every first band decoded
+  // at once, twelve would wait beside the textures (24 MiB) while the frames upload four at a time.
+  constexpr int COUNT = 16;
+  constexpr int ROWS = 512;
+  constexpr std::size_t ALL_BYTES = std::size_t{COUNT} * ROWS * WIDTH * sizeof(Pixel);
+  const Bytes file = encodePng(Bitmap(WIDTH, ROWS));
+  std::array<Filled, COUNT> filled;
+  const std::int64_t before = heldBesidesTextures();
+  for (Filled& one : filled) TextureFill::start(file, 1, keep(one));
+  std::int64_t most = 0;
+  int frames = 0;
+  for (; TextureFill::count() > 0 && frames < 100; ++frames) {
+    step();
+    most = std::max(most, heldBesidesTextures() - before);
+  }
+  EXPECT_TRUE(std::ranges::all_of(filled, [](const Filled& one) { return one.calls == 1 && one.texture; }));
+  EXPECT_LE(most, static_cast<std::int64_t>(TextureFill::DECODED_BYTES + TextureFill::DECODED_BYTES / 4));
+  // And no slower than the uploads allow: four sheets a frame, and the frame in which the first bands come.
+  EXPECT_LE(frames, static_cast<int>(ALL_BYTES / TextureFill::FRAME_BYTES) + 1);
 }
 
 TEST_F(TextureFillTest, AFillNoLongerWantedOrOfADamagedFileLetsGoOfAllItHeld) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "base/Clock.h"
 #include "platform/host/audio/Mp3Stream.h"
@@ -71,6 +72,26 @@ TEST_F(MixerTest, SumsChannelsAtTheirVolumesAndAStoppedOneNeverCompletes) {
   EXPECT_FALSE(sound->play());
   step(2);
   EXPECT_EQ(std::ranges::max(mix.frames, {}, &AudioFrame::left).left, 1);
+}
+
+TEST_F(MixerTest, AMonoSoundIsKeptOnceAndPlaysOnBothSidesWhileAStereoOneKeepsBoth) {
+  // Each case: the file, the memory that a second of it takes in frames' worth of samples, and the level on each side.
+  struct Case {
+    Bytes mp3;
+    std::size_t samplesPerFrame;
+    double left;
+    double right;
+  };
+  const std::vector<Case> cases = {{toneMp3(1), 1, TONE_LEVEL, TONE_LEVEL}, {leftToneMp3(1), 2, TONE_LEVEL, 0}};
+  for (const Case& one : cases) {
+    const auto sound = make<Sound>(one.mp3);
+    EXPECT_NEAR(sound->length(), AUDIO_RATE, 4);
+    EXPECT_EQ(sound->bytes(), sound->length() * one.samplesPerFrame * sizeof(std::int16_t));
+    const Ref<SoundChannel> channel = sound->play();
+    step(2);
+    EXPECT_NEAR(channel->leftPeak(), one.left, 0.02) << one.samplesPerFrame;
+    EXPECT_NEAR(channel->rightPeak(), one.right, 0.02) << one.samplesPerFrame;
+  }
 }
 
 TEST_F(MixerTest, AQueueWaitsForMoreUntilItIsFinished) {
