@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
@@ -9,6 +12,7 @@
 #include "platform/display/Display.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/display/texture/TextureRegistry.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxServletConstants.h"
 #include "scene/matching/MatchingAreaData.h"
@@ -113,6 +117,23 @@ TEST(WorldMap, AnOpenZoneSetsTheZoneAndLeadsToItsRooms) {
   game.waitFor("WorldScene/btn_story");
   EXPECT_EQ(game.server.count(Requests::GENERAL_MATCHING_CLOSE), 1);
   EXPECT_FALSE(Engine::getSceneFromStack<MatchingScene>());
+}
+
+// The rooms' layout named the first zone's ground until the screen set its own, so the rooms of a zone with another
+// ground held two pictures of the screen's size.
+TEST(WorldMap, TheRoomsOfAZoneHoldOnlyTheirOwnGround) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  openZones(game, {1, 2, 3});
+  openWorld(game);
+  game.tap("WorldScene/area3");
+  game.waitFor("MatchingScene/btn_makeParty");
+  settle(game);
+  const auto holds = [](std::string_view name) {
+    return std::ranges::any_of(TextureRegistry::all(), [&](const Texture* texture) { return texture->name() == name; });
+  };
+  EXPECT_TRUE(holds("bg-background002"));
+  EXPECT_FALSE(holds("bg-background001"));
 }
 
 // Found by a player: a drag across the map showed a white bar down the middle of the screen, the bar of a vertical

@@ -2,7 +2,8 @@
 local ui = import 'ui.libsonnet';
 
 ui.layout([
-  ui.background('bg-background001'),
+  // The rooms show their area's own ground in it, once loaded.
+  ui.background('assets-dot'),
   ui.quad('', ui.everywhere, ui.theme.night, 0.45),
   ui.slot('areaName', ui.centered(20, 420, 72)),
   ui.button('btn_ranking', [520, 20, 100, 72], '%matching.ranking') + ui.hidden,
