@@ -140,16 +140,27 @@ std::int32_t rating(const UserData& player) {
   return RATING_OFFSET + VyxConstants::shownRating(stored);
 }
 
-/// One content of a ranking among the player and the cast, best first, with the player's own place.
+/// Those a ranking lists: the cast and every player who has taken a name, the asking player always, each once.
+std::vector<std::int32_t> rankedPlayers(Server& server, std::int32_t uid) {
+  std::vector<std::int32_t> uids = server.cast.members();
+  for (const std::int32_t who : server.accounts.all()) {
+    if (who >= Accounts::FIRST_CAST_UID || who == uid) continue;
+    const auto player = loadPlayer(server, who);
+    if (player && !player->playerName.empty()) uids.push_back(who);
+  }
+  if (std::find(uids.begin(), uids.end(), uid) == uids.end()) uids.push_back(uid);
+  return uids;
+}
+
+/// One content of a ranking among all players, best first, with the player's own place, which it shares with
+/// those of the same points.
 Ref<RankingInfo> rankingOf(Server& server, std::int32_t uid, std::int32_t content, std::int32_t type,
                            const std::function<std::int32_t(const UserData&)>& points) {
   std::vector<Ref<RankingRecord>> all;
-  std::vector<std::int32_t> uids = server.cast.members();
-  if (std::find(uids.begin(), uids.end(), uid) == uids.end()) uids.push_back(uid);
   auto info = make<RankingInfo>();
   info->contentIndex = content;
   info->type = type;
-  for (const std::int32_t who : uids) {
+  for (const std::int32_t who : rankedPlayers(server, uid)) {
     const auto player = loadPlayer(server, who);
     if (!player) continue;
     auto record = make<RankingRecord>();
@@ -161,10 +172,9 @@ Ref<RankingInfo> rankingOf(Server& server, std::int32_t uid, std::int32_t conten
   }
   std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->point > b->point; });
   info->topRecords = RecordList<RankingRecord>::makeEmpty();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (all[i]->uid == uid) info->myRoughPlace = static_cast<std::int32_t>(i) + 1;
-    if (i < TOP_RECORDS) info->topRecords.push_back(all[i]);
-  }
+  for (std::size_t i = 0; i < all.size() && i < TOP_RECORDS; ++i) info->topRecords.push_back(all[i]);
+  const auto ahead = std::ranges::count_if(all, [&info](const auto& record) { return record->point > info->myPoint; });
+  info->myRoughPlace = static_cast<std::int32_t>(ahead) + 1;
   return info;
 }
 

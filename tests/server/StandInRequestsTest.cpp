@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -303,6 +304,55 @@ TEST_F(StandInRequests, AJobsRankingReadsRanksAndTheBestGenreIsNeverTheOverallRa
   player->quizGenreRatings = IntList{90'000};
   server::savePlayer(*server, player);
   EXPECT_EQ(server::profileOf(*server, ann, ann)->highestRatingGenreIndex, 0);
+}
+
+// Players who share the stand-in meet in its rankings as they meet in its rooms; a player without a name yet does not.
+TEST_F(StandInRequests, RankingsListEveryNamedPlayerBesideTheCastAndPlayersOfEqualPointsShareAPlace) {
+  constexpr std::int32_t JOB = 2;
+  const auto seed = [this](std::int32_t uid, std::int32_t rating, std::int32_t rank) {
+    const auto player = server::loadPlayer(*server, uid);
+    for (std::int32_t job = 0; job < C::NUM_JOBS; ++job) {
+      auto deck = make<JobData>();
+      deck->job = job;
+      deck->jobRank = job == JOB ? rank : 1;
+      player->jobDecks.push_back(deck);
+    }
+    player->quizGenreRatings = IntList{rating};
+    server::savePlayer(*server, player);
+  };
+  const std::int32_t ann = account("ann"), bob = account("bob");
+  const std::int32_t unnamed = server->accounts.findOrCreate(std::string(36, 'u'));
+  // All three above every member of the cast; the one without a name the highest.
+  seed(ann, 95'000, 90);
+  seed(bob, 96'000, 90);
+  seed(unnamed, 99'000, 99);
+
+  const auto rankingsOf = [this](std::int32_t uid, std::int32_t id, std::int32_t content) {
+    const Value rankings = ask(uid, PacketUtil::create(Requests::GENERAL_RANKING_INFO));
+    return rankings.intMap().get(id).records<RankingInfo>().getOr(content);
+  };
+  const auto uidsOf = [](const Ref<RankingInfo>& info) {
+    std::vector<std::int32_t> uids;
+    for (const Ref<RankingRecord>& row : info->topRecords) uids.push_back(row->uid);
+    return uids;
+  };
+  struct Case {
+    std::int32_t asker, ranking, content, place;
+    /// The first two rows; of equal points in any order.
+    std::vector<std::int32_t> first;
+  };
+  for (const Case& c : {Case{ann, 2, 0, 2, {bob, ann}}, Case{bob, 2, 0, 1, {bob, ann}},
+                        Case{ann, 1, JOB, 1, {ann, bob}}, Case{bob, 1, JOB, 1, {ann, bob}}}) {
+    const Ref<RankingInfo> info = rankingsOf(c.asker, c.ranking, c.content);
+    ASSERT_TRUE(info);
+    const std::vector<std::int32_t> uids = uidsOf(info);
+    ASSERT_GE(uids.size(), 2U);
+    std::vector<std::int32_t> first(uids.begin(), uids.begin() + 2);
+    if (info->topRecords[0]->point == info->topRecords[1]->point) std::ranges::sort(first);
+    EXPECT_EQ(first, c.first) << "ranking " << c.ranking << " asked by " << c.asker;
+    EXPECT_EQ(info->myRoughPlace, c.place) << "ranking " << c.ranking << " asked by " << c.asker;
+    EXPECT_EQ(std::count(uids.begin(), uids.end(), unnamed), 0);
+  }
 }
 
 }  // namespace
