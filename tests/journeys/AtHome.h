@@ -86,4 +86,19 @@ inline void hearTalk(Game& game) {
   }
 }
 
+/// In the shop, the first book's free draw from its confirmation to the closed result, the reveal skipped.
+inline void playTheFirstDraw(Game& game) {
+  game.waitFor("GachaScene/btn_gacha0/button");
+  game.waitUntil("the shop at rest", [] { return !Engine::isTouchInputLocked(); });
+  game.tap("GachaScene/btn_gacha0/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  while (!game.find("GachaSingleResultDialog/btn_close")) {
+    if (game.find("GachaScene/btn_skip")) game.tap("GachaScene/btn_skip");
+    game.wait(0.3);
+  }
+  game.wait(1);
+  game.tap("GachaSingleResultDialog/btn_close");
+  game.waitUntilGone("GachaSingleResultDialog");
+}
+
 }  // namespace vyx

@@ -34,17 +34,7 @@ TEST(FirstRunSteps, AfterTheFirstGachaTheWayLeadsHomeAndOnToTheThirdChapter) {
   game.tap("TitleScene/quad");
   game.waitFor("WorldScene");
   game.tap("ResidentMenuUI/btn_shop");
-  game.waitFor("GachaScene/btn_gacha0/button");
-  game.waitUntil("the shop at rest", [] { return !Engine::isTouchInputLocked(); });
-  game.tap("GachaScene/btn_gacha0/button");
-  game.tap("GachaConfirmDialog/btn_start");
-  while (!game.find("GachaSingleResultDialog/btn_close")) {
-    if (game.find("GachaScene/btn_skip")) game.tap("GachaScene/btn_skip");
-    game.wait(0.3);
-  }
-  game.wait(1);
-  game.tap("GachaSingleResultDialog/btn_close");
-  game.waitUntilGone("GachaSingleResultDialog");
+  playTheFirstDraw(game);
   game.wait(2);
   game.shot("first-gacha-closed");
   // Home is the one way on, and the pointer shows it.

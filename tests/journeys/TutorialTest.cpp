@@ -980,17 +980,7 @@ TEST(Tutorial, ANewPlayersMissionSwitchOpensTheListAtEveryStepAndAfterEveryChang
   // The first draw, then home.
   game.tap("ResidentMenuUI/btn_shop");
   hearTalkIfAny(game);
-  game.waitFor("GachaScene/btn_gacha0/button");
-  game.waitUntil("the shop at rest", [] { return !Engine::isTouchInputLocked(); });
-  game.tap("GachaScene/btn_gacha0/button");
-  game.tap("GachaConfirmDialog/btn_start");
-  while (!game.find("GachaSingleResultDialog/btn_close")) {
-    if (game.find("GachaScene/btn_skip")) game.tap("GachaScene/btn_skip");
-    game.wait(0.3);
-  }
-  game.wait(1);
-  game.tap("GachaSingleResultDialog/btn_close");
-  game.waitUntilGone("GachaSingleResultDialog");
+  playTheFirstDraw(game);
   for (int touch = 0; touch < 10 && !ResidentMenuUI::instance().guideCallout()->isShowing(); ++touch) {
     settle(game);
     game.tap(Point(320, 760));
