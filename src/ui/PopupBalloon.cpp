@@ -6,11 +6,17 @@
 #include "base/StringMap.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
+#include "platform/display/Display.h"
 #include "platform/display/input/Touch.h"
 #include "sorv/text/ColorTextField.h"
 
 namespace vyx {
 namespace {
+
+/// Pixels by which drawn letters may stand off their font's measure at each edge.
+constexpr double PIXEL_SLACK = 1;
+/// Keeps that room finite on a screen scaled near nothing.
+constexpr double MIN_SCALE = 0.25;
 
 /// As the layout builds them.
 struct Boxes {
@@ -112,8 +118,12 @@ Point PopupBalloon::resize() {
 
   const Rect text = textField_->textBounds();
   const Point growth(text.width - textField_->fontSize(), text.height - textField_->fontSize());
-  textField_->setWidth(field.width + growth.x);
-  textField_->setHeight(field.height + growth.y);
+  // The measure is of the letters as drawn, each edge on a pixel of the screen, while lines break by the font's own
+  // measure: off a scale of one the two part by up to a pixel at each side, and a field cut to the drawn measure broke
+  // its widest line and dropped the rest. The field keeps those pixels; the background is the text's own size.
+  const double spare = 2 * PIXEL_SLACK / std::max(Display::contentScaleFactor(), MIN_SCALE);
+  textField_->setWidth(field.width + growth.x + spare);
+  textField_->setHeight(field.height + growth.y + spare);
   const Point size = Point(background.width, background.height) + growth;
   bg_->setWidth(size.x);
   bg_->setHeight(size.y);

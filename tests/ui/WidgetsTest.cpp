@@ -97,6 +97,31 @@ TEST_F(WidgetsTest, ABalloonFollowsItsAnchorUntilTheNextTouchAndIsReused) {
   EXPECT_EQ(find("sprite/text").as<TextField>()->format()->horizontalAlign(), HAlign::Left);
 }
 
+// A balloon shown again after the window changed its scale broke its widest line in two and showed only the first
+// half ("Phoenix" of "Phoenix Quill").
+TEST_F(WidgetsTest, ABalloonKeepsEachLineWholeWhenTheWindowScaleChanges) {
+  const auto anchor = anchorAt(60, 300);
+  for (const std::string text : {"Phoenix Quill", "Red Ink\nFound in:\nThe Map Alcove\nThe Ember Stacks"}) {
+    for (const double scale : {1.0, 1.125, 1.6875, 0.75}) {
+      stage().setStageSize(640 / scale, 1136 / scale);
+      PopupBalloon::fromPool(nullptr, anchor, text, Rect(0, 20, 600, 1000));
+      stepUntil([] { return Engine::isLoadingShown(); });
+      wait(1);
+      // What the balloon shows is what the text takes with room to spare.
+      const auto field = find("sprite/text").as<ColorTextField>();
+      const Rect shown = field->textBounds();
+      field->setWidth(2000);
+      field->setHeight(2000);
+      const Rect whole = field->textBounds();
+      EXPECT_NEAR(shown.width, whole.width, 0.5) << text << " at " << scale;
+      EXPECT_NEAR(shown.height, whole.height, 0.5) << text << " at " << scale;
+      tap(Point(10, 10));
+      waitUntilGone("sprite/bg");
+      step(2);
+    }
+  }
+}
+
 TEST_F(WidgetsTest, BalloonsGoWithTheCacheInAnyState) {
   PopupBalloon::fromPool(nullptr, anchorAt(0, 0), "unbuilt");
   PopupBalloon::disposeCache();
