@@ -20,10 +20,10 @@ Ref<SystemMailData> mail(std::string title, std::string message, std::string url
 /// What a new reader finds: a greeting, the news with its page, and a link out, which ends the reading.
 std::vector<Value> welcome() {
   return {
-      mail("Welcome, reader", "Your library card is %FRIENDKEY%.\nShow it to friends so that they can find you."),
+      mail("Welcome, reader", "Your library card is %FRIENDKEY%.\nShow it to friends\nso that they can find you."),
       mail("Library news", "The lantern festival has begun.\nFive draws for every reader on the festival shelf.",
            "color#1!image#mail_festival!rsrc/html/festival.html"),
-      mail("The notice board", "The library's notice board has all the news, and a word from the librarians.",
+      mail("The notice board", "The library's notice board\nhas all the news,\nand a word from the librarians.",
            "navigate!https://example.org/vyx"),
   };
 }

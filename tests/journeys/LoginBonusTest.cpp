@@ -1,5 +1,7 @@
+#include "base/StringUtil.h"
 #include "data/player/UserDataWrapper.h"
 #include "journeys/AtHome.h"
+#include "platform/display/text/TextField.h"
 #include "server/features/Features.h"
 #include "support/app/Game.h"
 
@@ -24,6 +26,20 @@ int closeTheDaysGift(Game& game, const std::string& shot) {
   return today;
 }
 
+/// A mail's message keeps to the lines its sender broke it into: a wrapped line would leave the centred dialog.
+void expectNoLineWraps(Game& game) {
+  const auto field = game.find("MessageDialog/message").as<TextField>();
+  ASSERT_TRUE(field);
+  const std::string text = field->text();
+  field->setText("Ag");
+  const double oneLine = field->textBounds().height;
+  for (const std::string& line : StringUtil::split(text, "\n")) {
+    field->setText(line);
+    EXPECT_LT(field->textBounds().height, oneLine * 1.5) << line;
+  }
+  field->setText(text);
+}
+
 TEST(LoginBonus, ComesWithTheMailsAndGivesTheNextDayOnANewDay) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.tap("TitleScene/quad");
@@ -36,6 +52,7 @@ TEST(LoginBonus, ComesWithTheMailsAndGivesTheNextDayOnANewDay) {
   // Then the mails, one after another: a message, a page behind a picture, and a link out, which ends them.
   game.waitForText("Your library card is 10001.");
   game.shot("mail-message");
+  expectNoLineWraps(game);
   game.tap("MessageDialog/btn0");
   game.waitForText("Library news");
   game.shot("mail-picture");
@@ -45,6 +62,7 @@ TEST(LoginBonus, ComesWithTheMailsAndGivesTheNextDayOnANewDay) {
   game.shot("mail-page");
   game.tap("WebViewDialog/close");
   game.waitForText("The notice board");
+  expectNoLineWraps(game);
   game.tap("MessageDialog/btn0");
   game.waitUntilGone("MessageDialog");
   EXPECT_EQ(game.openedUrls, std::vector<std::string>{"https://example.org/vyx"});
