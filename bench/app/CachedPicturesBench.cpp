@@ -88,8 +88,7 @@ void leave(Game& game, Screen screen) {
 }
 
 /// A screen opened with the scene caches let go first, as they are after a battle, so that its pictures are read from
-/// the cache folder and decoded anew each time. The stepped clock runs through the transitions, so what is measured is
-/// the work of the frames.
+/// the cache folder and decoded anew each time.
 void measureOpening(benchmark::State& state, Screen screen) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   giveServedBooks(game);
@@ -102,32 +101,8 @@ void measureOpening(benchmark::State& state, Screen screen) {
   }
   open(game, screen == HOME ? BOOK_LIST : screen);
   leave(game, screen == HOME ? BOOK_LIST : screen);
-  std::int64_t frames = 0;
-  double cpu = 0;
-  double longestCpu = 0;
-  double longestWall = 0;
-  LongestFrame frame;
-  const Action listener = bindStatic([&frame] { frame.tick(); });
-  FrameLoop::addFrameListener(listener);
-  for ([[maybe_unused]] const auto& iteration : state) {
-    SceneCaches::release(true);
-    const std::int64_t firstFrame = FrameLoop::frameCount();
-    const double cpuStart = threadCpuMillis();
-    const auto start = std::chrono::steady_clock::now();
-    frame = {};
-    open(game, screen);
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    cpu += threadCpuMillis() - cpuStart;
-    frames += FrameLoop::frameCount() - firstFrame;
-    longestCpu = std::max(longestCpu, frame.cpu);
-    longestWall = std::max(longestWall, frame.wall);
-    leave(game, screen);
-  }
-  FrameLoop::removeFrameListener(listener);
-  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-  state.counters["threadCpuMs"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
-  state.counters["longestFrameCpuMs"] = longestCpu;
-  state.counters["longestFrameMs"] = longestWall;
+  measureOpenings(
+      state, [&] { open(game, screen); }, [&] { leave(game, screen); });
 }
 void CachedHomeOpen(benchmark::State& state) {
   measureOpening(state, HOME);
