@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <fstream>
 #include <functional>
 
@@ -675,6 +676,9 @@ TEST(Chat, TheGameMastersBadgeGoesAtTheFirstOpeningAfterARestartAndStaysGoneAtTh
     logInAtHome(game);
     openChat(game);
     readTheMastersThread(game);
+    // Killed: nothing is saved on the way out.
+    std::fflush(nullptr);
+    _exit(0);
   });
   Game game{world};
   logInAtHome(game);
