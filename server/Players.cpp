@@ -62,8 +62,8 @@ std::int32_t bestGenre(const UserData& player) {
   return static_cast<std::int32_t>(std::max_element(ratings.begin() + 1, ratings.end()) - ratings.begin());
 }
 
-/// The deck's main books, with the sums of their stats; its level is the whole part of their mean level, as the client
-/// counts it at home and in the deck formation.
+/// The deck's books in deck order, main then sub, with the sums of the main books' stats; its level is the whole part
+/// of their mean level, as the client counts it at home and in the deck formation.
 void describeDeck(const UserData& player, UserProfileData& profile) {
   const Ref<JobData> deck = player.jobDecks.getOr(player.currentDeckIndex);
   if (!deck) return;
@@ -71,10 +71,10 @@ void describeDeck(const UserData& player, UserProfileData& profile) {
   profile.leaderBookId = leader ? leader->bookId : 0;
   profile.leaderBookLevel = leader ? leader->level : 0;
   std::int32_t levels = 0, books = 0;
-  for (int slot = 0; slot < MAIN_DECK_SIZE; ++slot) {
+  for (int slot = 0; slot < VyxConstants::NUM_JOB_BOOKS; ++slot) {
     const Ref<BookData> book = player.bookMap.get(deck->bookKeys.getOr(slot));
     profile.deckBookIds.push_back(book ? book->bookId : 0);
-    if (!book) continue;
+    if (!book || slot >= MAIN_DECK_SIZE) continue;
     levels += book->level;
     ++books;
     profile.deckLevel = levels / books;

@@ -2,6 +2,7 @@
 
 #include "data/master/GameSetting.h"
 #include "journeys/AtHome.h"
+#include "protocol/VyxConstants.h"
 #include "server/Players.h"
 #include "server/Server.h"
 #include "support/app/Game.h"
@@ -34,9 +35,21 @@ TEST(CastDecks, EveryMemberLeadsWithTheFirstMainBookOfADeckItMayHold) {
     const Ref<UserProfileData> profile = server::profileOf(*game.server, uid, viewer);
     SCOPED_TRACE(profile->playerName);
     ASSERT_FALSE(profile->deckBookIds.isNull());
-    ASSERT_EQ(profile->deckBookIds.size(), 3);
+    // Every position of the deck in its order, so that the member's deck view shows the sub books beside the main ones.
+    const Ref<UserData> member = server::loadPlayer(*game.server, uid);
+    const Ref<JobData> deck = member->jobDecks.getOr(member->currentDeckIndex);
+    ASSERT_TRUE(deck);
+    ASSERT_EQ(profile->deckBookIds.size(), VyxConstants::NUM_JOB_BOOKS);
+    for (int slot = 0; slot < VyxConstants::NUM_JOB_BOOKS; ++slot) {
+      const Ref<BookData> book = member->bookMap.get(deck->bookKeys.getOr(slot));
+      EXPECT_EQ(profile->deckBookIds[slot], book ? book->bookId : 0) << slot;
+    }
     EXPECT_EQ(profile->leaderBookId, profile->deckBookIds[0]);
-    for (const std::int32_t id : profile->deckBookIds) EXPECT_TRUE(standsInDeck(id, profile->job));
+    for (const std::int32_t id : profile->deckBookIds) {
+      if (id != 0) {
+        EXPECT_TRUE(standsInDeck(id, profile->job));
+      }
+    }
   }
 }
 

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <fstream>
 #include <functional>
 
@@ -627,6 +628,74 @@ TEST(Chat, ALineReadAsItCameIsNotCountedAsNewAtTheNextLogin) {
   game.waitFor("TitleScene");
   logInAtHome(game);
   EXPECT_EQ(chat().getNumNewMessage(MessageData::TYPE_GUILD_MEMBERS, gid), 0);
+}
+
+}  // namespace
+}  // namespace vyx
+
+namespace vyx {
+namespace {
+
+/// The game master's row on the address list, once it is in view.
+Ref<ItemRenderer> masterRow(Game& game) {
+  return rowOf(game, ChatAddressListDialog::ADDRESS_LIST, chat().book().getOperator());
+}
+
+int masterUnread() {
+  return chat().getNumNewMessage(MessageData::TYPE_FRIEND, chat().book().getOperator()->getAddress());
+}
+
+void readTheMastersThread(Game& game) {
+  game.tap(*DisplayTreeUtil::get(*masterRow(game), "btn_chat"));
+  game.waitFor("ChatMessageListDialog/btn_back");
+  settle(game);
+  game.tap("ChatMessageListDialog/btn_back");
+  game.waitUntilGone("ChatMessageListDialog");
+  settle(game);
+}
+
+/// A word of the game master that came while the game was closed: kept by the server, pushed to nobody.
+void gameMasterWroteMeanwhile(Game& game, const std::string& text) {
+  const Ref<UserData> player = server::loadPlayer(*game.server, game.account()->uid);
+  const auto message = make<MessageData>();
+  message->type = MessageData::TYPE_FRIEND;
+  message->sender = chat().book().getOperator()->getAddress();
+  message->senderName = "Game Master";
+  message->message = text;
+  message->receivedSecs = TimeZoneUtil::epochMillisToOffsetSecs();
+  message->receivers = IntList{player->encodedUid};
+  message->receiverNames = TextList{player->playerName};
+  game.server->messages.post(message, player->encodedUid);
+}
+
+// Seen in play: after a restart the game master's row kept its badge until the thread was opened a second time.
+TEST(Chat, TheGameMastersBadgeGoesAtTheFirstOpeningAfterARestartAndStaysGoneAtTheNextLogin) {
+  World world;
+  playEarlier(world, [](Game& game) {
+    game.seed(savedAt(NoticeFlagData::PROGRESS_MAX));
+    logInAtHome(game);
+    openChat(game);
+    readTheMastersThread(game);
+    // Killed: nothing is saved on the way out.
+    std::fflush(nullptr);
+    _exit(0);
+  });
+  Game game{world};
+  logInAtHome(game);
+  gameMasterWroteMeanwhile(game, "While you were away");
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  openChat(game);
+  ASSERT_EQ(masterUnread(), 1);
+  EXPECT_TRUE(DisplayTreeUtil::get(*masterRow(game), "notice")->visible());
+  readTheMastersThread(game);
+  EXPECT_EQ(masterUnread(), 0);
+  EXPECT_FALSE(DisplayTreeUtil::get(*masterRow(game), "notice")->visible());
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  EXPECT_EQ(masterUnread(), 0);
 }
 
 }  // namespace

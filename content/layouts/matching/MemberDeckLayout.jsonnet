@@ -3,14 +3,14 @@ local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
 local stat(i, caption) = [
-  ui.label('', [24 + i * 128, 500, 120, 30], caption, theme.size.caption, theme.faded),
-  ui.heading('statusText' + i, [24 + i * 128, 530, 120, 40], '', theme.size.body, theme.ink),
+  ui.label('', [24 + i * 128, 534, 120, 30], caption, theme.size.caption, theme.faded),
+  ui.heading('statusText' + i, [24 + i * 128, 564, 120, 40], '', theme.size.body, theme.ink),
 ];
 
 ui.layout([
   ui.group('_MemberDeckDialog', [0, 0], [
     ui.shade('quad'),
-    ui.dialog('sprite', 560, 700, null, [
+    ui.dialog('sprite', 560, 740, null, [
       ui.heading('Title', [24, 24, 512, 52], '', theme.size.title, theme.ink),
       ui.group('deckSprite', [0, 0], [
         ui.group('main_set', [0, 0], [
@@ -22,12 +22,12 @@ ui.layout([
           for i in std.range(0, 3)
         ]),
         ui.group('status', [0, 0], [
-          ui.label('', [24, 450, 200, 40], '%matching.level', theme.size.small, theme.faded, 'left'),
-          ui.heading('deckLevel', [84, 450, 120, 40], '', theme.size.body, theme.ink, 'left'),
+          ui.label('', [24, 494, 200, 40], '%matching.level', theme.size.small, theme.faded, 'left'),
+          ui.heading('deckLevel', [84, 494, 120, 40], '', theme.size.body, theme.ink, 'left'),
           stat(0, '%matching.deck.hp'), stat(1, '%matching.deck.atk'), stat(2, '%matching.deck.def'), stat(3, '%matching.deck.mnd'),
         ]),
       ]),
-      ui.button('btn_close', ui.centered(592, 280, 88, within=560), '%button.close', sound='CLOSE'),
+      ui.button('btn_close', ui.centered(628, 280, 88, within=560), '%button.close', sound='CLOSE'),
     ]),
   ]),
 ])
