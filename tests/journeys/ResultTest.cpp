@@ -434,6 +434,11 @@ TEST(Result, APartyOfFourThatVotesForAChainBattlePlaysTheNext) {
   quest.scene = quest.game.find("QuestScene").as<QuestScene>();
   quest.game.shot("result-chain-next-battle");
   EXPECT_EQ(quest.battle->chainCount(), 1);
+  // The next battle of the chain is a battle together too: each member beside the player has shared two.
+  const std::int32_t uid = UserDataWrapper::data()->uid;
+  const std::vector<server::Partner> partners = server::partnersOf(*quest.game.server, uid);
+  EXPECT_FALSE(partners.empty());
+  for (const server::Partner& partner : partners) EXPECT_EQ(partner.plays, 2) << partner.uid;
   EXPECT_EQ(quest.scene->getSocketConnector(), connection);
   EXPECT_EQ(quest.scene->getEnemyModels().size(), quest.battle->setup()->enemies.size());
   // The party's hit points, partly given back between the battles, are the server's.
