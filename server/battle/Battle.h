@@ -356,6 +356,8 @@ private:
   std::int32_t sessionId_;
   std::int32_t zoneId_;
   std::int32_t uid_;
+  /// The cast seated beside the player: every battle of the chain is one more shared with each of them.
+  std::vector<std::int32_t> partyBeside_;
   Random random_;
   BotPolicy policy_{random_};
   /// The cast's skills draw from a source of their own, so that whether a seat uses a skill leaves the rest of the

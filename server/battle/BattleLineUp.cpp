@@ -83,7 +83,8 @@ void Battle::seatPlayers(Server& server, std::span<const std::int32_t> party) {
     beside.push_back(bot.uid);
   }
   // Those seated here are the ones the player has met; the fillers are nobody's accounts.
-  recordParty(server, uid_, beside, TimeZoneUtil::epochMillisToOffsetSecs());
+  partyBeside_ = beside;
+  recordParty(server, uid_, partyBeside_, TimeZoneUtil::epochMillisToOffsetSecs());
   // Seats that the cast cannot fill are played all the same.
   while (setup_->players.size() < NUM_SEATS) addFiller(setup_->players.size());
   for (const auto& info : setup_->players) {

@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "base/Clock.h"
+#include "base/TimeZoneUtil.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
+#include "server/Players.h"
 #include "server/battle/Battle.h"
 
 namespace vyx::server {
@@ -95,6 +97,8 @@ void Battle::abandon() {
 
 void Battle::restartChain(const Ref<QuestData>& next) {
   ++chainCount_;
+  // The party fights the next battle together as it fought the last: a play more with each of them.
+  recordParty(server_, uid_, partyBeside_, TimeZoneUtil::epochMillisToOffsetSecs());
   setup_->enemies = RecordList<BattleEnemyInfo>();
   enemies_.clear();
   const auto& waves = waves_.isArray() ? waves_.items() : std::vector<Json>();

@@ -194,6 +194,36 @@ TEST(Gacha, TheRevealsSkipButtonLeavesTheUnlockPointsOfABookDrawnAgainInSight) {
   EXPECT_TRUE(button.intersection(game.find("GachaScene/nameSprite")->getBounds(nullptr)).isEmpty());
 }
 
+// The pointer that shows the way home stands over the menu's button; while a draw hides the menu, from the cover
+// before the reveal to the cover after it, the pointer goes with it and comes back with the menu.
+TEST(Gacha, ThePointerAtHomeStaysHiddenWithTheMenuThroughADrawsReveal) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  enterShop(game);
+  const auto callout = ResidentMenuUI::instance().guideCallout();
+  GuideCalloutUI::showForTutorial(callout, game.find("ResidentMenuUI/btn_home"), "top", "Here!");
+  settle(game);
+  ASSERT_TRUE(game.sees("Here!"));
+  game.tap("GachaScene/btn_gacha0/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  int revealFrames = 0;
+  while (!Engine::getSceneFromStack<GachaSingleResultDialog>()) {
+    const Ref<DisplayObject> home = game.find("ResidentMenuUI/btn_home");
+    if (!home && Engine::getSceneFromStack<GachaScene>()->reveal()->isVisible()) {
+      ++revealFrames;
+      ASSERT_FALSE(game.sees("Here!")) << "over the reveal, frame " << revealFrames;
+    }
+    if (revealFrames % 40 == 39 && game.find("GachaScene/btn_skip")) game.tap("GachaScene/btn_skip");
+    if (revealFrames % 40 == 20) game.tap(Point(320, 600));
+    game.step();
+  }
+  EXPECT_GT(revealFrames, 0);
+  game.waitFor("GachaSingleResultDialog/btn_close");
+  game.tap("GachaSingleResultDialog/btn_close");
+  game.waitUntilGone("GachaSingleResultDialog");
+  settle(game);
+  EXPECT_TRUE(game.sees("Here!"));
+}
+
 // Between two books the reveal hides the name of the one before: the next one's character comes without it, and its
 // own name shows only with its name stage.
 TEST(Gacha, TheNextBookOfADrawComesWithoutTheNameOfTheOneBefore) {

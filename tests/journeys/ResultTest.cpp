@@ -15,6 +15,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/result/ResultPhase.h"
 #include "scene/quest/result/ResultPlayerUI.h"
+#include "scene/quest/result/VotePanels.h"
 #include "server/Players.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
@@ -433,6 +434,11 @@ TEST(Result, APartyOfFourThatVotesForAChainBattlePlaysTheNext) {
   quest.scene = quest.game.find("QuestScene").as<QuestScene>();
   quest.game.shot("result-chain-next-battle");
   EXPECT_EQ(quest.battle->chainCount(), 1);
+  // The next battle of the chain is a battle together too: each member beside the player has shared two.
+  const std::int32_t uid = UserDataWrapper::data()->uid;
+  const std::vector<server::Partner> partners = server::partnersOf(*quest.game.server, uid);
+  EXPECT_FALSE(partners.empty());
+  for (const server::Partner& partner : partners) EXPECT_EQ(partner.plays, 2) << partner.uid;
   EXPECT_EQ(quest.scene->getSocketConnector(), connection);
   EXPECT_EQ(quest.scene->getEnemyModels().size(), quest.battle->setup()->enemies.size());
   // The party's hit points, partly given back between the battles, are the server's.
@@ -446,6 +452,40 @@ TEST(Result, APartyOfFourThatVotesForAChainBattlePlaysTheNext) {
   EXPECT_EQ(next.resultData->chainBattleCount, 1);
   EXPECT_GT(UserDataWrapper::wrapper().getMoney(), money);
   EXPECT_EQ(quest.game.server.count(VyxServletConstants::QUEST_START_RESULT_SCENE), 2);
+}
+
+TEST(Result, AClientBackAtAChainVoteSeesTheVotesSoFarAsStatusesAndMarksItsOwnNextVote) {
+  FinishedQuest quest;
+  quest.battle->enableChain();
+  quest.battle->setEnemyQuizzes(false);
+  quest.playToTheEnd(true);
+  quest.enterResult();
+  // Killed at the vote; the cast votes while the client is away.
+  Engine::recoverScene();
+  quest.game.waitFor("TitleScene");
+  quest.game.wait(1);
+  quest.game.tap("TitleScene/quad");
+  quest.game.waitUntil("the result again", [&] {
+    const Ref<QuestScene> scene = quest.game.find("QuestScene").as<QuestScene>();
+    return scene && scene != quest.scene && scene->isInResultPhase();
+  });
+  quest.scene = quest.game.find("QuestScene").as<QuestScene>();
+  ResultPhase& again = waitForResult(quest.game, *quest.scene);
+  quest.tapThroughPages(again, "result-chain-back");
+  const std::int32_t own = quest.battle->humanIndex();
+  for (const Ref<PlayerModel>& player : quest.scene->getPlayerModels()) {
+    const int want = player->getPlayerIndex() == own ? 0 : 1;
+    EXPECT_EQ(again.getPlayerPanel(player->getPlayerIndex())->getStatus(), want) << player->getPlayerName();
+  }
+  // The recorded votes come back as the panels' statuses; the buttons' marks start empty, and fill from here on.
+  ConfirmationPanel& vote = *again.confirmationPanel();
+  EXPECT_TRUE(vote.markedPlayers(true).empty());
+  quest.game.shot("result-chain-back");
+  quest.game.tap("confirmation/btn_no");
+  quest.game.waitUntil("the own vote's mark", [&] { return vote.markedPlayers(false) == std::vector{own}; });
+  EXPECT_EQ(vote.getSelect(), 2);
+  EXPECT_EQ(again.getPlayerPanel(own)->getStatus(), 2);
+  quest.game.waitUntil("the move to the room", [&] { return again.chosenAllPlayers; });
 }
 
 }  // namespace

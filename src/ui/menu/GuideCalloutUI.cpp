@@ -10,7 +10,20 @@
 
 namespace vyx {
 
-/// A callout that outlives its origin's absences: it hides while the origin is off the stage and comes back with it.
+namespace {
+
+/// Whether the object and every container above it are visible: a control whose bar is hidden is not to be pointed at.
+bool shownOnStage(const DisplayObject& object) {
+  for (const DisplayObject* at = &object; at; at = at->parent()) {
+    if (!at->visible()) return false;
+  }
+  return object.stage() != nullptr;
+}
+
+}  // namespace
+
+/// A callout that outlives its origin's absences: it hides while the origin is off the stage or hidden (as the menu's
+/// bars are through a draw's reveal) and comes back with it.
 class GuideCallout : public Callout {
 public:
   explicit GuideCallout(GuideCalloutUI& owner) : owner_(&owner) {
@@ -22,7 +35,7 @@ protected:
   void onFrame() override {
     const DisplayObject* origin = this->origin();
     if (!origin || origin->isDisposed()) return;
-    if (!origin->stage()) return onOriginRemoved();
+    if (!shownOnStage(*origin)) return onOriginRemoved();
     const Side before = currentPosition();
     positionRelativeToOrigin();
     if (currentPosition() != before) owner_->placeArrow();

@@ -84,6 +84,9 @@ public:
   bool isFreeScroll() const { return freeScroll; }
   /// Loaded and laid out, and being revealed.
   bool isRevealed() const { return revealed; }
+  /// The last page's vote or check; null while it is not built, and the one that the result does not use.
+  ConfirmationPanel* confirmationPanel() const;
+  CheckPanel* checkPanel() const;
 
   Ref<ResultInfo> resultData;
   bool chosenAllPlayers = false;
@@ -109,8 +112,6 @@ private:
   void onChooseChainBattle(const Ref<Packet>& packet);
   void onMoveMatching(const Ref<Packet>& packet);
   void onLeaveResult(const Ref<Packet>& packet);
-  ConfirmationPanel* confirmationPanel() const;
-  CheckPanel* checkPanel() const;
 
   Ref<ResultTouchField> touchableField;
   Ref<Quad> touchableQuad;
