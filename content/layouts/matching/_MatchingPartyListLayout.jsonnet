@@ -9,7 +9,7 @@ ui.layout([
     ui.iconButton('btn_back', [16, 16, 80, 76], 'back', sound='CANCEL'),
     ui.group('partySprite', [24, 112], [
       ui.heading('', [0, 0, 480, 64], '%matching.caption.recommended', theme.size.body, theme.text, 'left'),
-      ui.iconButton('btn_reload', [512, 0, 80, 64], 'down'),
+      ui.iconButton('btn_reload', [512, 0, 80, 64], 'cycle'),
       [rooms.roomRow('party' + i, [0, 76 + i * 114, 592, 104], first=i == 0) for i in std.range(0, 5)],
     ]),
     ui.button('btn_makeParty', [24, 884, 288, 96], '%matching.button.make', 'primary'),

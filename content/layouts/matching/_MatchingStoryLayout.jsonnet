@@ -12,7 +12,7 @@ ui.layout([
     ]),
     ui.group('partySprite', [24, 300], [
       ui.heading('', [0, 0, 480, 64], '%matching.caption.recommended', theme.size.body, theme.text, 'left'),
-      ui.iconButton('btn_reload', [512, 0, 80, 64], 'down'),
+      ui.iconButton('btn_reload', [512, 0, 80, 64], 'cycle'),
       [rooms.roomRow('party' + i, [0, 76 + i * 114, 592, 104], story=true, first=i == 0) for i in std.range(0, 3)],
     ]),
     ui.button('btn_makeParty', [24, 884, 592, 96], '%matching.story.start', 'primary'),
