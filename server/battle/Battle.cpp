@@ -258,9 +258,10 @@ void Battle::take(std::int32_t seatIndex, std::int32_t slot, const std::optional
 
 void Battle::dealCards() {
   // The cards come up with what their slots hold, and a slot that waits for its refill shows no card: every card gets
-  // its refill first, so that all four are there to tap while the refills that follow wait.
+  // its refill first, so that all four are there to tap while the refills that follow wait. A party quiz that holds
+  // the turns holds the refills too; the cards come up again once it is over.
   putCardsDown();
-  supplyNow();
+  if (!cooperative_ && !turnsHeld_) supplyNow();
 }
 
 void Battle::putCardsDown() {
