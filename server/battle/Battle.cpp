@@ -153,7 +153,9 @@ void Battle::receive(BattleLink& link, const Packet& packet) {
         turnsAskedInBand_.push_back(link_);
         return;
       }
+      if (&link == link_.get()) dealCards();
       answer(link, packet, {P::RESPONSE_SUCCESS});
+      if (&link == link_.get()) cardsUp_ = true;
       return;
     case P::QUEST_CS_JUDGE:
     case P::GENERAL_CS_LEAVE_QUEST: answer(link, packet, {P::RESPONSE_SUCCESS}); return;
@@ -175,6 +177,7 @@ void Battle::onPrepared(BattleLink& /*link*/, const Packet& /*packet*/) {
   send(PacketUtil::create(P::QUEST_S_START));
   RecordList<QuizData> quizzes;
   for (const auto& slot : slots_) quizzes.push_back(slot ? slot->quiz : nullptr);
+  shown_ = slots_;
   send(PacketUtil::createWithObject(P::QUEST_S_START_READY, Value::array({Value(setup_), Value(quizzes)})));
 }
 
@@ -213,18 +216,27 @@ void Battle::onChooseQuiz(BattleLink& link, const Packet& packet) {
   const std::int32_t slot = packet.payloadInt.getOr(0, -1);
   Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
   if (!started_ || isOver() || seat.question || slot < 0 || slot >= NUM_QUIZ_SLOTS ||
-      (!slots_[static_cast<std::size_t>(slot)] && !taken_[static_cast<std::size_t>(slot)])) {
+      !shown_[static_cast<std::size_t>(slot)]) {
     answer(link, packet, {P::RESPONSE_PHASE_MISMATCH});
     return;
   }
   guide(ProxyDef::TYPE_SELECT_QUIZ_JUST);
   answer(link, packet, {P::RESPONSE_SUCCESS}, IntList::makeEmpty());
-  seat.lastPlayed = Clock::millis();
-  choose(humanIndex_, slot, Clock::millis());
+  const std::int64_t now = Clock::millis();
+  seat.lastPlayed = now;
+  // The player is given what its card shows. Where the slot holds something else by now, its card was taken and
+  // refilled since, and the player takes the taken quiz, as it may, leaving the new one to the others.
+  const std::optional<Question> card = shown_[static_cast<std::size_t>(slot)];
+  const std::optional<Question>& open = slots_[static_cast<std::size_t>(slot)];
+  if (open && open->quiz == card->quiz) {
+    choose(humanIndex_, slot, now);
+  } else {
+    take(humanIndex_, slot, card, now);
+  }
+  putCardsDown();
 }
 
 void Battle::choose(std::int32_t seatIndex, std::int32_t slot, std::int64_t now) {
-  Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
   std::optional<Question>& open = slots_[static_cast<std::size_t>(slot)];
   std::optional<Question>& taken = taken_[static_cast<std::size_t>(slot)];
   // A quiz that another has just taken is still shown on its card, and may be taken again until a new one comes.
@@ -232,10 +244,29 @@ void Battle::choose(std::int32_t seatIndex, std::int32_t slot, std::int64_t now)
     taken = std::exchange(open, std::nullopt);
     supplies_.emplace_back(now + SUPPLY_DELAY, slot);
   }
-  seat.question = taken;
+  take(seatIndex, slot, taken, now);
+}
+
+void Battle::take(std::int32_t seatIndex, std::int32_t slot, const std::optional<Question>& question,
+                  std::int64_t now) {
+  Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
+  seat.question = question;
   seat.slot = slot;
   seat.answerDeadline = now + answerLimit();
   sendInts(P::QUEST_S_QUIZ_CHOSEN, {slot, seatIndex});
+}
+
+void Battle::dealCards() {
+  // The cards come up with what their slots hold, and a slot that waits for its refill shows no card: every card gets
+  // its refill first, so that all four are there to tap while the refills that follow wait. A party quiz that holds
+  // the turns holds the refills too; the cards come up again once it is over.
+  putCardsDown();
+  if (!cooperative_ && !turnsHeld_) supplyNow();
+}
+
+void Battle::putCardsDown() {
+  cardsUp_ = false;
+  sendRefills();
 }
 
 void Battle::castTakes(std::int32_t seat, std::int32_t slot) {
@@ -264,9 +295,17 @@ void Battle::useSkillIn(std::int32_t enemy, std::int64_t millis) {
 void Battle::supply(std::int32_t slot) {
   slots_[static_cast<std::size_t>(slot)] = nextQuestion();
   taken_[static_cast<std::size_t>(slot)].reset();
-  const auto packet = PacketUtil::createWithInt(P::QUEST_S_QUIZ_SUPPLIED, slot);
-  packet->payloadObj0 = slots_[static_cast<std::size_t>(slot)]->quiz;
-  send(packet);
+  refillsHeld_.emplace_back(slot, *slots_[static_cast<std::size_t>(slot)]);
+  if (!holdsRefills()) sendRefills();
+}
+
+void Battle::sendRefills() {
+  for (auto& [slot, question] : std::exchange(refillsHeld_, {})) {
+    const auto packet = PacketUtil::createWithInt(P::QUEST_S_QUIZ_SUPPLIED, slot);
+    packet->payloadObj0 = question.quiz;
+    shown_[static_cast<std::size_t>(slot)] = std::move(question);
+    send(packet);
+  }
 }
 
 void Battle::onAnswerQuiz(BattleLink& link, const Packet& packet) {

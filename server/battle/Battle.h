@@ -83,7 +83,8 @@ public:
   }
   /// For tests: a seat of the cast takes the card of a slot now, as its own turn would.
   void castTakes(std::int32_t seat, std::int32_t slot);
-  /// For tests: the cards that wait for their refill get it now.
+  /// For tests: the cards that wait for their refill get it now. The player's client sees them once it is no longer
+  /// choosing, as it sees every refill.
   void supplyNow();
   /// For tests: every enemy's next blow falls due that many milliseconds from now.
   void strikeIn(std::int64_t millis);
@@ -328,7 +329,20 @@ private:
   void addEnemies(const Json& wave);
   void start(std::int64_t now);
   void supply(std::int32_t slot);
+  /// The refills that the player's client has not been sent go out, in order.
+  void sendRefills();
+  /// The player's cards are up from the answer to its client's word until it has chosen, and no refill reaches them
+  /// meanwhile: its client plays what it is sent in order, so every refill sent before that answer has been shown by
+  /// the time its cards take taps, and the card that it taps is the card that it is judged on.
+  bool holdsRefills() const { return cardsUp_ && link_ && link_->peer->isOpen(); }
+  /// Before the answer to the client's word that its cards are up: what was held goes out, and so do the refills
+  /// not yet due.
+  void dealCards();
+  /// The player's cards go down: it chose one.
+  void putCardsDown();
   void choose(std::int32_t seat, std::int32_t slot, std::int64_t now);
+  /// The seat takes that quiz of the slot, whether the slot still holds it or not.
+  void take(std::int32_t seat, std::int32_t slot, const std::optional<Question>& question, std::int64_t now);
   void judge(std::int32_t seat, bool correct, std::int64_t now);
   void attackEnemy(std::int32_t seat, std::int32_t difficulty);
   void enemyAttack(std::int32_t enemy, std::int64_t now);
@@ -374,6 +388,12 @@ private:
   /// The quiz last taken from each slot, which the player may still take too until the slot is filled again.
   std::array<std::optional<Question>, NUM_QUIZ_SLOTS> taken_;
   std::vector<std::pair<std::int64_t, std::int32_t>> supplies_;
+  /// What each of the player's cards shows: the quiz that its client was last sent for the slot. A card that another
+  /// took still shows its quiz, and the player may take it, until its refill reaches the client.
+  std::array<std::optional<Question>, NUM_QUIZ_SLOTS> shown_;
+  /// The refills made while the player's cards are up, by slot, not yet sent.
+  std::vector<std::pair<std::int32_t, Question>> refillsHeld_;
+  bool cardsUp_ = false;
   std::vector<Question> bank_;
   std::size_t nextQuestion_ = 0;
   Ref<BattleLink> link_;

@@ -64,6 +64,12 @@ void Battle::sendResume(BattleLink& link) {
     enemyInfo(static_cast<std::int32_t>(i)).attackTargetIndex = enemies_[i].target;
   RecordList<QuizData> quizzes;
   for (const auto& slot : slots_) quizzes.push_back(slot ? slot->quiz : nullptr);
+  if (!isWatcher(link)) {
+    // The player's client starts again from the slots as they stand, the refills made so far included.
+    shown_ = slots_;
+    refillsHeld_.clear();
+    cardsUp_ = false;
+  }
   RecordList<QuizData> chances;
   for (const auto& slot : seats_[static_cast<std::size_t>(humanIndex_)].chanceQuizzes) {
     chances.push_back(slot ? slot->quiz : nullptr);
@@ -119,6 +125,8 @@ void Battle::restartChain(const Ref<QuestData>& next) {
     if (info.hp > 0) seat.revival = info.revivalCountdown = 0;
   }
   supplies_.clear();
+  refillsHeld_.clear();
+  cardsUp_ = false;
   for (auto& slot : slots_) slot = nextQuestion();
   for (auto& slot : taken_) slot.reset();
   prepared_ = resultSent_ = resultFetched_ = resultOpen_ = victory_ = false;

@@ -154,7 +154,10 @@ void Battle::endBand() {
   guide(ProxyDef::TYPE_COLLABO_FINISH);
   for (const Ref<BattleLink>& asker : std::exchange(turnsAskedInBand_, {})) {
     // A client that has gone since asked nothing of this one.
-    if (asker == link_) sendInts(P::QUEST_CS_CHANGE_QUIZ_CHOICE_PHASE, {P::RESPONSE_SUCCESS});
+    if (asker != link_) continue;
+    dealCards();
+    sendInts(P::QUEST_CS_CHANGE_QUIZ_CHOICE_PHASE, {P::RESPONSE_SUCCESS});
+    cardsUp_ = true;
   }
 }
 
@@ -319,6 +322,7 @@ void Battle::onChooseChanceQuiz(BattleLink& link, const Packet& packet) {
   seat.chanceSlot = slot;
   seat.answerDeadline = Clock::millis() + answerLimit();
   sendInts(P::QUEST_S_CHANCEQUIZ_CHOSEN, {slot, humanIndex_});
+  putCardsDown();
 }
 
 void Battle::performChanceQuiz(std::int32_t seatIndex, const ChanceQuizParam& param) {

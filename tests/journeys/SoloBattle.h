@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/player/UserDataWrapper.h"
+#include "engine/Engine.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/QuizRecords.h"
 #include "scene/quest/Phase.h"
@@ -11,6 +12,7 @@
 #include "server/Server.h"
 #include "server/battle/Battle.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 #include "ui/Navigator.h"
 
 namespace vyx {
@@ -47,11 +49,24 @@ inline Ref<QuestScene> enterBattle(Game& game, const Ref<QuestMatchingResult>& b
   return waitForTheFirstChoice(game);
 }
 
+/// Waits until the element takes taps, or until `over`. A party quiz may take the screen in between and hold it
+/// longer than a tap waits; the question or the cards come back after it. False once it is over.
+inline bool waitToTap(Game& game, const std::string& path, const std::function<bool()>& over) {
+  constexpr int MOST_FRAMES = 60 * 120;
+  for (int frame = 0; frame < MOST_FRAMES && !over(); ++frame) {
+    const Ref<DisplayObject> element = game.find(path);
+    if (element && !Engine::isTouchInputLocked() && shown::reach(*element)) return true;
+    game.step();
+  }
+  return !over();
+}
+
 /// At the cards, the first one and then its question's right answer. A card that crosses the server's turn is refused,
 /// and the next turn brings new cards: then nothing is answered. `atTheQuestion` runs just before the answer's tap.
 inline void answerATurnRightly(Game& game, QuestScene& scene, server::Battle& battle,
                                const std::function<void()>& atTheQuestion = {}) {
   if (!scene.isInQuizChoicePhase() || !game.find("choice0/choice")) return;
+  if (!waitToTap(game, "choice0/choice", [&] { return battle.isOver() || !scene.isInQuizChoicePhase(); })) return;
   game.tap("choice0/choice");
   for (int frame = 0; frame < 300 && !battle.isOver(); ++frame) {
     if (scene.getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER) break;
@@ -60,7 +75,9 @@ inline void answerATurnRightly(Game& game, QuestScene& scene, server::Battle& ba
   const std::int32_t correct = battle.humanCorrectOption();
   if (scene.getCurrentPhaseIndex() != Phase::PHASE_QUIZ_ANSWER || correct < 0) return;
   if (atTheQuestion) atTheQuestion();
-  game.tap("option" + std::to_string(correct) + "/option");
+  const std::string option = "option" + std::to_string(correct) + "/option";
+  if (!waitToTap(game, option, [&] { return battle.isOver() || battle.humanCorrectOption() < 0; })) return;
+  game.tap(option);
 }
 
 /// The data that a party quiz's start message carries for its kind, with nothing in it.

@@ -69,11 +69,9 @@ void QuestScene::sendChooseQuiz(std::int32_t choiceIndex, ChooseQuizCallback cal
                const std::int32_t delay = getDelayedTime(answer->receivedTime, answer->time);
                const std::int32_t result = choiceResult(*answer, "QUEST_CS_CHOOSE_QUIZ");
                if (result == VyxPacketConstants::RESPONSE_SUCCESS) {
-                 // The host chose from the slot as it stood when the request came, and everything that it announced
-                 // before this answer had happened by then: a refill that crossed the request gave the player the new
-                 // quiz, not the one that the card showed at the tap.
-                 const Ref<QuizData>& held = choosableQuizzes[slot] ? choosableQuizzes[slot] : chosenQuizzes[slot];
-                 currentQuiz = held ? held : quiz;
+                 // The quiz is the one that the card showed at the tap, whatever came in since: the packets that
+                 // are played before this answer may already have refilled the slot.
+                 currentQuiz = quiz;
                  if (choosableQuizzes[slot]) chosenQuizzes[slot] = std::exchange(choosableQuizzes[slot], nullptr);
                  proxy->delegate(ProxyDef::TYPE_SELECT_QUIZ_JUST);
                  callback(result, delay, currentQuiz, answer->payloadObj0.ints());

@@ -414,7 +414,32 @@ TEST_F(QuestLoop, AQuizChoiceTakesTheSlotOrTheQuizJustTakenAndOnlyTheChanceChoic
   EXPECT_EQ(asked, (std::vector<std::pair<std::int32_t, std::int32_t>>{{P::QUEST_CS_CHOOSE_QUIZ, 0},
                                                                        {P::QUEST_CS_CHOOSE_QUIZ, 0}}));
 
+  // A refill of the slot that is played before the choice's answer does not change what was chosen: the quiz is the
+  // one that the card showed at the tap.
   called.clear();
+  reply = P::RESPONSE_SUCCESS;
+  auto shown = make<QuizData>();
+  shown->question = "shown";
+  auto refill = make<QuizData>();
+  refill->question = "refill";
+  auto showing = PacketUtil::createWithInt(P::QUEST_S_QUIZ_SUPPLIED, 1);
+  showing->payloadObj0 = shown;
+  scene->processPacket(showing);
+  scene->sendChooseQuiz(1,
+                        bind([&called](std::int32_t result, std::int32_t, const Ref<QuizData>& chosen, const IntList&) {
+                          called.push_back(std::to_string(result) + " " + (chosen ? chosen->question : "none"));
+                        }));
+  auto refilled = PacketUtil::createWithInt(P::QUEST_S_QUIZ_SUPPLIED, 1);
+  refilled->payloadObj0 = refill;
+  scene->processPacket(refilled);
+  for (int i = 0; i < 20 && called.empty(); ++i) {
+    step(1);
+    frames(1);
+  }
+  EXPECT_EQ(called, std::vector<std::string>{"0 shown"});
+
+  called.clear();
+  reply = P::RESPONSE_PHASE_MISMATCH;
   auto chance = make<QuizData>();
   chance->question = "chance";
   scene->getMyPlayerModel()->setChanceQuiz(2, chance);
