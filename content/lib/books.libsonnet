@@ -28,7 +28,7 @@ local rust = '#c8743c', sand = '#d8b060', steel = '#8fa4c8', moss = '#8ab048', i
   book(1007, 2, 'Way of the Blade', 'samurai-helmet', theme.red, ['Paper Cut', 'snipe'], 'Every sentence ends in a single stroke.'),
   book(1045, 3, 'The Lion Herald', 'lion', theme.orange, ['Royal Roar', 'sweep'], 'The herald of the library, and its loudest book.'),
   book(1008, 3, 'The Black Knight', 'black-knight-helm', plum, ['Midnight Joust', 'sunder'], 'Its author is unknown, and prefers it so.'),
-  book(1009, 4, 'Ember Codex', 'dragon-head', '#f06a3c', ['Burning Chapter', 'sweep'], 'Bound in scales. Keep away from other paper.'),
+  book(1009, 4, 'Ember Codex', 'wyvern', '#f06a3c', ['Burning Chapter', 'sweep'], 'Bound in scales. Keep away from other paper.'),
 
   book(2001, 0, 'Garden Diary', 'sunflower', sand, ['Morning Dew', 'mend'], 'A flower is pressed between every two pages.'),
   book(2002, 0, 'Bedtime Rabbit', 'rabbit-head', theme.pink, ['Lullaby', 'soothe'], 'Nobody has stayed awake to the end.'),
@@ -41,7 +41,7 @@ local rust = '#c8743c', sand = '#d8b060', steel = '#8fa4c8', moss = '#8ab048', i
   book(2008, 3, 'Winged Verses', 'pegasus', ice, ['Updraft', 'rally'], 'Has to be tied to its shelf.'),
   book(2009, 4, 'Second Chances', 'angel-wings', '#f0c060', ['Turn Back the Page', 'revive'], 'It opens wherever you left off.'),
 
-  book(3001, 0, 'Clockwork Primer', 'gears', sand, ['Spring Loaded', 'strike'], 'Wind it up before reading.'),
+  book(3001, 0, 'Clockwork Primer', 'clockwork', sand, ['Spring Loaded', 'strike'], 'Wind it up before reading.'),
   book(3002, 0, 'On Slimes', 'slime', theme.teal, ['Sticky Footnote', 'slow'], 'The pages are hard to get apart.'),
   book(3003, 0, 'Night Owl Notes', 'barn-owl', rust, ['Second Look', 'hint'], 'Written entirely after midnight.'),
   book(3004, 1, 'Opening Gambits', 'chess-knight', steel, ['Knight Fork', 'flurry'], 'It is always three pages ahead of you.'),

@@ -20,7 +20,8 @@ local digits(color, size, pop) = {
 };
 
 {
-  'effect-skillnum_skel': digits(theme.gold, 150, 2.4),
+  // The places of a skill's result stand 100 points apart: each digit grows into its own from small, and keeps to it.
+  'effect-skillnum_skel': digits(theme.gold, 128, 0.4),
   // The count over a skill's movie: its damage in red, its healing in green.
   'efx_skel-skilldamage_skel': digits(theme.red, 96, 1.6),
   'efx_skel-skillheal_skel': digits(theme.green, 96, 1.6),

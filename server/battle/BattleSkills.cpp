@@ -21,6 +21,9 @@ constexpr std::int32_t CHANCE_SKILL_POINTS = 3;
 constexpr std::int64_t PLAYER_PRESENCE = 30000;
 /// What a battle item heals, in percent of the most.
 constexpr std::int32_t ITEM_HEAL_PERCENT = 50;
+/// How long a skill without its party quiz shows its band: the client starts it half a second after the notice and
+/// fades it out two seconds later.
+constexpr std::int64_t BAND_ON_SCREEN = 2600;
 
 }  // namespace
 
@@ -146,6 +149,12 @@ void Battle::performSkill(std::int32_t seatIndex, std::int32_t skillIndex, const
   // The party is told that the skill goes off without its quiz; its small movie plays while the results land.
   sendInts(P::QUEST_S_COLLABO_COUNTDOWN, {0, seatIndex, skillIndex, 0});
   sendSkillResults(seatIndex, skillIndex, skill, target);
+  // An enemy's skill that comes due meanwhile waits for the band to cross: a party quiz's countdown would stand over
+  // the band's name.
+  const std::int64_t bandGone = Clock::millis() + BAND_ON_SCREEN;
+  for (Enemy& enemy : enemies_) {
+    if (enemy.nextSkill != INT64_MAX) enemy.nextSkill = std::max(enemy.nextSkill, bandGone);
+  }
 }
 
 void Battle::endBand() {

@@ -53,6 +53,8 @@ Value saveDeck(Request& request) {
   const auto first = std::ranges::find_if(deck->deck, [](std::int32_t key) { return key > 0; });
   saved->deckIconKey = *first;
   request.server.accounts.save(request.uid, player);
+  // The seat's deck level and leader book follow the deck, for the player and the others in the room alike.
+  request.server.rooms.profileChanged(request.uid);
   advanceMissions(request, MissionGoal::BUILD_DECK);
   return Value::array({Value::ofInt(Ids::SUCCESS)});
 }
@@ -67,6 +69,7 @@ Value finishEditDeck(Request& request) {
     setTutorialStep(request, *player, NoticeFlagData::PROGRESS_SECOND_STORY);
   }
   request.server.accounts.save(request.uid, player);
+  request.server.rooms.profileChanged(request.uid);
   return Value();
 }
 

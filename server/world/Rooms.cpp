@@ -252,6 +252,10 @@ void Rooms::change(std::int32_t uid, std::int32_t type, std::int32_t playStyle) 
   pushDetail(*room);
 }
 
+void Rooms::profileChanged(std::int32_t uid) {
+  if (Room* room = roomOf(uid)) pushDetail(*room);
+}
+
 void Rooms::setReady(std::int32_t uid, bool ready) {
   Room* room = roomOf(uid);
   if (!room || room->starting) return;

@@ -95,6 +95,8 @@ public:
   void setReady(std::int32_t uid, bool ready);
   void chat(std::int32_t uid, const std::string& text);
   void stamp(std::int32_t uid, std::int32_t index);
+  /// The player's deck or its job changed: the room, if any, shows every member the seat as it is now.
+  void profileChanged(std::int32_t uid);
 
   /// The room detail as the player sees it: [[1], room], [[2], the quest] (once) or [[0]].
   Value detailFor(std::int32_t uid);

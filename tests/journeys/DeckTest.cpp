@@ -739,5 +739,52 @@ TEST(Deck, LevelIsTheTruncatedMeanOfTheMainBooks) {
   EXPECT_EQ(editor(game).shownStatus()[0], 0);
 }
 
+TEST(Deck, TheOwnSeatOfAPartyTellsTheEditedDecksLevelOnTheWayBack) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  // The knight's three books at level 4, and a new book of the highest rarity at level 1, which lowers the deck's
+  // level to 3 on a main slot.
+  const auto player = game.account();
+  for (const std::int32_t key : {1, 2, 3}) player->bookMap.get(key)->level = 4;
+  const auto master = game.server->staticArea.masterData().as<GameDef>();
+  Ref<BookDef> rare;
+  for (const auto& [id, def] : master->bookMap) {
+    const bool fits = (def->jobBits & 1) != 0 && !def->organizeDisabled;
+    if (fits && (!rare || def->rarity > rare->rarity)) rare = def;
+  }
+  ASSERT_TRUE(rare);
+  const std::int32_t newKey = server::giveBook(*game.server, *player, *rare)->uniqueKey;
+  Bytes& zones = player->playableZones.edit();
+  if (zones.size() < 2) zones.resize(2);
+  zones[1] |= UserData::ZONE_PLAYABLE_MASK;
+  game.server->accounts.save(player->uid, player);
+
+  logInAtHome(game);
+  goToTheFirstZonesRooms(game);
+  game.server->scheduler.enabled = false;
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  game.waitFor("MatchingScene/btn_ready");
+  settle(game);
+  const auto ownLevel = [&game] { return game.find("player0/playerInfo/level").as<ColorTextField>()->text(); };
+  ASSERT_EQ(ownLevel(), "4");
+
+  game.tap("player0/playerInfo/btn_organize");
+  game.waitFor("FormationScene/sel0");
+  settle(game);
+  dragOnto(game, entryOf(game, newKey), "FormationScene/main0");
+  ASSERT_EQ(editor(game).createTempDeckList()[0], newKey);
+  game.tap("FormationScene/btn_close");
+  game.waitFor("MessageDialog/btn2");
+  game.tap("MessageDialog/btn0");
+  game.waitUntilGone("FormationScene");
+  // Back in the room, the own seat tells the saved deck before the next poll is due.
+  game.wait(2);
+  EXPECT_EQ(ownLevel(), "3");
+  game.shot("room-after-deck-edit");
+}
+
 }  // namespace
 }  // namespace vyx

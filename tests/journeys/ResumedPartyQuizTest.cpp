@@ -216,5 +216,47 @@ INSTANTIATE_TEST_SUITE_P(Owners, ResumedPartyQuizCountdown,
                          testing::Values(Owner{"Enemy", true}, Owner{"Player", false}),
                          [](const testing::TestParamInfo<Owner>& info) { return std::string(info.param.name); });
 
+// Played: a player killed just after answering its own question came back under the word that the party plays a
+// quiz. An enemy's quiz that waited for that answer had begun at it; the word stays no longer than that quiz.
+TEST(ResumedPartyQuizAfterAnAnswer, WaitsOnlyForTheQuizThatBeganAtTheAnswer) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  const Ref<SkillDef> skill = enemySkillOf(CollaboQuizDef::TYPE_SPEED_ANSWER);
+  ASSERT_TRUE(skill);
+  BattleEnemyInfo& enemy = *battle->setup()->enemies[0];
+  enemy.skillId = skill->id;
+  enemy.skillInterval = 600000;
+  // Due while the question is open, so that it waits for the answer.
+  enemy.skillRestTime = 2500;
+  Ref<QuestScene> scene = enterBattle(game, result);
+  answerATurnRightly(game, *scene, *battle, [&] {
+    game.wait(3);
+    EXPECT_EQ(battle->collabo(), nullptr);
+  });
+  game.wait(0.3);
+
+  Engine::recoverScene();
+  scene = nullptr;
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitUntil("the resumed battle", [&] {
+    scene = game.find("QuestScene").as<QuestScene>();
+    return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
+  });
+  ASSERT_TRUE(scene->isWaitingForCollaboQuiz()) << "no party quiz had begun at the answer";
+  game.waitUntil("the enemy's quiz", [&] { return battle->collabo() != nullptr; });
+  game.waitUntil("the quiz's end", [&] { return battle->collabo()->isOver(); });
+  const std::int64_t quizOver = Clock::millis();
+  game.waitUntil("the waiting word's end", [&] { return !scene->isWaitingForCollaboQuiz() || battle->isOver(); });
+  const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(skill->collaboQuiz);
+  const std::int64_t outcome = std::max(quiz->successDelayTime, quiz->failureDelayTime) + 2500;
+  EXPECT_LE(Clock::millis() - quizOver, outcome + 1000);
+  game.waitUntil("the turns again", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
+  game.wait(4);
+  EXPECT_FALSE(game.find("MessageDialog"));
+}
+
 }  // namespace
 }  // namespace vyx

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "data/master/GameSetting.h"
+#include "effects/movie/MoviePlayer.h"
+#include "journeys/SoloBattle.h"
+#include "protocol/records/QuestRecords.h"
+#include "protocol/records/SkillRecords.h"
+#include "scene/quest/Phase.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
+#include "server/battle/Battle.h"
+#include "support/app/Game.h"
+
+namespace vyx {
+namespace {
+
+Ref<SkillDef> skillNamed(const std::string& name) {
+  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+    if (skill && skill->name == name) return skill;
+  }
+  return nullptr;
+}
+
+/// The first enemy's skill that plays a party quiz.
+Ref<SkillDef> enemyQuizSkill() {
+  constexpr std::int32_t ENEMY_SKILLS = 9001;
+  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+    if (id >= ENEMY_SKILLS && skill && !skill->skipCollaboQuiz && GameSetting::getCollaboQuiz(skill->collaboQuiz)) {
+      return skill;
+    }
+  }
+  return nullptr;
+}
+
+bool showsABand(QuestUILayer& layer) {
+  const auto& front = *layer.getFrontestContainer();
+  for (int i = 0; i < front.numChildren(); ++i) {
+    if (dynamic_cast<MoviePlayer*>(front.getChildAt(i).get())) return true;
+  }
+  return false;
+}
+
+// Played: a skill without a party quiz used just as an enemy's party quiz began; the big countdown's "3" stood over
+// the skill's band and its name.
+TEST(SkillBand, CrossesTheScreenBeforeAnEnemysPartyQuizCountsDown) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  const Ref<SkillDef> howl = skillNamed("Moon Howl"), quiz = enemyQuizSkill();
+  ASSERT_TRUE(howl && howl->skipCollaboQuiz);
+  ASSERT_TRUE(quiz);
+  BattleEnemyInfo& enemy = *battle->setup()->enemies[0];
+  enemy.skillId = quiz->id;
+  enemy.skillInterval = enemy.skillRestTime = 600000;
+  BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
+  me.skillBookIds[0] = howl->id;
+  me.skillPoint = howl->skillPoint;
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  QuestUILayer& layer = scene->getUILayer();
+
+  layer.getStatusBarUI()->showSkillButton();
+  game.wait(0.6);
+  game.tap("skillButton/button");
+  game.wait(0.6);
+  layer.getSkillButtonUI()->onSkillTriggered(0);
+  game.waitUntil("the aim", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE; });
+  game.wait(1);
+  // The enemy's skill comes due while the skill is aimed, and waits for it to go off.
+  battle->useSkillIn(0, 0);
+  game.tap("challenge");
+  bool banded = false, counted = false, shot = false;
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    game.step();
+    const Ref<DisplayObject> three = game.find("count_3");
+    const bool band = showsABand(layer), countdown = three && three->alpha() > 0;
+    banded = banded || band;
+    counted = counted || countdown;
+    EXPECT_FALSE(band && countdown) << "the countdown over the band, frame " << frame;
+    if (countdown && !shot) game.shot("skill-band-then-countdown"), shot = true;
+  }
+  EXPECT_TRUE(banded);
+  EXPECT_TRUE(counted) << "the enemy's quiz never came";
+}
+
+}  // namespace
+}  // namespace vyx

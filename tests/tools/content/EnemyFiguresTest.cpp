@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "support/base/TempDir.h"
+#include "tools/content/Canvas.h"
+#include "tools/content/Icons.h"
+#include "tools/content/Jsonnet.h"
+
+namespace vyx::content {
+namespace {
+
+constexpr int SIZE = 160;
+
+/// The figure that each enemy is drawn with in battle, as the skeletons of the sample game draw it.
+Json enemyFigures(const TempDir& cache) {
+  const std::string lib = std::string(VYX_CONTENT_SOURCE) + "/lib/";
+  std::ofstream(cache / "figures.jsonnet") << "local rig = import '" << lib << "rig.libsonnet';\n"
+                                           << "local books = import '" << lib << "books.libsonnet';\n"
+                                           << "[{ name: enemy.name, figure: local book = [b for b in books if b.id == "
+                                              "enemy.looks][0]; rig.looks(book.icon, book.color, "
+                                           << SIZE << ", std.get(book, 'span', 0.94)).figure }"
+                                           << " for enemy in import '" << lib << "enemies.libsonnet']\n";
+  return evaluateJsonnet(cache.path(), "figures.jsonnet", cache / "figures.json");
+}
+
+/// The longest run of drawn pixels down the figure's outermost column on one side, as a share of the figure's height:
+/// a picture cut off by its own frame ends in a straight edge there, where a whole one touches it at a few points.
+double straightSide(const Canvas& canvas, bool right) {
+  const auto drawn = [&canvas](int x, int y) { return (canvas.pixels()[y * canvas.width() + x] >> 24) > 200; };
+  int left = canvas.width(), rightmost = -1, top = canvas.height(), bottom = -1;
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) {
+      if (!drawn(x, y)) continue;
+      left = std::min(left, x), rightmost = std::max(rightmost, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (bottom < 0) return 0;
+  int best = 0, run = 0;
+  for (int y = top; y <= bottom; ++y) {
+    const int x = right ? rightmost : left;
+    const int inner = right ? x - 1 : x + 1;
+    run = drawn(x, y) || drawn(inner, y) ? run + 1 : 0;
+    best = std::max(best, run);
+  }
+  return double(best) / (bottom - top + 1);
+}
+
+/// Found in play: an enemy drawn with a picture whose big gear ends in straight cuts read as cut off by the screen.
+TEST(ShippedEnemies, EachIsDrawnWhole) {
+  const TempDir cache;
+  const Icons icons(Path(VYX_CONTENT_SOURCE) / "../node_modules/@iconify-json/game-icons/icons.json");
+  const Json figures = enemyFigures(cache);
+  ASSERT_GT(figures.items().size(), 10u);
+  for (const Json& enemy : figures.items()) {
+    const Canvas canvas = Canvas::of(enemy["figure"], 1, icons);
+    EXPECT_LT(straightSide(canvas, false), 0.35) << enemy["name"].text() << " is cut at its left";
+    EXPECT_LT(straightSide(canvas, true), 0.35) << enemy["name"].text() << " is cut at its right";
+  }
+}
+
+}  // namespace
+}  // namespace vyx::content
