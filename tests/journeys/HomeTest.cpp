@@ -1,4 +1,6 @@
+#include "base/Clock.h"
 #include "base/TimeZoneUtil.h"
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "effects/skeleton/SkeletonModel.h"
 #include "engine/Engine.h"
@@ -157,6 +159,39 @@ TEST(Home, ABadgeFollowsTheExtrasAtTheNextRefresh) {
   for (const char* under : {"WorldScene/btn_enterNum", "WorldScene/rankingButton"})
     EXPECT_FALSE(overlaps(game, "ResidentMenuUI/_LowerMenu/sprite/bg", under)) << under;
 }
+
+// Found by players: a tap on the lower bar did nothing now and then at home, as the event banner slid to its next
+// page. Pressed just before a slide and lifted during it, or pressed and lifted during it, the tap still counts.
+class TapAsTheBannerSlides : public testing::TestWithParam<bool> {};
+
+TEST_P(TapAsTheBannerSlides, StillOpensTheWorld) {
+  const bool pressedBefore = GetParam();
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  enterHome(game);
+  const Ref<DisplayObject> banner = game.find("HomeScene/banner");
+  const double rest = banner->x();
+  const auto sliding = [&] { return banner->x() != rest; };
+  const std::optional<Point> world = shown::reach(*game.find("ResidentMenuUI/btn_world"));
+  ASSERT_TRUE(world);
+  game.waitUntil("a slide of the banner", sliding);
+  // The next slide begins a whole interval after this one did.
+  const std::int64_t next = Clock::millis() + GameSetting::rule()->eventBannerUpdateTime;
+  game.waitUntil("the slide's end", [&] { return !sliding(); });
+  game.waitUntil("the moment before the next slide", [&] { return Clock::millis() >= next - 100; });
+  if (pressedBefore) game.press(*world);
+  game.waitUntil("the next slide", sliding);
+  if (!pressedBefore) game.press(*world);
+  game.step();
+  ASSERT_TRUE(sliding());
+  game.lift(*world);
+  ASSERT_TRUE(sliding());
+  game.waitFor("WorldScene/btn_story");
+}
+
+INSTANTIATE_TEST_SUITE_P(Home, TapAsTheBannerSlides, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "PressedBeforeIt" : "PressedDuringIt";
+                         });
 
 TEST(UpperBar, ThePresentButtonCountsThePresentsThatWait) {
   Game game{savedAt(Progress::PROGRESS_MAX)};

@@ -133,10 +133,12 @@ TEST(OptionsMenu, ARowTappedAtOnceOrSoonAfterADialogClosesOpensItsOwn) {
     ASSERT_NO_FATAL_FAILURE(waitWithTouchFree(game, 0.5));
   }
 
-  // In sight again, the banner goes on changing: its slide holds the touches for a moment.
+  // In sight again, the banner goes on changing.
   game.tap("MenuDialog/btn_back");
   const double closed = Clock::millis() / 1000.0;
-  game.waitUntil("the banner's next change", [] { return Engine::isTouchInputLocked(); });
+  const Ref<DisplayObject> banner = game.waitFor("HomeScene/banner");
+  const double rest = banner->x();
+  game.waitUntil("the banner's next change", [&] { return banner->x() != rest; });
   EXPECT_LT(Clock::millis() / 1000.0 - closed, interval + 1);
 }
 

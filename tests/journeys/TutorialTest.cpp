@@ -299,6 +299,36 @@ TEST(Tutorial, AFirstQuestionLeftToRunOutTakesItsBalloonAlong) {
   quest.waitForWords("Right!");
 }
 
+// Found by a player: a card tapped the moment the guide's word on the enemy's blow went did nothing, and a second tap
+// opened it. The dim layer, fading out with the guide's window, still took every touch.
+TEST(Tutorial, ACardTappedAsTheGuidesWordGoesOpensIt) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  followTheFirstSteps(game, quest, true);
+  quest.battle().strikeIn(200);
+  quest.waitForWords("Careful");
+  // The last tap on the window ends the paragraph; the card is tapped a few frames later, while all of it fades.
+  const Ref<DisplayObject> dim = game.find("QuestScene/quad");
+  const double shown = dim->alpha();
+  const auto fading = [&] { return dim->visible() && dim->alpha() < shown; };
+  for (int taps = 0; taps < 20 && !fading(); ++taps) {
+    const Ref<ProxySentenceParam> sentence = quest.guide().currentSentence();
+    game.tap(*dim);
+    for (int frame = 0; frame < 30 && sentence == quest.guide().currentSentence() && !fading(); ++frame) game.step();
+  }
+  ASSERT_TRUE(fading());
+  game.wait(0.1);
+  ASSERT_TRUE(quest.scene().isInQuizChoicePhase());
+  const auto& slots = quest.scene().getChoosableQuizzes();
+  int open = 0;
+  while (open < 3 && !slots[static_cast<std::size_t>(open)]) ++open;
+  const std::optional<Point> card = shown::reach(*game.find("choice" + std::to_string(open) + "/choice"));
+  ASSERT_TRUE(card);
+  game.tap(*card);
+  game.wait(1);
+  EXPECT_EQ(quest.scene().getCurrentPhaseIndex(), Phase::PHASE_QUIZ_ANSWER);
+}
+
 // Found by players: the enemy's first blow came while the first question was open. The guide's word on it covered the
 // answers and took the tap meant for one, and the timer jumped seconds ahead.
 class TutorialsFirstAnswer : public testing::TestWithParam<double> {};

@@ -10,7 +10,6 @@
 #include "base/TimeZoneUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
-#include "engine/Engine.h"
 #include "layout/DynamicTextureAtlas.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Display.h"
@@ -124,9 +123,9 @@ std::optional<std::string> BannerManager::getEventBannerID(bool record) {
 void BannerManager::update() {
   // A fault in one check must not stop the next.
   try {
+    if (sliding_) return;
     const std::int64_t now = Clock::unixMillis();
-    // A slide locks every touch. Behind a dialog or a page it would only swallow taps meant for them, unseen, so a
-    // covered banner stays as it is, and its next change comes a whole interval after it is in sight again.
+    // A covered banner stays as it is, and its next change comes a whole interval after it is in sight again.
     if (!isInSight()) {
       lastChange_ = now;
       return;
@@ -151,16 +150,23 @@ bool BannerManager::isInSight() const {
 void BannerManager::changeBannerTexture(const std::optional<std::string>& bannerName) {
   if (shown_ && bannerName == shown_) return;
   shown_ = bannerName;
-  Engine::lockTouchInput(button_.get());
+  // While it slides the banner takes no touch, which would open a page the picture does not show yet. The rest of the
+  // screen takes its taps: a lock of all input would drop a tap on the bar that began or ended in this moment.
+  sliding_ = true;
+  button_->setTouchable(false);
   const double home = button_->x();
-  TweenAnimator::startTween(
-      button_, "FADEOUT_MOVE_X", {{"time", SLIDE_SECONDS}, {"deltaX", SLIDE_X}}, bind([this, bannerName, home] {
-        // In from the right, to where it stood.
-        button_->setX(home - SLIDE_X);
-        if (const auto texture = bannerName ? getBannerTexture(*bannerName) : nullptr) button_->setTopImage(texture);
-        TweenAnimator::startTween(button_, "FADEIN_MOVE_X", {{"time", SLIDE_SECONDS}, {"deltaX", SLIDE_X}},
-                                  bind([this] { Engine::unlockTouchInput(button_.get()); }));
-      }));
+  TweenAnimator::startTween(button_, "FADEOUT_MOVE_X", {{"time", SLIDE_SECONDS}, {"deltaX", SLIDE_X}},
+                            bind([this, bannerName, home] { slideIn(bannerName, home); }));
+}
+
+void BannerManager::slideIn(const std::optional<std::string>& bannerName, double home) {
+  // In from the right, to where it stood.
+  button_->setX(home - SLIDE_X);
+  if (const auto texture = bannerName ? getBannerTexture(*bannerName) : nullptr) button_->setTopImage(texture);
+  TweenAnimator::startTween(button_, "FADEIN_MOVE_X", {{"time", SLIDE_SECONDS}, {"deltaX", SLIDE_X}}, bind([this] {
+                              sliding_ = false;
+                              button_->setTouchable(true);
+                            }));
 }
 
 void BannerManager::onTouch() {
@@ -175,7 +181,6 @@ void BannerManager::onDispose() {
   if (button_) {
     button_->removeEventListener(Event::ENTER_FRAME, bind(&BannerManager::update));
     button_->removeEventListener(Event::TRIGGERED, bind(&BannerManager::onTouch));
-    Engine::unlockTouchInput(button_.get());
   }
   button_ = nullptr;
   Sprite::onDispose();

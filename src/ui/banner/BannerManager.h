@@ -46,6 +46,7 @@ private:
   /// Whether a finger can reach the middle of the button: nothing covers it.
   bool isInSight() const;
   void changeBannerTexture(const std::optional<std::string>& bannerName);
+  void slideIn(const std::optional<std::string>& bannerName, double home);
   void onTouch();
   bool beforeDailyEnd(const EventBannerSettingDef& banner) const;
 
@@ -57,6 +58,7 @@ private:
   std::optional<std::string> shown_;
   std::int64_t lastChange_ = 0;
   bool started_ = false;
+  bool sliding_ = false;
 };
 
 }  // namespace vyx

@@ -139,6 +139,7 @@ void TutorialUI::begin() {
   if (!paragraph_) return;
   for (const auto& [id, panel] : panels_) panel->setup();
   const std::int32_t type = paragraph_->quadType;
+  if (quad_) quad_->setTouchable(true);
   if (type == ProxyDef::QUAD_TYPE_DISABLED || !quad_) return nextSentence();
   quad_->setVisible(true);
   if (type == ProxyDef::QUAD_TYPE_CLEAR) return nextSentence();
@@ -229,6 +230,8 @@ void TutorialUI::startSentence() {
 
 void TutorialUI::finishParagraph() {
   if (paragraph_->quadType == ProxyDef::QUAD_TYPE_NORMAL && quad_) TweenAnimator::startItself(quad_, "hide", true);
+  // The paragraph has had its last touch: while the layer fades with the panels, a tap is meant for the battle.
+  if (quad_) quad_->setTouchable(false);
   const auto steps = make<TutorialSteps>();
   for (const auto& [id, panel] : panels_) panel->finishParagraph(*steps);
   steps->start(bind([this] {
