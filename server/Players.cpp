@@ -189,7 +189,8 @@ std::int32_t playsWith(Server& server, std::int32_t uid, std::int32_t other) {
 }
 
 std::int32_t bondLevel(std::int32_t plays) {
-  return std::min(MOST_BOND_LEVEL, 1 + std::max(0, plays) / BATTLES_PER_BOND_LEVEL);
+  if (plays <= 0) return 0;
+  return std::min(MOST_BOND_LEVEL, 1 + plays / BATTLES_PER_BOND_LEVEL);
 }
 
 void recordParty(Server& server, std::int32_t uid, std::span<const std::int32_t> party, std::int32_t secs) {

@@ -46,8 +46,9 @@ constexpr std::size_t KEPT_PARTNERS = 100;
 std::vector<Partner> partnersOf(Server& server, std::int32_t uid);
 /// The battles that the player and `other` shared; 0 for none.
 std::int32_t playsWith(Server& server, std::int32_t uid, std::int32_t other);
-/// The level of the bond between two players who shared that many battles, as their board cells show it: 1, and one
-/// more for every `BATTLES_PER_BOND_LEVEL` of them, up to `MOST_BOND_LEVEL`.
+/// The level of the bond between two players who shared that many battles, as their board cells show it: 0 before
+/// the first, as the client's own new cells hold it; then 1, and one more for every `BATTLES_PER_BOND_LEVEL` of them,
+/// up to `MOST_BOND_LEVEL`.
 constexpr std::int32_t BATTLES_PER_BOND_LEVEL = 5;
 constexpr std::int32_t MOST_BOND_LEVEL = 5;
 std::int32_t bondLevel(std::int32_t plays);

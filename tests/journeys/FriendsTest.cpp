@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "base/TimeZoneUtil.h"
 #include "data/master/GameSetting.h"
@@ -139,6 +141,45 @@ TEST(Friends, FollowARecommendedPlayerAndPlaceThemOnTheBoard) {
   Navigator::get().toGuild();
   game.waitFor("GuildListDialog/list");
   EXPECT_EQ(game.server.count(Requests::PACKET_SAVE_BOARD), 1);
+}
+
+/// The bond and plays that the set-on-board row shows for the only friend not yet placed.
+std::pair<std::string, std::string> bondOfTheNewFriend(Game& game) {
+  game.tap(*friendScene()->board()->buttonAt(1));
+  game.waitFor("FriendListDialog/list/infoSprite");
+  const auto text = [&](const char* name) {
+    return game.find(std::string("FriendListDialog/list/infoSprite/") + name).as<ColorTextField>()->text();
+  };
+  std::pair<std::string, std::string> shown{text("friendLevel"), text("playnum")};
+  game.tap("FriendListDialog/btn_back");
+  game.waitUntilGone("FriendListDialog");
+  return shown;
+}
+
+TEST(Friends, ANewFriendKeepsTheBondItShowedAtTheAcceptOnceTheServerKnowsTheirCell) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.logIn();
+  befriend(game, 0);
+  const std::int32_t other = strangers(game, 1).front();
+  game.server->follows.follow(other, uidOf(game), 0);
+  enterFriends(game);
+  game.tap("btn_pending");
+  game.waitFor("FriendListDialog/btn_approve");
+  game.tap("FriendListDialog/btn_approve");
+  game.tapText("Confirm");
+  game.waitUntil("the accept", [] { return UserDataWrapper::friendPart().getFriendNum() == 1; });
+  game.tap("FriendListDialog/btn_back");
+  game.waitUntilGone("FriendListDialog");
+
+  // Until the next visit the client holds no cell for the friend; from then on the server's cell, of two who have
+  // not yet fought side by side, must read the same.
+  const std::pair<std::string, std::string> none{"0", "0"};
+  EXPECT_EQ(bondOfTheNewFriend(game), none);
+  Navigator::get().toGuild();
+  game.waitFor("GuildListDialog/list");
+  enterFriends(game);
+  ASSERT_TRUE(UserDataWrapper::friendPart().getFriendData(server::publicIdOf(other)));
+  EXPECT_EQ(bondOfTheNewFriend(game), none);
 }
 
 /// With sides [3, 5, 7] and no spare room, placing a friend grows the board once the friends no longer fit.

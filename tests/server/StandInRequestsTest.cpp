@@ -227,26 +227,30 @@ TEST_F(StandInRequests, BoardCellsShowTheBattlesTheViewerSharedAndTheBondThatGro
     ask(viewer, PacketUtil::createWithInt(Requests::PACKET_JOIN_GUILD, {*gid}));
   }
 
-  // New bonds, all of the first level and of no play, whoever the other is.
+  // New bonds, of no play and so of level 0, as the client's own new cells are, whoever the other is.
   for (const std::int32_t other : {reader, stranger}) {
     SCOPED_TRACE(other);
     ASSERT_TRUE(friendCell(other));
-    EXPECT_EQ(friendCell(other)->boardLevel, 1);
+    EXPECT_EQ(friendCell(other)->boardLevel, 0);
     EXPECT_EQ(friendCell(other)->playCount, 0);
     ASSERT_TRUE(guildCell(ann, other));
-    EXPECT_EQ(guildCell(ann, other)->boardLevel, 1);
+    EXPECT_EQ(guildCell(ann, other)->boardLevel, 0);
     EXPECT_EQ(guildCell(ann, other)->playCount, 0);
   }
-  // Ann fights beside the reader; the bond grows a level with each few battles, for ann alone.
+  // Ann fights beside the reader; the first battle makes the bond's first level, and it grows a level with each few
+  // battles more, for ann alone.
   const std::vector<std::int32_t> party{reader};
-  for (int battle = 0; battle < server::BATTLES_PER_BOND_LEVEL; ++battle) server->battles.open(ann, 1, party);
+  server->battles.open(ann, 1, party);
+  EXPECT_EQ(friendCell(reader)->boardLevel, 1);
+  EXPECT_EQ(guildCell(ann, reader)->boardLevel, 1);
+  for (int battle = 1; battle < server::BATTLES_PER_BOND_LEVEL; ++battle) server->battles.open(ann, 1, party);
   EXPECT_EQ(friendCell(reader)->playCount, server::BATTLES_PER_BOND_LEVEL);
   EXPECT_EQ(friendCell(reader)->boardLevel, 2);
-  EXPECT_EQ(friendCell(stranger)->boardLevel, 1);
+  EXPECT_EQ(friendCell(stranger)->boardLevel, 0);
   EXPECT_EQ(guildCell(ann, reader)->playCount, server::BATTLES_PER_BOND_LEVEL);
   EXPECT_EQ(guildCell(ann, reader)->boardLevel, 2);
   EXPECT_EQ(guildCell(bob, reader)->playCount, 0);
-  EXPECT_EQ(guildCell(bob, reader)->boardLevel, 1);
+  EXPECT_EQ(guildCell(bob, reader)->boardLevel, 0);
   // The login's board tells the same, before the friend screen has asked for it.
   const Value login = ask(ann, PacketUtil::create(Requests::GENERAL_INIT_AT_LOGIN));
   bool found = false;

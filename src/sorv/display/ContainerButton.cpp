@@ -123,6 +123,12 @@ void ContainerButton::disable(bool grey) {
   setRequiresRedraw();
 }
 
+void ContainerButton::redrawCache() {
+  if (!drawCache_ || isDisposed()) return;
+  flatten(drawCache_->color());
+  setRequiresRedraw();
+}
+
 void ContainerButton::flatten(std::uint32_t tint) {
   dropDrawCache();
   // What stands over the box's edge, a badge on its corner, is pictured too. The picture starts on a whole pixel.

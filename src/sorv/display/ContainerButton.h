@@ -36,6 +36,9 @@ public:
   /// Greys the draw cache, if there is one, and leaves `enabled` alone.
   void disable(bool grey);
   bool hasDrawCache() const { return static_cast<bool>(drawCache_); }
+  /// Pictures a flattened button again as it looks now, in the tint it had; a live button needs nothing. For parts
+  /// that change while it is flattened, such as a count on its corner.
+  void redrawCache();
 
   /// The button keeps its size.
   const Ref<Texture>& background() const { return back_->texture(); }

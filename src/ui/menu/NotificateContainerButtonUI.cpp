@@ -1,5 +1,7 @@
 #include "ui/menu/NotificateContainerButtonUI.h"
 
+#include <utility>
+
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
@@ -18,10 +20,13 @@ void NotificateContainerButtonUI::setup(const Ref<ContainerButton>& button, cons
 }
 
 void NotificateContainerButtonUI::refresh(std::int32_t num) {
-  numNotice_ = num;
+  const std::int32_t before = std::exchange(numNotice_, num);
   if (!numSprite_) return;
+  const bool changed = num != before || numSprite_->visible() != (num > 0);
   numSprite_->setVisible(num > 0);
   numText_->setText(limited_ && num > SHOWN_MAX ? std::to_string(SHOWN_MAX) + "+" : std::to_string(num));
+  // A button locked by the tutorial is drawn from a picture, which must show the new count too.
+  if (changed) button_->redrawCache();
 }
 
 void NotificateContainerButtonUI::setVisible(bool visible) {

@@ -5,6 +5,7 @@
 #include "platform/display/Button.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
+#include "sorv/display/ImageUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/ui/UiTest.h"
 #include "ui/ExtraResponses.h"
@@ -193,6 +194,38 @@ TEST_F(ResidentMenuUITest, TheTutorialLocksTheButtonsThatItsProgressDoesNotAllow
   menu->setDisableButtonsForTutorial();
   menu->resetDisableButtonsForTutorial();
   for (const std::string_view name : all) EXPECT_TRUE(usable(name)) << name;
+}
+
+// Found in play: during the tutorial the present button is locked and drawn from a picture, and a cleared mission's
+// rewards did not show on its badge until the next start; the friends button's badge stood still the same way.
+TEST_F(ResidentMenuUITest, ALockedButtonsBadgeShowsTheNewCount) {
+  build(menu);
+  UserDataWrapper::data()->noticeFlagData->tutorialProgress = Progress::PROGRESS_FIRST_DECK_EDIT;
+  menu->setDisableButtonsForTutorial();
+  // The bar's picture, as 0xAARRGGBB words.
+  const auto drawn = [&](std::string_view bar) {
+    const Ref<Bitmap> picture = ImageUtil::copyAsBitmapData(*part(bar));
+    std::vector<std::uint32_t> words;
+    for (const Pixel pixel : picture->pixels()) words.push_back(pixel.toArgb());
+    return words;
+  };
+  for (const auto& [button, bar] : {std::pair{"btn_present", "_UpperMenu"}, std::pair{"btn_friend", "_LowerMenu"}}) {
+    SCOPED_TRACE(button);
+    ASSERT_FALSE(usable(button));
+    UserDataWrapper::wrapper().setNumPresents(0);
+    UserDataWrapper::friendPart().setNumFollowers(0);
+    menu->refresh();
+    const auto without = drawn(bar);
+    UserDataWrapper::wrapper().setNumPresents(2);
+    UserDataWrapper::friendPart().setNumFollowers(2);
+    menu->refresh();
+    const auto with = drawn(bar);
+    EXPECT_NE(with, without);
+    UserDataWrapper::wrapper().setNumPresents(0);
+    UserDataWrapper::friendPart().setNumFollowers(0);
+    menu->refresh();
+    EXPECT_EQ(drawn(bar), without);
+  }
 }
 
 TEST_F(ResidentMenuUITest, ASecondSetupChangesNothing) {
