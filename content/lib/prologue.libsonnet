@@ -50,7 +50,7 @@ local theLibrary = [
       art.glow(180, 900, 190, '#ffc060', 0.7),
     ]) { enter: 'left' },
     comic.figure('open-book', 178, 955, 150, amber) { at: 0.2 },
-    comic.figure('dragon-head', 180, 808, 170, ember) { at: 0.5, enter: 'rise', idle: 'float' },
+    comic.figure('wyvern', 180, 808, 170, ember) { at: 0.5, enter: 'rise', idle: 'float' },
   ] + sparkles([[72, 860, 14], [290, 890, 11], [300, 740, 13]]) + [
     comic.caption(180, 660, ['Every story here', 'breathes...']),
   ]),
@@ -101,7 +101,7 @@ local theBlot = [
       [art.glow(x, 850, 130, theme.red, 0.6) for x in [130, 320, 510]],
     ]) { enter: 'rise' },
     comic.figure('evil-book', 126, 858, 140, theme.green, -10) { at: 0.3, idle: 'sway' },
-    comic.figure('dragon-head', 320, 846, 160, ember) { at: 0.45, idle: 'breathe' },
+    comic.figure('wyvern', 320, 846, 160, ember) { at: 0.45, idle: 'breathe' },
     comic.figure('wolf-head', 514, 846, 140, theme.blue, 6) { at: 0.6, idle: 'sway' },
     comic.noise('?', 214, 800, 54, turn=-14) { at: 0.7, idle: 'sink' },
     comic.noise('?', 424, 784, 54, turn=14) { at: 0.8, idle: 'float' },
@@ -146,7 +146,7 @@ local theAnswer = [
       art.rect(-98, -122, 190, 236, theme.lit('#8c2f3c'), 10) + art.stroke(ink, 6),
       art.rect(-72, -106, 148, 204, 'none', 6) + art.stroke(amber, 3),
       art.rect(-88, -122, 4, 236, ink + '60'),
-      art.icon('dragon-head', 2, -4, 124),
+      art.icon('wyvern', 2, -4, 124),
     ], rotate=7)) { idle: 'float' },
   ] + sparkles([[338, 770, 17], [580, 770, 13], [350, 990, 11]]) + [
     comic.caption(194, 872, ['Answer well, and', 'the book will fight', 'at your side.']),

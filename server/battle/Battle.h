@@ -86,6 +86,9 @@ public:
   /// For tests: the cards that wait for their refill get it now. The player's client sees them once it is no longer
   /// choosing, as it sees every refill.
   void supplyNow();
+  /// For tests: a seat of the cast looks at its skills now, as it does before each of its turns, and may use one that
+  /// is ready. Whether it did.
+  bool castTriesSkill(std::int32_t seat);
   /// For tests: every enemy's next blow falls due that many milliseconds from now.
   void strikeIn(std::int64_t millis);
   /// For tests: the enemy's skill falls due that many milliseconds from now.

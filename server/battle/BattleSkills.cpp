@@ -150,11 +150,17 @@ void Battle::performSkill(std::int32_t seatIndex, std::int32_t skillIndex, const
   sendInts(P::QUEST_S_COLLABO_COUNTDOWN, {0, seatIndex, skillIndex, 0});
   sendSkillResults(seatIndex, skillIndex, skill, target);
   // An enemy's skill that comes due meanwhile waits for the band to cross: a party quiz's countdown would stand over
-  // the band's name.
+  // the band's name. So does the cast's, whose own band would run over this one, or its party quiz over the name.
   const std::int64_t bandGone = Clock::millis() + BAND_ON_SCREEN;
   for (Enemy& enemy : enemies_) {
     if (enemy.nextSkill != INT64_MAX) enemy.nextSkill = std::max(enemy.nextSkill, bandGone);
   }
+  if (!castSkillsCrowd_) castSkillsFrom_ = std::max(castSkillsFrom_, bandGone);
+}
+
+bool Battle::castTriesSkill(std::int32_t seatIndex) {
+  if (seatIndex < 0 || seatIndex >= NUM_SEATS || seats_[static_cast<std::size_t>(seatIndex)].human) return false;
+  return botUsesSkill(seatIndex, Clock::millis());
 }
 
 void Battle::endBand() {

@@ -110,6 +110,13 @@ private:
         if (!property || !property->getNumber || !property->setNumber) refuse("no tween can move", name);
       }
     }
+    // A turn without end is a spinning light or mark, which keeps its place only round a pivot of its own: without
+    // one it circles its corner, and drifts away from what it stands behind.
+    const bool spins = entry["delta"].find("rotation") && entry["properties"]["repeatCount"].numberOr(1) == 0;
+    const Json& params = data_["params"];
+    if (spins && params["pivotX"].numberOr(0) == 0 && params["pivotY"].numberOr(0) == 0) {
+      refuse("spins round its corner without a pivot in tween", entry["twname"].textOr({}));
+    }
   }
 
   LayoutReport& report_;

@@ -144,6 +144,61 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   leaveResult(quest.game);
 }
 
+/// The experience panel's plate, and how far it reaches below the lowest of its rows that is shown.
+struct ExpPanelFoot {
+  bool totalsShown = false;
+  double below = 0;
+};
+ExpPanelFoot footOfTheExpPanel(const ResultPhase& phase) {
+  for (const auto& page : phase.getPages()) {
+    const Ref<Sprite> exp = DisplayTreeUtil::find<Sprite>(*page.sprite, "getExp");
+    if (!exp) continue;
+    ExpPanelFoot foot;
+    double lowest = 0;
+    for (const char* row : {"sub0", "sub1", "sub2", "sub3", "status"}) {
+      const Ref<DisplayObject> part = DisplayTreeUtil::find(*exp, row);
+      if (!part || part->alpha() == 0) continue;
+      foot.totalsShown = foot.totalsShown || std::string_view(row) == "status";
+      lowest = std::max(lowest, DisplayTreeUtil::getBounds(*part, *exp).bottom());
+    }
+    foot.below = DisplayTreeUtil::getBounds(*DisplayTreeUtil::get(*exp, "mat"), *exp).bottom() - lowest;
+    return foot;
+  }
+  ADD_FAILURE() << "no experience panel";
+  return {};
+}
+
+class ResultExpPanel : public testing::TestWithParam<bool> {};
+
+// Played: a result whose main books rose no level showed the experience panel with an empty band at its foot, where
+// the deck's totals stand on the others.
+TEST_P(ResultExpPanel, EndsBelowItsLastRowWithOrWithoutTheDecksTotals) {
+  const bool levelUp = GetParam();
+  FinishedQuest quest;
+  quest.game.server.rewrite(VyxServletConstants::QUEST_START_RESULT_SCENE, [levelUp](server::Answer& answer) {
+    const Ref<QuestResult> result = answer.value.as<QuestResult>();
+    if (!result) return;
+    for (const Ref<BookData>& book : result->updatedBooks) {
+      const Ref<BookData> before = UserDataWrapper::wrapper().getBooks().get(book->uniqueKey);
+      if (!before) continue;
+      // Each book a level up from where it stood, or where it stood with a few points more.
+      book->level = before->level + (levelUp ? 1 : 0);
+      book->exp = levelUp ? 0 : before->exp + 1;
+    }
+  });
+  quest.playToTheEnd(true);
+  ResultPhase& phase = quest.enterResult();
+  quest.tapThroughPages(phase, levelUp ? "result-exp-levelled" : "result-exp-level-kept");
+  quest.game.wait(1);
+  const ExpPanelFoot foot = footOfTheExpPanel(phase);
+  EXPECT_EQ(foot.totalsShown, levelUp);
+  EXPECT_GT(foot.below, 0);
+  EXPECT_LE(foot.below, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ResultExpPanel, testing::Bool(),
+                         [](const auto& info) { return info.param ? "LevelGained" : "NoLevelGained"; });
+
 /// A won quest's rewards of other kinds than books, and whether they fill more than the panel's first row.
 struct ItemRows {
   int items;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/master/GameSetting.h"
 #include "effects/movie/MoviePlayer.h"
 #include "journeys/SoloBattle.h"
@@ -83,6 +85,63 @@ TEST(SkillBand, CrossesTheScreenBeforeAnEnemysPartyQuizCountsDown) {
   }
   EXPECT_TRUE(banded);
   EXPECT_TRUE(counted) << "the enemy's quiz never came";
+}
+
+int bandsShown(QuestUILayer& layer) {
+  const auto& front = *layer.getFrontestContainer();
+  int bands = 0;
+  for (int i = 0; i < front.numChildren(); ++i) {
+    if (dynamic_cast<MoviePlayer*>(front.getChildAt(i).get())) ++bands;
+  }
+  return bands;
+}
+
+// Played: a member of the cast used a skill without its party quiz just after the player's own; the two bands crossed
+// the screen at once, one over the other.
+TEST(SkillBand, OfTheCastWaitsForThePlayersOwnToCross) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  const Ref<SkillDef> howl = skillNamed("Moon Howl");
+  ASSERT_TRUE(howl && howl->skipCollaboQuiz);
+  BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
+  me.skillBookIds[0] = howl->id;
+  me.skillPoint = howl->skillPoint;
+  // A member of the cast holds the same skill, charged only once the player's has gone off.
+  const std::int32_t member = (battle->humanIndex() + 1) % 4;
+  BattlePlayerInfo& other = *battle->setup()->players[member];
+  ASSERT_FALSE(other.skillBookIds.empty());
+  other.skillBookIds[0] = howl->id;
+  other.skillPoint = 0;
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  QuestUILayer& layer = scene->getUILayer();
+
+  layer.getStatusBarUI()->showSkillButton();
+  game.wait(0.6);
+  game.tap("skillButton/button");
+  game.wait(0.6);
+  layer.getSkillButtonUI()->onSkillTriggered(0);
+  game.waitUntil("the aim", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE; });
+  game.wait(1);
+  game.tap("challenge");
+  other.skillPoint = howl->skillPoint;
+  // The member looks at its skills every frame from then on, where its turns would come only now and then. Its band
+  // comes once the player's has gone, and not into it.
+  bool used = false;
+  int bandsSeen = 0;
+  bool before = false;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    if (!used) used = battle->castTriesSkill(member);
+    game.step();
+    const int bands = bandsShown(layer);
+    if (bands > 0 && !before) ++bandsSeen;
+    before = bands > 0;
+    if (bands > 1) game.shot("skill-bands-crossing");
+    EXPECT_LE(bands, 1) << "two bands at once, frame " << frame;
+  }
+  EXPECT_TRUE(used);
+  EXPECT_EQ(bandsSeen, 2) << "the cast's band did not follow the player's after it had gone";
 }
 
 }  // namespace

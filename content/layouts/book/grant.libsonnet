@@ -6,9 +6,11 @@ local art = ui.art;
 {
   skit(children): ui.group('skit', [0, 0], [
     ui.image('', ui.everywhere, 'bg-night'),
-    ui.group('', [320, 520], [
+    // Its middle is the middle of the grown figure, whose feet come down to about 1040 and whose picture is 610 tall.
+    ui.group('', [320, 735], [
+      // It turns round its own middle, behind the figure.
       ui.image('', [-300, -300], art.picture(600, 600, [art.rays(300, 300, 300, theme.accent, 16), art.glow(300, 300, 260, theme.violet)]))
-      + ui.set({ alpha: 0.8 }) + ui.spins('start', 24),
+      + ui.pivot(300, 300) + ui.set({ alpha: 0.8 }) + ui.spins('start', 24),
     ]),
     ui.element('sorv.display.Particle', 'particle', { x: 320, y: 760, particleName: 'motes' }),
     ui.element('sorv.display.SkeletonModel', 'character', { x: 320, y: 720 }),

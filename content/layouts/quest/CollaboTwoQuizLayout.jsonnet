@@ -33,7 +33,7 @@ local answer(n, icon, x) =
 ui.layout([
   collabo.question([20, 150, 600, 200], '00.00'),
   ui.group('Meter', [ringX, ringY], [
-    ui.glow('halo', [-150, -150, 300, 300], theme.violet, 0.5) + ui.spins('loop', 12),
+    ui.glow('halo', [-150, -150, 300, 300], theme.violet, 0.5) + ui.pivot(150, 150) + ui.spins('loop', 12),
     ui.group('set', [0, 0], [light(i) for i in std.range(0, 11)]),
   ]) + ui.tweens([
     { twname: 'correct', time: 0.2, properties: { scaleX: 1.1, scaleY: 1.1, repeatCount: 2, reverse: true } },

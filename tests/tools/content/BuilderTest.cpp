@@ -182,6 +182,10 @@ TEST_F(ContentBuild, NamesTheFileAndTheFault) {
       {"layouts/z", layoutOf("{ cls: 'Sprite', params: { name: '%b' } }"), "text key \"%b\""},
       {"layouts/z", layoutOf("{ cls: 'Sprite', tweenData: { std: 'WOBBLE' } }"), "template \"WOBBLE\""},
       {"layouts/z", layoutOf("{ cls: 'Sprite', customParams: { source: '_Row' } }"), "layout \"_Row\""},
+      {"layouts/z",
+       layoutOf("{ cls: 'Sprite', tweenData: [{ twname: 'spin', time: 9, delta: { rotation: 6.28 }, "
+                "properties: { repeatCount: 0 } }] }"),
+       "spins round its corner"},
       {"layouts/z", layoutOf("{ cls: 'Image', constructorParams: [{ cls: 'Texture', textureName: 'p-b' }] }"),
        "texture \"p-b\""},
   };

@@ -26,6 +26,19 @@ Json enemyFigures(const TempDir& cache) {
   return evaluateJsonnet(cache.path(), "figures.jsonnet", cache / "figures.json");
 }
 
+/// The icons that the title's comic draws its figures with, each as a battle figure of its own size draws it.
+Json comicFigures(const TempDir& cache) {
+  const std::string lib = std::string(VYX_CONTENT_SOURCE) + "/lib/";
+  std::ofstream(cache / "comic.jsonnet")
+      << "local rig = import '" << lib << "rig.libsonnet';\n"
+      << "local icons(v) = if std.isObject(v) then (if std.objectHas(v, 'icon') then [v.icon] else []) + "
+         "std.flattenArrays([icons(v[k]) for k in std.objectFields(v)]) else if std.isArray(v) then "
+         "std.flattenArrays([icons(x) for x in v]) else [];\n"
+      << "[{ name: icon, figure: rig.looks(icon, '#ffffff', " << SIZE << ").figure }"
+      << " for icon in std.set(icons(import '" << lib << "prologue.libsonnet'))]\n";
+  return evaluateJsonnet(cache.path(), "comic.jsonnet", cache / "comic.json");
+}
+
 /// The longest run of drawn pixels down the figure's outermost column on one side, as a share of the figure's height:
 /// a picture cut off by its own frame ends in a straight edge there, where a whole one touches it at a few points.
 double straightSide(const Canvas& canvas, bool right) {
@@ -59,6 +72,21 @@ TEST(ShippedEnemies, EachIsDrawnWhole) {
     const Canvas canvas = Canvas::of(enemy["figure"], 1, icons);
     EXPECT_LT(straightSide(canvas, false), 0.35) << enemy["name"].text() << " is cut at its left";
     EXPECT_LT(straightSide(canvas, true), 0.35) << enemy["name"].text() << " is cut at its right";
+  }
+}
+
+/// Found in play: the title's comic showed a dragon's head whose neck ends in a straight cut of its own drawing.
+TEST(ShippedComic, DrawsEachFigureWhole) {
+  const TempDir cache;
+  const Icons icons(Path(VYX_CONTENT_SOURCE) / "../node_modules/@iconify-json/game-icons/icons.json");
+  const Json figures = comicFigures(cache);
+  ASSERT_GT(figures.items().size(), 5u);
+  // A shape of straight sides, as a book is, has them on both; a piece cut from a larger picture on one.
+  for (const Json& figure : figures.items()) {
+    const Canvas canvas = Canvas::of(figure["figure"], 1, icons);
+    const double left = straightSide(canvas, false), right = straightSide(canvas, true);
+    EXPECT_FALSE((left >= 0.35) != (right >= 0.35))
+        << figure["name"].text() << " is cut at one side: " << left << " at its left, " << right << " at its right";
   }
 }
 

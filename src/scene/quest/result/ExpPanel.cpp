@@ -1,5 +1,6 @@
 #include "scene/quest/result/ExpPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/StringUtil.h"
@@ -76,6 +77,19 @@ void ExpPanel::setup(const Ref<TaskQueue>& queue) {
     entry.lastLevel = entry.level = last->level;
     entry.isAlreadyMaxLevel = BookPart::isMaxLevel(*last);
     if (i < NUM_MAIN && book->level > last->level) isLevelUpForMainBook = true;
+  }
+  // The deck's totals stand only when a main book rose a level. Without them the panel ends below the sub books, and
+  // leaves no empty band where their row would stand; the page below comes up by as much.
+  if (!isLevelUpForMainBook) {
+    double bottom = 0;
+    for (const Ref<Sprite>& slot : subDeckSpriteList) {
+      bottom = std::max(bottom, slot->getBounds(displaySprite.get()).bottom());
+    }
+    // As far below the books as the books stand from the panel's side.
+    if (const Ref<DisplayObject> plate = DisplayTreeUtil::find(*displaySprite, "mat")) {
+      plate->setHeight(bottom + mainDeckSpriteList.front()->x());
+    }
+    statusSprite->removeFromParent();
   }
 }
 
