@@ -137,11 +137,13 @@ struct Book {
     return found == active.end() ? nullptr : *found;
   }
 
-  /// Today's dailies anew once the day has turned; the first tutorial mission and the special one once.
-  void supply() {
+  /// Today's dailies anew once the day has turned; the first tutorial mission and the special one once. True when
+  /// the day's dailies were renewed.
+  bool supply() {
     const std::int32_t now = TimeZoneUtil::epochMillisToOffsetSecs();
     auto& accounts = request.server.accounts;
-    if (accounts.load(request.uid, DAILY_UNTIL).integerOr(0) <= now) {
+    const bool renewed = accounts.load(request.uid, DAILY_UNTIL).integerOr(0) <= now;
+    if (renewed) {
       for (const auto& plan : plans())
         if (plan.category == MissionParam::CATEGORY_DAILY) set(plan.key, 0, OPEN);
       accounts.save(request.uid, Value::ofInt(endOfDay()), DAILY_UNTIL);
@@ -151,6 +153,7 @@ struct Book {
     read();
     if (!find(primal) && !active.empty()) primal = active.front()->key;
     savePrimal();
+    return renewed;
   }
 
   std::vector<Ref<MissionData>> inactive() const {
@@ -211,7 +214,7 @@ void announceMissions(Request& request) {
 
 void advanceMissions(Request& request, MissionGoal goal, std::int32_t amount) {
   Book book(request);
-  book.supply();
+  const bool renewed = book.supply();
   std::vector<Value> pairs;
   for (const auto& mission : book.active) {
     const Plan* plan = planOf(mission->key);
@@ -219,6 +222,12 @@ void advanceMissions(Request& request, MissionGoal goal, std::int32_t amount) {
     mission->currentValue = std::min(mission->currentValue + amount, mission->goal());
     book.set(mission->key, mission->currentValue, OPEN);
     pairs.push_back(Value::ofInts({mission->key, mission->currentValue}));
+  }
+  // A new day's dailies are missions that the client has not seen, with an end of their own: a count alone would
+  // leave it the day before's, already over, and none for a daily that it had taken off when it was cleared.
+  if (renewed) {
+    book.announce();
+    return;
   }
   if (pairs.empty()) return;
   request.extras.push_back(

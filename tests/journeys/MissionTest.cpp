@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "base/TimeZoneUtil.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
@@ -261,6 +262,24 @@ TEST(Mission, TheListShowsTheProgressMadeSinceTheLoginOfEveryMission) {
     game.wait(2);
   }
   EXPECT_TRUE(game.sees("Answered 7 of 100"));
+  game.tap("MissionListDialog/btn_close");
+  game.waitUntilGone("MissionListDialog");
+}
+
+TEST(Mission, ADailyCountedOnTheNextDayShowsThatDaysEnd) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.waitForText("Build a deck of your own");
+  // The day turns with the game running, and the first answer of the new day counts on its fresh dailies.
+  constexpr std::int64_t DAY_MILLIS = 24LL * 60 * 60 * 1000;
+  Clock::step(DAY_MILLIS);
+  playAndCount(game, server::MissionGoal::ANSWER_QUESTIONS, 1);
+  game.wait(1);
+  game.tap("ResidentMenuUI/btn_change");
+  game.waitFor("MissionListDialog");
+  game.wait(1);
+  EXPECT_TRUE(game.sees("Answered 1 of 20"));
+  EXPECT_FALSE(game.sees("0 min left"));
   game.tap("MissionListDialog/btn_close");
   game.waitUntilGone("MissionListDialog");
 }
