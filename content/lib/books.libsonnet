@@ -21,7 +21,7 @@ local rust = '#c8743c', sand = '#d8b060', steel = '#8fa4c8', moss = '#8ab048', i
 [
   book(1001, 0, 'The Squire', 'barbute', steel, ['First Lunge', 'strike'], 'Forty pages of polishing armour, and one of glory.'),
   book(1002, 0, 'Goblin Tales', 'goblin-head', moss, ['Ankle Biter', 'flurry'], 'Several corners have been chewed off.'),
-  book(1003, 0, 'Call of the Pack', 'wolf-head', steel, ['Moon Howl', 'rouse'], 'It howls when it is shelved alone.'),
+  book(1003, 0, 'Call of the Pack', 'werewolf', steel, ['Moon Howl', 'rouse'], 'It howls when it is shelved alone.'),
   book(1004, 1, 'Northern Saga', 'viking-head', rust, ['Longship Charge', 'strike'], 'Smells of salt, smoke and bad decisions.'),
   book(1005, 1, 'The Labyrinth', 'minotaur', theme.red, ['Dead End', 'taunt'], 'No reader has found the last chapter.'),
   book(1006, 2, 'The Narrow Pass', 'spartan-helmet', sand, ['Shield Wall', 'guard'], 'A short book that will not give an inch.'),

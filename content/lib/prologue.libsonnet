@@ -102,7 +102,7 @@ local theBlot = [
     ]) { enter: 'rise' },
     comic.figure('evil-book', 126, 858, 140, theme.green, -10) { at: 0.3, idle: 'sway' },
     comic.figure('wyvern', 320, 846, 160, ember) { at: 0.45, idle: 'breathe' },
-    comic.figure('wolf-head', 514, 846, 140, theme.blue, 6) { at: 0.6, idle: 'sway' },
+    comic.figure('werewolf', 514, 846, 140, theme.blue, 6) { at: 0.6, idle: 'sway' },
     comic.noise('?', 214, 800, 54, turn=-14) { at: 0.7, idle: 'sink' },
     comic.noise('?', 424, 784, 54, turn=14) { at: 0.8, idle: 'float' },
     comic.caption(320, 982, ['The books lost their wits, and ran wild.']) { at: 0.9 },
