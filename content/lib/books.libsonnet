@@ -37,7 +37,7 @@ local rust = '#c8743c', sand = '#d8b060', steel = '#8fa4c8', moss = '#8ab048', i
   book(2005, 1, 'Swan Song', 'swan', ice, ['White Feather', 'cleanse'], 'Its last page is the loveliest.'),
   book(2006, 2, 'Sea Letters', 'mermaid', theme.blue, ['Rising Tide', 'healAll'], 'Arrived in two hundred bottles.'),
   book(2007, 2, 'The Rose Sonnets', 'rose', '#e85a7a', ['Hidden Thorn', 'strike'], 'Fourteen lines, and a thorn in each.'),
-  book(2090, 3, 'The Unicorn Atlas', 'unicorn', theme.purple, ['Horn of Dawn', 'healAll'], 'Maps the places that only the kind can find.'),
+  book(2090, 3, 'The Unicorn Atlas', 'deer', theme.purple, ['Horn of Dawn', 'healAll'], 'Maps the places that only the kind can find.'),
   book(2008, 3, 'Winged Verses', 'pegasus', ice, ['Updraft', 'rally'], 'Has to be tied to its shelf.'),
   book(2009, 4, 'Second Chances', 'angel-wings', '#f0c060', ['Turn Back the Page', 'revive'], 'It opens wherever you left off.'),
 
@@ -46,7 +46,7 @@ local rust = '#c8743c', sand = '#d8b060', steel = '#8fa4c8', moss = '#8ab048', i
   book(3003, 0, 'Night Owl Notes', 'barn-owl', rust, ['Second Look', 'hint'], 'Written entirely after midnight.'),
   book(3004, 1, 'Opening Gambits', 'chess-knight', steel, ['Knight Fork', 'flurry'], 'It is always three pages ahead of you.'),
   book(3005, 1, 'The Stone Grammar', 'golem-head', sand, ['Heavy Clause', 'guard'], 'Takes two librarians to lift.'),
-  book(3006, 2, 'A Study in Ink', 'sherlock-holmes', rust, ['Deduction', 'chancePoints'], 'It knows where you have been.'),
+  book(3006, 2, 'A Study in Ink', 'magnifying-glass', rust, ['Deduction', 'chancePoints'], 'It knows where you have been.'),
   book(3007, 2, 'Sphinx Riddles', 'egyptian-sphinx', '#e0b040', ['Unanswerable', 'stun'], 'The answers are printed nowhere.'),
   book(3045, 3, 'The Star Almanac', 'ringed-planet', theme.blue, ['Meteor Index', 'sweep'], 'Revised every night, by the sky.'),
   book(3008, 3, 'Winter Treatise', 'ice-golem', ice, ['Cold Logic', 'snipe'], 'Wear gloves from chapter three on.'),

@@ -39,6 +39,16 @@ Json comicFigures(const TempDir& cache) {
   return evaluateJsonnet(cache.path(), "comic.jsonnet", cache / "comic.json");
 }
 
+/// The figure of each book, as the free draw's reveal and the book's own page show its character.
+Json bookFigures(const TempDir& cache) {
+  const std::string lib = std::string(VYX_CONTENT_SOURCE) + "/lib/";
+  std::ofstream(cache / "books.jsonnet")
+      << "local rig = import '" << lib << "rig.libsonnet';\n"
+      << "[{ name: book.name, figure: rig.looks(book.icon, book.color, " << SIZE
+      << ", std.get(book, 'span', 0.94)).figure } for book in import '" << lib << "books.libsonnet']\n";
+  return evaluateJsonnet(cache.path(), "books.jsonnet", cache / "books.json");
+}
+
 /// The longest run of drawn pixels down the figure's outermost column on one side, as a share of the figure's height:
 /// a picture cut off by its own frame ends in a straight edge there, where a whole one touches it at a few points.
 double straightSide(const Canvas& canvas, bool right) {
@@ -86,6 +96,23 @@ TEST(ShippedComic, DrawsEachFigureWhole) {
     const Canvas canvas = Canvas::of(figure["figure"], 1, icons);
     const double left = straightSide(canvas, false), right = straightSide(canvas, true);
     EXPECT_FALSE((left >= 0.35) != (right >= 0.35))
+        << figure["name"].text() << " is cut at one side: " << left << " at its left, " << right << " at its right";
+  }
+}
+
+/// Found in play: the free draw revealed a unicorn's head whose mane ended in a straight cut of its own drawing, which
+/// read as cut off by the screen; a detective's bust, cut down the back of its coat, read the same.
+TEST(ShippedBooks, DrawEachFigureWhole) {
+  const TempDir cache;
+  const Icons icons(Path(VYX_CONTENT_SOURCE) / "../node_modules/@iconify-json/game-icons/icons.json");
+  const Json figures = bookFigures(cache);
+  ASSERT_GT(figures.items().size(), 30u);
+  // As in the comic: straight on both sides is a shape of its own, straight on one a piece of a larger picture. The
+  // bar is lower than the enemies': the detective's coat, cut down a third of its height, read as cut on the reveal.
+  for (const Json& figure : figures.items()) {
+    const Canvas canvas = Canvas::of(figure["figure"], 1, icons);
+    const double left = straightSide(canvas, false), right = straightSide(canvas, true);
+    EXPECT_FALSE((left >= 0.3) != (right >= 0.3))
         << figure["name"].text() << " is cut at one side: " << left << " at its left, " << right << " at its right";
   }
 }
