@@ -42,10 +42,10 @@ Json comicFigures(const TempDir& cache) {
 /// The figure of each book, as the free draw's reveal and the book's own page show its character.
 Json bookFigures(const TempDir& cache) {
   const std::string lib = std::string(VYX_CONTENT_SOURCE) + "/lib/";
-  std::ofstream(cache / "books.jsonnet")
-      << "local rig = import '" << lib << "rig.libsonnet';\n"
-      << "[{ name: book.name, figure: rig.looks(book.icon, book.color, " << SIZE
-      << ", std.get(book, 'span', 0.94)).figure } for book in import '" << lib << "books.libsonnet']\n";
+  std::ofstream(cache / "books.jsonnet") << "local rig = import '" << lib << "rig.libsonnet';\n"
+                                         << "[{ name: book.name, figure: rig.looks(book.icon, book.color, " << SIZE
+                                         << ", std.get(book, 'span', 0.94)).figure } for book in import '" << lib
+                                         << "books.libsonnet']\n";
   return evaluateJsonnet(cache.path(), "books.jsonnet", cache / "books.json");
 }
 
