@@ -47,7 +47,7 @@ local rust = '#c8743c', sand = '#d8b060', steel = '#8fa4c8', moss = '#8ab048', i
   book(3004, 1, 'Opening Gambits', 'chess-knight', steel, ['Knight Fork', 'flurry'], 'It is always three pages ahead of you.'),
   book(3005, 1, 'The Stone Grammar', 'golem-head', sand, ['Heavy Clause', 'guard'], 'Takes two librarians to lift.'),
   book(3006, 2, 'A Study in Ink', 'magnifying-glass', rust, ['Deduction', 'chancePoints'], 'It knows where you have been.'),
-  book(3007, 2, 'Sphinx Riddles', 'egyptian-sphinx', '#e0b040', ['Unanswerable', 'stun'], 'The answers are printed nowhere.'),
+  book(3007, 2, 'Sphinx Riddles', 'greek-sphinx', '#e0b040', ['Unanswerable', 'stun'], 'The answers are printed nowhere.'),
   book(3045, 3, 'The Star Almanac', 'ringed-planet', theme.blue, ['Meteor Index', 'sweep'], 'Revised every night, by the sky.'),
   book(3008, 3, 'Winter Treatise', 'ice-golem', ice, ['Cold Logic', 'snipe'], 'Wear gloves from chapter three on.'),
   book(3009, 4, 'Tome of the Deep', 'sea-dragon', '#40a8d8', ['Maelstrom', 'storm'], 'Nobody has got to the bottom of it.'),
