@@ -39,9 +39,20 @@ Json comicFigures(const TempDir& cache) {
   return evaluateJsonnet(cache.path(), "comic.jsonnet", cache / "comic.json");
 }
 
+/// The figure of each book, as the free draw's reveal and the book's own page show its character.
+Json bookFigures(const TempDir& cache) {
+  const std::string lib = std::string(VYX_CONTENT_SOURCE) + "/lib/";
+  std::ofstream(cache / "books.jsonnet") << "local rig = import '" << lib << "rig.libsonnet';\n"
+                                         << "[{ name: book.name, figure: rig.looks(book.icon, book.color, " << SIZE
+                                         << ", std.get(book, 'span', 0.94)).figure } for book in import '" << lib
+                                         << "books.libsonnet']\n";
+  return evaluateJsonnet(cache.path(), "books.jsonnet", cache / "books.json");
+}
+
 /// The longest run of drawn pixels down the figure's outermost column on one side, as a share of the figure's height:
-/// a picture cut off by its own frame ends in a straight edge there, where a whole one touches it at a few points.
-double straightSide(const Canvas& canvas, bool right) {
+/// a picture cut off by its own frame ends in a straight edge there, where a whole one touches it at a few points. A
+/// run bridges breaks of up to `gap` rows, as where bands of one drawing all end on the same line.
+double straightSide(const Canvas& canvas, bool right, int gap = 0) {
   const auto drawn = [&canvas](int x, int y) { return (canvas.pixels()[y * canvas.width() + x] >> 24) > 200; };
   int left = canvas.width(), rightmost = -1, top = canvas.height(), bottom = -1;
   for (int y = 0; y < canvas.height(); ++y) {
@@ -52,11 +63,15 @@ double straightSide(const Canvas& canvas, bool right) {
     }
   }
   if (bottom < 0) return 0;
-  int best = 0, run = 0;
+  int best = 0, run = 0, missed = 0;
   for (int y = top; y <= bottom; ++y) {
     const int x = right ? rightmost : left;
     const int inner = right ? x - 1 : x + 1;
-    run = drawn(x, y) || drawn(inner, y) ? run + 1 : 0;
+    if (drawn(x, y) || drawn(inner, y)) {
+      run += 1 + missed, missed = 0;
+    } else if (run > 0 && ++missed > gap) {
+      run = 0, missed = 0;
+    }
     best = std::max(best, run);
   }
   return double(best) / (bottom - top + 1);
@@ -86,6 +101,25 @@ TEST(ShippedComic, DrawsEachFigureWhole) {
     const Canvas canvas = Canvas::of(figure["figure"], 1, icons);
     const double left = straightSide(canvas, false), right = straightSide(canvas, true);
     EXPECT_FALSE((left >= 0.35) != (right >= 0.35))
+        << figure["name"].text() << " is cut at one side: " << left << " at its left, " << right << " at its right";
+  }
+}
+
+/// Found in play: the free draw revealed a unicorn's head whose mane ended in a straight cut of its own drawing, which
+/// read as cut off by the screen; a detective's bust, cut down the back of its coat, and a sphinx whose striped body
+/// ends in one straight line read the same.
+TEST(ShippedBooks, DrawEachFigureWhole) {
+  const TempDir cache;
+  const Icons icons(Path(VYX_CONTENT_SOURCE) / "../node_modules/@iconify-json/game-icons/icons.json");
+  const Json figures = bookFigures(cache);
+  ASSERT_GT(figures.items().size(), 30u);
+  // As in the comic: straight on both sides is a shape of its own, straight on one a piece of a larger picture. The
+  // bar is lower than the enemies': the detective's coat, cut down a third of its height, read as cut on the reveal;
+  // and the gaps between a body's stripes do not make its cut whole.
+  for (const Json& figure : figures.items()) {
+    const Canvas canvas = Canvas::of(figure["figure"], 1, icons);
+    const double left = straightSide(canvas, false, SIZE / 20), right = straightSide(canvas, true, SIZE / 20);
+    EXPECT_FALSE((left >= 0.3) != (right >= 0.3))
         << figure["name"].text() << " is cut at one side: " << left << " at its left, " << right << " at its right";
   }
 }
