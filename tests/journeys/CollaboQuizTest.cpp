@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "base/Clock.h"
 #include "base/TaskQueue.h"
 #include "data/master/GameSetting.h"
@@ -350,6 +352,96 @@ public:
   Ref<QuestScene> scene;
   Ref<server::Battle> battle;
 };
+
+/// Whose skill brings the fill-letters quiz, this player's or the enemy's, on a screen of that size.
+struct FillDragCase {
+  const char* name;
+  bool byEnemy;
+  int width;
+  int height;
+};
+
+class QuickFillDrags : public testing::TestWithParam<FillDragCase> {};
+
+TEST_P(QuickFillDrags, EachLandsOnItsBlank) {
+  Device device;
+  device.width = GetParam().width;
+  device.height = GetParam().height;
+  Game game{savedAt(Progress::PROGRESS_MAX), device};
+  std::optional<SkillQuiz> own;
+  std::optional<EnemyQuiz> enemys;
+  CollaboQuizPhase* started = nullptr;
+  if (GetParam().byEnemy) {
+    started = &enemys.emplace(game, CollaboQuizDef::TYPE_FILL_LETTERS).waitForTheQuiz();
+  } else {
+    started = &own.emplace(game, CollaboQuizDef::TYPE_FILL_LETTERS).use();
+  }
+  auto& phase = dynamic_cast<CollaboFillLettersPhase&>(*started);
+  // Every point of a tile at home and of a blank takes the finger: nothing of the battle screen lies over them, seen
+  // or not.
+  const auto expectTouchable = [&](const DisplayObject& element, const std::string& what) {
+    const Rect area = element.getBounds(&Display::stage());
+    for (int row = 1; row < 8; ++row) {
+      for (int column = 1; column < 8; ++column) {
+        const Point at(area.x + area.width * column / 8, area.y + area.height * row / 8);
+        DisplayObject* hit = Display::stage().hitTest(at);
+        std::string chain;
+        bool reaches = false;
+        for (DisplayObject* up = hit; up; up = up->parent()) {
+          reaches = reaches || up == &element;
+          chain += std::string(up->name()) + "<";
+        }
+        EXPECT_TRUE(reaches) << what << " at " << at.x << "," << at.y << " is under " << chain;
+      }
+    }
+  };
+  for (std::int32_t tile = 0; tile < phase.getTileCount(); ++tile)
+    expectTouchable(*phase.tileView(tile), "tile " + std::to_string(tile));
+  for (std::int32_t blank = 0; blank < phase.getBlankCount(); ++blank)
+    expectTouchable(*phase.blankView(blank), "blank " + std::to_string(blank));
+  // Drags in quick succession, the next one begun as soon as the last has landed, whatever its verdict: every drag of
+  // a tile that is at home onto an open blank must land there.
+  const auto drag = [&](const DisplayObject& from, const DisplayObject& to) {
+    const Point start = shown::reach(from).value();
+    const Point end = shown::reach(to).value();
+    game.press(start);
+    for (int step = 1; step <= 4; ++step) {
+      game.moveTo(start + (end - start) * (step / 4.0));
+      game.step();
+    }
+    game.lift(end);
+    game.step();
+  };
+  int drags = 0;
+  while (phase.getResult() == CollaboQuizPhase::RESULT_UNSET && drags < 60) {
+    std::int32_t tile = -1, blank = -1;
+    for (std::int32_t t = 0; t < phase.getTileCount() && tile < 0; ++t)
+      if (phase.isTileDraggable(t) && phase.tileView(t)->visible()) tile = t;
+    for (std::int32_t b = 0; b < phase.getBlankCount() && blank < 0; ++b)
+      if (!phase.isBlankCorrect(b) && phase.tileOnBlank(b) < 0) blank = b;
+    if (tile < 0 || blank < 0) {
+      game.step();
+      continue;
+    }
+    ++drags;
+    drag(*phase.tileView(tile), *phase.blankView(blank));
+    if (phase.getResult() != CollaboQuizPhase::RESULT_UNSET) break;
+    if (phase.tileOnBlank(blank) == tile || phase.isBlankCorrect(blank)) continue;
+    std::string under;
+    for (DisplayObject* hit = Display::stage().hitTest(shown::reach(*phase.blankView(blank)).value()); hit;
+         hit = hit->parent())
+      under += std::string(hit->name()) + "<";
+    ADD_FAILURE() << "drag " << drags << ": tile " << phase.tileLetter(tile) << " onto blank " << blank
+                  << " missed; under the blank: " << under;
+  }
+  EXPECT_GT(drags, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, QuickFillDrags,
+                         testing::Values(FillDragCase{"ByOwnSkill", false, 640, 1136},
+                                         FillDragCase{"ByEnemy", true, 640, 1136},
+                                         FillDragCase{"ByEnemyOnATallerScreen", true, 720, 1280}),
+                         [](const testing::TestParamInfo<FillDragCase>& info) { return info.param.name; });
 
 class EnemyQuizKinds : public testing::TestWithParam<std::int32_t> {};
 

@@ -284,5 +284,61 @@ TEST(Mission, ADailyCountedOnTheNextDayShowsThatDaysEnd) {
   game.waitUntilGone("MissionListDialog");
 }
 
+TEST(Mission, ADailyClearedAgainOnTheNextDayIsClearedAsOnTheFirst) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.waitForText("Build a deck of your own");
+  // On each day a quest is won while the banner shows another mission; the daily is then chosen, and the next screen
+  // pays it. The second day turns with the game running, so that the win is the first count of the new day.
+  constexpr std::int64_t DAY_MILLIS = 24LL * 60 * 60 * 1000;
+  for (int day = 0; day < 2; ++day) {
+    SCOPED_TRACE(day);
+    if (day == 1) Clock::step(DAY_MILLIS);
+    playAndCount(game, server::MissionGoal::WIN_QUEST, 1);
+    game.wait(1);
+    game.tap("ResidentMenuUI/btn_change");
+    game.waitFor("MissionListDialog");
+    game.wait(1);
+    if (!game.sees("Win a quest today")) {
+      game.drag("MissionListDialog/list", Point(0, -300));
+      game.wait(2);
+    }
+    game.shot(day ? "mission-daily-second-day" : "mission-daily-first-day");
+    ASSERT_TRUE(game.sees("Won 1 of 1"));
+    game.tapText("Win a quest today");
+    game.tap("MissionListDialog/btn_close");
+    game.waitUntilGone("MissionListDialog");
+    game.waitForText("Won 1 of 1");
+    EXPECT_TRUE(UserDataWrapper::missionPart().isClearedPrimalMission());
+    const std::int32_t presents = UserDataWrapper::wrapper().getNumPresents();
+    playTheClearSequence(game, 0);
+    EXPECT_EQ(UserDataWrapper::wrapper().getNumPresents(), presents + 1);
+    game.tap("ResidentMenuUI/btn_home");
+    game.wait(2);
+  }
+}
+
+TEST(Mission, AChosenDailyWonFirstOnTheNextDayIsCleared) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.waitForText("Build a deck of your own");
+  game.tap("ResidentMenuUI/btn_change");
+  game.waitFor("MissionListDialog");
+  game.wait(1);
+  game.tapText("Win a quest today");
+  game.tap("MissionListDialog/btn_close");
+  game.waitUntilGone("MissionListDialog");
+  game.waitForText("Won 0 of 1");
+  // The day turns with the daily chosen, and a win is the first count of the new day.
+  Clock::step(24LL * 60 * 60 * 1000);
+  playAndCount(game, server::MissionGoal::WIN_QUEST, 1);
+  game.waitForText("Won 1 of 1");
+  EXPECT_FALSE(game.sees("0 min left"));
+  EXPECT_TRUE(UserDataWrapper::missionPart().isClearedPrimalMission());
+  const std::int32_t presents = UserDataWrapper::wrapper().getNumPresents();
+  playTheClearSequence(game, 0);
+  EXPECT_EQ(UserDataWrapper::wrapper().getNumPresents(), presents + 1);
+}
+
 }  // namespace
 }  // namespace vyx
