@@ -30,6 +30,7 @@ void EnterRoomNumberUI::show() {
   number_->setText("");
   updateDecideButton();
   displaySprite_->setVisible(true);
+  displaySprite_->setTouchable(true);
 }
 
 void EnterRoomNumberUI::updateDecideButton() {
@@ -44,6 +45,8 @@ void EnterRoomNumberUI::hide(const Action& hidden) {
   // The buttons can still be pressed while the panel fades.
   if (!std::exchange(open_, false)) return;
   number_->clearFocus();
+  // While it fades, its shade is no longer in the way of the title under it.
+  displaySprite_->setTouchable(false);
   TweenAnimator::startItself(displaySprite_, "hide", false, bind([this, hidden] {
                                displaySprite_->setVisible(false);
                                hidden();

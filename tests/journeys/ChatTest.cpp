@@ -613,6 +613,29 @@ TEST(Chat, AfterTheServerCameBackAndTheReaderLoggedInAgainTheThreadIsLiveAndHold
   game.shot("chat-live-after-the-servers-return");
 }
 
+// Found in play: one tap on Back just after a line was sent did nothing, and a second went back. The field's panel,
+// fading out over the thread with its dim layer, still took every touch. Cancel closes the field the same way.
+class ThreadBack : public testing::TestWithParam<const char*> {};
+
+TEST_P(ThreadBack, ATapOnBackAsTheFieldFadesGoesBack) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openChat(game);
+  openFirstRecentChat(game);
+  const Point back = game.find("ChatMessageListDialog/btn_back")->getBounds(nullptr).center();
+  game.tap("ChatMessageListDialog/btn_remark");
+  game.waitUntil("the field", [] { return thread().inputPanel()->textInput().hasFocus(); });
+  game.type("See you there");
+  game.tap(std::string("ChatMessageListDialog/") + GetParam());
+  const Ref<DisplayObject> panel = game.find("ChatMessageListDialog/_ChatInputPanel");
+  ASSERT_TRUE(panel && panel->visible()) << "the field has gone before the tap";
+  game.tap(back);
+  game.waitUntil("the address list", [] { return !Engine::containsSceneStack<ChatMessageListDialog>(); });
+  EXPECT_TRUE(game.find("ChatAddressListDialog/btn_close"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chat, ThreadBack, testing::Values("btn_send", "btn_cancel"));
+
 // Found in play: a line read as it came into the open thread counted as new again at the next login.
 TEST(Chat, ALineReadAsItCameIsNotCountedAsNewAtTheNextLogin) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};

@@ -115,5 +115,20 @@ TEST(GuestEntry, ThePanelSendsNothingOnCancelOrForNoEntry) {
   EXPECT_EQ(game.server.count("entrance"), 0);
 }
 
+// Found with the chat's field: a panel fading out with its shade took the next tap. Here the title's own button,
+// tapped again as the cancelled panel fades, opens it again.
+TEST(GuestEntry, TheGuestButtonTappedAsTheCancelledPanelFadesOpensItAgain) {
+  Game game;
+  game.tap("btn_trial");
+  game.waitFor("number");
+  const Point guest = game.find("btn_trial")->getBounds(nullptr).center();
+  game.tap("btn1");
+  const Ref<DisplayObject> panel = game.find("dialogSprite");
+  ASSERT_TRUE(panel) << "the panel has gone before the tap";
+  game.tap(guest);
+  game.wait(1);
+  EXPECT_TRUE(game.find("number"));
+}
+
 }  // namespace
 }  // namespace vyx

@@ -72,6 +72,22 @@ TEST(Profile, TheOwnProfileKeepsACommentThatTheServerTakes) {
   game.waitUntilGone("UserProfileDialog2");
 }
 
+// Found with the chat's field: a panel fading out with its shade took the next tap. Here the profile's Close, tapped as
+// the cancelled comment editor fades, closes the profile.
+TEST(Profile, CloseTappedAsTheCommentEditorFadesClosesTheProfile) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  Navigator::get().showUserProfile(UserDataWrapper::wrapper().getMyUserProfileData());
+  game.waitFor("UserProfileDialog2/btn_comment");
+  game.tap("btn_comment");
+  game.waitFor("comment");
+  const Point close = game.find("UserProfileDialog2/btn_close")->getBounds(nullptr).center();
+  game.tap("btn1");
+  ASSERT_TRUE(game.find("comment")) << "the editor has gone before the tap";
+  game.tap(close);
+  game.waitUntilGone("UserProfileDialog2");
+}
+
 TEST(Profile, OnlyTheOwnProfileShowsAGenderTheChosenOne) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   logIn(game);

@@ -47,10 +47,13 @@ InputPanel::InputPanel(Ref<Sprite> display, IChatControl& control) : UIBase(std:
 
 void InputPanel::show() {
   displaySprite->setVisible(true);
+  displaySprite->setTouchable(true);
   if (!TweenAnimator::startItself(displaySprite, "show", false, bind([this] { setForcus(true); }))) setForcus(true);
 }
 
 void InputPanel::hide() {
+  // On its way out the panel and its dim layer are done with touches: a tap while they fade is meant for the thread.
+  displaySprite->setTouchable(false);
   if (!TweenAnimator::startItself(displaySprite, "hide", false, bind([this] { setForcus(false); }))) setForcus(false);
 }
 

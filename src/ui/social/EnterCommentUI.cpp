@@ -34,6 +34,7 @@ EnterCommentUI::EnterCommentUI(Ref<Sprite> display, SaveCallback callback)
 
 void EnterCommentUI::show() {
   displaySprite->setVisible(true);
+  displaySprite->setTouchable(true);
   input_->setText(UserDataWrapper::wrapper().getProfileComment());
   error_->setText("");
   decide_->setEnabled(true);
@@ -68,6 +69,8 @@ void EnterCommentUI::onAnswer(const Value& answer, const std::string& cleaned) {
 
 void EnterCommentUI::hide() {
   input_->clearFocus();
+  // While it fades, its shade is no longer in the way of the profile under it.
+  displaySprite->setTouchable(false);
   startTween("hide", false, bind([this] { displaySprite->setVisible(false); }));
 }
 
