@@ -18,9 +18,12 @@
 #include "scene/quest/result/VotePanels.h"
 #include "server/Players.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
+#include "ui/Hub.h"
 #include "ui/Navigator.h"
+#include "ui/menu/ResidentMenuUI.h"
 
 namespace vyx {
 namespace {
@@ -303,6 +306,50 @@ TEST(Result, AChaptersFinishLeadsToTheStoryAndStillTakesTapsOnceTheChatWasUsed) 
   EXPECT_TRUE(quest.leaveIsGilded());
   game.tap(back->getBounds(nullptr).center());
   game.waitFor("MatchingScene/btn_storyselect");
+}
+
+// Found in play: a player already at the fourth chapter's rank wins the third, and goes on from the story's rooms to
+// the fourth and home without the world map: the guild and friends kept the third chapter's lock, and the tutorial's
+// end did not lift it until the next login.
+TEST(Result, TheTutorialsLastChaptersPlayedByTheStoryFreeTheGuildAndFriends) {
+  Game game{savedAt(Progress::PROGRESS_THIRD_STORY)};
+  game.waitFor("TitleScene");
+  {
+    const std::int32_t uid = game.server->accounts.all().at(0);
+    const auto player = server::loadPlayer(*game.server, uid);
+    player->jobDecks[player->currentDeckIndex]->jobRank = 4;
+    game.server->accounts.save(uid, player);
+  }
+  const auto guild = ResidentMenuUI::instance().getButton(Hub::BTN_GUILD).as<ContainerButton>();
+  const auto friends = ResidentMenuUI::instance().getButton(Hub::BTN_FRIEND).as<ContainerButton>();
+  ASSERT_TRUE(guild && friends);
+  for (const std::int32_t chapter : {3, 4}) {
+    SCOPED_TRACE(chapter);
+    const Ref<QuestMatchingResult> matching =
+        chapter == 3 ? openBattleFromHome(game, 10 + chapter)
+                     : game.server->battles.open(UserDataWrapper::data()->uid, 10 + chapter);
+    matching->storyGroupId = 1;
+    matching->storyId = chapter;
+    const Ref<QuestScene> scene = enterBattle(game, matching);
+    const Ref<server::Battle> battle = game.server->battles.find(matching->sessionId);
+    if (chapter == 3) {
+      EXPECT_FALSE(guild->enabled());
+    }
+    for (int turn = 0; turn < 2000 && !battle->isOver(); ++turn) {
+      answerATurnRightly(game, *scene, *battle);
+      game.wait(0.5);
+    }
+    ASSERT_EQ(battle->result(), 1);
+    ResultPhase& phase = waitForResult(game, *scene);
+    tapThroughPages(game, phase, "result-tutorial-chapter");
+    game.tap("check/btn_leave");
+    game.waitFor("MatchingScene/btn_storyselect");
+    game.wait(1);
+    // Past the third chapter the tutorial locks the bar no more.
+    EXPECT_TRUE(guild->enabled());
+    EXPECT_TRUE(friends->enabled());
+  }
+  EXPECT_TRUE(UserDataWrapper::wrapper().isCompletedTutorial());
 }
 
 TEST(Result, AChapterResumedAfterARestartStillLeadsBackToTheStory) {

@@ -123,6 +123,9 @@ void MatchingScene::setup() {
 
 void MatchingScene::start() {
   displaySprite->setVisible(true);
+  // A chapter's result leads back here and may have taken the tutorial on without the map: the bar takes the locks of
+  // the step reached, or a lock of an earlier step would stay until the next login.
+  if (!UserDataWrapper::wrapper().isCompletedTutorial()) Hub::get().setDisableButtonsForTutorial();
   if (UserDataWrapper::wrapper().equalsTutorialProgress(NoticeFlagData::PROGRESS_FIRST_STORY)) {
     displaySprite->setVisible(false);
   } else {
