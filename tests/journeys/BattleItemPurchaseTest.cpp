@@ -215,6 +215,7 @@ TEST_P(UselessItem, IsNeitherSentNorSilent) {
   game.wait(0.5);
   game.tap(story.owned ? "BattleItemDialog/use" : "BattleItemDialog/buy");
   game.waitForText(story.words);
+  game.shot(std::string("battle-item-refused-") + story.name);
   game.tap("MessageDialog/btn0");
   game.waitUntilGone("MessageDialog");
   EXPECT_EQ(sent, 0);

@@ -351,6 +351,7 @@ TEST_P(RequestAnsweredMeanwhile, TellsOfTheNewStateAndSendsNothing) {
   game.waitForText(story.sent ? name + " has accepted your request\nmeanwhile: you are friends now."
                               : name + " has withdrawn the request\nmeanwhile.");
   EXPECT_FALSE(game.sees("from your friends?"));
+  game.shot(std::string("friend-answered-meanwhile-") + story.from);
   game.tapText("OK");
   game.waitUntilGone("MessageDialog");
   game.wait(2);
