@@ -22,12 +22,6 @@
   '%battleitem.use': 'Use',
   '%battleitem.buy': 'Buy',
   '%battleitem.cancel': 'Cancel',
-  // An item that cannot help as things stand; nothing is spent.
-  'battleitem.refused.standing': 'You are still standing:\nkeep the revival for a fall.',
-  'battleitem.refused.down': 'You are down: only a revival\ncan help you now.',
-  'battleitem.refused.full': 'Your HP is full:\nthe heal would do nothing.',
-  'battleitem.refused.nothing': 'There is nothing for\nthis item to cure.',
-  'battleitem.refused': 'The item could not be used\njust now. Nothing was spent.',
   'mult.mark': 'x%1',
   // How strong a tapped enemy is beside the own player.
   'battle.enemy.strength.highest': 'Far too strong',

@@ -51,9 +51,7 @@ TEST_P(BattleItemPurchase, ShowsItsDialogAndTheBattleGoesOn) {
   constexpr std::int32_t id = 2;
   const std::vector<std::int32_t> ids = dialog->getItemIds();
   ASSERT_NE(std::ranges::find(ids, id), ids.end());
-  // As a blow leaves it on both sides.
   battle->setup()->players[battle->humanIndex()]->hp = 1;
-  scene->getMyPlayerModel()->setHp(1);
   UserDataWrapper::wrapper().setBattleItem(ByteList());
   const ItemParam& price = *GameSetting::getBattleItem(id)->price;
   ASSERT_TRUE(UserDataWrapper::wrapper().hasItem(price));
@@ -129,11 +127,6 @@ TEST_P(BoughtItem, DoesWhatItsDescriptionSays) {
   bool answered = false;
   scene->purchaseAndUseBattleItem(bought.id, bindStatic([&answered] { answered = true; }));
   game.waitUntil("the purchase's answer", [&] { return answered; });
-  if (bought.refused) {
-    // The battle's word came after the choice: the player is told that nothing went.
-    game.waitForText("could not be used");
-    game.tap("MessageDialog/btn0");
-  }
   game.wait(0.5);
   EXPECT_EQ(UserDataWrapper::wrapper().getMetal(), bought.refused ? bought.price : 0);
   EXPECT_EQ(server::loadPlayer(*game.server, account->uid)->freeMetal, bought.refused ? bought.price : 0);
@@ -166,72 +159,6 @@ INSTANTIATE_TEST_SUITE_P(BattleItems, BoughtItem,
                                          Bought{"CureOfNothing", 3, 1, false, PARALYSIS, PARALYSIS, true},
                                          Bought{"RevivalWhileStanding", 0, 5, false, -1, -1, true}),
                          [](const testing::TestParamInfo<Bought>& info) { return std::string(info.param.name); });
-
-/// An item chosen in the dialog that cannot help the player as things stand, bought or owned, and what the player is
-/// told of it.
-struct Useless {
-  const char* name;
-  std::int32_t id;
-  bool owned;
-  bool fallen;
-  std::int32_t hp;  ///< Before the fall; -1 for full.
-  const char* words;
-};
-
-// Met in play: a heal bought at 0 HP was refused by the server and the battle showed nothing.
-class UselessItem : public testing::TestWithParam<Useless> {};
-
-TEST_P(UselessItem, IsNeitherSentNorSilent) {
-  const Useless story = GetParam();
-  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
-  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
-  constexpr std::int32_t PURSE = 10;
-  const Ref<UserData> account = game.account();
-  account->freeMetal = UserDataWrapper::data()->freeMetal = PURSE;
-  game.server->accounts.save(account->uid, account);
-  int sent = 0;
-  game.server.rewrite(Requests::QUEST_PURCHASE_AND_USE_BATTLE_ITEM, [&sent](server::Answer&) { ++sent; });
-  const Ref<QuestScene> scene = enterBattle(game, result);
-  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
-  BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
-  const Ref<PlayerModel> model = scene->getMyPlayerModel();
-  if (story.hp >= 0) me.hp = story.hp;
-  model->setHp(me.hp);
-  if (story.fallen) {
-    // As an enemy's blow fells the player.
-    me.hp = 0;
-    model->setHp(0);
-    battle->sendToPlayer(PacketUtil::createWithInt(VyxPacketConstants::QUEST_S_PLAYER_DEAD, {battle->humanIndex(), 3}));
-    game.waitUntil("the fall", [&] { return !model->isAlive(); });
-  }
-  std::vector<std::uint8_t> counts(static_cast<std::size_t>(story.id) + 1, 0);
-  counts.back() = story.owned ? 1 : 0;
-  UserDataWrapper::wrapper().setBattleItem(ByteList(counts));
-  QuestUILayer& layer = scene->getUILayer();
-  layer.showBattleItem();
-  game.waitFor("BattleItemDialog");
-  const Ref<BattleItemDialog> dialog = layer.getBattleItemDialog();
-  dialog->pressedBattleItemUI(story.id);
-  game.wait(0.5);
-  game.tap(story.owned ? "BattleItemDialog/use" : "BattleItemDialog/buy");
-  game.waitForText(story.words);
-  game.shot(std::string("battle-item-refused-") + story.name);
-  game.tap("MessageDialog/btn0");
-  game.waitUntilGone("MessageDialog");
-  EXPECT_EQ(sent, 0);
-  EXPECT_EQ(UserDataWrapper::wrapper().getMetal(), PURSE);
-  EXPECT_EQ(UserDataWrapper::wrapper().getBattleItemNum(story.id), story.owned ? 1 : 0);
-  EXPECT_TRUE(layer.getBattleItemDialog()->isShow());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    BattleItems, UselessItem,
-    testing::Values(Useless{"AHealBoughtWhenDown", 2, false, true, 1, "only a revival"},
-                    Useless{"AHealOwnedWhenDown", 2, true, true, 1, "only a revival"},
-                    Useless{"AHealAtFullHp", 2, false, false, -1, "the heal would do nothing"},
-                    Useless{"ACureOfNothing", 3, false, false, 1, "nothing for\nthis item to cure"},
-                    Useless{"ARevivalOwnedWhileStanding", 0, true, false, 1, "keep the revival for a fall"}),
-    [](const testing::TestParamInfo<Useless>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vyx

@@ -187,7 +187,6 @@ protected:
   std::map<std::int32_t, PacketHandler> packetHandlers;
 
 private:
-  static void tellItemRefused();
   void buildPhases();
   void registerPacketHandlers();
   /// Puts one of the scene's own handlers into its table.

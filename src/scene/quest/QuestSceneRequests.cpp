@@ -21,7 +21,6 @@
 #include "scene/quest/ui/PlayerUI.h"
 #include "scene/quest/ui/TutorialProxy.h"
 #include "sound/SoundManager.h"
-#include "ui/MessageDialog.h"
 
 namespace vyx {
 
@@ -173,12 +172,6 @@ void QuestScene::sendPlayEmotion(std::int32_t stampIndex) {
   }
 }
 
-/// The battle changed between the choice and the server's word (the player fell, or was cured meanwhile): nothing was
-/// spent, and the player sees that the item did not go.
-void QuestScene::tellItemRefused() {
-  MessageDialog::show(DialogTypes::TYPE_MESSAGE_CHECK, GameSetting::getUIText("battleitem.refused"), {});
-}
-
 void QuestScene::useBattleItem(std::int32_t itemId, Action callback) {
   if (uiLayer->isInBattleItemColldown()) {
     callback();
@@ -190,8 +183,6 @@ void QuestScene::useBattleItem(std::int32_t itemId, Action callback) {
                  UserDataWrapper::wrapper().useBattleItem(itemId);
                  uiLayer->startBattleItemCooldownTimer(GameSetting::rule()->battleItemCooldownTime);
                  SoundManager::playEffect("battle_item");
-               } else {
-                 tellItemRefused();
                }
                callback();
              }));
@@ -206,10 +197,7 @@ void QuestScene::purchaseAndUseBattleItem(std::int32_t itemId, Action callback) 
   HttpConnector::main().sendRequestInPlace(
       PacketUtil::createWithInt(VyxServletConstants::QUEST_PURCHASE_AND_USE_BATTLE_ITEM, itemId),
       bind([this, itemId, callback](const Value& answer) {
-        if (answer.getOr(0).integerOr(0) != 1) {
-          tellItemRefused();
-          return callback();
-        }
+        if (answer.getOr(0).integerOr(0) != 1) return callback();
         const Ref<BattleItemDef> item = GameSetting::getBattleItem(itemId);
         UserDataWrapper& player = UserDataWrapper::wrapper();
         const bool covered = !item || !item->price || player.hasItem(*item->price);

@@ -11,7 +11,6 @@
 #include "platform/controls/list/List.h"
 #include "platform/controls/list/ListCollection.h"
 #include "platform/display/Image.h"
-#include "protocol/records/SkillRecords.h"
 #include "runtime/EngineCore.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/model/PlayerModel.h"
@@ -19,7 +18,6 @@
 #include "scene/quest/ui/BattleItemUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sound/SoundManager.h"
-#include "ui/MessageDialog.h"
 
 namespace vyx {
 namespace {
@@ -56,23 +54,6 @@ private:
 bool isListed(std::int32_t id) {
   const Ref<BattleItemDef> item = GameSetting::getBattleItem(id);
   return item && (UserDataWrapper::wrapper().getBattleItemNum(id) > 0 || item->price);
-}
-
-/// Why the item cannot help the player as things stand, or nothing when it can: a revival is for the fallen, and
-/// every other item for one still standing, a heal for one who is hurt and a cure for one who has what it cures. The
-/// server refuses the same, and the player is told rather than left with a tap that does nothing.
-std::string_view refusalOf(const BattleItemDef& item, const PlayerModel& own) {
-  const bool standing = own.isAlive();
-  if (item.type == BattleItemDef::TYPE_REVIVE) return standing ? "battleitem.refused.standing" : "";
-  if (!standing) return "battleitem.refused.down";
-  switch (item.type) {
-    case BattleItemDef::TYPE_HEAL: return own.getCurrentHpPercent() >= 1 ? "battleitem.refused.full" : "";
-    case BattleItemDef::TYPE_REMOVE_DAMAGE_OVER_TIME:
-      return own.hasStatusEffect(StatusEffectParam::TYPE_DAMAGE_OVER_TIME) ? "" : "battleitem.refused.nothing";
-    case BattleItemDef::TYPE_REMOVE_PARALYSIS:
-      return own.hasStatusEffect(StatusEffectParam::TYPE_PARALYSIS) ? "" : "battleitem.refused.nothing";
-    default: return "";
-  }
 }
 
 }  // namespace
@@ -197,14 +178,10 @@ void BattleItemDialog::selectBattleItem(std::int32_t id) {
   const Ref<BattleItemDef> item = GameSetting::getBattleItem(id);
   if (!item || !control) return;
   const Action refreshed = bind([this] { refresh(); });
-  // An item that cannot help now stays, neither used nor bought, and the dialog stays open.
-  const Ref<PlayerModel> own = control->getMyPlayerModel();
-  const std::string_view refusal = own ? refusalOf(*item, *own) : "";
-  if (!refusal.empty()) {
-    MessageDialog::show(DialogTypes::TYPE_MESSAGE_CHECK, GameSetting::getUIText(refusal), {});
-    return;
-  }
   if (UserDataWrapper::wrapper().getBattleItemNum(id) > 0) {
+    // Reviving is for the fallen; the item stays.
+    const Ref<PlayerModel> own = control->getMyPlayerModel();
+    if (item->type == BattleItemDef::TYPE_REVIVE && own && own->isAlive()) return;
     control->useBattleItem(id, refreshed);
   } else if (item->price) {
     control->purchaseAndUseBattleItem(id, refreshed);
