@@ -7,5 +7,7 @@
   'friend.list.remove': 'Remove %1 from your friends?',
   'friend.request.error': 'That could not be done.\nPlease try again later.',
   'friend.request.error.already': 'You have already sent\nthis player a request.',
+  'friend.changed.accepted': '%1 has accepted your request\nmeanwhile: you are friends now.',
+  'friend.changed.withdrawn': '%1 has withdrawn the request\nmeanwhile.',
   'friend.request.error.full': 'This player cannot take\nany more requests.',
 }

@@ -58,27 +58,47 @@ std::string questionFor(std::string_view key, const UserProfileData& profile) {
   return StringUtil::replaceFirst(GameSetting::getUIText(key), "%1", plainText(profile.playerName));
 }
 
-bool isMutualOnServer(const Value& answer, std::int32_t encodedUid) {
+/// The follow state that the server holds between the player and another, from the list of those related to the
+/// player: 0 when the other is not listed.
+std::int32_t stateOnServer(const Value& answer, std::int32_t encodedUid) {
   const auto profiles = answer.isObjectArray() ? answer.records<UserProfileData>() : RecordList<UserProfileData>();
   const Ref<UserProfileData> listed = FriendPart::getList(profiles, encodedUid);
-  return listed && listed->followState == UserProfileData::FOLLOWSTATE_FOLLOW_MUTUAL;
+  return listed ? listed->followState : UserProfileData::FOLLOWSTATE_NONE;
 }
 
-/// A request shown as sent may have been accepted since the list was loaded, and the server takes a withdrawal and a
-/// removal alike. So the list of those who follow the player is read first: a request still pending is withdrawn at
-/// once, and an accepted one makes a friend whom the player is asked about again, in the words of a removal.
-void withdrawIfPending(const Ref<UserProfileData>& profile, const FriendDataManager::Request& request,
-                       const Action& onAccepted) {
-  const auto onAnswer = [profile, request, onAccepted](const Value& answer) {
-    if (!isMutualOnServer(answer, profile->encodedUid)) return request(profile, false);
-    profile->followState = UserProfileData::FOLLOWSTATE_FOLLOW_MUTUAL;
-    UserDataWrapper::friendPart().addFriend(profile);
-    onAccepted();
-    const auto onChoice = [profile, request](int button) {
-      if (button == DialogTypes::RESULT_POSITIVE) request(profile, false);
-    };
-    Shell::get().showMessage(DialogTypes::TYPE_MESSAGE_CONFIRM, questionFor("friend.list.remove", *profile),
-                             bindStatic(onChoice));
+/// The player's lists take the state that the server holds.
+void takeState(const Ref<UserProfileData>& profile, std::int32_t state) {
+  FriendPart& friends = UserDataWrapper::friendPart();
+  profile->followState = state;
+  if (state == UserProfileData::FOLLOWSTATE_FOLLOW_MUTUAL) return friends.addFriend(profile);
+  friends.removeFollow(profile);
+  friends.removeFollower(profile);
+  friends.removeFriend(profile);
+}
+
+/// What the player is told when the other player answered first; empty when the change can go as the row offered it.
+/// The server takes a withdrawal and a removal alike, and an approval of a request withdrawn meanwhile would send a
+/// request of the player's own; neither is what the row said.
+std::string_view changedMeanwhile(std::string_view action, std::int32_t state) {
+  if (state == UserProfileData::FOLLOWSTATE_FOLLOW_MUTUAL) return "friend.changed.accepted";
+  if (action == FriendDataManager::ACTION_APPROVE && state != UserProfileData::FOLLOWSTATE_FOLLOWER) {
+    return "friend.changed.withdrawn";
+  }
+  return {};
+}
+
+/// A request shown as sent, or as received, may have been answered since the list was loaded. So the server's lists
+/// are read first: the change goes out when the request still waits; otherwise the player's lists take the new state,
+/// `onChanged` lets the caller show it, and the player is told what happened. Nothing else is asked.
+void sendIfStillWaiting(std::string_view action, const Ref<UserProfileData>& profile, bool apply,
+                        const FriendDataManager::Request& request, const Action& onChanged) {
+  const auto onAnswer = [action, profile, apply, request, onChanged](const Value& answer) {
+    const std::int32_t state = stateOnServer(answer, profile->encodedUid);
+    const std::string_view told = changedMeanwhile(action, state);
+    if (told.empty()) return request(profile, apply);
+    takeState(profile, state);
+    if (onChanged) onChanged();
+    Shell::get().showMessage(DialogTypes::TYPE_MESSAGE_CHECK, questionFor(told, *profile), {});
   };
   HttpConnector::main().sendRequest(PacketUtil::createWithInt(Servlet::PACKET_GET_FOLLOWERLIST, 0),
                                     bindStatic(onAnswer));
@@ -108,15 +128,15 @@ void FriendDataManager::clear() {
 }
 
 void FriendDataManager::processItemEventHandler(std::string_view action, const Ref<UserProfileData>& profile,
-                                                Request request, Action onAccepted) {
+                                                Request request, Action onChanged) {
   const auto* change = std::ranges::find(CHANGES, action, &FollowChange::action);
   if (change == CHANGES.end()) return;
-  const bool withdrawal = change->action == ACTION_REQUEST_CANCEL;
-  const auto onChoice = [profile, apply = change->apply, withdrawal, request = std::move(request),
-                         onAccepted = std::move(onAccepted)](int button) {
+  const bool answersARequest = change->action == ACTION_REQUEST_CANCEL || change->action == ACTION_APPROVE;
+  const auto onChoice = [profile, change, answersARequest, request = std::move(request),
+                         onChanged = std::move(onChanged)](int button) {
     if (button != DialogTypes::RESULT_POSITIVE) return;
-    if (withdrawal) return withdrawIfPending(profile, request, onAccepted);
-    request(profile, apply);
+    if (answersARequest) return sendIfStillWaiting(change->action, profile, change->apply, request, onChanged);
+    request(profile, change->apply);
   };
   Shell::get().showMessage(DialogTypes::TYPE_MESSAGE_CONFIRM, questionFor(change->question, *profile),
                            bindStatic(onChoice));

@@ -27,11 +27,12 @@ public:
   static void pushFriendList();
   static void clear();
 
-  /// Asks the player to confirm the action, and then calls `request`. Other actions do nothing. A request to withdraw
-  /// is first checked with the server: when the other player has accepted it meanwhile, the profile becomes a friend,
-  /// `onAccepted` lets the caller show it, and the player is asked whether to remove the friend instead.
+  /// Asks the player to confirm the action, and then calls `request`. Other actions do nothing. A withdrawal or an
+  /// approval is first checked with the server: when the other player has answered meanwhile (accepted the request,
+  /// or withdrawn the one received), nothing is sent, the profile takes the server's state, `onChanged` lets the
+  /// caller show it, and the player is told.
   static void processItemEventHandler(std::string_view action, const Ref<UserProfileData>& profile, Request request,
-                                      Action onAccepted = {});
+                                      Action onChanged = {});
   /// Sends the change. Once it is accepted, the profile and the player's lists follow and `callback` is called. When it
   /// is refused nothing changes: `onRefused` is called, and the player is told.
   static void processFriendRequest(const Ref<UserProfileData>& profile, bool apply, Action callback,

@@ -303,60 +303,76 @@ TEST(Friends, ACancelledRequestKeepsItsRowWhichOffersTheRequestAgain) {
   EXPECT_FALSE(game.server->follows.follows(uidOf(game), other));
 }
 
-/// A request on the list of those sent that the other player accepted after the list came up: the withdrawal would end
-/// the friendship, so the player is told of the friend and asked about a removal instead.
-struct StaleWithdrawal {
+/// A request on a list that the other player answered after the list came up: the change the row offers would now do
+/// something else (a withdrawal ends the friendship, an approval sends a request of the player's own), so nothing is
+/// sent, the row and the profile show the new state and the player is told so, never asked about another change.
+struct AnsweredMeanwhile {
   const char* from;
   bool viaProfile;
-  bool removeAfterAll;
+  bool sent;  ///< The player's own request, which the other accepts; else one received, which the other withdraws.
 };
 
-class AcceptedMeanwhile : public testing::TestWithParam<StaleWithdrawal> {};
+class RequestAnsweredMeanwhile : public testing::TestWithParam<AnsweredMeanwhile> {};
 
-TEST_P(AcceptedMeanwhile, WithdrawingAsksAboutTheFriendInsteadOfEndingIt) {
-  const StaleWithdrawal& story = GetParam();
+TEST_P(RequestAnsweredMeanwhile, TellsOfTheNewStateAndSendsNothing) {
+  const AnsweredMeanwhile& story = GetParam();
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   game.logIn();
   befriend(game, 0);
+  const std::int32_t me = uidOf(game);
+  // The one row of its list.
+  for (const std::int32_t member : game.server->cast.members()) game.server->follows.cut(me, member);
   const std::int32_t other = strangers(game, 2).back();
-  game.server->follows.follow(uidOf(game), other, 0);
+  if (story.sent) {
+    game.server->follows.follow(me, other, 0);
+  } else {
+    game.server->follows.follow(other, me, 0);
+  }
   enterFriends(game);
-  game.tap("btn_applying");
-  game.waitFor("FriendListDialog/btn_request_cancel");
+  const std::string button = story.sent ? "btn_request_cancel" : "btn_approve";
+  game.tap(story.sent ? "btn_applying" : "btn_pending");
+  game.waitFor("FriendListDialog/" + button);
   std::string prefix = "FriendListDialog/";
   if (story.viaProfile) {
     game.tap("FriendListDialog/row");
     prefix = "UserProfileDialog2/";
   }
-  game.waitFor(prefix + "btn_request_cancel");
-  game.server->follows.follow(other, uidOf(game), 0);
-  game.tap(prefix + "btn_request_cancel");
+  game.waitFor(prefix + button);
+  if (story.sent) {
+    game.server->follows.follow(other, me, 0);
+  } else {
+    game.server->follows.cut(other, me);
+  }
+  int follows = 0;
+  game.server.rewrite(Requests::GENERAL_REQUEST_FOLLOW, [&follows](server::Answer&) { ++follows; });
+  game.tap(prefix + button);
   game.tapText("Confirm");
   const std::string name = server::loadPlayer(*game.server, other)->playerName;
-  game.waitForText("Remove " + name + " from your friends?");
-  EXPECT_TRUE(game.server->follows.follows(uidOf(game), other));
-  EXPECT_TRUE(UserDataWrapper::friendPart().isFriend(server::publicIdOf(other)));
-  EXPECT_EQ(UserDataWrapper::friendPart().getNumFollows(), 0);
-
-  game.tapText(story.removeAfterAll ? "Confirm" : "Cancel");
+  game.waitForText(story.sent ? name + " has accepted your request\nmeanwhile: you are friends now."
+                              : name + " has withdrawn the request\nmeanwhile.");
+  EXPECT_FALSE(game.sees("from your friends?"));
+  game.shot(std::string("friend-answered-meanwhile-") + story.from);
+  game.tapText("OK");
   game.waitUntilGone("MessageDialog");
-  if (story.removeAfterAll) {
-    game.waitFor(prefix + "btn_request");
-  } else {
-    game.wait(2);
-  }
-  EXPECT_FALSE(game.find(prefix + "btn_request_cancel"));
-  EXPECT_EQ(game.server->follows.follows(uidOf(game), other), !story.removeAfterAll);
-  EXPECT_EQ(UserDataWrapper::friendPart().isFriend(server::publicIdOf(other)), !story.removeAfterAll);
+  game.wait(2);
+  EXPECT_EQ(follows, 0);
+  EXPECT_EQ(game.server->follows.follows(me, other), story.sent);
+  EXPECT_EQ(UserDataWrapper::friendPart().isFriend(server::publicIdOf(other)), story.sent);
+  EXPECT_EQ(UserDataWrapper::friendPart().getNumFollows(), 0);
+  EXPECT_FALSE(game.find(prefix + button));
   if (story.viaProfile) {
-    EXPECT_EQ(static_cast<bool>(game.find(prefix + "btn_remove")), !story.removeAfterAll);
+    EXPECT_EQ(static_cast<bool>(game.find(prefix + "btn_remove")), story.sent);
+    EXPECT_EQ(static_cast<bool>(game.find(prefix + "btn_request")), !story.sent);
+  } else if (!story.sent) {
+    EXPECT_TRUE(game.find(prefix + "btn_request"));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Friends, AcceptedMeanwhile,
-                         testing::Values(StaleWithdrawal{"TheRowKeptAsFriend", false, false},
-                                         StaleWithdrawal{"TheProfileKeptAsFriend", true, false},
-                                         StaleWithdrawal{"TheProfileRemovedAfterAll", true, true}),
+INSTANTIATE_TEST_SUITE_P(Friends, RequestAnsweredMeanwhile,
+                         testing::Values(AnsweredMeanwhile{"AWithdrawalOnTheRow", false, true},
+                                         AnsweredMeanwhile{"AWithdrawalOnTheProfile", true, true},
+                                         AnsweredMeanwhile{"AnApprovalOnTheRow", false, false},
+                                         AnsweredMeanwhile{"AnApprovalOnTheProfile", true, false}),
                          [](const auto& info) { return std::string(info.param.from); });
 
 TEST(Friends, BoardIconsSurviveTheRepackOfASearch) {

@@ -6,6 +6,7 @@
 #include "scene/quest/QuestScene.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 
 namespace vyx {
 namespace {
@@ -74,6 +75,33 @@ TEST(QuizDetails, TheLongestRunAndTheAnswersOutlastAWrongAnswerAndAResume) {
   EXPECT_EQ(detail(game, "correctCount"), "2");
   EXPECT_EQ(detail(game, "consecutiveCorrectCount"), "2");
   EXPECT_EQ(detail(game, "answerCount"), std::to_string(answers));
+}
+
+// The details fade out for a moment after "Close"; a tap on "Details" in that moment was taken by the fading panel.
+TEST(QuizDetails, OpenAgainWhenDetailsIsTappedAsTheyFade) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> matching = openBattleFromHome(game);
+  const Ref<QuestScene> scene = enterBattle(game, matching);
+  const Ref<server::Battle> battle = game.server->battles.find(matching->sessionId);
+  for (int turn = 0; turn < 2000 && !battle->isOver(); ++turn) {
+    answerATurnRightly(game, *scene, *battle);
+    game.wait(0.5);
+  }
+  ResultPhase& phase = waitForResult(game, *scene);
+  tapThroughPages(game, phase, "quiz-details-again");
+  // A point where the finger reaches it, as it will again once the details have gone.
+  const std::optional<Point> details = shown::reach(*game.find("btn_detail"));
+  ASSERT_TRUE(details);
+  game.tap("btn_detail");
+  game.waitFor("btn_close");
+  settle(game);
+  const Ref<DisplayObject> panel = game.find("QuizScoreDetails");
+  game.tap("btn_close");
+  ASSERT_TRUE(panel->visible() && panel->alpha() > 0.1) << "the details have gone before the tap";
+  game.tap(*details);
+  game.wait(1);
+  EXPECT_TRUE(phase.isShownDialog());
+  EXPECT_TRUE(panel->visible());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "journeys/ResultWalk.h"
 #include "journeys/SoloBattle.h"
 #include "platform/controls/text/TextInput.h"
+#include "protocol/VyxPacketConstants.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/result/ResultPhase.h"
 #include "scene/quest/result/ResultPlayerUI.h"
@@ -82,6 +83,28 @@ TEST(ResultChat, WhatIsTypedRightAfterTheTapOnTheInputOfTheOpeningMenuStaysInIt)
   game.type("Go");
   game.type("od game");
   EXPECT_EQ(input->text(), "Good game");
+}
+
+// Met in play: a tap on the menu as it folded away sent a stamp.
+TEST(ResultChat, AMenuFoldingAwaySendsNoStampTappedOnIt) {
+  AtTheResult result;
+  Game& game = result.game;
+  const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  ASSERT_TRUE(battle);
+  game.tap("btn_chat");
+  game.waitFor("communityMenu/btn_stamp2");
+  game.wait(0.5);
+  const Ref<DisplayObject> menu = game.find("communityMenu");
+  const auto input = DisplayTreeUtil::find<TextInput>(*menu, "message");
+  const Point spot = game.find("communityMenu/btn_stamp2")->getBounds(nullptr).center();
+  const int stamps = battle->receivedCount(VyxPacketConstants::QUEST_C_EMOTION);
+  game.tap("btn_chat");
+  ASSERT_TRUE(menu->visible() && menu->alpha() > 0.1) << "the menu has gone before the tap";
+  game.tap(spot);
+  game.wait(1);
+  EXPECT_EQ(battle->receivedCount(VyxPacketConstants::QUEST_C_EMOTION), stamps);
+  EXPECT_FALSE(input->hasFocus());
+  EXPECT_FALSE(menu->visible());
 }
 
 TEST(ResultChat, AStampSentSecondsAfterALineShowsOverThePlayersPanel) {

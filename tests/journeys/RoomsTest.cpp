@@ -1819,6 +1819,24 @@ TEST(Rooms, AChatLineThatNamesATextOfTheGameShowsAsWritten) {
   EXPECT_FALSE(game.sees(GameSetting::getUIText("%takeover.btn.desc")));
 }
 
+// Met in play: a tap on the room's chat menu as it folded away sent a stamp.
+TEST(Rooms, AChatMenuFoldingAwaySendsNoStampTappedOnIt) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  makeRoom(game, *scene);
+  openRoomChat(game);
+  const Ref<DisplayObject> menu = game.find("MatchingScene/communityMenu");
+  const auto input = game.find("MatchingScene/message").as<TextInput>();
+  const Point spot = game.find("MatchingScene/btn_stamp2")->getBounds(nullptr).center();
+  game.tap("MatchingScene/btn_chat");
+  ASSERT_TRUE(menu->visible() && menu->alpha() > 0.1) << "the menu has gone before the tap";
+  game.tap(spot);
+  game.wait(1);
+  EXPECT_EQ(game.server.count(Requests::GENERAL_EMOTION_MATCHING_ROOM), 0);
+  EXPECT_FALSE(input->hasFocus());
+  EXPECT_FALSE(menu->visible());
+}
+
 TEST(Rooms, ChatLinesAndStampsArePacedApartAndARefusedLineStaysToBeMended) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game, [] { GameSetting::rule()->matchingChatAndEmotionIntervalTime = 3000; });

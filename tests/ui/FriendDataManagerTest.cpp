@@ -18,6 +18,12 @@ protected:
       sent.push_back(textForm(request.packet.payloadInt[0]) + " " + request.packet.payloadObj0.text());
       return result;
     });
+    // An approval is checked against the server's lists first: there the request still waits.
+    server->on(VyxServletConstants::PACKET_GET_FOLLOWERLIST, [](server::Request&) {
+      ValueList listed;
+      listed.push_back(Value(profileOf(42, UserProfileData::FOLLOWSTATE_FOLLOWER)));
+      return Value(listed);
+    });
   }
 
   /// Confirms the action and lets the server answer so. Whether it was accepted.

@@ -30,6 +30,8 @@ CommunityMenu::CommunityMenu(Ref<Sprite> displaySprite, MatchingScene& scene)
 
 void CommunityMenu::switchMenu() {
   shown_ = !shown_;
+  // While it folds in, its stamps and its input are no longer in the way of the room under it.
+  displaySprite_->setTouchable(shown_);
   if (shown_) {
     displaySprite_->setVisible(true);
     TweenAnimator::startItself(displaySprite_, "show", true);

@@ -22,15 +22,22 @@ const ResultInfo& DialogBase::resultData() const {
 
 void DialogBase::show(Action callback) {
   if (shown) return;
+  // Set first: a fade that has not ended yet ends as the show begins, and must leave it on show.
+  shown = true;
   displaySprite->setVisible(true);
+  displaySprite->setTouchable(true);
   TweenAnimator::startItself(displaySprite, "show");
   closeCallback = std::move(callback);
-  shown = true;
 }
 
 void DialogBase::hide() {
   if (!shown) return;
-  TweenAnimator::startItself(displaySprite, "hide", false, bind([this] { displaySprite->setVisible(false); }));
+  // While it fades, it is no longer in the way of the result under it.
+  displaySprite->setTouchable(false);
+  // Shown again while it faded, it stays.
+  TweenAnimator::startItself(displaySprite, "hide", false, bind([this] {
+                               if (!shown) displaySprite->setVisible(false);
+                             }));
   shown = false;
   if (const Action callback = std::exchange(closeCallback, {})) callback();
 }

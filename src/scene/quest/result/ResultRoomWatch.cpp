@@ -195,6 +195,8 @@ void ResultRoomWatch::onFocusGained() {
 
 void ResultRoomWatch::switchMenu() {
   shown = !shown;
+  // While it folds in, its stamps and its input are no longer in the way of the result under it.
+  displaySprite->setTouchable(shown);
   if (shown) {
     displaySprite->setVisible(true);
     TweenAnimator::startItself(displaySprite, "show");
