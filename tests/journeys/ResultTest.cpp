@@ -633,7 +633,8 @@ TEST(Result, APageTakesNoTapBeforeItsTurnSoATapOnThePartyGoesOnToTheNextPage) {
   game.tap("score/btn_detail");
   game.waitFor("QuizScoreDetails/btn_close");
   game.tap("QuizScoreDetails/btn_close");
-  game.wait(1);
+  // The details fade out with their shade, which lets go of the taps at once.
+  game.wait(0.1);
   EXPECT_EQ(laterPagesHit(), 0);
   // On a member of the party: the tap goes on to the last page, whose check is then there to see.
   const Rect member = phase.getPlayerUI(1)->getBounds(nullptr);

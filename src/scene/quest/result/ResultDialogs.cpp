@@ -23,6 +23,7 @@ const ResultInfo& DialogBase::resultData() const {
 void DialogBase::show(Action callback) {
   if (shown) return;
   displaySprite->setVisible(true);
+  displaySprite->setTouchable(true);
   TweenAnimator::startItself(displaySprite, "show");
   closeCallback = std::move(callback);
   shown = true;
@@ -30,6 +31,8 @@ void DialogBase::show(Action callback) {
 
 void DialogBase::hide() {
   if (!shown) return;
+  // Its shade fades out with it and lets the next tap through at once: the result below takes it.
+  displaySprite->setTouchable(false);
   TweenAnimator::startItself(displaySprite, "hide", false, bind([this] { displaySprite->setVisible(false); }));
   shown = false;
   if (const Action callback = std::exchange(closeCallback, {})) callback();
