@@ -13,18 +13,23 @@ local path = 'M%d %d' % stops[0] + std.join('', [
   ' C%d %d %d %d %d %d' % [middle, from[1], middle, to[1], to[0], to[1]]
   for i in std.range(1, std.length(stops) - 1)
 ]);
+// Each medallion is captioned with its zone's own name, the one that the requirement balloons and the rooms give it.
+local zoneName = { [std.toString(z.id)]: z.name for z in (import 'zones.libsonnet').zones };
 // The zones in map order: [id, icon, caption, colour].
 local zones = [
-  [1, 'candle-light', 'Front Desk', theme.gold[1]],
-  [2, 'bookshelf', 'Quiet Aisles', theme.violet],
-  [3, 'scroll-unfurled', 'Map Alcove', theme.teal],
-  [4, 'lantern', 'Night Desk', theme.orange],
-  [5, 'fire-ring', 'Ember Stacks', theme.red],
-  [6, 'wave-crest', 'Tide Archive', theme.blue],
-  [7, 'lantern', 'Lantern Gallery', theme.pink],
-  [8, 'hourglass', 'Sand Scrolls', theme.orange],
-  [9, 'crystal-ball', 'Crystal Vault', theme.purple],
-  [10, 'telescope', 'Star Observatory', theme.teal],
+  [z[0], z[1], zoneName[std.toString(z[0])], z[2]]
+  for z in [
+    [1, 'candle-light', theme.gold[1]],
+    [2, 'bookshelf', theme.violet],
+    [3, 'scroll-unfurled', theme.teal],
+    [4, 'lantern', theme.orange],
+    [5, 'fire-ring', theme.red],
+    [6, 'wave-crest', theme.blue],
+    [7, 'lantern', theme.pink],
+    [8, 'hourglass', theme.orange],
+    [9, 'crystal-ball', theme.purple],
+    [10, 'telescope', theme.teal],
+  ]
 ];
 local medallion(icon, caption, color) = art.picture(200, 200, [
   art.glow(100, 78, 80, color, 0.55),

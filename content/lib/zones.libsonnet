@@ -26,28 +26,28 @@ local groups = [
     id: 1,
     name: 'The Reading Room',
     zones: [
-      zone(1, 'The Front Desk', 1, [wave(1, [9001]), wave(1, [9001, 9002])], materials=[[1, 60], [2, 60]], money=200, exp=80),
+      zone(1, 'Front Desk', 1, [wave(1, [9001]), wave(1, [9001, 9002])], materials=[[1, 60], [2, 60]], money=200, exp=80),
       zone(2, 'Quiet Aisles', 1, [wave(2, [9002, 9003]), wave(3, [9003, 9004])], after=1, materials=[[3, 60], [4, 60]], money=250, exp=100),
-      zone(3, 'The Map Alcove', 2, [wave(4, [9001, 9004]), wave(5, [9002, 9003, 9004])], rank=3, after=2, materials=[[1, 50], [3, 50], [9, 10]], money=300, exp=130),
-      zone(4, 'The Night Desk', 2, [wave(5, [9003, 9004]), wave(6, [9001, 9002])], [9005, 8], rank=5, after=3, materials=[[5, 25], [6, 25], [9, 20]], money=500, exp=200, timeAttack=[300, 210, 150]),
+      zone(3, 'Map Alcove', 2, [wave(4, [9001, 9004]), wave(5, [9002, 9003, 9004])], rank=3, after=2, materials=[[1, 50], [3, 50], [9, 10]], money=300, exp=130),
+      zone(4, 'Night Desk', 2, [wave(5, [9003, 9004]), wave(6, [9001, 9002])], [9005, 8], rank=5, after=3, materials=[[5, 25], [6, 25], [9, 20]], money=500, exp=200, timeAttack=[300, 210, 150]),
     ],
   },
   {
     id: 2,
     name: 'The Far Shelves',
     zones: [
-      zone(5, 'The Ember Stacks', 3, [wave(9, [9011, 9012]), wave(10, [9011, 9011, 9012])], rank=8, after=4, materials=[[1, 50], [5, 30], [10, 10]], money=600, exp=260),
-      zone(6, 'The Tide Archive', 4, [wave(11, [9013, 9014]), wave(12, [9013, 9014, 9015])], rank=10, after=5, materials=[[2, 50], [6, 30], [10, 10]], money=700, exp=300),
-      zone(7, 'The Lantern Gallery', 4, [wave(13, [9015, 9012]), wave(14, [9014, 9013])], [9016, 16], rank=12, after=6, materials=[[7, 30], [8, 30], [11, 10]], money=1000, exp=420, timeAttack=[360, 260, 180]),
+      zone(5, 'Ember Stacks', 3, [wave(9, [9011, 9012]), wave(10, [9011, 9011, 9012])], rank=8, after=4, materials=[[1, 50], [5, 30], [10, 10]], money=600, exp=260),
+      zone(6, 'Tide Archive', 4, [wave(11, [9013, 9014]), wave(12, [9013, 9014, 9015])], rank=10, after=5, materials=[[2, 50], [6, 30], [10, 10]], money=700, exp=300),
+      zone(7, 'Lantern Gallery', 4, [wave(13, [9015, 9012]), wave(14, [9014, 9013])], [9016, 16], rank=12, after=6, materials=[[7, 30], [8, 30], [11, 10]], money=1000, exp=420, timeAttack=[360, 260, 180]),
     ],
   },
   {
     id: 3,
     name: 'The Sealed Stacks',
     zones: [
-      zone(8, 'The Sand Scrolls', 5, [wave(17, [9021, 9022]), wave(18, [9021, 9022, 9022])], rank=15, after=7, materials=[[3, 50], [7, 30], [11, 10]], money=1100, exp=480),
-      zone(9, 'The Crystal Vault', 6, [wave(19, [9023, 9024]), wave(20, [9023, 9025])], rank=18, after=8, materials=[[4, 50], [8, 30], [12, 5]], money=1200, exp=540),
-      zone(10, 'The Star Observatory', 7, [wave(22, [9024, 9025]), wave(23, [9021, 9023, 9025])], [9026, 26], rank=20, after=9, materials=[[11, 30], [12, 15]], money=2000, exp=800, timeAttack=[420, 300, 210]),
+      zone(8, 'Sand Scrolls', 5, [wave(17, [9021, 9022]), wave(18, [9021, 9022, 9022])], rank=15, after=7, materials=[[3, 50], [7, 30], [11, 10]], money=1100, exp=480),
+      zone(9, 'Crystal Vault', 6, [wave(19, [9023, 9024]), wave(20, [9023, 9025])], rank=18, after=8, materials=[[4, 50], [8, 30], [12, 5]], money=1200, exp=540),
+      zone(10, 'Star Observatory', 7, [wave(22, [9024, 9025]), wave(23, [9021, 9023, 9025])], [9026, 26], rank=20, after=9, materials=[[11, 30], [12, 15]], money=2000, exp=800, timeAttack=[420, 300, 210]),
     ],
   },
 ];

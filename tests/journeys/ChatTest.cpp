@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/TimeZoneUtil.h"
+#include "base/Utf.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
@@ -17,6 +18,7 @@
 #include "scene/friend/FriendScene.h"
 #include "server/Players.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
 #include "ui/Navigator.h"
 #include "ui/chat/ChatAddressListDialog.h"
 #include "ui/chat/ChatManager.h"
@@ -635,6 +637,48 @@ TEST_P(ThreadBack, ATapOnBackAsTheFieldFadesGoesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chat, ThreadBack, testing::Values("btn_send", "btn_cancel"));
+
+// Found in play: a long last line in the recent chats was drawn smaller than the short ones beside it. A row keeps its
+// size and shows as much of a long line as fits, then "...".
+struct RecentLine {
+  const char* said;
+  bool cut;
+};
+class RecentChatLine : public testing::TestWithParam<RecentLine> {};
+
+TEST_P(RecentChatLine, KeepsTheRowsSizeAndCutsWhatDoesNotFit) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openChat(game);
+  openFirstRecentChat(game);
+  const std::string said = GetParam().said;
+  write(game, said);
+  game.waitUntil("the echo", [&] { return lastShown(thread())->message == said; });
+  game.tap("ChatMessageListDialog/btn_back");
+  game.waitUntil("the address list", [] { return !Engine::containsSceneStack<ChatMessageListDialog>(); });
+  settle(game);
+  const Ref<VirtualList> recent = page(game, ChatAddressListDialog::RECENT_CHAT_LIST);
+  const auto log = DisplayTreeUtil::get<ColorTextField>(*recent->renderers().front(), "log");
+  game.shot("chat-recent-long-line");
+  EXPECT_EQ(log->fittedSize(), log->fontSize()) << log->text();
+  EXPECT_LE(log->textBounds().right(), log->width());
+  if (!GetParam().cut) {
+    EXPECT_EQ(log->text(), said);
+    return;
+  }
+  const std::string& shown = log->text();
+  ASSERT_TRUE(shown.ends_with("...")) << shown;
+  const std::string start = shown.substr(0, shown.size() - 3);
+  EXPECT_TRUE(said.starts_with(start)) << shown;
+  // No more is cut than the row needs.
+  EXPECT_GT(utf::length16(start), utf::length16(said) / 3) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chat, RecentChatLine,
+                         testing::Values(RecentLine{"See you there", false},
+                                         RecentLine{"Meet me at the Night Desk after the lantern festival tonight",
+                                                    true},
+                                         RecentLine{"図書館の夜の受付で明日の朝まで本を読みながら待っています", true}));
 
 // Found in play: a line read as it came into the open thread counted as new again at the next login.
 TEST(Chat, ALineReadAsItCameIsNotCountedAsNewAtTheNextLogin) {

@@ -590,5 +590,62 @@ TEST(Result, AClientBackAtAChainVoteSeesTheVotesSoFarAsStatusesAndMarksItsOwnNex
   quest.game.waitUntil("the move to the room", [&] { return again.chosenAllPlayers; });
 }
 
+/// The number of the page that holds what a tap at the point would hit, or -1.
+int pageHitAt(Stage& stage, Point point) {
+  for (const DisplayObject* object = stage.hitTest(point); object; object = object->parent()) {
+    if (object->name().starts_with("page")) return std::stoi(object->name().substr(4));
+  }
+  return -1;
+}
+
+// Found in play: after the quiz details of a chapter's result, one tap on the party's panels left for the story's
+// rooms before the last page had come. The pages stand in one unclipped column, and the check of the last page lay
+// under the panels, where the panels let taps through to it.
+TEST(Result, APageTakesNoTapBeforeItsTurnSoATapOnThePartyGoesOnToTheNextPage) {
+  FinishedQuest quest{13, 1, 3};
+  quest.playToTheEnd(true);
+  ResultPhase& phase = quest.enterResult();
+  Game& game = quest.game;
+  Stage& stage = *quest.scene->stage();
+  const auto pageNumber = [&](std::int32_t index) {
+    return std::stoi(phase.getPages().at(static_cast<std::size_t>(index)).sprite->name().substr(4));
+  };
+  const auto laterPagesHit = [&] {
+    const int reached = pageNumber(phase.getPageIndex());
+    int hits = 0;
+    for (double x = 4; x < Engine::designWidth; x += 12) {
+      for (double y = 4; y < Engine::designHeight; y += 12) hits += pageHitAt(stage, Point(x, y)) > reached ? 1 : 0;
+    }
+    return hits;
+  };
+  for (int tap = 0; tap < 40 && pageNumber(phase.getPageIndex()) < 3; ++tap) {
+    game.wait(1.5);
+    EXPECT_EQ(laterPagesHit(), 0) << "at page " << pageNumber(phase.getPageIndex());
+    if (game.find("RankupSkit/quad")) {
+      game.waitFor("closeText");
+      game.tap("RankupSkit/quad");
+    } else {
+      game.tap(Point(320, 600));
+    }
+  }
+  game.wait(1.5);
+  ASSERT_EQ(pageNumber(phase.getPageIndex()), 3);
+  game.tap("score/btn_detail");
+  game.waitFor("QuizScoreDetails/btn_close");
+  game.tap("QuizScoreDetails/btn_close");
+  // The details fade out with their shade, which lets go of the taps at once.
+  game.wait(0.1);
+  EXPECT_EQ(laterPagesHit(), 0);
+  // On a member of the party: the tap goes on to the last page, whose check is then there to see.
+  const Rect member = phase.getPlayerUI(1)->getBounds(nullptr);
+  game.tap(member.center());
+  game.waitUntil("the last page", [&] { return phase.isFreeScroll(); });
+  game.wait(3);
+  EXPECT_FALSE(game.find("MatchingScene"));
+  EXPECT_TRUE(game.sees("Finish"));
+  game.tap("check/btn_leave");
+  game.waitFor("MatchingScene/btn_storyselect");
+}
+
 }  // namespace
 }  // namespace vyx

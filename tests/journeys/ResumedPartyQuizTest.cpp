@@ -6,6 +6,8 @@
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/EnemyModel.h"
+#include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/phase/CollaboQuizPhase.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
@@ -30,6 +32,18 @@ Ref<SkillDef> cooperativeSkillOf(std::int32_t type) {
     }
   }
   return nullptr;
+}
+
+/// The hit points of the party and the enemies, as the client shows them, are those that the server holds.
+void expectTheServersHitPoints(const QuestScene& scene, const server::Battle& battle) {
+  for (const Ref<PlayerModel>& player : scene.getPlayerModels()) {
+    EXPECT_EQ(player->getPlayerInfo()->hp, battle.setup()->players[player->getPlayerIndex()]->hp)
+        << player->getPlayerName();
+  }
+  const std::vector<Ref<EnemyModel>>& enemies = scene.getEnemyModels();
+  for (std::size_t index = 0; index < enemies.size(); ++index) {
+    EXPECT_EQ(enemies[index]->getEnemyInfo()->hp, battle.setup()->enemies[index]->hp) << "enemy " << index;
+  }
 }
 
 struct Kind {
@@ -210,6 +224,9 @@ TEST_P(ResumedPartyQuizCountdown, WaitsForTheQuizAndGoesOnToTheTurns) {
   game.wait(8);
   EXPECT_FALSE(game.find("MessageDialog"));
   EXPECT_TRUE(scene->isInQuizChoicePhase() || battle->isOver());
+  // Played: after a kill during a party quiz the result showed more hit points than the server's own, which the
+  // next restart showed. The skill that the quiz played off lands on the resumed client too.
+  expectTheServersHitPoints(*scene, *battle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, ResumedPartyQuizCountdown,
@@ -256,6 +273,7 @@ TEST(ResumedPartyQuizAfterAnAnswer, WaitsOnlyForTheQuizThatBeganAtTheAnswer) {
   game.waitUntil("the turns again", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
   game.wait(4);
   EXPECT_FALSE(game.find("MessageDialog"));
+  expectTheServersHitPoints(*scene, *battle);
 }
 
 }  // namespace

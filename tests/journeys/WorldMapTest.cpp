@@ -101,6 +101,8 @@ TEST(WorldMap, OffersTheOpenZonesAndGreysTheNextOfEachGroup) {
   game.wait(2);
   game.shot("world-requirement");
   EXPECT_EQ(WorldScene::createPopupBalloonText(3), "To open this zone:\nReach rank 3\nClear Quiet Aisles");
+  // The zone to clear is named as its medallion on the map reads.
+  EXPECT_EQ(WorldScene::createPopupBalloonText(4), "To open this zone:\nReach rank 5\nClear Map Alcove");
 }
 
 TEST(WorldMap, AnOpenZoneSetsTheZoneAndLeadsToItsRooms) {

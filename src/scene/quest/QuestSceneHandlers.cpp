@@ -573,6 +573,7 @@ void QuestScene::onRestorePhase(const Ref<Packet>& packet) {
   if (const Ref<EnemyGroupUI>& enemies = uiLayer->getEnemyGroup(); success && enemies) {
     enemies->startEnemyBlockTimer(rule.skillEffectWaitTime + rule.skillPerformanceEnemyWaitTime);
   }
+  bool resumedPerformance = false;
   if (waitingForCollaboQuiz) {
     const auto back = [this] {
       endWaitingForCollaboQuiz();
@@ -581,11 +582,19 @@ void QuestScene::onRestorePhase(const Ref<Packet>& packet) {
       updateTimeAttack();
     };
     if (!success) {
+      skillPerformanceCallback = nullptr;
       back();
       return;
     }
-    getSceneJuggler().delayCall(bind([back] { back(); }), 2 * rule.skillEffectWaitTime * 0.001);
-    return;
+    if (!skillPerformanceCallback) {
+      getSceneJuggler().delayCall(bind([back] { back(); }), 2 * rule.skillEffectWaitTime * 0.001);
+      return;
+    }
+    // The skill that the party's quiz played off has struck or healed on the server: its figures land here as well,
+    // through its performance below, or the client would show the party and the enemies as they stood before it until
+    // the next restart. The performance ends in the turns, as the way back does.
+    endWaitingForCollaboQuiz();
+    resumedPerformance = true;
   }
   if (success && skillPerformanceCallback) {
     changePhase(Phase::PHASE_DUMMY);
@@ -598,6 +607,10 @@ void QuestScene::onRestorePhase(const Ref<Packet>& packet) {
     }
     const auto perform = std::exchange(skillPerformanceCallback, nullptr);
     perform(restore);
+    if (resumedPerformance) {
+      proxy->delegateAll();
+      updateTimeAttack();
+    }
     return;
   }
   // A failure, or a success with no performance kept: straight back to the named phase.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Logger.h"
+#include "base/Utf.h"
 #include "platform/display/Display.h"
 #include "sorv/core/SorvGlobal.h"
 
@@ -102,6 +103,29 @@ void ColorTextField::setText(std::string_view text) {
   needsArrange_ = true;
   loggedBadMarkup_ = false;
   TextField::setText(text);
+}
+
+void ColorTextField::setTextCutToFit(std::string_view text) {
+  const auto fits = [this](std::string_view shown) {
+    setText(shown);
+    validate();
+    return fittedSize() >= fontSize();
+  };
+  if (fits(text)) return;
+  // The longest start that fits with the ellipsis after it: a start that fits has no longer start before it that
+  // does not.
+  const auto cut = [text](std::size_t length16) {
+    std::string start(utf::substr16(text, 0, length16));
+    while (!start.empty() && (start.back() == ' ' || start.back() == '\n')) start.pop_back();
+    return start + "...";
+  };
+  std::size_t low = 0;
+  std::size_t high = utf::length16(text);
+  while (low + 1 < high) {
+    const std::size_t middle = (low + high) / 2;
+    (fits(cut(middle)) ? low : high) = middle;
+  }
+  fits(cut(low));
 }
 
 void ColorTextField::setFontName(const std::string& name) {

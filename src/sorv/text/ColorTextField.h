@@ -35,6 +35,9 @@ public:
 
   /// A text that begins with "%" is replaced by the UI text of that key, if there is one.
   void setText(std::string_view text) override;
+  /// Sets a text that keeps the font's own size on one line: one too long for the field shows as much of its start as
+  /// fits, followed by "...". Meant for a field that shrinks what does not fit.
+  void setTextCutToFit(std::string_view text);
 
   /// A registered font, which is used for as long as it holds every character of the text.
   const std::string& fontName() const { return format()->font(); }

@@ -172,7 +172,8 @@ void RecentChatItemRenderer::commitData() {
     icon_->setVisible(false);
   }
   time_->setText(shown->getNewestMessageSec() > 0 ? TimeZoneUtil::getDateHHmm(shown->getNewestMessageSec()) : "");
-  log_->setText(plainText(shown->getNewestMessage()));
+  // One line at the row's own size: a long last line is cut, as the address rows cut a long comment.
+  log_->setTextCutToFit(plainText(shown->getNewestMessage()));
   const int unread = control_.getNumNewMessage(shown->getMessageType(), shown->getAddress());
   notice_->setVisible(unread > 0);
   num_->setText(std::to_string(unread));

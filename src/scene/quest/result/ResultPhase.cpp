@@ -272,6 +272,11 @@ void ResultPhase::layOutPages() {
   }
   // The field ends with the last page; the gap is only between pages.
   touchableQuad->setHeight(bottom);
+  // The column stands unclipped below the page being read, where the party's panels let taps through: a page takes
+  // taps once the flow has reached it, or a button of a later page, such as the check that leaves, would be hit
+  // before its page is shown.
+  for (std::size_t p = 0; p < pages.size(); ++p)
+    pages[p].sprite->setTouchable(static_cast<std::int32_t>(p) <= pageIndex);
 }
 
 void ResultPhase::nextPanel() {
@@ -287,6 +292,7 @@ void ResultPhase::nextPanel() {
     panelIndex = 0;
     if (pageIndex >= static_cast<std::int32_t>(pages.size())) return nextPanel();
     const Page& next = pages[static_cast<std::size_t>(pageIndex)];
+    next.sprite->setTouchable(true);
     scrollContainer->scrollToPosition(std::nullopt, std::max(0.0, next.sprite->y() - next.scrollOffset), SCROLL_TIME);
     SoundManager::playEffect("battle_result_move");
     control->getSceneJuggler().delayCall(bind([this] { nextPanel(); }), SCROLL_TIME);
