@@ -1,7 +1,7 @@
 {
   '%title.motto': 'The library of living books',
   '%title.start': 'Touch to start',
-  'error.desc.matching.failed': 'That room could not be entered.\nPlease check the number\nand try again.',
+  'error.desc.matching.failed': 'That room could not be entered.\nIt may be full or closed.\nPlease try again.',
 
   // For the screens that the game does not have yet.
   'absent.home': 'Your reading room',
