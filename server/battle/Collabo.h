@@ -53,6 +53,8 @@ public:
   bool isOver() const { return over_; }
   bool succeeded() const { return success_; }
   std::int32_t type() const { return def_.type; }
+  /// True from the end of a question of a series until the next one is sent.
+  bool betweenQuestions() const { return nextQuestionAt_ != 0; }
   /// The right option of the question that the human has open; -1 when none.
   std::int32_t correctOption() const;
 

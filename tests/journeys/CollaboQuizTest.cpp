@@ -12,6 +12,7 @@
 #include "journeys/SoloBattle.h"
 #include "platform/display/Display.h"
 #include "platform/display/Stage.h"
+#include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/SkillRecords.h"
@@ -775,6 +776,30 @@ TEST(PartyQuizzes, ASurvivalAnswerTappedWhileTheTimerStillRunsIsJudged) {
     EXPECT_FALSE(phase.isDropOut()) << "question " << question;
   }
   quiz.waitForTheEnd();
+  EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+}
+
+TEST(PartyQuizzes, ASurvivalQuestionHandledLateStillTakesARightAnswerWhileItsTimerRuns) {
+  // The battle's messages are handled one a frame, so a next question can wait behind others; its timer must then
+  // show what the server's clock has left, and a right answer tapped with seconds on it must be taken.
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  auto& phase = dynamic_cast<CollaboSurvivalQuizPhase&>(quiz.start(CollaboQuizDef::TYPE_SURVIVAL, {2}));
+  const Ref<ColorTextField> timer = DisplayTreeUtil::get<ColorTextField>(*phase.getDisplaySprite(), "timer");
+  game.wait(1);
+  quiz.tapOption(quiz.battle->collabo()->correctOption());
+  game.waitUntil("the first question's end", [&] { return quiz.battle->collabo()->betweenQuestions(); });
+  game.wait(2);
+  // A burst of notices that show nothing, ahead of the next question: about four seconds of frames.
+  for (int i = 0; i < 240; ++i)
+    quiz.battle->sendToPlayer(PacketUtil::createWithInt(VyxPacketConstants::QUEST_S_COLLABO_ANSWERED, {1, -1, 0}));
+  game.waitUntil("the second question", [&] { return phase.getCurrentQuestionIndex() == 2; });
+  game.waitUntil("two seconds on the timer",
+                 [&] { return phase.isDropOut() || std::atof(timer->text().c_str()) <= 2.0; });
+  ASSERT_FALSE(phase.isDropOut()) << "out with " << timer->text() << " s on the timer";
+  quiz.tapOption(quiz.battle->collabo()->correctOption());
+  quiz.waitForTheEnd();
+  EXPECT_FALSE(phase.isDropOut());
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/controls/dnd/DragDropManager.h"
 
+#include "base/Logger.h"
 #include "platform/controls/popup/PopUpManager.h"
 #include "platform/display/Display.h"
 #include "platform/display/Stage.h"
@@ -9,6 +10,11 @@
 
 namespace vyx {
 namespace {
+
+std::string_view nameOf(const DisplayObject* object) {
+  if (!object) return "none";
+  return object->name().empty() ? std::string_view("(unnamed)") : std::string_view(object->name());
+}
 
 DisplayObject* targetAt(Point position) {
   DisplayObject* object = Display::stage().hitTest(position);
@@ -48,6 +54,11 @@ public:
     if (!isRunning()) return;
     dispose();
     const bool dropped = released && accepted_;
+    // Where a drag ends, for reading a drop that did not land where it was meant to.
+    Logger::debug("drag of {} {} at {},{} over {} (hit {}): {}", nameOf(source_.get()),
+                  released ? "released" : "cancelled", last_.x, last_.y, nameOf(target_.get()),
+                  nameOf(Display::stage().hitTest(last_)),
+                  dropped ? "dropped" : (!target_ ? "no target" : (accepted_ ? "not released" : "refused")));
     if (target_) send(*target_, dropped ? DragDropEvent::DRAG_DROP : DragDropEvent::DRAG_EXIT, dropped);
     if (avatar_) {
       avatar_->removeFromParent();
@@ -67,6 +78,7 @@ private:
 
   void moveTo(Point position) {
     if (!isRunning()) return;
+    last_ = position;
     if (avatar_) placeAvatar(position);
     if (target_ == targetAt(position)) return;
     accepted_ = false;
@@ -90,6 +102,7 @@ private:
   Ref<DisplayObject> target_;
   DragData data_;
   Point offset_;
+  Point last_;
   int touchId_;
   bool accepted_ = false;
   bool avatarWasTouchable_ = true;

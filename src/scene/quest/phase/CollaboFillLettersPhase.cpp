@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Logger.h"
 #include "base/Utf.h"
 #include "effects/player/EffectPlayerManager.h"
 #include "engine/Engine.h"
@@ -202,7 +203,10 @@ std::int32_t CollaboFillLettersPhase::slotOf(const DragDropComponent& view, bool
 
 bool CollaboFillLettersPhase::isDraggable(DragSourceComponent& source) const {
   const std::int32_t tile = slotOf(source, true);
-  return tile >= 0 && !dragLetterCache[static_cast<std::size_t>(tile)].dragDisabled && !control->isGalleryMode();
+  const bool draggable =
+      tile >= 0 && !dragLetterCache[static_cast<std::size_t>(tile)].dragDisabled && !control->isGalleryMode();
+  if (!draggable) Logger::debug("fill letters: tile {} not draggable", tile);
+  return draggable;
 }
 
 void CollaboFillLettersPhase::dragStarted(DragSourceComponent& source) {
@@ -218,8 +222,18 @@ void CollaboFillLettersPhase::dragCompleted(DragSourceComponent& source) {
 bool CollaboFillLettersPhase::dragEnter(DragDropComponent* target, DragSourceComponent& source) const {
   if (!target || target == &source) return false;
   const std::int32_t blank = slotOf(*target, false);
-  return blank >= 0 && dropPlaceCache[static_cast<std::size_t>(blank)].source < 0 &&
-         !dropPlaceCache[static_cast<std::size_t>(blank)].correct;
+  const std::int32_t tile = slotOf(source, true);
+  if (blank < 0) {
+    Logger::debug("fill letters: tile {} over {}, no blank", tile, target->name());
+    return false;
+  }
+  const Blank& place = dropPlaceCache[static_cast<std::size_t>(blank)];
+  if (place.source >= 0 || place.correct) {
+    Logger::debug("fill letters: tile {} refused by blank {}: it holds tile {}{}", tile, blank, place.source,
+                  place.correct ? ", confirmed" : "");
+    return false;
+  }
+  return true;
 }
 
 void CollaboFillLettersPhase::dropped(DragDropComponent* target, DragSourceComponent& source) {
@@ -227,10 +241,19 @@ void CollaboFillLettersPhase::dropped(DragDropComponent* target, DragSourceCompo
 }
 
 void CollaboFillLettersPhase::dropTile(std::int32_t blank, std::int32_t tile) {
-  if (!validBlank(blank) || !validTile(tile) || isPhaseChanged()) return;
+  if (!validBlank(blank) || !validTile(tile) || isPhaseChanged()) {
+    Logger::debug("fill letters: tile {} dropped on blank {} ignored{}", tile, blank,
+                  isPhaseChanged() ? ": the quiz is over" : "");
+    return;
+  }
   Blank& place = dropPlaceCache[static_cast<std::size_t>(blank)];
   Tile& letter = dragLetterCache[static_cast<std::size_t>(tile)];
-  if (place.source >= 0 || place.correct || letter.dragDisabled) return;
+  if (place.source >= 0 || place.correct || letter.dragDisabled) {
+    Logger::debug("fill letters: tile {} dropped on blank {} ignored: the blank holds tile {}{}", tile, blank,
+                  place.source, letter.dragDisabled ? ", the tile is disabled" : "");
+    return;
+  }
+  Logger::debug("fill letters: tile {} \"{}\" placed on blank {}", tile, letter.letter, blank);
   place.source = tile;
   place.home = globalOf(*letter.view);
   moveTile(tile, globalOf(*place.view), false);
@@ -288,6 +311,8 @@ void CollaboFillLettersPhase::placeFilled(std::int32_t blank, std::int32_t fille
 
 void CollaboFillLettersPhase::processPacketFillLetter(const Ref<Packet>& packet) {
   const std::int32_t blank = packet->payloadInt.getOr(0, -1);
+  Logger::debug("fill letters: verdict on blank {} by player {}: {}", blank, packet->payloadInt.getOr(1, -1),
+                packet->payloadObj0.isText() ? packet->payloadObj0.text() : std::string("wrong"));
   if (!validBlank(blank)) return;
   if (!packet->payloadObj0.isText()) {
     // This client's own drop was wrong: the tile goes home, unless someone has filled the blank meanwhile.

@@ -142,11 +142,12 @@ void CollaboQuizPhase::buildSharedFont(const QuizData& quiz) {
   for (const Ref<CollaboQuizOptionUI>& option : collaboQuizOptions) option->setSharedFont(sharedBitmapFont);
 }
 
-void CollaboQuizPhase::setQuestion(const QuizData& quiz) {
+void CollaboQuizPhase::setQuestion(const QuizData& quiz, std::int32_t waited) {
   buildSharedFont(quiz);
   collaboQuizQuestion->setQuestion(quiz);
-  // Every question of a series counts the lateness of the series' start again, as the server's clock does.
-  collaboQuizQuestion->start(collaboQuizDef ? collaboQuizDef->quizLimitTime : 0, delayTime);
+  // Every question of a series counts the lateness of the series' start again, as the server's clock does, and the
+  // time its own message waited behind others here: the server's clock ran meanwhile.
+  collaboQuizQuestion->start(collaboQuizDef ? collaboQuizDef->quizLimitTime : 0, delayTime + waited);
   for (std::size_t i = 0; i < collaboQuizOptions.size(); ++i) {
     CollaboQuizOptionUI& option = *collaboQuizOptions[i];
     option.setText(quiz.options.getOr(static_cast<std::int64_t>(i)));

@@ -65,7 +65,8 @@ protected:
   /// One font of exactly the question's and the options' characters, which they all then use.
   void buildSharedFont(const QuizData& quiz);
   /// The question in that font, its clock counting from the quiz's late start, and every option whole.
-  void setQuestion(const QuizData& quiz);
+  /// `waited` is how long the message that brought the question waited here before it was handled, in milliseconds.
+  void setQuestion(const QuizData& quiz, std::int32_t waited = 0);
   /// The party's panels at their place beside the question, and the phase's layout on the battle screen.
   void showPhaseLayout();
   /// Unregisters the font at once.

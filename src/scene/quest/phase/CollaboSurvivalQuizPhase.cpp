@@ -1,5 +1,9 @@
 #include "scene/quest/phase/CollaboSurvivalQuizPhase.h"
 
+#include <algorithm>
+
+#include "base/Clock.h"
+#include "base/Logger.h"
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
 #include "protocol/VyxPacketConstants.h"
@@ -19,6 +23,8 @@ namespace {
 using P = VyxPacketConstants;
 
 constexpr double ANSWER_STEP_DELAY = 0.5;
+/// A longer wait would come from a clock that jumped, not from the queue.
+constexpr std::int64_t MOST_WAITED = 60000;
 constexpr double REVEAL_DELAY = 1;
 constexpr double OWN_REVEAL_DELAY = 0.4;
 constexpr double JUDGE_DELAY = 1;
@@ -138,7 +144,10 @@ void CollaboSurvivalQuizPhase::processPacketQuizNext(const Ref<Packet>& packet) 
   control->unlockInputForPhase();
   releaseSharedFont();
   for (const Ref<CollaboQuizOptionUI>& option : collaboQuizOptions) option->resetAnswered();
-  setQuestion(*quiz);
+  // Messages are handled one a frame and not while resources load, so the question may come to the screen late.
+  const std::int64_t waited = std::clamp<std::int64_t>(Clock::millis() - packet->receivedTime, 0, MOST_WAITED);
+  if (waited > 0) Logger::debug("survival: the next question waited {} ms before it was handled", waited);
+  setQuestion(*quiz, static_cast<std::int32_t>(waited));
   ++currentQuestionIndex;
   currentTextField->setText(std::to_string(currentQuestionIndex));
 }
