@@ -1,6 +1,7 @@
 #include "scene/quest/phase/CollaboSurvivalQuizPhase.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/Clock.h"
 #include "base/Logger.h"
@@ -145,7 +146,10 @@ void CollaboSurvivalQuizPhase::processPacketQuizNext(const Ref<Packet>& packet) 
   releaseSharedFont();
   for (const Ref<CollaboQuizOptionUI>& option : collaboQuizOptions) option->resetAnswered();
   // Messages are handled one a frame and not while resources load, so the question may come to the screen late.
-  const std::int64_t waited = std::clamp<std::int64_t>(Clock::millis() - packet->receivedTime, 0, MOST_WAITED);
+  // The time of arrival is kept in 32 bits, which wrap: the difference is taken in the same width.
+  const auto now = static_cast<std::uint32_t>(Clock::millis());
+  const auto since = static_cast<std::int32_t>(now - static_cast<std::uint32_t>(packet->receivedTime));
+  const std::int64_t waited = std::clamp<std::int64_t>(since, 0, MOST_WAITED);
   if (waited > 0) Logger::debug("survival: the next question waited {} ms before it was handled", waited);
   setQuestion(*quiz, static_cast<std::int32_t>(waited));
   ++currentQuestionIndex;
