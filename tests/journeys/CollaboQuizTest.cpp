@@ -35,6 +35,7 @@
 #include "scene/quest/ui/StatusBarUI.h"
 #include "server/battle/Battle.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ImageUtil.h"
 #include "sorv/dnd/DragSourceComponent.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
@@ -891,11 +892,26 @@ TEST(PartyQuizzes, TheOwnerOfTheLetterQuizAnswersItAsTheLettersShow) {
   auto& phase =
       dynamic_cast<CollaboCollectLettersPhase&>(quiz.start(CollaboQuizDef::TYPE_COLLECT_LETTERS, {400, 6, 300, 3}));
   EXPECT_FALSE(phase.getField());
-  game.wait(5);
+  // What the right option's button shows, as 0xAARRGGBB words.
+  const std::int32_t right = quiz.battle->collabo()->correctOption();
+  const auto drawn = [&] {
+    const auto option = DisplayTreeUtil::get(*phase.getDisplaySprite(), "option" + std::to_string(right));
+    const Ref<Bitmap> picture = ImageUtil::copyAsBitmapData(*DisplayTreeUtil::get(*option, "option"));
+    std::vector<std::uint32_t> words;
+    for (const Pixel pixel : picture->pixels()) words.push_back(pixel.toArgb());
+    return words;
+  };
+  game.wait(0.5);
+  const auto hidden = drawn();
+  game.wait(4.5);
   game.shot("collabo-collect-letters-owner");
-  quiz.tapOption(quiz.battle->collabo()->correctOption());
+  quiz.tapOption(right);
   quiz.waitForTheEnd();
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+  // Found in play: the options are drawn from pictures taken at the start, with every letter hidden, so the letters
+  // that came to light, and the whole answer after the result, never showed on them.
+  game.shot("collabo-collect-letters-owner-revealed");
+  EXPECT_NE(drawn(), hidden) << "the answer is revealed on its option";
 }
 
 /// The lines on show that stand over an option of the quiz: any text but the options' own.

@@ -27,15 +27,18 @@ void CollaboQuizOptionUI::setText(std::string_view text) {
 void CollaboQuizOptionUI::showCharAt(std::int32_t index) {
   if (maskedOptionField) maskedOptionField->showCharAt(index);
   resetMarks();
+  retakePicture();
 }
 
 void CollaboQuizOptionUI::showCharAll() {
   if (maskedOptionField) maskedOptionField->showCharAll();
   resetMarks();
+  retakePicture();
 }
 
 void CollaboQuizOptionUI::hideCharAll() {
   if (maskedOptionField) maskedOptionField->hideCharAll();
+  retakePicture();
 }
 
 Point CollaboQuizOptionUI::getCharCoordGlobal(std::int32_t index) const {

@@ -81,6 +81,10 @@ void QuizOptionUI::refreshDrawCache() {
   buttonSprite->enableDrawCache();
 }
 
+void QuizOptionUI::retakePicture() {
+  if (sheet) refreshDrawCache();
+}
+
 void QuizOptionUI::onDispose() {
   if (sheet && sheetSlot) sheet->release(*sheetSlot);
   sheet = nullptr;

@@ -36,6 +36,9 @@ public:
 
 protected:
   void onDispose() override;
+  /// After a change of what the button shows: a button drawn from a picture takes it again, or it would keep showing
+  /// what it showed when the picture was taken.
+  void retakePicture();
 
   Ref<ContainerButton> buttonSprite;
   Ref<ColorTextField> optionField;
