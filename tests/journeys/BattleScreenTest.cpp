@@ -1175,8 +1175,11 @@ TEST(BattleScreen, ASkillsOwnerTurnsPagesForAtLeastASecondAndAHalfBeforeItsBookS
   }));
   loading->startTask();
   battle.game.waitUntil("the skill book's icon", [&] { return loaded; });
-  const Ref<SkeletonAnimation>& book = other->getSkillIconSkeleton();
+  const Ref<SkeletonAnimation> book = other->getSkillIconSkeleton();
   ASSERT_TRUE(book);
+  const Ref<SkeletonModel>& icon = other->getPlayerIcon();
+  ASSERT_EQ(icon->numChildren(), 1);
+  const Ref<DisplayObject> leader = icon->getChildAt(0);
   // The book's icon, loaded at once from the cache, waits for the leader's pages.
   battle.game.wait(1.2);
   EXPECT_NE(book->parent(), other->getPlayerIcon().get());
@@ -1185,6 +1188,9 @@ TEST(BattleScreen, ASkillsOwnerTurnsPagesForAtLeastASecondAndAHalfBeforeItsBookS
   battle.game.saveShot("battle-skill-preparation");
   other->finishSkillPreparationSkit();
   EXPECT_FALSE(other->getSkillIconSkeleton());
+  // The leader comes back alone once the quiz begins.
+  EXPECT_TRUE(leader->visible());
+  EXPECT_NE(book->parent(), icon.get());
   battle.game.wait(0.1);
   EXPECT_FALSE(playsEffect(*effects, "efx-fire"));
   // Loaded later than the pages' time, the book shows at once.

@@ -1,9 +1,11 @@
 #include "base/TaskQueue.h"
 #include "data/master/GameSetting.h"
 #include "effects/movie/MoviePlayer.h"
+#include "effects/skeleton/SkeletonModel.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/host/Bitmap.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/BattleRecords.h"
 #include "protocol/records/QuizRecords.h"
@@ -466,6 +468,36 @@ TEST_F(BattleSkills, APartyQuizIconCountsItsPointsAndAShortShowEndsAfterASecond)
   EXPECT_TRUE(icon->isDropout());
   layer->finishCollaboPlayerGroup();
   EXPECT_FALSE(group->getDisplaySprite()->visible());
+}
+
+TEST_F(BattleSkills, APartyQuizOwnersIconWearsTheSkillsBookUntilTheQuizEndsThenTheLeaderAgain) {
+  const Ref<CollaboPlayerGroupUI>& group = layer->getCollaboPlayerGroup();
+  group->initPlayers(control->players);
+  const Ref<CollaboPlayerUI> icon = layer->getCollaboPlayerUI(0);
+  ASSERT_TRUE(icon);
+  const auto model = DisplayTreeUtil::get<SkeletonModel>(*icon->getDisplaySprite(), "playerIcon");
+  waitUntil("the leader's icon", [&] { return model->isLoaded(); });
+  ASSERT_EQ(model->numChildren(), 1);
+  const Ref<DisplayObject> leader = model->getChildAt(0);
+  // Only what the model draws: the leader alone, or the book that stands in for it.
+  const auto shown = [&] {
+    std::vector<DisplayObject*> visible;
+    for (const Ref<DisplayObject>& child : model->children()) {
+      if (child->visible()) visible.push_back(child.get());
+    }
+    return visible;
+  };
+  layer->startCollaboPlayerGroup();
+
+  // The leader's own skill keeps the leader's icon; another book's skill shows that book until the quiz is over.
+  icon->changePlayerIcon(0);
+  wait(0.5);
+  EXPECT_EQ(shown(), std::vector<DisplayObject*>{leader.get()});
+  icon->changePlayerIcon(1);
+  waitUntil("the skill book's icon", [&] { return shown().size() == 1 && shown()[0] != leader.get(); });
+  layer->finishCollaboPlayerGroup();
+  EXPECT_EQ(shown(), std::vector<DisplayObject*>{leader.get()});
+  EXPECT_EQ(model->numChildren(), 1);
 }
 
 TEST_F(BattleSkills, AStampIsSentFromTheBarsListWhichStaysOpenUntilATouchElsewhere) {
