@@ -514,6 +514,23 @@ TEST(Chat, TheFriendsGroupFollowsWhatTheOtherPlayersDidSinceTheLogin) {
   EXPECT_TRUE(friendAddress(server::publicIdOf(asked)));
 }
 
+/// The chat's first opening meets the server's restart while it loads the friends: the title comes, and the next login
+/// opens the chat and lists the friends.
+TEST(Chat, AnOpeningThatMetTheServersRestartOpensAtTheNextLogin) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.server.stop();
+  game.server.start();
+  game.expectWarning("error response");
+  game.tap("ResidentMenuUI/btn_chat");
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  openChat(game);
+  const int friends = static_cast<int>(game.server->follows.friends(game.account()->uid).size());
+  EXPECT_TRUE(game.sees("Friends (" + std::to_string(friends) + ")"));
+  EXPECT_FALSE(Engine::isTouchInputLocked());
+}
+
 /// The address list knows the player's guild and friends from the login on, before either screen has been opened.
 TEST(Chat, KnowsTheGuildAndTheFriendsFromTheLoginOn) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
