@@ -9,6 +9,7 @@ namespace vyx {
 struct ItemParam;
 struct SystemMailData;
 struct UserData;
+struct GameDef;
 struct ZoneDef;
 }  // namespace vyx
 
@@ -54,6 +55,10 @@ void announceMissions(Request& request);
 /// there), and the second to the first gacha; the next chapter cleared, to a rank of 4, and then the chapter after to
 /// the end.
 std::int32_t tutorialStepAfter(std::int32_t progress, const ZoneDef* zone, bool victory, std::int32_t rank);
+/// Marks playable every zone that the player may now play and could not before: its rank reached and the zone before
+/// it cleared. Returns those that the rise from `rankBefore` to `rank` opened, in the order of their ids, for the
+/// rank-up to name; one opened by a clear at a rank reached earlier is not among them.
+IntList openZones(const GameDef& game, UserData& player, std::int32_t rankBefore, std::int32_t rank);
 /// Moves a new player's first run to that step, and tells the client. The caller saves the player.
 void setTutorialStep(Request& request, UserData& player, std::int32_t step);
 

@@ -108,23 +108,6 @@ bool hasZoneFlag(const UserData& player, std::int32_t zoneId, std::uint8_t mask)
   return (player.playableZones.getOr(zoneId) & mask) != 0;
 }
 
-/// The zones that the player may now play and could not before: their rank is reached and their zone before cleared,
-/// whichever of the two came with this quest.
-IntList openZones(const GameDef& game, UserData& player, std::int32_t rank) {
-  IntList opened = IntList::makeEmpty();
-  for (const auto& [id, zone] : game.zoneMap) {
-    if (!zone || zone->isStory() || hasZoneFlag(player, id, UserData::ZONE_PLAYABLE_MASK)) continue;
-    if (zone->requiredRank > rank) continue;
-    const std::string& condition = zone->condition;
-    const auto open = condition.find('(');
-    const std::int32_t after = open == std::string::npos ? 0 : std::atoi(condition.c_str() + open + 1);
-    if (after > 0 && !hasZoneFlag(player, after, UserData::ZONE_CLEARED_MASK)) continue;
-    setZoneFlag(player, id, UserData::ZONE_PLAYABLE_MASK);
-    opened.push_back(id);
-  }
-  return opened;
-}
-
 /// The player's ratings after a battle, one per genre id with the overall one first. The stand-in keeps no account
 /// of the genres that a battle asked, so it moves every genre as it moves the overall rating; a genre that the player
 /// has no rating of yet starts where the overall one stood, so that the best genre reads as the overall rating.
@@ -199,6 +182,22 @@ void addTimeAttackRewards(Server& server, UserData& player, const GameDef& game,
 }
 
 }  // namespace
+
+IntList openZones(const GameDef& game, UserData& player, std::int32_t rankBefore, std::int32_t rank) {
+  IntList announced = IntList::makeEmpty();
+  for (const auto& [id, zone] : game.zoneMap) {
+    if (!zone || zone->isStory() || hasZoneFlag(player, id, UserData::ZONE_PLAYABLE_MASK)) continue;
+    if (zone->requiredRank > rank) continue;
+    const std::string& condition = zone->condition;
+    const auto open = condition.find('(');
+    const std::int32_t after = open == std::string::npos ? 0 : std::atoi(condition.c_str() + open + 1);
+    if (after > 0 && !hasZoneFlag(player, after, UserData::ZONE_CLEARED_MASK)) continue;
+    setZoneFlag(player, id, UserData::ZONE_PLAYABLE_MASK);
+    // A zone whose rank was reached before opens by the clear of the zone before it: that is no news of the rank.
+    if (zone->requiredRank > rankBefore) announced.push_back(id);
+  }
+  return announced;
+}
 
 std::int32_t tutorialStepAfter(std::int32_t progress, const ZoneDef* zone, bool victory, std::int32_t rank) {
   using P = NoticeFlagData;
@@ -280,7 +279,7 @@ Ref<QuestResult> credit(Request& request, const Battle& battle) {
     setZoneFlag(*player, battle.zoneId(), UserData::ZONE_PLAYED_MASK);
   }
   const std::int32_t rankNow = job ? job->jobRank : 0;
-  result->newZones = openZones(*game, *player, rankNow);
+  result->newZones = openZones(*game, *player, rankBefore, rankNow);
   result->newStories = WireList<IntList>::makeEmpty();
   result->rankUpItems = RecordList<ItemParam>::makeEmpty();
   if (rankNow > rankBefore) {

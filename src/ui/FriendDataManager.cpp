@@ -159,4 +159,22 @@ void FriendDataManager::processFriendRequest(const Ref<UserProfileData>& profile
   HttpConnector::main().sendRequest(packet, bindStatic(onAnswer));
 }
 
+void FriendDataManager::reloadFollowersIfDue(Action next) {
+  FriendPart& friends = UserDataWrapper::friendPart();
+  if (!friends.needsUpdateFollowerList()) return next();
+  const auto onAnswer = [next](const Value& answer) {
+    FriendPart& part = UserDataWrapper::friendPart();
+    const auto profiles = answer.isObjectArray() ? answer.records<UserProfileData>() : RecordList<UserProfileData>();
+    if (profiles.size() == 0) {
+      part.setFollowerList(RecordList<UserProfileData>::makeEmpty());
+      part.setNumFollowers(0);
+    } else {
+      part.setFollowerList(profiles);
+    }
+    next();
+  };
+  HttpConnector::main().sendRequest(PacketUtil::createWithInt(Servlet::PACKET_GET_FOLLOWERLIST, 0),
+                                    bindStatic(onAnswer));
+}
+
 }  // namespace vyx

@@ -37,6 +37,9 @@ public:
   /// is refused nothing changes: `onRefused` is called, and the player is told.
   static void processFriendRequest(const Ref<UserProfileData>& profile, bool apply, Action callback,
                                    Action onRefused = {});
+  /// Loads the players who follow the player again when the player's lists are stale (another player accepted,
+  /// removed or sent a request since they were loaded), then calls `next`, which the caller binds to itself.
+  static void reloadFollowersIfDue(Action next);
 };
 
 }  // namespace vyx

@@ -182,6 +182,11 @@ TEST(Chat, AThreadStaysLiveAfterTheServerRestartsAndThePlayerLogsInAgain) {
 TEST(Chat, AThreadFirstOpenedAsTheServerRestartedOpensAtTheNextLogin) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   logInAtHome(game);
+  // The chat's first opening loads the friends again; here it is the thread that meets the restart.
+  openChat(game);
+  game.tap("ChatAddressListDialog/btn_close");
+  game.waitUntilGone("ChatAddressListDialog");
+  settle(game);
   game.server.stop();
   game.server.start();
   game.expectWarning("error response");
@@ -469,6 +474,61 @@ TEST(Chat, AFriendRemovedFromTheChatOverTheFriendScreenLeavesItsBoard) {
   game.waitUntil("the emptied slot", [&] { return !board->playerAt(1); });
   EXPECT_FALSE(UserDataWrapper::friendPart().getFriendData(placed));
   game.waitUntil("the unlocked list", [] { return !Engine::isTouchInputLocked(); });
+}
+
+/// Another player's answer changes the player's friends while the player is elsewhere: the chat, opened after the
+/// next page, lists the friend who accepted and no longer lists the one who left.
+TEST(Chat, TheFriendsGroupFollowsWhatTheOtherPlayersDidSinceTheLogin) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  const std::int32_t uid = game.account()->uid;
+  const std::vector<std::int32_t> known = game.server->follows.friends(uid);
+  ASSERT_FALSE(known.empty());
+  const int before = static_cast<int>(known.size());
+  std::int32_t asked = 0;
+  for (const std::int32_t other : game.server->cast.members()) {
+    if (game.server->follows.state(uid, other) == UserProfileData::FOLLOWSTATE_NONE) asked = other;
+  }
+  ASSERT_GT(asked, 0);
+
+  const auto friendsShown = [&game](int count) {
+    openChat(game);
+    EXPECT_TRUE(game.sees("Friends (" + std::to_string(count) + ")"));
+  };
+  // The player's request, and its answer while the player is at home.
+  game.server->follows.follow(uid, asked, 0);
+  game.server->follows.follow(asked, uid, 0);
+  goToTheWorld(game);
+  friendsShown(before + 1);
+  EXPECT_TRUE(friendAddress(server::publicIdOf(asked)));
+  game.tap("ChatAddressListDialog/btn_close");
+  game.waitUntilGone("ChatAddressListDialog");
+  settle(game);
+
+  game.server->follows.cut(known.front(), uid);
+  game.tap("ResidentMenuUI/btn_home");
+  game.waitFor("HomeScene");
+  settle(game);
+  friendsShown(before);
+  EXPECT_FALSE(friendAddress(server::publicIdOf(known.front())));
+  EXPECT_TRUE(friendAddress(server::publicIdOf(asked)));
+}
+
+/// The chat's first opening meets the server's restart while it loads the friends: the title comes, and the next login
+/// opens the chat and lists the friends.
+TEST(Chat, AnOpeningThatMetTheServersRestartOpensAtTheNextLogin) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  game.server.stop();
+  game.server.start();
+  game.expectWarning("error response");
+  game.tap("ResidentMenuUI/btn_chat");
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  openChat(game);
+  const int friends = static_cast<int>(game.server->follows.friends(game.account()->uid).size());
+  EXPECT_TRUE(game.sees("Friends (" + std::to_string(friends) + ")"));
+  EXPECT_FALSE(Engine::isTouchInputLocked());
 }
 
 /// The address list knows the player's guild and friends from the login on, before either screen has been opened.

@@ -5,6 +5,7 @@
 #include "protocol/records/GameDef.h"
 #include "server/Players.h"
 #include "server/StaticArea.h"
+#include "server/features/Features.h"
 #include "server/world/WorldData.h"
 
 namespace vyx {
@@ -45,6 +46,56 @@ TEST_F(SampleWorld, EveryQuestFightsKnownEnemiesAndOpensInAChain) {
   EXPECT_EQ(storyZones, 5);
   EXPECT_EQ(game->zoneGroupMap.size(), 3);
   EXPECT_EQ(game->storyMap.size(), 5);
+}
+
+/// A player who clears every zone as soon as it opens, rank after rank: each rank-up names exactly the map's zones that
+/// ask for that rank, each of them new on the map, and a clear at a rank reached before names none, though it opens
+/// the next zone.
+TEST_F(SampleWorld, EachRankUpNamesTheZonesOfItsRankAndNoneThatTheMapShowedBefore) {
+  UserData player;
+  player.playableZones.edit().assign(32, 0);
+  player.playableZones.edit()[1] = UserData::ZONE_PLAYABLE_MASK;
+  const auto playable = [&player](std::int32_t id) {
+    return (player.playableZones.getOr(id) & UserData::ZONE_PLAYABLE_MASK) != 0;
+  };
+  // Clears what the map offers until the rank opens nothing more; what those clears open is never named.
+  const auto clearAll = [&](std::int32_t rank) {
+    for (bool more = true; more;) {
+      more = false;
+      for (const auto& [id, zone] : game->zoneMap) {
+        if (zone->isStory() || !playable(id) || (player.playableZones.getOr(id) & UserData::ZONE_CLEARED_MASK))
+          continue;
+        player.playableZones.edit()[id] |= UserData::ZONE_CLEARED_MASK;
+        more = true;
+        EXPECT_TRUE(server::openZones(*game, player, rank, rank).empty()) << zone->name << " at rank " << rank;
+      }
+    }
+  };
+  std::set<std::int32_t> named;
+  std::int32_t top = 1;
+  for (const auto& [id, zone] : game->zoneMap) top = std::max(top, zone->requiredRank);
+  clearAll(1);
+  for (std::int32_t rank = 2; rank <= top; ++rank) {
+    std::set<std::int32_t> expected, before;
+    for (const auto& [id, zone] : game->zoneMap) {
+      if (!zone->isStory() && zone->requiredRank == rank) expected.insert(id);
+      if (playable(id)) before.insert(id);
+    }
+    const IntList opened = server::openZones(*game, player, rank - 1, rank);
+    const std::set<std::int32_t> announced(opened.begin(), opened.end());
+    EXPECT_EQ(announced, expected) << "rank " << rank;
+    for (const std::int32_t id : announced) {
+      EXPECT_FALSE(before.contains(id)) << game->zoneMap.get(id)->name << " was on the map before rank " << rank;
+      EXPECT_TRUE(playable(id));
+      EXPECT_TRUE(named.insert(id).second) << game->zoneMap.get(id)->name << " named twice";
+    }
+    clearAll(rank);
+  }
+  for (const auto& [id, zone] : game->zoneMap) {
+    if (!zone->isStory()) {
+      EXPECT_TRUE(playable(id)) << zone->name << " never opens";
+    }
+  }
 }
 
 TEST_F(SampleWorld, EveryReadersBookHasAnAbilityAndUnlockStepsThatMaterialsBuy) {

@@ -60,18 +60,7 @@ void FriendScene::setupProgress(const ProgressCallback& onProgress) {
 }
 
 void FriendScene::loadFollowers(const Action& next) {
-  if (!friendPart_.needsUpdateFollowerList()) return next();
-  const auto onAnswer = [this, next](const Value& answer) {
-    const auto profiles = answer.isObjectArray() ? answer.records<UserProfileData>() : RecordList<UserProfileData>();
-    if (profiles.size() == 0) {
-      friendPart_.setFollowerList(RecordList<UserProfileData>::makeEmpty());
-      friendPart_.setNumFollowers(0);
-    } else {
-      friendPart_.setFollowerList(profiles);
-    }
-    next();
-  };
-  HttpConnector::main().sendRequest(PacketUtil::createWithInt(Servlet::PACKET_GET_FOLLOWERLIST, 0), bind(onAnswer));
+  FriendDataManager::reloadFollowersIfDue(next);
 }
 
 void FriendScene::loadBoard(const Action& next) {

@@ -236,12 +236,19 @@ void ChatManager::show() {
     showAddressListScene();
     sendIconUpdate();
   };
-  if (roomListLoaded_) return open();
+  // The friends group is built from the player's friend list, which is stale once another player has accepted or
+  // removed a friendship since it was loaded: it is loaded again first.
   Engine::lockTouchInput(OwnerKey(this));
-  loadChatGuildInfoList(bind([this, open](const RecordList<ChatGuildInfo>&) {
-    open();
-    recentMetDirty_ = false;
-    Engine::unlockTouchInput(OwnerKey(this));
+  FriendDataManager::reloadFollowersIfDue(bind([this, open] {
+    if (roomListLoaded_) {
+      Engine::unlockTouchInput(OwnerKey(this));
+      return open();
+    }
+    loadChatGuildInfoList(bind([this, open](const RecordList<ChatGuildInfo>&) {
+      open();
+      recentMetDirty_ = false;
+      Engine::unlockTouchInput(OwnerKey(this));
+    }));
   }));
 }
 
