@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
-#include <cmath>
-#include <set>
 
+#include <cmath>
 #include <optional>
+#include <set>
 
 #include "base/Clock.h"
 #include "base/TaskQueue.h"
