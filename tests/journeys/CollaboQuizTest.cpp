@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <optional>
+#include <set>
 
 #include "base/Clock.h"
 #include "base/TaskQueue.h"
@@ -884,6 +886,42 @@ TEST(PartyQuizzes, APlayerWhoDoesNotOwnTheLetterQuizBreaksJewels) {
   quiz.waitForTheEnd();
   game.shot("collabo-collect-letters-judge");
   EXPECT_NE(phase.getResult(), CollaboQuizPhase::RESULT_UNSET);
+}
+
+// On a screen wider than the canvas, a collected letter leaves from its collector's icon: the flight was placed by the
+// stage's coordinates in the canvas's own, as far to the right as the band beside the canvas is wide.
+TEST(PartyQuizzes, ALettersFlightOnAWideScreenLeavesFromItsCollector) {
+  Game game{savedAt(Progress::PROGRESS_MAX), Device{.width = 1280, .height = 1400}};
+  PartyQuiz quiz{game};
+  quiz.start(CollaboQuizDef::TYPE_COLLECT_LETTERS, {400, 6, 300, 3});
+  QuestUILayer& layer = quiz.scene->getUILayer();
+  const Sprite& frontest = *layer.getFrontestContainer();
+  std::vector<Point> icons;
+  for (std::int32_t player = 0; player < 4; ++player) {
+    const Ref<CollaboPlayerUI> icon = layer.getCollaboPlayerUI(player);
+    if (!icon || !icon->getOriginDisplayObject()) continue;
+    const DisplayObject& origin = *icon->getOriginDisplayObject();
+    icons.push_back(origin.getBounds(&Display::stage()).center());
+  }
+  ASSERT_FALSE(icons.empty());
+  std::set<const DisplayObject*> seen;
+  for (int i = 0; i < frontest.numChildren(); ++i) seen.insert(frontest.getChildAt(i).get());
+  int flights = 0;
+  double farthest = 0;
+  quiz.scene->addEventListener(Event::ENTER_FRAME, quiz.scene->bind([&] {
+    for (int i = 0; i < frontest.numChildren(); ++i) {
+      const Ref<DisplayObject> child = frontest.getChildAt(i);
+      if (!seen.insert(child.get()).second) continue;
+      ++flights;
+      const Point start = frontest.localToGlobal(child->position());
+      double nearest = 1e9;
+      for (const Point& icon : icons) nearest = std::min(nearest, std::hypot(icon.x - start.x, icon.y - start.y));
+      farthest = std::max(farthest, nearest);
+    }
+  }));
+  game.wait(5);
+  EXPECT_GT(flights, 0);
+  EXPECT_LT(farthest, 2);
 }
 
 TEST(PartyQuizzes, TheOwnerOfTheLetterQuizAnswersItAsTheLettersShow) {

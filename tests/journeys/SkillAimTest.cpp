@@ -1,5 +1,7 @@
 #include "data/master/GameSetting.h"
 #include "journeys/SoloBattle.h"
+#include "platform/display/Display.h"
+#include "platform/display/Stage.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/BattleRecords.h"
@@ -135,6 +137,42 @@ TEST(SkillAim, AnotherPlayersSkillToldDuringTheAimLeavesTheAimToThePlayer) {
   EXPECT_FALSE(run.scene->isInSkillPerformancePhase());
   run.game.tap("challenge");
   run.game.waitUntil("the own skill's countdown", [&] { return run.scene->isInCollaboQuizCountdown(); });
+}
+
+/// Whether a number of the battle, in view, crosses the element.
+bool aNumberCrosses(QuestUILayer& layer, const DisplayObject& element) {
+  const Rect area = element.getBounds(&Display::stage());
+  const Sprite& numbers = *layer.getDamagePopupContainer();
+  for (int i = 0; i < numbers.numChildren(); ++i) {
+    const Ref<DisplayObject> number = numbers.getChildAt(i);
+    const auto* digits = dynamic_cast<const Sprite*>(number.get());
+    if (!digits || !number->visible() || number->alpha() < 0.05 || digits->numChildren() == 0) continue;
+    if (!digits->getChildAt(0)->visible()) continue;
+    if (!number->getBounds(&Display::stage()).intersection(area).isEmpty()) return true;
+  }
+  return false;
+}
+
+// Found by a player: a blow's number rose over "Use it" while the player read a skill's check.
+TEST(SkillAim, TheEnemysBlowsDuringTheAimKeepTheirNumbersOffItsButtons) {
+  Aim run;
+  run.takeUpTheSkill();
+  QuestUILayer& layer = run.scene->getUILayer();
+  const Ref<DisplayObject> buttons[] = {run.game.find("challenge"), run.game.find("cancel")};
+  ASSERT_TRUE(buttons[0] && buttons[1]);
+  int numbersSeen = 0;
+  int crossings = 0;
+  run.scene->addEventListener(Event::ENTER_FRAME, run.scene->bind([&] {
+    if (!run.aiming()) return;
+    if (layer.getDamagePopupContainer()->numChildren() > 0) ++numbersSeen;
+    for (const Ref<DisplayObject>& button : buttons) crossings += aNumberCrosses(layer, *button) ? 1 : 0;
+  }));
+  // Every enemy strikes a few times meanwhile, at every panel.
+  run.game.wait(40);
+  ASSERT_TRUE(run.aiming());
+  run.game.shot("skill-aim-blows");
+  EXPECT_GT(numbersSeen, 0);
+  EXPECT_EQ(crossings, 0);
 }
 
 TEST(SkillAim, TheCastKeepsItsSkillsWhileTheGuideHasThePlayersStillToTeach) {

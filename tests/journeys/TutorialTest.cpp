@@ -260,6 +260,50 @@ TEST(Tutorial, TheFirstStoryQuestStaysGuidedToItsEndOnceItsGuideHasSaidAll) {
   EXPECT_EQ(partyQuizFrames, 0);
 }
 
+/// How far the two overlap from top to bottom, in canvas points; 0 when they do not.
+double overlapDown(const DisplayObject& upper, const DisplayObject& lower) {
+  const Rect above = upper.getBounds(&Display::stage());
+  const Rect below = lower.getBounds(&Display::stage());
+  const Rect both = above.intersection(below);
+  return both.isEmpty() ? 0 : both.height;
+}
+
+// Found by a player: the balloon that asks for an answer covered the question's top. On a screen taller or wider than
+// the canvas, too, it stands above the question all the while the player answers.
+class AnswerBalloon : public testing::TestWithParam<Device> {};
+
+TEST_P(AnswerBalloon, StandsAboveTheQuestion) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX), GetParam()};
+  GuidedQuest quest = GuidedQuest::fromHome(game, FIRST_STORY_QUEST);
+  quest.waitForWords("Welcome to your first battle");
+  quest.tapThroughTheWindow();
+  game.waitUntil("the guide to let go", [&] { return !quest.guide().isPlaying(); });
+  const Ref<DisplayObject> balloon = DisplayTreeUtil::find(quest.scene().getUILayer(), "info2");
+  ASSERT_TRUE(balloon);
+  // The hint before it points at the card from above.
+  EXPECT_TRUE(game.sees("Tap a card to take its quiz."));
+  EXPECT_EQ(overlapDown(*balloon, *game.find("choice0/choice")), 0);
+  game.tap("choice0/choice");
+  game.waitForText("Pick the right answer before the time runs out.");
+  const Ref<DisplayObject> question = game.waitFor("QuestionGroup");
+  double worst = 0;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    game.step();
+    if (balloon->visible() && balloon->alpha() > 0) worst = std::max(worst, overlapDown(*balloon, *question));
+  }
+  game.shot("tutorial-answer-balloon-" + std::to_string(GetParam().height));
+  EXPECT_EQ(worst, 0);
+  // It still stands near the question's top.
+  EXPECT_LT(question->getBounds(&Display::stage()).y - balloon->getBounds(&Display::stage()).bottom(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, AnswerBalloon,
+                         testing::Values(Device{}, Device{.width = 640, .height = 1300},
+                                         Device{.width = 768, .height = 1024}),
+                         [](const testing::TestParamInfo<Device>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 // Found by a player: the balloon that asks for an answer stayed over the next cards when the time ran out.
 TEST(Tutorial, AFirstQuestionLeftToRunOutTakesItsBalloonAlong) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};

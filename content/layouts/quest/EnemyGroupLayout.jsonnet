@@ -88,7 +88,9 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
 ui.layout([
   ui.group('enemiesSprite', [0, 0], [enemy(0, 320, 1), enemy(2, 100, 0.7), enemy(1, 540, 0.7)])
   + ui.tweens([
-    { twname: 'move', time: 0.5, properties: { y: 120, transition: 'easeOutQuart' } },
+    // While a skill looks for its target the enemies come down only so far that their feet stay above the skill's check
+    // and their names below the log's line.
+    { twname: 'move', time: 0.5, properties: { y: 40, transition: 'easeOutQuart' } },
     { twname: 'return', time: 0.5, properties: { y: 0, transition: 'easeOutQuart' } },
     { twname: 'move2', time: 0.5, properties: { y: -60, transition: 'easeOutQuart' } },
     // In the middle the enemies come down only a little, so that their names stay clear of the log's line.

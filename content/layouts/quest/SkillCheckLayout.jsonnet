@@ -1,11 +1,18 @@
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
-// The check before a skill: what it does and how strong it is, and the buttons that confirm or withdraw it.
+// The check before a skill: what it does and how strong it is, and the buttons that confirm or withdraw it. It stands
+// between the enemies, which the aim lifts clear of it, and the party's panels, whose numbers rise up to `numbersTop`
+// over the panels' top: the buttons end above that, so that no blow's number crosses them.
+local numbersTop = 770;
+local buttonHeight = 80;
+local challengeTop = numbersTop - 18 - 38 - buttonHeight;
+local infoHeight = 206;
+
 ui.layout([
   ui.group('SkillChallengeGroup', [0, 0], [
-    ui.group('skillInfo', [20, 500], [
-      ui.plate('mat', [0, 0, 600, 206], 'card'),
+    ui.group('skillInfo', [20, challengeTop - infoHeight], [
+      ui.plate('mat', [0, 0, 600, infoHeight], 'card'),
       ui.heading('skillName', [20, 10, 560, 48], '', theme.size.title, theme.ink),
       ui.paragraph('skillText', [20, 58, 560, 84], '', theme.size.body, theme.ink),
       ui.label('skillInfo', [20, 142, 560, 28], 'Tap a target to choose it.', theme.size.small, theme.faded),
@@ -27,10 +34,10 @@ ui.layout([
       { twname: 'hide', time: 0.3, properties: { alpha: 1 } },
     ]),
     // Above the party's panels, which a skill on a friend asks to be tapped.
-    ui.group('skillChallenge', [20, 716], [
+    ui.group('skillChallenge', [20, challengeTop], [
       ui.label('coopInfo', [0, 0, 600, 34], '', theme.size.small),
-      ui.button('cancel', [0, 38, 280, 80], 'Cancel', sound='CANCEL'),
-      ui.button('challenge', [320, 38, 280, 80], 'Use it', 'primary'),
+      ui.button('cancel', [0, 38, 280, buttonHeight], 'Cancel', sound='CANCEL'),
+      ui.button('challenge', [320, 38, 280, buttonHeight], 'Use it', 'primary'),
     ]) + ui.tweens({ time: 0.5, from: { alpha: 0 }, fromDelta: { y: 60 }, properties: { transition: 'easeOutCubic' } }),
   ]),
 ])

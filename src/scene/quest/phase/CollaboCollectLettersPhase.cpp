@@ -162,7 +162,9 @@ void CollaboCollectLettersPhase::processPacketCollectLetter(const Ref<Packet>& p
 void CollaboCollectLettersPhase::showCollectEffect(std::int32_t collector, std::int32_t position) {
   control->getPhaseJuggler().delayCall(
       bind([this, collector, position] {
-        const Point to = charCoordGlobal(position);
+        // The flight is drawn in the frontest container, whose space is the canvas's, not the stage's.
+        const Sprite& space = *control->getUILayer().getFrontestContainer();
+        const Point to = space.globalToLocal(charCoordGlobal(position));
         auto found = std::find_if(collectLetterSprites.begin(), collectLetterSprites.end(),
                                   [](const Flight& flight) { return !flight.used; });
         if (found == collectLetterSprites.end() && flightTemplate) {
@@ -188,8 +190,8 @@ void CollaboCollectLettersPhase::showCollectEffect(std::int32_t collector, std::
         if (CollaboPlayerUI* panel = panelOf(collector); panel && panel->getOriginDisplayObject()) {
           const DisplayObject& origin = *panel->getOriginDisplayObject();
           const Rect bounds = origin.getBounds(&origin);
-          from = DisplayTreeUtil::getCoordGlobal(origin, std::floor(bounds.x + bounds.width / 2),
-                                                 std::floor(bounds.y + bounds.height / 2));
+          from = space.globalToLocal(DisplayTreeUtil::getCoordGlobal(origin, std::floor(bounds.x + bounds.width / 2),
+                                                                     std::floor(bounds.y + bounds.height / 2)));
         }
         flight.sprite->setPosition(from);
         control->getUILayer().getFrontestContainer()->addChild(flight.sprite);

@@ -45,9 +45,13 @@ void InformationUI::startEventAfterCleanup() {
   if (!element) return;
   anchor_ = element;
   anchorSeen_ = element->position();
-  const Point global = DisplayTreeUtil::getCoordGlobal(*element);
-  getDisplaySprite()->setPosition(EngineCore::designWidth / 2.0 + TutorialUI::getParamInt(*sentence, 0),
-                                  global.y + TutorialUI::getParamInt(*sentence, 1));
+  // The element's height is taken in the balloon's own space: on a screen taller than the canvas, the stage's
+  // height would also count the band above the canvas and put the balloon that much lower.
+  const Ref<Sprite>& balloon = getDisplaySprite();
+  const DisplayObject* space = balloon->parent();
+  const Point at = space ? space->globalToLocal(DisplayTreeUtil::getCoordGlobal(*element)) : element->position();
+  balloon->setPosition(EngineCore::designWidth / 2.0 + TutorialUI::getParamInt(*sentence, 0),
+                       at.y + TutorialUI::getParamInt(*sentence, 1));
 }
 
 void InformationUI::setupSentence(TutorialSteps& steps) {
