@@ -289,7 +289,9 @@ void Collabo::actBot(std::int32_t index, std::int64_t now) {
     }
     case Type::TYPE_TWO_CHOICE:
       answerTwoChoice(index, policy_.chooseOption(bot, seat.own->difficulty, seat.own->correct, 2), now);
-      seat.nextAct = now + policy_.answerDelayMillis(bot, seat.own->difficulty) / 2;
+      // Each question of its own is read at the pace of any other: a cast that answered twice as fast lit every lamp
+      // before the player had read a question.
+      seat.nextAct = now + policy_.answerDelayMillis(bot, seat.own->difficulty);
       break;
     case Type::TYPE_FILL_LETTERS:
       for (std::int32_t t = 0; t < seat.tiles.size(); ++t) {

@@ -152,7 +152,7 @@ TEST_F(CollaboTest, EliminationsFifthOptionFitsBesideTheOtherFour) {
 }
 
 TEST_F(CollaboTest, ATwoChoiceNextGoesOnlyToThePlayerWhoAnswered) {
-  start(CollaboQuizDef::TYPE_TWO_CHOICE, {30});
+  start(CollaboQuizDef::TYPE_TWO_CHOICE, {12});
   ASSERT_EQ(startQuiz()->options.size(), 2);
   run(6000);
   const auto others = of(P::QUEST_S_COLLABO_ANSWERED).size();
@@ -167,6 +167,23 @@ TEST_F(CollaboTest, ATwoChoiceNextGoesOnlyToThePlayerWhoAnswered) {
   EXPECT_TRUE(collabo->isOver());
   EXPECT_TRUE(collabo->succeeded()) << "always-right bots reach the goal";
   EXPECT_EQ(of(P::QUEST_S_COLLABO_RESULT).front()->payloadInt[2], 1);
+}
+
+// The cast reads each of its own questions at the pace it reads any other, so that the player has a share of the
+// lamps: the ablest member takes at least 750 ms over a question.
+TEST_F(CollaboTest, ATwoChoiceCastAnswersEachQuestionAtItsOwnPace) {
+  start(CollaboQuizDef::TYPE_TWO_CHOICE, {30});
+  std::map<std::int32_t, std::vector<std::int64_t>> times;
+  for (std::size_t seen = 0; now < 20000 && !collabo->isOver(); now += 50) {
+    collabo->tick(now);
+    const auto answered = of(P::QUEST_S_COLLABO_ANSWERED);
+    for (; seen < answered.size(); ++seen) times[answered[seen]->payloadInt[0]].push_back(now);
+  }
+  ASSERT_EQ(times.size(), 3u) << "each member of the cast answers";
+  for (const auto& [seat, at] : times) {
+    ASSERT_GE(at.size(), 2u) << "seat " << seat;
+    for (std::size_t i = 1; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], 750) << "seat " << seat;
+  }
 }
 
 // The client's two buttons are a circle and a cross with nothing written on them, so a question that only asked
