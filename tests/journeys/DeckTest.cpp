@@ -256,6 +256,29 @@ TEST(Deck, PagesOfTheInventorySlideInAndComeToRestWhereTheFirstStood) {
   game.shot("deck-third-page");
 }
 
+// Seen in play: a star of the sky behind the page count stood just after its last figure and read as a dot of "1/1".
+TEST(Deck, BetweenThePageCountAndTheBookCountLiesOnlyTheirGround) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  openEditor(game);
+  settle(game);
+  const auto denom = game.find("FormationScene/pageSprite/denom").as<TextField>();
+  ASSERT_TRUE(denom);
+  const Rect box = denom->getBounds(nullptr);
+  const double from = box.x + denom->textBounds().right() + 2;
+  const double to = game.find("FormationScene/bookNumSprite")->getBounds(nullptr).x - 2;
+  ASSERT_GT(to - from, 40);
+  const Ref<Bitmap> screen = game.screen();
+  const double scale = Display::contentScaleFactor();
+  const auto pixel = [&](double x, double y) {
+    return screen->getPixel32(static_cast<int>(x * scale), static_cast<int>(y * scale)) & 0xFFFFFF;
+  };
+  for (double y = box.y + 4; y < box.bottom() - 4; ++y) {
+    for (double x = from; x < to; ++x) {
+      ASSERT_THAT(pixel(x, y), isColor(pixel(from, y), 12)) << "at " << x << ", " << y;
+    }
+  }
+}
+
 // A quick pull on a book that is already dragged turns the page: its entry is gone, so the drag ends there and no
 // slot takes anything.
 TEST(Deck, ABookPulledSoQuicklyThatThePageTurnsGoesNowhere) {

@@ -301,6 +301,31 @@ TEST(Gacha, ATicketIsSpentBeforeVeltraAndAtTheLimitTheButtonIsGreyButAnswers) {
   game.tap("MessageDialog/btn0");
 }
 
+/// Expects the ticket counter found at `counter` to read as one line: the count level with its label, after its text.
+void expectCountBesideItsLabel(const Game& game, const std::string& counter) {
+  SCOPED_TRACE(counter);
+  const auto caption = game.find(counter + "/caption").as<TextField>();
+  const auto count = game.find(counter + "/num").as<TextField>();
+  ASSERT_TRUE(caption && count);
+  const Rect label = caption->getBounds(nullptr), number = count->getBounds(nullptr);
+  EXPECT_NEAR(label.y + label.height / 2, number.y + number.height / 2, 2);
+  const double labelTextRight = label.x + caption->textBounds().right() * label.width / caption->width();
+  const double numberTextLeft = number.x + count->textBounds().x * number.width / count->width();
+  EXPECT_GT(numberTextLeft, labelTextRight);
+}
+
+// Seen in play: the count stood under its label at the counter's foot, on the shelf and in the list's row alike.
+TEST(Gacha, ATicketCountStandsBesideItsLabelOnTheShelfAndInTheList) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto shop = enterShop(game);
+  pageTo(game, *shop, FESTIVAL);
+  expectCountBesideItsLabel(game, "GachaScene/gachaTicketNum");
+  game.tap("GachaScene/btn_list");
+  game.waitFor("GachaListDialog/btn_close");
+  game.wait(0.5);
+  expectCountBesideItsLabel(game, "GachaListDialog/gachaTicketNum");
+}
+
 // Found by a storm: a book tapped as its result dialog left opened a detail that the dialog's end then took away, and
 // what was left on show led nowhere.
 TEST(Gacha, ABookTappedAsTheResultLeavesOpensNothing) {

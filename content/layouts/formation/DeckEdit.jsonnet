@@ -114,12 +114,15 @@ ui.layout([
   ui.panel('', [24, subTop + 142, 592, 56], skin='well'),
   [statusCell(cell[0], cell[1]) for cell in [[0, 'lv'], [1, 'hp'], [2, 'atk'], [3, 'def'], [4, 'mnd']]],
 
-  ui.group('pageSprite', [220, subTop + 200], [
+  // The inventory's page and book counts stand on a strip of their own: over the bare sky a star beside a count read
+  // as a stray mark of its text.
+  ui.panel('', [24, subTop + 201, 592, 37], skin='tab'),
+  ui.group('pageSprite', [220, subTop + 201], [
     ui.label('number', [0, 0, 90, 36], '1', theme.size.body, theme.muted, 'right'),
     ui.label('', [90, 0, 20, 36], '/', theme.size.body, theme.muted),
     ui.label('denom', [110, 0, 90, 36], '1', theme.size.body, theme.muted, 'left'),
   ]),
-  ui.group('bookNumSprite', [440, subTop + 200], [
+  ui.group('bookNumSprite', [440, subTop + 201], [
     ui.image('', [0, 4], art.picture(28, 28, art.icon('bookshelf', 14, 14, 28, theme.muted))),
     ui.label('number', [34, 0, 140, 36], '0', theme.size.body, theme.muted, 'left'),
     ui.label('denom', [0, 0, 1, 1], '') + ui.hidden,

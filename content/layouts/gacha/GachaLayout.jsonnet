@@ -56,11 +56,12 @@ ui.layout([
       ui.paragraph('information', [16, 4, 560, 80], '', theme.size.small),
     ]),
     ui.button('btn_list', [24, 124, 200, 72], '%gacha.button.list', icon='bookshelf'),
+    // The count stands on its label's line, at the plate's right end, not under the label at its foot.
     ui.group('gachaTicketNum', [376, 124], [
       ui.plate('', [0, 0, 240, 72], 'panel'),
       ui.image('', [10, 10], 'gacha0@gachaTicket'),
-      ui.label('caption', [66, 4, 170, 30], '', theme.size.small, theme.text, 'left', bold=true) + ui.outlined(),
-      ui.label('num', [66, 32, 160, 36], '0', theme.size.body, theme.accent, 'left', bold=true),
+      ui.label('caption', [66, 0, 108, 72], '', theme.size.small, theme.text, 'left', bold=true) + ui.outlined(),
+      ui.label('num', [174, 0, 54, 72], '0', theme.size.body, theme.accent, 'right', bold=true),
     ]),
   ]) + pageTweens,
   ui.group('buttonGroup', [0, 0], [play('btn_gacha0', 40), play('btn_gacha1', 340)]) + pageTweens,

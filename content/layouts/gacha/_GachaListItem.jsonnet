@@ -7,10 +7,11 @@ ui.layout([
     ui.image('banner', [10, 10, 540, 120], 'ui0@clear'),
     ui.image('select', [16, 152], 'gacha0@pochi1'),
     ui.label('limit', [48, 138, 320, 52], '', theme.size.small, theme.muted, 'left'),
-    ui.group('gachaTicketNum', [370, 140], [
+    // The ticket, its label and its count on one line, level with the period's end.
+    ui.group('gachaTicketNum', [370, 142], [
       ui.image('', [0, 0, 44, 44], 'gacha0@gachaTicket'),
-      ui.label('caption', [48, -4, 130, 26], '', theme.size.small, theme.text, 'left', bold=true) + ui.outlined(),
-      ui.label('num', [48, 20, 130, 28], '0', theme.size.small, theme.accent, 'left', bold=true),
+      ui.label('caption', [50, 0, 96, 44], '', theme.size.small, theme.text, 'left', bold=true) + ui.outlined(),
+      ui.label('num', [146, 0, 40, 44], '0', theme.size.small, theme.accent, 'right', bold=true),
     ]),
   ]),
 ])
