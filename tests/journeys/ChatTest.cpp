@@ -152,6 +152,32 @@ TEST(Chat, TalksWithAFriendAndFindsTheTalkAgainAfterARestart) {
   EXPECT_EQ(lastShown(thread())->message, "See you at the library");
 }
 
+/// A recent chat's thread loads when it is first opened: until then its row says how to read it, then it shows the
+/// newest line and its time.
+TEST(Chat, ARecentChatSaysHowToReadItUntilItsThreadHasLoadedThenItsNewestLineAndTime) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openChat(game);
+  game.tap("ChatAddressListDialog/btn_recent");
+  settle(game);
+  const auto firstRow = [&game](const std::string& field) {
+    const Ref<VirtualList> recent = page(game, ChatAddressListDialog::RECENT_CHAT_LIST);
+    return DisplayTreeUtil::get<ColorTextField>(*recent->renderers().front(), field)->text();
+  };
+  EXPECT_EQ(firstRow("log"), "Tap to read your talk");
+  EXPECT_EQ(firstRow("time"), "");
+  game.shot("chat-recent-unread");
+
+  openFirstRecentChat(game);
+  const Ref<AddressData> partner = chat().currentAddress();
+  game.tap("ChatMessageListDialog/btn_back");
+  game.waitUntilGone("ChatMessageListDialog");
+  settle(game);
+  EXPECT_EQ(firstRow("log"), partner->getNewestMessage());
+  EXPECT_EQ(firstRow("time"), TimeZoneUtil::getDateHHmm(partner->getNewestMessageSec()));
+  game.shot("chat-recent-read");
+}
+
 // Found in play: after the server had restarted under a running game, the player came back through the title and
 // wrote again; the line was kept by the server but never came into the thread, the player's own nor the others'.
 TEST(Chat, AThreadStaysLiveAfterTheServerRestartsAndThePlayerLogsInAgain) {
