@@ -9,6 +9,7 @@
   '%chat.addressList.title': 'Chat',
   '%chat.recentChatList.title': 'Recent chats',
   '%chat.recentMetList.title': 'Recently met',
+  '%chat.recent.notLoaded': 'Tap to read your talk',
   '%chat.tab.address': 'All',
   '%chat.tab.recent': 'Recent',
   '%chat.tab.recentMet': 'Met',

@@ -1,3 +1,4 @@
+#include "data/player/UserDataWrapper.h"
 #include "journeys/SoloBattle.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/ui/BattleItemConfirm.h"
@@ -36,6 +37,48 @@ TEST(BattleItemDialog, OpensOnItsRowsAfterTheBattleClosedItOverAQuestion) {
   game.tap("BattleItemDialog/cancel");
   game.wait(0.5);
   EXPECT_FALSE(dialog->getConfirm()->isOpen());
+}
+
+// Played: a tap on an item closed the dialog without its question. The question's buttons come over the lower rows,
+// so the second tap of a double tap on such a row answered a question still fading in, and bought the item.
+TEST(BattleItemDialog, ADoubleTapOnARowAsksAboutTheItemAndBuysNothing) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<UserData> account = game.account();
+  account->freeMetal = UserDataWrapper::data()->freeMetal = 10;
+  game.server->accounts.save(account->uid, account);
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  QuestUILayer& layer = scene->getUILayer();
+  layer.showBattleItem();
+  game.waitFor("BattleItemDialog");
+  const Ref<BattleItemDialog> dialog = layer.getBattleItemDialog();
+  const Ref<BattleItemConfirm> confirm = dialog->getConfirm();
+  // Where the buy button of the question stands.
+  dialog->pressedBattleItemUI(dialog->getItemIds().front());
+  game.wait(0.5);
+  ASSERT_TRUE(confirm->isPurchase());
+  const Point spot = game.find("BattleItemDialog/buy")->getBounds(nullptr).center();
+  game.tap("BattleItemDialog/purchaseSprite/cancel");
+  game.wait(0.5);
+  ASSERT_FALSE(confirm->isOpen());
+
+  // Taps a frame apart and a little further apart, each pair on a row that lies under the buy button.
+  for (const double between : {0.0, 0.05, 0.1}) {
+    game.tap(spot);
+    ASSERT_TRUE(confirm->isOpen()) << "the row under the buy button";
+    game.wait(between);
+    game.tap(spot);
+    game.wait(0.5);
+    EXPECT_TRUE(dialog->isShow()) << between;
+    EXPECT_TRUE(confirm->isOpen()) << between;
+    game.tap("BattleItemDialog/purchaseSprite/cancel");
+    game.wait(0.5);
+  }
+  // Once it has shown, the buy button buys.
+  game.tap(spot);
+  game.wait(0.5);
+  game.tap("BattleItemDialog/buy");
+  game.waitUntilGone("BattleItemDialog");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/TimeZoneUtil.h"
 #include "base/Utf.h"
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
@@ -17,6 +18,7 @@
 #include "scene/friend/FriendBoardUI.h"
 #include "scene/friend/FriendScene.h"
 #include "server/Players.h"
+#include "server/Request.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "ui/Navigator.h"
@@ -148,6 +150,32 @@ TEST(Chat, TalksWithAFriendAndFindsTheTalkAgainAfterARestart) {
   openChat(game);
   openFirstRecentChat(game);
   EXPECT_EQ(lastShown(thread())->message, "See you at the library");
+}
+
+/// A recent chat's thread loads when it is first opened: until then its row says how to read it, then it shows the
+/// newest line and its time.
+TEST(Chat, ARecentChatSaysHowToReadItUntilItsThreadHasLoadedThenItsNewestLineAndTime) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openChat(game);
+  game.tap("ChatAddressListDialog/btn_recent");
+  settle(game);
+  const auto firstRow = [&game](const std::string& field) {
+    const Ref<VirtualList> recent = page(game, ChatAddressListDialog::RECENT_CHAT_LIST);
+    return DisplayTreeUtil::get<ColorTextField>(*recent->renderers().front(), field)->text();
+  };
+  EXPECT_EQ(firstRow("log"), "Tap to read your talk");
+  EXPECT_EQ(firstRow("time"), "");
+  game.shot("chat-recent-unread");
+
+  openFirstRecentChat(game);
+  const Ref<AddressData> partner = chat().currentAddress();
+  game.tap("ChatMessageListDialog/btn_back");
+  game.waitUntilGone("ChatMessageListDialog");
+  settle(game);
+  EXPECT_EQ(firstRow("log"), partner->getNewestMessage());
+  EXPECT_EQ(firstRow("time"), TimeZoneUtil::getDateHHmm(partner->getNewestMessageSec()));
+  game.shot("chat-recent-read");
 }
 
 // Found in play: after the server had restarted under a running game, the player came back through the title and
@@ -529,6 +557,42 @@ TEST(Chat, AnOpeningThatMetTheServersRestartOpensAtTheNextLogin) {
   const int friends = static_cast<int>(game.server->follows.friends(game.account()->uid).size());
   EXPECT_TRUE(game.sees("Friends (" + std::to_string(friends) + ")"));
   EXPECT_FALSE(Engine::isTouchInputLocked());
+}
+
+/// The guild row follows the guild as another player left it since the login: the leader removes the player, and the
+/// next opening says so; the guild hall then tells the player of the removal, which the server says only once.
+TEST(Chat, TheGuildRowFollowsALeaderWhoRemovedThePlayerSinceTheLogin) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.waitFor("TitleScene");
+  const std::int32_t uid = game.account()->uid;
+  const std::int32_t gid = game.server->cast.guild().value();
+  game.server->guilds.join(gid, {.uid = uid});
+  const std::string name = game.server->guilds.load(gid)->guildName;
+  logInAtHome(game);
+  openChat(game);
+  EXPECT_TRUE(game.sees(name));
+  game.tap("ChatAddressListDialog/btn_close");
+  game.waitUntilGone("ChatAddressListDialog");
+  settle(game);
+
+  const std::int32_t leader = game.server->guilds.members(gid).front().uid;
+  const auto kick = PacketUtil::createWithInt(VyxServletConstants::PACKET_KICK_GUILDMEMBER, server::publicIdOf(uid));
+  server::Request asLeader{*game.server, leader, *kick, {}};
+  game.server->handlerOf(kick->type)(asLeader);
+  openChat(game);
+  EXPECT_FALSE(game.sees(name));
+  EXPECT_TRUE(game.sees(GameSetting::getUIText("%chat.guild.notJoined")));
+  game.shot("chat-guild-removed");
+  game.tap("ChatAddressListDialog/btn_close");
+  game.waitUntilGone("ChatAddressListDialog");
+  settle(game);
+
+  Navigator::get().toGuild();
+  game.waitUntil("the removal told", [&game] { return game.sees("You have been removed"); });
+  game.tapText("Close");
+  game.waitFor("GuildScene");
+  settle(game);
+  EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
 }
 
 /// The address list knows the player's guild and friends from the login on, before either screen has been opened.

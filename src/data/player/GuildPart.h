@@ -12,6 +12,9 @@ namespace vyx {
 class GuildPart {
 public:
   std::int32_t guildRank = 0;
+  /// Why the player is no longer in the guild, when the server said so to a screen other than the guild's, which is
+  /// still to tell it (its answer code; 0 when there is nothing to tell).
+  std::int32_t untoldLeave = 0;
 
   void resetGuildData() { *this = {}; }
   const Ref<GuildData>& guildData() const { return guildData_; }

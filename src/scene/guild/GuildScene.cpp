@@ -26,15 +26,13 @@
 #include "ui/Navigator.h"
 #include "ui/social/AbilityBoard.h"
 #include "ui/social/ElapsedTime.h"
+#include "ui/social/OwnGuild.h"
 
 namespace vyx {
 namespace {
 
 using Servlet = VyxServletConstants;
 
-constexpr std::int32_t CODE_OK = 0;
-constexpr std::int32_t CODE_REMOVED = 1;
-constexpr std::int32_t CODE_GONE = 2;
 constexpr auto INFO_TEXTS =
     std::to_array<std::string_view>({"friendname", "ability", "abilityinfo", "friendLevel", "playnum", "lastplayTime",
                                      "rankLevel0", "rankLevel1", "rankLevel2", "rankLevel3"});
@@ -46,14 +44,6 @@ constexpr int NOTICE_GUILD = 5;
 std::string joinRefusalText(std::int32_t code) {
   constexpr std::string_view REFUSED = "guild.join.error";
   return GameSetting::getUITextOr(std::string(REFUSED) + std::to_string(code), REFUSED);
-}
-
-/// Stores an own-guild or join answer of code 0 in the model.
-void storeGuild(const Value& answer) {
-  GuildPart& guild = UserDataWrapper::guildPart();
-  guild.setGuildData(answer[1].record<GuildData>());
-  guild.setBoardList(answer[2].recordMap<BoardData>());
-  guild.setGuildRank(answer[3].integer());
 }
 
 std::int32_t myUid() {
@@ -94,6 +84,8 @@ void GuildScene::setupProgress(const ProgressCallback& onProgress) {
   onProgress_ = onProgress;
   const GuildPart& guild = UserDataWrapper::guildPart();
   guildBoard_ = make<GuildBoardUI>(*this, boardUserProfileList, guild.getGuildLeaderProfileData(), isGuildLeader_);
+  // Another screen learnt first that the player is out of the guild: the player is told here all the same.
+  if (guild.untoldLeave != OwnGuild::CODE_OK) return leaveFor(guild.untoldLeave);
   if (isAffiliation) {
     HttpConnector::main().sendRequest(PacketUtil::create(Servlet::PACKET_GET_AFFILIATION_GUILD_DATA),
                                       bind(&GuildScene::onOwnGuild));
@@ -108,18 +100,19 @@ void GuildScene::setupProgress(const ProgressCallback& onProgress) {
 void GuildScene::onOwnGuild(const Value& answer) {
   if (answer.isNull()) return;
   switch (answer.getOr(0).integerOr(-1)) {
-    case CODE_OK:
-      storeGuild(answer);
+    case OwnGuild::CODE_OK:
+      OwnGuild::store(answer);
       boardUserProfileList = UserDataWrapper::guildPart().getGuildMembers();
       return setupLayout();
-    case CODE_REMOVED: return leaveFor("guild.kick.message.desc");
-    case CODE_GONE: return leaveFor("guild.join.error3");
+    case OwnGuild::CODE_REMOVED:
+    case OwnGuild::CODE_GONE: return leaveFor(answer.getOr(0).integer());
     default: return;
   }
 }
 
 /// The set-up never ends: the dialog stands over the loading screen, and its close replaces the scene.
-void GuildScene::leaveFor(std::string_view textKey) {
+void GuildScene::leaveFor(std::int32_t code) {
+  const std::string_view textKey = code == OwnGuild::CODE_REMOVED ? "guild.kick.message.desc" : "guild.join.error3";
   UserDataWrapper::guildPart().resetGuildData();
   isAffiliation = false;
   Engine::unlockTouchInput(0);
@@ -329,10 +322,10 @@ void GuildScene::kickGuildMember() {
 void GuildScene::joinGuild(std::int32_t guildId, const Value& keyword) {
   const auto onAnswer = [](const Value& answer) {
     const std::int32_t code = answer.getOr(0).integerOr(-1);
-    if (code != CODE_OK) {
+    if (code != OwnGuild::CODE_OK) {
       return MessageDialog::showWithoutCallback(MessageDialog::TYPE_MESSAGE_CONFIRM, joinRefusalText(code));
     }
-    storeGuild(answer);
+    OwnGuild::store(answer);
     Hub::get().sendChangeState(Hub::STATE_GUILD, bindStatic(&GuildScene::reenter));
   };
   HttpConnector::main().sendRequest(PacketUtil::createWithIntAndObject(Servlet::PACKET_JOIN_GUILD, guildId, keyword),

@@ -58,7 +58,7 @@ protected:
 private:
   void readModel();
   void onOwnGuild(const Value& answer);
-  void leaveFor(std::string_view textKey);
+  void leaveFor(std::int32_t code);
   void createRecommendList(std::int32_t page, Callback<void(const RecordList<GuildData>&)> callback);
   void setupLayout();
   void bindLayout(const Ref<BuiltLayout>& layout);

@@ -19,6 +19,7 @@
 #include "ui/Navigator.h"
 #include "ui/chat/ChatAddressListDialog.h"
 #include "ui/chat/ChatMessageListDialog.h"
+#include "ui/social/OwnGuild.h"
 #include "ui/social/UserProfileDialog2.h"
 
 namespace vyx {
@@ -237,9 +238,10 @@ void ChatManager::show() {
     sendIconUpdate();
   };
   // The friends group is built from the player's friend list, which is stale once another player has accepted or
-  // removed a friendship since it was loaded: it is loaded again first.
+  // removed a friendship since it was loaded: it is loaded again first. So is the guild, which its leader may have
+  // removed the player from, or broken up, since it was loaded.
   Engine::lockTouchInput(OwnerKey(this));
-  FriendDataManager::reloadFollowersIfDue(bind([this, open] {
+  const auto loaded = [this, open] {
     if (roomListLoaded_) {
       Engine::unlockTouchInput(OwnerKey(this));
       return open();
@@ -249,7 +251,16 @@ void ChatManager::show() {
       recentMetDirty_ = false;
       Engine::unlockTouchInput(OwnerKey(this));
     }));
-  }));
+  };
+  FriendDataManager::reloadFollowersIfDue(bind([this, loaded] { reloadGuild(bind(loaded)); }));
+}
+
+void ChatManager::reloadGuild(Action next) {
+  // Only the player's own join puts the player in a guild, and that join is in the model already.
+  if (GameSetting::hasScreeningFlag(ScreeningDef::FLAG_GUILD_DISABLED) ||
+      !UserDataWrapper::guildPart().isAffiliationGuild())
+    return next();
+  OwnGuild::reload(std::move(next));
 }
 
 void ChatManager::showAddressListScene() {

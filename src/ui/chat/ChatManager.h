@@ -106,6 +106,8 @@ private:
   static std::string keyOf(int type, std::int32_t target);
   void afterFetch(const MessageList& messages, bool isGetMore, const Action& callback, const Ref<AddressData>& asked);
   bool threadIsOpen() const;
+  /// Loads the player's guild again, when the player is in one and guilds are on, then calls `next`.
+  static void reloadGuild(Action next);
   /// Tells the server that the conversation has been read up to that line.
   static void tellRead(int type, std::int32_t target, const IntList& seq);
   void ensureDialogs();

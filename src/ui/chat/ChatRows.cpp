@@ -160,6 +160,11 @@ void RecentChatItemRenderer::bindRow(Sprite& copy) {
   report(button, CHAT_START);
 }
 
+std::string RecentChatItemRenderer::logText(const AddressData& address) {
+  if (address.messageCount() == 0) return GameSetting::getUIText("%chat.recent.notLoaded");
+  return plainText(address.getNewestMessage());
+}
+
 void RecentChatItemRenderer::commitData() {
   ++generation_;
   const Ref<AddressData> shown = address();
@@ -173,7 +178,7 @@ void RecentChatItemRenderer::commitData() {
   }
   time_->setText(shown->getNewestMessageSec() > 0 ? TimeZoneUtil::getDateHHmm(shown->getNewestMessageSec()) : "");
   // One line at the row's own size: a long last line is cut, as the address rows cut a long comment.
-  log_->setTextCutToFit(plainText(shown->getNewestMessage()));
+  log_->setTextCutToFit(logText(*shown));
   const int unread = control_.getNumNewMessage(shown->getMessageType(), shown->getAddress());
   notice_->setVisible(unread > 0);
   num_->setText(std::to_string(unread));

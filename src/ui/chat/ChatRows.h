@@ -86,6 +86,10 @@ class RecentChatItemRenderer : public ChatRow {
 public:
   using ChatRow::ChatRow;
 
+  /// The row's last line: the thread's newest, or, while none of the thread is on the device (it loads when it is
+  /// first opened), a word that says how to read it rather than an empty line.
+  static std::string logText(const AddressData& address);
+
 protected:
   void bindRow(Sprite& copy) override;
   void commitData() override;

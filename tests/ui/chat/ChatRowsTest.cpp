@@ -33,5 +33,22 @@ TEST_F(ChatTexts, ADateHeaderSaysTodayOrTheMonthDayAndWeekday) {
   EXPECT_EQ(DateHeaderRenderer::dateText("broken"), "broken");
 }
 
+TEST_F(ChatTexts, ARecentChatWhoseThreadIsNotLoadedSaysHowToReadItAndALoadedOneItsNewestLine) {
+  useMasterData(R"({"dict": {"uitext": {"%chat.recent.notLoaded": "Tap to read your talk"}}})");
+  const auto line = [](int n, const std::string& text) {
+    auto message = make<LocalMessageData>();
+    message->seq = IntList{0, n};
+    message->type = MessageData::TYPE_FRIEND;
+    message->message = text;
+    message->receivedSecs = 500'000'000 + n;
+    return message;
+  };
+  AddressData partner(AddressData::TYPE_FRIEND);
+  EXPECT_EQ(RecentChatItemRenderer::logText(partner), "Tap to read your talk");
+  partner.addMessage(line(2, "See you soon"));
+  partner.addMessage(line(1, "Hello"));
+  EXPECT_EQ(RecentChatItemRenderer::logText(partner), "See you soon");
+}
+
 }  // namespace
 }  // namespace vyx

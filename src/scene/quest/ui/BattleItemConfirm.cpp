@@ -27,6 +27,7 @@ BattleItemConfirm::BattleItemConfirm(Ref<Sprite> display, Accepted accepted)
   if (!use || !cancel) throwError("the confirmation lacks its use or cancel button");
   use->addEventListener(Event::TRIGGERED, bind([this] { close(true); }));
   buy->addEventListener(Event::TRIGGERED, bind([this] {
+                          if (closing || !answerable) return;
                           SoundManager::playEffect("buy_item");
                           close(true);
                         }));
@@ -58,11 +59,12 @@ void BattleItemConfirm::open(std::int32_t itemId, const BattleItemUI::Icons& ico
   }
   TweenAnimator::startItself(matSprite, purchase ? "purchase" : "def");
   displaySprite->setVisible(true);
-  TweenAnimator::startItself(displaySprite, "show", true);
+  answerable = false;
+  if (!TweenAnimator::startItself(displaySprite, "show", true, bind([this] { answerable = true; }))) answerable = true;
 }
 
 void BattleItemConfirm::close(bool accept) {
-  if (closing) return;
+  if (closing || !answerable) return;
   closing = true;
   TweenAnimator::startItself(displaySprite, "hide", true, bind([this, accept] {
                                displaySprite->setVisible(false);

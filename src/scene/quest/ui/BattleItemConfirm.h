@@ -38,6 +38,9 @@ private:
   Accepted accepted;
   std::int32_t id = -1;
   bool closing = false;
+  /// False while the question fades in: the second tap of a double tap on a row, which lands where its buttons come,
+  /// must not answer a question that the player has not yet seen.
+  bool answerable = false;
 };
 
 }  // namespace vyx
