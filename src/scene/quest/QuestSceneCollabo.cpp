@@ -10,7 +10,6 @@
 #include "scene/quest/QuestProxy.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
-#include "scene/quest/ServerTimeManager.h"
 #include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/model/SkillBook.h"
@@ -193,9 +192,7 @@ void QuestScene::onCollaboStart(const Ref<Packet>& packet) {
   uiLayer->setupSkillMoviePlayer();
   playCollaboQuizMusic();
   // Late by the way here and by its wait behind the messages before it: a blow's numbers, a movie's load.
-  const std::int32_t waited = ServerTimeManager::waitedSince(packet->receivedTime);
-  if (waited > 0) Logger::debug("the party quiz's start waited {} ms before it was handled", waited);
-  const std::int32_t delay = getDelayedTime(packet->receivedTime, packet->time) + waited;
+  const std::int32_t delay = getHandlingDelay(*packet);
   const Value content = packet->payloadObj0;
   proxy->delegate(ProxyDef::TYPE_COLLABO_START, bind([this, quizOwner, quiz, skill, delay, content] {
                     juggler->delayCall(bind([this, quizOwner, quiz, skill, delay, content] {
