@@ -3,6 +3,8 @@
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/SoloBattle.h"
+#include "protocol/PacketUtil.h"
+#include "protocol/VyxPacketConstants.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/QuizRecords.h"
 #include "protocol/records/RuleDef.h"
@@ -180,6 +182,31 @@ TEST(QuestionCard, TellsTheDifficultyOfEachQuestionAndARightAnswerCountsAsThat) 
     game.waitUntil("the answer's end", [&] { return run.scene->getCurrentPhaseIndex() != Phase::PHASE_QUIZ_ANSWER; });
     EXPECT_EQ(me.getCorrectCountDifficulty(level), before + 1) << "turn " << turn << ", " << quiz.correctPercent << "%";
   }
+}
+
+// The battle's messages are handled one a frame, so the answer that opens a question can wait behind others; the
+// server's clock runs meanwhile, and the question's timer must show what that clock has left.
+TEST(QuestionCard, ItsTimerCountsTheTimeItsOpeningWaitedBehindOtherMessages) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  OpenBattle run{game};
+  for (const auto& enemy : run.battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  for (const auto& player : run.battle->setup()->players) player->hp = player->status->maxHp = 1000000;
+  run.enter();
+  game.waitUntil("the cards", [&] { return run.scene->isInQuizChoicePhase() && !Engine::isTouchInputLocked(); });
+  game.wait(1);
+  // Notices that show nothing, ahead of the card's answer: about four seconds of frames.
+  for (int i = 0; i < 240; ++i)
+    run.battle->sendToPlayer(PacketUtil::createWithInt(VyxPacketConstants::QUEST_S_COLLABO_ANSWERED, {1, -1, 0}));
+  const auto& slots = run.scene->getChoosableQuizzes();
+  std::int32_t open = 0;
+  while (open < 4 && !slots[static_cast<std::size_t>(open)]) ++open;
+  ASSERT_LT(open, 4);
+  game.tap("choice" + std::to_string(open) + "/choice");
+  game.waitUntil("the question", [&] { return run.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  const Ref<TextField> timer = game.find("QuestionGroup/timer").as<TextField>();
+  game.waitUntil("a second on the timer",
+                 [&] { return run.battle->humanCorrectOption() < 0 || std::atof(timer->text().c_str()) <= 1.0; });
+  EXPECT_GE(run.battle->humanCorrectOption(), 0) << "the server's time ran out with " << timer->text() << " s shown";
 }
 
 // No point of the battle comes between the skill button's tap and the skill's choice, so the guide's balloon stays

@@ -132,7 +132,8 @@ public:
   }
 
   /// Opens the skill list by its button, picks the first skill, aims it and confirms, then waits for its quiz.
-  CollaboQuizPhase& use() {
+  /// `onReady` runs once the client has said that it is ready for the quiz, before the server starts it.
+  CollaboQuizPhase& use(const std::function<void()>& onReady = {}) {
     QuestUILayer& layer = scene->getUILayer();
     layer.getStatusBarUI()->showSkillButton();
     game.wait(0.6);
@@ -148,6 +149,11 @@ public:
     // The confirmed skill's question is gone before anything of its quiz comes over the battle.
     EXPECT_EQ(dialog->stage(), nullptr);
     game.shot("collabo-skill-countdown-" + std::to_string(skill->collaboQuiz));
+    if (onReady) {
+      game.waitUntil("the ready word",
+                     [&] { return battle->receivedCount(VyxPacketConstants::QUEST_C_COLLABO_READY) > 0; });
+      onReady();
+    }
     game.waitUntil("the cut-in", [&] { return layer.getSkillCutinUI()->getDisplaySprite()->visible(); });
     game.shot("collabo-skill-cutin-" + std::to_string(skill->collaboQuiz));
     game.waitUntil("the quiz", [&] { return dynamic_cast<CollaboQuizPhase*>(scene->getCurrentPhase()) != nullptr; });
@@ -804,6 +810,28 @@ TEST(PartyQuizzes, ASurvivalQuestionHandledLateStillTakesARightAnswerWhileItsTim
   quiz.waitForTheEnd();
   EXPECT_FALSE(phase.isDropOut());
   EXPECT_EQ(phase.getResult(), CollaboQuizPhase::RESULT_SUCCESS);
+}
+
+TEST(PartyQuizzes, ASurvivalSeriesStartedLateStillTakesARightAnswerWhileItsTimerRuns) {
+  // The series' start can wait behind other messages as a later question can, here for about four seconds: its first
+  // question's timer must show what the server's clock has left, and take a right answer tapped with seconds on it.
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  SkillQuiz run{game, CollaboQuizDef::TYPE_SURVIVAL};
+  auto& phase = dynamic_cast<CollaboSurvivalQuizPhase&>(run.use([&] {
+    // Notices that show nothing, ahead of the start: about eight seconds of frames, of which the start comes after
+    // the title card's three and a half.
+    for (int i = 0; i < 480; ++i)
+      run.battle->sendToPlayer(PacketUtil::createWithInt(VyxPacketConstants::QUEST_S_COLLABO_ANSWERED, {1, -1, 0}));
+  }));
+  const Ref<ColorTextField> timer = DisplayTreeUtil::get<ColorTextField>(*phase.getDisplaySprite(), "timer");
+  game.waitUntil("two seconds on the timer",
+                 [&] { return phase.isDropOut() || std::atof(timer->text().c_str()) <= 2.0; });
+  ASSERT_FALSE(phase.isDropOut()) << "out with " << timer->text() << " s on the timer";
+  run.tapOption(run.battle->collabo()->correctOption());
+  game.waitUntil("the first question's end",
+                 [&] { return run.battle->collabo()->betweenQuestions() || run.battle->collabo()->isOver(); });
+  game.wait(1);
+  EXPECT_FALSE(phase.isDropOut());
 }
 
 TEST(PartyQuizzes, FillLettersTakesTheDroppedTilesAndTheLastLetterEndsIt) {

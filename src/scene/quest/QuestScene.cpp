@@ -330,6 +330,12 @@ std::int32_t QuestScene::getDelayedTime(std::int32_t receivedTime, std::int32_t 
   return serverTimeManager ? serverTimeManager->getDelayedTime(receivedTime, serverTime) : 0;
 }
 
+std::int32_t QuestScene::getHandlingDelay(const Packet& packet) const {
+  const std::int32_t waited = ServerTimeManager::waitedSince(packet.receivedTime);
+  if (waited > 0) Logger::debug("packet {} waited {} ms before it was handled", packet.type, waited);
+  return getDelayedTime(packet.receivedTime, packet.time) + waited;
+}
+
 std::int32_t QuestScene::getServerTime(std::int32_t clientTime) const {
   return serverTimeManager ? serverTimeManager->getServerTime(clientTime) : clientTime;
 }

@@ -145,6 +145,9 @@ public:
   void createServerTimeManager();
   void syncServerTime();
   std::int32_t getDelayedTime(std::int32_t receivedTime, std::int32_t serverTime) const;
+  /// How far behind the server's clock a packet that starts a timer is handled: its delay on the way, and the time it
+  /// then waited here behind the packets before it.
+  std::int32_t getHandlingDelay(const Packet& packet) const;
   std::int32_t getServerTime(std::int32_t clientTime) const;
   void playBattleMusic();
   /// After a party quiz the own panel rests again.

@@ -191,7 +191,8 @@ void QuestScene::onCollaboStart(const Ref<Packet>& packet) {
   uiLayer->startSkillCutin();
   uiLayer->setupSkillMoviePlayer();
   playCollaboQuizMusic();
-  const std::int32_t delay = getDelayedTime(packet->receivedTime, packet->time);
+  // Late by the way here and by its wait behind the messages before it: a blow's numbers, a movie's load.
+  const std::int32_t delay = getHandlingDelay(*packet);
   const Value content = packet->payloadObj0;
   proxy->delegate(ProxyDef::TYPE_COLLABO_START, bind([this, quizOwner, quiz, skill, delay, content] {
                     juggler->delayCall(bind([this, quizOwner, quiz, skill, delay, content] {

@@ -561,7 +561,7 @@ void QuestScene::performSkill(std::int32_t ownerIndex, std::int32_t skillIndex, 
 }
 
 void QuestScene::onRestorePhase(const Ref<Packet>& packet) {
-  const std::int32_t delay = getDelayedTime(packet->receivedTime, packet->time);
+  const std::int32_t delay = getHandlingDelay(*packet);
   const bool answerPhase = intAt(*packet, 0) == P::PHASE_QUIZ_ANSWER;
   const bool success = packet->payloadInt.getOr(1, 0) != 0;
   const Ref<QuizData> quiz = answerPhase ? packet->payloadObj0.record<QuizData>() : nullptr;

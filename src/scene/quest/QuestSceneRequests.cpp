@@ -66,7 +66,7 @@ void QuestScene::sendChooseQuiz(std::int32_t choiceIndex, ChooseQuizCallback cal
   if (!beginChoice(quiz, choiceIndex, callback, "sendChooseQuiz")) return;
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_QUIZ, choiceIndex),
              bind([this, slot, quiz, callback](const Ref<Packet>& answer) {
-               const std::int32_t delay = getDelayedTime(answer->receivedTime, answer->time);
+               const std::int32_t delay = getHandlingDelay(*answer);
                const std::int32_t result = choiceResult(*answer, "QUEST_CS_CHOOSE_QUIZ");
                if (result == VyxPacketConstants::RESPONSE_SUCCESS) {
                  // The quiz is the one that the card showed at the tap, whatever came in since: the packets that
@@ -91,7 +91,7 @@ void QuestScene::sendChooseChanceQuiz(std::int32_t choiceIndex, ChooseQuizCallba
   if (!beginChoice(quiz, choiceIndex, callback, "sendChooseChanceQuiz")) return;
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_CHANCEQUIZ, choiceIndex),
              bind([this, choiceIndex, quiz, callback](const Ref<Packet>& answer) {
-               const std::int32_t delay = getDelayedTime(answer->receivedTime, answer->time);
+               const std::int32_t delay = getHandlingDelay(*answer);
                const std::int32_t result = choiceResult(*answer, "QUEST_CS_CHOOSE_CHANCEQUIZ");
                if (result == VyxPacketConstants::RESPONSE_PHASE_MISMATCH) return;
                if (result == VyxPacketConstants::RESPONSE_SUCCESS) {

@@ -1,5 +1,7 @@
 #include "scene/quest/ServerTimeManager.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
@@ -15,6 +17,9 @@ std::int32_t minus(std::int32_t a, std::int32_t b) {
 std::int32_t plus(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
+
+/// A longer wait would come from a clock that jumped, not from the queue.
+constexpr std::int32_t MOST_WAITED = 60000;
 
 }  // namespace
 
@@ -58,6 +63,10 @@ std::int32_t ServerTimeManager::getDelayedTime(std::int32_t receivedTime, std::i
 
 std::int32_t ServerTimeManager::getServerTime(std::int32_t clientTime) const {
   return plus(syncServerTime_, minus(clientTime, syncReceivedTime_));
+}
+
+std::int32_t ServerTimeManager::waitedSince(std::int32_t receivedTime) {
+  return std::clamp(minus(static_cast<std::int32_t>(Clock::millis()), receivedTime), 0, MOST_WAITED);
 }
 
 void ServerTimeManager::onDispose() {

@@ -23,6 +23,10 @@ public:
   /// Never negative: a packet that seems to come early becomes the new base.
   std::int32_t getDelayedTime(std::int32_t receivedTime, std::int32_t serverTime);
   std::int32_t getServerTime(std::int32_t clientTime) const;
+  /// How long a packet received at `receivedTime` has waited here since, in milliseconds: the battle's messages are
+  /// handled one a frame and not while resources load, and the server's clock runs meanwhile. Never negative, and
+  /// never more than a queue could hold: a larger figure comes from a clock that jumped.
+  static std::int32_t waitedSince(std::int32_t receivedTime);
 
 protected:
   void onDispose() override;

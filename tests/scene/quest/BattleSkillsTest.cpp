@@ -500,6 +500,25 @@ TEST_F(BattleSkills, APartyQuizOwnersIconWearsTheSkillsBookUntilTheQuizEndsThenT
   EXPECT_EQ(model->numChildren(), 1);
 }
 
+TEST_F(BattleSkills, ASkillsBookIconThatComesAfterItsQuizEndedLeavesTheLeader) {
+  const Ref<CollaboPlayerGroupUI>& group = layer->getCollaboPlayerGroup();
+  group->initPlayers(control->players);
+  const Ref<CollaboPlayerUI> icon = layer->getCollaboPlayerUI(0);
+  ASSERT_TRUE(icon);
+  const auto model = DisplayTreeUtil::get<SkeletonModel>(*icon->getDisplaySprite(), "playerIcon");
+  waitUntil("the leader's icon", [&] { return model->isLoaded(); });
+  const Ref<DisplayObject> leader = model->getChildAt(0);
+  layer->startCollaboPlayerGroup();
+  // The book's icon is still loading when the quiz ends, as a short quiz on a slow disc does.
+  icon->changePlayerIcon(1);
+  ASSERT_EQ(model->getChildAt(0), leader) << "the book's icon came at once";
+  layer->finishCollaboPlayerGroup();
+  wait(2);
+  ASSERT_EQ(model->numChildren(), 1);
+  EXPECT_EQ(model->getChildAt(0), leader);
+  EXPECT_TRUE(leader->visible());
+}
+
 TEST_F(BattleSkills, AStampIsSentFromTheBarsListWhichStaysOpenUntilATouchElsewhere) {
   const Ref<StatusBarUI>& bar = layer->getStatusBarUI();
   tap("stampButton");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "base/Clock.h"
 #include "base/Logger.h"
 #include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
@@ -11,6 +10,7 @@
 #include "protocol/records/QuizRecords.h"
 #include "runtime/JugglerEx.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/ServerTimeManager.h"
 #include "scene/quest/collabo/CollaboQuizOptionUI.h"
 #include "scene/quest/collabo/CollaboQuizQuestionUI.h"
 #include "scene/quest/phase/CollaboPhaseArgs.h"
@@ -24,8 +24,6 @@ namespace {
 using P = VyxPacketConstants;
 
 constexpr double ANSWER_STEP_DELAY = 0.5;
-/// A longer wait would come from a clock that jumped, not from the queue.
-constexpr std::int64_t MOST_WAITED = 60000;
 constexpr double REVEAL_DELAY = 1;
 constexpr double OWN_REVEAL_DELAY = 0.4;
 constexpr double JUDGE_DELAY = 1;
@@ -145,13 +143,10 @@ void CollaboSurvivalQuizPhase::processPacketQuizNext(const Ref<Packet>& packet) 
   control->unlockInputForPhase();
   releaseSharedFont();
   for (const Ref<CollaboQuizOptionUI>& option : collaboQuizOptions) option->resetAnswered();
-  // Messages are handled one a frame and not while resources load, so the question may come to the screen late.
-  // The time of arrival is kept in 32 bits, which wrap: the difference is taken in the same width.
-  const auto now = static_cast<std::uint32_t>(Clock::millis());
-  const auto since = static_cast<std::int32_t>(now - static_cast<std::uint32_t>(packet->receivedTime));
-  const std::int64_t waited = std::clamp<std::int64_t>(since, 0, MOST_WAITED);
+  // The question may come to the screen later than it came in, and the server's clock ran meanwhile.
+  const std::int32_t waited = ServerTimeManager::waitedSince(packet->receivedTime);
   if (waited > 0) Logger::debug("survival: the next question waited {} ms before it was handled", waited);
-  setQuestion(*quiz, static_cast<std::int32_t>(waited));
+  setQuestion(*quiz, waited);
   ++currentQuestionIndex;
   currentTextField->setText(std::to_string(currentQuestionIndex));
 }

@@ -139,8 +139,11 @@ void CollaboPlayerUI::changePlayerIcon(std::int32_t skillIndex) {
   if (!model) return;
   const Ref<BookDef>& book = model->getSkillBook(skillIndex)->getBookDef();
   if (book == model->getPlayerLeaderBookDef()) return;
+  const std::uint32_t request = ++iconRequest;
   SkeletonUtil::loadSkeletonAnimation(VyxUtil::getBookLargeIconName(book->rsrc),
-                                      bind([this](const SkeletonResource& resource) {
+                                      bind([this, request](const SkeletonResource& resource) {
+                                        // A quiz that ended before the book's icon came has restored the leader.
+                                        if (request != iconRequest) return;
                                         swapped = true;
                                         if (swappedIn) swappedIn->dispose();
                                         swappedIn = make<SkeletonAnimation>(resource.skeleton, resource.state);
@@ -150,6 +153,8 @@ void CollaboPlayerUI::changePlayerIcon(std::int32_t skillIndex) {
 }
 
 void CollaboPlayerUI::resetPlayerIcon() {
+  // A book's icon still on its way must not come after the restore.
+  ++iconRequest;
   if (!swapped) return;
   playerIcon->changeSkeleton();
   if (swappedIn) {

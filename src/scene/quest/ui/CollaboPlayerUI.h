@@ -72,6 +72,8 @@ private:
   bool dropout = false;
   bool swapped = false;
   Ref<SkeletonAnimation> swappedIn;
+  /// Counts the asks for a book's icon and the restores: a load answers only the ask that is still the last.
+  std::uint32_t iconRequest = 0;
 };
 
 }  // namespace vyx
