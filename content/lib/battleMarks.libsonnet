@@ -80,7 +80,7 @@ local balloon(w, h) = art.picture(w, h, [
   // Another player's skill points stand beside this book.
   icon_skillpoint: art.picture(26, 26, [art.icon('open-book', 13, 13, 26, theme.accent)]),
   // The balloons over a panel, pointing down at it: the dots of a player who thinks, and an attack's shout.
-  fukidasi_thinking: balloon(72, 48),
+  fukidasi_thinking: balloon(62, 44),
   fukidasi_attack: balloon(120, 62),
 } + {
   // The rest of an enemy's status block: the backing of its hit points, its two skill bars, the circle behind its

@@ -949,6 +949,47 @@ TEST(BattleScreen, AHealShowsItsNumberEvenWhenItsSparkleIsLeftOut) {
   }
 }
 
+// Found in play: the thinking balloon of every card phase hid the skill points at the panel's top left. Through its
+// whole bob it leaves three digits of points, their book and the status icon in sight.
+TEST(BattleScreen, AThinkingBalloonLeavesThePanelsPointsAndStatusInSight) {
+  HeldBattle battle;
+  QuestUILayer& layer = battle.layer();
+  std::vector<Ref<PlayerUI>> others;
+  for (std::int32_t slot = 1; slot < 4; ++slot) {
+    if (const Ref<PlayerUI> other = layer.getPlayerGroup()->getPlayerUIAt(slot)) others.push_back(other);
+  }
+  ASSERT_FALSE(others.empty());
+  for (const Ref<PlayerUI>& other : others) {
+    DisplayTreeUtil::get<ColorTextField>(*other->getDisplaySprite(), "skillpoint")->setText("120");
+    other->getModel()->addStatusEffect({4});
+    other->updateStatusEffectInfo();
+    other->showThinkingBalloon();
+  }
+  const auto textRect = [](const TextField& field) {
+    const Rect text = field.textBounds();
+    const Point a = Engine::getCoordGlobal(field, text.x, text.y);
+    const Point b = Engine::getCoordGlobal(field, text.right(), text.bottom());
+    return Rect{a.x, a.y, b.x - a.x, b.y - a.y};
+  };
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    battle.game.step();
+    if (frame == 60) battle.game.saveShot("battle-thinking-beside-the-points");
+    for (const Ref<PlayerUI>& other : others) {
+      const Sprite& panel = *other->getDisplaySprite();
+      const Rect balloon = screenRect(*DisplayTreeUtil::get(panel, "thinking"));
+      const Ref<DisplayObject> status = DisplayTreeUtil::get(panel, "statusEffectImage");
+      ASSERT_TRUE(status->visible());
+      for (const Rect& beside : {textRect(*DisplayTreeUtil::get<ColorTextField>(panel, "skillpoint")),
+                                 screenRect(*DisplayTreeUtil::get(panel, "skillpointIcon")), screenRect(*status)}) {
+        ASSERT_FALSE(overlap(balloon, beside))
+            << "the balloon at x " << balloon.x << ".." << balloon.right() << ", y " << balloon.y << ".."
+            << balloon.bottom() << " over x " << beside.x << ".." << beside.right() << ", y " << beside.y << ".."
+            << beside.bottom() << ", frame " << frame;
+      }
+    }
+  }
+}
+
 TEST(BattleScreen, AnotherPlayersPanelShowsItsThinkingItsMarksAndItsPoints) {
   HeldBattle battle;
   QuestUILayer& layer = battle.layer();

@@ -538,11 +538,21 @@ TEST(PartyQuizzes, AnEnemysCountdownDuringTheAnswerStandsClearOfItAndKeepsTheSki
     seen = seen || shown();
   }
   EXPECT_FALSE(seen);
-  // The quiz's last seconds count lower, over its answers, for its question stands where the enemies stood.
+  // The quiz's last seconds count where its question, its answers and the party's icons all stay in sight: over an
+  // answer, the count hid it in the very seconds that count.
   game.waitUntil("the last seconds' count", [&] { return digit->alpha() > 0.5 || !battle->collabo(); });
   if (battle->collabo() && !battle->collabo()->isOver()) {
-    EXPECT_NEAR(digit->getBounds(nullptr).center().y, 520, 40);
-    game.shot("collabo-enemy-quiz-last-seconds");
+    for (int frame = 0; frame < 60 * 3 && digit->alpha() > 0; ++frame) {
+      const Rect count = digit->getBounds(nullptr);
+      for (const char* part : {"QuestionGroup", "option0/option", "option1/option", "option2/option", "option3/option",
+                               "pos0", "pos1", "pos2", "pos3"}) {
+        for (const Ref<DisplayObject>& shown : shown::at(part)) {
+          ASSERT_TRUE(count.intersection(shown->getBounds(nullptr)).isEmpty()) << part << ", frame " << frame;
+        }
+      }
+      if (frame == 30) game.shot("collabo-enemy-quiz-last-seconds");
+      game.step();
+    }
   }
   game.waitUntil("the turns again", [&] { return scene->isInQuizChoicePhase() || battle->isOver(); });
   game.wait(1);

@@ -105,6 +105,48 @@ TEST(WorldMap, OffersTheOpenZonesAndGreysTheNextOfEachGroup) {
   EXPECT_EQ(WorldScene::createPopupBalloonText(4), "To open this zone:\nReach rank 5\nClear Map Alcove");
 }
 
+// Found in play: on the map that the tutorial locks, the route and a waypoint dot showed through the faded zones'
+// medallions, as if the line pierced them. Nothing of the map shows through a medallion, locked or not.
+// Found in play: on the map that the tutorial locks, the route and a waypoint dot showed through the faded zones'
+// medallions, as if the line pierced them. Nothing of the map shows through a locked medallion.
+TEST(WorldMap, NothingOfTheMapShowsThroughALockedZonesMedallion) {
+  Game game{savedAt(Progress::PROGRESS_SECOND_STORY)};
+  game.tap("TitleScene/quad");
+  game.waitFor("WorldScene/btn_story");
+  game.wait(1);
+  // Points over each shown medallion's face, whose middle stands at (100, 78) in its button.
+  constexpr double FACE_MIDDLE_X = 100, FACE_MIDDLE_Y = 78, FACE_RADIUS = 50, STEP = 10;
+  std::vector<Point> faces;
+  for (std::int32_t zone = 1; zone <= 10; ++zone) {
+    const auto area = game.find("WorldScene/area" + std::to_string(zone));
+    if (!area) continue;
+    EXPECT_FALSE(area.as<ImageButton>()->enabled());
+    for (double dx = -FACE_RADIUS; dx <= FACE_RADIUS; dx += STEP) {
+      for (double dy = -FACE_RADIUS; dy <= FACE_RADIUS; dy += STEP) {
+        if (dx * dx + dy * dy > FACE_RADIUS * FACE_RADIUS) continue;
+        const Point at = Engine::getCoordGlobal(*area, FACE_MIDDLE_X + dx, FACE_MIDDLE_Y + dy);
+        if (at.x >= 0 && at.x < Engine::designWidth) faces.push_back(at);
+      }
+    }
+  }
+  ASSERT_GT(faces.size(), 20U);
+  const auto colours = [&] {
+    game.step();
+    std::vector<std::uint32_t> seen;
+    for (const Point& at : faces) seen.push_back(game.pixelAt(at.x, at.y));
+    return seen;
+  };
+  const auto map = game.find("WorldScene/map");
+  const std::vector<std::uint32_t> over = colours();
+  map->setVisible(false);
+  const std::vector<std::uint32_t> alone = colours();
+  map->setVisible(true);
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    ASSERT_EQ(over[i], alone[i]) << "the map shows at " << faces[i].x << ", " << faces[i].y;
+  }
+  game.shot("world-map-locked");
+}
+
 TEST(WorldMap, AnOpenZoneSetsTheZoneAndLeadsToItsRooms) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   game.waitFor("TitleScene");

@@ -13,23 +13,25 @@ local tints = [
   ['init', '#ffffff'],
 ];
 
-// The count before a quiz stands over the enemies, clear of the question, its answers and the cards below; the last
-// seconds' count stands lower, where a party quiz has its answers and not its question.
-local HOME_Y = 255;
-local LAST_SECONDS_Y = 520;
+// The count before a quiz stands over the enemies, clear of the question, its answers and the cards below. The last
+// seconds' count stands small at the lower right, beside the stamps, where no kind of party quiz has its question, its
+// answers or the party's icons: over the answers it hid one of them in the very seconds that count.
+local HOME_X = 320, HOME_Y = 255;
+local LAST_SECONDS_X = 440, LAST_SECONDS_Y = 1082;
+local LAST_SECONDS_SCALE = 0.42, LAST_SECONDS_GROWTH = 1.2;
 
 local count(n) =
   local at = 3 - n;
   ui.image('count_' + n, [-110, -110], digit(n)) + ui.pivot(110, 110) + ui.set({ alpha: 0 }) + ui.tweens([
-    { twname: 'start', time: 0, properties: { y: 0 } },
-    { twname: 'start2', time: 0, properties: { y: LAST_SECONDS_Y - HOME_Y } },
+    { twname: 'start', time: 0, properties: { x: 0, y: 0 } },
+    { twname: 'start2', time: 0, properties: { x: LAST_SECONDS_X - HOME_X, y: LAST_SECONDS_Y - HOME_Y } },
     { twname: 'start', time: 0.3, from: { alpha: 0, scaleX: 0.95, scaleY: 0.95 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, delay: at } },
     { twname: 'start', time: 0.15, properties: { alpha: 0, delay: at + 0.85 } },
     { twname: 'start2', time: 0.15, from: { alpha: 0 }, properties: { alpha: 1, delay: at } },
-    { twname: 'start2', time: 1, from: { scaleX: 1, scaleY: 1 }, properties: { scaleX: 1.2, scaleY: 1.2, delay: at } },
+    { twname: 'start2', time: 1, from: { scaleX: LAST_SECONDS_SCALE, scaleY: LAST_SECONDS_SCALE }, properties: { scaleX: LAST_SECONDS_SCALE * LAST_SECONDS_GROWTH, scaleY: LAST_SECONDS_SCALE * LAST_SECONDS_GROWTH, delay: at } },
     { twname: 'start2', time: 0.15, properties: { alpha: 0, delay: at + 0.85 } },
   ] + [{ twname: tint[0], time: 0, properties: { color: theme.rgb(tint[1]) } } for tint in tints]);
 
 ui.layout([
-  ui.group('sprite', [320, HOME_Y], [count(n) for n in [3, 2, 1]]) + ui.untouchable,
+  ui.group('sprite', [HOME_X, HOME_Y], [count(n) for n in [3, 2, 1]]) + ui.untouchable,
 ])

@@ -45,11 +45,14 @@ local judgeMarks = ui.group('JudgeSimpleLayout', [0, 0], [
 
 // The balloons over a panel (the battle's atlas holds their pictures): the dots of a player who is choosing or
 // answering, and an attack's shout.
-// The thinking balloon sits on the panel's top edge, where the options of a question leave it in view.
+// The thinking balloon sits on the panel's top edge, where the options of a question leave it in view, and at its
+// right end, beside the skill points at the left end: that edge has no room for the two side by side in its middle.
+local thinkingWidth = 62, thinkingHeight = 44;
+local thinkingX = width - 2 - thinkingWidth / 2 - width / 2;
 local balloons = ui.group('fukidasi', [width / 2, 40], [
-  ui.group('thinking', [0, 0], [
-    ui.image('', [-36, -48], 'quest0@fukidasi_thinking'),
-    ui.label('dots', [-36, -48, 72, 34], '. . .', theme.size.body, theme.ink, bold=true) + ui.tweens(
+  ui.group('thinking', [thinkingX, 0], [
+    ui.image('', [-thinkingWidth / 2, -thinkingHeight], 'quest0@fukidasi_thinking'),
+    ui.label('dots', [-thinkingWidth / 2, -thinkingHeight, thinkingWidth, 30], '. . .', theme.size.body, theme.ink, bold=true) + ui.tweens(
       { twname: 'start', time: 0.66, from: { alpha: 0.2 }, properties: { alpha: 1, repeatCount: 0, reverse: true } }
     ),
   ]) + ui.tweens([
@@ -66,9 +69,10 @@ local balloons = ui.group('fukidasi', [width / 2, 40], [
   ]),
 ]);
 
-// Another player's skill points, and the mark of a charged skill that waits to be used.
-local skillPointIcon = ui.image('', [8, 8], 'quest0@icon_skillpoint');
-local skillPoints = ui.label('skillpoint', [34, 6, 56, 30], '0', theme.size.caption, theme.accent, 'left', bold=true) + ui.outlined()
+// Another player's skill points, and the mark of a charged skill that waits to be used. Three digits end clear of
+// the thinking balloon.
+local skillPointIcon = ui.image('skillpointIcon', [4, 9, 22, 22], 'quest0@icon_skillpoint');
+local skillPoints = ui.label('skillpoint', [28, 6, 50, 30], '0', theme.size.caption, theme.accent, 'left', bold=true) + ui.outlined()
   + ui.tweens({ twname: 'pop', time: 0.3, from: { scaleX: 1.3, scaleY: 1.3 }, properties: { scaleX: 1, scaleY: 1, transition: 'easeOutBack' } });
 local flat = ui.group('flat', [width - 26, 66], [
   ui.glow('', [-22, -22, 44, 44], theme.accent),
@@ -120,7 +124,8 @@ local panel(slot) = ui.group('player' + slot, [16 + slot * (width + 10), 0], [
   ui.group('RevivalCountSprite', [width / 2, 82], [
     ui.label('RevivalCount', [-40, -24, 80, 48], '', theme.size.display, theme.accent, bold=true) + ui.outlined(),
   ]) + ui.hidden,
-  ui.image('statusEffectImage', [width - 46, 6, 40, 40], 'ui0@clear') + ui.hidden,
+  // Below the skill points, at the left edge: the top edge holds the points and the thinking balloon.
+  ui.image('statusEffectImage', [4, 40, 36, 36], 'ui0@clear') + ui.hidden,
   // The mark of a panel that a skill may aim at.
   ui.image('target', [width / 2 - 70, 20, 140, 140], art.picture(140, 140, [
     art.dial(70, 70, 62, theme.accent, 24),

@@ -12,8 +12,10 @@ local places = {
   '5': [1240, 330], '6': [1410, 120], '7': [1550, 330],
   '8': [360, 120], '9': [190, 330], '10': [20, 120],
 };
+// A zone that the tutorial locks is tinted, not faded: a faded medallion let the route and its waypoint dots, which
+// run under it, show through its face.
 local area(n) = ui.imageButton('area' + n, places[std.toString(n)] + [200, 200], 'world0@zone' + n, 'OK')
-                + ui.set({ alphaWhenDisabled: 0.5 });
+                + ui.set({ alphaWhenDisabled: 1 });
 // Clear of the balloon that the lower bar may show over its shop button, also one of two or three lines.
 local entries = ui.grid([24, 760, 592, 136], columns=4, gap=16);
 local entry(name, box, texture, children=[]) = ui.pressable(name, box, texture='world0@' + texture, children=children);

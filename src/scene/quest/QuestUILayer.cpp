@@ -523,10 +523,27 @@ void QuestUILayer::showQuestFinish(bool win, Action callback) {
 }
 
 void QuestUILayer::showHurryUp(const IntList& hurryUpParam) {
-  if (hurryUp) hurryUp->showHurryUp(hurryUpParam);
+  if (!hurryUp) return;
+  // Both stand in the band between the log's line and the question: one text across the other reads as neither.
+  if (isSkillShowing()) return holdHurryUp(hurryUpParam);
+  hurryUp->showHurryUp(hurryUpParam);
 }
 void QuestUILayer::hideHurryUp() {
+  heldHurryUp.reset();
   if (hurryUp) hurryUp->hideHurryUp();
+}
+void QuestUILayer::holdHurryUp(const IntList& hurryUpParam) {
+  heldHurryUp = hurryUpParam;
+  if (!control) return;
+  JugglerEx& juggler = control->getSceneJuggler();
+  juggler.removeDelayedCalls(bind(&QuestUILayer::showHeldHurryUp));
+  juggler.delayCall(bind(&QuestUILayer::showHeldHurryUp), HELD_BANNER_LOOK);
+}
+void QuestUILayer::showHeldHurryUp() {
+  if (!heldHurryUp) return;
+  const IntList hurryUpParam = *heldHurryUp;
+  heldHurryUp.reset();
+  showHurryUp(hurryUpParam);
 }
 void QuestUILayer::showPlayerCautionFrame(double percent) {
   if (dyingOverlay) dyingOverlay->show(percent);

@@ -55,6 +55,8 @@ struct CollaboQuizDef;
 class QuestUILayer : public Sprite {
 public:
   static constexpr int STATUS_EFFECT_NUM = 28;
+  /// Seconds between two looks whether a held hurry-up banner may come.
+  static constexpr double HELD_BANNER_LOOK = 0.1;
   using RootCallback = Callback<void(const Ref<DisplayObject>&)>;
   /// The index of a touched panel or enemy.
   using TouchCallback = Callback<void(std::int32_t)>;
@@ -198,6 +200,10 @@ public:
                                    std::int32_t targetPlayerIndex);
   void setupSkillMoviePlayer();
   void setupAndPlaySimpleSkillForEnemy(std::int32_t ownerEnemyIndex, Action callback);
+  /// A skill's movie or an enemy's skill balloon is on the screen, where the hurry-up banner would stand too.
+  bool isSkillShowing() const;
+  /// A skill's movie or balloon begins: a hurry-up banner on the screen leaves at once, to come back whole after it.
+  void makeWayForSkill();
   void startSkillCutin();
   void doSkillCutinCollaboQuiz(Action callback = {});
   void startSkillPerformance();
@@ -242,8 +248,9 @@ public:
   void showQuestStart();
   /// Calls back once the banner has faded.
   void showQuestFinish(bool win, Action callback);
-  /// The damage-up percent and the hurry-up count.
+  /// The damage-up percent and the hurry-up count. The banner waits while a skill shows in the band it shares.
   void showHurryUp(const IntList& hurryUpParam);
+  /// Also drops a banner that waits.
   void hideHurryUp();
   void showPlayerCautionFrame(double percent);
   void hidePlayerCautionFrame();
@@ -284,6 +291,9 @@ private:
   void stackSkillWidgets();
   void initSkillWidgets();
   void disposeSkillWidgets();
+  /// Keeps the banner back and looks again a moment later.
+  void holdHurryUp(const IntList& hurryUpParam);
+  void showHeldHurryUp();
 
   /// Null once disposed.
   QuestSceneControl* control;
@@ -320,6 +330,8 @@ private:
   Ref<JudgeUI> judgeUI;
   Ref<QuestNoticeUI> questNotice;
   Ref<HurryUpUI> hurryUp;
+  /// The banner that waits for a skill to leave the screen.
+  std::optional<IntList> heldHurryUp;
   Ref<PlayerDyingOverlayUI> dyingOverlay;
   Ref<TimeAttackUI> timeAttack;
   Ref<TouchableFieldUI> touchableField;

@@ -9,6 +9,7 @@
 #include "scene/quest/ui/CollaboQuizCountdownTimer.h"
 #include "scene/quest/ui/CollaboQuizTitleUI.h"
 #include "scene/quest/ui/CountdownUI.h"
+#include "scene/quest/ui/HurryUpUI.h"
 #include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/PlayerMyselfUI.h"
@@ -217,8 +218,20 @@ void QuestUILayer::setupSkillMoviePlayer() {
 }
 
 void QuestUILayer::setupAndPlaySimpleSkillForEnemy(std::int32_t ownerEnemyIndex, Action callback) {
-  if (simpleSkillCutin) return simpleSkillCutin->setupAndShowForEnemy(ownerEnemyIndex, std::move(callback));
-  if (callback) callback();
+  if (!simpleSkillCutin) {
+    if (callback) callback();
+    return;
+  }
+  makeWayForSkill();
+  simpleSkillCutin->setupAndShowForEnemy(ownerEnemyIndex, std::move(callback));
+}
+
+bool QuestUILayer::isSkillShowing() const {
+  return (skillCutin && skillCutin->isMovieOnScreen()) || (simpleSkillCutin && simpleSkillCutin->isShown());
+}
+
+void QuestUILayer::makeWayForSkill() {
+  if (hurryUp && hurryUp->giveWay()) holdHurryUp(hurryUp->getHurryUpParam());
 }
 
 void QuestUILayer::startSkillCutin() {
@@ -242,6 +255,7 @@ void QuestUILayer::doSkillCutinCollaboQuiz(Action callback) {
 
 void QuestUILayer::startSkillPerformance() {
   placeDirectlyBelow(*this, skillContainer, emotionContainer);
+  makeWayForSkill();
 }
 void QuestUILayer::finishSkillCutin(bool result) {
   if (skillCutin) skillCutin->finishCutin(result);

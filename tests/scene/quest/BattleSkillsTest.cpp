@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include "base/TaskQueue.h"
 #include "data/master/GameSetting.h"
 #include "effects/movie/MoviePlayer.h"
@@ -12,6 +15,7 @@
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestProxy.h"
 #include "scene/quest/QuestUILayer.h"
+#include "scene/quest/model/EnemyModel.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/model/SkillBook.h"
 #include "scene/quest/ui/CharaMessageUI.h"
@@ -19,10 +23,12 @@
 #include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/CollaboQuizCountdownTimer.h"
 #include "scene/quest/ui/CollaboQuizTitleUI.h"
+#include "scene/quest/ui/HurryUpUI.h"
 #include "scene/quest/ui/JudgeUI.h"
 #include "scene/quest/ui/PlayerGroupUI.h"
 #include "scene/quest/ui/PlayerMyselfUI.h"
 #include "scene/quest/ui/SimpleMessageWindow.h"
+#include "scene/quest/ui/SimpleSkillCutinUI.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/SkillListUI.h"
@@ -345,6 +351,81 @@ TEST_F(BattleSkills, EachSkillMovieAsksOnceToRestoreTheBattleUnlessTheBattleEnde
   EXPECT_FALSE(cutin->getSkillMovie());
   wait(16);
   EXPECT_EQ(restores(), 4U);
+}
+
+// Found in play: the hurry-up banner came in over an enemy's skill movie, and the skill's name stood written across
+// the enemies' new damage rate. They share the band below the log's line, so the banner waits for a skill that shows
+// there, and one that begins sends it away to come back whole afterwards.
+TEST_F(BattleSkills, TheHurryUpBannerNeverSharesTheScreenWithASkillsMovieOrBalloon) {
+  const Ref<SkillCutinUI>& cutin = layer->getSkillCutinUI();
+  const Ref<HurryUpUI>& banner = layer->getHurryUpUI();
+  // The scene's clock, which the banner and the balloon keep their times by, goes with the frames.
+  const auto play = [&](double seconds) {
+    for (double passed = 0; passed < seconds - 1e-9; passed += 1.0 / 60) {
+      wait(1.0 / 60);
+      control->sceneJuggler->advanceTime(1.0 / 60);
+    }
+  };
+  const auto skillMovie = [&] {
+    startCutin();
+    cutin->startSkitMovie(*control->players[0], 0);
+  };
+  const auto chanceMovie = [&] {
+    cutin->loadChanceSkillMovie(1001);
+    cutin->startChanceSkillMovie();
+  };
+  auto enemy = make<BattleEnemyInfo>();
+  enemy->bookId = 1003;
+  enemy->status = make<StatusParam>();
+  control->enemies.push_back(make<EnemyModel>(enemy, 0));
+  const auto balloon = [&] { layer->setupAndPlaySimpleSkillForEnemy(0, {}); };
+  struct Case {
+    const char* skill;
+    std::function<void()> start;
+    /// The banner comes while the skill shows, else the skill begins while the banner shows.
+    bool bannerLater;
+  };
+  for (const Case& it : {Case{"skill movie", skillMovie, true}, Case{"skill movie", skillMovie, false},
+                         Case{"chance movie", chanceMovie, true}, Case{"chance movie", chanceMovie, false},
+                         Case{"balloon", balloon, true}, Case{"balloon", balloon, false}}) {
+    SCOPED_TRACE(std::string(it.skill) + (it.bannerLater ? ", banner later" : ", banner first"));
+    if (!it.bannerLater) {
+      layer->showHurryUp(IntList{50, 1});
+      play(0.3);
+      ASSERT_TRUE(banner->isOnScreen());
+    }
+    it.start();
+    play(0.05);
+    ASSERT_TRUE(layer->isSkillShowing());
+    if (it.bannerLater) layer->showHurryUp(IntList{50, 1});
+    bool together = false;
+    bool skillLeft = false;
+    double bannerAfterSkill = -1;
+    for (int frame = 0; frame < 60 * 8 && bannerAfterSkill < 0; ++frame) {
+      play(1.0 / 60);
+      together = together || (layer->isSkillShowing() && banner->getDisplaySprite()->visible() &&
+                              DisplayTreeUtil::get(*banner->getDisplaySprite(), "hurryUpGroup")->alpha() > 0);
+      skillLeft = skillLeft || !layer->isSkillShowing();
+      if (skillLeft && banner->isOnScreen()) bannerAfterSkill = frame / 60.0;
+    }
+    EXPECT_FALSE(together);
+    // The banner comes whole once the skill has gone, and stays its time.
+    ASSERT_GE(bannerAfterSkill, 0);
+    play(HurryUpUI::HOLD_TIME);
+    EXPECT_TRUE(banner->isOnScreen());
+    play(1);
+    EXPECT_FALSE(banner->isOnScreen());
+  }
+  // A banner held back when the battle ends does not come.
+  skillMovie();
+  layer->showHurryUp(IntList{50, 2});
+  layer->hideHurryUp();
+  bool came = false;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    play(1.0 / 60);
+    came = came || banner->isOnScreen();
+  }
+  EXPECT_FALSE(came);
 }
 
 TEST_F(BattleSkills, AResumedBattleWaitsForItsPartyQuizInTheMessageWindow) {

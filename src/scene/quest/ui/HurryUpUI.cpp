@@ -34,21 +34,40 @@ std::string HurryUpUI::rateText(std::int32_t percent) {
 
 void HurryUpUI::showHurryUp(const IntList& hurryUpParam) {
   if (!control) return;
+  param = hurryUpParam;
   displaySprite->setVisible(true);
   rate->setText(rateText(hurryUpParam.getOr(0)));
   filter->reset();
   filter->adjustHue(HUE_STEP * hurryUpParam.getOr(1));
   TweenAnimator::startItself(lineEffect, "appear");
   TweenAnimator::startItself(group, "appear", false, bind([this] {
-                               control->getSceneJuggler().delayCall(bind([this] {
-                                                                      TweenAnimator::startItself(group, "disappear");
-                                                                      TweenAnimator::startItself(lineEffect,
-                                                                                                 "disappear");
-                                                                    }),
-                                                                    HOLD_TIME);
+                               control->getSceneJuggler().delayCall(bind(&HurryUpUI::leave), HOLD_TIME);
                              }));
+  // A banner before this one, cut short by it, must not take this one away early.
+  control->getSceneJuggler().removeDelayedCalls(bind(&HurryUpUI::leave));
+  onScreen = true;
+  leaving = false;
   SoundManager::playEffect("battle_hurryup");
   shown = true;
+}
+
+void HurryUpUI::leave() {
+  leaving = true;
+  TweenAnimator::startItself(group, "disappear", false, bind([this] { onScreen = false; }));
+  TweenAnimator::startItself(lineEffect, "disappear");
+}
+
+bool HurryUpUI::giveWay() {
+  if (!onScreen || !control) return false;
+  const bool unread = !leaving;
+  control->getSceneJuggler().removeDelayedCalls(bind(&HurryUpUI::leave));
+  TweenAnimator::cancel(displaySprite);
+  group->setAlpha(0);
+  lineEffect->setAlpha(0);
+  displaySprite->setVisible(false);
+  onScreen = false;
+  leaving = false;
+  return unread;
 }
 
 }  // namespace vyx

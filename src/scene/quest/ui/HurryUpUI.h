@@ -23,16 +23,27 @@ public:
   /// The banner has left by itself; this forgets that it was shown.
   void hideHurryUp() { shown = false; }
   bool isShown() const { return shown; }
+  /// From its coming in to the end of its going out.
+  bool isOnScreen() const { return onScreen; }
+  /// Takes the banner off the screen at once. True when it had not yet begun to leave, so that it is still to be read.
+  bool giveWay();
+  /// What the last banner showed.
+  const IntList& getHurryUpParam() const { return param; }
 
   /// The multiplier as the banner writes it: at most two decimals, no trailing zeros.
   static std::string rateText(std::int32_t percent);
 
 private:
+  void leave();
+
   Ref<Sprite> group;
   Ref<DisplayObject> lineEffect;
   Ref<ColorTextField> rate;
   Ref<ColorMatrixFilter> filter = make<ColorMatrixFilter>();
   bool shown = false;
+  bool onScreen = false;
+  bool leaving = false;
+  IntList param;
 };
 
 }  // namespace vyx

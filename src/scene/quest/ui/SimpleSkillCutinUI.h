@@ -15,6 +15,7 @@ public:
 
   void setupAndShowForEnemy(std::int32_t ownerEnemyIndex, Action callback = {});
   void finish();
+  bool isShown() const { return displaySprite && displaySprite->visible() && displaySprite->parent(); }
 
 protected:
   void onDispose() override;

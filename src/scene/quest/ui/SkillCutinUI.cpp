@@ -252,6 +252,7 @@ void SkillCutinUI::startChanceSkillMovie() {
   if (!chanceSkillMovie || !control) return;
   const Ref<MoviePlayer> movie = chanceSkillMovie;
   control->getUILayer().getFrontestContainer()->addChild(movie);
+  control->getUILayer().makeWayForSkill();
   TweenAnimator::startTween(movie, "SMALL_MOVIE_SCALE_AND_ALPHA", {}, bind([this, movie](DisplayObject&) {
                               movie->removeFromParent();
                               movie->dispose();
@@ -261,6 +262,10 @@ void SkillCutinUI::startChanceSkillMovie() {
   TweenAnimator::shake(Ref<DisplayObject>(&Engine::getSceneContainer()), SHAKE_REPEATS, SHAKE_DISTANCE, SHAKE_DISTANCE,
                        SHAKE_TIME);
   movie->play();
+}
+
+bool SkillCutinUI::isMovieOnScreen() const {
+  return (skillMovie && skillMovie->parent()) || (chanceSkillMovie && chanceSkillMovie->parent());
 }
 
 void SkillCutinUI::onDispose() {

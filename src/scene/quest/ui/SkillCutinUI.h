@@ -42,6 +42,8 @@ public:
   /// `callback` comes once, when the movie has ended or has been taken away before it could.
   void loadChanceSkillMovie(std::int32_t bookId, Action callback = {});
   void startChanceSkillMovie();
+  /// A skill movie or a chance skill's movie has been put on the screen and not yet taken off.
+  bool isMovieOnScreen() const;
 
   const Ref<MoviePlayer>& getSkillMovie() const { return skillMovie; }
   const Ref<SkeletonModel>& getSkillModel() const { return skillModel; }
