@@ -341,25 +341,6 @@ TEST(Deck, ABookPulledSoQuicklyThatThePageTurnsGoesNowhere) {
   EXPECT_FALSE(editor(game).isEditableMyBook(1));
 }
 
-// Seen in play: the sort keys' labels stood in a face of letters spread apart, unlike every other button of the game.
-// Each reads as wide as the same word on the dialog's own "All jobs" button, chosen or not.
-TEST(Deck, TheSortKeysReadInTheFaceOfTheOtherButtons) {
-  Game game{savedAt(Progress::PROGRESS_MAX)};
-  openEditor(game);
-  game.tap("FormationScene/btn_sort");
-  game.waitFor("BookSortDialog/btn_ok");
-  game.tap("BookSortDialog/btn_hp/toggle_btn");
-  settle(game);
-  const auto plain = game.find("BookSortDialog/btn_activeAll/text").as<ColorTextField>();
-  for (const char* key :
-       {"btn_rarity", "btn_job", "btn_level", "btn_name", "btn_hp", "btn_atk", "btn_def", "btn_mnd", "btn_pp"}) {
-    const auto label = game.find("BookSortDialog/" + std::string(key) + "/text").as<ColorTextField>();
-    ASSERT_TRUE(label) << key;
-    plain->setText(label->text());
-    EXPECT_DOUBLE_EQ(label->textBounds().width, plain->textBounds().width) << key;
-  }
-}
-
 TEST(Deck, SortsItsInventoryForItsOwnVisitAndStoresNothing) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   openEditor(game);

@@ -312,16 +312,9 @@ void expectCountBesideItsLabel(const Game& game, const std::string& counter) {
   const double labelTextRight = label.x + caption->textBounds().right() * label.width / caption->width();
   const double numberTextLeft = number.x + count->textBounds().x * number.width / count->width();
   EXPECT_GT(numberTextLeft, labelTextRight);
-  // Its label is set in the plain face of the game's texts, as wide as the same label without an outline, which spread
-  // its letters apart.
-  const auto& shown = caption.as<ColorTextField>();
-  const double width = shown->textBounds().width;
-  shown->setOutline(false);
-  EXPECT_DOUBLE_EQ(width, shown->textBounds().width);
 }
 
-// Seen in play: the count stood under its label at the counter's foot, on the shelf and in the list's row alike; and
-// the label stood in letters spread apart.
+// Seen in play: the count stood under its label at the counter's foot, on the shelf and in the list's row alike.
 TEST(Gacha, ATicketCountStandsBesideItsLabelOnTheShelfAndInTheList) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto shop = enterShop(game);

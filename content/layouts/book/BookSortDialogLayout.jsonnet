@@ -17,11 +17,9 @@ local keys = [
 local cells = ui.grid([36, 120, width - 72, 300], columns=3, rows=3, gap=14);
 local jobs = ui.grid([36, 560, width - 72, 96], columns=4, gap=14);
 
-// The label is set as every button's is: an outline spreads its letters apart, and the toggle's lit look already marks
-// the chosen key. The code still gives the label its outline colours, which a layout that outlines it would show.
 local choice(name, box, text) = ui.group(name, box, [
   ui.toggle('toggle_btn', [0, 0, box[2], box[3]]),
-  ui.heading('text', [8, 0, box[2] - 16, box[3]], text, theme.size.body) + ui.untouchable,
+  ui.heading('text', [8, 0, box[2] - 16, box[3]], text, theme.size.body) + ui.outlined('#4c4c4c') + ui.untouchable,
 ]);
 local jobToggle(job) = ui.group('', jobs[job], [
   ui.toggle('toggle_' + theme.jobs[job].key, [0, 0, jobs[job][2], jobs[job][3]], theme.jobs[job].mark),

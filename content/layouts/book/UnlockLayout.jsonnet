@@ -4,10 +4,9 @@ local theme = ui.theme;
 
 local width = 600, height = 1040;
 local filters = ui.grid([20, 204, width - 40, 68], columns=3, gap=12);
-// As the book sort's keys: the label in every button's face, the toggle's lit look marking the chosen filter.
 local filter(name, box, text) = ui.group(name, box, [
   ui.toggle('toggle_btn', [0, 0, box[2], box[3]]),
-  ui.heading('text', [6, 0, box[2] - 12, box[3]], text, theme.size.small) + ui.untouchable,
+  ui.heading('text', [6, 0, box[2] - 12, box[3]], text, theme.size.small) + ui.outlined('#8a9199') + ui.untouchable,
 ]);
 
 ui.layout([

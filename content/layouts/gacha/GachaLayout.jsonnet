@@ -60,8 +60,7 @@ ui.layout([
     ui.group('gachaTicketNum', [376, 124], [
       ui.plate('', [0, 0, 240, 72], 'panel'),
       ui.image('', [10, 10], 'gacha0@gachaTicket'),
-      // In the plain face: an outline, in the colour of the shelf's kind, spread the letters apart and tinted them.
-      ui.label('caption', [66, 0, 108, 72], '', theme.size.small, theme.text, 'left', bold=true),
+      ui.label('caption', [66, 0, 108, 72], '', theme.size.small, theme.text, 'left', bold=true) + ui.outlined(),
       ui.label('num', [174, 0, 54, 72], '0', theme.size.body, theme.accent, 'right', bold=true),
     ]),
   ]) + pageTweens,

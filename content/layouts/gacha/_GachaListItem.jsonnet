@@ -10,8 +10,7 @@ ui.layout([
     // The ticket, its label and its count on one line, level with the period's end.
     ui.group('gachaTicketNum', [370, 142], [
       ui.image('', [0, 0, 44, 44], 'gacha0@gachaTicket'),
-      // In the plain face: an outline, in the colour of the shelf's kind, spread the letters apart and tinted them.
-      ui.label('caption', [50, 0, 96, 44], '', theme.size.small, theme.text, 'left', bold=true),
+      ui.label('caption', [50, 0, 96, 44], '', theme.size.small, theme.text, 'left', bold=true) + ui.outlined(),
       ui.label('num', [146, 0, 40, 44], '0', theme.size.small, theme.accent, 'right', bold=true),
     ]),
   ]),
