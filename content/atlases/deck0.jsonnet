@@ -25,8 +25,9 @@ local classMark(job, size=40) = art.picture(size, size, [
 
 {
   regions: {
-    arrow0_up: arrow(30, true, theme.green),
-    arrow0_down: arrow(30, false, theme.red),
+    // The deck level's arrows have the size of the figures' beside them, in a row of one height.
+    arrow0_up: arrow(22, true, theme.green),
+    arrow0_down: arrow(22, false, theme.red),
     arrow1_up: arrow(22, true, theme.green),
     arrow1_down: arrow(22, false, theme.red),
     dragEnterSkin_main: art.picture(48, 48, art.rect(0, 0, 48, 48, '#ffffff', 14)),

@@ -1,4 +1,5 @@
 #include <unistd.h>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -502,6 +503,37 @@ TEST(Chat, AFriendRemovedFromTheChatOverTheFriendScreenLeavesItsBoard) {
   game.waitUntil("the emptied slot", [&] { return !board->playerAt(1); });
   EXPECT_FALSE(UserDataWrapper::friendPart().getFriendData(placed));
   game.waitUntil("the unlocked list", [] { return !Engine::isTouchInputLocked(); });
+}
+
+/// Away from the friend screen the change goes straight to the server; the friends group under the profile follows it.
+TEST(Chat, AFriendRemovedFromTheChatsOwnProfileLeavesTheFriendsGroupWhenTheProfileCloses) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openChat(game);
+  const auto& groups = chat().book().getAddresses().groups;
+  const auto friends = std::ranges::find_if(groups, [](const ListGroup& group) {
+    return !group.children.empty() && group.children.front().get<AddressData>()->isFriend();
+  });
+  ASSERT_NE(friends, groups.end());
+  const int count = static_cast<int>(friends->children.size());
+  const Ref<AddressData> address(&friends->children.front().as<AddressData>());
+  const std::int32_t removed = address->getAddress();
+  page(game, ChatAddressListDialog::ADDRESS_LIST)
+      .as<GroupedList>()
+      ->scrollToDisplayIndex(static_cast<int>(friends - groups.begin()), 0);
+  settle(game);
+  game.tap(*DisplayTreeUtil::get(*rowOf(game, ChatAddressListDialog::ADDRESS_LIST, address), "btn"));
+  game.waitFor("UserProfileDialog2/btn_remove");
+  game.tap("UserProfileDialog2/btn_remove");
+  game.tapText("Confirm");
+  game.waitUntil("the removal", [&] { return !UserDataWrapper::friendPart().getFriendData(removed); });
+  game.waitUntil("the unlocked profile", [] { return !Engine::isTouchInputLocked(); });
+  game.tap("UserProfileDialog2/btn_close");
+  game.waitUntilGone("UserProfileDialog2");
+  settle(game);
+  game.shot("chat-friend-removed");
+  EXPECT_FALSE(friendAddress(removed));
+  EXPECT_TRUE(game.sees("Friends (" + std::to_string(count - 1) + ")"));
 }
 
 /// Another player's answer changes the player's friends while the player is elsewhere: the chat, opened after the

@@ -279,6 +279,34 @@ TEST(Deck, BetweenThePageCountAndTheBookCountLiesOnlyTheirGround) {
   }
 }
 
+// Seen in play: the deck level's arrow stood larger than the others and against the heart beside it, and the last
+// arrow touched the panel's edge. The strongest main book leaves, so that every figure falls and all five arrows show.
+TEST(Deck, TheTotalsArrowsShareOneSizeAndStandApartInsideTheirPanel) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
+  player->bookMap.get(1)->level = 9;
+  game.server->accounts.save(player->uid, player);
+  openEditor(game);
+  settle(game);
+  dragOnto(game, "FormationScene/main0", "FormationScene/selection");
+  settle(game);
+  game.shot("deck-totals-arrows");
+  std::vector<Ref<DisplayObject>> arrows{game.find("FormationScene/deckArrow")};
+  for (int i = 0; i < 4; ++i) arrows.push_back(game.find("FormationScene/statusArrow" + std::to_string(i)));
+  const Rect panel = game.find("FormationScene/statusPanel")->getBounds(nullptr);
+  constexpr double ROOM = 4;
+  for (std::size_t i = 0; i < arrows.size(); ++i) {
+    ASSERT_TRUE(arrows[i] && arrows[i]->visible()) << i;
+    const Rect arrow = arrows[i]->getBounds(nullptr);
+    EXPECT_DOUBLE_EQ(arrow.width, arrows.back()->getBounds(nullptr).width) << i;
+    EXPECT_LE(arrow.right() + ROOM, panel.right()) << i;
+    if (i + 1 == arrows.size()) continue;
+    // The next cell's mark is the first child of its cell.
+    const Rect mark = arrows[i + 1]->parent()->getChildAt(0)->getBounds(nullptr);
+    EXPECT_LE(arrow.right() + ROOM, mark.x) << i;
+  }
+}
+
 // A quick pull on a book that is already dragged turns the page: its entry is gone, so the drag ends there and no
 // slot takes anything.
 TEST(Deck, ABookPulledSoQuicklyThatThePageTurnsGoesNowhere) {

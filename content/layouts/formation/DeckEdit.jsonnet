@@ -87,10 +87,13 @@ local jobTab(job) = ui.pressable('btn_' + job, [tabLeft + job * 118, 0, 110, 80]
   ui.heading('rank', [50, 30, 58, 40], '1', theme.size.title),
 ]) + ui.tweens([instant('on', { alpha: 1 }), instant('off', { alpha: 0.55 })]);
 
-local statusCell(index, mark) = ui.group('', [24 + 16 + index * 116, subTop + 150], [
+// Five cells of a mark, a figure and its arrow, spread evenly over the panel with as much room at either end. The
+// figure stands against its arrow, and the arrow clear of the next cell's mark.
+local statusPitch = 114, statusWidth = 110, statusLeft = 24 + (592 - 4 * statusPitch - statusWidth) / 2;
+local statusCell(index, mark) = ui.group('', [statusLeft + index * statusPitch, subTop + 150], [
   ui.image('', [0, 4], 'common0@' + mark),
-  ui.label(if index == 0 then 'deckLevel' else 'statusText' + (index - 1), [34, 0, 60, 40], '0', theme.size.body, bold=true) + compared,
-  ui.slot(if index == 0 then 'deckArrow' else 'statusArrow' + (index - 1), [92, 8, 22, 24]) + ui.hidden,
+  ui.label(if index == 0 then 'deckLevel' else 'statusText' + (index - 1), [32, 0, 56, 40], '0', theme.size.body, align='right', bold=true) + compared,
+  ui.slot(if index == 0 then 'deckArrow' else 'statusArrow' + (index - 1), [statusWidth - 22, 8, 22, 24]) + ui.hidden,
 ]);
 
 local inventoryEntry(index) = dragSource('sel' + index, [(index % 5) * 102, std.floor(index / 5) * 100, 100, 100], false, [
@@ -111,7 +114,7 @@ ui.layout([
   [mainSlot(index) for index in std.range(0, 2)],
   [subSlot(index) for index in std.range(0, 3)],
 
-  ui.panel('', [24, subTop + 142, 592, 56], skin='well'),
+  ui.panel('statusPanel', [24, subTop + 142, 592, 56], skin='well'),
   [statusCell(cell[0], cell[1]) for cell in [[0, 'lv'], [1, 'hp'], [2, 'atk'], [3, 'def'], [4, 'mnd']]],
 
   // The inventory's page and book counts stand on a strip of their own: over the bare sky a star beside a count read

@@ -434,9 +434,11 @@ void ChatManager::showUserProfile(std::int32_t encodedUid) {
               const OwnerKey key = addressList_ ? OwnerKey(addressList_.get()) : OwnerKey(this);
               Engine::lockTouchInput(key);
               // The lock goes whatever the server says; the dialog follows only an accepted change. With the friend
-              // screen on the stack the change goes through it, so that its board and lists follow too.
-              const Action applied = bindStatic([key, dialog = userProfileDialog_] {
+              // screen on the stack the change goes through it, so that its board and lists follow too. The friends
+              // group under the profile follows as well, so that a friend removed here is gone when it closes.
+              const Action applied = bindStatic([this, key, dialog = userProfileDialog_] {
                 Engine::unlockTouchInput(key);
+                book_.update(*this);
                 const auto shown = dialog.lock().as<UserProfileDialog2>();
                 if (shown && !shown->isDisposed()) shown->refresh();
               });
