@@ -37,6 +37,7 @@ local update(store) = 'A new edition of Vyx is out.\nPlease update it in ' + sto
   'message.error.response_mismatch.stay': "The server's answer could not be read.",
   'message.error.server_internal': 'Something went wrong on our side.\nYou will return to the title.',
   'message.error.server_internal.stay': 'Something went wrong on our side.',
+  'message.error.unopened': 'No program on this device\ncould open that.',
   'message.storage.unreadable': 'Your library card on this device,\nvyx_uiid.store in the folder\n%1\ncannot be opened. Please make it\na file that can be read, then\ntap OK to try again.',
   'message.storage.uiid_lost': 'Your library card on this device\nwas damaged, so a new game begins.\nIf you made a transfer code, choose\n"Transfer" on the title to bring\nyour account back.',
   'message.storage.uiid_unsaved': 'Your library card cannot be saved\nin the folder\n%1\nMake room there, then tap Confirm\nto try again. With Cancel you play\non, but the card is forgotten\nwhen the game closes.',

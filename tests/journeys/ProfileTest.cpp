@@ -1,3 +1,4 @@
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "layout/TextureCollector.h"
@@ -38,6 +39,22 @@ TEST(Profile, TheOwnProfileKeepsACommentThatTheServerTakes) {
     if (text->text().empty()) continue;
     EXPECT_LE(text->getBounds(nullptr).bottom(), view.bottom() + 0.5) << text->text();
   }
+  // Found by a player: a genre alone on its row, in the face of its branches below, read as one of ten in the left
+  // column, and the right column as holed every other row. It heads its branches, name and rating.
+  std::set<std::string> headings;
+  for (const std::int32_t id : GameSetting::def()->rule->parentQuizGenre)
+    headings.insert(GameSetting::getQuizGenre(id)->name);
+  const auto& fields = grid->viewPort().children();
+  ASSERT_EQ(fields.size() % 2, 0U);
+  int headed = 0;
+  for (std::size_t i = 0; i < fields.size(); i += 2) {
+    const auto key = fields[i].as<ColorTextField>();
+    const bool heads = headings.contains(key->text());
+    headed += heads ? 1 : 0;
+    for (const auto& text : {key, fields[i + 1].as<ColorTextField>()})
+      EXPECT_EQ(text->basefont(), heads ? "std" : "std_thin") << key->text();
+  }
+  EXPECT_EQ(headed, static_cast<int>(headings.size()));
 
   game.tap("btn_comment");
   game.tap("comment");

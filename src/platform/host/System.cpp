@@ -1,5 +1,6 @@
 #include "platform/host/System.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,11 +10,12 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
+#include <optional>
 
 #include "base/Error.h"
 #include "base/Logger.h"
 #include "base/StringUtil.h"
+#include "platform/host/FrameLoop.h"
 
 namespace vyx {
 namespace {
@@ -34,10 +36,18 @@ constexpr std::array<Platform, 4> PLATFORMS = {{
 
 constexpr std::array<std::string_view, 3> URL_SCHEMES = {"http://", "https://", "mailto:"};
 
+/// An opener that has not yet ended, and what to do should it find no program.
+struct Opening {
+  pid_t child = 0;
+  Action onFailure;
+};
+
 struct State {
   Platform platform = PLATFORMS.front();
   std::vector<std::string> languages;
-  Callback<void(const std::string&)> urlOpener;
+  Callback<bool(const std::string&)> urlOpener;
+  std::vector<Opening> openings;
+  Action openingsPoller;
   /// As `keepFreedMemory` asked; none unless it did.
   std::size_t keptFreed = 0;
 };
@@ -65,14 +75,48 @@ bool isWebOrMail(const std::string& url) {
   return std::ranges::any_of(URL_SCHEMES, [&](std::string_view scheme) { return lower.starts_with(scheme); });
 }
 
-bool launchOpener(std::string url) {
+void reportUnopened(const Action& onFailure) {
+  Logger::warn("A URL was not opened, since no program on this machine takes it");
+  if (onFailure) onFailure();
+}
+
+/// An opener that ended with other than success found no program. One that cannot be waited for has been reaped by
+/// someone else, and is taken to have done its work.
+void pollOpenings() {
+  State& state = runLong<State>();
+  std::vector<Action> failures;
+  // The opener may stay for as long as the browser does, so it is asked each frame rather than waited for.
+  std::erase_if(state.openings, [&](Opening& opening) {
+    int status = 0;
+    const pid_t ended = waitpid(opening.child, &status, WNOHANG);
+    if (ended == 0) return false;
+    if (ended == opening.child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+      failures.push_back(std::move(opening.onFailure));
+    return true;
+  });
+  if (state.openings.empty()) FrameLoop::removePoller(state.openingsPoller);
+  for (const Action& onFailure : failures) reportUnopened(onFailure);
+}
+
+std::optional<pid_t> launchOpener(std::string url) {
   std::string program = "xdg-open";
   const std::array<char*, 3> arguments = {program.data(), url.data(), nullptr};
+  posix_spawn_file_actions_t quiet{};
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
   pid_t child = 0;
-  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return false;
-  // The opener may stay for as long as the browser does.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-  return true;
+  const int failure = posix_spawnp(&child, program.c_str(), &quiet, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (failure != 0) return std::nullopt;
+  return child;
+}
+
+void awaitOpener(pid_t child, Action onFailure) {
+  State& state = runLong<State>();
+  if (!state.openingsPoller) state.openingsPoller = bindStatic(pollOpenings);
+  if (state.openings.empty()) FrameLoop::addPoller(state.openingsPoller);
+  state.openings.push_back({child, std::move(onFailure)});
 }
 
 }  // namespace
@@ -149,22 +193,24 @@ std::size_t System::privateMemory() {
   return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-bool System::openUrl(const std::string& url) {
+bool System::openUrl(const std::string& url, Action onFailure) {
   // The warnings leave the URL out: a mail may carry a password.
   if (!isWebOrMail(url)) {
     Logger::warn("A URL was not opened, since it is neither a web page nor a mail");
     return false;
   }
   if (const auto& opener = runLong<State>().urlOpener) {
-    opener(url);
-  } else if (!launchOpener(url)) {
+    if (!opener(url)) FrameLoop::post(bindStatic([onFailure = std::move(onFailure)] { reportUnopened(onFailure); }));
+  } else if (const std::optional<pid_t> child = launchOpener(url)) {
+    awaitOpener(*child, std::move(onFailure));
+  } else {
     Logger::warn("A URL was not opened, since xdg-open cannot be started");
     return false;
   }
   return true;
 }
 
-void System::setUrlOpener(Callback<void(const std::string&)> opener) {
+void System::setUrlOpener(Callback<bool(const std::string&)> opener) {
   runLong<State>().urlOpener = std::move(opener);
 }
 

@@ -53,10 +53,11 @@ public:
   static std::size_t privateMemory();
 
   /// Hands an http, https or mailto URL to the user's browser or mail client. False, with a warning, for any other URL
-  /// and when no program takes it.
-  static bool openUrl(const std::string& url);
-  /// Takes the place of those programs.
-  static void setUrlOpener(Callback<void(const std::string&)> opener);
+  /// and when the opener cannot be started. When the opener finds no program for it, `onFailure` runs later, on the
+  /// frame loop, after one warning. What the opener says goes nowhere: a mail's text may hold a password.
+  static bool openUrl(const std::string& url, Action onFailure = {});
+  /// Takes the place of those programs; false says that none took the URL.
+  static void setUrlOpener(Callback<bool(const std::string&)> opener);
 };
 
 }  // namespace vyx

@@ -7,12 +7,15 @@
 #include "base/Logger.h"
 #include "base/Path.h"
 #include "base/StringUtil.h"
+#include "data/master/GameSetting.h"
 #include "platform/host/System.h"
+#include "ui/MessageDialog.h"
 
 namespace vyx {
 namespace {
 
 constexpr int HEXADECIMAL = 16;
+constexpr std::string_view UNOPENED = "message.error.unopened";
 
 std::string percentDecoded(std::string_view text) {
   std::string plain;
@@ -57,7 +60,11 @@ void MailLinks::openOutside(const std::string& link) {
     Logger::warn("A link was not opened outside, since it names no page of the web");
     return;
   }
-  System::openUrl(link);
+  // Without a word the button would seem dead. The screen under the message stays as it was: the transfer code, say,
+  // can still be copied by hand.
+  System::openUrl(link, bindStatic([] {
+                    MessageDialog::showWithoutCallback(MessageDialog::TYPE_MESSAGE, GameSetting::getUIText(UNOPENED));
+                  }));
 }
 
 }  // namespace vyx

@@ -13,7 +13,8 @@ struct MailLinks {
   /// A URL as it stands. Any other name is percent-decoded, and none when it is absolute, has a drive prefix or
   /// climbs out of its folder.
   static std::optional<std::string> confine(std::string_view link);
-  /// Hands a link to the system's opener as it stands. One without a scheme, or a file, is refused with a warning.
+  /// Hands a link to the system's opener as it stands. One without a scheme, or a file, is refused with a warning; one
+  /// that no program takes is told in a message.
   static void openOutside(const std::string& link);
 };
 

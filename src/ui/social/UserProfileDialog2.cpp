@@ -41,6 +41,9 @@ constexpr auto FOLLOW_ACTIONS = std::to_array<FollowButton>({
 
 constexpr double RATING_ROW = 22;
 constexpr int RATING_COLUMNS = 2;
+/// The face of the layouts' headings. A genre that fills its row alone heads the branches on the rows below it; in the
+/// branches' face it read as one of them, and the row beside it as a hole in a table of two columns.
+constexpr const char* HEADING_FONT = "std";
 constexpr const char* NONE = "-";
 
 Ref<Sprite> panelOf(const BuiltLayout& layout) {
@@ -178,7 +181,7 @@ void UserProfileDialog2::buildRatings(const BuiltLayout& layout) {
   const GameDef& def = *GameSetting::def();
   const UserDataWrapper& me = UserDataWrapper::wrapper();
   int entry = 0;
-  const auto add = [&](const std::string& key, const std::string& value, std::int32_t color) {
+  const auto add = [&](const std::string& key, const std::string& value, std::int32_t color, bool heads = false) {
     const std::string column = std::to_string(entry % RATING_COLUMNS);
     const double y = RATING_ROW * (entry / RATING_COLUMNS);
     for (const auto& [name, text] : {std::pair{"key", key}, std::pair{"val", value}}) {
@@ -186,6 +189,7 @@ void UserProfileDialog2::buildRatings(const BuiltLayout& layout) {
       field->setY(field->y() + y);
       field->setText(text);
       if (color != 0) field->setColor(static_cast<std::uint32_t>(color));
+      if (heads) field->setBasefont(HEADING_FONT);
       container->addChild(field);
     }
     ++entry;
@@ -193,7 +197,7 @@ void UserProfileDialog2::buildRatings(const BuiltLayout& layout) {
   for (const std::int32_t parentId : def.rule->parentQuizGenre) {
     const Ref<QuizGenreDef> parent = GameSetting::getQuizGenre(parentId);
     if (!parent) continue;
-    add(parent->name, std::to_string(me.getConvertedQuizGenreRating(parentId)), parent->color);
+    add(parent->name, std::to_string(me.getConvertedQuizGenreRating(parentId)), parent->color, true);
     add("", "", 0);
     for (std::int32_t id = 1; id <= def.quizGenreIdMax; ++id) {
       const Ref<QuizGenreDef> genre = GameSetting::getQuizGenre(id);

@@ -3,9 +3,9 @@
 #include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
-#include "platform/host/System.h"
 #include "platform/host/network/Url.h"
 #include "sorv/text/ColorTextField.h"
+#include "ui/mail/MailLinks.h"
 
 namespace vyx {
 namespace {
@@ -36,8 +36,8 @@ void TakeOverCodeIssueDialog::sendMail() const {
   const std::string subject = GameSetting::getUIText("takeover.pass.code.issue.mailto_subject");
   const std::string body = StringUtil::replaceFirst(filledText("takeover.pass.code.issue.mailto_body", "[CODE]", code_),
                                                     "[PASSWD]", password_);
-  System::openUrl("mailto:?subject=" + Url::escape(subject, PLAIN_IN_MAIL) +
-                  "&body=" + Url::escape(body, PLAIN_IN_MAIL));
+  MailLinks::openOutside("mailto:?subject=" + Url::escape(subject, PLAIN_IN_MAIL) +
+                         "&body=" + Url::escape(body, PLAIN_IN_MAIL));
 }
 
 }  // namespace vyx

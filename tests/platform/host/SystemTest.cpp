@@ -1,14 +1,18 @@
 #include "platform/host/System.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "platform/host/FrameLoop.h"
 #include "platform/host/PhoneServices.h"
 #include "platform/host/RemoteNotifier.h"
 #include "support/base/LogCapture.h"
@@ -129,6 +133,38 @@ TEST_F(SystemTest, OnlyWebAndMailUrlsAreOpenedAndNoShellSeesThem) {
   ASSERT_TRUE(System::openUrl(url));
   while (!dataDir.has("done")) std::this_thread::yield();
   EXPECT_EQ(asText(dataDir.read("got")), "1" + url);
+}
+
+// Found by a player: with no browser on the machine the opener's complaints, the URL among them, spilled onto the
+// game's output, and the game never learnt that nothing had opened.
+TEST_F(SystemTest, AnOpenerThatFindsNoProgramIsHeardOnceAndQuietly) {
+  System::setUrlOpener({});
+  setenv("PATH", dataDir.path().c_str(), 1);
+  const std::string output = dataDir / "output";
+  const int kept = dup(STDERR_FILENO);
+  const int caught = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(caught, STDERR_FILENO);
+  for (const int status : {0, 3}) {
+    const LogCapture log;
+    dataDir.write("xdg-open", "#!/bin/sh\necho \"no method for $1\"; echo oops >&2; : > \"$PATH/done\"; exit " +
+                                  std::to_string(status) + "\n");
+    std::filesystem::permissions(dataDir / "xdg-open", std::filesystem::perms::owner_all);
+    int failures = 0;
+    ASSERT_TRUE(System::openUrl("mailto:?body=secret", bindStatic([&failures] { ++failures; })));
+    while (!dataDir.has("done")) std::this_thread::yield();
+    // The opener ends just after its mark; a frame takes its end when it comes.
+    for (int frame = 0; frame < 200 && failures == 0; ++frame) {
+      FrameLoop::runFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::filesystem::remove(dataDir / "done");
+    EXPECT_EQ(failures, status == 0 ? 0 : 1) << status;
+    EXPECT_THAT(log.problems, SizeIs(status == 0 ? 0 : 1)) << status;
+  }
+  dup2(kept, STDERR_FILENO);
+  close(kept);
+  close(caught);
+  EXPECT_EQ(asText(dataDir.read("output")), "");
 }
 
 TEST_F(SystemTest, AnExtensionAnswersFromTheFrameLoopUntilItsContextIsDisposed) {

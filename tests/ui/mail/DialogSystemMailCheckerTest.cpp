@@ -24,7 +24,10 @@ Ref<SystemMailData> mail(std::string message, std::string url = {},
 class DialogSystemMailCheckerTest : public UiTest {
 protected:
   DialogSystemMailCheckerTest() {
-    System::setUrlOpener(bind([this](const std::string& url) { opened.push_back(url); }));
+    System::setUrlOpener(bind([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    }));
   }
 
   void queue(const std::vector<Ref<SystemMailData>>& mails) {

@@ -1,6 +1,7 @@
 #include "platform/controls/text/TextInput.h"
 #include "protocol/VyxServletConstants.h"
 #include "sorv/display/ContainerButton.h"
+#include "support/base/LogCapture.h"
 #include "support/ui/UiTest.h"
 #include "ui/takeover/TakeOverCodeIssueDialog.h"
 #include "ui/takeover/TakeOverCodeUseDialog.h"
@@ -104,6 +105,19 @@ TEST_F(TakeOverDialogs, IssueShowsBothAndMailsThem) {
   EXPECT_THAT(openedUrls[0], testing::StartsWith("mailto:?subject=Your%20Vyx%20transfer%20code&body=Choose%20%22"));
   EXPECT_THAT(openedUrls[0], testing::EndsWith("%0ACode%3A%20*_+-./@%0APassword%3A%20%7E%26%3D%EF%BD%B1"));
   EXPECT_TRUE(find("TakeOverCodeIssueDialog"));
+}
+
+// Found by a player: on a machine without a mail program "Mail it" did nothing that could be seen.
+TEST_F(TakeOverDialogs, AMailThatNoProgramTakesIsToldOnceAndTheCodeStays) {
+  const LogCapture log;
+  opensUrls = false;
+  TakeOverCodeIssueDialog::show("K7M2XQ9RT", "Quill7");
+  tap("sendmail");
+  waitForText("No program on this device");
+  EXPECT_TRUE(find("TakeOverCodeIssueDialog"));
+  EXPECT_TRUE(sees("K7M2XQ9RT"));
+  ASSERT_THAT(log.problems, testing::SizeIs(1));
+  EXPECT_THAT(log.problems[0], testing::Not(testing::HasSubstr("Quill7")));
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ TestHost::TestHost() {
   Clock::useStepped(START_DATE);
   Random::seed(1);
   System::setLanguages({"en-US"});
-  System::setUrlOpener(bind([this](const std::string& url) { openedUrls.push_back(url); }));
+  System::setUrlOpener(bind([this](const std::string& url) {
+    openedUrls.push_back(url);
+    return opensUrls;
+  }));
   Folders::setUp(packageDir.path(), dataDir.path());
   FrameLoop::setErrorHandler(bind([this](const std::exception& error) {
     errors_.emplace_back(error.what());

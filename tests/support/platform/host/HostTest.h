@@ -29,6 +29,8 @@ public:
 
   /// What `System::openUrl` was given; no browser starts.
   std::vector<std::string> openedUrls;
+  /// False plays a device on which no program takes them.
+  bool opensUrls = true;
 
   /// Opens the offscreen window, for a test that draws. It stays until the process ends.
   static void openWindow(int width = WindowOptions().width, int height = WindowOptions().height);
