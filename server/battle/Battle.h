@@ -226,6 +226,8 @@ private:
     bool humanAway = false;
     /// The player's client has played the performed skill's movie to its end.
     bool movieOver = false;
+    /// The owner has paid the skill's points.
+    bool paid = false;
   };
   struct Enemy {
     std::int64_t nextAttack = 0;
@@ -292,6 +294,8 @@ private:
   /// The player's seat as the stand-in plays it while its client is away from a party quiz.
   BotSeat absentHumanSeat();
   void startCooperativeQuiz(std::int64_t now);
+  /// A player's skill costs its points once, whenever its party quiz's start or a resumed client asks for them first.
+  void payForCooperative();
   /// Tells a time-attack client that a party quiz holds (or no longer holds) the battle's time.
   void suspendTimeAttack(bool suspended);
   void performCooperative();

@@ -164,7 +164,7 @@ void Battle::startCooperativeQuiz(std::int64_t now) {
   const Ref<CollaboQuizDef> quiz = def_->collaboQuizMap.get(skill.skill->collaboQuiz);
   skill.stage = Cooperative::QUIZ;
   // The owner pays for the skill as the quiz starts, as its client does, whatever the quiz comes to.
-  if (!skill.byEnemy) playerInfo(skill.seat).skillPoint -= skill.skill->skillPoint;
+  payForCooperative();
   // An enemy's quiz is its target's.
   const std::int32_t owner = skill.byEnemy ? skill.target : skill.seat;
   const std::int32_t startDelay = def_->rule ? def_->rule->collaboQuizStartDelayTime : 0;
@@ -174,6 +174,12 @@ void Battle::startCooperativeQuiz(std::int64_t now) {
   send(packet);
   // The quiz's cards take the top of the screen, the counter's place, and the quiz does not count as fighting.
   suspendTimeAttack(true);
+}
+
+void Battle::payForCooperative() {
+  Cooperative& skill = *cooperative_;
+  if (skill.byEnemy || std::exchange(skill.paid, true)) return;
+  playerInfo(skill.seat).skillPoint -= skill.skill->skillPoint;
 }
 
 void Battle::performCooperative() {
