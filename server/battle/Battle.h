@@ -307,6 +307,9 @@ private:
   /// Keeps the enemies and the cast's skills away while the client plays the performance of a skill that had its
   /// party quiz.
   void holdForPerformance(std::int64_t now);
+  /// How long the client plays a performed skill's total and results before it hands the turns on: twice the rule's
+  /// wait.
+  std::int64_t performanceTime() const;
   void onCollaboReady(BattleLink& link, const Packet& packet);
   void onRequestRestore(BattleLink& link, const Packet& packet);
   /// The blows of an attack skill, not yet dealt.
