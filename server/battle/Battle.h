@@ -226,6 +226,8 @@ private:
     bool humanAway = false;
     /// The player's client has played the performed skill's movie to its end.
     bool movieOver = false;
+    /// The owner has paid the skill's points.
+    bool paid = false;
   };
   struct Enemy {
     std::int64_t nextAttack = 0;
@@ -292,6 +294,8 @@ private:
   /// The player's seat as the stand-in plays it while its client is away from a party quiz.
   BotSeat absentHumanSeat();
   void startCooperativeQuiz(std::int64_t now);
+  /// A player's skill costs its points once, whenever its party quiz's start or a resumed client asks for them first.
+  void payForCooperative();
   /// Tells a time-attack client that a party quiz holds (or no longer holds) the battle's time.
   void suspendTimeAttack(bool suspended);
   void performCooperative();
@@ -303,6 +307,9 @@ private:
   /// Keeps the enemies and the cast's skills away while the client plays the performance of a skill that had its
   /// party quiz.
   void holdForPerformance(std::int64_t now);
+  /// How long the client plays a performed skill's total and results before it hands the turns on: twice the rule's
+  /// wait.
+  std::int64_t performanceTime() const;
   void onCollaboReady(BattleLink& link, const Packet& packet);
   void onRequestRestore(BattleLink& link, const Packet& packet);
   /// The blows of an attack skill, not yet dealt.

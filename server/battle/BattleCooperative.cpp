@@ -164,7 +164,7 @@ void Battle::startCooperativeQuiz(std::int64_t now) {
   const Ref<CollaboQuizDef> quiz = def_->collaboQuizMap.get(skill.skill->collaboQuiz);
   skill.stage = Cooperative::QUIZ;
   // The owner pays for the skill as the quiz starts, as its client does, whatever the quiz comes to.
-  if (!skill.byEnemy) playerInfo(skill.seat).skillPoint -= skill.skill->skillPoint;
+  payForCooperative();
   // An enemy's quiz is its target's.
   const std::int32_t owner = skill.byEnemy ? skill.target : skill.seat;
   const std::int32_t startDelay = def_->rule ? def_->rule->collaboQuizStartDelayTime : 0;
@@ -174,6 +174,12 @@ void Battle::startCooperativeQuiz(std::int64_t now) {
   send(packet);
   // The quiz's cards take the top of the screen, the counter's place, and the quiz does not count as fighting.
   suspendTimeAttack(true);
+}
+
+void Battle::payForCooperative() {
+  Cooperative& skill = *cooperative_;
+  if (skill.byEnemy || std::exchange(skill.paid, true)) return;
+  playerInfo(skill.seat).skillPoint -= skill.skill->skillPoint;
 }
 
 void Battle::performCooperative() {
@@ -278,7 +284,11 @@ void Battle::holdForPerformance(std::int64_t now) {
     if (enemy.nextSkill != INT64_MAX) enemy.nextSkill = std::max(enemy.nextSkill, enemiesFrom);
   }
   // Every player's client is off its cards until then, with no skill button to offer.
-  if (!castSkillsCrowd_) castSkillsFrom_ = now + 2 * std::int64_t{effect};
+  if (!castSkillsCrowd_) castSkillsFrom_ = now + performanceTime();
+}
+
+std::int64_t Battle::performanceTime() const {
+  return 2 * std::int64_t{def_->rule ? std::max(0, def_->rule->skillEffectWaitTime) : 0};
 }
 
 void Battle::suspendTimeAttack(bool suspended) {
@@ -309,12 +319,13 @@ void Battle::restoreTurns(bool success) {
     sendInts(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_CHOICE, success ? 1 : 0});
     return;
   }
-  // The player's open question comes back, with its whole time again: the party quiz held the turns meanwhile.
+  // The player's open question comes back, with its whole time again: the party quiz held the turns meanwhile. After a
+  // success it comes back once the client has played the skill's performance, and its time starts there.
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_ANSWER, success ? 1 : 0});
   packet->payloadObj0 = human.question->quiz;
   packet->payloadObj1 = IntList::makeEmpty();
   send(packet);
-  human.answerDeadline = Clock::millis() + answerLimit();
+  human.answerDeadline = Clock::millis() + (success ? performanceTime() : 0) + answerLimit();
 }
 
 }  // namespace vyx::server

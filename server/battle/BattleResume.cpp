@@ -80,6 +80,9 @@ void Battle::sendResume(BattleLink& link) {
   const bool inQuiz = cooperative_.has_value();
   setup_->inCollaboQuiz = inQuiz ? 1 : 0;
   if (inQuiz && !isWatcher(link)) sitOutCooperative();
+  // A client that comes back waits for the quiz without seeing it start, where a client pays for the skill, so the
+  // points that it takes here are already paid; before the quiz starts they would stay on its screen unpaid.
+  if (inQuiz) payForCooperative();
   setup_->isPlayerSkill = inQuiz && !cooperative_->byEnemy;
   const auto packet = PacketUtil::create(P::QUEST_S_RESUME);
   packet->payloadObj0 = setup_;

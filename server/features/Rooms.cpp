@@ -145,7 +145,8 @@ Value enterDirectly(Request& request) {
   return Value::array({Value(guest), Value::ofInts({copy.storyGroup, copy.storyId, copy.zoneId})});
 }
 
-/// The recruiting parties whose leader the player knows: one it fought beside, a friend, a guild member.
+/// The recruiting parties whose leader the player knows: one it fought beside, a friend, a guild member. An unlisted
+/// party is made for friends: their lists and the guild's show it, that of those met only once does not.
 Value friendRooms(Request& request) {
   Server& server = request.server;
   const auto friends = server.follows.friends(request.uid);
@@ -163,7 +164,8 @@ Value friendRooms(Request& request) {
     return std::find(uids.begin(), uids.end(), uid) != uids.end();
   };
   for (const Rooms::Room* room : server.rooms.recruiting()) {
-    if (!Rooms::isListed(*room)) continue;
+    const bool listed = Rooms::isListed(*room);
+    if (!listed && room->type != C::TYPE_ROOM_PRIVATE) continue;
     const std::int32_t leader = room->members.front().uid;
     if (leader == request.uid) continue;
     auto info = server.rooms.infoOf(*room, request.uid);
@@ -172,7 +174,7 @@ Value friendRooms(Request& request) {
       ofFriends.push_back(info);
     } else if (contains(guildMates, leader)) {
       ofGuild.push_back(info);
-    } else if (contains(partners, leader)) {
+    } else if (listed && contains(partners, leader)) {
       met.push_back(info);
     }
   }

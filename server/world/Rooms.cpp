@@ -428,10 +428,10 @@ void Rooms::comeIn(std::int32_t roomId) {
   // the number with the first guest. Opened again after its quest, it has had its guests, as an unlisted room its
   // friends.
   if (room->type == C::TYPE_ROOM_RENTAL && ((!room->reopened && !hasGuest(*room)) || !humansReady(*room))) return;
-  // Nobody else knows the number of an unlisted room: the cast comes only once a player whom the leader gave it has
-  // come and every player in it is ready, so waits no more for the others it was given to; before that the friends
-  // it was made for, a third one typing the number later too, would find it full of strangers. A room opened again
-  // after its quest has had them: a player left alone in it, the others having left or fought on, would wait for good.
+  // Only the leader's friends and guild find an unlisted room, and those given its number: the cast comes only once one
+  // of them has come and every player in it is ready, so waits no more for the others; before that the friends it was
+  // made for, a third one coming later too, would find it full of strangers. A room opened again after its quest has
+  // had them: a player left alone in it, the others having left or fought on, would wait for good.
   const bool waitsForFriends = !room->reopened && humansIn(*room) < 2;
   if (room->type == C::TYPE_ROOM_PRIVATE && (waitsForFriends || !humansReady(*room))) return;
   const auto member = idleCastMember();

@@ -120,8 +120,8 @@ public:
 
   /// The rooms that take another member, in the order of their ids.
   std::vector<const Room*> recruiting() const;
-  /// Whether a room shows in the lists of others. An unlisted room, a room that lends its deck to guests and an event
-  /// room are found by their numbers alone.
+  /// Whether a room shows in the lists of others. An unlisted room is found by its number and in the lists of its
+  /// leader's friends and guild; a room that lends its deck to guests and an event room by their numbers alone.
   static bool isListed(const Room& room);
   Ref<MatchingRoomInfo> infoOf(const Room& room, std::int32_t viewer);
 

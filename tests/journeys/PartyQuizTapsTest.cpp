@@ -181,6 +181,11 @@ TEST(PartyQuizzes, AfterAPartyQuizTheTurnsComeBackOnceTheSkillsTotalHasShownAndN
   EXPECT_EQ(blowsSoFar(), blows) << "blows while the enemies showed blocked";
   game.waitUntil("the question again", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
   EXPECT_TRUE(battle->humanQuiz());
+  // Played: the question timed out with 2.5 s still on its clock, its time counted from the turns' return, before the
+  // skill's performance. It has its whole time from where it shows.
+  const std::int64_t shown = Clock::millis();
+  game.waitUntil("the time-out", [&] { return !battle->humanQuiz(); });
+  EXPECT_GE(Clock::millis() - shown, rule.normalQuizAnswerLimitTime);
 }
 
 std::vector<Case> cases() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "data/master/GameSetting.h"
 #include "engine/Engine.h"
@@ -14,6 +16,8 @@
 #include "scene/quest/ui/TimeAttackUI.h"
 #include "server/battle/Battle.h"
 #include "server/battle/Collabo.h"
+#include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 
 namespace vyx {
@@ -44,6 +48,26 @@ void expectTheServersHitPoints(const QuestScene& scene, const server::Battle& ba
   for (std::size_t index = 0; index < enemies.size(); ++index) {
     EXPECT_EQ(enemies[index]->getEnemyInfo()->hp, battle.setup()->enemies[index]->hp) << "enemy " << index;
   }
+}
+
+/// So are the skill points of every seat, and the own ones on the skill button.
+void expectTheServersSkillPoints(Game& game, QuestScene& scene, const server::Battle& battle) {
+  const auto serverPoints = [&](const PlayerModel& player) {
+    return battle.setup()->players[player.getPlayerIndex()]->skillPoint;
+  };
+  const auto agree = [&] {
+    return std::ranges::all_of(scene.getPlayerModels(), [&](const Ref<PlayerModel>& player) {
+      return player->getSkillPoint() == serverPoints(*player);
+    });
+  };
+  // An answer of the cast may be on its way to the client.
+  for (int frame = 0; frame < 10 && !agree(); ++frame) game.step();
+  for (const Ref<PlayerModel>& player : scene.getPlayerModels()) {
+    EXPECT_EQ(player->getSkillPoint(), serverPoints(*player)) << player->getPlayerName();
+  }
+  const auto button = DisplayTreeUtil::get(scene.getUILayer(), "SkillButtonGroup");
+  EXPECT_EQ(DisplayTreeUtil::get<ColorTextField>(*button, "skillpoint")->text(),
+            std::to_string(scene.getMyPlayerModel()->getSkillPoint()));
 }
 
 struct Kind {
@@ -137,6 +161,7 @@ TEST_P(ResumedPartyQuiz, GoesOnToTheTurnsWithoutAnError) {
   // Played: the resumed battle of a quest without a time attack showed a time-attack clock from the turns on.
   ASSERT_FALSE(GameSetting::def()->zoneMap.get(battle->zoneId())->timeAttack);
   EXPECT_FALSE(scene->getUILayer().getTimeAttackUI()->isRunning());
+  expectTheServersSkillPoints(game, *scene, *battle);
 }
 
 INSTANTIATE_TEST_SUITE_P(PartyQuizzes, ResumedPartyQuiz,
@@ -227,6 +252,13 @@ TEST_P(ResumedPartyQuizCountdown, WaitsForTheQuizAndGoesOnToTheTurns) {
   // Played: after a kill during a party quiz the result showed more hit points than the server's own, which the
   // next restart showed. The skill that the quiz played off lands on the resumed client too.
   expectTheServersHitPoints(*scene, *battle);
+  // Played: a heal used a second before the kill, while its owner still turned pages, came back paid for with nothing:
+  // the skill button still showed the points from before it.
+  expectTheServersSkillPoints(game, *scene, *battle);
+  if (!byEnemy) {
+    // It had the skill's points and no more, and paid them once.
+    EXPECT_EQ(battle->setup()->players[battle->humanIndex()]->skillPoint, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, ResumedPartyQuizCountdown,

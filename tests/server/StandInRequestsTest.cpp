@@ -180,6 +180,48 @@ TEST_F(StandInRequests, ThoseMetAreThoseSeatedInThePlayersBattlesAndTheirFigures
   EXPECT_EQ(plays[server::publicIdOf(bob)], 1);
 }
 
+// Played: a friend's unlisted party was in neither the Friends nor the Guild list of "Find a party", though such a
+// party is one for friends. It stays out of the list of those met only in a battle, and of everyone's else.
+TEST_F(StandInRequests, AnUnlistedPartyShowsInTheListsOfItsLeadersFriendsAndGuildOnly) {
+  const std::int32_t ann = account("ann"), fay = account("fay"), gil = account("gil"), met = account("met");
+  const std::int32_t secs = TimeZoneUtil::epochMillisToOffsetSecs();
+  server->follows.follow(ann, fay, secs);
+  server->follows.follow(fay, ann, secs);
+  const std::int32_t gid = server->guilds.create(make<GuildData>(), ann, secs);
+  server->guilds.join(gid, {gil});
+  server->rooms.setArea(ann, {0, 0, 1});
+  const std::vector<std::int32_t> beside{ann};
+  server->battles.open(met, 1, beside);
+  enum List { MET, FRIENDS, GUILD, NONE };
+  const auto listedIn = [&](std::int32_t viewer, std::int32_t room) {
+    const Value lists = ask(viewer, PacketUtil::create(Requests::GENERAL_LIST_FRIEND_MATCHING_ROOM));
+    for (int list = MET; list < NONE; ++list) {
+      for (const auto& info : lists[list].records<MatchingRoomInfo>()) {
+        if (info->roomId == room) return static_cast<List>(list);
+      }
+    }
+    return NONE;
+  };
+  struct Case {
+    std::int32_t type;
+    List fay, gil, met;
+  };
+  for (const Case& kind :
+       {Case{C::TYPE_ROOM_PUBLIC, FRIENDS, GUILD, MET}, Case{C::TYPE_ROOM_PRIVATE, FRIENDS, GUILD, NONE},
+        Case{C::TYPE_ROOM_RENTAL, NONE, NONE, NONE}}) {
+    const std::int32_t room =
+        ask(ann, PacketUtil::createWithInt(Requests::GENERAL_CREATE_MATCHING_ROOM, {kind.type, 0})).integer();
+    EXPECT_EQ(listedIn(fay, room), kind.fay) << kind.type;
+    EXPECT_EQ(listedIn(gil, room), kind.gil) << kind.type;
+    EXPECT_EQ(listedIn(met, room), kind.met) << kind.type;
+    EXPECT_EQ(listedIn(account("sam"), room), NONE) << kind.type;
+    // The count on the button of the lists agrees.
+    EXPECT_EQ(ask(fay, PacketUtil::create(Requests::GENERAL_NUM_FRIEND_MATCHING_ROOM)).integer(),
+              kind.fay == NONE ? 0 : 1)
+        << kind.type;
+  }
+}
+
 TEST_F(StandInRequests, AFriendsFirstTalkPutsNoWordInTheNewPlayersMouthNorDatesItBeforeNow) {
   const std::int32_t ann = account("ann");
   server->cast.welcome(ann);
