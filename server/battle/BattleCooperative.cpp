@@ -312,7 +312,7 @@ void Battle::restoreTurns(bool success) {
   // The player's open question comes back, with its whole time again: the party quiz held the turns meanwhile.
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_ANSWER, success ? 1 : 0});
   packet->payloadObj0 = human.question->quiz;
-  packet->payloadObj1 = IntList::makeEmpty();
+  packet->payloadObj1 = human.struck;
   send(packet);
   human.answerDeadline = Clock::millis() + answerLimit();
 }
