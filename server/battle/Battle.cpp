@@ -331,6 +331,21 @@ void Battle::giveEnemyStatus(std::int32_t index, std::int32_t target, const Skil
   send(packet);
 }
 
+void Battle::giveFriendStatus(std::int32_t seatIndex, const SkillDef& skill) {
+  IntList types = IntList::makeEmpty();
+  for (const auto& effect : skill.statusEffects) {
+    if (effect && effect->type >= 0 && effect->type < StatusEffectParam::STATUS_EFFECT_NUM)
+      types.push_back(effect->type);
+  }
+  if (types.empty() || playerInfo(seatIndex).hp <= 0) return;
+  for (const std::int32_t type : types) playerInfo(seatIndex).statusEffectTypes.push_back(type);
+  Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
+  seat.statusEnds = Clock::millis() + STATUS_TIME;
+  const auto packet = PacketUtil::createWithInt(P::QUEST_S_PLAYER_ADD_STATUS_EFFECT, {seatIndex, 1});
+  packet->payloadObj0 = types;
+  send(packet);
+}
+
 void Battle::hurt(std::int32_t seatIndex, std::int32_t damage) {
   BattlePlayerInfo& info = playerInfo(seatIndex);
   if (info.hp <= 0) return;

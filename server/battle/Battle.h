@@ -189,6 +189,8 @@ private:
     std::int64_t nextAct = 0;
     std::int32_t slot = -1;
     std::optional<Question> question;
+    /// The wrong options taken off the open question, as the player was told when it opened.
+    IntList struck = IntList::makeEmpty();
     std::int64_t answerDeadline = 0;
     std::int32_t revival = 0;
     std::int64_t statusEnds = 0;
@@ -315,6 +317,8 @@ private:
   /// The blows of an attack skill, not yet dealt.
   RecordList<SkillAttackResult> attackResults(const SkillDef& skill, std::int32_t target);
   IntList friendResults(const SkillDef& skill, std::int32_t seat, std::int32_t target);
+  /// The status effects of a party skill on a seat that it reaches; they wear off as an enemy's do.
+  void giveFriendStatus(std::int32_t seat, const SkillDef& skill);
   void giveChanceQuiz(std::int32_t fromSeat, std::int32_t toSeat, const SkillDef& skill);
   void performChanceQuiz(std::int32_t seat, const ChanceQuizParam& param);
   void damageEnemy(std::int32_t enemy, std::int32_t damage);
@@ -353,6 +357,9 @@ private:
   void choose(std::int32_t seat, std::int32_t slot, std::int64_t now);
   /// The seat takes that quiz of the slot, whether the slot still holds it or not.
   void take(std::int32_t seat, std::int32_t slot, const std::optional<Question>& question, std::int64_t now);
+  /// One wrong option of the question, at random, for a player whose status takes one off; none otherwise, nor for a
+  /// question of two options.
+  IntList struckOptions(const Question& question);
   void judge(std::int32_t seat, bool correct, std::int64_t now);
   void attackEnemy(std::int32_t seat, std::int32_t difficulty);
   void enemyAttack(std::int32_t enemy, std::int64_t now);

@@ -16,6 +16,8 @@ using P = VyxPacketConstants;
 
 /// How long a taken card waits for its refill, in milliseconds of the server's clock.
 constexpr std::int64_t SUPPLY_DELAY = 1500;
+/// A question keeps at least this many options when a status takes one off.
+constexpr std::int32_t MIN_OPTIONS_LEFT = 2;
 
 }  // namespace
 
@@ -38,7 +40,8 @@ void Battle::onChooseQuiz(BattleLink& link, const Packet& packet) {
     return;
   }
   guide(ProxyDef::TYPE_SELECT_QUIZ_JUST);
-  answer(link, packet, {P::RESPONSE_SUCCESS}, IntList::makeEmpty());
+  const IntList struck = struckOptions(*shown_[static_cast<std::size_t>(slot)]);
+  answer(link, packet, {P::RESPONSE_SUCCESS}, struck);
   const std::int64_t now = Clock::millis();
   seat.lastPlayed = now;
   // The player is given what its card shows. Where the slot holds something else by now, its card was taken and
@@ -50,7 +53,19 @@ void Battle::onChooseQuiz(BattleLink& link, const Packet& packet) {
   } else {
     take(humanIndex_, slot, card, now);
   }
+  seat.struck = struck;
   putCardsDown();
+}
+
+IntList Battle::struckOptions(const Question& question) {
+  IntList struck = IntList::makeEmpty();
+  const std::int32_t options = question.quiz ? question.quiz->options.size() : 0;
+  if (!playerInfo(humanIndex_).statusEffectTypes.contains(StatusEffectParam::TYPE_REDUCE_OPTION) ||
+      options <= MIN_OPTIONS_LEFT)
+    return struck;
+  const auto wrong = static_cast<std::int32_t>(random_.below(static_cast<std::uint32_t>(options - 1)));
+  struck.push_back(wrong < question.correct ? wrong : wrong + 1);
+  return struck;
 }
 
 void Battle::choose(std::int32_t seatIndex, std::int32_t slot, std::int64_t now) {
@@ -68,6 +83,7 @@ void Battle::take(std::int32_t seatIndex, std::int32_t slot, const std::optional
                   std::int64_t now) {
   Seat& seat = seats_[static_cast<std::size_t>(seatIndex)];
   seat.question = question;
+  seat.struck = IntList::makeEmpty();
   seat.slot = slot;
   seat.answerDeadline = now + answerLimit();
   sendInts(P::QUEST_S_QUIZ_CHOSEN, {slot, seatIndex});

@@ -323,7 +323,7 @@ void Battle::restoreTurns(bool success) {
   // success it comes back once the client has played the skill's performance, and its time starts there.
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_RESTORE_PHASE, {P::PHASE_QUIZ_ANSWER, success ? 1 : 0});
   packet->payloadObj0 = human.question->quiz;
-  packet->payloadObj1 = IntList::makeEmpty();
+  packet->payloadObj1 = human.struck;
   send(packet);
   human.answerDeadline = Clock::millis() + (success ? performanceTime() : 0) + answerLimit();
 }

@@ -296,6 +296,7 @@ IntList Battle::friendResults(const SkillDef& skill, std::int32_t seatIndex, std
       } else {
         value = 1;
       }
+      giveFriendStatus(seat, skill);
     }
     results.push_back(value);
   }
@@ -332,8 +333,10 @@ void Battle::onChooseChanceQuiz(BattleLink& link, const Packet& packet) {
     answer(link, packet, {P::RESPONSE_PHASE_MISMATCH});
     return;
   }
-  answer(link, packet, {P::RESPONSE_SUCCESS}, IntList::makeEmpty());
+  const IntList struck = struckOptions(*seat.chanceQuizzes[static_cast<std::size_t>(slot)]);
+  answer(link, packet, {P::RESPONSE_SUCCESS}, struck);
   seat.question = std::exchange(seat.chanceQuizzes[static_cast<std::size_t>(slot)], std::nullopt);
+  seat.struck = struck;
   seat.chanceSlot = slot;
   seat.answerDeadline = Clock::millis() + answerLimit();
   sendInts(P::QUEST_S_CHANCEQUIZ_CHOSEN, {slot, humanIndex_});

@@ -24,6 +24,8 @@ namespace {
 
 using Progress = NoticeFlagData;
 
+std::vector<Pixel> pixelsIn(const Rect& bounds);
+
 /// Logs in and waits for home.
 void logIn(Game& game) {
   logInAtHome(game);
@@ -65,6 +67,22 @@ TEST(Archive, KeepsThePlayersOrderAcrossARestart) {
   game.waitFor("BookDetailDialog/btn_arrowRight");
   // Without the materials of its offer, the trade button is grey.
   game.shot("book-detail-without-materials");
+  // A socket that the offer leaves unused stays dark inside its ring, as the shelf around it, and is no pale box.
+  Display::setPaintsFrames(true);
+  Display::setSkipUnchangedFrames(false);
+  game.step(2);
+  int unused = 0;
+  for (int slot = 0; slot < 3; ++slot) {
+    const std::string socket = "requestMaterial" + std::to_string(slot);
+    if (shown::at(socket + "/empty").empty()) continue;
+    ++unused;
+    const Rect frame = game.find(socket + "/mat_goods0")->getBounds(nullptr);
+    for (const Pixel pixel : pixelsIn(Rect(frame.x + 8, frame.y + 36, 8, 16))) {
+      const std::uint32_t argb = pixel.toArgb();
+      ASSERT_LT(std::max({argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF}), 0x90U) << socket;
+    }
+  }
+  EXPECT_GT(unused, 0);
   const auto detail = Engine::getSceneFromStack<BookDetailDialog>();
   const std::int32_t first = detail->shownKey();
   const auto at = std::ranges::find(books, first, &BookData::uniqueKey) - books.begin();

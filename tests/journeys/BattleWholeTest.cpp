@@ -110,7 +110,10 @@ struct WholeBattle {
       game.wait(1);
       return !battle->isOver();
     }
-    game.tap("choice" + std::to_string(open) + "/choice");
+    // The last blow may still be on its way, and end the battle while the card waits for its touch.
+    const std::string card = "choice" + std::to_string(open) + "/choice";
+    if (!waitToTap(game, card, [&] { return battle->isOver(); })) return false;
+    game.tap(card);
     // A card that a party member took a moment before is refused, and the player chooses again.
     for (int frame = 0; frame < 180 && scene->getCurrentPhaseIndex() != Phase::PHASE_QUIZ_ANSWER; ++frame) {
       if (battle->isOver()) return false;

@@ -561,6 +561,29 @@ TEST(PartyQuizzes, AnEnemysCountdownDuringTheAnswerStandsClearOfItAndKeepsTheSki
   }
 }
 
+// An enemy's count may end just as the player's card opens its question: the notice of its quiz then comes while the
+// question is read, and stands over the enemy, not over the question's text.
+TEST(PartyQuizzes, AnEnemysNoticeThatMeetsAnOpenQuestionLeavesItReadable) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  BattleEnemyInfo& enemy = *battle->setup()->enemies[0];
+  enemy.skillId = EnemyQuiz::enemySkillOf(CollaboQuizDef::TYPE_COMMON_QUESTION)->id;
+  enemy.skillRestTime = 4000;
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  game.waitUntil("the enemy's countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+  ASSERT_TRUE(waitToTap(game, "choice0/choice", [&] { return !scene->isInQuizChoicePhase(); }));
+  game.tap("choice0/choice");
+  game.waitUntil("the enemy's notice", [&] { return !shown::at("enemySprite").empty(); });
+  const Ref<DisplayObject> notice = shown::at("enemySprite").front();
+  ASSERT_EQ(scene->getCurrentPhaseIndex(), Phase::PHASE_QUIZ_ANSWER);
+  game.wait(0.3);
+  const Ref<DisplayObject> question = game.find("QuestionGroup");
+  ASSERT_TRUE(question);
+  game.shot("collabo-enemy-notice-over-a-question");
+  EXPECT_TRUE(notice->getBounds(nullptr).intersection(question->getBounds(nullptr)).isEmpty());
+}
+
 constexpr double COUNT_GLOW = 30;
 
 /// What a frame shows across the big digits of the count before a party quiz, by the path of names down to it: none

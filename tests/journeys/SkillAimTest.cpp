@@ -14,6 +14,7 @@
 #include "scene/quest/ui/StatusBarUI.h"
 #include "scene/quest/ui/TutorialUI.h"
 #include "server/battle/Battle.h"
+#include "sorv/display/ContainerButton.h"
 #include "support/app/Game.h"
 
 namespace vyx {
@@ -97,6 +98,62 @@ struct Aim {
     game.wait(1);
   }
 };
+
+bool takesAWrongAnswerOff(const SkillDef& skill) {
+  return skill.skipCollaboQuiz && std::ranges::any_of(skill.statusEffects, [](const auto& effect) {
+           return effect && effect->type == StatusEffectParam::TYPE_REDUCE_OPTION;
+         });
+}
+
+// The skill that takes a wrong answer off the player's questions gives its status at once, and every question that
+// the player opens while it lasts comes with one wrong answer struck out, on the client as on the server.
+TEST(SkillAim, ASkillThatStrikesAWrongAnswerStrikesOneOffEachQuestionWhileItLasts) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  battle->setEnemyQuizzes(false);
+  const std::int32_t book = lastBookWhose(takesAWrongAnswerOff);
+  ASSERT_NE(book, 0);
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  for (const auto& player : battle->setup()->players) {
+    player->hp = player->status->maxHp = 1000000;
+    player->skillPoint = 0;
+    if (!player->pseudoPlayer && !player->skillBookIds.empty()) {
+      player->skillBookIds[0] = book;
+      player->skillPoint = 500;
+    }
+  }
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  QuestUILayer& layer = scene->getUILayer();
+  layer.getStatusBarUI()->showSkillButton();
+  game.wait(0.6);
+  game.tap("skillButton/button");
+  game.wait(0.6);
+  layer.getSkillButtonUI()->onSkillTriggered(0);
+  ASSERT_TRUE(waitToTap(game, "challenge", [&] { return battle->isOver(); }));
+  game.tap("challenge");
+  const BattlePlayerInfo& own = *battle->setup()->players[battle->humanIndex()];
+  game.waitUntil("the skill's status",
+                 [&] { return own.statusEffectTypes.contains(StatusEffectParam::TYPE_REDUCE_OPTION); });
+  for (int question = 0; question < 2; ++question) {
+    game.waitUntil("the cards", [&] { return scene->isInQuizChoicePhase(); });
+    ASSERT_TRUE(waitToTap(game, "choice0/choice", [&] { return !scene->isInQuizChoicePhase(); }));
+    game.tap("choice0/choice");
+    game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+    game.wait(1);
+    const std::int32_t correct = battle->humanCorrectOption();
+    ASSERT_GE(correct, 0);
+    std::vector<int> struck;
+    for (int option = 0; option < 4; ++option) {
+      const auto button = game.find("option" + std::to_string(option) + "/option").as<ContainerButton>();
+      if (!button->enabled()) struck.push_back(option);
+    }
+    ASSERT_EQ(struck.size(), 1U) << "question " << question;
+    EXPECT_NE(struck.front(), correct);
+    if (question == 0) game.shot("skill-struck-a-wrong-answer");
+    game.tap("option" + std::to_string(correct) + "/option");
+  }
+}
 
 TEST(SkillAim, TheCastsSkillWithoutItsPartyQuizWaitsWhileThePlayerAims) {
   Aim run;

@@ -20,7 +20,9 @@ local tabButton(name, box, text) = ui.pressable(name, box, skin='tab', sound='PU
   { twname: 'deactivate', time: 0.1, properties: { alpha: 0.7 } },
 ]);
 local material(index) = ui.group('requestMaterial' + index, [112 + index * 96, 4], [
-  ui.image('mat_goods0', [0, 0, 88, 88], ui.skin('round')),
+  // The code tints the frames pale for a socket that the exchange leaves unused: as a ring over a faint fill they stay
+  // a socket of the night's shelf, where a whole plate in that tint would stand out as a blank grey box.
+  ui.image('mat_goods0', [0, 0, 88, 88], ui.skin('outline')),
   ui.image('mat_goods1', [3, 3, 82, 82], ui.skin('round')) + ui.set({ alpha: 0.15 }),
   ui.image('mat_goods2', [0, 60, 88, 4], 'ui0@clear'),
   ui.image('mat_goods3', [0, 64, 88, 4], 'ui0@clear'),

@@ -3,7 +3,8 @@ local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 
 ui.layout([
-  ui.image('mat_goods0', [0, 0, 96, 96], ui.skin('round')),
+  // A ring, as on the book's detail: the pale tint of an unused socket would make a whole plate a blank grey box.
+  ui.image('mat_goods0', [0, 0, 96, 96], ui.skin('outline')),
   ui.image('mat_goods1', [3, 3, 90, 90], ui.skin('round')) + ui.set({ alpha: 0.15 }),
   ui.image('mat_goods2', [0, 66, 96, 2], 'ui0@clear'),
   ui.image('mat_goods3', [0, 68, 96, 2], 'ui0@clear'),

@@ -2,6 +2,8 @@ local ui = import 'ui.libsonnet';
 local art = ui.art;
 local theme = ui.theme;
 
+local NOTICE_Y = 220;
+
 // The title card of a party quiz over a backdrop that is light for a player's skill and dark for an enemy's, and the
 // notice that an enemy prepares one. "shift" moves the card to the top while the quiz starts, "scaledown" makes it
 // small there for the quiz itself. The card's pictures come with the battle's first party quiz, so that a battle
@@ -36,7 +38,8 @@ ui.layout([
     { twname: 'shift', time: 0.4, properties: { y: 140, transition: 'easeOutQuart' } },
     { twname: 'scaledown', time: 0.4, properties: { y: 0, scaleX: 0.7, scaleY: 0.7, x: 96, transition: 'easeOutQuart' } },
   ]),
-  ui.group('enemySprite', [40, 480], [
+  // Over the enemy, whose skill it announces: a question that the notice meets is still being answered below it.
+  ui.group('enemySprite', [40, NOTICE_Y], [
     ui.plate('', [0, 0, 560, 110], 'panel'),
     ui.icon('', [24, 15, 80, 80], 'crossed-swords', theme.ruby[0]),
     ui.heading('', [120, 0, 420, 110], '%collabo.enemy.prepare'),
