@@ -921,6 +921,21 @@ TEST(Chat, TheGameMastersBadgeGoesAtTheFirstOpeningAfterARestartAndStaysGoneAtTh
   EXPECT_EQ(masterUnread(), 0);
 }
 
+// Joining a room leaves the read counts as they are: the rebuilt list brings back no badge of a thread already read.
+TEST(Chat, TheGameMastersBadgeStaysGoneAfterAReadingRoomIsJoined) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openChat(game);
+  ASSERT_EQ(masterUnread(), 1);
+  readTheMastersThread(game);
+  ASSERT_EQ(masterUnread(), 0);
+  joinRoom(game, chat().book().getRoom(0), "Deck builders");
+  settle(game);
+  EXPECT_EQ(masterUnread(), 0);
+  EXPECT_FALSE(DisplayTreeUtil::get(*masterRow(game), "notice")->visible());
+  game.shot("chat-master-read-after-join");
+}
+
 // Seen in play: the game master's welcome linked to a page that is nowhere, and a tap on it showed nothing.
 TEST(Chat, ATapOnTheGameMastersWelcomeOpensTheHelpPage) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
