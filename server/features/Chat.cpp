@@ -23,6 +23,8 @@ constexpr std::int32_t GAME_MASTER = -1;
 constexpr int LONG_THREAD = 110;
 /// The lines of the long talk that a new player has not read yet.
 constexpr int UNREAD_OF_LONG_THREAD = 2;
+/// The help page of the menu, from the static folder as this server serves it.
+constexpr std::string_view HELP_PAGE = "/vyx/static/help.html";
 
 struct Room {
   std::int32_t id;
@@ -155,7 +157,8 @@ void seedChat(Server& server, std::int32_t uid) {
       }
     }
   }
-  postFromGameMaster(server, *player, "Welcome to the library! News and help: https://example.com/help", now);
+  // The thread opens only web addresses: the help page comes from this server.
+  postFromGameMaster(server, *player, "Welcome to the library! News and help: " + server.url().append(HELP_PAGE), now);
 }
 
 namespace {

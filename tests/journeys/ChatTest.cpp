@@ -921,5 +921,44 @@ TEST(Chat, TheGameMastersBadgeGoesAtTheFirstOpeningAfterARestartAndStaysGoneAtTh
   EXPECT_EQ(masterUnread(), 0);
 }
 
+// Joining a room leaves the read counts as they are: the rebuilt list brings back no badge of a thread already read.
+TEST(Chat, TheGameMastersBadgeStaysGoneAfterAReadingRoomIsJoined) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openChat(game);
+  ASSERT_EQ(masterUnread(), 1);
+  readTheMastersThread(game);
+  ASSERT_EQ(masterUnread(), 0);
+  joinRoom(game, chat().book().getRoom(0), "Deck builders");
+  settle(game);
+  EXPECT_EQ(masterUnread(), 0);
+  EXPECT_FALSE(DisplayTreeUtil::get(*masterRow(game), "notice")->visible());
+  game.shot("chat-master-read-after-join");
+}
+
+// Seen in play: the game master's welcome linked to a page that is nowhere, and a tap on it showed nothing.
+TEST(Chat, ATapOnTheGameMastersWelcomeOpensTheHelpPage) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openChat(game);
+  game.tap(*DisplayTreeUtil::get(*masterRow(game), "btn_chat"));
+  game.waitFor("ChatMessageListDialog/btn_back");
+  settle(game);
+  ASSERT_NE(lastShown(thread()), nullptr);
+  EXPECT_EQ(lastShown(thread())->message.find("example"), std::string::npos);
+  const auto rows = thread().list()->renderers();
+  const auto welcome = std::ranges::find_if(
+      rows, [](const Ref<ItemRenderer>& row) { return row->data().get<LocalMessageData>() != nullptr; });
+  ASSERT_NE(welcome, rows.end());
+  game.tap(*DisplayTreeUtil::get(**welcome, "messageSprite"));
+  game.waitFor("WebViewDialog");
+  // A page that cannot be loaded closes the dialog again.
+  game.wait(2);
+  game.shot("chat-master-help");
+  EXPECT_NE(game.find("WebViewDialog"), nullptr);
+  game.tap("WebViewDialog/close");
+  game.waitUntilGone("WebViewDialog");
+}
+
 }  // namespace
 }  // namespace vyx
