@@ -130,6 +130,27 @@ TEST(Profile, OnlyTheOwnProfileShowsAGenderTheChosenOne) {
   EXPECT_FALSE(game.find("UserProfileDialog2/gender"));
 }
 
+// Found by a player: another reader's profile opened on an empty picture box when its book's picture came after the
+// dialog's layout, which the first profile of a run has already built. Each profile shows its leader's picture.
+TEST(Profile, AnotherReadersProfileShowsItsLeadersPictureOnItsFirstOpening) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logIn(game);
+  std::set<std::int32_t> books;
+  for (const std::int32_t other : game.server->cast.members()) {
+    const auto profile = server::profileOf(*game.server, other, game.account()->uid);
+    if (!books.insert(profile->leaderBookId).second) continue;
+    Navigator::get().showUserProfile(profile);
+    game.waitFor("UserProfileDialog2/btn_close");
+    game.wait(1);
+    const auto icon = game.find("UserProfileDialog2/icon").as<Image>();
+    ASSERT_TRUE(icon) << profile->playerName;
+    EXPECT_TRUE(icon->texture()) << profile->playerName;
+    game.tap("btn_close");
+    game.waitUntilGone("UserProfileDialog2");
+  }
+  EXPECT_GE(books.size(), 2U);
+}
+
 /// The best genre's rating is grouped by thousands, like every number the player reads; the ratings grid under it keeps
 /// plain digits.
 TEST(Profile, TheBestGenresRatingIsGroupedByThousands) {

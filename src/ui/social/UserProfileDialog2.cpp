@@ -102,8 +102,10 @@ void UserProfileDialog2::composeIcon(const char* stage, Callback<void(const Ref<
 void UserProfileDialog2::setupProgress(const ProgressCallback& onProgress) {
   if (!iconTexture_) {
     queue->addTask(bind([this] {
+      // The queue's tasks run side by side, so a layout already built may be in place before the picture is drawn.
       composeIcon("setupProgress", bind([this](const Ref<Texture>& texture) {
                     iconTexture_ = texture;
+                    if (icon_) setIcon(texture);
                     queue->taskDone();
                   }));
     }));
