@@ -200,6 +200,86 @@ TEST(BattleScreen, NumbersOnOneWidgetKeepTheirDistance) {
   EXPECT_EQ(popups->numChildren(), 0);
 }
 
+/// Frame by frame until every number has gone: the worst overlap in height of two numbers that both show, and how
+/// far from `spot` (in stage space) a new number's centre stood in the frame its digits appeared.
+struct Crossing {
+  double overlap = 0;
+  double newestAway = 0;
+  int seen = 0;
+};
+Crossing watchNumbers(Game& game, const Ref<Sprite>& popups, Point spot) {
+  Crossing crossing;
+  std::vector<const DisplayObject*> known;
+  for (int frame = 0; frame < 400; ++frame) {
+    game.step();
+    std::vector<Rect> shown;
+    for (const Ref<DisplayObject>& child : popups->children()) {
+      const auto number = child.as<Sprite>();
+      if (!number || number->numChildren() == 0 || dynamic_cast<const EffectPlayer*>(number.get())) continue;
+      if (!number->getChildAt(0)->visible() || number->alpha() <= 0) continue;
+      shown.push_back(number->getBounds(nullptr));
+      if (std::find(known.begin(), known.end(), number.get()) != known.end()) continue;
+      known.push_back(number.get());
+      const Point centre = shown.back().center();
+      crossing.newestAway = std::max(crossing.newestAway, std::hypot(centre.x - spot.x, centre.y - spot.y));
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        crossing.overlap = std::max(crossing.overlap, shown[i].intersection(shown[j]).height);
+      }
+    }
+    if (!known.empty() && shown.empty()) break;
+  }
+  crossing.seen = static_cast<int>(known.size());
+  return crossing;
+}
+
+TEST(BattleScreen, NumbersOnOneWidgetInQuickTurnsCanAllBeRead) {
+  HeldBattle battle;
+  QuestUILayer& layer = battle.layer();
+  const Ref<Sprite>& popups = layer.getDamagePopupContainer();
+  const Ref<EnemyUI> enemy = layer.getFrontEnemyUI();
+  const Ref<PlayerUI> panel = layer.getPlayerGroup()->getMyPlayerUI();
+  const Ref<Sprite>& body = DisplayTreeUtil::get<Sprite>(*enemy->getDisplaySprite(), "enemyContainer");
+  const Ref<DisplayObject> figure = DisplayTreeUtil::get(*panel->getDisplaySprite(), "character");
+  // A party's hits, an own skill's blow and its heavy part, and a heal on one enemy; blows and a heal on one panel.
+  struct Case {
+    std::string name;
+    std::function<void()> blows;
+    Point spot;
+  };
+  const Case cases[] = {
+      {"enemy",
+       [&] {
+         enemy->onAttacked(61, 2, EnemyUI::DAMAGE_EFFECT_NONE, 1);
+         enemy->onAttacked(232, 0, EnemyUI::DAMAGE_EFFECT_NONE, 1);
+         enemy->onAttacked(140, 0, EnemyUI::DAMAGE_EFFECT_SKILL);
+         enemy->onAttacked(1234, 0, EnemyUI::DAMAGE_EFFECT_APPENDIX);
+         enemy->onHealed(80);
+       },
+       body->localToGlobal({0, -EnemyUI::DAMAGE_NUMBER_RISE})},
+      {"panel",
+       [&] {
+         panel->onAttacked(62);
+         panel->onAttacked(73);
+         panel->onHealed(15);
+       },
+       figure->parent()->localToGlobal({figure->x(), figure->y() - PlayerUI::NUMBER_RISE})},
+  };
+  for (const Case& c : cases) {
+    c.blows();
+    const Crossing crossing = watchNumbers(battle.game, popups, c.spot);
+    EXPECT_GE(crossing.seen, 3) << c.name;
+    EXPECT_LE(crossing.overlap, 0) << c.name;
+    // Each new number comes where it would on its own, whatever the older ones do; a heal on the enemy stands on its
+    // anchor, the height of the rise below a hit.
+    EXPECT_LT(crossing.newestAway, EnemyUI::DAMAGE_NUMBER_RISE + 10) << c.name;
+    battle.game.wait(1.5);
+  }
+  EXPECT_EQ(battle.scene->getSkitCounter(), 0);
+  EXPECT_EQ(popups->numChildren(), 0);
+}
+
 TEST(BattleScreen, TheOwnDeathWaitsWithThePhaseHidden) {
   HeldBattle battle;
   QuestUILayer& layer = battle.layer();

@@ -136,6 +136,44 @@ TEST_F(DamageNumbers, ANumberFollowsItsAnchorAndStartsInsideTheScene) {
   EXPECT_NEAR(bounds.width, 40, 1e-6);
 }
 
+TEST_F(DamageNumbers, NumbersThatShowTogetherNeverCoverEachOther) {
+  // Put on one spot of an enlarged anchor, a paced interval apart: the newest keeps the spot, the older make room.
+  const Ref<Sprite> root = show(make<Sprite>());
+  const Ref<Sprite> anchor = make<Sprite>();
+  const Ref<Sprite> popups = make<Sprite>();
+  root->addChild(anchor);
+  root->addChild(popups);
+  anchor->setPosition(320, 400);
+  anchor->setScale(1.5);
+  const Ref<PopupStack> stack = make<PopupStack>();
+  std::vector<Ref<Sprite>> numbers;
+  int gone = 0;
+  double worst = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    if (frame % 23 == 0 && numbers.size() < 4) {
+      const Ref<Sprite> number = DamagePopup::compose(images(3), DamagePopup::enemyStyle(0), 2 + numbers.size() % 2);
+      DamagePopup::place(number, popups, anchor, {0, -50});
+      DamagePopup::rise(number, bindStatic([&] { ++gone; }));
+      const Rect placed = number->getBounds(root.get());
+      stack->add(number, DamagePopup::springReach());
+      EXPECT_EQ(number->getBounds(root.get()), placed);
+      numbers.push_back(number);
+    }
+    advanceTweens(1.0 / 60);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+        if (!numbers[i]->parent() || !numbers[j]->parent()) continue;
+        const Rect a = numbers[i]->getBounds(root.get());
+        worst = std::max(worst, a.intersection(numbers[j]->getBounds(root.get())).height);
+      }
+    }
+  }
+  EXPECT_EQ(gone, 4);
+  EXPECT_LE(worst, 0);
+  EXPECT_EQ(stack->size(), 0U);
+  EXPECT_FALSE(EngineCore::tweenJuggler().contains(stack.get()));
+}
+
 TEST(DamagePacing, EachWaitingNumberKeepsItsOwnIntervalFromTheLastOneShown) {
   Juggler& clock = Juggler::global();
   const Ref<PopupPacing> pacing = make<PopupPacing>();

@@ -1,10 +1,12 @@
 #include "scene/quest/ui/DamagePopup.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <utility>
 
 #include "platform/display/Image.h"
+#include "platform/display/animation/Transitions.h"
 #include "platform/display/animation/Tween.h"
 #include "platform/host/Random.h"
 #include "runtime/EngineCore.h"
@@ -79,6 +81,18 @@ Ref<Sprite> DamagePopup::compose(const std::vector<Ref<Image>>& images, int styl
   return number;
 }
 
+double DamagePopup::springReach() {
+  // The curve overshoots and swings back; its highest point is found once by sampling it.
+  static const double reach = [] {
+    constexpr int SAMPLES = 1000;
+    const Easing spring = Transitions::find(Transitions::EASE_OUT_ELASTIC);
+    double highest = 1;
+    for (int i = 0; spring && i <= SAMPLES; ++i) highest = std::max(highest, spring(static_cast<double>(i) / SAMPLES));
+    return highest * RISE;
+  }();
+  return reach;
+}
+
 void DamagePopup::rise(const Ref<Sprite>& number, Action finished) {
   auto fade = std::make_shared<Ref<Tween>>();
   // Each digit's landing starts the fade again, so the number goes a fade's length after the last one.
@@ -114,6 +128,7 @@ void PopupPacing::push(Action start, double interval) {
 
 void PopupPacing::clear() {
   queue_.clear();
+  stack_->clear();
 }
 
 void PopupPacing::runNext() {
@@ -170,13 +185,14 @@ void DamagePopup::showWithInterval(PopupPacing& pacing, double interval, const R
     bool due = false;
   };
   const auto waiting = std::make_shared<Waiting>();
-  const auto riseOrDrop = [waiting, container, anchor, finished] {
+  const auto riseOrDrop = [waiting, container, anchor, finished, stack = pacing.stack()] {
     const Ref<Sprite> number = std::exchange(waiting->number, nullptr);
     if (!number || number->isDisposed() || container->isDisposed() || anchor->isDisposed()) {
       if (number) number->removeFromParent();
       return finished();
     }
     rise(number, finished);
+    stack->add(number, springReach());
   };
   NumberBitmapFontUtil::getCharImages(
       digits(value), fontOf(style),

@@ -9,6 +9,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/texture/Texture.h"
+#include "scene/quest/ui/PopupStack.h"
 
 namespace vyx {
 
@@ -22,6 +23,8 @@ public:
   void push(Action start, double interval);
   void clear();
   std::size_t pending() const { return queue_.size(); }
+  /// The widget's numbers that show now, kept from covering each other.
+  const Ref<PopupStack>& stack() const { return stack_; }
 
 private:
   struct Entry {
@@ -31,6 +34,7 @@ private:
   void runNext();
 
   std::deque<Entry> queue_;
+  Ref<PopupStack> stack_ = make<PopupStack>();
   bool busy_ = false;
   // When the last number was shown, on the global clock; below zero before the first.
   double lastShown_ = -1;
@@ -82,6 +86,8 @@ public:
   static Ref<Sprite> compose(const std::vector<Ref<Image>>& images, int style, int variant);
   /// Springs the digits up and fades the number; `finished` runs once it has gone.
   static void rise(const Ref<Sprite>& number, Action finished);
+  /// How far above where it starts a digit's spring goes at its highest: past the rise, before it settles.
+  static double springReach();
 };
 
 }  // namespace vyx
