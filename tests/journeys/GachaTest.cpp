@@ -1,3 +1,6 @@
+#include <functional>
+#include <string_view>
+
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
@@ -7,6 +10,7 @@
 #include "scene/gacha/GachaView.h"
 #include "scene/talk/TalkScene.h"
 #include "server/Players.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
@@ -324,6 +328,39 @@ TEST(Gacha, ATicketCountStandsBesideItsLabelOnTheShelfAndInTheList) {
   game.waitFor("GachaListDialog/btn_close");
   game.wait(0.5);
   expectCountBesideItsLabel(game, "GachaListDialog/gachaTicketNum");
+}
+
+/// Calls `visit` with every object named `name` under `root`.
+void forEachNamed(const DisplayObject& root, std::string_view name,
+                  const std::function<void(const DisplayObject&)>& visit) {
+  if (root.name() == name) visit(root);
+  if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&root)) {
+    for (const auto& child : container->children()) forEachNamed(*child, name, visit);
+  }
+}
+
+// Seen in play: the chosen row's mark stood on the period's line, alone on the rows of the lasting shelves, where it
+// read as the bullet of a text that failed to load. It stands beside its banner, clear of that line.
+TEST(Gacha, EachRowsChoiceMarkStandsBesideItsBannerAndOffThePeriodsLine) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  enterShop(game);
+  game.tap("GachaScene/btn_list");
+  game.waitFor("GachaListDialog/btn_close");
+  game.wait(0.5);
+  int rows = 0;
+  forEachNamed(*Engine::getSceneFromStack<GachaListDialog>(), "select", [&](const DisplayObject& mark) {
+    ++rows;
+    SCOPED_TRACE(rows);
+    const auto banner = DisplayTreeUtil::get(*mark.parent(), "banner");
+    const auto limit = DisplayTreeUtil::get(*mark.parent(), "limit");
+    const Rect at = mark.getBounds(nullptr), beside = banner->getBounds(nullptr), line = limit->getBounds(nullptr);
+    EXPECT_TRUE(at.intersection(beside).isEmpty());
+    EXPECT_TRUE(at.intersection(line).isEmpty());
+    EXPECT_LT(at.right(), beside.x);
+    EXPECT_GT(at.center().y, beside.y);
+    EXPECT_LT(at.center().y, beside.bottom());
+  });
+  EXPECT_EQ(rows, 3);
 }
 
 // Found by a storm: a book tapped as its result dialog left opened a detail that the dialog's end then took away, and

@@ -4,9 +4,11 @@ local theme = ui.theme;
 
 ui.layout([
   ui.row('btn', [0, 0, 560, 196], [
-    ui.image('banner', [10, 10, 540, 120], 'ui0@clear'),
-    ui.image('select', [16, 152], 'gacha0@pochi1'),
-    ui.label('limit', [48, 138, 320, 52], '', theme.size.small, theme.muted, 'left'),
+    // The mark of the chosen row stands beside its banner, as a choice's mark does, and not on the period's line,
+    // where a lasting shelf's row would hold it alone like the bullet of a missing text.
+    ui.image('select', [12, 54], 'gacha0@pochi1'),
+    ui.image('banner', [44, 10, 506, 112], 'ui0@clear'),
+    ui.label('limit', [16, 138, 350, 52], '', theme.size.small, theme.muted, 'left'),
     // The ticket, its label and its count on one line, level with the period's end.
     ui.group('gachaTicketNum', [370, 142], [
       ui.image('', [0, 0, 44, 44], 'gacha0@gachaTicket'),
