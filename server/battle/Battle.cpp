@@ -206,6 +206,14 @@ std::int64_t Battle::answerLimit() const {
   return limit + QUESTION_LEAD_IN + ANSWER_GRACE;
 }
 
+Collabo::TextSpeeds Battle::textSpeeds() const {
+  Collabo::TextSpeeds speeds;
+  if (!def_->rule) return speeds;
+  if (def_->rule->quizTextSpeed > 0) speeds.question = def_->rule->quizTextSpeed;
+  if (def_->rule->collaboYesNoQuizTextSpeed > 0) speeds.twoChoice = def_->rule->collaboYesNoQuizTextSpeed;
+  return speeds;
+}
+
 void Battle::strikeIn(std::int64_t millis) {
   for (Enemy& enemy : enemies_) enemy.nextAttack = Clock::millis() + millis;
 }
@@ -604,7 +612,7 @@ Value Battle::startCollabo(const CollaboQuizDef& def, std::int32_t owner, std::i
         // A client that came back while the quiz ran sits it out: its waiting screen has no use for the quiz's steps.
         if (!cooperative_ || !cooperative_->humanAway) send(packet);
       },
-      now);
+      now, textSpeeds());
   if (cooperative_ && cooperative_->humanAway) collabo_->playForAbsentHuman(absentHumanSeat(), now);
   return collabo_->startData();
 }

@@ -295,6 +295,8 @@ private:
   void sitOutCooperative();
   /// The player's seat as the stand-in plays it while its client is away from a party quiz.
   BotSeat absentHumanSeat();
+  /// How fast the client types the party quizzes' questions, by the rules.
+  Collabo::TextSpeeds textSpeeds() const;
   void startCooperativeQuiz(std::int64_t now);
   /// A player's skill costs its points once, whenever its party quiz's start or a resumed client asks for them first.
   void payForCooperative();

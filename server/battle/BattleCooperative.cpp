@@ -11,9 +11,6 @@ namespace {
 
 using P = VyxPacketConstants;
 
-/// How long the client waits after the start message before its quiz phase runs: its tutorial pause of a second
-/// and the rule's start delay. The quiz's clock starts then, so that the player gets the whole time limit.
-constexpr std::int64_t START_PAUSE = 1000;
 /// How long the quiz's title card stays before the quiz starts: the client types its rule a second after it shows,
 /// and the start moves the card away with its rule, so a start any sooner leaves an empty box over the screen.
 constexpr std::int64_t TITLE_READING_TIME = 3500;
@@ -167,8 +164,11 @@ void Battle::startCooperativeQuiz(std::int64_t now) {
   payForCooperative();
   // An enemy's quiz is its target's.
   const std::int32_t owner = skill.byEnemy ? skill.target : skill.seat;
+  // The client shows the quiz the rule's start delay after this message, and its clock starts there; the cast's
+  // plan and the quiz's deadline count from the same moment. The client's lesson hook before the delay would wait
+  // only for a lesson of the quiz's start, and the stand-in gives none.
   const std::int32_t startDelay = def_->rule ? def_->rule->collaboQuizStartDelayTime : 0;
-  const Value data = startCollabo(*quiz, owner, now + START_PAUSE + std::max(0, startDelay));
+  const Value data = startCollabo(*quiz, owner, now + std::max(0, startDelay));
   const auto packet = PacketUtil::createWithInt(P::QUEST_S_COLLABO_START, {owner, quiz->id, skill.skill->id});
   packet->payloadObj0 = data;
   send(packet);

@@ -37,8 +37,15 @@ bool isSpelled(const QuestionBank::Drawn& drawn) {
 
 Collabo::Collabo(const CollaboQuizDef& def, std::int32_t owner, std::int32_t human,
                  std::array<const BotSeat*, NUM_SEATS> bots, BotPolicy& policy, Random& random, const Draw& draw,
-                 Send send, std::int64_t now)
-    : def_(def), owner_(owner), human_(human), policy_(policy), random_(random), draw_(draw), send_(std::move(send)) {
+                 Send send, std::int64_t now, TextSpeeds speeds)
+    : def_(def),
+      speeds_(speeds),
+      owner_(owner),
+      human_(human),
+      policy_(policy),
+      random_(random),
+      draw_(draw),
+      send_(std::move(send)) {
   deadline_ = now + timeAllowed();
   for (int i = 0; i < NUM_SEATS; ++i) seats_[static_cast<std::size_t>(i)].bot = i == human ? nullptr : bots[i];
   switch (def_.type) {
@@ -198,9 +205,37 @@ IntList Collabo::results() const {
   return list;
 }
 
-std::int64_t Collabo::firstAct(const Seat& seat, std::int64_t now) {
-  const bool letters = def_.type == Type::TYPE_COLLECT_LETTERS || def_.type == Type::TYPE_FILL_LETTERS;
-  return now + (letters ? random_.between(700, 2200) : policy_.answerDelayMillis(*seat.bot, question_.difficulty));
+std::int64_t Collabo::firstAct(const Seat& seat, std::int64_t now, bool next) {
+  // Jewels are broken at once: the letters to collect come from them.
+  if (def_.type == Type::TYPE_COLLECT_LETTERS) return now + random_.between(700, 2200);
+  // A seat of the two-choice run answers questions of its own, each read as the player reads its own.
+  const Question& question = def_.type == Type::TYPE_TWO_CHOICE && seat.own ? *seat.own : question_;
+  const std::int64_t pace = def_.type == Type::TYPE_FILL_LETTERS
+                                ? random_.between(700, 2200)
+                                : policy_.answerDelayMillis(*seat.bot, question.difficulty);
+  if (!question.quiz) return now + pace;
+  // The cast thinks as the player does, from the moment the question stands whole, and answers no sooner than a
+  // person could have read it.
+  return now + standsWholeAfter(*question.quiz, next) + std::max(pace, readingTime(*question.quiz));
+}
+
+std::int64_t Collabo::standsWholeAfter(const QuizData& quiz, bool next) const {
+  // The speed answer shows its question whole at once.
+  if (def_.type == Type::TYPE_SPEED_ANSWER) return 0;
+  const bool twoChoice = def_.type == Type::TYPE_TWO_CHOICE;
+  const int speed = twoChoice ? (next ? NEXT_TWO_CHOICE_TEXT_SPEED : speeds_.twoChoice) : speeds_.question;
+  const auto letters = static_cast<std::int64_t>(utf::length16(quiz.question));
+  const std::int64_t typed = QUESTION_LEAD_IN + (speed > 0 ? letters * 1000 / speed : 0);
+  return twoChoice ? std::max(typed, TWO_CHOICE_BUTTONS_AFTER) : typed;
+}
+
+std::int64_t Collabo::readingTime(const QuizData& quiz) const {
+  auto letters = static_cast<std::int64_t>(utf::length16(quiz.question));
+  // The two-choice buttons are a circle and a cross, and the letters to fill in carry no options.
+  if (def_.type != Type::TYPE_TWO_CHOICE && def_.type != Type::TYPE_FILL_LETTERS) {
+    for (const std::string& option : quiz.options) letters += static_cast<std::int64_t>(utf::length16(option));
+  }
+  return READING_BASE + READING_PER_LETTER * letters;
 }
 
 void Collabo::planBots(std::int64_t now) {
@@ -291,7 +326,7 @@ void Collabo::actBot(std::int32_t index, std::int64_t now) {
       answerTwoChoice(index, policy_.chooseOption(bot, seat.own->difficulty, seat.own->correct, 2), now);
       // Each question of its own is read at the pace of any other: a cast that answered twice as fast lit every lamp
       // before the player had read a question.
-      seat.nextAct = now + policy_.answerDelayMillis(bot, seat.own->difficulty);
+      seat.nextAct = firstAct(seat, now, true);
       break;
     case Type::TYPE_FILL_LETTERS:
       for (std::int32_t t = 0; t < seat.tiles.size(); ++t) {

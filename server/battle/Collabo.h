@@ -14,6 +14,12 @@
 
 namespace vyx::server {
 
+/// How fast the player's client types the questions of the party quizzes, in letters a second, as the rules set it.
+struct CollaboTextSpeeds {
+  int question = 45;
+  int twoChoice = 70;
+};
+
 /// One quiz that the whole party plays, run by the stand-in on the server's clock: it deals the kind's data, plays
 /// the cast's seats, judges every answer and tells the player's client each outcome. Whatever the client sends is
 /// checked against the quiz; what does not fit is refused or ignored.
@@ -25,6 +31,16 @@ public:
   /// A client starts a question's timer only once its lead-in has passed and the question begins to be typed; the
   /// time allowed counts from there, or the last tenths that its timer shows would be refused.
   static constexpr std::int64_t QUESTION_LEAD_IN = 600;
+  /// A client types each further question of the two-choice run at this many letters a second.
+  static constexpr int NEXT_TWO_CHOICE_TEXT_SPEED = 30;
+  /// The two-choice buttons come a second after their question.
+  static constexpr std::int64_t TWO_CHOICE_BUTTONS_AFTER = 1000;
+  /// What a person needs to read a question and its options once they stand whole: a glance and a decision, and a
+  /// little more for each letter. The cast answers no sooner, or a race like the speed answer is over before the
+  /// player has read the question.
+  static constexpr std::int64_t READING_BASE = 1200;
+  static constexpr std::int64_t READING_PER_LETTER = 30;
+  using TextSpeeds = CollaboTextSpeeds;
   /// Of the quiz text, the share of the letters that stand from the start in the letter-collecting quiz.
   static constexpr int VISIBLE_PERCENT = 35;
   static constexpr int DECOYS = 3;
@@ -35,7 +51,7 @@ public:
   /// `bots` holds the cast's seats, null for the human's and for empty ones; `owner` whose skill it is (or the
   /// target of an enemy's).
   Collabo(const CollaboQuizDef& def, std::int32_t owner, std::int32_t human, std::array<const BotSeat*, NUM_SEATS> bots,
-          BotPolicy& policy, Random& random, const Draw& draw, Send send, std::int64_t now);
+          BotPolicy& policy, Random& random, const Draw& draw, Send send, std::int64_t now, TextSpeeds speeds = {});
   /// The seats point into the quiz itself, so it stays where it was made.
   Collabo(const Collabo&) = delete;
   Collabo& operator=(const Collabo&) = delete;
@@ -51,6 +67,8 @@ public:
   bool receive(const Packet& packet, std::int64_t now);
   void tick(std::int64_t now);
   bool isOver() const { return over_; }
+  /// When the open question's time runs out, on the server's clock.
+  std::int64_t deadline() const { return deadline_; }
   bool succeeded() const { return success_; }
   std::int32_t type() const { return def_.type; }
   /// True from the end of a question of a series until the next one is sent.
@@ -76,8 +94,13 @@ private:
     /// The letters dealt to it in the fill-letters quiz.
     TextList tiles;
   };
-  /// When the seat acts first, as a bot of the kind would.
-  std::int64_t firstAct(const Seat& seat, std::int64_t now);
+  /// When the seat acts first, as a bot of the kind would, on a question sent at `now`.
+  std::int64_t firstAct(const Seat& seat, std::int64_t now, bool next = false);
+  /// How long after it was sent a question stands whole on the player's screen, its options too: the client's
+  /// lead-in and its typing. `next` for a further question of the two-choice run, which types slower.
+  std::int64_t standsWholeAfter(const QuizData& quiz, bool next) const;
+  /// How long a person takes to read a question that stands whole, and its options where the player sees them.
+  std::int64_t readingTime(const QuizData& quiz) const;
 
   void sendInts(std::int32_t type, IntList ints, Value obj0 = {});
   void end(bool success);
@@ -100,6 +123,7 @@ private:
   IntList results() const;
 
   CollaboQuizDef def_;
+  TextSpeeds speeds_;
   std::int32_t owner_;
   std::int32_t human_;
   BotPolicy& policy_;

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "base/Utf.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
 #include "server/battle/Collabo.h"
@@ -183,6 +184,46 @@ TEST_F(CollaboTest, ATwoChoiceCastAnswersEachQuestionAtItsOwnPace) {
   for (const auto& [seat, at] : times) {
     ASSERT_GE(at.size(), 2u) << "seat " << seat;
     for (std::size_t i = 1; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], 750) << "seat " << seat;
+  }
+}
+
+// The cast answers as a person would: not before the question stands whole on the player's screen, typed in at the
+// client's pace after its lead-in, and has been read a while; the speed answer shows it whole from the start. Its
+// ablest members otherwise won the race of the speed answer before the player had read the question.
+TEST_F(CollaboTest, TheCastAnswersOnlyOnceThePlayerCouldHaveReadTheQuestion) {
+  constexpr std::int64_t READING = 2000;
+  constexpr std::int64_t LETTERS_PER_SECOND = 45;
+  const std::vector<std::pair<std::int32_t, IntList>> kinds = {
+      {CollaboQuizDef::TYPE_SPEED_ANSWER, {}}, {CollaboQuizDef::TYPE_COMMON_QUESTION, {}},
+      {CollaboQuizDef::TYPE_ELIMINATION, {}},  {CollaboQuizDef::TYPE_SURVIVAL, {3}},
+      {CollaboQuizDef::TYPE_TWO_CHOICE, {12}}, {CollaboQuizDef::TYPE_FILL_LETTERS, {}},
+  };
+  for (const auto& [type, param] : kinds) {
+    const bool fill = type == CollaboQuizDef::TYPE_FILL_LETTERS;
+    sent.clear();
+    now = 0;
+    start(type, param);
+    std::int64_t typed = 0;
+    if (type == CollaboQuizDef::TYPE_TWO_CHOICE) {
+      // Each seat has questions of its own, as long as the player's at least in their lead-in.
+      typed = Collabo::QUESTION_LEAD_IN;
+    } else if (type != CollaboQuizDef::TYPE_SPEED_ANSWER) {
+      const std::string question = fill ? collabo->startData().as<FillLettersData>()->question : startQuiz()->question;
+      typed =
+          Collabo::QUESTION_LEAD_IN + static_cast<std::int64_t>(utf::length16(question)) * 1000 / LETTERS_PER_SECOND;
+    }
+    std::optional<std::int64_t> first;
+    for (; now < 20000 && !first && !collabo->isOver(); now += 50) {
+      collabo->tick(now);
+      for (const auto& packet : sent) {
+        // The seat that acted: the first integer of an answer, the second of a letter filled in.
+        const bool step = packet->type == P::QUEST_S_COLLABO_ANSWERED || packet->type == P::QUEST_S_COLLABO_RESULT ||
+                          packet->type == P::QUEST_S_COLLECT_LETTER;
+        if (step && packet->payloadInt.getOr(fill ? 1 : 0, 0) != 0) first = now;
+      }
+    }
+    ASSERT_TRUE(first) << "kind " << type << ": the cast never answered";
+    EXPECT_GE(*first, typed + READING) << "kind " << type;
   }
 }
 
