@@ -1,19 +1,30 @@
 // The enemies of the quests. They are books as well, drawn with the art of a readers' book (`looks`), with a skill
 // of master/skills.jsonnet's patterns and the times of their attacks in milliseconds. `hp` and `atk` are at level 1
 // and grow by a tenth of that with each level.
-local enemy(id, name, looks, job, skill, attackEvery, skillEvery, hp, atk, boss=false) = {
-  id: id,
-  name: name,
-  looks: looks,
-  job: job,
-  rarity: if boss then 3 else 1,
-  skill: { name: skill[0], pattern: skill[1] },
-  attackInterval: attackEvery,
-  skillInterval: skillEvery,
-  hp: hp,
-  atk: atk,
-  boss: boss,
-};
+//
+// Each enemy has pictures, voices and a skill movie of its own number, made from its looks: the movie names the skill,
+// so one that an enemy shared with the book it wears would name that book's skill in place of the enemy's.
+local books = import 'books.libsonnet';
+
+local enemy(id, name, looks, job, skill, attackEvery, skillEvery, hp, atk, boss=false) =
+  local book = [b for b in books if b.id == looks][0];
+  {
+    id: id,
+    name: name,
+    looks: looks,
+    icon: book.icon,
+    color: book.color,
+    remote: book.remote,
+    fullMovie: book.fullMovie,
+    job: job,
+    rarity: if boss then 3 else 1,
+    skill: { name: skill[0], pattern: skill[1] },
+    attackInterval: attackEvery,
+    skillInterval: skillEvery,
+    hp: hp,
+    atk: atk,
+    boss: boss,
+  };
 
 [
   enemy(9001, 'Dog-eared Goblin', 1002, 0, ['Nibble', 'strike'], 9000, 24000, 900, 40),

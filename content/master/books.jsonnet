@@ -36,22 +36,22 @@ local charaDef(character) = {
 };
 
 local readersBooks = import 'books.libsonnet';
-local looksOf(enemy) = [book for book in readersBooks if book.id == enemy.looks][0];
 
-// An enemy wears the art and the voices of a readers' book, and never joins a deck. Its skill movie is that book's
-// too, so it is of that book's kind: a small one is scaled out and taken away by the battle, a full one goes itself.
+// An enemy wears the looks and the voices of a readers' book, and never joins a deck. Its art lies under its own
+// number, since its skill movie names its own skill. The movie is of its looks' kind: a small one is scaled out and
+// taken away by the battle, a full one goes itself.
 local enemyDef(enemy) = {
   id: enemy.id,
   name: enemy.name,
   job: enemy.job,
   jobBits: 1 << enemy.job,
   rarity: enemy.rarity,
-  rsrc: enemy.looks,
+  rsrc: enemy.id,
   skill: enemy.id,
   attackEffect: attackEffects[enemy.job][enemy.id % 2],
   expTableType: 1,
   battleVoices: battleVoices,
-  skillMovieType: if looksOf(enemy).fullMovie then 2 else 1,
+  skillMovieType: if enemy.fullMovie then 2 else 1,
   organizeDisabled: true,
   enemyParam: { layerFrontest: enemy.boss },
 };

@@ -53,5 +53,6 @@ local full(book) = {
 {
   ['book-' + book.id + '-skillskit_movie' + (if book.fullMovie then '' else '_s')]:
     (if book.fullMovie then full(book) else small(book)) { sound: sound, remote: book.remote }
-  for book in import 'books.libsonnet'
+  // An enemy's movie names the enemy's skill, not that of the book whose looks it wears.
+  for book in (import 'books.libsonnet') + (import 'enemies.libsonnet')
 }

@@ -1,7 +1,8 @@
-// One rig of `size` points at `scale` pixels to the point, cast as "book-ID-PART_skel" and "chara-ID-PART_skel".
+// One rig of `size` points at `scale` pixels to the point, cast as "book-ID-PART_skel" and "chara-ID-PART_skel". With
+// `enemies`, each enemy is cast under its own number as well, in the looks of the book it wears.
 local rig = import 'rig.libsonnet';
 
-function(size, scale, bookPart, characterPart)
+function(size, scale, bookPart, characterPart, enemies=false)
   local cast(prefix, part, list) = {
     [prefix + each.id + '-' + part + '_skel']: {
       pictures: rig.looks(each.icon, each.color, size, std.get(each, 'span', 0.94)),
@@ -13,6 +14,7 @@ function(size, scale, bookPart, characterPart)
   {
     [bookPart]: rig.figure(size) {
       scale: scale,
-      cast: cast('book-', bookPart, import 'books.libsonnet') + cast('chara-', characterPart, import 'characters.libsonnet'),
+      cast: cast('book-', bookPart, (import 'books.libsonnet') + (if enemies then import 'enemies.libsonnet' else []))
+            + cast('chara-', characterPart, import 'characters.libsonnet'),
     },
   }

@@ -160,6 +160,8 @@ TEST(Archive, AScrolledGridShowsWhatOneOpenedThereShows) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
   auto defs = game.server->staticArea.masterData().record<GameDef>()->bookMap.values();
+  // The enemies are books too, but no player holds them.
+  std::erase_if(defs, [](const auto& def) { return def->organizeDisabled; });
   std::ranges::sort(defs, {}, [](const auto& def) { return def->id; });
   for (int i = player->bookMap.size(); i < 96; ++i)
     server::giveBook(*game.server, *player, *defs[i % defs.size()])->level = 1 + i;

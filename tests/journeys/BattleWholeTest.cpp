@@ -55,13 +55,19 @@ void fallAtTheFirstBlow(BattleSetupInfo& setup) {
   for (const auto& enemy : setup.enemies) enemy->hp = 1;
 }
 
-/// A book whose skill goes off on the enemies without its party quiz, and is no chance quiz's: the last of the master
-/// data's, or 0.
+/// A book that a deck may hold. The enemies are books of the master data too, but have no art of a deck's book.
+bool isReadersBook(std::int32_t id) {
+  const Ref<BookDef> book = GameSetting::getBook(id);
+  return book && !book->organizeDisabled;
+}
+
+/// A readers' book whose skill goes off on the enemies without its party quiz, and is no chance quiz's: the last of
+/// the master data's, or 0.
 std::int32_t instantSkillOnTheEnemies() {
   std::int32_t instant = 0;
   for (const auto& [id, skill] : GameSetting::def()->skillMap) {
     if (skill->skipCollaboQuiz && (skill->target & SkillDef::TARGETMASK_OPPONENT) != 0 && !skill->chanceQuizSkill &&
-        GameSetting::getBook(id)) {
+        isReadersBook(id)) {
       instant = id;
     }
   }
@@ -536,7 +542,7 @@ TEST(BattleWhole, APlayerAloneSeesTheCastsSkillsWithTheirPowerCountedOverTheMovi
     for (const auto& [id, skill] : GameSetting::def()->skillMap) {
       const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(skill->collaboQuiz);
       const Ref<BookDef> book = GameSetting::getBook(id);
-      if (!skill->skipCollaboQuiz && skill->type == SkillDef::TYPE_ATTACK_NORMAL && quiz && book &&
+      if (!skill->skipCollaboQuiz && skill->type == SkillDef::TYPE_ATTACK_NORMAL && quiz && isReadersBook(id) &&
           book->skillMovieType == BookDef::SKILL_MOVIE_NORMAL) {
         fullMovieAttack = id;
       }
@@ -745,7 +751,7 @@ TEST(BattleWhole, ASkillLooksForItsTargetWithMarksAndHintsAndPutsTheFieldBackAft
   std::int32_t onAMember = 0;
   WholeBattle run{[&](BattleSetupInfo& setup) {
                     for (const auto& [id, skill] : GameSetting::def()->skillMap) {
-                      if (!GameSetting::getBook(id)) continue;
+                      if (!isReadersBook(id)) continue;
                       if (skill->target == (SkillDef::TARGETMASK_OPPONENT | SkillDef::TARGETMASK_ANY)) onAnEnemy = id;
                       if (skill->target == SkillDef::TARGET_FRIEND_ANY) onAMember = id;
                     }
@@ -887,8 +893,7 @@ TEST(BattleWhole, AChanceSkillHandsThePlayerAChanceCardThatTellsItsEffectAndItsG
   WholeBattle run{[](BattleSetupInfo& setup) {
     std::int32_t healing = 0;
     for (const auto& [id, skill] : GameSetting::def()->skillMap) {
-      if (skill->chanceQuizSkill && skill->typeParam.getOr(0) == SkillDef::CHANCEQUIZ_TYPE_HEAL &&
-          GameSetting::getBook(id)) {
+      if (skill->chanceQuizSkill && skill->typeParam.getOr(0) == SkillDef::CHANCEQUIZ_TYPE_HEAL && isReadersBook(id)) {
         healing = id;
       }
     }

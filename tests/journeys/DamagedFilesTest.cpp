@@ -44,8 +44,9 @@ struct DamagedPackage {
   void mend() const { folder.write(LIST_SHEET, sound); }
 };
 
-/// Gives the player the books whose pictures only the server serves, and leaves a damaged copy of each picture in the
-/// device's cache, as a download cut short would.
+/// Gives the player the readers' books whose pictures only the server serves, and leaves a damaged copy of each
+/// picture in the device's cache, as a download cut short would. The enemies that wear such books' looks are books
+/// that no player holds.
 std::vector<std::string> damageCachedBookPictures(Game& game) {
   const auto player = server::loadPlayer(*game.server, game.server->accounts.all().at(0));
   std::vector<std::string> paths;
@@ -53,7 +54,8 @@ std::vector<std::string> damageCachedBookPictures(Game& game) {
   for (const auto& book : fs::directory_iterator(served / "rsrc/book")) {
     const auto def =
         game.server->staticArea.masterData().record<GameDef>()->bookMap.get(std::stoi(book.path().filename().string()));
-    if (def) server::giveBook(*game.server, *player, *def);
+    if (!def || def->organizeDisabled) continue;
+    server::giveBook(*game.server, *player, *def);
     for (const auto& entry : fs::directory_iterator(book.path())) {
       if (entry.path().extension() != ".png") continue;
       paths.push_back(entry.path().lexically_relative(served).string());

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "base/BuiltFolder.h"
@@ -10,6 +12,18 @@
 
 namespace vyx {
 namespace {
+
+/// What a battle loads by an enemy's resource number: its figure, its cut-in's figure and its skill movie, in the
+/// package or, for the rarest looks, in the static area.
+bool hasArt(const BookDef& enemy) {
+  const std::string folder = "/rsrc/book/" + std::to_string(enemy.rsrc) + "/book-" + std::to_string(enemy.rsrc);
+  const std::string movie = enemy.skillMovieType == 1 ? "-skillskit_movie_s.mp4" : "-skillskit_movie.mp4";
+  return std::ranges::all_of(std::initializer_list<std::string>{"-enemy_skel.skel", "-skillskit_skel.skel", movie},
+                             [&folder](const std::string& part) {
+                               return std::filesystem::exists(builtFolder("package") + folder + part) ||
+                                      std::filesystem::exists(builtFolder("static") + folder + part);
+                             });
+}
 
 class SampleWorld : public testing::Test {
 protected:
@@ -30,7 +44,7 @@ TEST_F(SampleWorld, EveryQuestFightsKnownEnemiesAndOpensInAChain) {
         const Ref<BookDef> book = game->bookMap.get(bookId);
         ASSERT_TRUE(book && book->enemyParam && book->organizeDisabled) << zone->name << " " << bookId;
         EXPECT_TRUE(game->skillMap.contains(book->skill)) << book->name;
-        EXPECT_TRUE(game->bookMap.contains(book->rsrc)) << book->name << " has no art";
+        EXPECT_TRUE(hasArt(*book)) << book->name << " has no art of its number " << book->rsrc;
         EXPECT_GT(enemy["attackInterval"].number(), 0);
       }
     }
