@@ -21,8 +21,11 @@ local markTweens = ui.tweens([
   { twname: 'hide', time: 0.2, properties: { alpha: 0 } },
 ]);
 // A side enemy's block stands at 0.7 of its size round x 100 or 540, so that nothing of it may reach further than
-// 140 from its middle: the name, the gauges from the left, the circle with its marks at the right.
+// 140 from its middle: the name, the gauges from the left, the circle with its marks at the right. At the left it
+// reaches only as far as the status icon, 124, so that the left enemy's name ends clear of the screen's outermost
+// points, where the caution frame lies.
 local reach = 140;
+local leftReach = 124;
 local gaugeWidth = 150;
 local gaugeLeft = -80;
 local targetCenter = [reach - 47, 10];
@@ -53,7 +56,7 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
   ui.group('enemyStatus', [0, 0], [
     // The name ends short of the attack timer's circle, which stands a little higher than its bottom: a long name
     // shrinks there rather than run under the circle.
-    ui.label('name', [-reach, -34, reach + targetCenter[0] - 18 - 2, 34], '', theme.size.body, bold=true) + ui.outlined(),
+    ui.label('name', [-leftReach, -34, leftReach + targetCenter[0] - 18 - 2, 34], '', theme.size.body, bold=true) + ui.outlined(),
     // How strong the enemy is beside the own player, shown while a tap asks for it; below the log's line. The front
     // enemy's stands under its bars, a side enemy's over its name, so that neither covers the enemy's figure.
     ui.group('status', [0, 0], [
@@ -76,7 +79,7 @@ local enemy(index, x, scale) = ui.group('enemy' + index, [x, 330], [
     ]) + ui.set({ scaleX: gaugeWidth / 200 }),
     targetMark,
     targetMarkAll,
-    ui.image('statusEffectImage', [gaugeLeft - 44, -6, 40, 40], 'ui0@clear') + ui.hidden,
+    ui.image('statusEffectImage', [-leftReach, -6, 40, 40], 'ui0@clear') + ui.hidden,
     ui.image('', [targetCenter[0] - 18, -8], 'quest0@mat_enemytarget_timer'),
     ui.element('sorv.display.CircleGauge', 'attacktimer', { x: targetCenter[0] - 18, y: -8 }, [ui.texture('quest0@enemytarget_timer_brave')]),
   ]),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "layout/tween/TweenAnimator.h"
 #include "platform/display/Mesh.h"
 #include "sorv/core/DisplayTreeUtil.h"
@@ -18,8 +19,18 @@ constexpr double BRIGHTEST_AT = 1.2;
 PlayerDyingOverlayUI::PlayerDyingOverlayUI(Ref<Sprite> display, QuestSceneControl* control)
     : QuestUIBase(std::move(display), control) {
   frame = DisplayTreeUtil::get(*displaySprite, "frame");
+  fitToScreen();
   displaySprite->setTouchable(false);
   displaySprite->setVisible(false);
+}
+
+void PlayerDyingOverlayUI::fitToScreen() {
+  // The rim is only a few points wide: drawn over the whole canvas and both its margins, it would lie beyond the
+  // edges of a screen that shows less of them than that.
+  const Rect shown = Engine::getVisibleArea();
+  frame->setPosition((Engine::sceneWidth - shown.width) / 2, 0);
+  frame->setWidth(shown.width);
+  frame->setHeight(shown.height);
 }
 
 double PlayerDyingOverlayUI::pulseTime(double percent) {

@@ -23,6 +23,7 @@ public:
   static double pulseAlpha(double percent);
 
 private:
+  void fitToScreen();
   void startPulse(double percent);
 
   Ref<DisplayObject> frame;
