@@ -206,6 +206,12 @@ std::int64_t Battle::answerLimit() const {
   return limit + QUESTION_LEAD_IN + ANSWER_GRACE;
 }
 
+std::int64_t Battle::cardAnswerLimit() const {
+  const std::int64_t choice =
+      def_->rule && def_->rule->normalQuizStartDelayTime > 0 ? def_->rule->normalQuizStartDelayTime : 0;
+  return choice + answerLimit();
+}
+
 Collabo::TextSpeeds Battle::textSpeeds() const {
   Collabo::TextSpeeds speeds;
   if (!def_->rule) return speeds;

@@ -44,6 +44,9 @@ public:
   static constexpr std::int64_t BAND_TIME_LIMIT = 5000;
   /// How long a question stays open on the server: the client's time limit, its lead-in and the grace.
   std::int64_t answerLimit() const;
+  /// A question taken from a card, or from a chance card, opens on the client only once the card has played its choice
+  /// for the rules' start delay; its time on the server runs that much longer.
+  std::int64_t cardAnswerLimit() const;
 
   struct Question {
     Ref<QuizData> quiz;

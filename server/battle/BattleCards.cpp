@@ -85,7 +85,7 @@ void Battle::take(std::int32_t seatIndex, std::int32_t slot, const std::optional
   seat.question = question;
   seat.struck = IntList::makeEmpty();
   seat.slot = slot;
-  seat.answerDeadline = now + answerLimit();
+  seat.answerDeadline = now + cardAnswerLimit();
   sendInts(P::QUEST_S_QUIZ_CHOSEN, {slot, seatIndex});
 }
 

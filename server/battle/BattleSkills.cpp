@@ -338,7 +338,7 @@ void Battle::onChooseChanceQuiz(BattleLink& link, const Packet& packet) {
   seat.question = std::exchange(seat.chanceQuizzes[static_cast<std::size_t>(slot)], std::nullopt);
   seat.struck = struck;
   seat.chanceSlot = slot;
-  seat.answerDeadline = Clock::millis() + answerLimit();
+  seat.answerDeadline = Clock::millis() + cardAnswerLimit();
   sendInts(P::QUEST_S_CHANCEQUIZ_CHOSEN, {slot, humanIndex_});
   putCardsDown();
 }

@@ -9,6 +9,7 @@
 #include "protocol/records/QuizRecords.h"
 #include "protocol/records/RuleDef.h"
 #include "protocol/records/SkillRecords.h"
+#include "runtime/EngineCore.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
@@ -207,6 +208,36 @@ TEST(QuestionCard, ItsTimerCountsTheTimeItsOpeningWaitedBehindOtherMessages) {
   game.waitUntil("a second on the timer",
                  [&] { return run.battle->humanCorrectOption() < 0 || std::atof(timer->text().c_str()) <= 1.0; });
   EXPECT_GE(run.battle->humanCorrectOption(), 0) << "the server's time ran out with " << timer->text() << " s shown";
+}
+
+// Played: a card's question left unanswered showed 0.2 on its timer when "Time's up" came, and kept it: the stand-in's
+// time ran out before the client had counted its own down, the card's play before the question being left out.
+TEST(QuestionCard, ItsTimerReachesZeroJustBeforeTheTimeRunsOut) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  OpenBattle run{game};
+  for (const auto& enemy : run.battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  for (const auto& player : run.battle->setup()->players) player->hp = player->status->maxHp = 1000000;
+  run.enter();
+  game.waitUntil("the cards", [&] { return run.scene->isInQuizChoicePhase() && !Engine::isTouchInputLocked(); });
+  game.wait(1);
+  const auto& slots = run.scene->getChoosableQuizzes();
+  std::int32_t open = 0;
+  while (open < 4 && !slots[static_cast<std::size_t>(open)]) ++open;
+  ASSERT_LT(open, 4);
+  game.tap("choice" + std::to_string(open) + "/choice");
+  game.waitUntil("the question", [&] { return run.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  const Ref<TextField> timer = game.find("QuestionGroup/timer").as<TextField>();
+  std::uint32_t zeroAt = 0;
+  game.waitUntil("the time's end", [&] {
+    if (zeroAt == 0 && timer->text() == "0.0") zeroAt = EngineCore::now;
+    return run.battle->humanCorrectOption() < 0;
+  });
+  const std::uint32_t endedAt = EngineCore::now;
+  game.wait(0.5);
+  EXPECT_EQ(timer->text(), "0.0") << "the time ran out with this shown";
+  ASSERT_NE(zeroAt, 0U);
+  // A tap as the timer reaches zero still counts, and the end does not keep the player waiting beyond that.
+  EXPECT_LE(endedAt - zeroAt, server::Battle::ANSWER_GRACE + 50);
 }
 
 // No point of the battle comes between the skill button's tap and the skill's choice, so the guide's balloon stays

@@ -147,6 +147,23 @@ TEST(Result, AWonSoloQuestCreditsItsGainsShowsFivePagesAndReturnsToTheMap) {
   leaveResult(quest.game);
 }
 
+// Played: a member who won with a sliver of hit points stood on the result in the battle's red pinch glow, the name in
+// its job's red on red and hardly readable.
+TEST(Result, AMemberWhoWonInDangerShowsNoPinchAlertOnTheResult) {
+  FinishedQuest quest;
+  quest.playToTheEnd(true);
+  const Ref<PlayerModel> own = quest.scene->getMyPlayerModel();
+  own->getPlayerInfo()->hp = 1;
+  ASSERT_TRUE(own->isAlive());
+  ResultPhase& phase = quest.enterResult();
+  quest.tapThroughPages(phase, "result-pinch");
+  const Ref<ResultPlayerUI> panel = phase.getPlayerPanel(own->getPlayerIndex());
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->getHpField()->text(), "1");
+  EXPECT_FALSE(DisplayTreeUtil::get(*panel->getDisplaySprite(), "redalert")->visible());
+  quest.game.shot("result-pinch-panel");
+}
+
 /// The experience panel's plate, and how far it reaches below the lowest of its rows that is shown.
 struct ExpPanelFoot {
   bool totalsShown = false;

@@ -238,7 +238,8 @@ local GAP = 12;
 local player(slot) = ui.group('player' + slot, [(640 - 4 * PW - 3 * GAP) / 2 + slot * (PW + GAP), 0], [
   ui.group('sprite', [0, 0], [
     ui.drawing('', [0, 0, PW, PH], [art.box(2, 2, PW - 4, PH - 4, theme.panel, 14, theme.rim, 2)]),
-    ui.image('redalert', [0, 0, PW, PH], art.picture(PW, PH, [art.box(2, 2, PW - 4, PH - 4, theme.ruby, 14, theme.red, 4)])) + ui.hidden,
+    // The battle's panel, whose making this one shares, wants its pinch alert; the result has none to show.
+    ui.group('redalert', [0, 0], []) + ui.hidden,
     // The figure stands inside its frame and clear of the name below.
     ui.group('character', [PW / 2, 82], [
       ui.drawing('mat_player', [-56, -76, 112, 96], [art.box(0, 0, 112, 96, theme.night, 18, '#ffffff', 3)]) + jobTweens('color', tint),

@@ -72,6 +72,12 @@ void ResultPlayerUI::setup(const Ref<TaskQueue>& queue, const Ref<PlayerModel>& 
   }
 }
 
+void ResultPlayerUI::updateHpInfo() {
+  if (!model) return;
+  hpGauge->setPercent(model->getCurrentHpPercent());
+  hpField->setText(std::to_string(std::max(model->getPlayerInfo()->hp, 0)));
+}
+
 void ResultPlayerUI::showExpectHpGauge() {
   TweenAnimator::startItself(expectHp, "appear", true);
 }

@@ -31,6 +31,8 @@ public:
   bool isBalloonOpen() const { return balloonCloseTime != 0; }
   /// What the text of a balloon takes in milliseconds.
   static std::uint32_t balloonTimeOf(const std::string& message);
+  /// The gauge and the number alone: the battle's pinch alert and its sound belong to the fight, not to its result.
+  void updateHpInfo() override;
 
 protected:
   void onDispose() override;
