@@ -52,13 +52,15 @@ bool playsASharedQuestion(const SkillDef& skill) {
 /// A battle in which the player holds a charged skill with a party quiz and the cast a skill that goes off without
 /// one, charged only once `chargeTheCast` runs; the enemies outlast it all and play no party quiz.
 struct Aim {
-  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  Game game;
   Ref<QuestScene> scene;
   Ref<server::Battle> battle;
   std::int32_t ownBook = 0;
   std::int32_t castBook = 0;
 
-  explicit Aim(std::int32_t zone = 1, const std::function<bool(const SkillDef&)>& ownSkill = playsASharedQuestion) {
+  explicit Aim(std::int32_t zone = 1, const std::function<bool(const SkillDef&)>& ownSkill = playsASharedQuestion,
+               const Device& device = {})
+      : game(savedAt(NoticeFlagData::PROGRESS_MAX), device) {
     const Ref<QuestMatchingResult> result = openBattleFromHome(game, zone);
     battle = game.server->battles.find(result->sessionId);
     // No enemy's party quiz holds the cast's turns.
@@ -235,14 +237,18 @@ TEST(SkillAim, TheEnemysBlowsDuringTheAimKeepTheirNumbersOffItsButtons) {
   EXPECT_EQ(crossings, 0);
 }
 
+class AskingLine : public testing::TestWithParam<Point> {};
+
 // Found by a player: the line over the buttons stood bare on the battle's background, between the candles' flames.
-TEST(SkillAim, TheLongestLineThatAsksForTheSkillStandsOnItsBandClearOfTheButtons) {
+TEST_P(AskingLine, TheLongestStandsOnItsBandClearOfTheButtons) {
   // The texts can be read once the game has started, as the battle is set up.
   const auto chanceIsLonger = [] {
     return utf::length16(GameSetting::getUIText("skill.charenge.chance")) >=
            utf::length16(GameSetting::getUIText("skill.charenge.normal"));
   };
-  Aim run(1, [&](const SkillDef& skill) { return (skill.type == SkillDef::TYPE_CHANCE_QUIZ) == chanceIsLonger(); });
+  const Device device{.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y)};
+  Aim run(
+      1, [&](const SkillDef& skill) { return (skill.type == SkillDef::TYPE_CHANCE_QUIZ) == chanceIsLonger(); }, device);
   ASSERT_NE(run.ownBook, 0);
   run.takeUpTheSkill();
   const Ref<ColorTextField> line = run.game.find("skillChallenge/coopInfo").as<ColorTextField>();
@@ -261,8 +267,14 @@ TEST(SkillAim, TheLongestLineThatAsksForTheSkillStandsOnItsBandClearOfTheButtons
   for (const char* button : {"skillChallenge/challenge", "skillChallenge/cancel"}) {
     EXPECT_TRUE(run.game.find(button)->getBounds(nullptr).intersection(plate).isEmpty()) << button;
   }
-  run.game.shot("skill-aim-asking-line");
+  run.game.shot("skill-aim-asking-line-" + std::to_string(device.width));
 }
+
+INSTANTIATE_TEST_SUITE_P(SkillAim, AskingLine, testing::Values(Point{640, 1136}, Point{1280, 1400}),
+                         [](const testing::TestParamInfo<Point>& info) {
+                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.y));
+                         });
 
 TEST(SkillAim, TheCastKeepsItsSkillsWhileTheGuideHasThePlayersStillToTeach) {
   constexpr std::int32_t SECOND_STORY_QUEST = 12;
