@@ -242,10 +242,17 @@ local glyphs = {
   // The code supplies its items and their renderer.
   list(name, box): ui.element('List', name, bounds(box)),
   scroller(name, box, children=[]): ui.element('ScrollContainer', name, bounds(box)) + ui.holding(children),
-  // A field, and over it the text input `name`.
+  // A field, and over it the text input `name`. The input spans the whole field, so that a tap anywhere on what is
+  // drawn reaches it, and keeps its text off the field's rim by padding.
   input(name, box, params={}): [
     ui.plate('', box, 'input'),
-    ui.element('TextInput', name, bounds(ui.inset(box, 14, 8)) { backgroundSkin: null } + params),
+    ui.element('TextInput', name, bounds(box) {
+      backgroundSkin: null,
+      paddingLeft: 14,
+      paddingRight: 14,
+      paddingTop: 8,
+      paddingBottom: 8,
+    } + params),
   ],
   // An input under its caption, on parchment. The box is [x, y, width], and it is 114 high.
   field(name, box, caption): [

@@ -7,6 +7,8 @@
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "platform/controls/text/TextInput.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "protocol/VyxServletConstants.h"
 #include "protocol/records/GameDef.h"
 #include "server/Players.h"
@@ -69,6 +71,38 @@ TEST(OptionsMenu, ItsTakeoverCodeBringsTheAccountToASecondDevice) {
   EXPECT_NE(DataStorage::getUiid(), ownId);
   EXPECT_EQ(game.account()->uid, uid);
   EXPECT_FALSE(game.log.has(PASSWORD));
+}
+
+// Found by a player: a tap on the outer rim of a password field gave it no caret, and the letters went nowhere.
+TEST(OptionsMenu, APasswordFieldTakesATapAnywhereOnItsDrawnBox) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  openMenu(game);
+  game.tapText("Transfer account");
+  game.waitFor("TakeOverPasswordDialog/create");
+  // Where the fields stand once the dialog has popped up.
+  game.wait(1);
+  constexpr double RIM = 3;
+  for (const char* name : {"passInput", "repassInput"}) {
+    const Ref<TextInput> input = game.find(name).as<TextInput>();
+    ASSERT_TRUE(input) << name;
+    // The field is drawn just under its input.
+    DisplayObjectContainer& parent = *input->parent();
+    const Rect field = parent.getChildAt(parent.getChildIndex(input) - 1)->getBounds(nullptr);
+    const Point inside[] = {{field.x + RIM, field.y + RIM},
+                            {field.right() - RIM, field.y + field.height / 2},
+                            {field.x + field.width / 2, field.bottom() - RIM},
+                            {field.x + RIM, field.bottom() - RIM}};
+    for (const Point& point : inside) {
+      game.tap("caution");
+      ASSERT_FALSE(input->hasFocus());
+      game.tap(point);
+      game.wait(0.05);
+      EXPECT_TRUE(input->hasFocus()) << name << " at " << point.x << ", " << point.y;
+    }
+    game.type("ab1");
+    EXPECT_EQ(input->text(), "ab1") << name;
+  }
 }
 
 TEST(OptionsMenu, ListsItsEntriesAndShowsTheBalance) {

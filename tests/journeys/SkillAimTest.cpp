@@ -1,6 +1,8 @@
+#include "base/Utf.h"
 #include "data/master/GameSetting.h"
 #include "journeys/SoloBattle.h"
 #include "platform/display/Display.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
@@ -15,6 +17,7 @@
 #include "scene/quest/ui/TutorialUI.h"
 #include "server/battle/Battle.h"
 #include "sorv/display/ContainerButton.h"
+#include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 
 namespace vyx {
@@ -49,18 +52,20 @@ bool playsASharedQuestion(const SkillDef& skill) {
 /// A battle in which the player holds a charged skill with a party quiz and the cast a skill that goes off without
 /// one, charged only once `chargeTheCast` runs; the enemies outlast it all and play no party quiz.
 struct Aim {
-  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  Game game;
   Ref<QuestScene> scene;
   Ref<server::Battle> battle;
   std::int32_t ownBook = 0;
   std::int32_t castBook = 0;
 
-  explicit Aim(std::int32_t zone = 1) {
+  explicit Aim(std::int32_t zone = 1, const std::function<bool(const SkillDef&)>& ownSkill = playsASharedQuestion,
+               const Device& device = {})
+      : game(savedAt(NoticeFlagData::PROGRESS_MAX), device) {
     const Ref<QuestMatchingResult> result = openBattleFromHome(game, zone);
     battle = game.server->battles.find(result->sessionId);
     // No enemy's party quiz holds the cast's turns.
     battle->setEnemyQuizzes(false);
-    ownBook = lastBookWhose(playsASharedQuestion);
+    ownBook = lastBookWhose(ownSkill);
     castBook = lastBookWhose(goesOffAtOnceOnTheEnemies);
     for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
     for (const auto& player : battle->setup()->players) {
@@ -231,6 +236,45 @@ TEST(SkillAim, TheEnemysBlowsDuringTheAimKeepTheirNumbersOffItsButtons) {
   EXPECT_GT(numbersSeen, 0);
   EXPECT_EQ(crossings, 0);
 }
+
+class AskingLine : public testing::TestWithParam<Point> {};
+
+// Found by a player: the line over the buttons stood bare on the battle's background, between the candles' flames.
+TEST_P(AskingLine, TheLongestStandsOnItsBandClearOfTheButtons) {
+  // The texts can be read once the game has started, as the battle is set up.
+  const auto chanceIsLonger = [] {
+    return utf::length16(GameSetting::getUIText("skill.charenge.chance")) >=
+           utf::length16(GameSetting::getUIText("skill.charenge.normal"));
+  };
+  const Device device{.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y)};
+  Aim run(
+      1, [&](const SkillDef& skill) { return (skill.type == SkillDef::TYPE_CHANCE_QUIZ) == chanceIsLonger(); }, device);
+  ASSERT_NE(run.ownBook, 0);
+  run.takeUpTheSkill();
+  const Ref<ColorTextField> line = run.game.find("skillChallenge/coopInfo").as<ColorTextField>();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->text(), GameSetting::getUIText(chanceIsLonger() ? "skill.charenge.chance" : "skill.charenge.normal"));
+  // The band is drawn just under the line.
+  DisplayObjectContainer& group = *line->parent();
+  const int below = group.getChildIndex(line) - 1;
+  ASSERT_GE(below, 0) << "nothing is drawn under the line";
+  const Ref<DisplayObject> band = group.getChildAt(below);
+  ASSERT_TRUE(band->visible() && band->alpha() > 0.9);
+  const Rect plate = band->getBounds(nullptr);
+  const Rect text = line->getTransformationMatrix(nullptr).apply(line->textBounds());
+  EXPECT_FALSE(text.isEmpty());
+  EXPECT_EQ(plate.united(text), plate);
+  for (const char* button : {"skillChallenge/challenge", "skillChallenge/cancel"}) {
+    EXPECT_TRUE(run.game.find(button)->getBounds(nullptr).intersection(plate).isEmpty()) << button;
+  }
+  run.game.shot("skill-aim-asking-line-" + std::to_string(device.width));
+}
+
+INSTANTIATE_TEST_SUITE_P(SkillAim, AskingLine, testing::Values(Point{640, 1136}, Point{1280, 1400}),
+                         [](const testing::TestParamInfo<Point>& info) {
+                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.y));
+                         });
 
 TEST(SkillAim, TheCastKeepsItsSkillsWhileTheGuideHasThePlayersStillToTeach) {
   constexpr std::int32_t SECOND_STORY_QUEST = 12;

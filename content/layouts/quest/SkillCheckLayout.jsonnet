@@ -33,9 +33,11 @@ ui.layout([
       { twname: 'blink', time: 0.6, properties: { alpha: 0.75, repeatCount: 4, reverse: true } },
       { twname: 'hide', time: 0.3, properties: { alpha: 1 } },
     ]),
-    // Above the party's panels, which a skill on a friend asks to be tapped.
+    // Above the party's panels, which a skill on a friend asks to be tapped. The line that asks for the skill stands on
+    // a band of its own: bare, the battle's background and its candles would show through its letters.
     ui.group('skillChallenge', [20, challengeTop], [
-      ui.label('coopInfo', [0, 0, 600, 34], '', theme.size.small),
+      ui.plate('coopBand', [0, 3, 600, 32], 'round', theme.night),
+      ui.label('coopInfo', [16, 3, 568, 32], '', theme.size.small),
       ui.button('cancel', [0, 38, 280, buttonHeight], 'Cancel', sound='CANCEL'),
       ui.button('challenge', [320, 38, 280, buttonHeight], 'Use it', 'primary'),
     ]) + ui.tweens({ time: 0.5, from: { alpha: 0 }, fromDelta: { y: 60 }, properties: { transition: 'easeOutCubic' } }),
