@@ -183,6 +183,13 @@ TEST(Mission, AChoiceByTheRowOrByItsMarkSticksAndTheListOpensOnIt) {
     } else {
       game.tapText(pick.row);
     }
+    // Seen in play: a tap on the mark chose its row but left every mark dark.
+    game.wait(0.5);
+    ASSERT_TRUE(markOfRow(pick.row));
+    EXPECT_TRUE(markOfRow(pick.row).as<Toggle>()->isSelected());
+    int lit = 0;
+    for (const auto& mark : shown::at("MissionListDialog/btn_toggle")) lit += mark.as<Toggle>()->isSelected() ? 1 : 0;
+    EXPECT_EQ(lit, 1);
     game.tap("MissionListDialog/btn_close");
     game.waitUntilGone("MissionListDialog");
     EXPECT_EQ(game.server.count(Requests::GENERAL_CHANGE_PRIMAL_MISSION), ++requests);

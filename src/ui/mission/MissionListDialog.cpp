@@ -48,6 +48,9 @@ protected:
     addChild(sprite);
     item_->mark()->setToggleGroup(dialog_.marks_);
     item_->mark()->setStopPropagation(true);
+    // The row's choice lights its mark, whether it is taken by the plate or by the mark: a mark that turned itself over
+    // on its own tap went dark again just after the choice had lit it.
+    item_->mark()->setIsToggle(false);
     item_->infoButton()->setStopPropagation(true);
     item_->missionButton()->addEventListener(Event::TRIGGERED, bind([this] {
                                                dialog_.choose(item_->mission());
