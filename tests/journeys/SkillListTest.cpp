@@ -16,6 +16,7 @@
 #include "scene/quest/ui/StatusBarUI.h"
 #include "server/Players.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "ui/Navigator.h"
@@ -87,6 +88,116 @@ TEST(SkillList, TheSkillButtonOpensTheOwnSkillsInTheQuizChoiceAndTheDimmingClose
   game.tap("skillButton/button");
   game.wait(0.5);
   EXPECT_FALSE(layer.isSkillListShown());
+}
+
+/// What a row tells the player of its skill: whether a tap reaches it, whether the dark cover lies over it, and the
+/// colour of its cost.
+struct RowLook {
+  bool touchable;
+  bool covered;
+  std::uint32_t cost;
+  bool operator==(const RowLook&) const = default;
+  friend void PrintTo(const RowLook& look, std::ostream* out) {
+    *out << (look.touchable ? "touchable" : "untouchable") << (look.covered ? " covered" : " bare") << " cost 0x"
+         << std::hex << look.cost << std::dec;
+  }
+};
+
+std::vector<RowLook> looksOf(const SkillListUI& list) {
+  std::vector<RowLook> looks;
+  for (const Ref<SkillUI>& row : list.getRows()) {
+    const Sprite& sprite = *row->getDisplaySprite();
+    looks.push_back({row->buttonSprite->touchable(), DisplayTreeUtil::get(sprite, "filterImage")->visible(),
+                     DisplayTreeUtil::get<ColorTextField>(sprite, "skillpoint")->color()});
+  }
+  return looks;
+}
+
+TEST(SkillList, TheOwnFallCoversEveryRowAndReddensItsCostUntilARevivalAndPointsBringThemBack) {
+  using P = VyxPacketConstants;
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  result->questData->background = 1;
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  // No blow or question of the cast comes between the notices below.
+  battle->holdTurns(true);
+  QuestUILayer& layer = scene->getUILayer();
+  const Ref<SkillListUI>& list = layer.getSkillListUI();
+  game.waitUntil("the rows", [&] {
+    for (const Ref<SkillUI>& row : list->getRows()) {
+      if (!row || !row->getDisplaySprite()->visible()) return false;
+    }
+    return !list->getRows().empty();
+  });
+  const std::int32_t own = battle->humanIndex();
+  const Ref<PlayerModel> model = scene->getMyPlayerModel();
+  const std::int32_t maxHp = model->getPlayerInfo()->status->maxHp;
+
+  // With no points yet, every row is covered and out of reach, and its cost is red: the look of a player who cannot
+  // pay for anything.
+  const std::vector<RowLook> unpaid = looksOf(*list);
+  for (std::size_t i = 0; i < unpaid.size(); ++i) {
+    ASSERT_GT(list->getBooks()[i]->getSkillDef()->skillPoint, 0);
+    EXPECT_FALSE(unpaid[i].touchable) << i;
+    EXPECT_TRUE(unpaid[i].covered) << i;
+  }
+  const auto charge = [&] {
+    constexpr std::int32_t PLENTY = 99;
+    battle->sendToPlayer(PacketUtil::createWithInt(P::QUEST_S_ADD_SKILLPOINT, {PLENTY}));
+    game.waitUntil("the points", [&] { return model->getSkillPoint() >= PLENTY; });
+    game.wait(0.1);
+  };
+  charge();
+  const std::vector<RowLook> paid = looksOf(*list);
+  for (std::size_t i = 0; i < paid.size(); ++i) {
+    EXPECT_NE(paid[i].cost, unpaid[i].cost) << i;
+    const bool charged = list->getBooks()[i]->isCharged();
+    EXPECT_EQ(paid[i].touchable, charged) << i;
+    EXPECT_NE(paid[i].covered, charged) << i;
+  }
+  ASSERT_NE(paid, unpaid);
+
+  // As the stand-in fells the player: the killing blow, then the notice of the fall.
+  const auto fall = [&] {
+    battle->setup()->players[own]->hp = 0;
+    battle->sendToPlayer(PacketUtil::createWithInt(P::QUEST_S_ENEMY_ATTACK, {0, own, maxHp, 0, -1}));
+    battle->sendToPlayer(PacketUtil::createWithInt(P::QUEST_S_PLAYER_DEAD, {own, 3}));
+    game.waitUntil("the fall", [&] { return !model->isAlive() && model->getSkillPoint() == 0; });
+    game.wait(0.1);
+  };
+  const auto openList = [&] {
+    game.waitUntil("the quiz choice", [&] { return scene->isInQuizChoicePhase() && !scene->isDecidedMyPlayerDie(); });
+    layer.getStatusBarUI()->showSkillButton();
+    game.wait(0.6);
+    game.tap("skillButton/button");
+    game.wait(0.6);
+    ASSERT_TRUE(layer.isSkillListShown());
+  };
+
+  // The fall lands while the list is open.
+  openList();
+  ASSERT_EQ(looksOf(*list), paid);
+  fall();
+  ASSERT_TRUE(layer.isSkillListShown());
+  EXPECT_EQ(looksOf(*list), unpaid);
+
+  // Back on its feet and paid again, the player has its skills back.
+  game.waitUntil("the quiz choice", [&] { return scene->isInQuizChoicePhase() && !scene->isDecidedMyPlayerDie(); });
+  battle->setup()->players[own]->hp = maxHp;
+  battle->sendToPlayer(PacketUtil::createWithInt(P::QUEST_S_PLAYER_REVIVAL, {own, maxHp}));
+  game.waitUntil("the revival", [&] { return model->isAlive(); });
+  charge();
+  EXPECT_EQ(looksOf(*list), paid);
+
+  // The fall lands just before the list opens: it opens on rows that nobody can use.
+  if (layer.isSkillListShown()) {
+    game.tap("skillButton/button");
+    game.wait(0.5);
+  }
+  fall();
+  openList();
+  EXPECT_EQ(looksOf(*list), unpaid);
 }
 
 TEST(SkillList, APartySkillsCutInCoversTheBattleWithItsOwnerNameAndBookUntilTheQuizBegins) {

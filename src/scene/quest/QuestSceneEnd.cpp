@@ -180,6 +180,9 @@ void QuestScene::processPlayerDead(std::int32_t playerIndex, std::int32_t countd
   if (!panel) return;
   // Death takes the skill points: the panels show them emptied.
   if (playerIndex == getMyPlayerIndex()) {
+    // The skill rows were judged on the points just lost; an open list, or one opened before the next change of
+    // points, would otherwise offer skills that can no longer be paid for.
+    uiLayer->updateSkillConditions();
     if (const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI()) bar->showSkillButton();
     juggler->delayCall(bind([this, playerIndex] {
                          if (const Ref<PlayerUI> own = uiLayer->getPlayerUI(playerIndex))
