@@ -1,13 +1,16 @@
+#include "engine/ScreenCover.h"
 #include "journeys/ResultWalk.h"
 #include "journeys/SoloBattle.h"
 #include "platform/controls/text/TextInput.h"
 #include "protocol/VyxPacketConstants.h"
+#include "protocol/VyxServletConstants.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/result/ResultPhase.h"
 #include "scene/quest/result/ResultPlayerUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 
 namespace vyx {
 namespace {
@@ -32,6 +35,67 @@ struct AtTheResult {
     tapThroughPages(game, *phase, "result-chat");
   }
 };
+
+/// Taps straight through the hit test, at once, as a quick player does: the menu opens, and its input, Send and a
+/// stamp each take their tap in the frames that follow.
+void chatAtOnce(Game& game, server::Battle& battle, Point chatButton, const std::string& line) {
+  const int stamps = battle.receivedCount(VyxPacketConstants::QUEST_C_EMOTION);
+  const int lines = game.server.count(VyxServletConstants::GENERAL_MATCHING_CHAT);
+  game.tap(chatButton);
+  const Ref<DisplayObject> menu = game.find("communityMenu");
+  ASSERT_TRUE(menu) << "the chat button took no tap";
+  const auto centre = [&](const char* name) {
+    return DisplayTreeUtil::find<DisplayObject>(*menu, name)->getBounds(nullptr).center();
+  };
+  const auto input = DisplayTreeUtil::find<TextInput>(*menu, "message");
+  game.tap(centre("message"));
+  EXPECT_TRUE(input->hasFocus());
+  game.type(line);
+  game.tap(centre("btn_remark"));
+  game.tap(centre("btn_stamp1"));
+  game.wait(0.5);
+  EXPECT_EQ(game.server.count(VyxServletConstants::GENERAL_MATCHING_CHAT), lines + 1) << "the line";
+  EXPECT_EQ(battle.receivedCount(VyxPacketConstants::QUEST_C_EMOTION), stamps + 1) << "the stamp";
+  EXPECT_EQ(input->text(), "");
+  // Folded before the rank points have counted up, so that the next opening starts from a closed menu.
+  game.tap(chatButton);
+  game.waitUntilGone("communityMenu");
+}
+
+// Met in play: a tap on the chat button as the first page counted seemed to go nowhere. The button takes taps from
+// the first frame that the reveal uncovers it, while the rank points count and, once the rank-up screen has gone,
+// while the coins count.
+TEST(ResultChat, TheChatTakesItsFirstTapsWhileTheFirstPageCounts) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> matching = openBattleFromHome(game);
+  const Ref<QuestScene> scene = enterBattle(game, matching);
+  const Ref<server::Battle> battle = game.server->battles.find(matching->sessionId);
+  for (int turn = 0; turn < 2000 && !battle->isOver(); ++turn) {
+    answerATurnRightly(game, *scene, *battle);
+    game.wait(0.5);
+  }
+  ResultPhase& phase = waitForResult(game, *scene);
+  const Ref<DisplayObject> button = game.find("btn_chat");
+  ASSERT_TRUE(button);
+  // The reveal's wipe uncovers the button last; from the frame it has, a finger lands on it.
+  game.waitUntil("the reveal's end", [] { return !ScreenCover::isScreenCovered(); });
+  const std::optional<Point> first = shown::reach(*button);
+  ASSERT_TRUE(first) << "the uncovered button takes no tap";
+  chatAtOnce(game, *battle, *first, "gg");
+  EXPECT_EQ(phase.getPageIndex(), 0);
+
+  // The rank-up screen lies over the whole result and takes the tap that closes it; the coins count after it.
+  game.waitFor("closeText");
+  game.tap(*shown::reach(*game.find("RankupSkit/quad")));
+  game.waitUntil("the rank-up's end", [&] { return shown::reach(*button).has_value(); });
+  const Point spot = *shown::reach(*button);
+  const auto held = DisplayTreeUtil::find<ColorTextField>(
+      *DisplayTreeUtil::find<Sprite>(*phase.getDisplaySprite(), "getMoney"), "money");
+  ASSERT_TRUE(held);
+  const std::string counting = held->text();
+  chatAtOnce(game, *battle, spot, "well played");
+  EXPECT_NE(held->text(), counting) << "the coins had been counted before the tap";
+}
 
 TEST(ResultChat, TheBalloonOverThePlayersPanelFitsItsTextOfOneLineOrOfSeveral) {
   AtTheResult result;
