@@ -1,16 +1,21 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "base/Clock.h"
 #include "data/master/GameSetting.h"
+#include "engine/Engine.h"
 #include "journeys/SoloBattle.h"
+#include "platform/display/text/TextField.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/collabo/CollaboCollectLettersExtended.h"
+#include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/phase/CollaboCollectLettersPhase.h"
 #include "scene/quest/phase/CollaboQuizPhase.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
@@ -187,6 +192,140 @@ TEST(PartyQuizzes, AfterAPartyQuizTheTurnsComeBackOnceTheSkillsTotalHasShownAndN
   game.waitUntil("the time-out", [&] { return !battle->humanQuiz(); });
   EXPECT_GE(Clock::millis() - shown, rule.normalQuizAnswerLimitTime);
 }
+
+/// How a held question's timer reads: its seconds as shown, or -1 before it shows any.
+double shownSeconds(const TextField& timer) {
+  return timer.text().empty() ? -1 : std::atof(timer.text().c_str());
+}
+
+/// Whose party quiz holds the question.
+struct HeldCase {
+  std::int32_t type;
+  bool byEnemy;
+};
+
+class HeldQuestion : public testing::TestWithParam<HeldCase> {};
+
+/// A battle whose enemies and party outlast the quiz, and the question that its party quiz holds.
+struct HeldBattle {
+  Ref<server::Battle> battle;
+  Ref<QuestScene> scene;
+};
+
+/// The party quiz of the case starts its countdown, under which the player opens the first card's question.
+void holdAQuestion(Game& game, const HeldCase& at, HeldBattle& held) {
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = held.battle = game.server->battles.find(result->sessionId);
+  const Ref<SkillDef> skill = partyQuizSkill(at.type, at.byEnemy);
+  ASSERT_TRUE(skill);
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  for (const auto& player : battle->setup()->players) player->hp = player->status->maxHp = 1000000;
+  if (at.byEnemy) {
+    battle->setup()->enemies[0]->skillId = skill->id;
+    battle->setup()->enemies[0]->skillRestTime = 1500;
+  }
+  for (const auto& player : battle->setup()->players) {
+    if (at.byEnemy || !player->pseudoPlayer) continue;
+    for (std::int32_t& book : player->skillBookIds) book = readersBookOf(skill->id);
+    player->skillPoint = 500;
+  }
+  const Ref<QuestScene> scene = held.scene = enterBattle(game, result);
+  const Point card = game.waitFor("choice0/choice")->getBounds(nullptr).center();
+  // The cast counts on a player who has played lately.
+  if (!at.byEnemy) answerATurnRightly(game, *scene, *battle);
+  game.waitUntil("the countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+  game.wait(1);
+  game.tap(card);
+  game.waitUntil("the quiz", [&] { return battle->collabo() != nullptr; });
+  ASSERT_TRUE(battle->humanQuiz()) << "the card's question was not opened under the countdown";
+}
+
+// Played: a question opened as an enemy's party quiz began was first seen again with a third of its time left, and ran
+// out before it could be answered. Whatever the quiz and whoever's it is, the question comes back with its whole time
+// from where it shows again, and the stand-in counts the same time: an answer tapped in its last half second is judged.
+TEST_P(HeldQuestion, ComesBackWithItsWholeTimeAndAnAnswerInItsLastHalfSecondCounts) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  HeldBattle held;
+  ASSERT_NO_FATAL_FAILURE(holdAQuestion(game, GetParam(), held));
+  const Ref<server::Battle> battle = held.battle;
+  const Ref<QuestScene> scene = held.scene;
+  // What each side did when, on the game's clock, for the message of a failure.
+  std::string trace;
+  const std::int64_t from = Clock::millis();
+  const auto note = [&](const char* what) { trace += fmt::format(" {} {} ms;", what, Clock::millis() - from); };
+  for (int second = 0; second < 60 && !battle->collabo()->isOver(); ++second) game.wait(1);
+  note("quiz over on the stand-in");
+  const auto answering = [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; };
+  game.waitUntil("the question again", [&] { return answering() && !scene->getOverwrapPhase(); });
+  note("question back on the client");
+  const Ref<TextField> timer = game.find("QuestionGroup/timer").as<TextField>();
+  const RuleDef& rule = *GameSetting::rule();
+  const double whole = rule.normalQuizAnswerLimitTime / 1000.0;
+  double first = -1;
+  for (int frame = 0; frame < 120 && first < 0; ++frame) {
+    game.step();
+    if (shownSeconds(*timer) < whole) first = shownSeconds(*timer);
+  }
+  note("its timer running");
+  // A frame or two of lead-in may pass before the first reading.
+  EXPECT_GE(first, whole - 0.2) << "shown first;" << trace;
+  game.waitUntil("the last half second", [&] { return !battle->humanQuiz() || shownSeconds(*timer) <= 0.5; });
+  note("half a second left");
+  const std::int32_t correct = battle->humanCorrectOption();
+  ASSERT_GE(correct, 0) << "the stand-in's time ran out with " << timer->text() << " s shown;" << trace;
+  const std::int32_t rightSoFar = scene->getMyPlayerModel()->getCorrectCount();
+  game.tap("option" + std::to_string(correct) + "/option");
+  game.waitUntil("the answer's end", [&] { return !answering(); });
+  EXPECT_EQ(scene->getMyPlayerModel()->getCorrectCount(), rightSoFar + 1) << "the answer was not judged;" << trace;
+}
+
+// A client killed while a party quiz holds its question comes back to the turns without the quiz's end: the question
+// is then the stand-in's alone. Whichever the client comes back to, the two agree: the question with the time the
+// stand-in gives it, or the cards, of which the next tapped opens its question.
+TEST_P(HeldQuestion, KilledAndResumedMeanwhileComesBackToTheTurnsThatTheStandInHolds) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  HeldBattle held;
+  ASSERT_NO_FATAL_FAILURE(holdAQuestion(game, GetParam(), held));
+  const Ref<server::Battle> battle = held.battle;
+  Ref<QuestScene> scene = held.scene;
+  game.wait(1);
+  Engine::recoverScene();
+  held.scene = scene = nullptr;
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitUntil("the resumed battle", [&] {
+    scene = game.find("QuestScene").as<QuestScene>();
+    return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
+  });
+  game.waitUntil("the turns again", [&] {
+    return !scene->isWaitingForCollaboQuiz() && !scene->isInCollaboQuizPhase() && !scene->getOverwrapPhase() &&
+           (scene->isInQuizChoicePhase() || scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER);
+  });
+  game.wait(1);
+  if (scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER) {
+    ASSERT_TRUE(battle->humanQuiz()) << "the client shows a question that the stand-in no longer holds";
+    EXPECT_EQ(dynamic_cast<QuizAnswerPhase&>(*scene->getCurrentPhase()).getQuiz()->question,
+              battle->humanQuiz()->question);
+    return;
+  }
+  EXPECT_FALSE(battle->humanQuiz()) << "the stand-in holds a question that the client does not show";
+  ASSERT_TRUE(waitToTap(game, "choice0/choice", [&] { return battle->isOver(); }));
+  game.tap("choice0/choice");
+  game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+}
+
+std::vector<HeldCase> heldCases() {
+  std::vector<HeldCase> all;
+  for (std::int32_t type = CollaboQuizDef::TYPE_COLLECT_LETTERS; type <= CollaboQuizDef::TYPE_SPEED_ANSWER; ++type)
+    for (const bool byEnemy : {true, false}) all.push_back({type, byEnemy});
+  return all;
+}
+
+std::string heldNameOf(const testing::TestParamInfo<HeldCase>& info) {
+  return std::string(info.param.byEnemy ? "Enemy" : "Cast") + "Kind" + std::to_string(info.param.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, HeldQuestion, testing::ValuesIn(heldCases()), heldNameOf);
 
 std::vector<Case> cases() {
   std::vector<Case> all;
