@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "journeys/SoloBattle.h"
+#include "platform/display/Display.h"
+#include "protocol/records/BattleRecords.h"
+#include "protocol/records/QuestRecords.h"
+#include "scene/quest/Phase.h"
+#include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
+#include "scene/quest/ui/EnemyUI.h"
+#include "scene/quest/ui/PopupBattleLogManager.h"
+#include "support/app/Game.h"
+
+namespace vyx {
+namespace {
+
+constexpr std::int32_t CHAPTER_THREE = 13;
+/// The longest name of the enemies that the world's waves of three bring to the left.
+constexpr std::int32_t CRYSTAL_KNIGHT = 9023;
+constexpr std::int32_t LOG_PLAYER_HITS_ENEMY = 1;
+
+struct Screen {
+  int width;
+  int height;
+};
+
+struct ShownText {
+  std::string text;
+  Rect area;
+  /// What it is drawn on: a log line's band, or the text itself.
+  Rect ground;
+};
+
+Rect stageRect(const DisplayObject& object, const Rect& local) {
+  const Point a = object.localToGlobal({local.x, local.y});
+  const Point b = object.localToGlobal({local.right(), local.bottom()});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+/// Every text on show under `object`, with the area its letters take on the stage.
+void collectTexts(const DisplayObject& object, std::vector<ShownText>& out) {
+  if (!object.visible() || object.alpha() <= 0) return;
+  if (const auto* text = dynamic_cast<const TextField*>(&object); text && !text->text().empty()) {
+    const Rect area = stageRect(object, text->textBounds());
+    const DisplayObject* band = object.parent();
+    out.push_back({text->text(), area, band ? band->getBounds(&Display::stage()) : area});
+  }
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+    for (int i = 0; i < sprite->numChildren(); ++i) collectTexts(*sprite->getChildAt(i), out);
+  }
+}
+
+class EnemyTags : public testing::TestWithParam<Screen> {};
+
+// Found in play: with three enemies, the side enemies' strength tags of the battle's opening stood over the log's
+// line once a card's question had sent the enemies up. A player who opens a question at once still reads the log's
+// line, the question and every enemy's name: no two texts of the battle screen share a point.
+TEST_P(EnemyTags, LeaveTheLogLineAndTheQuestionInSightWithThreeEnemies) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX), Device{.width = GetParam().width, .height = GetParam().height}};
+  const Ref<QuestMatchingResult> opened = openBattleFromHome(game, CHAPTER_THREE);
+  RecordList<BattleEnemyInfo>& enemies = game.server->battles.find(opened->sessionId)->setup()->enemies;
+  ASSERT_EQ(enemies.size(), 2u);
+  const auto third = make<BattleEnemyInfo>(*enemies[0]);
+  third->bookId = CRYSTAL_KNIGHT;
+  enemies.push_back(third);
+  const Ref<QuestScene> scene = enterBattle(game, opened);
+  QuestUILayer& layer = scene->getUILayer();
+  // The opening shows every enemy's name and strength; the player does not wait for them to go.
+  ASSERT_TRUE(layer.getEnemyUI(1)->isStatusInfoShown());
+  ASSERT_TRUE(layer.getEnemyUI(2)->isStatusInfoShown());
+  game.tap("choice0/choice");
+  game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  // The opening's lines tell of the party's abilities; one more, should they have gone.
+  layer.pushBattleLog(LOG_PLAYER_HITS_ENEMY, {"Robin", "Crystal Knight", "12"});
+  // The enemies have gone up, a line has come in, and the opening's tags would still stand.
+  game.wait(0.6);
+  game.saveShot("enemy-tags-" + std::to_string(GetParam().width));
+
+  std::vector<ShownText> lines;
+  collectTexts(*layer.getPopupBattleLog(), lines);
+  ASSERT_FALSE(lines.empty()) << "no log line on show";
+  std::vector<ShownText> texts;
+  collectTexts(layer, texts);
+  const auto isLine = [&](const ShownText& text) {
+    return std::ranges::any_of(lines, [&](const ShownText& line) { return line.text == text.text; });
+  };
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const Rect both = texts[i].area.intersection(texts[j].area);
+      EXPECT_TRUE(both.isEmpty()) << "'" << texts[i].text << "' and '" << texts[j].text << "' share " << both.x << ","
+                                  << both.y << " " << both.width << "x" << both.height;
+    }
+  }
+  // A log line is read on its band, which nothing else may cross.
+  for (const ShownText& line : lines) {
+    for (const ShownText& other : texts) {
+      if (isLine(other)) continue;
+      const Rect both = line.ground.intersection(other.area);
+      EXPECT_TRUE(both.isEmpty()) << "'" << other.text << "' stands on the band of '" << line.text << "' at " << both.x
+                                  << "," << both.y << " " << both.width << "x" << both.height;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EnemyTags, testing::Values(Screen{640, 1136}, Screen{720, 1280}, Screen{1280, 1400}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace vyx
