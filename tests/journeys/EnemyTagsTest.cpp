@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "data/master/GameSetting.h"
 #include "journeys/SoloBattle.h"
 #include "platform/display/Display.h"
 #include "protocol/records/BattleRecords.h"
 #include "protocol/records/QuestRecords.h"
+#include "protocol/records/SkillRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/PopupBattleLogManager.h"
+#include "server/battle/Battle.h"
 #include "support/app/Game.h"
 
 namespace vyx {
@@ -55,6 +58,39 @@ void collectTexts(const DisplayObject& object, std::vector<ShownText>& out) {
   }
 }
 
+/// No two texts share a point.
+void expectNoTextsShare(QuestUILayer& layer, const std::string& moment) {
+  std::vector<ShownText> texts;
+  collectTexts(layer, texts);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const Rect both = texts[i].area.intersection(texts[j].area);
+      EXPECT_TRUE(both.isEmpty()) << moment << ": '" << texts[i].text << "' and '" << texts[j].text << "' share "
+                                  << both.x << "," << both.y << " " << both.width << "x" << both.height;
+    }
+  }
+}
+
+/// No text stands on a log line's band, which is read as a whole; false when no line is on show.
+bool expectNoTextOnALogBand(QuestUILayer& layer, const std::string& moment) {
+  std::vector<ShownText> lines;
+  collectTexts(*layer.getPopupBattleLog(), lines);
+  std::vector<ShownText> texts;
+  collectTexts(layer, texts);
+  const auto isLine = [&](const ShownText& text) {
+    return std::ranges::any_of(lines, [&](const ShownText& line) { return line.text == text.text; });
+  };
+  for (const ShownText& line : lines) {
+    for (const ShownText& other : texts) {
+      if (isLine(other)) continue;
+      const Rect both = line.ground.intersection(other.area);
+      EXPECT_TRUE(both.isEmpty()) << moment << ": '" << other.text << "' stands on the band of '" << line.text
+                                  << "' at " << both.x << "," << both.y << " " << both.width << "x" << both.height;
+    }
+  }
+  return !lines.empty();
+}
+
 class EnemyTags : public testing::TestWithParam<Screen> {};
 
 // Found in play: with three enemies, the side enemies' strength tags of the battle's opening stood over the log's
@@ -81,30 +117,53 @@ TEST_P(EnemyTags, LeaveTheLogLineAndTheQuestionInSightWithThreeEnemies) {
   game.wait(0.6);
   game.saveShot("enemy-tags-" + std::to_string(GetParam().width));
 
-  std::vector<ShownText> lines;
-  collectTexts(*layer.getPopupBattleLog(), lines);
-  ASSERT_FALSE(lines.empty()) << "no log line on show";
-  std::vector<ShownText> texts;
-  collectTexts(layer, texts);
-  const auto isLine = [&](const ShownText& text) {
-    return std::ranges::any_of(lines, [&](const ShownText& line) { return line.text == text.text; });
-  };
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    for (std::size_t j = i + 1; j < texts.size(); ++j) {
-      const Rect both = texts[i].area.intersection(texts[j].area);
-      EXPECT_TRUE(both.isEmpty()) << "'" << texts[i].text << "' and '" << texts[j].text << "' share " << both.x << ","
-                                  << both.y << " " << both.width << "x" << both.height;
+  EXPECT_TRUE(expectNoTextOnALogBand(layer, "question")) << "no log line on show";
+  expectNoTextsShare(layer, "question");
+}
+
+/// The first enemy's skill that plays a party quiz.
+Ref<SkillDef> enemyQuizSkill() {
+  constexpr std::int32_t ENEMY_SKILLS = 9001;
+  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+    if (id >= ENEMY_SKILLS && skill && !skill->skipCollaboQuiz && GameSetting::getCollaboQuiz(skill->collaboQuiz)) {
+      return skill;
     }
   }
-  // A log line is read on its band, which nothing else may cross.
-  for (const ShownText& line : lines) {
-    for (const ShownText& other : texts) {
-      if (isLine(other)) continue;
-      const Rect both = line.ground.intersection(other.area);
-      EXPECT_TRUE(both.isEmpty()) << "'" << other.text << "' stands on the band of '" << line.text << "' at " << both.x
-                                  << "," << both.y << " " << both.width << "x" << both.height;
-    }
+  return nullptr;
+}
+
+// While an enemy's party quiz comes (its countdown, its title with the rule, the band of its skill, the quiz) the
+// log's lines, that of the enemy's skill among them, stand clear of every text.
+TEST_P(EnemyTags, LeaveEveryTextOfAnEnemysPartyQuizInSight) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX), Device{.width = GetParam().width, .height = GetParam().height}};
+  const Ref<QuestMatchingResult> opened = openBattleFromHome(game, CHAPTER_THREE);
+  const Ref<server::Battle> battle = game.server->battles.find(opened->sessionId);
+  RecordList<BattleEnemyInfo>& enemies = battle->setup()->enemies;
+  const auto third = make<BattleEnemyInfo>(*enemies[0]);
+  third->bookId = CRYSTAL_KNIGHT;
+  enemies.push_back(third);
+  const Ref<SkillDef> quiz = enemyQuizSkill();
+  ASSERT_TRUE(quiz);
+  for (const auto& enemy : enemies) {
+    enemy->hp = enemy->status->maxHp = 1000000;
+    enemy->skillId = quiz->id;
+    enemy->skillInterval = enemy->skillRestTime = 600000;
   }
+  const Ref<QuestScene> scene = enterBattle(game, opened);
+  QuestUILayer& layer = scene->getUILayer();
+  battle->useSkillIn(0, 0);
+  bool quizzed = false, lined = false;
+  constexpr int FRAMES = 60 * 14, EVERY = 6;
+  for (int frame = 0; frame < FRAMES; ++frame) {
+    game.step();
+    quizzed = quizzed || scene->getCurrentPhaseIndex() >= Phase::PHASE_COLLABO_OFFSET;
+    // Over the cards, the title and the quiz, panels cover one another by design; a log line's band is covered by none.
+    if (frame % EVERY == 0) lined = expectNoTextOnALogBand(layer, "frame " + std::to_string(frame)) || lined;
+    if (frame % (EVERY * 20) == 0)
+      game.saveShot("enemy-quiz-" + std::to_string(GetParam().width) + "-" + std::to_string(frame));
+  }
+  EXPECT_TRUE(quizzed) << "the enemy's quiz never came";
+  EXPECT_TRUE(lined) << "no log line came";
 }
 
 INSTANTIATE_TEST_SUITE_P(, EnemyTags, testing::Values(Screen{640, 1136}, Screen{720, 1280}, Screen{1280, 1400}),
