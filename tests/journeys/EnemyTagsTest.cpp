@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/master/GameSetting.h"
+#include "effects/movie/MoviePlayer.h"
 #include "journeys/SoloBattle.h"
 #include "platform/display/Display.h"
 #include "protocol/records/BattleRecords.h"
@@ -16,6 +17,8 @@
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/PopupBattleLogManager.h"
+#include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/StatusBarUI.h"
 #include "server/battle/Battle.h"
 #include "support/app/Game.h"
 
@@ -26,6 +29,8 @@ constexpr std::int32_t CHAPTER_THREE = 13;
 /// The longest name of the enemies that the world's waves of three bring to the left.
 constexpr std::int32_t CRYSTAL_KNIGHT = 9023;
 constexpr std::int32_t LOG_PLAYER_HITS_ENEMY = 1;
+/// A text's line box may touch a band by a fraction of a point without a letter on it.
+constexpr double GRAZE = 1;
 
 struct Screen {
   int width;
@@ -84,8 +89,9 @@ bool expectNoTextOnALogBand(QuestUILayer& layer, const std::string& moment) {
     for (const ShownText& other : texts) {
       if (isLine(other)) continue;
       const Rect both = line.ground.intersection(other.area);
-      EXPECT_TRUE(both.isEmpty()) << moment << ": '" << other.text << "' stands on the band of '" << line.text
-                                  << "' at " << both.x << "," << both.y << " " << both.width << "x" << both.height;
+      EXPECT_FALSE(both.width > GRAZE && both.height > GRAZE)
+          << moment << ": '" << other.text << "' stands on the band of '" << line.text << "' at " << both.x << ","
+          << both.y << " " << both.width << "x" << both.height;
     }
   }
   return !lines.empty();
@@ -163,6 +169,61 @@ TEST_P(EnemyTags, LeaveEveryTextOfAnEnemysPartyQuizInSight) {
       game.saveShot("enemy-quiz-" + std::to_string(GetParam().width) + "-" + std::to_string(frame));
   }
   EXPECT_TRUE(quizzed) << "the enemy's quiz never came";
+  EXPECT_TRUE(lined) << "no log line came";
+}
+
+bool showsABand(QuestUILayer& layer) {
+  const auto& front = *layer.getFrontestContainer();
+  for (int i = 0; i < front.numChildren(); ++i) {
+    if (dynamic_cast<MoviePlayer*>(front.getChildAt(i).get())) return true;
+  }
+  return false;
+}
+
+Ref<SkillDef> skillNamed(const std::string& name) {
+  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+    if (skill && skill->name == name) return skill;
+  }
+  return nullptr;
+}
+
+// The same while the player's own skill crosses the screen on its band and strikes, with a line of the log.
+TEST_P(EnemyTags, LeaveTheOwnSkillsBandInSight) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX), Device{.width = GetParam().width, .height = GetParam().height}};
+  const Ref<QuestMatchingResult> opened = openBattleFromHome(game, CHAPTER_THREE);
+  const Ref<server::Battle> battle = game.server->battles.find(opened->sessionId);
+  RecordList<BattleEnemyInfo>& enemies = battle->setup()->enemies;
+  const auto third = make<BattleEnemyInfo>(*enemies[0]);
+  third->bookId = CRYSTAL_KNIGHT;
+  enemies.push_back(third);
+  for (const auto& enemy : enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  const Ref<SkillDef> howl = skillNamed("Moon Howl");
+  ASSERT_TRUE(howl && howl->skipCollaboQuiz);
+  BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
+  me.skillBookIds[0] = howl->id;
+  me.skillPoint = howl->skillPoint;
+  const Ref<QuestScene> scene = enterBattle(game, opened);
+  QuestUILayer& layer = scene->getUILayer();
+  layer.getStatusBarUI()->showSkillButton();
+  game.wait(0.6);
+  game.tap("skillButton/button");
+  game.wait(0.6);
+  layer.getSkillButtonUI()->onSkillTriggered(0);
+  game.waitUntil("the aim", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE; });
+  game.wait(1);
+  game.tap("challenge");
+  layer.pushBattleLog(LOG_PLAYER_HITS_ENEMY, {"Robin", "Crystal Knight", "12"});
+  bool performed = false, lined = false;
+  constexpr int FRAMES = 60 * 8, EVERY = 6;
+  for (int frame = 0; frame < FRAMES; ++frame) {
+    game.step();
+    performed = performed || showsABand(layer);
+    if (frame % EVERY == 0) lined = expectNoTextOnALogBand(layer, "frame " + std::to_string(frame)) || lined;
+    if (frame % (EVERY * 10) == 0) {
+      game.saveShot("own-skill-" + std::to_string(GetParam().width) + "-" + std::to_string(frame));
+    }
+  }
+  EXPECT_TRUE(performed) << "the skill's band never came";
   EXPECT_TRUE(lined) << "no log line came";
 }
 
