@@ -40,7 +40,7 @@ struct Screen {
 struct ShownText {
   std::string text;
   Rect area;
-  /// What it is drawn on: a log line's band, or the text itself.
+  /// What it stands on, its parent's area: for a log line, the line's band.
   Rect ground;
 };
 
@@ -99,17 +99,25 @@ bool expectNoTextOnALogBand(QuestUILayer& layer, const std::string& moment) {
 
 class EnemyTags : public testing::TestWithParam<Screen> {};
 
+/// A solo battle of the chapter's two enemies, with a third of a long name at the left; the client has not seen it.
+Ref<server::Battle> openWithThreeEnemies(Game& game, Ref<QuestMatchingResult>& opened) {
+  opened = openBattleFromHome(game, CHAPTER_THREE);
+  const Ref<server::Battle> battle = game.server->battles.find(opened->sessionId);
+  RecordList<BattleEnemyInfo>& enemies = battle->setup()->enemies;
+  EXPECT_EQ(enemies.size(), 2u);
+  const auto third = make<BattleEnemyInfo>(*enemies[0]);
+  third->bookId = CRYSTAL_KNIGHT;
+  enemies.push_back(third);
+  return battle;
+}
+
 // Found in play: with three enemies, the side enemies' strength tags of the battle's opening stood over the log's
 // line once a card's question had sent the enemies up. A player who opens a question at once still reads the log's
 // line, the question and every enemy's name: no two texts of the battle screen share a point.
 TEST_P(EnemyTags, LeaveTheLogLineAndTheQuestionInSightWithThreeEnemies) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX), Device{.width = GetParam().width, .height = GetParam().height}};
-  const Ref<QuestMatchingResult> opened = openBattleFromHome(game, CHAPTER_THREE);
-  RecordList<BattleEnemyInfo>& enemies = game.server->battles.find(opened->sessionId)->setup()->enemies;
-  ASSERT_EQ(enemies.size(), 2u);
-  const auto third = make<BattleEnemyInfo>(*enemies[0]);
-  third->bookId = CRYSTAL_KNIGHT;
-  enemies.push_back(third);
+  Ref<QuestMatchingResult> opened;
+  openWithThreeEnemies(game, opened);
   const Ref<QuestScene> scene = enterBattle(game, opened);
   QuestUILayer& layer = scene->getUILayer();
   // The opening shows every enemy's name and strength; the player does not wait for them to go.
@@ -142,12 +150,9 @@ Ref<SkillDef> enemyQuizSkill() {
 // log's lines, that of the enemy's skill among them, stand clear of every text.
 TEST_P(EnemyTags, LeaveEveryTextOfAnEnemysPartyQuizInSight) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX), Device{.width = GetParam().width, .height = GetParam().height}};
-  const Ref<QuestMatchingResult> opened = openBattleFromHome(game, CHAPTER_THREE);
-  const Ref<server::Battle> battle = game.server->battles.find(opened->sessionId);
+  Ref<QuestMatchingResult> opened;
+  const Ref<server::Battle> battle = openWithThreeEnemies(game, opened);
   RecordList<BattleEnemyInfo>& enemies = battle->setup()->enemies;
-  const auto third = make<BattleEnemyInfo>(*enemies[0]);
-  third->bookId = CRYSTAL_KNIGHT;
-  enemies.push_back(third);
   const Ref<SkillDef> quiz = enemyQuizSkill();
   ASSERT_TRUE(quiz);
   for (const auto& enemy : enemies) {
@@ -190,12 +195,9 @@ Ref<SkillDef> skillNamed(const std::string& name) {
 // The same while the player's own skill crosses the screen on its band and strikes, with a line of the log.
 TEST_P(EnemyTags, LeaveTheOwnSkillsBandInSight) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX), Device{.width = GetParam().width, .height = GetParam().height}};
-  const Ref<QuestMatchingResult> opened = openBattleFromHome(game, CHAPTER_THREE);
-  const Ref<server::Battle> battle = game.server->battles.find(opened->sessionId);
+  Ref<QuestMatchingResult> opened;
+  const Ref<server::Battle> battle = openWithThreeEnemies(game, opened);
   RecordList<BattleEnemyInfo>& enemies = battle->setup()->enemies;
-  const auto third = make<BattleEnemyInfo>(*enemies[0]);
-  third->bookId = CRYSTAL_KNIGHT;
-  enemies.push_back(third);
   for (const auto& enemy : enemies) enemy->hp = enemy->status->maxHp = 1000000;
   const Ref<SkillDef> howl = skillNamed("Moon Howl");
   ASSERT_TRUE(howl && howl->skipCollaboQuiz);
