@@ -343,6 +343,8 @@ void EnemyGroupUI::moveUpEnemyGroupUI() {
     control->getSceneJuggler().delayCall(bind(&EnemyGroupUI::moveUpEnemyGroupUI), RETRY_TIME);
     return;
   }
+  // Up there a side enemy's strength would stand on the log's line; the opening's showing of it ends here.
+  for (const Ref<EnemyUI>& enemy : enemies) enemy->hideStatusInfo();
   place(MOVE_STATE_UP, "move2", "scaledown");
 }
 
