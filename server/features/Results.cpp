@@ -467,12 +467,13 @@ void addResults(Server& server) {
     if (Value room = parties->roomDetail(request); !room.isNull()) return room;
     return rooms ? rooms(request) : Value();
   });
-  // The room chat of a party whose room is the result's: the rooms judge the line, and the result carries it.
+  // The room chat of a party whose room is the result's: the rooms judge the line, and the result carries it unless
+  // the rooms already carried it to a party of theirs; carried twice, every line would show and sound twice.
   const Servlets::Handler chat = server.handlerOf(Ids::GENERAL_MATCHING_CHAT);
   server.on(Ids::GENERAL_MATCHING_CHAT, [parties, chat](Request& request) {
     Value answer = chat ? chat(request) : Value::ofInt(0);
     const Value& text = request.packet.payloadObj0;
-    if (answer.integerOr(0) == CHAT_ACCEPTED && text.isText() && !request.server.rooms.roomOf(request.uid)) {
+    if (answer.integerOr(0) == CHAT_ACCEPTED && text.isText() && !request.server.rooms.partyOf(request.uid)) {
       parties->chat(request, text.text());
     }
     return answer;

@@ -68,6 +68,8 @@ public:
 
   Room* find(std::int32_t roomId);
   Room* roomOf(std::int32_t uid);
+  /// The room of the player, or the party it has fought with while that room is closed; null for neither.
+  const Room* partyOf(std::int32_t uid);
   /// The room of a player among its members, by the id that players see.
   Room* roomOfPublicId(std::int32_t publicId);
   /// Whether a room of that number was open once and is gone, which a number that never named a room is not.
@@ -145,8 +147,6 @@ private:
   Ref<MatchingRoomInfo> takeKeptSeat(std::int32_t uid);
   /// Tells the player that its party's room is there, which takes its result to that room.
   void pushMove(const Room& room, std::int32_t uid);
-  /// The room of the player, or the party it has fought with while that room is closed; null for neither.
-  const Room* partyOf(std::int32_t uid);
   /// Whether a guest of the title plays in the room with a lent deck.
   bool hasGuest(const Room& room) const;
   void push(const Room& room, std::int32_t event, const Value& record, IntList ints = {});

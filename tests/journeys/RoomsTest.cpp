@@ -13,8 +13,10 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
+#include "net/HttpConnector.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/controls/text/TextInput.h"
+#include "protocol/CompatibleDataIO.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxConstants.h"
 #include "protocol/VyxPacketConstants.h"
@@ -33,6 +35,7 @@
 #include "scene/quest/result/ResultRoomWatch.h"
 #include "scene/quest/ui/PlayerUI.h"
 #include "server/Players.h"
+#include "server/PushChannels.h"
 #include "server/Server.h"
 #include "server/battle/Battle.h"
 #include "sorv/core/DisplayTreeUtil.h"
@@ -1631,6 +1634,90 @@ TEST(Rooms, AtThePartysResultALineShowsOverTheSendersPanelAndAStampGoesToTheBatt
   EXPECT_FALSE(game.find("MessageDialog"));
   EXPECT_EQ(game.find("communityMenu/message").as<TextInput>()->text(), "Again");
 }
+
+/// A second connection of the player to the room's channel, which counts the chat lines pushed to it.
+class LineCounter final : public server::Peer {
+public:
+  bool isOpen() const override { return true; }
+  void send(ByteView bytes, bool) override {
+    const Ref<Packet> packet = CompatibleDataIO::decode(bytes).as<Packet>();
+    if (packet && packet->payloadInt.getOr(0, -1) == Requests::GENERAL_MATCHING_CHAT) ++lines;
+  }
+  void close() override {}
+  int lines = 0;
+};
+
+// Looked for after a sighting in play: in a room of others, a game killed in its battle and started again resumed and
+// won it; on the result a stamp showed over the player's panel, and a line sent and taken seemed to show nowhere. Each
+// comes back, and a line comes once: the rooms and the result both carried it, so that it showed and sounded twice.
+class KilledInThePartysBattle : public testing::TestWithParam<bool> {};
+
+TEST_P(KilledInThePartysBattle, ALineAndAStampOnItsResultShowAndTheLineComesOnce) {
+  const bool othersRoom = GetParam();
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  if (othersRoom) {
+    game.waitUntil("the cast's rooms", [&] { return !scene->panel<ZonePanel>()->rooms().empty(); });
+    const Ref<MatchingRoomInfo> listed = scene->panel<ZonePanel>()->rooms().begin()->second;
+    game.tap("MatchingScene/btn_enterNum");
+    game.waitFor("EnterRoomNumberDialog/number");
+    settle(game);
+    game.tap("EnterRoomNumberDialog/number");
+    game.type(std::to_string(listed->roomId));
+    game.tap("EnterRoomNumberDialog/btn0");
+    game.waitForText(listed->leaderName);
+    settle(game);
+    game.tap("EnterRoomConfirmDialog/btn0");
+    const RoomPanel& room = waitForRoom(game, "the others' room");
+    game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+    game.wait(2);
+    game.tap("MatchingScene/btn_ready");
+    game.waitFor("QuestScene");
+  } else {
+    startPartyQuest(game, *scene);
+  }
+  const std::int32_t uid = UserDataWrapper::data()->uid;
+  const Ref<server::Battle> battle = game.server->battles.latestOf(uid);
+  Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  game.waitUntil("the cards", [&] { return quest->isInQuizChoicePhase(); });
+
+  // Gone without a word, as a killed client is, and back through the title.
+  Engine::recoverScene();
+  quest = nullptr;
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitUntil("the resumed battle", [&] {
+    quest = game.find("QuestScene").as<QuestScene>();
+    return quest && quest->getResumeState() == QuestScene::RESUME_RESUMED;
+  });
+  ASSERT_EQ(game.server->battles.latestOf(uid), battle);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, "rooms-killed-result");
+
+  const auto counter = make<LineCounter>();
+  game.server->channels.accept(std::string(server::PushChannels::MATCH), counter);
+  counter->onReceived(asBytes(HttpConnector::main().getSessionId()));
+  game.tap("btn_chat");
+  game.waitFor("communityMenu/btn_remark");
+  settle(game);
+  game.tap("communityMenu/message");
+  game.type("gg");
+  game.tap("communityMenu/btn_remark");
+  const Ref<ResultPlayerUI> mine = phase.getPlayerPanel(quest->getMyPlayerIndex());
+  ASSERT_TRUE(mine);
+  game.waitUntil("the line over my panel", [&] { return mine->isBalloonOpen(); });
+  game.wait(0.5);
+  EXPECT_EQ(counter->lines, 1);
+  game.tap("communityMenu/btn_stamp4");
+  game.waitUntil("the stamp on the screen", [&] { return game.find("stamp4") != nullptr; });
+  game.shot(othersRoom ? "rooms-killed-others-chat" : "rooms-killed-own-chat");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, KilledInThePartysBattle, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return std::string(info.param ? "OthersRoom" : "OwnRoom");
+});
 
 TEST(Rooms, AFriendsSeatTellsTheAbilityOfTheFriendsCellOnTheBoard) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
