@@ -212,8 +212,8 @@ struct HeldBattle {
   Ref<QuestScene> scene;
 };
 
-/// The party quiz of the case starts its countdown, under which the player opens the first card's question.
-void holdAQuestion(Game& game, const HeldCase& at, HeldBattle& held) {
+/// A battle of the case whose party quiz has begun its countdown; `card` is where the first card lies.
+void beginTheCountdown(Game& game, const HeldCase& at, HeldBattle& held, Point& card) {
   const Ref<QuestMatchingResult> result = openBattleFromHome(game);
   const Ref<server::Battle> battle = held.battle = game.server->battles.find(result->sessionId);
   const Ref<SkillDef> skill = partyQuizSkill(at.type, at.byEnemy);
@@ -230,14 +230,29 @@ void holdAQuestion(Game& game, const HeldCase& at, HeldBattle& held) {
     player->skillPoint = 500;
   }
   const Ref<QuestScene> scene = held.scene = enterBattle(game, result);
-  const Point card = game.waitFor("choice0/choice")->getBounds(nullptr).center();
+  card = game.waitFor("choice0/choice")->getBounds(nullptr).center();
   // The cast counts on a player who has played lately.
   if (!at.byEnemy) answerATurnRightly(game, *scene, *battle);
   game.waitUntil("the countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+}
+
+/// The party quiz of the case starts its countdown, under which the player opens the first card's question.
+void holdAQuestion(Game& game, const HeldCase& at, HeldBattle& held) {
+  Point card;
+  ASSERT_NO_FATAL_FAILURE(beginTheCountdown(game, at, held, card));
   game.wait(1);
   game.tap(card);
-  game.waitUntil("the quiz", [&] { return battle->collabo() != nullptr; });
-  ASSERT_TRUE(battle->humanQuiz()) << "the card's question was not opened under the countdown";
+  game.waitUntil("the quiz", [&] { return held.battle->collabo() != nullptr; });
+  ASSERT_TRUE(held.battle->humanQuiz()) << "the card's question was not opened under the countdown";
+}
+
+/// The first reading of a question's timer once it runs, or -1 when none comes within two seconds.
+double firstReading(Game& game, const TextField& timer, double whole) {
+  for (int frame = 0; frame < 120; ++frame) {
+    game.step();
+    if (shownSeconds(timer) >= 0 && shownSeconds(timer) < whole) return shownSeconds(timer);
+  }
+  return -1;
 }
 
 // Played: a question opened as an enemy's party quiz began was first seen again with a third of its time left, and ran
@@ -261,11 +276,7 @@ TEST_P(HeldQuestion, ComesBackWithItsWholeTimeAndAnAnswerInItsLastHalfSecondCoun
   const Ref<TextField> timer = game.find("QuestionGroup/timer").as<TextField>();
   const RuleDef& rule = *GameSetting::rule();
   const double whole = rule.normalQuizAnswerLimitTime / 1000.0;
-  double first = -1;
-  for (int frame = 0; frame < 120 && first < 0; ++frame) {
-    game.step();
-    if (shownSeconds(*timer) < whole) first = shownSeconds(*timer);
-  }
+  const double first = firstReading(game, *timer, whole);
   note("its timer running");
   // A frame or two of lead-in may pass before the first reading.
   EXPECT_GE(first, whole - 0.2) << "shown first;" << trace;
@@ -326,6 +337,64 @@ std::string heldNameOf(const testing::TestParamInfo<HeldCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PartyQuizzes, HeldQuestion, testing::ValuesIn(heldCases()), heldNameOf);
+
+/// Whose party quiz fires, and when the player taps the first card, in milliseconds of the stand-in's clock from the
+/// firing; its notice reaches the client a frame or two later and covers the cards with the loading overlay.
+struct FiringCase {
+  bool byEnemy;
+  std::int32_t tapMillis;
+};
+
+class CardAtTheFiring : public testing::TestWithParam<FiringCase> {};
+
+// Played: a card tapped a moment before a cast member's party quiz fired opened its question under the quiz's title,
+// whose timer ran on there. Whichever comes first on each side, the card's choice or the firing, the two sides agree
+// once the quiz is over: a question that the stand-in opened comes back on the client with its whole time, and a tap
+// that the notice took opens a question on neither side.
+TEST_P(CardAtTheFiring, OpensAQuestionThatBothSidesHoldThroughTheQuizOrOpensNone) {
+  const FiringCase at = GetParam();
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  HeldBattle held;
+  Point card;
+  ASSERT_NO_FATAL_FAILURE(beginTheCountdown(game, {CollaboQuizDef::TYPE_COMMON_QUESTION, at.byEnemy}, held, card));
+  const Ref<server::Battle> battle = held.battle;
+  const Ref<QuestScene> scene = held.scene;
+  const RuleDef& rule = *GameSetting::rule();
+  const std::int64_t firing = Clock::millis() + rule.collaboQuizCountdownTime;
+  while (Clock::millis() < firing + at.tapMillis) game.step();
+  game.tap(card);
+  game.waitUntil("the quiz", [&] { return battle->collabo() != nullptr; });
+  const bool opened = battle->humanQuiz() != nullptr;
+  for (int second = 0; second < 60 && !battle->collabo()->isOver(); ++second) game.wait(1);
+  game.waitUntil("the turns again", [&] {
+    return !scene->isInCollaboQuizPhase() && !scene->getOverwrapPhase() &&
+           (scene->isInQuizChoicePhase() || scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER);
+  });
+  const Ref<QuizData> open = battle->humanQuiz();
+  EXPECT_EQ(open != nullptr, opened) << "the stand-in's question came or went during the quiz";
+  ASSERT_EQ(scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER, open != nullptr)
+      << "the client's turn is not the stand-in's";
+  if (!open) return;
+  EXPECT_EQ(dynamic_cast<QuizAnswerPhase&>(*scene->getCurrentPhase()).getQuiz()->question, open->question);
+  const double whole = rule.normalQuizAnswerLimitTime / 1000.0;
+  EXPECT_GE(firstReading(game, *game.find("QuestionGroup/timer").as<TextField>(), whole), whole - 0.2);
+}
+
+std::vector<FiringCase> firingCases() {
+  std::vector<FiringCase> all;
+  // As played, just before, about as the notice leaves, and once it has come.
+  for (const bool byEnemy : {false, true})
+    for (const std::int32_t millis : {-300, -50, -17, 0, 50}) all.push_back({byEnemy, millis});
+  return all;
+}
+
+std::string firingNameOf(const testing::TestParamInfo<FiringCase>& info) {
+  const std::int32_t millis = info.param.tapMillis;
+  const std::string when = millis < 0 ? "Before" + std::to_string(-millis) : "After" + std::to_string(millis);
+  return std::string(info.param.byEnemy ? "Enemy" : "Cast") + when + "ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, CardAtTheFiring, testing::ValuesIn(firingCases()), firingNameOf);
 
 std::vector<Case> cases() {
   std::vector<Case> all;
