@@ -1,6 +1,7 @@
 #include "server/battle/Collabo.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/Utf.h"
 #include "protocol/PacketUtil.h"
@@ -31,6 +32,19 @@ bool isSpelled(const QuestionBank::Drawn& drawn) {
   const std::string& answer = drawn.quiz->options.getOr(drawn.correctIndex);
   const std::size_t length = utf::length16(answer);
   return length >= SHORTEST_WORD && length <= LONGEST_WORD && answer.find(' ') == std::string::npos;
+}
+
+/// An answer as the middle of "Is it ...?": an article that begins a common noun ("A dragon", "The piano") is no
+/// longer the first word, so it is written small; a name or title after it ("The Thames") keeps its capital.
+std::string inQuestion(std::string answer) {
+  for (const std::string_view article : {"A ", "An ", "The "}) {
+    if (answer.size() > article.size() && answer.starts_with(article) &&
+        std::islower(static_cast<unsigned char>(answer[article.size()]))) {
+      answer[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(answer[0])));
+      break;
+    }
+  }
+  return answer;
 }
 
 }  // namespace
@@ -184,7 +198,7 @@ Collabo::Question Collabo::twoChoice() {
     if (offered >= full.correct) ++offered;
   }
   auto quiz = make<QuizData>(*full.quiz);
-  quiz->question = full.quiz->question + "\nIs it " + full.quiz->options.getOr(offered, "?") + "?";
+  quiz->question = full.quiz->question + "\nIs it " + inQuestion(full.quiz->options.getOr(offered, "?")) + "?";
   quiz->options = TextList{"Yes", "No"};
   return {quiz, offersRight ? 0 : 1, full.difficulty};
 }

@@ -250,6 +250,25 @@ TEST_F(CollaboTest, ATwoChoiceQuestionOffersOneAnswerThatTheCircleConfirms) {
   EXPECT_EQ(judgements, (std::set<std::int32_t>{0, 1})) << "right and wrong answers are both offered";
 }
 
+// The offered answer stands inside the question, so an article that began it as an option is written small there,
+// while a name after an article keeps its capital.
+TEST_F(CollaboTest, ATwoChoiceQuestionAsksWithTheAnswersArticleWrittenSmall) {
+  bank = QuestionBank{{{1, 0, "What kind of creature is Smaug?", {"A dragon", "An owl", "The piano", "The Thames"}}}};
+  start(CollaboQuizDef::TYPE_TWO_CHOICE, {30});
+  const std::set<std::string> asked = {"Is it a dragon?", "Is it an owl?", "Is it the piano?", "Is it The Thames?"};
+  std::set<std::string> seen;
+  for (int question = 0; question < 16; ++question) {
+    const Ref<QuizData> quiz =
+        question == 0 ? startQuiz() : of(P::QUEST_S_COLLABO_QUIZ_NEXT).back()->payloadObj0.as<QuizData>();
+    ASSERT_TRUE(quiz);
+    const std::string line = quiz->question.substr(quiz->question.find('\n') + 1);
+    EXPECT_TRUE(asked.contains(line)) << line;
+    seen.insert(line);
+    send(P::QUEST_C_COLLABO_ANSWER, {collabo->correctOption()});
+  }
+  EXPECT_TRUE(seen.contains("Is it a dragon?"));
+}
+
 TEST_F(CollaboTest, SurvivalDropsTheWrongAndEndsTheSeriesWithZeroForSuccess) {
   start(CollaboQuizDef::TYPE_SURVIVAL, {2});
   send(P::QUEST_C_COLLABO_ANSWER, {(collabo->correctOption() + 1) % 4});
