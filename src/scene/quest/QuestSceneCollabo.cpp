@@ -64,6 +64,7 @@ void QuestScene::onCollaboCountdown(const Ref<Packet>& packet) {
   collaboQuizOnwerIndex = owner;
   collaboQuizEnemyTargetIndex = -1;
   skillByEnemy = packet->payloadInt[0] != 0;
+  Logger::debug("QUEST_S_COLLABO_COUNTDOWN owner={} byEnemy={} quiz={}", owner, skillByEnemy, packet->payloadInt[3]);
   uiLayer->stopEnemyRotation();
   if (packet->payloadInt[3] == 0) {
     // The skill takes effect without its quiz, once the countdown has run.
@@ -129,6 +130,7 @@ void QuestScene::onCollaboPlayerSkill(const Ref<Packet>& packet) {
   if (waitingForCollaboQuiz) return;
   const std::int32_t owner = packet->payloadInt[0];
   collaboQuizSkillIndex = packet->payloadInt[1];
+  Logger::debug("QUEST_S_COLLABO_PLAYER_SKILL owner={}", owner);
   const Ref<CollaboQuizDef> quiz = collaboQuizOf(owner, collaboQuizSkillIndex);
   closeLeaveQuestion();
   Engine::showLoading(0);
@@ -144,6 +146,7 @@ void QuestScene::onCollaboPlayerSkill(const Ref<Packet>& packet) {
 void QuestScene::onCollaboEnemySkill(const Ref<Packet>& packet) {
   if (waitingForCollaboQuiz) return;
   const std::int32_t enemyIndex = packet->payloadInt[0];
+  Logger::debug("QUEST_S_COLLABO_ENEMY_SKILL enemy={}", enemyIndex);
   const Ref<EnemyModel> enemy = getEnemyModel(enemyIndex);
   const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(packet->payloadInt[1]);
   if (!enemy || !quiz) throw ResponseMismatchError("an enemy's cooperative skill that the battle lacks");
@@ -175,6 +178,7 @@ void QuestScene::onCollaboStart(const Ref<Packet>& packet) {
   const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(packet->payloadInt[1]);
   const Ref<SkillDef> skill = GameSetting::getSkill(packet->payloadInt[2]);
   if (!quiz || !skill) throw ResponseMismatchError("a cooperative quiz that the master data lacks");
+  Logger::debug("QUEST_S_COLLABO_START owner={}", quizOwner);
   BattleVoiceManager::stopAll();
   if (BattleVoiceManager* voices = BattleVoiceManager::getInstance()) {
     if (skillByEnemy) {

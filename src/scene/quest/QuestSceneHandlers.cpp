@@ -567,6 +567,7 @@ void QuestScene::onRestorePhase(const Ref<Packet>& packet) {
   const Ref<QuizData> quiz = answerPhase ? packet->payloadObj0.record<QuizData>() : nullptr;
   const IntList incorrect = packet->payloadObj1.isInts() ? packet->payloadObj1.ints() : IntList();
   if (answerPhase && !quiz) throw ResponseMismatchError("QUEST_S_RESTORE_PHASE names the answer phase without a quiz");
+  Logger::debug("QUEST_S_RESTORE_PHASE {} success={}", intAt(*packet, 0), success);
   const auto& rule = *GameSetting::rule();
   waitingForRestore = false;
   // A skill that came off holds the enemies back while its performance plays.

@@ -112,6 +112,8 @@ void QuestScene::changePhase(std::int32_t phaseId, PhaseArgs args) {
   if (phaseId < 0 || phaseId >= Phase::NUM_PHASES || !phaseList[static_cast<std::size_t>(phaseId)]) {
     throw Error("no phase " + std::to_string(phaseId));
   }
+  // A change asked for while another is under way shows here as two lines in a row.
+  Logger::debug("phase {} after {}", phaseId, currentPhaseIndex);
   currentPhaseIndex = phaseId;
   currentPhase = phaseList[static_cast<std::size_t>(phaseId)];
   currentPhase->start(args);

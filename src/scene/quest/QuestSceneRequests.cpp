@@ -64,10 +64,14 @@ void QuestScene::sendChooseQuiz(std::int32_t choiceIndex, ChooseQuizCallback cal
   Ref<QuizData> quiz;
   if (slot < choosableQuizzes.size()) quiz = choosableQuizzes[slot] ? choosableQuizzes[slot] : chosenQuizzes[slot];
   if (!beginChoice(quiz, choiceIndex, callback, "sendChooseQuiz")) return;
+  // A card's choice, its answer and the phases around it leave their times in the log, where a card that went and
+  // opened nothing can be told from a choice that never left.
+  Logger::debug("QUEST_CS_CHOOSE_QUIZ slot={} sent", choiceIndex);
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_QUIZ, choiceIndex),
              bind([this, slot, quiz, callback](const Ref<Packet>& answer) {
                const std::int32_t delay = getHandlingDelay(*answer);
                const std::int32_t result = choiceResult(*answer, "QUEST_CS_CHOOSE_QUIZ");
+               Logger::debug("QUEST_CS_CHOOSE_QUIZ slot={} answered {}", slot, result);
                if (result == VyxPacketConstants::RESPONSE_SUCCESS) {
                  // The quiz is the one that the card showed at the tap, whatever came in since: the packets that
                  // are played before this answer may already have refilled the slot.
@@ -89,10 +93,12 @@ void QuestScene::sendChooseChanceQuiz(std::int32_t choiceIndex, ChooseQuizCallba
   const Ref<PlayerModel> own = getMyPlayerModel();
   const Ref<QuizData> quiz = own->getChanceQuiz(choiceIndex);
   if (!beginChoice(quiz, choiceIndex, callback, "sendChooseChanceQuiz")) return;
+  Logger::debug("QUEST_CS_CHOOSE_CHANCEQUIZ slot={} sent", choiceIndex);
   sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_CS_CHOOSE_CHANCEQUIZ, choiceIndex),
              bind([this, choiceIndex, quiz, callback](const Ref<Packet>& answer) {
                const std::int32_t delay = getHandlingDelay(*answer);
                const std::int32_t result = choiceResult(*answer, "QUEST_CS_CHOOSE_CHANCEQUIZ");
+               Logger::debug("QUEST_CS_CHOOSE_CHANCEQUIZ slot={} answered {}", choiceIndex, result);
                if (result == VyxPacketConstants::RESPONSE_PHASE_MISMATCH) return;
                if (result == VyxPacketConstants::RESPONSE_SUCCESS) {
                  getMyPlayerModel()->removeChanceQuiz(choiceIndex);
