@@ -1,8 +1,12 @@
+#include "base/StringUtil.h"
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "journeys/SoloBattle.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/ui/BattleItemConfirm.h"
 #include "scene/quest/ui/BattleItemDialog.h"
+#include "scene/quest/ui/BattleItemUI.h"
+#include "sorv/text/ColorTextField.h"
 
 namespace vyx {
 namespace {
@@ -37,6 +41,33 @@ TEST(BattleItemDialog, OpensOnItsRowsAfterTheBattleClosedItOverAQuestion) {
   game.tap("BattleItemDialog/cancel");
   game.wait(0.5);
   EXPECT_FALSE(dialog->getConfirm()->isOpen());
+}
+
+TEST(BattleItemDialog, APurchaseWritesTheCurrencyBeforeAndAfterWithSeparators) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<UserData> account = game.account();
+  account->freeMetal = UserDataWrapper::data()->freeMetal = 12000;
+  game.server->accounts.save(account->uid, account);
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  scene->getUILayer().showBattleItem();
+  game.waitFor("BattleItemDialog");
+  const Ref<BattleItemDialog> dialog = scene->getUILayer().getBattleItemDialog();
+  const std::int32_t id = dialog->getItemIds().front();
+  dialog->pressedBattleItemUI(id);
+  game.wait(0.5);
+  ASSERT_TRUE(dialog->getConfirm()->isPurchase());
+  const std::int32_t have = UserDataWrapper::wrapper().hasItemNum(*GameSetting::getBattleItem(id)->price);
+  ASSERT_GE(have, 1000);
+  const std::int32_t price = BattleItemUI::priceAmount(*GameSetting::getBattleItem(id)->price);
+  const auto text = [&](std::string_view name) {
+    return game.find("BattleItemDialog/purchaseSprite/" + std::string(name)).as<ColorTextField>()->text();
+  };
+  EXPECT_EQ(text("before"), StringUtil::getNumStringCommas(have));
+  EXPECT_EQ(text("after"), StringUtil::getNumStringCommas(have - price));
+  EXPECT_NE(text("before").find(','), std::string::npos);
+  game.tap("BattleItemDialog/purchaseSprite/cancel");
+  game.wait(0.5);
 }
 
 // Played: a tap on an item closed the dialog without its question. The question's buttons come over the lower rows,

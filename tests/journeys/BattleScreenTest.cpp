@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "base/Clock.h"
+#include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
 #include "data/player/UserDataWrapper.h"
@@ -135,8 +136,8 @@ TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
     const Ref<PlayerUI> panel = layer.getPlayerUI(player->getPlayerIndex());
     EXPECT_EQ(panel->getNameField()->text(), player->getPlayerName());
     const Ref<BattlePlayerInfo>& info = player->getPlayerInfo();
-    // The hit points are a plain number, as every number of the battle.
-    EXPECT_EQ(panel->getHpField()->text(), std::to_string(info->hp));
+    // The hit points are an amount, written with separators as the game's other amounts are.
+    EXPECT_EQ(panel->getHpField()->text(), StringUtil::getNumStringCommas(info->hp));
     EXPECT_TRUE(panel->getPlayerIcon()->isLoaded());
   }
   const Ref<EnemyUI> front = layer.getFrontEnemyUI();
@@ -165,9 +166,11 @@ TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
   EXPECT_TRUE(layer.getStatusEffectTexture(QuestUILayer::STATUS_EFFECT_NUM - 1));
   EXPECT_FALSE(layer.getStatusEffectTexture(QuestUILayer::STATUS_EFFECT_NUM));
 
-  // A blow of the enemy lands on its player's panel and leaves a number there.
+  // A blow of the enemy lands on its player's panel and leaves a number there. Four digits are separated, and the
+  // largest hit points of a deck fit the field.
   const Ref<PlayerModel> own = battle.scene->getMyPlayerModel();
-  const std::int32_t before = own->getPlayerInfo()->hp;
+  own->getPlayerInfo()->status->maxHp = 9999;
+  own->getPlayerInfo()->hp = 3771;
   own->decreaseHp(7);
   layer.notifyGiveDamageToPlayer(front->getIndex(), own->getPlayerIndex(), 7, false);
   EXPECT_EQ(battle.scene->getSkitCounter(), 1);
@@ -176,7 +179,16 @@ TEST(BattleScreen, ThePanelsAndTheEnemiesShowTheBattleModels) {
   EXPECT_EQ(layer.getDamagePopupContainer()->numChildren(), 1);
   battle.game.saveShot("battle-hit");
   battle.game.wait(0.3);
-  EXPECT_EQ(party->getMyPlayerUI()->getHpField()->text(), std::to_string(before - 7));
+  const Ref<ColorTextField>& hp = party->getMyPlayerUI()->getHpField();
+  EXPECT_EQ(hp->text(), "3,764");
+  own->getPlayerInfo()->hp = 9999 + 7;
+  own->decreaseHp(7);
+  layer.notifyGiveDamageToPlayer(front->getIndex(), own->getPlayerIndex(), 7, false);
+  battle.game.wait(0.9);
+  EXPECT_EQ(hp->text(), "9,999");
+  const Rect letters = hp->textBounds();
+  EXPECT_GE(letters.x, 0);
+  EXPECT_LE(letters.right(), hp->areaWidth());
   battle.game.wait(1);
   EXPECT_EQ(battle.scene->getSkitCounter(), 0);
 }

@@ -39,6 +39,7 @@
 #include "scene/quest/ui/TimeAttackUI.h"
 #include "server/Players.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "support/engine/Shown.h"
@@ -846,6 +847,58 @@ TEST(BattleWhole, ASkillLooksForItsTargetWithMarksAndHintsAndPutsTheFieldBackAft
   cancel();
   std::fill(marks.begin(), marks.end(), false);
   EXPECT_EQ(marksShown(), marks);
+}
+
+TEST(BattleWhole, ABannedCancelLooksDisabledAndTakesNoTapAtTheNextAim) {
+  std::int32_t onAnEnemy = 0;
+  WholeBattle run{[&](BattleSetupInfo& setup) {
+    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+      if (isReadersBook(id) && skill->target == (SkillDef::TARGETMASK_OPPONENT | SkillDef::TARGETMASK_ANY))
+        onAnEnemy = id;
+    }
+    ASSERT_NE(onAnEnemy, 0);
+    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+    for (const auto& player : setup.players) {
+      player->skillPoint = 0;
+      if (player->pseudoPlayer || player->skillBookIds.empty()) continue;
+      player->skillBookIds[0] = onAnEnemy;
+      player->skillPoint = 500;
+      player->correctCount = player->consecutiveCorrectCount = 50;
+      for (std::int32_t& count : player->correctCountDifficulty) count = 50;
+    }
+  }};
+  const auto aim = [&] {
+    std::int32_t answered = 99;
+    run.scene->sendUseSkill(0, bindStatic([&answered](std::int32_t result) { answered = result; }));
+    run.game.waitUntil("the skill's answer", [&] { return answered != 99; });
+    ASSERT_EQ(answered, P::RESPONSE_SUCCESS);
+    run.scene->changePhase(Phase::PHASE_SKILL_TARGET_CHOICE,
+                           {run.scene->getMyPlayerModel()->getSkillBook(0)->getSkillDef(), 0});
+    run.game.wait(1);
+  };
+  // A point of the button's face beside its label.
+  const auto face = [&] {
+    const Ref<ContainerButton> cancel = run.game.find("cancel").as<ContainerButton>();
+    const Rect box = cancel->getBounds(cancel->stage());
+    return run.game.pixelAt(box.x + 12, box.y + box.height / 2);
+  };
+  const auto brightness = [](std::uint32_t rgb) { return (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF); };
+
+  aim();
+  const std::uint32_t live = face();
+  run.game.tap("cancel");
+  run.game.waitUntil("the turns again", [&] { return run.scene->isInQuizChoicePhase(); });
+  // The ban comes between two aims, as the lesson gives it, and holds at the next.
+  run.scene->disableSkillCancelButton();
+  aim();
+  const Ref<ContainerButton> cancel = run.game.find("cancel").as<ContainerButton>();
+  EXPECT_FALSE(cancel->enabled());
+  EXPECT_DOUBLE_EQ(cancel->alpha(), cancel->alphaWhenDisabled());
+  EXPECT_LT(brightness(face()), brightness(live) * 0.8) << std::hex << face() << " beside " << live;
+  run.game.shot("banned-cancel");
+  run.game.tap("cancel");
+  run.game.wait(1);
+  EXPECT_EQ(run.scene->getCurrentPhaseIndex(), Phase::PHASE_SKILL_TARGET_CHOICE);
 }
 
 TEST(BattleWhole, AChanceQuizThatABarrierStopsShowsTheShieldAndChangesNothing) {

@@ -164,6 +164,23 @@ TEST(Result, AMemberWhoWonInDangerShowsNoPinchAlertOnTheResult) {
   quest.game.shot("result-pinch-panel");
 }
 
+TEST(Result, FourDigitHitPointsAreSeparatedAndFitThePanel) {
+  FinishedQuest quest;
+  quest.playToTheEnd(true);
+  const Ref<PlayerModel> own = quest.scene->getMyPlayerModel();
+  own->getPlayerInfo()->status->maxHp = 9999;
+  own->getPlayerInfo()->hp = 9999;
+  ResultPhase& phase = quest.enterResult();
+  quest.tapThroughPages(phase, "result-hp");
+  const Ref<ResultPlayerUI> panel = phase.getPlayerPanel(own->getPlayerIndex());
+  ASSERT_TRUE(panel);
+  const Ref<ColorTextField>& hp = panel->getHpField();
+  EXPECT_EQ(hp->text(), "9,999");
+  const Rect letters = hp->textBounds();
+  EXPECT_GE(letters.x, 0);
+  EXPECT_LE(letters.right(), hp->areaWidth());
+}
+
 /// The experience panel's plate, and how far it reaches below the lowest of its rows that is shown.
 struct ExpPanelFoot {
   bool totalsShown = false;

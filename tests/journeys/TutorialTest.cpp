@@ -598,7 +598,12 @@ TEST(Tutorial, TheSecondStoryQuestShowsTheSkillButtonASkillsTargetTheBattleItemA
   });
   game.wait(1);
   game.shot("tutorial-skill-target");
-  EXPECT_FALSE(game.find("cancel").as<ContainerButton>()->enabled());
+  const Ref<ContainerButton> cancel = game.find("cancel").as<ContainerButton>();
+  EXPECT_FALSE(cancel->enabled());
+  // Drawn as the game's other disabled buttons are, faded as well as greyed: it must not look as if it could be tapped.
+  EXPECT_TRUE(cancel->hasDrawCache());
+  EXPECT_LT(cancel->alpha(), 1);
+  EXPECT_DOUBLE_EQ(cancel->alpha(), cancel->alphaWhenDisabled());
   game.tap("challenge");
   if (!def->skipCollaboQuiz) {
     // Its party quiz runs out on its own, under no focus.

@@ -5,6 +5,7 @@
 #include "base/Logger.h"
 #include "layout/tween/TweenBuilder.h"
 #include "layout/tween/TweenEntry.h"
+#include "sorv/display/ContainerButton.h"
 
 namespace vyx {
 namespace {
@@ -26,6 +27,10 @@ NameMap namesOf(const BuiltLayout& layout) {
 void reset(const Entry& entry) {
   for (std::size_t i = 0; i < entry.pose.size(); ++i) {
     entry.element->setProperty(BuiltLayout::POSE_PROPERTIES[i], entry.pose[i]);
+  }
+  // A disabled button's dimming belongs to its state, not to its pose: a button banned before the change stays dim.
+  if (const auto button = entry.element.as<ContainerButton>(); button && !button->enabled()) {
+    button->setState(ButtonState::Disabled);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/StringUtil.h"
 #include "base/Utf.h"
 #include "data/PlainText.h"
 #include "data/master/GameSetting.h"
@@ -75,7 +76,7 @@ void ResultPlayerUI::setup(const Ref<TaskQueue>& queue, const Ref<PlayerModel>& 
 void ResultPlayerUI::updateHpInfo() {
   if (!model) return;
   hpGauge->setPercent(model->getCurrentHpPercent());
-  hpField->setText(std::to_string(std::max(model->getPlayerInfo()->hp, 0)));
+  hpField->setText(StringUtil::getNumStringCommas(std::max(model->getPlayerInfo()->hp, 0)));
 }
 
 void ResultPlayerUI::showExpectHpGauge() {

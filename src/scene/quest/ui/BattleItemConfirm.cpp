@@ -1,5 +1,6 @@
 #include "scene/quest/ui/BattleItemConfirm.h"
 
+#include "base/StringUtil.h"
 #include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "layout/tween/TweenAnimator.h"
@@ -54,8 +55,8 @@ void BattleItemConfirm::open(std::int32_t itemId, const BattleItemUI::Icons& ico
     const ItemParam& price = *item->price;
     if (const Ref<Texture> texture = icons(BattleItemUI::priceIconName(price))) currency->setTexture(texture);
     const std::int32_t have = UserDataWrapper::wrapper().hasItemNum(price);
-    before->setText(std::to_string(have));
-    after->setText(std::to_string(have - BattleItemUI::priceAmount(price)));
+    before->setText(StringUtil::getNumStringCommas(have));
+    after->setText(StringUtil::getNumStringCommas(have - BattleItemUI::priceAmount(price)));
   }
   TweenAnimator::startItself(matSprite, purchase ? "purchase" : "def");
   displaySprite->setVisible(true);

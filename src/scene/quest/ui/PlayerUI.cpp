@@ -5,6 +5,7 @@
 
 #include "base/Clock.h"
 #include "base/Event.h"
+#include "base/StringUtil.h"
 #include "data/PlainText.h"
 #include "data/master/GameSetting.h"
 #include "data/master/VyxUtil.h"
@@ -341,7 +342,7 @@ void PlayerUI::updateHpInfo() {
   const Ref<BattlePlayerInfo>& info = model->getPlayerInfo();
   if (model->isAlive()) state = STATE_ALIVE;
   hpGauge->setPercent(model->getCurrentHpPercent());
-  hpField->setText(std::to_string(std::max(info->hp, 0)));
+  hpField->setText(StringUtil::getNumStringCommas(std::max(info->hp, 0)));
   updatePinchAlert();
 }
 
