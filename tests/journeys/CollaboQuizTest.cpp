@@ -60,10 +60,11 @@ public:
 
   /// Starts the kind as the scene does once the server announces it, with this player owning it unless `owner`
   /// names another seat.
-  CollaboQuizPhase& start(std::int32_t type, IntList param = {}, std::int32_t owner = -1) {
+  CollaboQuizPhase& start(std::int32_t type, IntList param = {}, std::int32_t owner = -1,
+                          std::int32_t limitMillis = 20000) {
     def = make<CollaboQuizDef>();
     def->type = type;
-    def->quizLimitTime = 20000;
+    def->quizLimitTime = limitMillis;
     def->successDelayTime = def->failureDelayTime = def->timeoverDelayTime = 3000;
     def->param = std::move(param);
     const std::int32_t me = battle->humanIndex();
@@ -544,8 +545,9 @@ TEST(PartyQuizzes, AnEnemysCountdownDuringTheAnswerStandsClearOfItAndKeepsTheSki
   if (battle->collabo() && !battle->collabo()->isOver()) {
     for (int frame = 0; frame < 60 * 3 && digit->alpha() > 0; ++frame) {
       const Rect count = digit->getBounds(nullptr);
-      for (const char* part : {"QuestionGroup", "option0/option", "option1/option", "option2/option", "option3/option",
-                               "pos0", "pos1", "pos2", "pos3"}) {
+      // It stands on the card's top row by the clock, clear of the genre and the question.
+      for (const char* part : {"QuestionGroup/genreBand", "QuestionGroup/questionText", "option0/option",
+                               "option1/option", "option2/option", "option3/option", "pos0", "pos1", "pos2", "pos3"}) {
         for (const Ref<DisplayObject>& shown : shown::at(part)) {
           ASSERT_TRUE(count.intersection(shown->getBounds(nullptr)).isEmpty()) << part << ", frame " << frame;
         }
@@ -1066,6 +1068,115 @@ INSTANTIATE_TEST_SUITE_P(PartyQuizzes, QuizLines,
                                          CollaboQuizDef::TYPE_SURVIVAL, CollaboQuizDef::TYPE_SPEED_ANSWER),
                          [](const testing::TestParamInfo<std::int32_t>& info) {
                            return "Kind" + std::to_string(info.param);
+                         });
+
+/// The part of a count's picture that its digit's strokes take, inside the soft glow around it.
+constexpr double DIGIT_SIDE_SHARE = 0.2, DIGIT_TOP_SHARE = 0.14;
+
+/// The digit of the last seconds' count on show, or an empty area.
+Rect lastSecondsDigit() {
+  for (const char* name : {"count_3", "count_2", "count_1"}) {
+    const auto digit = shown::at(name);
+    if (digit.empty() || digit.front()->alpha() <= 0) continue;
+    const Rect picture = digit.front()->getBounds(nullptr);
+    const double side = picture.width * DIGIT_SIDE_SHARE, top = picture.height * DIGIT_TOP_SHARE;
+    return {picture.x + side, picture.y + top, picture.width - 2 * side, picture.height - 2 * top};
+  }
+  return {};
+}
+
+/// What the digit crosses of what a player reads in the quiz: any drawn text, and any picture of the quiz but the
+/// card it stands on, the enemies behind it, the screen's backdrops and the soft halo that turns behind a meter.
+std::vector<std::string> underTheLastSeconds(const Rect& digit) {
+  std::vector<std::string> crossing;
+  for (const Ref<TextField>& field : shown::texts()) {
+    if (field->text().empty()) continue;
+    const Rect letters = field->textBounds();
+    const Point a = field->localToGlobal({letters.x, letters.y});
+    const Point b = field->localToGlobal({letters.right(), letters.bottom()});
+    const Rect drawn{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    if (!digit.intersection(drawn).isEmpty()) crossing.push_back("text '" + std::string(field->text()) + "'");
+  }
+  for (const Ref<DisplayObject>& object : shown::all()) {
+    const Rect bounds = object->getBounds(nullptr);
+    if (object->asContainer() || dynamic_cast<TextField*>(object.get()) || digit.intersection(bounds).isEmpty())
+      continue;
+    std::string path;
+    for (const DisplayObject* up = object.get(); up; up = up->parent()) path = up->name() + "/" + path;
+    const bool backdrop = bounds.height >= Engine::designHeight || bounds.width >= Engine::designWidth;
+    const bool ground = path.ends_with("QuestionGroup/mat/") || path.ends_with("/halo/") ||
+                        path.find("enemyContainer/") != std::string::npos;
+    if (backdrop || ground || path.find("count_") != std::string::npos) continue;
+    crossing.push_back(path);
+  }
+  return crossing;
+}
+
+struct LastSecondsCase {
+  std::int32_t type;
+  IntList param;
+  Device screen;
+};
+
+void PrintTo(const LastSecondsCase& param, std::ostream* out) {
+  *out << "kind " << param.type << " at " << param.screen.width << " x " << param.screen.height;
+}
+
+class LastSecondsCount : public testing::TestWithParam<LastSecondsCase> {};
+
+// Found in play: the count of a party quiz's last seconds stood small in the lower corner, by the chat button, where
+// nobody took it for the quiz's clock. It stands at the clock now, over nothing that the quiz asks a player to read.
+TEST_P(LastSecondsCount, StandsAtTheClockClearOfTheQuiz) {
+  const LastSecondsCase& param = GetParam();
+  Game game{savedAt(Progress::PROGRESS_MAX), param.screen};
+  PartyQuiz quiz{game};
+  constexpr std::int32_t SHORT_LIMIT = 5000;
+  quiz.start(param.type, param.param, -1, SHORT_LIMIT);
+  const auto timers = shown::at("QuestionGroup/timer");
+  ASSERT_FALSE(timers.empty());
+  const Ref<DisplayObject> clock = timers.front();
+  int counted = 0;
+  constexpr int FRAMES = 60 * 6, SHOT_FRAME = 30;
+  for (int frame = 0; frame < FRAMES; ++frame) {
+    game.step();
+    const Rect digit = lastSecondsDigit();
+    if (digit.isEmpty()) continue;
+    const std::string name =
+        "collabo-last-seconds-" + std::to_string(param.type) + "-" + std::to_string(param.screen.width);
+    if (counted++ == SHOT_FRAME) game.saveShot(name);
+    const auto crossing = underTheLastSeconds(digit);
+    if (!crossing.empty()) game.saveShot(name + "-crossed");
+    ASSERT_THAT(crossing, testing::IsEmpty()) << "at frame " << frame;
+    // Beside the clock: level with its row, or just above it, and no farther from its figures than a digit's width.
+    const Rect at = clock->getBounds(nullptr);
+    EXPECT_LT(std::abs(digit.y + digit.height / 2 - (at.y + at.height / 2)), 2 * at.height) << "frame " << frame;
+    EXPECT_LT(std::abs(digit.right() - at.x), 2 * digit.width) << "frame " << frame;
+  }
+  EXPECT_GT(counted, SHOT_FRAME) << "the last seconds' count did not show";
+}
+
+std::vector<LastSecondsCase> lastSecondsCases() {
+  const std::vector<std::pair<std::int32_t, IntList>> kinds = {
+      {CollaboQuizDef::TYPE_COLLECT_LETTERS, {400, 6, 300, 3}},
+      {CollaboQuizDef::TYPE_COMMON_QUESTION, {}},
+      {CollaboQuizDef::TYPE_ELIMINATION, {}},
+      {CollaboQuizDef::TYPE_FILL_LETTERS, {}},
+      {CollaboQuizDef::TYPE_TWO_CHOICE, {5}},
+      {CollaboQuizDef::TYPE_SURVIVAL, {3}},
+      {CollaboQuizDef::TYPE_SPEED_ANSWER, {}},
+  };
+  std::vector<LastSecondsCase> cases;
+  for (const Device& screen : {Device{.width = 640, .height = 1136}, Device{.width = 720, .height = 1280},
+                               Device{.width = 1280, .height = 1400}}) {
+    for (const auto& [type, param] : kinds) cases.push_back({type, param, screen});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, LastSecondsCount, testing::ValuesIn(lastSecondsCases()),
+                         [](const testing::TestParamInfo<LastSecondsCase>& info) {
+                           return "Kind" + std::to_string(info.param.type) + "At" +
+                                  std::to_string(info.param.screen.width);
                          });
 
 }  // namespace

@@ -624,6 +624,21 @@ TEST(BookDetail, OpensOnALongPressAndUnlocksAnAbilityAfterAnExchange) {
   game.waitUntilGone("UnlockDialog");
   game.tap("BookDetailDialog/tab_ability");
   game.shot("book-abilities");
+  {
+    // Found in play: the rows stood flush at the page's corner, over its rounded edge. They keep the margin of the
+    // story's text, two to a row.
+    const auto detail = Engine::getSceneFromStack<BookDetailDialog>();
+    const Rect page = DisplayTreeUtil::get<DisplayObject>(*detail, "scrollContainer")->getBounds(nullptr);
+    const auto rows = shown::at("BookDetailDialog/abilityTab/button");
+    ASSERT_EQ(rows.size(), 2u);
+    for (const Ref<DisplayObject>& row : rows) {
+      const Rect at = row->getBounds(nullptr);
+      EXPECT_GE(at.x, page.x);
+      EXPECT_LE(at.right(), page.right());
+      EXPECT_GE(at.y, page.y);
+      EXPECT_DOUBLE_EQ(at.y, rows.front()->getBounds(nullptr).y) << "one row of two";
+    }
+  }
   // The detail of a main book pages over the main books, in their order.
   const auto detail = Engine::getSceneFromStack<BookDetailDialog>();
   for (const std::int32_t next : {2, 3}) {

@@ -1,5 +1,8 @@
+#include "data/master/GameSetting.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "platform/display/Display.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "support/app/Game.h"
 #include "ui/book/ArchiveGetSkitUI.h"
 
@@ -32,14 +35,18 @@ private:
   ValueList params_;
 };
 
-Ref<RevealStage> openStage(Game& game, std::vector<ItemParam> items, ValueList params) {
-  logInAtHome(game);
+Ref<RevealStage> showStage(Game& game, std::vector<ItemParam> items, ValueList params) {
   const auto stage = make<RevealStage>(std::move(items), std::move(params));
   Engine::pushScene(stage);
   game.waitUntil("the reveal's loads", [&stage] {
     return stage->reveal && !Engine::isSceneTransitioning() && !Engine::isTouchInputLocked();
   });
   return stage;
+}
+
+Ref<RevealStage> openStage(Game& game, std::vector<ItemParam> items, ValueList params) {
+  logInAtHome(game);
+  return showStage(game, std::move(items), std::move(params));
 }
 
 constexpr Point ANYWHERE(320, 600);
@@ -77,6 +84,44 @@ TEST(Reveal, OfABookAlreadyOwnedShowsItsPointsAndTheSkipEndsAfterTheCurrentBook)
   game.shot("reveal-owned");
   game.tap(ANYWHERE);
   EXPECT_EQ(ends, 1);
+}
+
+/// The ring of the rarity's light, in the reveal's own space: the figure stands inside it.
+constexpr Point RING_CENTRE(320, 520);
+constexpr double RING_RADIUS = 175;
+/// How much of its picture the widest and the tallest of the shelves' figures fill, around its middle.
+constexpr double FIGURE_WIDTH_SHARE = 0.86, FIGURE_HEIGHT_SHARE = 0.67;
+
+// Found in play: a drawn book's figure stood large and low, off the ring's centre, its foot under the name's plate.
+// Every book of the shelves, tall or wide, stands inside the ring, clear of the plate.
+TEST(Reveal, EveryBooksFigureStandsInTheRingClearOfItsName) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  logInAtHome(game);
+  std::vector<ItemParam> books;
+  for (const auto& [id, book] : GameSetting::def()->bookMap) {
+    if (book && id < 9000) books.emplace_back(ItemParam::KIND_BOOK, id);
+  }
+  ASSERT_GT(books.size(), 10u);
+  ValueList params;
+  for (std::size_t book = 0; book < books.size(); ++book) params.push_back(Value());
+  const auto stage = showStage(game, books, params);
+  int ends = 0;
+  stage->reveal->start(game.bind([&ends] { ++ends; }));
+  const Ref<DisplayObject> figure = DisplayTreeUtil::get<DisplayObject>(*stage, "chara");
+  const Ref<DisplayObject> plate = DisplayTreeUtil::get<DisplayObject>(*stage, "nameSprite");
+  for (std::size_t index = 0; index < books.size(); ++index) {
+    game.waitUntil("the book's stamp", [&] { return stage->reveal->isWaitingNext(); });
+    const Rect at = figure->getBounds(stage.get());
+    const Rect name = plate->getBounds(stage.get());
+    SCOPED_TRACE("book " + std::to_string(books[index].id) + " at " + std::to_string(at.x) + "," +
+                 std::to_string(at.y) + " " + std::to_string(at.width) + "x" + std::to_string(at.height));
+    const double halfWidth = at.width * FIGURE_WIDTH_SHARE / 2, halfHeight = at.height * FIGURE_HEIGHT_SHARE / 2;
+    EXPECT_LE(at.y + at.height / 2 + halfHeight, name.y) << "its foot under the name";
+    EXPECT_LE(std::hypot(at.x + at.width / 2 - RING_CENTRE.x, at.y + at.height / 2 - RING_CENTRE.y), RING_RADIUS / 8);
+    // A figure is round rather than square: the corners of its box may stand a little outside the ring.
+    EXPECT_LE(std::hypot(halfWidth, halfHeight), RING_RADIUS * 1.1);
+    game.tap(ANYWHERE);
+  }
 }
 
 }  // namespace

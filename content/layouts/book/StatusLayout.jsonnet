@@ -87,7 +87,8 @@ ui.layout([
         ui.label('skillcondition', [20, 136, 568, 32], '', theme.size.caption, theme.muted, 'left'),
       ]),
       ui.group('abilityTab', [0, 78], [
-        ui.scroller('list', [0, 4, 608, 168]),
+        // Inset as the skill's and the story's texts are: two rows of 280 and their gap.
+        ui.scroller('list', [20, 10, 568, 156]),
         ui.label('abilityInfo', [20, 60, 568, 56], '%ability.nothave', theme.size.body, theme.muted),
       ]) + ui.hidden,
       ui.group('archiveTab', [0, 78], [

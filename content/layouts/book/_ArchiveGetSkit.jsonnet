@@ -4,10 +4,16 @@ local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 local art = ui.art;
 
+local appearAt(scale) = [
+  { twname: 'show', time: 0.4, from: { alpha: 0, scaleX: 0.6 * scale, scaleY: 0.6 * scale }, properties: { alpha: 1, scaleX: scale, scaleY: scale, transition: 'easeOutBack' } },
+  { twname: 'shown', time: 0, properties: { alpha: 1, scaleX: scale, scaleY: scale } },
+];
 local appear = [
   { twname: 'show', time: 0.4, from: { alpha: 0, scaleX: 0.6, scaleY: 0.6 }, properties: { alpha: 1, scaleX: 1, scaleY: 1, transition: 'easeOutBack' } },
   { twname: 'shown', time: 0, properties: { alpha: 1, scaleX: 1, scaleY: 1 } },
 ];
+local RING_X = 320, RING_Y = 520;
+local FIGURE_SCALE = 0.55, FIGURE_DROP = 52;
 // Twenty rays repeat every quarter turn.
 local flash(name, color, emitter) = ui.group(name, [320, 520], ui.quarterTurns(0, 0, 320, [
   art.rays(0, 0, 320, color, 20),
@@ -28,7 +34,10 @@ ui.layout([
       flash('flash4', '#ff8fc0', 'reveal_rain'),
     ]),
     ui.element('sorv.display.SkeletonModel', 'rare', { x: 320, y: 520, resourceName: 'effect-rarity_skel' }),
-    ui.element('sorv.display.SkeletonModel', 'chara', { x: 320, y: 600, scaleX: 0.75, scaleY: 0.75 }) + ui.tweens(appear),
+    // The figure stands inside the rarity's ring, clear of the name's plate: a figure's picture stands 52 below its
+    // point, and the widest and tallest of the shelves' figures fill nearly all of it.
+    ui.element('sorv.display.SkeletonModel', 'chara', { x: RING_X, y: RING_Y - FIGURE_DROP * FIGURE_SCALE, scaleX: FIGURE_SCALE, scaleY: FIGURE_SCALE })
+    + ui.tweens(appearAt(FIGURE_SCALE)),
     ui.group('nameSprite', [0, 840], [
       ui.plate('', [60, 0, 520, 96], 'panel'),
       ui.image('class', [84, 28], 'common0@classicon0'),

@@ -14,11 +14,13 @@ local tints = [
 ];
 
 // The count before a quiz stands over the enemies, clear of the question, its answers and the cards below. The last
-// seconds' count stands small at the lower right, beside the stamps, where no kind of party quiz has its question, its
-// answers or the party's icons: over the answers it hid one of them in the very seconds that count.
+// seconds' count stands small at the quiz's clock, left of its figures: on the card's top row between the genre and
+// the clock, or just above the card where the question's number takes that row. There it reads as the clock's own
+// count and covers no question, answer, tile, icon or title of any kind (over the answers it hid one of them in the
+// very seconds that count, and in the corner it read as a stray number).
 local HOME_X = 320, HOME_Y = 255;
-local LAST_SECONDS_X = 440, LAST_SECONDS_Y = 1082;
-local LAST_SECONDS_SCALE = 0.42, LAST_SECONDS_GROWTH = 1.2;
+local LAST_SECONDS_X = 470, LAST_SECONDS_Y = 180;
+local LAST_SECONDS_SCALE = 0.3, LAST_SECONDS_GROWTH = 1.2;
 
 local count(n) =
   local at = 3 - n;
