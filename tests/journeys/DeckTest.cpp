@@ -751,7 +751,11 @@ TEST(Deck, TheFirstEditTakesOneSubBookAndThenTheWayBack) {
   for (int touch = 0; touch < 10 && !game.find("GuideCalloutUI/sprite"); ++touch) {
     settle(game);
     const auto message = game.find("MissionClearUI/GuideDialogLayout/message").as<ColorTextField>();
-    if (message && game.sees(message->text()) && !message->text().empty()) closingPages.push_back(message->text());
+    if (message && game.sees(message->text()) && !message->text().empty()) {
+      closingPages.push_back(message->text());
+      // Like every guide's page, it tells how to turn it.
+      EXPECT_TRUE(game.sees("Touch outside the page to go on")) << message->text();
+    }
     game.tap(Point(320, 600));
   }
   ASSERT_FALSE(closingPages.empty());

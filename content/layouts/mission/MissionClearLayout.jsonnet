@@ -21,7 +21,9 @@ ui.layout([
   ui.group('GuideDialogLayout', [1000, 0], [
     ui.dialog('dialogSprite', 600, 700, '%mission.guide.title', [
       ui.image('image', [60, 60, 480, 360], 'ui0@clear'),
-      ui.paragraph('message', [40, 440, 520, 220], '', theme.size.body, theme.ink),
+      ui.paragraph('message', [40, 440, 520, 200], '', theme.size.body, theme.ink),
+      // As on every guide's page: a touch turns it, and the page says so.
+      ui.label('', [40, 648, 520, 40], '%guide.next', theme.size.caption, theme.faded),
     ]),
   ]) + ui.tweens({ twname: 'show', time: 0.5, properties: { x: 0, transition: 'easeOutCubic' } }),
 ])
