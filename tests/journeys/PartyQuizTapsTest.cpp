@@ -57,6 +57,22 @@ struct Case {
   Moment moment;
 };
 
+/// Gives the quiz's skill to the front enemy, due soon, or to every cast member's books with points to spend; nobody
+/// falls, so the battle lasts through the quiz and the turns after it.
+void armPartyQuiz(server::Battle& battle, const SkillDef& skill, bool byEnemy) {
+  for (const auto& enemy : battle.setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  for (const auto& player : battle.setup()->players) player->hp = player->status->maxHp = 1000000;
+  if (byEnemy) {
+    battle.setup()->enemies[0]->skillId = skill.id;
+    battle.setup()->enemies[0]->skillRestTime = 1500;
+  }
+  for (const auto& player : battle.setup()->players) {
+    if (byEnemy || !player->pseudoPlayer) continue;
+    for (std::int32_t& book : player->skillBookIds) book = readersBookOf(skill.id);
+    player->skillPoint = 500;
+  }
+}
+
 class PartyQuizTaps : public testing::TestWithParam<Case> {};
 
 // A party quiz holds the turns from its countdown to the skill's landing, while the cards stay where the player's
@@ -69,18 +85,7 @@ TEST_P(PartyQuizTaps, ACardTapAroundTheCountdownLeavesTheQuizAndTheTurnsAsTheSta
   const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
   const Ref<SkillDef> skill = partyQuizSkill(at.type, at.byEnemy);
   ASSERT_TRUE(skill);
-  // Nobody falls: the battle lasts through the quiz and the turns after it.
-  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
-  for (const auto& player : battle->setup()->players) player->hp = player->status->maxHp = 1000000;
-  if (at.byEnemy) {
-    battle->setup()->enemies[0]->skillId = skill->id;
-    battle->setup()->enemies[0]->skillRestTime = 1500;
-  }
-  for (const auto& player : battle->setup()->players) {
-    if (at.byEnemy || !player->pseudoPlayer) continue;
-    for (std::int32_t& book : player->skillBookIds) book = readersBookOf(skill->id);
-    player->skillPoint = 500;
-  }
+  armPartyQuiz(*battle, *skill, at.byEnemy);
   const Ref<QuestScene> scene = enterBattle(game, result);
   const Point card = game.waitFor("choice0/choice")->getBounds(nullptr).center();
   // The cast counts on a player who has played lately.
@@ -218,17 +223,7 @@ void beginTheCountdown(Game& game, const HeldCase& at, HeldBattle& held, Point& 
   const Ref<server::Battle> battle = held.battle = game.server->battles.find(result->sessionId);
   const Ref<SkillDef> skill = partyQuizSkill(at.type, at.byEnemy);
   ASSERT_TRUE(skill);
-  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
-  for (const auto& player : battle->setup()->players) player->hp = player->status->maxHp = 1000000;
-  if (at.byEnemy) {
-    battle->setup()->enemies[0]->skillId = skill->id;
-    battle->setup()->enemies[0]->skillRestTime = 1500;
-  }
-  for (const auto& player : battle->setup()->players) {
-    if (at.byEnemy || !player->pseudoPlayer) continue;
-    for (std::int32_t& book : player->skillBookIds) book = readersBookOf(skill->id);
-    player->skillPoint = 500;
-  }
+  armPartyQuiz(*battle, *skill, at.byEnemy);
   const Ref<QuestScene> scene = held.scene = enterBattle(game, result);
   card = game.waitFor("choice0/choice")->getBounds(nullptr).center();
   // The cast counts on a player who has played lately.

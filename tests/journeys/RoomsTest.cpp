@@ -1029,12 +1029,10 @@ TEST(Rooms, AListedStoryRoomIsJoinedInItsOwnChapterAndLeavesTheChosenOneAsItWas)
   EXPECT_EQ(scene->areaData->currentChallengeableStoryParam(), chosen);
 }
 
-TEST(Rooms, ARoomNamedByItsNumberIsConfirmedJoinedAndOpened) {
-  Game game{savedAt(Progress::PROGRESS_MAX)};
-  const auto scene = enterZoneRooms(game);
-  game.waitUntil("the cast's rooms", [&] { return !scene->panel<ZonePanel>()->rooms().empty(); });
-  const Ref<MatchingRoomInfo> listed = scene->panel<ZonePanel>()->rooms().begin()->second;
-
+/// Asks by its number for the first room the cast has listed, up to the confirmation that names its leader.
+Ref<MatchingRoomInfo> askForTheFirstListedRoomByNumber(Game& game, MatchingScene& scene) {
+  game.waitUntil("the cast's rooms", [&] { return !scene.panel<ZonePanel>()->rooms().empty(); });
+  const Ref<MatchingRoomInfo> listed = scene.panel<ZonePanel>()->rooms().begin()->second;
   game.tap("MatchingScene/btn_enterNum");
   game.waitFor("EnterRoomNumberDialog/number");
   settle(game);
@@ -1043,6 +1041,13 @@ TEST(Rooms, ARoomNamedByItsNumberIsConfirmedJoinedAndOpened) {
   game.tap("EnterRoomNumberDialog/btn0");
   game.waitForText(listed->leaderName);
   settle(game);
+  return listed;
+}
+
+TEST(Rooms, ARoomNamedByItsNumberIsConfirmedJoinedAndOpened) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  const Ref<MatchingRoomInfo> listed = askForTheFirstListedRoomByNumber(game, *scene);
   game.shot("rooms-join-confirm");
   EXPECT_THAT(game.server.requests(Requests::GENERAL_GET_MATCHING_ROOM_GLOBAL).back().packet->payloadInt,
               ElementsAre(0, -listed->roomId));
@@ -1657,16 +1662,7 @@ TEST_P(KilledInThePartysBattle, ALineAndAStampOnItsResultShowAndTheLineComesOnce
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto scene = enterZoneRooms(game);
   if (othersRoom) {
-    game.waitUntil("the cast's rooms", [&] { return !scene->panel<ZonePanel>()->rooms().empty(); });
-    const Ref<MatchingRoomInfo> listed = scene->panel<ZonePanel>()->rooms().begin()->second;
-    game.tap("MatchingScene/btn_enterNum");
-    game.waitFor("EnterRoomNumberDialog/number");
-    settle(game);
-    game.tap("EnterRoomNumberDialog/number");
-    game.type(std::to_string(listed->roomId));
-    game.tap("EnterRoomNumberDialog/btn0");
-    game.waitForText(listed->leaderName);
-    settle(game);
+    askForTheFirstListedRoomByNumber(game, *scene);
     game.tap("EnterRoomConfirmDialog/btn0");
     const RoomPanel& room = waitForRoom(game, "the others' room");
     game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
