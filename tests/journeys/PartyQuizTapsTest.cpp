@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "journeys/SoloBattle.h"
 #include "platform/display/text/TextField.h"
+#include "protocol/PacketFrames.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/QuestScene.h"
@@ -17,11 +18,15 @@
 #include "scene/quest/collabo/CollaboCollectLettersExtended.h"
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/phase/CollaboCollectLettersPhase.h"
+#include "scene/quest/phase/CollaboFillLettersPhase.h"
 #include "scene/quest/phase/CollaboQuizPhase.h"
 #include "scene/quest/phase/QuizAnswerPhase.h"
 #include "scene/quest/phase/SkillPerformancePhase.h"
+#include "server/Server.h"
 #include "server/battle/Battle.h"
+#include "sorv/dnd/DragSourceComponent.h"
 #include "support/app/Game.h"
+#include "support/engine/Shown.h"
 
 namespace vyx {
 namespace {
@@ -390,6 +395,127 @@ std::string firingNameOf(const testing::TestParamInfo<FiringCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PartyQuizzes, CardAtTheFiring, testing::ValuesIn(firingCases()), firingNameOf);
+
+/// How late the firing's notice, and all that the stand-in sends after it, reaches the client.
+constexpr std::int64_t NOTICE_LAG = 400;
+
+/// The type of the message that a frame of the battle connection holds, or -1.
+std::int32_t typeOf(const Bytes& frame) {
+  PacketFrames frames;
+  frames.append(frame);
+  const Ref<Packet> packet = frames.next();
+  return packet ? packet->type : -1;
+}
+
+/// Drags each of the player's tiles onto the open blanks in turn until one holds it, so that the party fills the word.
+void fillOwnTiles(Game& game, const CollaboFillLettersPhase& phase) {
+  const auto drag = [&](const DisplayObject& from, const DisplayObject& to) {
+    const Point start = shown::reach(from).value();
+    const Point end = shown::reach(to).value();
+    game.press(start);
+    for (int step = 1; step <= 8; ++step) {
+      game.moveTo(start + (end - start) * (step / 8.0));
+      game.step();
+    }
+    game.lift(end);
+  };
+  // A tile that a wrong blank sends home is tried on the next open one once it is back.
+  for (std::int32_t tile = 0; tile < phase.getTileCount(); ++tile) {
+    for (std::int32_t blank = 0; blank < phase.getBlankCount(); ++blank) {
+      game.waitUntil("the tile at home", [&] {
+        return phase.isTileDraggable(tile) || phase.getResult() != CollaboQuizPhase::RESULT_UNSET;
+      });
+      if (phase.getResult() != CollaboQuizPhase::RESULT_UNSET) return;
+      if (phase.isBlankCorrect(blank) || phase.tileOnBlank(blank) >= 0) continue;
+      drag(*phase.tileView(tile), *phase.blankView(blank));
+      const auto held = [&] { return phase.isBlankCorrect(blank) && phase.tileOnBlank(blank) == tile; };
+      game.waitUntil("the blank's answer", [&] {
+        return held() || phase.isTileDraggable(tile) || phase.getResult() != CollaboQuizPhase::RESULT_UNSET;
+      });
+      if (held()) break;
+    }
+  }
+}
+
+/// When the card's choice leaves, against the party quiz's firing.
+enum class Choice { UNDER_THE_COUNTDOWN, REACHING_AFTER_THE_FIRING };
+
+struct WonCase {
+  bool byEnemy;
+  Choice choice;
+};
+
+class WonFillTheBlanks : public testing::TestWithParam<WonCase> {};
+
+// Played twice: a card tapped about as a Fill the Blanks fired was gone after the party had solved the word, replaced
+// by a new one, and its question never showed. The party wins here, by the player's own tiles, whose last one ends the
+// quiz before its clock; after the skill's movie and performance both sides hold the same turn: the tapped card's
+// question with its whole time, or the cards, of which the next tapped opens the same question on both sides.
+TEST_P(WonFillTheBlanks, LeavesBothSidesOnTheSameTurnWithTheQuestionsWholeTime) {
+  using P = VyxPacketConstants;
+  const WonCase at = GetParam();
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  HeldBattle held;
+  Point card;
+  ASSERT_NO_FATAL_FAILURE(beginTheCountdown(game, {CollaboQuizDef::TYPE_FILL_LETTERS, at.byEnemy}, held, card));
+  const Ref<server::Battle> battle = held.battle;
+  const Ref<QuestScene> scene = held.scene;
+  if (at.choice == Choice::UNDER_THE_COUNTDOWN) {
+    game.wait(1);
+  } else {
+    // The firing's notice comes late, so that the tap leaves while the cards still show and the choice reaches the
+    // stand-in after it fired the quiz.
+    bool fired = false;
+    game.server->hooks.beforeMessage = bindStatic([&fired](server::Outgoing& message) {
+      const std::int32_t type = message.onChannel ? -1 : typeOf(message.bytes);
+      if (fired || (type != P::QUEST_S_COLLABO_PLAYER_SKILL && type != P::QUEST_S_COLLABO_ENEMY_SKILL)) return;
+      fired = true;
+      message.delay = NOTICE_LAG;
+    });
+    game.waitUntil("the firing", [&] { return fired; });
+  }
+  ASSERT_TRUE(scene->isInQuizChoicePhase()) << "the cards went before the tap";
+  const Ref<QuizData> tapped = scene->getChoosableQuizzes()[0];
+  ASSERT_TRUE(tapped);
+  game.tap(card);
+  game.waitUntil("the quiz", [&] { return dynamic_cast<CollaboFillLettersPhase*>(scene->getCurrentPhase()); });
+  auto& fill = dynamic_cast<CollaboFillLettersPhase&>(*scene->getCurrentPhase());
+  game.waitUntil("the tiles", [&] { return fill.getTileCount() > 0 && shown::reach(*fill.tileView(0)); });
+  fillOwnTiles(game, fill);
+  for (int second = 0; second < 60 && !battle->collabo()->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->collabo()->succeeded()) << "the word was not solved";
+  game.waitUntil("the turns again", [&] {
+    return !scene->isInCollaboQuizPhase() && !scene->getOverwrapPhase() &&
+           (scene->isInQuizChoicePhase() || scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER);
+  });
+  const Ref<QuizData> open = battle->humanQuiz();
+  ASSERT_EQ(scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER, open != nullptr)
+      << "the client's turn is not the stand-in's";
+  if (open) {
+    EXPECT_EQ(open->question, tapped->question);
+    EXPECT_EQ(dynamic_cast<QuizAnswerPhase&>(*scene->getCurrentPhase()).getQuiz()->question, open->question);
+    const double whole = GameSetting::rule()->normalQuizAnswerLimitTime / 1000.0;
+    EXPECT_GE(firstReading(game, *game.find("QuestionGroup/timer").as<TextField>(), whole), whole - 0.2);
+    return;
+  }
+  ASSERT_TRUE(waitToTap(game, "choice0/choice", [&] { return battle->isOver(); }));
+  game.tap("choice0/choice");
+  game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  ASSERT_TRUE(battle->humanQuiz());
+  EXPECT_EQ(dynamic_cast<QuizAnswerPhase&>(*scene->getCurrentPhase()).getQuiz()->question,
+            battle->humanQuiz()->question);
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, WonFillTheBlanks,
+                         testing::Values(WonCase{false, Choice::UNDER_THE_COUNTDOWN},
+                                         WonCase{true, Choice::UNDER_THE_COUNTDOWN},
+                                         WonCase{false, Choice::REACHING_AFTER_THE_FIRING},
+                                         WonCase{true, Choice::REACHING_AFTER_THE_FIRING}),
+                         [](const testing::TestParamInfo<WonCase>& info) {
+                           return std::string(info.param.byEnemy ? "Enemy" : "Cast") +
+                                  (info.param.choice == Choice::UNDER_THE_COUNTDOWN ? "UnderTheCountdown"
+                                                                                    : "ReachingAfterTheFiring");
+                         });
 
 std::vector<Case> cases() {
   std::vector<Case> all;
