@@ -1,12 +1,18 @@
+#include "base/Clock.h"
 #include "engine/ScreenCover.h"
 #include "journeys/ResultWalk.h"
 #include "journeys/SoloBattle.h"
 #include "platform/controls/text/TextInput.h"
+#include "protocol/PacketUtil.h"
 #include "protocol/VyxPacketConstants.h"
 #include "protocol/VyxServletConstants.h"
+#include "protocol/records/SocialRecords.h"
 #include "scene/quest/QuestScene.h"
+#include "scene/quest/QuestUILayer.h"
 #include "scene/quest/result/ResultPhase.h"
 #include "scene/quest/result/ResultPlayerUI.h"
+#include "server/Players.h"
+#include "server/PushChannels.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
@@ -197,6 +203,133 @@ TEST(ResultChat, AStampSentSecondsAfterALineShowsOverThePlayersPanel) {
     since = after + 1.5 + 0.1;
   }
 }
+
+/// Whether a stamp of that index stands over the panel, faded in: a clip of the stamp container across the panel.
+bool stampOver(QuestScene& scene, std::int32_t stamp, const DisplayObject& panel) {
+  const Ref<Sprite>& container = scene.getUILayer().getEmotionContainer();
+  const Rect place = panel.getBounds(nullptr);
+  for (int child = 0; child < container->numChildren(); ++child) {
+    const auto clip =
+        DisplayTreeUtil::find<DisplayObject>(*container->getChildAt(child), "stamp" + std::to_string(stamp));
+    if (!clip || !clip->stage() || clip->alpha() < 0.5) continue;
+    const Rect bounds = clip->getBounds(nullptr);
+    if (bounds.center().x >= place.x && bounds.center().x <= place.right() && !bounds.intersection(place).isEmpty())
+      return true;
+  }
+  return false;
+}
+
+/// When something was first and last seen over the steps of a timeline, in seconds after its start.
+struct Seen {
+  std::optional<double> from;
+  double until = 0;
+
+  void note(bool shown, double at) {
+    if (!shown) return;
+    if (!from) from = at;
+    until = at;
+  }
+};
+
+/// The first line written on a result, whose echo the network holds back, and a stamp tapped some time after its Send.
+class ResultChatFirstLine : public testing::TestWithParam<double> {};
+
+// Met in play: a stamp tapped one to two seconds after the first line of a result seemed not to show. Each stamp, the
+// player's own and a party member's sent at the same moment, shows at once over its sender's panel and stays its
+// second, whether the line's echo comes before it, while it stands, or after it; the echo's balloon keeps its time.
+TEST_P(ResultChatFirstLine, AStampTappedAfterTheLineShowsOverItsSendersPanelAndTheBalloonKeepsItsTime) {
+  constexpr double ECHO_AFTER = 1.2;
+  constexpr double STEP = 0.05;
+  constexpr double TIMELINE = 6;
+  constexpr double SHOWS_WITHIN = 0.2;
+  constexpr double STAYS_AT_LEAST = 0.85;
+  constexpr std::int32_t MY_STAMP = 0;
+  constexpr std::int32_t THEIR_STAMP = 3;
+  const double stampAfter = GetParam();
+  const std::string line = "Good game all";
+
+  AtTheResult result;
+  Game& game = result.game;
+  QuestScene& scene = *result.scene;
+  const std::int32_t uid = UserDataWrapper::data()->uid;
+  const Ref<server::Battle> battle = game.server->battles.latestOf(uid);
+  ASSERT_TRUE(battle);
+  const std::int32_t me = scene.getMyPlayerIndex();
+  const std::int32_t other = me == 0 ? 1 : 0;
+  const Ref<ResultPlayerUI> mine = result.phase->getPlayerPanel(me);
+  const Ref<ResultPlayerUI> theirs = result.phase->getPlayerPanel(other);
+  ASSERT_TRUE(mine && theirs);
+
+  // The line is taken, and its echo comes over the room's channel only once the test lets it go.
+  std::vector<std::string> held;
+  game.server->on(VyxServletConstants::GENERAL_MATCHING_CHAT, [&held](server::Request& request) {
+    held.push_back(request.packet.payloadObj0.text());
+    return Value::ofInt(1);
+  });
+  const auto echo = [&] {
+    auto mail = make<PrivateMailData>();
+    mail->sender = server::publicIdOf(uid);
+    mail->message = held.at(0);
+    const auto packet = PacketUtil::createWithInt(VyxServletConstants::GENERAL_MATCHING_PUSH,
+                                                  VyxServletConstants::GENERAL_MATCHING_CHAT);
+    packet->payloadObj0 = Value(mail);
+    game.server->channels.push(uid, server::PushChannels::MATCH, Value(packet));
+  };
+
+  game.tap("btn_chat");
+  game.waitFor("communityMenu/btn_stamp0");
+  game.wait(0.5);
+  // Where the player's finger lands, as a player taps it without looking twice.
+  const Point stampButton = game.find("communityMenu/btn_stamp0")->getBounds(nullptr).center();
+  game.tap("communityMenu/message");
+  game.type(line);
+  game.tap("communityMenu/btn_remark");
+
+  std::optional<double> echoedAt;
+  std::optional<double> tappedAt;
+  Seen myStamp;
+  Seen theirStamp;
+  Seen balloon;
+  const std::int64_t sent = Clock::millis();
+  const auto since = [sent] { return static_cast<double>(Clock::millis() - sent) / 1000; };
+  while (since() < TIMELINE) {
+    const double at = since();
+    if (!echoedAt && at >= ECHO_AFTER && !held.empty()) {
+      echo();
+      echoedAt = at;
+    }
+    if (!tappedAt && at >= stampAfter) {
+      game.tap(stampButton);
+      battle->showStamp(other, THEIR_STAMP);
+      tappedAt = at;
+    }
+    game.wait(STEP);
+    const double now = since();
+    myStamp.note(stampOver(scene, MY_STAMP, *mine->getDisplaySprite()), now);
+    theirStamp.note(stampOver(scene, THEIR_STAMP, *theirs->getDisplaySprite()), now);
+    balloon.note(mine->isBalloonOpen(), now);
+  }
+
+  ASSERT_TRUE(echoedAt) << "the line never went out";
+  ASSERT_EQ(held, std::vector<std::string>{line});
+  for (const auto& [who, seen] : {std::pair{"mine", myStamp}, std::pair{"theirs", theirStamp}}) {
+    SCOPED_TRACE(who);
+    ASSERT_TRUE(seen.from) << "the stamp never showed";
+    EXPECT_LE(*seen.from - *tappedAt, SHOWS_WITHIN);
+    EXPECT_GE(seen.until - *seen.from, STAYS_AT_LEAST);
+  }
+  // The balloon opens as the echo comes and closes after the time its length gives it, not sooner and not later.
+  ASSERT_TRUE(balloon.from) << "the line's balloon never opened";
+  const double balloonTime = ResultPlayerUI::balloonTimeOf(line) / 1000.0;
+  EXPECT_LE(*balloon.from - *echoedAt, SHOWS_WITHIN);
+  EXPECT_NEAR(balloon.until - *echoedAt, balloonTime, 2 * STEP);
+}
+
+INSTANTIATE_TEST_SUITE_P(StampAfterTheSend, ResultChatFirstLine,
+                         testing::Values(0.2, 0.5, 0.8, 1.1, 1.4, 1.7, 2.0, 2.5),
+                         [](const testing::TestParamInfo<double>& info) {
+                           return "At" + std::to_string(std::lround(info.param * 1000)) + "ms";
+                         });
 
 }  // namespace
 }  // namespace vyx

@@ -128,6 +128,7 @@ void QuestScene::onEmotion(const Ref<Packet>& packet) {
   const std::int32_t stamp = packet->payloadInt[1];
   const Ref<DisplayObject> target = getEmotionTargetSprite(playerIndex);
   const Ref<EmotionManager>& stamps = uiLayer->getEmotionManager();
+  Logger::debug("QUEST_S_EMOTION player={} stamp={}{}", playerIndex, stamp, target && stamps ? "" : " not shown");
   if (!target || !stamps) return;
   if (isInSkillMoviePhase() || uiLayer->isSkillResultPlaying()) {
     // The stamp widget takes the last character for the sender's place.

@@ -173,8 +173,12 @@ void QuestScene::sendChangeQuizChoicePhase(Action callback) {
 }
 
 void QuestScene::sendPlayEmotion(std::int32_t stampIndex) {
+  // A stamp lives for a second on the screen; the log tells whether one that nobody saw went out at all.
   if (socketConnector && socketConnector->isConnected()) {
+    Logger::debug("QUEST_C_EMOTION stamp={} sent", stampIndex);
     sendPacket(PacketUtil::createWithInt(VyxPacketConstants::QUEST_C_EMOTION, stampIndex));
+  } else {
+    Logger::debug("QUEST_C_EMOTION stamp={} dropped: no battle connection", stampIndex);
   }
 }
 
