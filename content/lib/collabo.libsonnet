@@ -36,8 +36,15 @@ local jobNames = ['brave', 'love', 'logic', 'strange'];
       for j in std.range(0, 3)
     ]),
 
-  // Option n of a kind with `count` options: "chosen" + i slides the chosen one to the answer place and fades the rest.
+  // Option n of a kind with `count` options: "chosen" + i slides the chosen one to the answer place and fades and
+  // shrinks the rest in their rows. Each turns and scales about its middle, so that a row that shrinks stays centred in
+  // its place and the chosen one, come over the first row, covers that row's shrunken button wholly.
+  local shrunk = 0.85,
   option(n, count, box, answerY, marks=true, masked=true):
+    local half = [box[2] / 2, box[3] / 2];
+    local at(y) = y + half[1];
+    local faded = { alpha: 0.25, scaleX: shrunk, scaleY: shrunk };
+    local whole = { scaleX: 1, scaleY: 1 };
     ui.group('option' + n, [box[0], box[1]], [
       ui.pressable('option', [0, 0, box[2], box[3]], skin='secondary', sound='SILENT', children=[
         ui.label('optionText', [84, 0, box[2] - 190, box[3] - 5], '', theme.size.button, bold=true)
@@ -46,17 +53,21 @@ local jobNames = ['brave', 'love', 'logic', 'strange'];
       ]),
       ui.icon('incorrect', [12, (box[3] - 64) / 2, 64, 64], 'close', theme.ruby[1]) + ui.set({ alpha: 0 }),
       if marks then [self.mark(p, (box[3] - 24) / 2) for p in std.range(0, 3)],
-    ]) + ui.tweens(
+    ]) + ui.pivot(half[0], half[1]) + ui.tweens(
       [
-        { twname: 'chosen' + i, time: 0.3, properties: if i == n then { y: answerY, transition: 'easeOutQuart' } else { alpha: 0.25 } }
+        {
+          twname: 'chosen' + i,
+          time: 0.3,
+          properties: if i == n then whole { y: at(answerY), transition: 'easeOutQuart' } else faded,
+        }
         for i in std.range(0, count - 1)
       ] + [
         // At the reveal both rows go back to their own places: the answer place holds the chosen row, and the right
         // row brought there would stand over it, or over the first row when nobody chose.
-        { twname: 'incorrect', time: 0.3, properties: { alpha: 0.25, y: box[1], transition: 'easeOutQuart' } },
-        { twname: 'correct', time: 0.3, properties: { alpha: 1, y: box[1], transition: 'easeOutQuart' } },
-        { twname: 'reset', time: 0.2, properties: { alpha: 1, y: box[1] } },
-        { twname: 'select', time: 0.5, properties: { x: -700, transition: 'easeInQuart' } },
+        { twname: 'incorrect', time: 0.3, properties: faded { y: at(box[1]), transition: 'easeOutQuart' } },
+        { twname: 'correct', time: 0.3, properties: whole { alpha: 1, y: at(box[1]), transition: 'easeOutQuart' } },
+        { twname: 'reset', time: 0.2, properties: whole { alpha: 1, y: at(box[1]) } },
+        { twname: 'select', time: 0.5, properties: { x: -700 + half[0], transition: 'easeInQuart' } },
       ]
     ),
 }

@@ -735,6 +735,35 @@ TEST(PartyQuizzes, AWrongAnswersRevealLeavesEveryOptionInARowOfItsOwn) {
           << "options " << a << " and " << b << " overlap";
 }
 
+TEST(PartyQuizzes, AChosenOptionTakesTheAnswerPlaceWhileTheOthersFadeAndShrinkInTheirRows) {
+  // The answer place is the first row: the row left there must shrink under the chosen one and not show beside it.
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  PartyQuiz quiz{game};
+  quiz.start(CollaboQuizDef::TYPE_COMMON_QUESTION);
+  const auto button = [&](int n) { return game.find("option" + std::to_string(n) + "/option"); };
+  std::vector<Rect> slots;
+  for (int n = 0; n < 4; ++n) slots.push_back(button(n)->getBounds(nullptr));
+  constexpr int CHOSEN = 2;
+  quiz.tapOption(CHOSEN);
+  game.wait(0.4);
+  const Rect chosen = button(CHOSEN)->getBounds(nullptr);
+  EXPECT_NEAR(chosen.y, slots[0].y, 0.5) << "at the answer place";
+  EXPECT_NEAR(chosen.width, slots[CHOSEN].width, 0.5) << "whole";
+  for (int n = 0; n < 4; ++n) {
+    if (n == CHOSEN) continue;
+    const Rect row = button(n)->getBounds(nullptr);
+    EXPECT_LT(button(n)->parent()->alpha(), 1) << "option " << n << " fades";
+    EXPECT_LT(row.width, slots[n].width - 1) << "option " << n << " shrinks";
+    EXPECT_NEAR(row.x + row.width / 2, slots[n].x + slots[n].width / 2, 0.5) << "option " << n << " keeps its middle";
+    EXPECT_NEAR(row.y + row.height / 2, slots[n].y + slots[n].height / 2, 0.5) << "option " << n << " keeps its row";
+  }
+  const Rect first = button(0)->getBounds(nullptr);
+  EXPECT_TRUE(first.x >= chosen.x && first.y >= chosen.y && first.right() <= chosen.right() &&
+              first.bottom() <= chosen.bottom())
+      << "the first row lies wholly under the chosen one";
+  game.shot("collabo-common-chosen");
+}
+
 TEST(PartyQuizzes, TheSpeedAnswerEndsAtTheFirstRightAnswer) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   PartyQuiz quiz{game};
