@@ -63,7 +63,7 @@ local story = {
     zone(12, 'Chapter 2: Ink in the Dark', 2, [wave(3, [9031, 9001])], party=1, after=11, money=400, exp=140, tutorial=2),
     zone(13, 'Chapter 3: The Burning Index', 3, [wave(6, [9011, 9031])], party=1, after=12, money=500, exp=180),
     zone(14, 'Chapter 4: Across the Tide', 4, [wave(9, [9013, 9031])], party=1, after=13, money=600, exp=220),
-    zone(15, 'Chapter 5: The Last Line', 5, [wave(12, [9031, 9031]) + [[9032, 15]]], party=1, after=14, money=1000, exp=320),
+    zone(15, 'Chapter 5: The Last Line', 5, [wave(12, [9031]) + [[9032, 15]]], party=1, after=14, money=1000, exp=320),
   ],
 };
 
