@@ -4,7 +4,8 @@ local zone(id, name, background, enemies, boss=null, rank=1, after=null, party=4
   id: id,
   name: name,
   background: background,
-  // The waves of the quest, each a list of [enemy id, level]; the boss comes last.
+  // The waves of the quest, each a list of [enemy id, level], one battle each: a chain fights the next; the boss comes
+  // last, in a wave of its own.
   waves: enemies + (if boss == null then [] else [[boss]]),
   requiredRank: rank,
   after: after,
@@ -52,16 +53,17 @@ local groups = [
   },
 ];
 
-// The story: five chapters, each one solo quest.
+// The story: five chapters, each one solo quest. A chapter is one battle, for nobody votes to fight on alone: so its
+// one wave is all that it fights, the last chapter's boss with it.
 local story = {
   group: 1,
   name: 'The Unfinished Book',
   chapters: [
-    zone(11, 'Chapter 1: A Blank Page', 1, [wave(1, [9031]), wave(2, [9031, 9031])], party=1, money=300, exp=100, tutorial=1),
-    zone(12, 'Chapter 2: Ink in the Dark', 2, [wave(3, [9031, 9001]), wave(4, [9031, 9002])], party=1, after=11, money=400, exp=140, tutorial=2),
-    zone(13, 'Chapter 3: The Burning Index', 3, [wave(6, [9011, 9031]), wave(7, [9011, 9012])], party=1, after=12, money=500, exp=180),
-    zone(14, 'Chapter 4: Across the Tide', 4, [wave(9, [9013, 9031]), wave(10, [9014, 9015])], party=1, after=13, money=600, exp=220),
-    zone(15, 'Chapter 5: The Last Line', 5, [wave(12, [9031, 9031]), wave(13, [9021, 9023])], [9032, 15], party=1, after=14, money=1000, exp=320),
+    zone(11, 'Chapter 1: A Blank Page', 1, [wave(1, [9031])], party=1, money=300, exp=100, tutorial=1),
+    zone(12, 'Chapter 2: Ink in the Dark', 2, [wave(3, [9031, 9001])], party=1, after=11, money=400, exp=140, tutorial=2),
+    zone(13, 'Chapter 3: The Burning Index', 3, [wave(6, [9011, 9031])], party=1, after=12, money=500, exp=180),
+    zone(14, 'Chapter 4: Across the Tide', 4, [wave(9, [9013, 9031])], party=1, after=13, money=600, exp=220),
+    zone(15, 'Chapter 5: The Last Line', 5, [wave(12, [9031]) + [[9032, 15]]], party=1, after=14, money=1000, exp=320),
   ],
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/EmbeddedAssets.h"
+#include "engine/ScreenSurround.h"
 #include "platform/controls/popup/Callout.h"
 #include "platform/display/Display.h"
 #include "platform/display/Image.h"
@@ -12,7 +12,6 @@
 namespace vyx {
 namespace {
 
-constexpr Rect BAND_TILE(0, 0, 128, 96);
 constexpr int HOVER_MARGIN_FINGER = 26;
 constexpr int HOVER_MARGIN_MOUSE = 4;
 
@@ -31,12 +30,7 @@ struct State {
 
 /// A strip of the stage beyond the canvas, tiled with the pattern, so that it reads as the library's wall.
 void addBand(const Rect& area) {
-  const auto band = make<Image>(EmbeddedAssets::sidePattern());
-  band->setTileGrid(BAND_TILE);
-  band->setPosition(area.x, area.y);
-  band->setWidth(area.width);
-  band->setHeight(area.height);
-  Display::stage().addChild(band);
+  Display::stage().addChild(ScreenSurround::band(area, {area.x, area.y}));
 }
 
 }  // namespace
@@ -77,6 +71,11 @@ void ScreenFit::fitScreen(int width, int height, int margin) {
     addBand(Rect(0, 0, stage.x, band));
     addBand(Rect(0, band + height + 2 * sceneHeightMargin, stage.x, stage.y - band - height - 2 * sceneHeightMargin));
   }
+  // Where the window is given other proportions later, the pattern goes on beyond the stage from where the bands are.
+  const int rightBand = sceneX - margin;
+  const int lowerBand = sceneY - sceneHeightMargin;
+  ScreenSurround::start(Point(rightBand > 0 ? rightBand + sceneWidthAndMargin : stage.x,
+                              lowerBand > 0 ? lowerBand + height + 2 * sceneHeightMargin : stage.y));
 }
 
 const Rect& ScreenFit::getSceneBounds() {

@@ -1,6 +1,11 @@
+#include <SDL2/SDL.h>
+
 #include "base/StringUtil.h"
 #include "base/TypeName.h"
+#include "engine/ScreenSurround.h"
+#include "platform/display/render/Painter.h"
 #include "platform/host/Random.h"
+#include "platform/host/Window.h"
 #include "support/engine/EngineTest.h"
 
 namespace vyx {
@@ -351,6 +356,41 @@ TEST_F(TallScreen, CentresTheCanvasVerticallyBetweenBands) {
     EXPECT_THAT(pixelAt(320, y), testing::AllOf(testing::Not(isColor(RED)), testing::Not(isColor(0, 1)))) << y;
   }
   shot("engine-tall-bands");
+}
+
+struct WidenedScreen : EngineTest {
+  WidenedScreen() : EngineTest({.width = 1704, .height = 2272}) {}
+};
+
+// The fit is made once, for the first size: a window given wider proportions after it shows the stage scaled and
+// centred. Beside the stage the bands' pattern goes on as the bands lay it, one tile on from the next, as a window wide
+// from the start has it; and no bare black.
+TEST_F(WidenedScreen, ShowsTheBandsPatternBesideTheStageAsTheBandsLayIt) {
+  Engine::pushScene(make<Probe>("wide", BaseScene::TYPE_COVER_ALL, RED, Rect(-100, 0, 840, 1136)));
+  // Half as tall: a point to a pixel, and 426 pixels of the window on each side of the stage.
+  constexpr int WIDTH = 1704;
+  constexpr int HEIGHT = 1136;
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), WIDTH, HEIGHT);
+  step();
+  ASSERT_THAT(Display::shownArea(), isRect(-426, 0, WIDTH, HEIGHT));
+  Display::render();
+  const auto picture = Display::painter().readBackBuffer(Rect(0, 0, WIDTH, HEIGHT));
+  const auto at = [&picture](int x, int y) { return picture->getPixel32(426 + x, y) & 0xFFFFFF; };
+  const auto tile = static_cast<int>(ScreenSurround::TILE.width);
+  // Each column left of the stage shows what lies a tile further right, down to the left band (0 to 76); each right of
+  // it what lies a tile further left, down to the right band (776 to 853). The pattern's figures are sparse, so whole
+  // columns are compared.
+  const auto differences = [&at](int x, int other) {
+    int count = 0;
+    for (int y = 0; y < HEIGHT; ++y) count += at(x, y) != at(other, y) ? 1 : 0;
+    return count;
+  };
+  for (const int x : {-426, -300, -200, -125, -100, -80, -55}) EXPECT_EQ(differences(x, x + tile), 0) << x;
+  for (const int x : {905, 930, 960, 1000, 1100, 1277}) EXPECT_EQ(differences(x, x - tile), 0) << x;
+  for (const int y : {10, 500, 1130}) {
+    for (const int x : {-426, -55, 905, 1277}) EXPECT_THAT(at(x, y), testing::Not(isColor(0, 1))) << x << ", " << y;
+    EXPECT_THAT(at(426, y), isColor(RED));
+  }
 }
 
 }  // namespace

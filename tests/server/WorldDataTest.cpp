@@ -7,8 +7,11 @@
 #include "protocol/records/GameDef.h"
 #include "server/Players.h"
 #include "server/StaticArea.h"
+#include "server/battle/Battle.h"
+#include "server/battle/Battles.h"
 #include "server/features/Features.h"
 #include "server/world/WorldData.h"
+#include "support/server/TestServer.h"
 
 namespace vyx {
 namespace {
@@ -164,6 +167,36 @@ TEST_F(SampleWorld, AbilitiesNameKnownGenresAndDifficulties) {
     named += ability->genre >= 0 || ability->difficulty >= 0;
   }
   EXPECT_GT(named * 2, abilities.size());
+}
+
+// A boss is met only in a battle that its quest comes to: a story chapter is fought alone, so it never chains and its
+// first battle is its last; a quest of the map reaches a later wave only by fighting on, as far as the rule allows.
+TEST_F(SampleWorld, EveryBossIsFoughtInABattleThatItsQuestComesTo) {
+  TestServer server{builtFolder("static")};
+  const std::int32_t chains = game->rule ? game->rule->maxChainBattleCount : 0;
+  int bosses = 0;
+  for (const auto& [id, zone] : game->zoneMap) {
+    std::set<std::int32_t> listed, fought;
+    for (const Json& wave : world.zone(id)["waves"].items()) {
+      for (const Json& enemy : wave.items()) {
+        const Ref<BookDef> book = game->bookMap.get(static_cast<std::int32_t>(enemy["bookId"].number()));
+        if (book && book->enemyParam && book->enemyParam->layerFrontest) listed.insert(book->id);
+      }
+    }
+    const std::int32_t uid = server->accounts.findOrCreate(std::string(35, 'b') + std::to_string(id % 10));
+    const Ref<server::Battle> battle = server->battles.find(server->battles.open(uid, id)->sessionId);
+    ASSERT_TRUE(battle) << zone->name;
+    for (std::int32_t chain = 0; chain <= (zone->isStory() ? 0 : chains); ++chain) {
+      if (chain > 0) battle->restartChain(make<QuestData>());
+      for (const auto& enemy : battle->setup()->enemies) fought.insert(enemy->bookId);
+    }
+    for (const std::int32_t boss : listed) {
+      EXPECT_TRUE(fought.contains(boss)) << zone->name << " never fights " << game->bookMap.get(boss)->name;
+      ++bosses;
+    }
+  }
+  // The last chapter of the story and the last quest of each of the map's three groups.
+  EXPECT_EQ(bosses, 4);
 }
 
 }  // namespace

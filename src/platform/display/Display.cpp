@@ -62,7 +62,8 @@ bool drawStage(bool paints) {
     Drawing(const Drawing&) = delete;
     ~Drawing() { state().drawing = false; }
   } drawing;
-  display.painter.beginFrame(Window::stageArea(), stageSize(), display.stage->color(), paints);
+  display.painter.beginFrame(Window::stageArea(), stageSize(), display.stage->color(), paints,
+                             display.stage->surround());
   display.painter.drawChild(*display.stage);
   if (display.stats) display.painter.drawChild(*display.stats);
   return display.painter.endFrame();
@@ -145,6 +146,12 @@ Point Display::fromNative(Point nativePoint) {
 
 Rect Display::toNative(const Rect& stageArea) {
   return nativeToStage().inverted().apply(stageArea);
+}
+
+Rect Display::shownArea() {
+  const Rect area = Window::stageArea();
+  const double scale = 1 / contentScaleFactor();
+  return {-area.x * scale, -area.y * scale, Window::bufferWidth() * scale, Window::bufferHeight() * scale};
 }
 
 void Display::advanceTime(double seconds) {

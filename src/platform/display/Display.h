@@ -31,6 +31,9 @@ public:
   /// Between pixels of the native stage, in which the host speaks, and points of the stage.
   static Point fromNative(Point nativePoint);
   static Rect toNative(const Rect& stageArea);
+  /// In the stage's points, all that the window shows: the stage, and around it what a window of other proportions
+  /// shows more (`Stage::surround`).
+  static Rect shownArea();
 
   /// Sends `Event::ENTER_FRAME` through the stage, then advances the global clock.
   static void advanceTime(double seconds);

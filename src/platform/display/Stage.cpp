@@ -1,5 +1,7 @@
 #include "platform/display/Stage.h"
 
+#include "platform/display/Display.h"
+
 namespace vyx {
 
 void Stage::setStageSize(double width, double height) {
@@ -13,6 +15,11 @@ void Stage::setStageSize(double width, double height) {
 void Stage::setColor(std::uint32_t color) {
   color_ = color;
   setRequiresRedraw();
+}
+
+void Stage::setSurround(const Ref<DisplayObject>& surround) {
+  surround_ = surround;
+  Display::setRequiresRedraw();
 }
 
 DisplayObject* Stage::hitTest(Point localPoint) {

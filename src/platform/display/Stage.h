@@ -18,12 +18,18 @@ public:
   std::uint32_t color() const { return color_; }
   void setColor(std::uint32_t color);
 
+  /// Drawn in the stage's points beneath it, where a window of other proportions than the stage's shows more than
+  /// the stage: so that its sides are not bare. It is no child of the stage and takes no touches. Null for none.
+  DisplayObject* surround() const { return surround_.get(); }
+  void setSurround(const Ref<DisplayObject>& surround);
+
   DisplayObject* hitTest(Point localPoint) override;
 
 private:
   double stageWidth_ = 0;
   double stageHeight_ = 0;
   std::uint32_t color_ = 0;
+  Ref<DisplayObject> surround_;
 };
 
 }  // namespace vyx

@@ -1,3 +1,5 @@
+#include <SDL2/SDL.h>
+
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/display/MeshBatch.h"
@@ -323,6 +325,30 @@ TEST_F(Render, SplitsOverfullBatchesAndSurvivesBadMeshesAndTextures) {
   EXPECT_THROW(Texture::empty(NAN, 10), Error);
   EXPECT_EQ(reports, 2);
   EXPECT_EQ(TextureRegistry::count(), 0U);
+}
+
+// A window of other proportions than the stage's shows the stage scaled and centred, and the surround, in the stage's
+// points, over the rest of the window: under the stage and never over it, even where it reaches into the stage's area.
+TEST_F(Render, AWindowOfOtherProportionsShowsTheSurroundBesideTheStage) {
+  show(make<Quad>(100, 100, RED));
+  stage().setSurround(make<Quad>(600, 600, BLUE));
+  stage().surround()->setPosition(-200, -200);
+  // Half as tall: half a pixel a point, and 50 pixels on each side of the stage.
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 200, 100);
+  EXPECT_THAT(Display::shownArea(), isRect(-100, 0, 400, 200));
+  Display::render();
+  const auto picture = Display::painter().readBackBuffer(Rect(0, 0, 200, 100));
+  // The stage's own colour where nothing on it is drawn.
+  for (const auto [x, y, color] : {Sample{2, 50, BLUE},
+                                   {48, 2, BLUE},
+                                   {52, 2, RED},
+                                   {98, 48, RED},
+                                   {148, 98, BLACK},
+                                   {102, 2, BLACK},
+                                   {152, 2, BLUE},
+                                   {198, 98, BLUE}}) {
+    EXPECT_THAT(picture->getPixel32(x, y) & 0xFFFFFF, isColor(color)) << x << ", " << y;
+  }
 }
 
 }  // namespace

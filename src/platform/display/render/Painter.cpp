@@ -175,7 +175,7 @@ bool Painter::paints() const {
   return batcher_->surface().paints;
 }
 
-void Painter::beginFrame(const Rect& area, Point stageSize, std::uint32_t color, bool paints) {
+void Painter::beginFrame(const Rect& area, Point stageSize, std::uint32_t color, bool paints, DisplayObject* surround) {
   batcher_->editSurface() = wholeSurface(nullptr, Window::bufferWidth(), Window::bufferHeight());
   batcher_->editSurface().paints = paints;
   batcher_->resetDrawCount();
@@ -184,10 +184,13 @@ void Painter::beginFrame(const Rect& area, Point stageSize, std::uint32_t color,
   } else {
     batcher_->forgetFrame();
   }
-  if (area != clipArea()) clear(0, 1);
+  state_ = {{area.width / stageSize.x, 0, 0, area.height / stageSize.y, area.x, area.y}};
+  if (area != clipArea()) {
+    clear(0, 1);
+    if (surround) drawChild(*surround);
+  }
   batcher_->editSurface().clip = clipArea().intersection(area);
   clear(color, 1);
-  state_ = {{area.width / stageSize.x, 0, 0, area.height / stageSize.y, area.x, area.y}};
 }
 
 bool Painter::endFrame() {

@@ -102,12 +102,14 @@ public:
   /// Textures for the passes of filters.
   TexturePool& texturePool() { return *texturePool_; }
 
-  /// Clears the back buffer and shows `stageSize` points in `area` of its pixels. Unless it `paints`, the frame is a
-  /// dry run that leaves the back buffer alone.
+  /// Clears the back buffer and shows `stageSize` points in `area` of its pixels, with `surround`, where there is one,
+  /// drawn in those points over the rest of the buffer. Unless it `paints`, the frame is a dry run that leaves the back
+  /// buffer alone.
   ///
   /// The picture is kept from frame to frame: what a frame asks to draw is compared with what the last one asked, and
   /// only the pixels where the two differ, and that nothing unchanged and opaque hides, are drawn again.
-  void beginFrame(const Rect& area, Point stageSize, std::uint32_t color, bool paints);
+  void beginFrame(const Rect& area, Point stageSize, std::uint32_t color, bool paints,
+                  DisplayObject* surround = nullptr);
   /// Copies to the back buffer what it lacks of the picture. False when the frame looks as the last one did and the
   /// window shows it.
   bool endFrame();
