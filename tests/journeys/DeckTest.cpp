@@ -1,3 +1,4 @@
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
@@ -183,6 +184,69 @@ TEST(Deck, AnEditedDeckAsksOnTheWayOutWithThreeButtons) {
   EXPECT_EQ(game.server.count(Requests::GENERAL_SAVE_DECK), 1);
   EXPECT_EQ(game.server.count(Requests::GENERAL_FINISH_EDIT_DECK), 2);
   EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, IntList({1, 2, -1, -1, -1, -1, 3}));
+}
+
+// Where the books stand is the deck: moves and swaps that keep the same books are saved by the button that reads
+// "Yes", as by a job tab's first button, and the deck comes back so in the editor and after a restart.
+TEST(Deck, MovesAndSwapsWithinItAreSavedByYesAndOutlastARestart) {
+  const World world;
+  const IntList movedBeforeTheTab({3, -1, -1, 1, -1, HEALER_BOOK, 2});
+  playEarlier(world, [&movedBeforeTheTab](Game& game) {
+    game.seed(savedAt(Progress::PROGRESS_MAX));
+    openEditor(game);
+    struct Move {
+      const char* from;
+      const char* to;
+      IntList saved;
+    };
+    // Each starts from the deck that the one before saved.
+    const Move moves[] = {
+        {nullptr, "sub0", IntList({1, 2, 3, HEALER_BOOK, -1, -1, -1})},
+        {"sub0", "sub2", IntList({1, 2, 3, -1, -1, HEALER_BOOK, -1})},
+        {"main0", "main1", IntList({2, 1, 3, -1, -1, HEALER_BOOK, -1})},
+        {"main2", "sub3", IntList({2, 1, -1, -1, -1, HEALER_BOOK, 3})},
+        {"sub3", "main0", IntList({3, 1, -1, -1, -1, HEALER_BOOK, 2})},
+    };
+    for (const Move& move : moves) {
+      SCOPED_TRACE(move.from ? move.from : "the inventory");
+      dragOnto(game, move.from ? "FormationScene/" + std::string(move.from) : entryOf(game, HEALER_BOOK),
+               "FormationScene/" + std::string(move.to));
+      game.tap("FormationScene/btn_close");
+      game.waitFor("MessageDialog/btn2");
+      game.tapText(GameSetting::getUIText("%dialog.button.yes"));
+      game.waitFor("HomeScene");
+      EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, move.saved);
+      EXPECT_EQ(game.account()->jobDecks[0]->deckIconKey, move.saved[0]);
+      // The first deck of the player's own clears a mission, whose pages go on at a touch.
+      for (int touch = 0; touch < 20 && game.find("MissionClearUI"); ++touch) {
+        settle(game);
+        game.tap(Point(320, 600));
+      }
+      closeTheWelcome(game);
+      game.tap("HomeScene/btn0");
+      game.waitFor("FormationScene/sel0");
+      EXPECT_TRUE(std::ranges::equal(editor(game).createTempDeckList(), move.saved));
+    }
+
+    // A job tab's first button saves a move too, then shows the other job's deck.
+    dragOnto(game, "FormationScene/main1", "FormationScene/sub0");
+    game.tap("FormationScene/btn_1");
+    game.waitFor("MessageDialog/btn1");
+    game.tapText(GameSetting::getUIText("%dialog.button.decide"));
+    game.waitUntil("the healer's deck", [&game] { return editor(game).createTempDeckList()[0] == 4; });
+    EXPECT_THAT(editor(game).createTempDeckList(), testing::ElementsAre(4, 5, 6, -1, -1, -1, -1));
+    EXPECT_EQ(game.account()->jobDecks[0]->bookKeys, movedBeforeTheTab);
+    EXPECT_EQ(game.account()->jobDecks[0]->deckIconKey, 3);
+  });
+
+  Game game{world};
+  logInAtHome(game);
+  EXPECT_EQ(UserDataWrapper::wrapper().getJobDeck(0)->bookKeys, movedBeforeTheTab);
+  game.tap("HomeScene/btn0");
+  game.waitFor("FormationScene/sel0");
+  game.tap("FormationScene/btn_0");
+  game.waitUntil("the knight's deck", [&game] { return editor(game).createTempDeckList()[3] == 1; });
+  EXPECT_TRUE(std::ranges::equal(editor(game).createTempDeckList(), movedBeforeTheTab));
 }
 
 // The tabs, the place of a deck and its job are one: a deck that names a job beyond the four is taken for its place.
