@@ -46,5 +46,6 @@ local chance(n) = ui.group('choiceSP' + n, at(n), [
 
 ui.layout([
   ui.group('QuizChoiceGroup', [0, top], [card(n) for n in std.range(0, 3)] + [chance(n) for n in std.range(0, 3)]),
-  ui.quad('unTouchable', [0, top - 10, theme.width, 2 * (height + gap) + 10], theme.night, 0.6),
+  // The cover's own alpha is what it dims by: the choice fades the group between none and whole.
+  ui.group('unTouchable', [0, top - 10], [ui.quad('cover', [0, 0, theme.width, 2 * (height + gap) + 10], theme.night, 0.6)]),
 ])

@@ -217,9 +217,11 @@ private:
   Ref<CollaboQuizDef> collaboQuizOf(std::int32_t playerIndex, std::int32_t skillIndex) const;
   /// The small movie of a player's skill that takes effect without its quiz.
   void playChanceSkillMovie(std::int32_t owner, std::int32_t skillIndex);
+  /// The countdown's flag, and the skill button's look that goes with it.
+  void setCollaboQuizCountdown(bool counting);
   void onCollaboCountdown(const Ref<Packet>& packet);
-  /// The question whether to leave goes as a party quiz is announced.
-  void closeLeaveQuestion();
+  /// As a party quiz fires, the quiz choice under its notice shows that it takes no more taps.
+  void closeQuizChoiceForCollabo();
   void onCollaboPlayerSkill(const Ref<Packet>& packet);
   void onCollaboEnemySkill(const Ref<Packet>& packet);
   void onCollaboStart(const Ref<Packet>& packet);

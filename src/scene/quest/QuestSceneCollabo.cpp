@@ -16,6 +16,7 @@
 #include "scene/quest/ui/CollaboPlayerUI.h"
 #include "scene/quest/ui/EnemyUI.h"
 #include "scene/quest/ui/PlayerUI.h"
+#include "scene/quest/ui/SkillButtonGroupUI.h"
 #include "scene/quest/ui/SkillCutinUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "sound/SoundManager.h"
@@ -60,7 +61,7 @@ Ref<CollaboQuizDef> QuestScene::collaboQuizOf(std::int32_t playerIndex, std::int
 void QuestScene::onCollaboCountdown(const Ref<Packet>& packet) {
   const std::int32_t owner = packet->payloadInt[1];
   const std::int32_t skillIndex = packet->payloadInt[2];
-  collaboQuizCountdown = true;
+  setCollaboQuizCountdown(true);
   collaboQuizOnwerIndex = owner;
   collaboQuizEnemyTargetIndex = -1;
   skillByEnemy = packet->payloadInt[0] != 0;
@@ -69,7 +70,7 @@ void QuestScene::onCollaboCountdown(const Ref<Packet>& packet) {
   if (packet->payloadInt[3] == 0) {
     // The skill takes effect without its quiz, once the countdown has run.
     juggler->delayCall(bind([this] {
-                         collaboQuizCountdown = false;
+                         setCollaboQuizCountdown(false);
                          // The buttons that the countdown kept away come back to cards that came meanwhile.
                          const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI();
                          if (!bar || !isInQuizChoicePhase()) return;
@@ -105,6 +106,12 @@ void QuestScene::onCollaboCountdown(const Ref<Packet>& packet) {
   uiLayer->hideBattleItem();
 }
 
+void QuestScene::setCollaboQuizCountdown(bool counting) {
+  collaboQuizCountdown = counting;
+  // The button stays on screen through the countdown of a skill without its quiz, and opens nothing meanwhile.
+  if (const Ref<SkillButtonGroupUI>& button = uiLayer->getSkillButtonUI()) button->setHeldByCountdown(counting);
+}
+
 void QuestScene::playChanceSkillMovie(std::int32_t owner, std::int32_t skillIndex) {
   const Ref<SkillCutinUI>& cutin = uiLayer->getSkillCutinUI();
   if (!cutin) return;
@@ -120,10 +127,12 @@ void QuestScene::playChanceSkillMovie(std::int32_t owner, std::int32_t skillInde
                      CHANCE_MOVIE_DELAY);
 }
 
-void QuestScene::closeLeaveQuestion() {
-  // The quiz's notice covers the battle with the loading overlay while the quiz choice still runs: a question whether
-  // to leave would stand under it, where no tap reaches its buttons, until the quiz itself ends the choice.
-  if (const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI()) bar->withdrawLeaveQuestion();
+void QuestScene::closeQuizChoiceForCollabo() {
+  // The quiz's notice covers the battle with the loading overlay while the quiz choice still runs, and the overlay
+  // takes every tap until the quiz begins: the cards go under their mask and the exit goes, so that nothing looks ready
+  // that cannot be tapped. A question whether to leave would stand under the overlay, where no tap reaches its buttons.
+  if (const Ref<StatusBarUI>& bar = uiLayer->getStatusBarUI()) bar->hideExitButton();
+  if (isInQuizChoicePhase()) showQuizChoicesMask();
 }
 
 void QuestScene::onCollaboPlayerSkill(const Ref<Packet>& packet) {
@@ -132,7 +141,7 @@ void QuestScene::onCollaboPlayerSkill(const Ref<Packet>& packet) {
   collaboQuizSkillIndex = packet->payloadInt[1];
   Logger::debug("QUEST_S_COLLABO_PLAYER_SKILL owner={}", owner);
   const Ref<CollaboQuizDef> quiz = collaboQuizOf(owner, collaboQuizSkillIndex);
-  closeLeaveQuestion();
+  closeQuizChoiceForCollabo();
   Engine::showLoading(0);
   uiLayer->hideSkillList();
   SoundManager::stopMusic();
@@ -151,7 +160,7 @@ void QuestScene::onCollaboEnemySkill(const Ref<Packet>& packet) {
   const Ref<CollaboQuizDef> quiz = GameSetting::getCollaboQuiz(packet->payloadInt[1]);
   if (!enemy || !quiz) throw ResponseMismatchError("an enemy's cooperative skill that the battle lacks");
   collaboQuizEnemyTargetIndex = packet->payloadInt[2];
-  closeLeaveQuestion();
+  closeQuizChoiceForCollabo();
   Engine::showLoading(0);
   uiLayer->hideSkillList();
   SoundManager::stopMusic();
@@ -211,7 +220,7 @@ void QuestScene::startCollaboQuiz(std::int32_t quizOwner, const Ref<CollaboQuizD
                                   std::int32_t delay, const Value& content) {
   // The loading overlay stays until the battle's end takes it away.
   if (isAllPlayerDead() || isAllEnemyDead()) return;
-  collaboQuizCountdown = false;
+  setCollaboQuizCountdown(false);
   Engine::hideLoading(0);
   uiLayer->doSkillCutinCollaboQuiz();
   uiLayer->scaleChangeCollaboQuizTitle();

@@ -309,7 +309,7 @@ void QuestScene::registerPacketHandlers() {
   packetHandlers[P::QUEST_S_CHARGE_ENEMY_ATTACK_TIMER] =
       bind([this](const Ref<Packet>& packet) { uiLayer->chargeEnemyAttackTimer(intAt(*packet, 0)); });
   packetHandlers[P::QUEST_S_COLLABO_QUIZ_INTERRUPTION] = bind([this](const Ref<Packet>&) {
-    collaboQuizCountdown = false;
+    setCollaboQuizCountdown(false);
     uiLayer->finishCollaboCountdownTimer();
   });
   packetHandlers[P::QUEST_S_COLLABO_RESULT] = bind([this](const Ref<Packet>&) {

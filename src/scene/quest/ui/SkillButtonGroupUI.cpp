@@ -12,6 +12,7 @@
 #include "scene/quest/model/PlayerModel.h"
 #include "scene/quest/ui/SkillListUI.h"
 #include "sorv/core/DisplayTreeUtil.h"
+#include "sorv/display/ContainerButton.h"
 #include "sorv/text/ColorTextField.h"
 #include "sound/SoundManager.h"
 
@@ -29,6 +30,7 @@ constexpr double RETRY_TIME = 1;
 SkillButtonGroupUI::SkillButtonGroupUI(Ref<Sprite> display, QuestSceneControl* control)
     : QuestUIBase(std::move(display), control) {
   const Sprite& root = *displaySprite;
+  button = DisplayTreeUtil::get<ContainerButton>(root, "button");
   bookMarkGroup = DisplayTreeUtil::get<Sprite>(root, "bookMarkGroup");
   number = DisplayTreeUtil::get<ColorTextField>(root, "number");
   denom = DisplayTreeUtil::get<ColorTextField>(root, "denom");
@@ -153,6 +155,7 @@ void SkillButtonGroupUI::onTriggered() {
   const Ref<PlayerModel> me = control->getMyPlayerModel();
   layer.showSkillList(me && me->hasChargedSkill(), bind(&SkillButtonGroupUI::onSkillTriggered));
   listClose->setVisible(true);
+  showHeld();
   for (const Ref<DisplayObject>& hidden :
        std::initializer_list<Ref<DisplayObject>>{skillDisabledGroup, skillListLabel, skillChanceLabel, bookMarkGroup}) {
     hidden->setVisible(false);
@@ -163,6 +166,7 @@ void SkillButtonGroupUI::hideSkillList() {
   if (!control) return;
   if (const Ref<SkillListUI>& list = control->getUILayer().getSkillListUI()) list->hideSkillList();
   listClose->setVisible(false);
+  showHeld();
   bookMarkGroup->setVisible(true);
   const Ref<PlayerModel> me = control->getMyPlayerModel();
   if (me && me->isAlive()) {
@@ -177,6 +181,16 @@ void SkillButtonGroupUI::hideSkillList() {
     skillDisabledGroup->setVisible(false);
     skillListLabel->setVisible(true);
   }
+}
+
+void SkillButtonGroupUI::setHeldByCountdown(bool held) {
+  if (held == heldByCountdown) return;
+  heldByCountdown = held;
+  button->setEnableWithDrawCache(!held || listClose->visible());
+}
+
+void SkillButtonGroupUI::showHeld() {
+  if (heldByCountdown) button->setEnableWithDrawCache(listClose->visible());
 }
 
 void SkillButtonGroupUI::onSkillTriggered(std::int32_t skillIndex) {
@@ -228,6 +242,7 @@ void SkillButtonGroupUI::sendUseSkill(std::int32_t skillIndex, std::int32_t send
 }
 
 void SkillButtonGroupUI::onDispose() {
+  button = nullptr;
   bookMarkGroup = nullptr;
   skillPointGroup = nullptr;
   QuestUIBase::onDispose();

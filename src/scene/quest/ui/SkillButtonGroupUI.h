@@ -5,6 +5,7 @@
 namespace vyx {
 
 class ColorTextField;
+class ContainerButton;
 
 /// The skill button of the status bar: how many of the own skills are charged, the skill point as it counts up or
 /// down, the cooldown's seconds, and which look applies. It opens and closes the skill list, and a touched row sends
@@ -32,6 +33,9 @@ public:
   void onSkillTriggered(std::int32_t skillIndex);
   /// From the start of a cooldown to its end.
   bool isInSkillCooldown() const { return inCooldown; }
+  /// A party skill's countdown holds the button: it opens no list meanwhile, so it is drawn disabled. An open list
+  /// still closes from it.
+  void setHeldByCountdown(bool held);
 
 protected:
   void onDispose() override;
@@ -41,7 +45,9 @@ private:
   void countStep(std::vector<std::int32_t> steps, std::size_t at, Action callback);
   void sendUseSkill(std::int32_t skillIndex, std::int32_t sends);
   void popSkillPoint(std::int32_t value);
+  void showHeld();
 
+  Ref<ContainerButton> button;
   Ref<Sprite> bookMarkGroup;
   Ref<ColorTextField> number;
   Ref<ColorTextField> denom;
@@ -54,6 +60,7 @@ private:
   Ref<DisplayObject> listClose;
   std::int32_t lastSkillPoint = -1;
   bool inCooldown = false;
+  bool heldByCountdown = false;
   /// A row's skill is on its way: from the first send until the server refuses it or the skill's dialog opens. Rows
   /// tapped meanwhile are let be, or the server would hold the last skill tapped while the dialog shows the first.
   bool requesting = false;
