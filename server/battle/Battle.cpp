@@ -224,6 +224,12 @@ void Battle::strikeIn(std::int64_t millis) {
   for (Enemy& enemy : enemies_) enemy.nextAttack = Clock::millis() + millis;
 }
 
+void Battle::castActsIn(std::int64_t millis) {
+  for (Seat& seat : seats_) {
+    if (!seat.human) seat.nextAct = Clock::millis() + millis;
+  }
+}
+
 void Battle::useSkillIn(std::int32_t enemy, std::int64_t millis) {
   enemies_.at(static_cast<std::size_t>(enemy)).nextSkill = Clock::millis() + millis;
 }
@@ -451,7 +457,7 @@ void Battle::tickSeat(std::int32_t seatIndex, std::int64_t now) {
   if (!seat.question) {
     // A skill takes no turn: the seat goes on to choose its card, as a person does after using one, unless a party
     // quiz now holds the turns.
-    if (botUsesSkill(seatIndex, now) && (cooperative_ || finished_)) return;
+    if (botUsesSkill(seatIndex, now) && !turnsGoOn()) return;
     std::vector<std::int32_t> open;
     std::vector<int> difficulties;
     for (std::int32_t slot = 0; slot < NUM_QUIZ_SLOTS; ++slot) {
@@ -500,16 +506,18 @@ void Battle::tick(std::int64_t now) {
     finish(false, now);
     return;
   }
-  for (std::int32_t seat = 0; seat < NUM_SEATS && !finished_; ++seat) tickSeat(seat, now);
+  // A party quiz whose countdown a seat or an enemy starts holds the turns from its notice on, in this tick as in
+  // the next: whatever came due in the same tick waits for the quiz's end.
+  for (std::int32_t seat = 0; seat < NUM_SEATS && turnsGoOn(); ++seat) tickSeat(seat, now);
   // The guide's word on a blow covers the screen and holds its clocks: while the player's question is open it would
   // take the tap meant for an answer, so the blow that brings it waits until the question is over and the guide has
   // had its say on the answer.
   const bool blowWaits = tutorial_.speaksAt(ProxyDef::TYPE_ENEMY_ATTACK) &&
                          (seats_[static_cast<std::size_t>(humanIndex_)].question || tutorial_.waiting() > 0);
-  for (std::int32_t enemy = 0; enemy < static_cast<std::int32_t>(enemies_.size()) && !finished_; ++enemy) {
+  for (std::int32_t enemy = 0; enemy < static_cast<std::int32_t>(enemies_.size()) && turnsGoOn(); ++enemy) {
     if (enemyInfo(enemy).hp <= 0) continue;
     if (now >= enemies_[static_cast<std::size_t>(enemy)].nextAttack && !blowWaits) enemyAttack(enemy, now);
-    if (!finished_ && now >= enemies_[static_cast<std::size_t>(enemy)].nextSkill) enemySkill(enemy, now);
+    if (turnsGoOn() && now >= enemies_[static_cast<std::size_t>(enemy)].nextSkill) enemySkill(enemy, now);
   }
 }
 

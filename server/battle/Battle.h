@@ -94,6 +94,8 @@ public:
   bool castTriesSkill(std::int32_t seat);
   /// For tests: every enemy's next blow falls due that many milliseconds from now.
   void strikeIn(std::int64_t millis);
+  /// For tests: every seat of the cast takes its next turn, a choice or an answer, that many milliseconds from now.
+  void castActsIn(std::int64_t millis);
   /// For tests: the enemy's skill falls due that many milliseconds from now.
   void useSkillIn(std::int32_t enemy, std::int64_t millis);
   /// For tests: how long the battle waits for the client's word that a skill's band has crossed its screen.
@@ -373,6 +375,8 @@ private:
   void performAbilities(std::int32_t seat);
   void tickStatus(std::int32_t seat, std::int64_t now);
   void tickSeat(std::int32_t seat, std::int64_t now);
+  /// Whether the turns may go on: the battle is not over and no party quiz holds them, from its countdown on.
+  bool turnsGoOn() const { return !finished_ && !cooperative_ && !turnsHeld_; }
   void hurryUp(std::int64_t now);
   void finish(bool victory, std::int64_t now);
   std::int32_t frontEnemy() const;

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "base/Clock.h"
 #include "data/master/GameSetting.h"
@@ -515,6 +518,94 @@ INSTANTIATE_TEST_SUITE_P(PartyQuizzes, WonFillTheBlanks,
                            return std::string(info.param.byEnemy ? "Enemy" : "Cast") +
                                   (info.param.choice == Choice::UNDER_THE_COUNTDOWN ? "UnderTheCountdown"
                                                                                     : "ReachingAfterTheFiring");
+                         });
+
+/// A skill that lands at once and puts a status on its target, which an enemy uses as a plain skill.
+Ref<SkillDef> plainStatusSkill() {
+  for (const auto& [id, skill] : GameSetting::def()->skillMap)
+    if (skill && skill->skipCollaboQuiz && !skill->chanceQuizSkill && !skill->statusEffects.empty()) return skill;
+  return nullptr;
+}
+
+/// What the battle connection sends of one turn or another, by name: a card taken or judged, a blow, a status.
+const std::map<std::int32_t, const char*>& turnMessages() {
+  using P = VyxPacketConstants;
+  static const std::map<std::int32_t, const char*> names = {
+      {P::QUEST_S_QUIZ_CHOSEN, "card taken"},           {P::QUEST_S_QUIZ_ANSWERED, "answer judged"},
+      {P::QUEST_S_QUIZ_TIMEOVER, "question timed out"}, {P::QUEST_S_PLAYER_ATTACK, "player's blow"},
+      {P::QUEST_S_ENEMY_ATTACK, "enemy's blow"},        {P::QUEST_S_PLAYER_ADD_STATUS_EFFECT, "status"},
+      {P::QUEST_S_DAMAGE_OVER_TIME, "poison"},          {P::QUEST_S_HURRYUP, "hurry-up"},
+  };
+  return names;
+}
+
+class TurnsAtTheCountdown : public testing::TestWithParam<bool> {};
+
+// Found by reading the stand-in: a cast member's or an enemy's skill started a party quiz's countdown in the middle of
+// a tick that went on with the turns, so that the seats after it took and answered cards, and the enemies after it
+// struck and landed their skills as plain ones, all after the countdown's notice; the refills of those cards waited
+// for the quiz. Everything of the turns falls due in the tick of the countdown here, and nothing of them is sent from
+// the notice to the quiz's outcome.
+TEST_P(TurnsAtTheCountdown, NothingOfTheTurnsFollowsTheNoticeUntilTheQuizsOutcome) {
+  using P = VyxPacketConstants;
+  const bool byEnemy = GetParam();
+  // What the stand-in sends the player, in order; it outlives the game, whose hook fills it to the end.
+  std::vector<Ref<Packet>> sent;
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  // The second zone's first wave is of two enemies.
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game, 2);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  const Ref<SkillDef> skill = partyQuizSkill(CollaboQuizDef::TYPE_COMMON_QUESTION, byEnemy);
+  const Ref<SkillDef> plain = plainStatusSkill();
+  ASSERT_TRUE(skill && plain);
+  armPartyQuiz(*battle, *skill, byEnemy);
+  const auto& enemies = battle->setup()->enemies;
+  ASSERT_GE(enemies.size(), 2) << "no second enemy to act after the first";
+  // No skill comes but when the test makes it due; the second enemy's lands plainly.
+  for (const auto& enemy : enemies) enemy->skillRestTime = 600000;
+  enemies[1]->skillId = plain->id;
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  battle->castActsIn(600000);
+  // The cast counts on a player who has played lately.
+  if (!byEnemy) answerATurnRightly(game, *scene, *battle);
+  game.waitUntil("the cards", [&] { return scene->isInQuizChoicePhase() && !battle->humanQuiz(); });
+  game.server->hooks.beforeMessage = bindStatic([&sent](server::Outgoing& message) {
+    if (message.onChannel) return;
+    PacketFrames frames;
+    frames.append(message.bytes);
+    if (const Ref<Packet> packet = frames.next()) sent.push_back(packet);
+  });
+  const auto notice = [&] {
+    return std::ranges::find_if(sent, [](const Ref<Packet>& packet) {
+      return packet->type == P::QUEST_S_COLLABO_COUNTDOWN && packet->payloadInt.getOr(3) != 0;
+    });
+  };
+  // A cast member may save its skill for later; the turns all fall due again until one uses it.
+  for (int attempt = 0; attempt < 30 && notice() == sent.end(); ++attempt) {
+    battle->castActsIn(0);
+    battle->strikeIn(0);
+    battle->useSkillIn(1, 0);
+    if (byEnemy) battle->useSkillIn(0, 0);
+    game.step(2);
+  }
+  ASSERT_NE(notice(), sent.end()) << "no party quiz counted down";
+  const auto outcome = [&] {
+    return std::find_if(notice(), sent.end(),
+                        [](const Ref<Packet>& packet) { return packet->type == P::QUEST_S_SKILL_PERFORMED; });
+  };
+  for (int second = 0; second < 90 && outcome() == sent.end(); ++second) game.wait(1);
+  ASSERT_NE(outcome(), sent.end()) << "the quiz came to no outcome";
+  std::string turns;
+  for (auto packet = notice(); packet != outcome(); ++packet) {
+    const auto found = turnMessages().find((*packet)->type);
+    if (found != turnMessages().end()) turns += std::string(" ") + found->second + ";";
+  }
+  EXPECT_EQ(turns, "") << "after the countdown's notice";
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyQuizzes, TurnsAtTheCountdown, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "OfAnEnemy" : "OfTheCast");
                          });
 
 std::vector<Case> cases() {
