@@ -457,6 +457,8 @@ class WonFillTheBlanks : public testing::TestWithParam<WonCase> {};
 TEST_P(WonFillTheBlanks, LeavesBothSidesOnTheSameTurnWithTheQuestionsWholeTime) {
   using P = VyxPacketConstants;
   const WonCase at = GetParam();
+  // Whether the stand-in has fired the quiz; it outlives the game, whose hook reads it to the end.
+  bool fired = false;
   Game game{savedAt(Progress::PROGRESS_MAX)};
   HeldBattle held;
   Point card;
@@ -468,7 +470,6 @@ TEST_P(WonFillTheBlanks, LeavesBothSidesOnTheSameTurnWithTheQuestionsWholeTime) 
   } else {
     // The firing's notice comes late, so that the tap leaves while the cards still show and the choice reaches the
     // stand-in after it fired the quiz.
-    bool fired = false;
     game.server->hooks.beforeMessage = bindStatic([&fired](server::Outgoing& message) {
       const std::int32_t type = message.onChannel ? -1 : typeOf(message.bytes);
       if (fired || (type != P::QUEST_S_COLLABO_PLAYER_SKILL && type != P::QUEST_S_COLLABO_ENEMY_SKILL)) return;
