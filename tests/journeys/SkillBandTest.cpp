@@ -5,14 +5,17 @@
 #include "data/master/GameSetting.h"
 #include "effects/movie/MoviePlayer.h"
 #include "journeys/SoloBattle.h"
+#include "platform/display/Display.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/SkillRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "scene/quest/QuestUILayer.h"
 #include "scene/quest/ui/SkillButtonGroupUI.h"
+#include "scene/quest/ui/SkillListUI.h"
 #include "scene/quest/ui/StatusBarUI.h"
 #include "server/battle/Battle.h"
+#include "sorv/core/DisplayTreeUtil.h"
 #include "support/app/Game.h"
 
 namespace vyx {
@@ -142,6 +145,76 @@ TEST(SkillBand, OfTheCastWaitsForThePlayersOwnToCross) {
   }
   EXPECT_TRUE(used);
   EXPECT_EQ(bandsSeen, 2) << "the cast's band did not follow the player's after it had gone";
+}
+
+/// Whether the object is the band or lies inside it.
+bool inBand(const DisplayObject* object) {
+  for (; object; object = object->parent()) {
+    if (dynamic_cast<const MoviePlayer*>(object)) return true;
+  }
+  return false;
+}
+
+// Played: a member of the cast used a skill without its party quiz while the player's skill list was open; its band
+// crossed the list's header. The band crosses the whole screen for the moment that the skill takes effect, but the
+// list stays open under it and keeps taking its taps, and the skill chosen there goes to its aim.
+TEST(SkillBand, OfTheCastCrossesAnOpenSkillListThatKeepsTakingItsTaps) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  const Ref<SkillDef> howl = skillNamed("Moon Howl");
+  ASSERT_TRUE(howl && howl->skipCollaboQuiz);
+  BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
+  std::fill(me.skillBookIds.begin(), me.skillBookIds.end(), howl->id);
+  me.skillPoint = howl->skillPoint;
+  const std::int32_t member = (battle->humanIndex() + 1) % 4;
+  BattlePlayerInfo& other = *battle->setup()->players[member];
+  ASSERT_FALSE(other.skillBookIds.empty());
+  other.skillBookIds[0] = howl->id;
+  other.skillPoint = 0;
+  const Ref<QuestScene> scene = enterBattle(game, result);
+  QuestUILayer& layer = scene->getUILayer();
+
+  layer.getStatusBarUI()->showSkillButton();
+  game.wait(0.6);
+  game.tap("skillButton/button");
+  game.wait(0.6);
+  ASSERT_TRUE(layer.isSkillListShown());
+  other.skillPoint = howl->skillPoint;
+  bool used = false;
+  for (int frame = 0; frame < 60 * 5 && bandsShown(layer) == 0; ++frame) {
+    if (!used) used = battle->castTriesSkill(member);
+    game.step();
+  }
+  ASSERT_TRUE(used);
+  ASSERT_EQ(bandsShown(layer), 1) << "the member's band never came";
+  game.wait(0.3);
+  // Every point of the band reaches what lies under it.
+  int points = 0;
+  const auto& front = *layer.getFrontestContainer();
+  for (int i = 0; i < front.numChildren(); ++i) {
+    const DisplayObject& band = *front.getChildAt(i);
+    if (!inBand(&band)) continue;
+    const Rect area = band.getBounds(&Display::stage());
+    for (int row = 1; row < 8; ++row) {
+      for (int column = 1; column < 8; ++column, ++points) {
+        const Point at(area.x + area.width * column / 8, area.y + area.height * row / 8);
+        EXPECT_FALSE(inBand(Display::stage().hitTest(at))) << "the band takes the tap at " << at.x << "," << at.y;
+      }
+    }
+  }
+  EXPECT_GT(points, 0) << "the band had gone";
+  game.shot("skill-band-over-the-open-list");
+  EXPECT_EQ(bandsShown(layer), 1);
+  EXPECT_TRUE(layer.isSkillListShown()) << "the band closed the list";
+  const Ref<DisplayObject> row =
+      DisplayTreeUtil::find<DisplayObject>(*layer.getSkillListUI()->getDisplaySprite(), "skillOption");
+  ASSERT_TRUE(row);
+  game.tap(*row);
+  game.waitUntil("the aim", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_SKILL_TARGET_CHOICE; });
+  game.tap("cancel");
+  game.waitUntil("the cards", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_CHOICE; });
 }
 
 }  // namespace

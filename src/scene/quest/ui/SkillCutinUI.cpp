@@ -251,6 +251,8 @@ void SkillCutinUI::onChanceMovieGone() {
 void SkillCutinUI::startChanceSkillMovie() {
   if (!chanceSkillMovie || !control) return;
   const Ref<MoviePlayer> movie = chanceSkillMovie;
+  // The band of a skill that takes effect at once crosses everything, an open skill list and the status bar too, while
+  // the screen shakes. It takes no touch, so what lies under it keeps taking its taps.
   control->getUILayer().getFrontestContainer()->addChild(movie);
   control->getUILayer().makeWayForSkill();
   TweenAnimator::startTween(movie, "SMALL_MOVIE_SCALE_AND_ALPHA", {}, bind([this, movie](DisplayObject&) {
