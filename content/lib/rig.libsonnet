@@ -34,6 +34,18 @@ local art = import 'art.libsonnet';
     spark: art.picture(size / 8, size / 8, art.sparkle(size / 16, size / 16, size / 16)),
   },
 
+  // The book detail's zoom ("center"): the figure grows by `stretch` about its feet, which come `drop` hundredths of
+  // its size down.
+  zoom: { stretch: 1.45, drop: 40 },
+  // Where the icon of a `figure(size)` in `looks(..., span)` stands once zoomed: the side of its square and the height
+  // of the square's middle below the origin. An icon may fill its square to the corners.
+  zoomed(size, span=0.94):: {
+    local u = size / 100,
+    local feet = 50 * u + rig.zoom.drop * u,
+    side: size * span * rig.zoom.stretch,
+    middle: feet - rig.zoom.stretch * (size * 0.03 + size * span / 2),
+  },
+
   // An icon `size` points wide around the origin, with the bones "body" (at its feet) and "head". Each animation keys
   // all that any other does, so they may follow each other in any order.
   figure(size):
@@ -97,8 +109,9 @@ local art = import 'art.libsonnet';
     local motions = moods + { [name + '_speak_loop']: speak for name in std.objectFields(moods) + ['def', 'idle_loop', 'talk_idle_loop'] } + {
       def: stand,
       // The book detail's zoom: the figure grows and comes down to the middle of the screen, and back.
-      center: { stretch: [[0, 1, 1, ease], [0.4, 1.45, 1.45]], move: [[0, 0, 0, ease], [0.4, 0, 40]] },
-      center_rev: { stretch: [[0, 1.45, 1.45, ease], [0.4, 1, 1]], move: [[0, 0, 40, ease], [0.4, 0, 0]] },
+      local zoom = rig.zoom,
+      center: { stretch: [[0, 1, 1, ease], [0.4, zoom.stretch, zoom.stretch]], move: [[0, 0, 0, ease], [0.4, 0, zoom.drop]] },
+      center_rev: { stretch: [[0, zoom.stretch, zoom.stretch, ease], [0.4, 1, 1]], move: [[0, 0, zoom.drop, ease], [0.4, 0, 0]] },
       idle_loop: breathe(1),
       talk_idle_loop: breathe(1),
       talk: { stretch: rig.swing([1, 1], [1.015, 0.965], 0.24, 5), nod: rig.swing([0], [-2], 0.6, 2) },

@@ -3,6 +3,7 @@
 local ui = import 'ui.libsonnet';
 local theme = ui.theme;
 local art = ui.art;
+local rig = import 'rig.libsonnet';
 
 local appearAt(scale) = [
   { twname: 'show', time: 0.4, from: { alpha: 0, scaleX: 0.6 * scale, scaleY: 0.6 * scale }, properties: { alpha: 1, scaleX: scale, scaleY: scale, transition: 'easeOutBack' } },
@@ -13,7 +14,12 @@ local appear = [
   { twname: 'shown', time: 0, properties: { alpha: 1, scaleX: 1, scaleY: 1 } },
 ];
 local RING_X = 320, RING_Y = 520;
-local FIGURE_SCALE = 0.55, FIGURE_DROP = 52;
+// The rarity's ring is a circle of 168 drawn 10 wide (skeletons/reveal.jsonnet); the figure keeps clear of its inner
+// edge. An icon may fill its square to the corners, so the whole square stands inside, as on a medallion.
+local RING_INNER = 163, RING_CLEARANCE = 5;
+// The figure of a skill's cut-in (skeletons/skits.jsonnet), zoomed as the reveal plays it.
+local FIGURE = rig.zoomed(420);
+local FIGURE_SCALE = std.sqrt(2) * (RING_INNER - RING_CLEARANCE) / FIGURE.side;
 // Twenty rays repeat every quarter turn.
 local flash(name, color, emitter) = ui.group(name, [320, 520], ui.quarterTurns(0, 0, 320, [
   art.rays(0, 0, 320, color, 20),
@@ -34,9 +40,8 @@ ui.layout([
       flash('flash4', '#ff8fc0', 'reveal_rain'),
     ]),
     ui.element('sorv.display.SkeletonModel', 'rare', { x: 320, y: 520, resourceName: 'effect-rarity_skel' }),
-    // The figure stands inside the rarity's ring, clear of the name's plate: a figure's picture stands 52 below its
-    // point, and the widest and tallest of the shelves' figures fill nearly all of it.
-    ui.element('sorv.display.SkeletonModel', 'chara', { x: RING_X, y: RING_Y - FIGURE_DROP * FIGURE_SCALE, scaleX: FIGURE_SCALE, scaleY: FIGURE_SCALE })
+    // The figure's square stands centred in the rarity's ring.
+    ui.element('sorv.display.SkeletonModel', 'chara', { x: RING_X, y: RING_Y - FIGURE.middle * FIGURE_SCALE, scaleX: FIGURE_SCALE, scaleY: FIGURE_SCALE })
     + ui.tweens(appearAt(FIGURE_SCALE)),
     ui.group('nameSprite', [0, 840], [
       ui.plate('', [60, 0, 520, 96], 'panel'),
