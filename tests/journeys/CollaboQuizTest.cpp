@@ -416,10 +416,7 @@ TEST_P(QuickFillDrags, EachLandsOnItsBlank) {
     const Point start = shown::reach(from).value();
     const Point end = shown::reach(to).value();
     game.press(start);
-    for (int step = 1; step <= 4; ++step) {
-      game.moveTo(start + (end - start) * (step / 4.0));
-      game.step();
-    }
+    game.glide(start, end, 4);
     game.lift(end);
     game.step();
   };
@@ -908,10 +905,7 @@ TEST(PartyQuizzes, FillLettersTakesTheDroppedTilesAndTheLastLetterEndsIt) {
     const Point start = shown::reach(from).value();
     const Point end = shown::reach(to).value();
     game.press(start);
-    for (int step = 1; step <= 8; ++step) {
-      game.moveTo(start + (end - start) * (step / 8.0));
-      game.step();
-    }
+    game.glide(start, end);
     game.lift(end);
   };
   int placed = 0;

@@ -61,10 +61,7 @@ void dragOnto(Game& game, std::string_view from, std::string_view to, const std:
   const Point start = shown::reach(*game.waitFor(from)).value();
   const Point end = shown::reach(*game.waitFor(to)).value();
   game.press(start);
-  for (int step = 1; step <= 8; ++step) {
-    game.moveTo(start + (end - start) * (step / 8.0));
-    game.step();
-  }
+  game.glide(start, end);
   if (hover) hover();
   game.lift(end);
   game.step(2);
@@ -393,10 +390,7 @@ TEST(Deck, ABookPulledSoQuicklyThatThePageTurnsGoesNowhere) {
   game.step();
   game.wait(0.5);
   EXPECT_FALSE(DragDropManager::isDragging());
-  for (int step = 1; step <= 8; ++step) {
-    game.moveTo(start + (end - start) * (step / 8.0));
-    game.step();
-  }
+  game.glide(start, end);
   game.lift(end);
   game.step(2);
   settle(game);
@@ -458,12 +452,7 @@ TEST(Deck, SortsItsInventoryForItsOwnVisitAndStoresNothing) {
 /// Presses on the first point, moves over the others in turn, and lets go over the last.
 void dragAlong(Game& game, const std::vector<Point>& path) {
   game.press(path.front());
-  for (std::size_t next = 1; next < path.size(); ++next) {
-    for (int step = 1; step <= 8; ++step) {
-      game.moveTo(path[next - 1] + (path[next] - path[next - 1]) * (step / 8.0));
-      game.step();
-    }
-  }
+  for (std::size_t next = 1; next < path.size(); ++next) game.glide(path[next - 1], path[next]);
   game.lift(path.back());
   game.step(2);
 }

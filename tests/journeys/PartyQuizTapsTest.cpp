@@ -416,10 +416,7 @@ void fillOwnTiles(Game& game, const CollaboFillLettersPhase& phase) {
     const Point start = shown::reach(from).value();
     const Point end = shown::reach(to).value();
     game.press(start);
-    for (int step = 1; step <= 8; ++step) {
-      game.moveTo(start + (end - start) * (step / 8.0));
-      game.step();
-    }
+    game.glide(start, end);
     game.lift(end);
   };
   // A tile that a wrong blank sends home is tried on the next open one once it is back.

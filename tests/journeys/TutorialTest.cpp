@@ -1023,10 +1023,7 @@ TEST(Tutorial, ANewPlayersMissionSwitchOpensTheListAtEveryStepAndAfterEveryChang
     const Point from = shown::reach(*game.waitFor("FormationScene/sel4")).value();
     const Point to = shown::reach(*game.waitFor("FormationScene/sub0")).value();
     game.press(from);
-    for (int step = 1; step <= 8; ++step) {
-      game.moveTo(from + (to - from) * (step / 8.0));
-      game.step();
-    }
+    game.glide(from, to);
     game.lift(to);
     game.step(2);
   }

@@ -59,6 +59,13 @@ void TestDisplay::drag(Point from, Point to, int steps) {
   lift(to);
 }
 
+void TestDisplay::glide(Point from, Point to, int steps) {
+  for (int i = 1; i <= steps; ++i) {
+    moveTo(from + (to - from) * (static_cast<double>(i) / steps));
+    step();
+  }
+}
+
 std::uint32_t TestDisplay::pixelAt(double x, double y) const {
   const Point pixel = Point(x, y) * Display::contentScaleFactor();
   return screen()->getPixel32(static_cast<int>(pixel.x), static_cast<int>(pixel.y)) & 0xFFFFFF;

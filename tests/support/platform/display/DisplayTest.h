@@ -41,6 +41,8 @@ public:
   void tap(const DisplayObject& object) { tap(object.getBounds(nullptr).center()); }
   /// Presses, moves in that many even steps, and lifts.
   void drag(Point from, Point to, int steps = 10);
+  /// With the finger down, moves it in that many even steps with a frame more after each, as a slow finger does.
+  void glide(Point from, Point to, int steps = 8);
 
   Ref<Bitmap> screen() const { return Display::capture(); }
   /// 0xRRGGBB. Each call draws a frame: take a `screen` to look at many.
