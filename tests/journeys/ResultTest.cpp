@@ -545,6 +545,67 @@ TEST(Result, AClientThatComesBackToItsResultSeesTheChoicesMadeSoFar) {
   EXPECT_FALSE(quest.game.server->battles.resumeOf(UserDataWrapper::data()->uid));
 }
 
+/// A battle whose client is killed on its result: on the finish banner, on the result's first page or on its last.
+struct KilledOnResult {
+  enum At { BANNER, FIRST_PAGE, LAST_PAGE };
+  std::int32_t zoneId, storyGroupId, storyId;
+  At at;
+};
+
+class ResultKilled : public ::testing::TestWithParam<KilledOnResult> {};
+
+TEST_P(ResultKilled, ComesBackOverTheQuestsOwnBackdropToTheSameResultWithItsPartyAndNothingCreditedTwice) {
+  const KilledOnResult& kill = GetParam();
+  FinishedQuest quest{kill.zoneId, kill.storyGroupId, kill.storyId};
+  Game& game = quest.game;
+  // The quest's own backdrop; a chapter's zone has another, so that one taken for the other shows.
+  const std::int32_t backdrop = quest.scene->getBackground();
+  quest.playToTheEnd(true);
+  if (kill.at == KilledOnResult::BANNER) {
+    game.waitUntil("the finish banner", [&] { return game.sees("Victory!"); });
+  } else {
+    ResultPhase& first = quest.enterResult();
+    if (kill.at == KilledOnResult::LAST_PAGE) quest.tapThroughPages(first, "result-killed");
+  }
+  const std::int32_t money = UserDataWrapper::wrapper().getMoney();
+  std::vector<std::string> party;
+  for (const Ref<PlayerModel>& player : quest.scene->getPlayerModels()) party.push_back(player->getPlayerName());
+
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  game.wait(1);
+  game.tap("TitleScene/quad");
+  Ref<QuestScene> again;
+  bool banner = false;
+  game.waitUntil("the result again", [&] {
+    again = game.find("QuestScene").as<QuestScene>();
+    if (!again || again == quest.scene) return false;
+    banner = banner || game.sees("Victory!");
+    return again->isInResultPhase();
+  });
+  // The battle is over: its finish banner plays once more, over the quest's own backdrop, before its result.
+  EXPECT_TRUE(banner);
+  EXPECT_EQ(again->getBackground(), backdrop);
+  ResultPhase& phase = waitForResult(game, *again);
+  game.wait(1);
+  game.shot("result-killed-again");
+  for (const std::string& name : party) EXPECT_TRUE(game.sees(name)) << name << " on the party's result panels";
+  // The result was credited before the kill and is not credited again.
+  EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money);
+  EXPECT_EQ(game.account()->money, money);
+  quest.tapThroughPages(phase, "result-killed-again");
+  ASSERT_TRUE(phase.isFreeScroll());
+  EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money);
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, ResultKilled,
+                         ::testing::Values(KilledOnResult{1, 0, 0, KilledOnResult::BANNER},
+                                           KilledOnResult{1, 0, 0, KilledOnResult::FIRST_PAGE},
+                                           KilledOnResult{1, 0, 0, KilledOnResult::LAST_PAGE},
+                                           KilledOnResult{13, 1, 3, KilledOnResult::BANNER},
+                                           KilledOnResult{13, 1, 3, KilledOnResult::FIRST_PAGE},
+                                           KilledOnResult{13, 1, 3, KilledOnResult::LAST_PAGE}));
+
 TEST(Result, APartyOfFourThatVotesForAChainBattlePlaysTheNext) {
   FinishedQuest quest;
   quest.battle->enableChain();

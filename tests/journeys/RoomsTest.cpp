@@ -291,6 +291,43 @@ TEST(Rooms, APartyThatStaysTogetherAfterItsQuestComesBackToItsRoom) {
   game.shot("rooms-back-in-room");
 }
 
+TEST(Rooms, ARoomsBattleKilledOnItsResultsVoteComesBackToTheSameResultAndThenToItsRoom) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const auto scene = enterZoneRooms(game);
+  const Ref<MatchingRoomInfo> before = startPartyQuest(game, *scene);
+  const Ref<QuestScene> quest = game.find("QuestScene").as<QuestScene>();
+  const std::int32_t backdrop = quest->getBackground();
+  const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  ASSERT_TRUE(battle->isOver());
+  tapThroughPages(game, waitForResult(game, *quest), "rooms-result-killed");
+  const std::int32_t money = UserDataWrapper::wrapper().getMoney();
+  std::vector<std::string> party;
+  for (const Ref<PlayerModel>& player : quest->getPlayerModels()) party.push_back(player->getPlayerName());
+
+  // Killed on the chain vote, and back through the title.
+  Engine::recoverScene();
+  game.waitFor("TitleScene");
+  game.wait(1);
+  game.tap("TitleScene/quad");
+  Ref<QuestScene> again;
+  game.waitUntil("the result again", [&] {
+    again = game.find("QuestScene").as<QuestScene>();
+    return again && again != quest && again->isInResultPhase();
+  });
+  EXPECT_EQ(again->getBackground(), backdrop);
+  ResultPhase& phase = waitForResult(game, *again);
+  ASSERT_TRUE(phase.resultData->chainBattleEnabled);
+  game.wait(1);
+  for (const std::string& name : party) EXPECT_TRUE(game.sees(name)) << name << " on the party's result panels";
+  EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money);
+  tapThroughPages(game, phase, "rooms-result-again");
+  game.tap("confirmation/btn_no");
+  game.waitUntil("everybody's vote", [&] { return phase.chosenAllPlayers; });
+  EXPECT_EQ(waitForRoom(game, "the room after the result").currentInfo()->roomId, before->roomId);
+  EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money);
+}
+
 /// A room channel of a player without a client, which takes whatever it is sent.
 class OpenPeer final : public server::Peer {
 public:
