@@ -5,9 +5,15 @@ local theme = art.theme;
 // The map is as tall as the canvas, and the first group of zones fills its middle screen: the map opens on its middle,
 // the second group lies to the right of it and the third to the left, beyond the first zone.
 local mapWidth = 1760, mapHeight = 1136;
+// A wide screen shows a strip beyond each side of the canvas. The scroller stops with the map's right edge on the
+// screen's, but its left edge may rest a little inside the screen's: so much more night lies left of the zones, as
+// the layout places the picture.
+local bleed = 30;
 // The middle of each zone's medallion on the map, along the path in its order from left to right.
-local stops = [[120, 318], [290, 528], [460, 318], [680, 528], [830, 318], [970, 528], [1100, 318], [1340, 528],
-               [1510, 318], [1650, 528]];
+local stops = [[bleed + stop[0], stop[1]] for stop in [
+  [120, 318], [290, 528], [460, 318], [680, 528], [830, 318], [970, 528], [1100, 318], [1340, 528], [1510, 318],
+  [1650, 528],
+]];
 local path = 'M%d %d' % stops[0] + std.join('', [
   local from = stops[i - 1], to = stops[i], middle = std.floor((from[0] + to[0]) / 2);
   ' C%d %d %d %d %d %d' % [middle, from[1], middle, to[1], to[0], to[1]]
@@ -47,14 +53,14 @@ local entry(icon, caption, fill=theme.panel) = art.picture(136, 136, [
 
 {
   regions: {
-    map: art.picture(mapWidth, mapHeight, [
-      art.rect(0, 0, mapWidth, mapHeight, theme.ground),
-      art.glow(290, 460, 340, theme.violet, 0.3),
-      art.glow(880, 450, 380, theme.violet, 0.35),
-      art.glow(1480, 460, 340, theme.violet, 0.3),
-      art.stars(80, mapWidth, 640, 7),
-      art.shelf(900, mapWidth, theme.violet, 3),
-      art.shelf(1010, mapWidth, theme.panel[1], 5),
+    map: art.picture(bleed + mapWidth, mapHeight, [
+      art.rect(0, 0, bleed + mapWidth, mapHeight, theme.ground),
+      art.glow(bleed + 290, 460, 340, theme.violet, 0.3),
+      art.glow(bleed + 880, 450, 380, theme.violet, 0.35),
+      art.glow(bleed + 1480, 460, 340, theme.violet, 0.3),
+      art.stars(80, bleed + mapWidth, 640, 7),
+      art.shelf(900, bleed + mapWidth, theme.violet, 3),
+      art.shelf(1010, bleed + mapWidth, theme.panel[1], 5),
       art.line(path, theme.brass + '80', 6),
     ] + [art.circle(stop[0], stop[1], 14, theme.night) + art.stroke(theme.brass + '80', 4) for stop in stops]),
     btn_story: entry('open-book', 'Story', theme.gold),

@@ -202,6 +202,73 @@ TEST(WorldMap, ADragAcrossTheMapNeitherScrollsItDownNorShowsABar) {
   EXPECT_EQ(map->verticalScrollPosition(), 0);
 }
 
+// Found in play: dragged to its right end, the map stopped with its last waypoint in the middle of the screen and the
+// scene's lighter ground beyond it, cut by a straight edge through the stars. At rest at either end, on a narrow, a
+// taller and a wide screen, only the map lies behind the map's band: hiding what lies under it changes no pixel there.
+class WorldMapEnds : public testing::TestWithParam<Device> {};
+
+TEST_P(WorldMapEnds, TheMapFillsItsBandAtRestAtEitherEnd) {
+  Game game{savedAt(Progress::PROGRESS_MAX), GetParam()};
+  game.waitFor("TitleScene");
+  // A new player's map: the first zones open, the later ones hidden, their route still drawn.
+  openZones(game, {1, 2, 3, 5});
+  openWorld(game);
+  const auto scroll = game.find("WorldScene/scrollContainer").as<ScrollContainer>();
+  const auto map = game.find("WorldScene/map");
+  const auto under = game.find("WorldScene/bg");
+  ASSERT_TRUE(scroll && map && under);
+  const Rect screen = Engine::getVisibleArea();
+  const Point top = scroll->localToGlobal({0, 0});
+  const Point bottom = scroll->localToGlobal({0, scroll->height()});
+  constexpr double STEP = 16;
+  const auto points = [&] {
+    std::vector<Point> all;
+    for (double x = screen.x + 1; x < screen.right(); x += STEP) {
+      for (double y = top.y + 1; y < bottom.y; y += STEP) all.emplace_back(x, y);
+    }
+    all.emplace_back(screen.right() - 1, top.y + scroll->height() / 2);
+    return all;
+  };
+  const auto checkAtRest = [&](const char* end) {
+    SCOPED_TRACE(end);
+    game.wait(2);
+    const Rect art = map->getBounds(&Display::stage());
+    EXPECT_LE(art.x, screen.x);
+    EXPECT_GE(art.right(), screen.right());
+    const Ref<Bitmap> over = game.screen();
+    under->setVisible(false);
+    const Ref<Bitmap> alone = game.screen();
+    under->setVisible(true);
+    int bare = 0;
+    for (const Point& at : points()) {
+      const Point pixel = at * Display::contentScaleFactor();
+      const auto px = static_cast<int>(pixel.x), py = static_cast<int>(pixel.y);
+      if (over->getPixel32(px, py) != alone->getPixel32(px, py)) ++bare;
+    }
+    EXPECT_EQ(bare, 0) << "points of the band show what lies under the map";
+  };
+  const double middle = (top.y + bottom.y) / 2;
+  const auto dragUntil = [&](double from, double to, double limit) {
+    for (int tries = 0; tries < 12 && scroll->horizontalScrollPosition() != limit; ++tries) {
+      game.drag(Point(screen.x + from * screen.width, middle), Point(screen.x + to * screen.width, middle), 12);
+      game.wait(1.5);
+    }
+    ASSERT_EQ(scroll->horizontalScrollPosition(), limit);
+  };
+  dragUntil(0.9, 0.2, scroll->maxHorizontalScrollPosition());
+  checkAtRest("right end");
+  dragUntil(0.2, 0.9, 0);
+  checkAtRest("left end");
+  game.shot("world-map-left-end");
+}
+
+INSTANTIATE_TEST_SUITE_P(, WorldMapEnds,
+                         testing::Values(Device{.width = 640, .height = 1136}, Device{.width = 720, .height = 1280},
+                                         Device{.width = 1280, .height = 1400}),
+                         [](const testing::TestParamInfo<Device>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 TEST(WorldMap, TheRankingShowsThePlayersPlaceAmongTheCast) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   // Five won quests' worth of rating, which the result shows as 3,075.

@@ -22,9 +22,11 @@ local entry(name, box, texture, children=[]) = ui.pressable(name, box, texture='
 
 ui.layout([
   ui.background(),
-  // The map picture is as high as the canvas, for the sky behind the upper bar; the map only scrolls across.
+  // The map picture is as high as the canvas, for the sky behind the upper bar; the map only scrolls across. Its right
+  // edge is the end of the scroller's content, and its night goes on left of the content's start as far as a wide
+  // screen shows beyond the canvas, so that the scroller never rests with anything but the map in view.
   ui.scroller('scrollContainer', [0, 120, 640, 630], [
-    ui.image('map', [0, -120], 'world0@map'),
+    ui.image('map', [-30, -120], 'world0@map'),
   ] + [area(n) for n in std.range(1, 10)]) + ui.set({ verticalScrollPolicy: 'off' }),
   entry('btn_story', entries[0], 'btn_story', [ui.notice('notice', 124, 12)]),
   entry('btn_enterNum', entries[1], 'btn_enterNum', [

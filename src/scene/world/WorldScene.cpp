@@ -38,6 +38,7 @@ constexpr std::int32_t WORLD_INFO_ALL = 1;
 constexpr std::int32_t STORY_GROUP_FIRST = 1;
 constexpr double CENTRE_SECONDS = 0.01;
 constexpr double TOUCH_DRAG_DISTANCE = 0.1;
+constexpr double MAP_LEFT_PADDING = -5;
 constexpr int CALLOUT_ZERO = 0;
 constexpr int CALLOUT_ONE = 1;
 
@@ -76,7 +77,7 @@ void WorldScene::bindLayout(const Ref<BuiltLayout>& layout) {
   scroll_ = layout->get<ScrollContainer>("scrollContainer");
   scroll_->setHasElasticEdges(false);
   scroll_->setClipContent(false);
-  scroll_->setPadding({0, scroll_->width() / 2, 0, -5});
+  scroll_->setPadding({0, -shownRightOfScroller(), 0, MAP_LEFT_PADDING});
   if (Engine::isMobilePlatform()) scroll_->setMinimumDragDistance(TOUCH_DRAG_DISTANCE);
   for (int i = 0; i < scroll_->viewPort().numChildren(); ++i) {
     if (const auto button = scroll_->viewPort().getChildAt(i).as<ImageButton>()) button->setEnabled(false);
@@ -103,6 +104,13 @@ void WorldScene::bindLayout(const Ref<BuiltLayout>& layout) {
   addChild(root_);
   // The answer fills the layout's badges, so it is asked for once they exist.
   queue->addTask(bind(&WorldScene::loadWorldInfo));
+}
+
+// The scroller's view ends where the screen does, so that its content, whose right edge is the map's, stops there: a
+// view that ended inside the screen let the scroll carry the map's end into it, over a bare strip of the scene.
+double WorldScene::shownRightOfScroller() const {
+  const double screenRight = Engine::getVisibleArea().right() - Engine::sceneX;
+  return screenRight - (scroll_->x() + scroll_->width());
 }
 
 void WorldScene::loadWorldInfo() {

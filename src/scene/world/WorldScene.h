@@ -47,6 +47,8 @@ protected:
 
 private:
   void bindLayout(const Ref<BuiltLayout>& layout);
+  /// How far the screen goes on right of the scroller: a wide screen shows a strip beyond the canvas.
+  double shownRightOfScroller() const;
   void loadWorldInfo();
   void onWorldInfo(const Value& answer);
   void initZoneGroups();
