@@ -135,17 +135,6 @@ TEST_P(EnemyTags, LeaveTheLogLineAndTheQuestionInSightWithThreeEnemies) {
   expectNoTextsShare(layer, "question");
 }
 
-/// The first enemy's skill that plays a party quiz.
-Ref<SkillDef> enemyQuizSkill() {
-  constexpr std::int32_t ENEMY_SKILLS = 9001;
-  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
-    if (id >= ENEMY_SKILLS && skill && !skill->skipCollaboQuiz && GameSetting::getCollaboQuiz(skill->collaboQuiz)) {
-      return skill;
-    }
-  }
-  return nullptr;
-}
-
 // While an enemy's party quiz comes (its countdown, its title with the rule, the band of its skill, the quiz) the
 // log's lines, that of the enemy's skill among them, stand clear of every text.
 TEST_P(EnemyTags, LeaveEveryTextOfAnEnemysPartyQuizInSight) {
@@ -183,13 +172,6 @@ bool showsABand(QuestUILayer& layer) {
     if (dynamic_cast<MoviePlayer*>(front.getChildAt(i).get())) return true;
   }
   return false;
-}
-
-Ref<SkillDef> skillNamed(const std::string& name) {
-  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
-    if (skill && skill->name == name) return skill;
-  }
-  return nullptr;
 }
 
 // The same while the player's own skill crosses the screen on its band and strikes, with a line of the log.

@@ -15,13 +15,6 @@
 namespace vyx {
 namespace {
 
-Ref<SkillDef> skillNamed(const std::string& name) {
-  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
-    if (skill && skill->name == name) return skill;
-  }
-  return nullptr;
-}
-
 // Played: in the cards, with the skill button lit "Skill ready!", a tap on it opened nothing while a member of the
 // cast announced a skill without its party quiz. The button takes no tap during that countdown, so it must not look
 // as if it did; an open list still closes from it, and the button opens the list again once the countdown is over.
@@ -62,17 +55,6 @@ TEST(HeldBattleButtons, TheSkillButtonLooksHeldWhileACastMembersSkillCountsDown)
   EXPECT_TRUE(button->enabled() && !button->hasDrawCache());
   game.tap("skillButton/button");
   game.waitUntil("the list again", [&] { return layer.isSkillListShown(); });
-}
-
-/// The first enemy's skill that plays a party quiz.
-Ref<SkillDef> enemyQuizSkill() {
-  constexpr std::int32_t ENEMY_SKILLS = 9001;
-  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
-    if (id >= ENEMY_SKILLS && skill && !skill->skipCollaboQuiz && GameSetting::getCollaboQuiz(skill->collaboQuiz)) {
-      return skill;
-    }
-  }
-  return nullptr;
 }
 
 // Played: a tap on the exit as an enemy's party quiz showed its notice did nothing. The notice brings the loading

@@ -21,24 +21,6 @@
 namespace vyx {
 namespace {
 
-Ref<SkillDef> skillNamed(const std::string& name) {
-  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
-    if (skill && skill->name == name) return skill;
-  }
-  return nullptr;
-}
-
-/// The first enemy's skill that plays a party quiz.
-Ref<SkillDef> enemyQuizSkill() {
-  constexpr std::int32_t ENEMY_SKILLS = 9001;
-  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
-    if (id >= ENEMY_SKILLS && skill && !skill->skipCollaboQuiz && GameSetting::getCollaboQuiz(skill->collaboQuiz)) {
-      return skill;
-    }
-  }
-  return nullptr;
-}
-
 bool showsABand(QuestUILayer& layer) {
   const auto& front = *layer.getFrontestContainer();
   for (int i = 0; i < front.numChildren(); ++i) {

@@ -3,10 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "data/master/GameSetting.h"
 #include "data/player/UserDataWrapper.h"
 #include "engine/Engine.h"
 #include "protocol/records/QuestRecords.h"
 #include "protocol/records/QuizRecords.h"
+#include "protocol/records/SkillRecords.h"
 #include "scene/quest/Phase.h"
 #include "scene/quest/QuestScene.h"
 #include "server/Server.h"
@@ -23,6 +25,25 @@ inline Ref<QuestMatchingResult> openBattleFromHome(Game& game, std::int32_t zone
   game.tap("TitleScene/quad");
   game.waitFor("HomeScene");
   return game.server->battles.open(UserDataWrapper::data()->uid, zone);
+}
+
+/// The sample game's skill of that name, or null.
+inline Ref<SkillDef> skillNamed(const std::string& name) {
+  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+    if (skill && skill->name == name) return skill;
+  }
+  return nullptr;
+}
+
+/// The first enemy's skill that plays a party quiz, or null.
+inline Ref<SkillDef> enemyQuizSkill() {
+  constexpr std::int32_t ENEMY_SKILLS = 9001;
+  for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+    if (id >= ENEMY_SKILLS && skill && !skill->skipCollaboQuiz && GameSetting::getCollaboQuiz(skill->collaboQuiz)) {
+      return skill;
+    }
+  }
+  return nullptr;
 }
 
 /// The quest scene that the client is entering, which may still be setting up.
