@@ -21,16 +21,13 @@ namespace {
 TEST(HeldBattleButtons, TheSkillButtonLooksHeldWhileACastMembersSkillCountsDown) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   const Ref<QuestMatchingResult> result = openBattleFromHome(game);
-  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
-  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  const Ref<server::Battle> battle = lastingBattle(game, *result);
   const Ref<SkillDef> howl = skillNamed("Moon Howl");
   ASSERT_TRUE(howl && howl->skipCollaboQuiz);
   battle->setup()->players[battle->humanIndex()]->skillPoint = howl->skillPoint;
-  const std::int32_t member = (battle->humanIndex() + 1) % 4;
+  const std::int32_t member = castMemberHolding(*battle, *howl);
+  ASSERT_GE(member, 0);
   BattlePlayerInfo& other = *battle->setup()->players[member];
-  ASSERT_FALSE(other.skillBookIds.empty());
-  other.skillBookIds[0] = howl->id;
-  other.skillPoint = 0;
   const Ref<QuestScene> scene = enterBattle(game, result);
   QuestUILayer& layer = scene->getUILayer();
   const Ref<ContainerButton> button = game.waitFor("skillButton/button").as<ContainerButton>();
@@ -63,8 +60,7 @@ TEST(HeldBattleButtons, TheSkillButtonLooksHeldWhileACastMembersSkillCountsDown)
 TEST(HeldBattleButtons, TheCardsAndTheExitGoUnderAPartyQuizsNotice) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   const Ref<QuestMatchingResult> result = openBattleFromHome(game);
-  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
-  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  const Ref<server::Battle> battle = lastingBattle(game, *result);
   const Ref<SkillDef> quiz = enemyQuizSkill();
   ASSERT_TRUE(quiz);
   BattleEnemyInfo& enemy = *battle->setup()->enemies[0];

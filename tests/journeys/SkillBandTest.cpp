@@ -34,8 +34,7 @@ bool showsABand(QuestUILayer& layer) {
 TEST(SkillBand, CrossesTheScreenBeforeAnEnemysPartyQuizCountsDown) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   const Ref<QuestMatchingResult> result = openBattleFromHome(game);
-  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
-  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  const Ref<server::Battle> battle = lastingBattle(game, *result);
   const Ref<SkillDef> howl = skillNamed("Moon Howl"), quiz = enemyQuizSkill();
   ASSERT_TRUE(howl && howl->skipCollaboQuiz);
   ASSERT_TRUE(quiz);
@@ -86,19 +85,16 @@ int bandsShown(QuestUILayer& layer) {
 TEST(SkillBand, OfTheCastWaitsForThePlayersOwnToCross) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   const Ref<QuestMatchingResult> result = openBattleFromHome(game);
-  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
-  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  const Ref<server::Battle> battle = lastingBattle(game, *result);
   const Ref<SkillDef> howl = skillNamed("Moon Howl");
   ASSERT_TRUE(howl && howl->skipCollaboQuiz);
   BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
   me.skillBookIds[0] = howl->id;
   me.skillPoint = howl->skillPoint;
   // A member of the cast holds the same skill, charged only once the player's has gone off.
-  const std::int32_t member = (battle->humanIndex() + 1) % 4;
+  const std::int32_t member = castMemberHolding(*battle, *howl);
+  ASSERT_GE(member, 0);
   BattlePlayerInfo& other = *battle->setup()->players[member];
-  ASSERT_FALSE(other.skillBookIds.empty());
-  other.skillBookIds[0] = howl->id;
-  other.skillPoint = 0;
   const Ref<QuestScene> scene = enterBattle(game, result);
   QuestUILayer& layer = scene->getUILayer();
 
@@ -143,18 +139,15 @@ bool inBand(const DisplayObject* object) {
 TEST(SkillBand, OfTheCastCrossesAnOpenSkillListThatKeepsTakingItsTaps) {
   Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
   const Ref<QuestMatchingResult> result = openBattleFromHome(game);
-  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
-  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  const Ref<server::Battle> battle = lastingBattle(game, *result);
   const Ref<SkillDef> howl = skillNamed("Moon Howl");
   ASSERT_TRUE(howl && howl->skipCollaboQuiz);
   BattlePlayerInfo& me = *battle->setup()->players[battle->humanIndex()];
   std::fill(me.skillBookIds.begin(), me.skillBookIds.end(), howl->id);
   me.skillPoint = howl->skillPoint;
-  const std::int32_t member = (battle->humanIndex() + 1) % 4;
+  const std::int32_t member = castMemberHolding(*battle, *howl);
+  ASSERT_GE(member, 0);
   BattlePlayerInfo& other = *battle->setup()->players[member];
-  ASSERT_FALSE(other.skillBookIds.empty());
-  other.skillBookIds[0] = howl->id;
-  other.skillPoint = 0;
   const Ref<QuestScene> scene = enterBattle(game, result);
   QuestUILayer& layer = scene->getUILayer();
 

@@ -46,6 +46,24 @@ inline Ref<SkillDef> enemyQuizSkill() {
   return nullptr;
 }
 
+/// The stand-in's battle that the matching result opened, with enemies that outlast any test.
+inline Ref<server::Battle> lastingBattle(Game& game, const QuestMatchingResult& result) {
+  const Ref<server::Battle> battle = game.server->battles.find(result.sessionId);
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  return battle;
+}
+
+/// Gives the member of the cast beside the player the skill as its first, uncharged; its seat, or -1 when that seat
+/// holds no skill books.
+inline std::int32_t castMemberHolding(server::Battle& battle, const SkillDef& skill) {
+  const std::int32_t member = (battle.humanIndex() + 1) % 4;
+  BattlePlayerInfo& other = *battle.setup()->players[member];
+  if (other.skillBookIds.empty()) return -1;
+  other.skillBookIds[0] = skill.id;
+  other.skillPoint = 0;
+  return member;
+}
+
 /// The quest scene that the client is entering, which may still be setting up.
 inline Ref<QuestScene> questScene(Game& game) {
   return game.waitFor("QuestScene").as<QuestScene>();
