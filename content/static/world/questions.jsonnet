@@ -314,7 +314,7 @@ local geography = q.written(GEOGRAPHY, [
 
 local dishes = q.table(FOOD, function(dish) 'From which country does ' + dish + ' come?', [
   ['sushi', 'Japan', 0], ['paella', 'Spain', 1], ['kimchi', 'South Korea', 1], ['goulash', 'Hungary', 2],
-  ['Wiener schnitzel', 'Austria', 2], ['tacos', 'Mexico', 0], ['ratatouille', 'France', 1],
+  ['Wiener schnitzel', 'Austria', 2], ['the taco', 'Mexico', 0], ['ratatouille', 'France', 1],
   ['pizza margherita', 'Italy', 0], ['pad thai', 'Thailand', 1], ['pho', 'Vietnam', 2], ['moussaka', 'Greece', 2],
   ['haggis', 'Scotland', 2], ['feijoada', 'Brazil', 3], ['pierogi', 'Poland', 3], ['ceviche', 'Peru', 3],
   ['currywurst', 'Germany', 3], ['poutine', 'Canada', 3], ['bobotie', 'South Africa', 4],
