@@ -52,6 +52,8 @@ constexpr std::array<std::string_view, 4> SYSTEM_FONTS = {
 /// A drawn character: how much of each pixel its ink covers, and where that lies from the em box's corner.
 struct Ink {
   int advance = 0;
+  int overhangLeft = 0;
+  int overhangRight = 0;
   int left = 0;
   int top = 0;
   int width = 0;
@@ -102,15 +104,14 @@ Outline findInSystem(char32_t character) {
   return box;
 }
 
-/// Gives the glyph a whole advance that holds its ink, and moves the ink to the middle of what rounding added or took.
+/// Rounds the glyph's advance to whole pixels, and moves the ink to the middle of what rounding added or took. Ink that
+/// the font sets beyond the advance stays there: a "j" tucks its tail under the letter before it, and a wider advance
+/// would open a gap in the word.
 int fitAdvance(FT_GlyphSlot glyph) {
-  FT_BBox box;
-  FT_Outline_Get_CBox(&glyph->outline, &box);
   const double exact = static_cast<double>(glyph->linearHoriAdvance) / 0x10000;
-  const double shift = std::max((std::round(exact) - exact) / 2, static_cast<double>(-box.xMin) / SUBPIXELS);
-  const auto moved = static_cast<FT_Pos>(std::ceil(shift * SUBPIXELS));
-  FT_Outline_Translate(&glyph->outline, moved, 0);
-  return static_cast<int>(std::max(std::round(exact), std::ceil(static_cast<double>(box.xMax + moved) / SUBPIXELS)));
+  const double rounded = std::round(exact);
+  FT_Outline_Translate(&glyph->outline, static_cast<FT_Pos>(std::lround((rounded - exact) / 2 * SUBPIXELS)), 0);
+  return static_cast<int>(rounded);
 }
 
 Ink rasterise(Outline outline, int size, bool hinted) {
@@ -127,6 +128,10 @@ Ink rasterise(Outline outline, int size, bool hinted) {
   ink.top = static_cast<int>(std::lround(size * ASCENT)) - face->glyph->bitmap_top;
   ink.width = static_cast<int>(image.width);
   ink.height = static_cast<int>(image.rows);
+  if (ink.width > 0) {
+    ink.overhangLeft = std::max(-ink.left, 0);
+    ink.overhangRight = std::max(ink.left + ink.width - ink.advance, 0);
+  }
   ink.coverage.reserve(std::size_t{image.width} * image.rows);
   for (std::ptrdiff_t y = 0; y < ink.height; ++y) {
     const std::uint8_t* row = image.buffer + y * image.pitch;
@@ -162,7 +167,8 @@ const Ink* findInk(const GlyphStyle& style, char32_t character) {
 
 GlyphSize Glyphs::measure(const GlyphStyle& style, char32_t character) {
   const Ink* ink = findInk(style, character);
-  return ink ? GlyphSize{ink->advance, static_cast<int>(style.size * LINE_HEIGHT)} : GlyphSize{};
+  if (!ink) return {};
+  return {ink->advance, static_cast<int>(style.size * LINE_HEIGHT), ink->overhangLeft, ink->overhangRight};
 }
 
 void Glyphs::draw(Bitmap& target, const GlyphStyle& style, char32_t character, Point at, std::uint32_t color) {

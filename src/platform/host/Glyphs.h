@@ -20,10 +20,14 @@ struct GlyphStyle {
 };
 
 struct GlyphSize {
-  /// The advance, which holds all of the ink.
+  /// The advance.
   int width = 0;
-  /// Of the line.
+  /// Of the line; 0 only for a character that the font lacks.
   int height = 0;
+  /// How far the ink reaches left of the origin and right of the advance, as the tail of a "j" or the accent of an
+  /// "í" do: room that a picture of the character alone needs, and that its neighbours in a word share.
+  int overhangLeft = 0;
+  int overhangRight = 0;
 };
 
 /// In pixels from the baseline, negative above it.

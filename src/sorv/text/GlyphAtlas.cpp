@@ -50,22 +50,30 @@ Pen::Pen(const FontStyle& style, double scale)
   spacing = toInt32((padding - overlap) * scale);
 }
 
+/// A character's place in the atlas: its ink, and the outline's margin on each side.
 struct Cell {
   char32_t code;
   GlyphStyle style;
+  int advance;
+  /// How far the ink reaches left of the origin.
+  int overhang;
   int width;
   int x = 0;
   int y = 0;
+
+  /// Of the character's origin in the cell.
+  int origin(const Pen& pen) const { return pen.margin + overhang; }
 };
 
 Cell measure(const Pen& pen, char32_t code) {
   GlyphStyle style = pen.glyph;
   GlyphSize size = Glyphs::measure(style, code);
-  if (size.width == 0 || size.height == 0) {
+  if (size.height == 0) {
     style.embedded = false;
     size = Glyphs::measure(style, code);
   }
-  return {code, style, std::max(size.width, MIN_SIDE) + 2 * pen.margin};
+  const int inked = size.overhangLeft + size.width + size.overhangRight;
+  return {code, style, size.width, size.overhangLeft, std::max(inked, MIN_SIDE) + 2 * pen.margin};
 }
 
 int powerOfTwo(int atLeast) {
@@ -107,7 +115,7 @@ Sheet arrange(std::vector<Cell>& cells, int rowHeight) {
 /// scratch picture's `room` is cut, and at most `rowHeight` rows are kept. Answers the rows, as `draw` does.
 Rect place(Bitmap& buffer, Point room, const Pen& pen, const Cell& cell, int emTop, int rowHeight) {
   const GlyphInk ink = Glyphs::ink(cell.style, cell.code);
-  const int left = pen.margin + ink.left;
+  const int left = cell.origin(pen) + ink.left;
   const int top = emTop + ink.top;
   const int from = std::max(left, 0);
   const int to = std::min(left + ink.width, static_cast<int>(room.x));
@@ -139,7 +147,7 @@ Rect place(Bitmap& buffer, Point room, const Pen& pen, const Cell& cell, int emT
 /// Draws with the em box's top at `emTop`, and answers the rows that hold ink.
 Rect draw(Bitmap& scratch, const Pen& pen, const Cell& cell, int emTop) {
   scratch.clear();
-  Glyphs::draw(scratch, cell.style, cell.code, Point(pen.margin - Glyphs::INSET, emTop - Glyphs::INSET));
+  Glyphs::draw(scratch, cell.style, cell.code, Point(cell.origin(pen) - Glyphs::INSET, emTop - Glyphs::INSET));
   if (pen.glow) pen.glow->apply(scratch, scratch.nonZeroBounds());
   const Rect ink = scratch.nonZeroBounds();
   return ink.isEmpty() ? Rect(0, emTop + pen.glyph.size / 2, cell.width, MIN_SIDE)
@@ -169,7 +177,9 @@ GlyphAtlas::GlyphAtlas(const FontStyle& style, std::u32string_view codes, double
     ink.height = std::min<double>(ink.height, rowHeight);
     if (scratch) buffer->copyPixels(*scratch, ink, Point(cell.x, cell.y));
     regions.emplace_back(cell.x / scale, cell.y / scale, ink.width / scale, ink.height / scale);
-    glyphs.push_back({cell.code, nullptr, 0, (ink.y - emTop) / scale, ink.width / scale});
+    // The ink that leaves the advance overlaps the neighbours, as it does in the font.
+    const double advance = cell.advance + 2 * pen.margin;
+    glyphs.push_back({cell.code, nullptr, -cell.overhang / scale, (ink.y - emTop) / scale, advance / scale});
   }
 
   // Only the part that the glyphs take goes to the texture: the buffer's rounding up to powers of two, which lets the

@@ -1,8 +1,12 @@
 #include "platform/display/text/TextField.h"
 
+#include "base/Utf.h"
 #include "platform/display/StatsDisplay.h"
+#include "platform/display/text/BitmapFont.h"
 #include "platform/display/texture/TextureRegistry.h"
+#include "platform/host/Glyphs.h"
 #include "support/platform/display/DisplayTest.h"
+#include "support/platform/host/FontRun.h"
 
 namespace vyx {
 namespace {
@@ -18,6 +22,12 @@ public:
 
   int calls = 0;
 };
+
+int inkWeight(const Bitmap& bitmap) {
+  int sum = 0;
+  for (const Pixel pixel : bitmap.pixels()) sum += pixel.a;
+  return sum;
+}
 
 class Text : public DisplayTest {
 protected:
@@ -96,6 +106,36 @@ TEST_F(Text, AnUnregisteredFontComesFromTheVectorFontsAtTheScreensScale) {
   step(31);
   EXPECT_NEAR(Display::statsDisplay()->fps(), 60, 1);
   saveShot("display-text");
+}
+
+// The glyphs of a font drawn for a field hold all of their ink and are spaced as the vector font sets them in one run:
+// a "j" reaches under the letter before it, an "í"'s accent over the one after it, and neither pushes its neighbours
+// apart or loses its tail.
+TEST_F(Text, AWordFromTheVectorFontsIsSpacedAsTheFontSetsIt) {
+  for (const std::u32string_view word : WORDS_WITH_OVERHANGS) {
+    for (const double size : {28.0, 57.0}) {
+      SCOPED_TRACE(size);
+      const std::string text = utf::encode(word);
+      const Ref<BitmapFont> font = BitmapFont::rasterize(text, TextFormat("std_thin", size, 0xFFFFFF));
+      const double scale = Display::contentScaleFactor();
+      std::vector<double> middles;
+      double pen = 0;
+      for (const char32_t code : word) {
+        const BitmapChar* glyph = font->getChar(code);
+        ASSERT_NE(glyph, nullptr);
+        const Ref<Bitmap> pixels = glyph->texture->readBitmap();
+        middles.push_back((pen + glyph->xOffset) * scale + inkMiddle(*pixels, pixels->rect()));
+        Bitmap alone(pixels->width() * 3, pixels->height());
+        Glyphs::draw(alone, {"std_thin", static_cast<int>(std::lround(size * scale)), false, true}, code,
+                     {static_cast<double>(pixels->width()), 0});
+        EXPECT_EQ(inkWeight(*pixels), inkWeight(alone)) << static_cast<int>(code);
+        pen += glyph->xAdvance;
+      }
+      const auto pixelSize = static_cast<int>(std::lround(size * scale));
+      expectSpacedAsInRun(middles, inkMiddlesInRun(fontFileOf("std_thin"), pixelSize, word), word);
+      font->dispose();
+    }
+  }
 }
 
 }  // namespace

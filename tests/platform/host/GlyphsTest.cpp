@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/platform/host/FontRun.h"
+
 namespace vyx {
 namespace {
 
@@ -18,17 +20,51 @@ int weightOf(const GlyphStyle& style) {
   return sum;
 }
 
-TEST(Glyphs, InkStaysInsideTheMeasuredWidthAndFitsARow) {
+// The ink may leave the advance only by the measured overhangs, which a picture of the character alone must make room
+// for: a "j" reaches left of its origin, an "í" right of its advance.
+TEST(Glyphs, InkStaysInsideTheMeasuredWidthAndOverhangsAndFitsARow) {
+  constexpr int ORIGIN = 8;
   for (const char* family : {"std", "std_bold", "std_thin", "std_thinner", "num1", "time", "Verdana"}) {
     for (const GlyphStyle style : {GlyphStyle{family, 16, false, true}, GlyphStyle{family, 41, true, false}}) {
-      for (const char32_t character : std::u32string_view(U"0Wfjg(_あ鬱、")) {
+      for (const char32_t character : std::u32string_view(U"0Wfjgí(_あ鬱、")) {
         SCOPED_TRACE(testing::Message() << family << " " << style.size << " " << static_cast<int>(character));
         const GlyphSize size = Glyphs::measure(style, character);
-        const Rect ink = drawn(style, character).nonZeroBounds();
+        Bitmap bitmap(96, 64);
+        Glyphs::draw(bitmap, style, character, {ORIGIN, 0});
+        const Rect ink = bitmap.nonZeroBounds();
         EXPECT_FALSE(ink.isEmpty());
-        EXPECT_EQ(ink.intersection(Rect(Glyphs::INSET, 1, size.width, size.height + Glyphs::INSET)), ink);
+        const double left = ORIGIN + Glyphs::INSET - size.overhangLeft;
+        const double right = ORIGIN + Glyphs::INSET + size.width + size.overhangRight;
+        EXPECT_EQ(ink.intersection(Rect(left, 1, right - left, size.height + Glyphs::INSET)), ink);
+        // Overhangs are measured tight: the ink reaches each edge that they move.
+        if (size.overhangLeft > 0) {
+          EXPECT_EQ(ink.x, left);
+        }
+        if (size.overhangRight > 0) {
+          EXPECT_EQ(ink.right(), right);
+        }
         EXPECT_LE(ink.height, size.height);
       }
+    }
+  }
+}
+
+// A word drawn glyph by glyph, each at the sum of the advances before it, is spaced as the vector font sets it as one
+// run: no letter whose ink leaves its advance opens a gap before or after it ("Reyk javík").
+TEST(Glyphs, AWordDrawnGlyphByGlyphIsSpacedAsTheFontSetsIt) {
+  constexpr int ORIGIN = 40;
+  for (const std::u32string_view word : WORDS_WITH_OVERHANGS) {
+    for (const GlyphStyle style : {GlyphStyle{"std_thin", 28}, GlyphStyle{"std", 57}}) {
+      SCOPED_TRACE(testing::Message() << style.family << " " << style.size);
+      std::vector<double> middles;
+      int pen = ORIGIN;
+      for (const char32_t character : word) {
+        Bitmap bitmap(ORIGIN * 2 + style.size * static_cast<int>(word.size()), style.size * 2);
+        Glyphs::draw(bitmap, style, character, {static_cast<double>(pen - Glyphs::INSET), 0});
+        middles.push_back(inkMiddle(bitmap, bitmap.rect()));
+        pen += Glyphs::measure(style, character).width;
+      }
+      expectSpacedAsInRun(middles, inkMiddlesInRun(fontFileOf(style.family), style.size, word), word);
     }
   }
 }

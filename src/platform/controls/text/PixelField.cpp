@@ -20,7 +20,7 @@ double scrolled(double former, double room, double content, double share, double
 
 GlyphStyle PixelField::styleFor(char32_t character) const {
   GlyphStyle style{format.family, format.size, format.bold, true};
-  style.embedded = Glyphs::measure(style, character).width > 0;
+  style.embedded = Glyphs::measure(style, character).height > 0;
   return style;
 }
 

@@ -29,6 +29,9 @@ struct Cell {
   char32_t code;
   GlyphStyle style;
   Rect area;
+  /// Where the character's origin lies right of the area's inset, for the ink that reaches left of it.
+  int overhang;
+  int advance;
 };
 
 /// A place in rows for each distinct character, with the glyphs' inset all around.
@@ -45,9 +48,10 @@ std::vector<Cell> arrangeCells(std::string_view text, const GlyphStyle& style) {
     GlyphStyle own = style;
     own.embedded = Glyphs::measure(style, code).height > 0;
     const GlyphSize size = Glyphs::measure(own, code);
-    if (pen.x + size.width + 2 * Glyphs::INSET > ATLAS_WIDTH) pen = {0, bottom};
-    const Rect area(pen.x, pen.y, size.width + 2 * Glyphs::INSET, size.height + 2 * Glyphs::INSET);
-    cells.push_back({code, own, area});
+    const int inked = size.overhangLeft + size.width + size.overhangRight;
+    if (pen.x + inked + 2 * Glyphs::INSET > ATLAS_WIDTH) pen = {0, bottom};
+    const Rect area(pen.x, pen.y, inked + 2 * Glyphs::INSET, size.height + 2 * Glyphs::INSET);
+    cells.push_back({code, own, area, size.overhangLeft, size.width});
     pen.x = area.right();
     bottom = std::max(bottom, area.bottom());
   }
@@ -90,7 +94,7 @@ Ref<BitmapFont> BitmapFont::rasterize(std::string_view text, const TextFormat& f
   Rect extent(0, 0, 1, 1);
   for (const Cell& cell : cells) extent = extent.united(cell.area);
   Bitmap atlas(toInt32(extent.width), toInt32(extent.height));
-  for (const Cell& cell : cells) Glyphs::draw(atlas, cell.style, cell.code, {cell.area.x, cell.area.y});
+  for (const Cell& cell : cells) Glyphs::draw(atlas, cell.style, cell.code, {cell.area.x + cell.overhang, cell.area.y});
 
   // The format's size is the native one, so that the glyphs meet the screen pixel for pixel.
   const bool isShrunk = style.size == MAX_GLYPH_SIZE || !(format.size() > 0);
@@ -103,7 +107,8 @@ Ref<BitmapFont> BitmapFont::rasterize(std::string_view text, const TextFormat& f
   const double inset = Glyphs::INSET / scale;
   for (const Cell& cell : cells) {
     const Rect region = Matrix::scaling(1 / scale, 1 / scale).apply(cell.area);
-    font->addChar({cell.code, Texture::fromTexture(font->texture_, region), -inset, -inset, region.width - 2 * inset});
+    font->addChar({cell.code, Texture::fromTexture(font->texture_, region), -inset - cell.overhang / scale, -inset,
+                   cell.advance / scale});
   }
   return font;
 }
