@@ -1,6 +1,7 @@
 #include <string>
 
 #include "protocol/VyxServletConstants.h"
+#include "server/Players.h"
 #include "server/Server.h"
 #include "server/features/Features.h"
 
@@ -24,6 +25,13 @@ bool hasOpenedShop(Request& request) {
   return !request.server.accounts.load(request.uid, SHOP_OPENED).isNull();
 }
 
+/// The menu keeps its balloons out of sight until the tutorial's first draw: a visit that the tutorial leads to the
+/// shop before then is no answer to news that the player has not seen.
+bool mayHaveSeenBalloon(Request& request) {
+  const Ref<UserData> player = loadPlayer(request.server, request.uid);
+  return player->noticeFlagData && player->noticeFlagData->tutorialProgress > NoticeFlagData::PROGRESS_FIRST_GACHA_PLAY;
+}
+
 }  // namespace
 
 void addSceneStates(Server& server) {
@@ -40,8 +48,10 @@ void addSceneStates(Server& server) {
   // while the shop opens, which hides the balloon, so that the shop's closing does not bring the old text back.
   server.on(Ids::GENERAL_ENTER_SHOP, [](Request& request) {
     countFollowers(request);
-    request.server.accounts.save(request.uid, Value::ofInt(1), SHOP_OPENED);
-    tellShopBalloon(request, NO_SHOP_BALLOON);
+    if (mayHaveSeenBalloon(request)) {
+      request.server.accounts.save(request.uid, Value::ofInt(1), SHOP_OPENED);
+      tellShopBalloon(request, NO_SHOP_BALLOON);
+    }
     return Value();
   });
   // Home is where the menu's news is told.

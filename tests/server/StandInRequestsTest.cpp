@@ -226,6 +226,12 @@ TEST_F(StandInRequests, AnUnlistedPartyShowsInTheListsOfItsLeadersFriendsAndGuil
 // had long been to the shop it points to.
 TEST_F(StandInRequests, TheShopBalloonIsToldUntilThePlayerOpensTheShopAndThenClearedAlsoAfterARestart) {
   const std::int32_t ann = account("ann"), bob = account("bob");
+  for (const auto& [uid, progress] :
+       {std::pair{ann, NoticeFlagData::PROGRESS_MAX}, std::pair{bob, NoticeFlagData::PROGRESS_FIRST_GACHA_PLAY}}) {
+    const auto player = server::loadPlayer(*server, uid);
+    player->noticeFlagData->tutorialProgress = progress;
+    server::savePlayer(*server, player);
+  }
   const auto balloonsOn = [this](std::int32_t uid, std::int32_t state) {
     server::Request request{*server, uid, *PacketUtil::create(state), {}};
     server->handlerOf(state)(request);
@@ -244,6 +250,9 @@ TEST_F(StandInRequests, TheShopBalloonIsToldUntilThePlayerOpensTheShopAndThenCle
   // Cleared while the shop opens, and at every later visit home; another player is still told.
   EXPECT_EQ(balloonsOn(ann, Requests::GENERAL_ENTER_SHOP), cleared);
   EXPECT_EQ(balloonsOn(ann, Requests::GENERAL_ENTER_HOME), cleared);
+  EXPECT_EQ(balloonsOn(bob, Requests::GENERAL_ENTER_HOME), festival);
+  // The tutorial's way to its first draw, while the menu keeps the balloon out of sight, is not the player's answer.
+  EXPECT_EQ(balloonsOn(bob, Requests::GENERAL_ENTER_SHOP), Told());
   EXPECT_EQ(balloonsOn(bob, Requests::GENERAL_ENTER_HOME), festival);
   server.start();
   EXPECT_EQ(balloonsOn(ann, Requests::GENERAL_ENTER_HOME), cleared);
