@@ -120,6 +120,30 @@ TEST(Gacha, TheTutorialsFirstDrawIsFreeAndMovesTheTutorialOn) {
   EXPECT_FALSE(game.sees("Your first book here is free."));
 }
 
+// The tutorial leads a new player to the shop while the menu keeps the festival's balloon out of sight; that visit
+// did not count as the player's own, or the news would be gone before it was ever seen.
+TEST(Gacha, AfterTheTutorialsDrawHomeTellsOfTheFestivalUntilThePlayerOpensTheShop) {
+  Game game{savedAt(Progress::PROGRESS_FIRST_GACHA_PLAY)};
+  game.tap("TitleScene/quad");
+  game.waitFor("ResidentMenuUI/btn_shop");
+  openShop(game);
+  game.tap("GachaScene/btn_gacha0/button");
+  game.tap("GachaConfirmDialog/btn_start");
+  revealAll<GachaSingleResultDialog>(game);
+  game.tap("GachaSingleResultDialog/btn_close");
+  game.waitUntilGone("GachaSingleResultDialog");
+  settle(game);
+  game.tap("ResidentMenuUI/btn_home");
+  game.waitFor("HomeScene");
+  settle(game);
+  EXPECT_TRUE(game.sees("Lantern festival!"));
+  openShop(game);
+  game.tap("ResidentMenuUI/btn_home");
+  game.waitFor("HomeScene");
+  settle(game);
+  EXPECT_FALSE(game.sees("Lantern festival!"));
+}
+
 // After the tutorial's first draw the pointer shows the way home, over the lower bar's first button; a shelf with two
 // prices keeps both, the left one's price too, clear of it.
 TEST(Gacha, ThePointerAtHomeLeavesBothPricesOfAShelfInSight) {

@@ -358,16 +358,20 @@ TEST(Tutorial, ANoticeTalkComesBeforeHomeOnce) {
 TEST(LowerBar, TheShopBalloonTellsTheServersNewsAndStepsAsideForTheShop) {
   Game game{savedAt(Progress::PROGRESS_MAX)};
   const auto home = enterHome(game);
-  // The stand-in tells of its festival with every entry to home.
+  // The stand-in tells of its festival at every entry to home until the shop is opened.
   EXPECT_TRUE(game.sees("Lantern festival!"));
   game.tap("ResidentMenuUI/btn_shop");
   game.waitFor("GachaScene/btn_gacha0/button");
   settle(game);
   EXPECT_FALSE(game.sees("Lantern festival!"));
+  // News told after the shop shows once the shop has gone.
+  game.server.rewrite(Requests::GENERAL_ENTER_HOME,
+                      [](server::Answer& answer) { answer.extras.emplace_back("m_balloon:shop:A new shelf!"); });
   game.tap("ResidentMenuUI/btn_home");
   waitForNewHome(game, home);
   settle(game);
-  EXPECT_TRUE(game.sees("Lantern festival!"));
+  EXPECT_TRUE(game.sees("A new shelf!"));
+  EXPECT_FALSE(game.sees("Lantern festival!"));
 }
 
 }  // namespace

@@ -45,6 +45,37 @@ INSTANTIATE_TEST_SUITE_P(Texts, ShopBalloon,
                                          "A festival of books so long that no one line over the shop holds it all"),
                          [](const auto& info) { return std::to_string(info.index); });
 
+// Found by a player: the festival's balloon stood over the lower bar on every screen for the whole game, over the
+// bottom members of the friend and guild boards, long after the player had been to the shop that it points to.
+TEST(ShopBalloon, IsToldUntilTheShopIsOpenedAndThenStaysAwayAlsoAfterARestart) {
+  Game game{savedAt(Progress::PROGRESS_MAX)};
+  const std::string festival = "Lantern festival!";
+  logInAtHome(game);
+  EXPECT_TRUE(game.sees(festival));
+  comeHomeAgain(game);
+  EXPECT_TRUE(game.sees(festival));
+
+  game.tap("ResidentMenuUI/btn_shop");
+  game.waitFor("GachaScene/btn_gacha0/button");
+  settle(game);
+  EXPECT_FALSE(game.sees(festival));
+  // Leaving the shop shows the balloon again wherever it has a text to show.
+  goToTheWorld(game);
+  EXPECT_FALSE(game.sees(festival));
+  game.tap("ResidentMenuUI/btn_home");
+  game.waitFor("HomeScene");
+  settle(game);
+  EXPECT_FALSE(game.sees(festival));
+
+  game.server.stop();
+  game.server.start();
+  game.expectWarning("error response");
+  game.tap("ResidentMenuUI/btn_friend");
+  game.waitFor("TitleScene");
+  logInAtHome(game);
+  EXPECT_FALSE(game.sees(festival));
+}
+
 // Found by a player: on the tutorial's way to the shop, the pointer at the shop button lay over the festival's balloon
 // above the same button (on the way to the world map, over its neighbour: the deck journeys). Once the tutorial lets
 // the bar go, the balloon is there again (the test above).

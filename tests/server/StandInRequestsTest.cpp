@@ -222,6 +222,43 @@ TEST_F(StandInRequests, AnUnlistedPartyShowsInTheListsOfItsLeadersFriendsAndGuil
   }
 }
 
+// The festival's balloon stood over the lower bar for good, covering the boards' bottom members, though the player
+// had long been to the shop it points to.
+TEST_F(StandInRequests, TheShopBalloonIsToldUntilThePlayerOpensTheShopAndThenClearedAlsoAfterARestart) {
+  const std::int32_t ann = account("ann"), bob = account("bob");
+  for (const auto& [uid, progress] :
+       {std::pair{ann, NoticeFlagData::PROGRESS_MAX}, std::pair{bob, NoticeFlagData::PROGRESS_FIRST_GACHA_PLAY}}) {
+    const auto player = server::loadPlayer(*server, uid);
+    player->noticeFlagData->tutorialProgress = progress;
+    server::savePlayer(*server, player);
+  }
+  const auto balloonsOn = [this](std::int32_t uid, std::int32_t state) {
+    server::Request request{*server, uid, *PacketUtil::create(state), {}};
+    server->handlerOf(state)(request);
+    std::vector<std::string> balloons;
+    for (const Value& extra : request.extras) {
+      if (extra.isText() && extra.text().starts_with(Requests::RESPONSE_EXTRA_MENU_BALLOON))
+        balloons.push_back(extra.text().substr(Requests::RESPONSE_EXTRA_MENU_BALLOON.size()));
+    }
+    return balloons;
+  };
+  using Told = std::vector<std::string>;
+  const Told festival{"shop:Lantern festival!"}, cleared{"shop:"};
+  EXPECT_EQ(balloonsOn(ann, Requests::GENERAL_ENTER_HOME), festival);
+  EXPECT_EQ(balloonsOn(ann, Requests::GENERAL_ENTER_QUEST), Told());
+  EXPECT_EQ(balloonsOn(ann, Requests::GENERAL_ENTER_HOME), festival);
+  // Cleared while the shop opens, and at every later visit home; another player is still told.
+  EXPECT_EQ(balloonsOn(ann, Requests::GENERAL_ENTER_SHOP), cleared);
+  EXPECT_EQ(balloonsOn(ann, Requests::GENERAL_ENTER_HOME), cleared);
+  EXPECT_EQ(balloonsOn(bob, Requests::GENERAL_ENTER_HOME), festival);
+  // The tutorial's way to its first draw, while the menu keeps the balloon out of sight, is not the player's answer.
+  EXPECT_EQ(balloonsOn(bob, Requests::GENERAL_ENTER_SHOP), Told());
+  EXPECT_EQ(balloonsOn(bob, Requests::GENERAL_ENTER_HOME), festival);
+  server.start();
+  EXPECT_EQ(balloonsOn(ann, Requests::GENERAL_ENTER_HOME), cleared);
+  EXPECT_EQ(balloonsOn(bob, Requests::GENERAL_ENTER_HOME), festival);
+}
+
 TEST_F(StandInRequests, AFriendsFirstTalkPutsNoWordInTheNewPlayersMouthNorDatesItBeforeNow) {
   const std::int32_t ann = account("ann");
   server->cast.welcome(ann);
