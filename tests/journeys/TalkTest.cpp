@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <map>
 
 #include "base/BuiltFolder.h"
 #include "effects/skeleton/SkeletonModel.h"
 #include "engine/Engine.h"
+#include "platform/display/Display.h"
 #include "platform/host/Files.h"
 #include "protocol/ValueJson.h"
 #include "protocol/VyxServletConstants.h"
@@ -36,6 +38,8 @@ Ref<TalkDef> talkOf(const std::string& cast, const std::string& sentences) {
 
 /// Until a screen opens talks, the journeys push them over the title, and pop them at their end.
 struct TalkJourney {
+  explicit TalkJourney(const Device& device = {}) : game(device) {}
+
   Game game;
   int ends = 0;
 
@@ -429,6 +433,68 @@ TEST_P(TalkPictureHiddenTwice, LetsEachOfItsReplacementsCome) {
 INSTANTIATE_TEST_SUITE_P(Hides, TalkPictureHiddenTwice,
                          testing::Values(std::pair("FINISH", "FADE"), std::pair("FADE", "FINISH"),
                                          std::pair("FINISH", "QUICK"), std::pair("FADE", "SCALE")));
+
+/// The picture events of a paragraph and of every branch below it.
+void collectPictures(const TalkParagraphParam* paragraph, std::vector<Ref<TalkSentenceParam>>& into) {
+  if (!paragraph) return;
+  for (const Ref<TalkSentenceParam>& sentence : paragraph->sentences) {
+    if (sentence->event == TalkDef::EVENT_PICTURE_IMAGE) into.push_back(sentence);
+    collectPictures(sentence->paragraphYes.get(), into);
+    collectPictures(sentence->paragraphNo.get(), into);
+  }
+}
+
+// Found in play: the letter that the fourth chapter's talk shows at the left stood with its left edge outside a narrow
+// screen. Each picture that a story of the sample game shows, on its own stage and at its own place, is drawn whole
+// and keeps the sides' margin free.
+class TalkPictures : public testing::TestWithParam<Device> {};
+
+TEST_P(TalkPictures, EachPictureOfTheStoriesIsDrawnWholeClearOfTheSides) {
+  constexpr double SIDE_MARGIN = 24;
+  TalkJourney journey(GetParam());
+  int shown = 0;
+  for (const auto& file : std::filesystem::directory_iterator(builtFolder("static") + "/talk")) {
+    const std::string name = file.path().stem().string();
+    std::vector<Ref<TalkSentenceParam>> pictures;
+    const Ref<TalkDef> story = journey.story(name);
+    collectPictures(story->paragraph.get(), pictures);
+    for (const Ref<TalkSentenceParam>& picture : pictures) {
+      SCOPED_TRACE(name + ": " + picture->paramStr);
+      // The story's cast and background, the picture, and a line to read while it shows.
+      const auto talk = make<TalkDef>(*story);
+      talk->paragraph = make<TalkParagraphParam>();
+      talk->paragraph->sentences.push_back(picture);
+      const auto line = make<TalkSentenceParam>();
+      line->voiceId = -1;
+      line->event = TalkDef::EVENT_NONE;
+      line->words = "Look at this.";
+      talk->paragraph->sentences.push_back(line);
+      journey.open(talk);
+      journey.waitForLine();
+      journey.game.wait(0.5);
+      const auto group = journey.game.find("TalkScene/picture").as<DisplayObjectContainer>();
+      ASSERT_TRUE(group && group->numChildren() == 1);
+      const Rect drawn = group->getChildAt(0)->getBounds(&Display::stage());
+      const Rect free = Engine::getVisibleArea().inflated(-SIDE_MARGIN, 0);
+      EXPECT_GE(drawn.x, free.x);
+      EXPECT_LE(drawn.right(), free.right());
+      EXPECT_GE(drawn.y, free.y);
+      EXPECT_LE(drawn.bottom(), free.bottom());
+      journey.game.shot("talk-picture-" + name + "-" + std::to_string(GetParam().width));
+      journey.readToTheEnd();
+      ++shown;
+    }
+  }
+  EXPECT_GT(shown, 0) << "no story shows a picture";
+  EXPECT_EQ(journey.ends, shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TalkPictures,
+                         testing::Values(Device{.width = 640, .height = 1136}, Device{.width = 720, .height = 1280},
+                                         Device{.width = 1280, .height = 1400}),
+                         [](const testing::TestParamInfo<Device>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(Talk, ATalkWhoseResourcesAreMissingStillEnds) {
   TalkJourney journey;
