@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -13,9 +16,11 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
+#include "layout/BookImageCreator.h"
 #include "net/HttpConnector.h"
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/controls/text/TextInput.h"
+#include "platform/display/Display.h"
 #include "protocol/CompatibleDataIO.h"
 #include "protocol/PacketUtil.h"
 #include "protocol/VyxConstants.h"
@@ -44,6 +49,7 @@
 #include "sorv/text/ColorTextField.h"
 #include "support/app/Game.h"
 #include "support/base/TempDir.h"
+#include "support/platform/display/DisplayTest.h"
 #include "ui/battle/EmotionManager.h"
 #include "ui/chat/ChatAddressDataManager.h"
 #include "ui/chat/ChatManager.h"
@@ -1851,6 +1857,91 @@ TEST(Rooms, EachSeatsChatBalloonStaysInItsSeatClearOfEveryNameLevelIconAndButton
                    [&] { return !room.playerSprites()[static_cast<std::size_t>(seat)]->isBalloonOpen(); });
   }
 }
+
+/// Whether the icon's pixel and its eight neighbours are opaque and alike, so that a screen's scaling cannot blur it.
+bool amidItsLike(const Bitmap& icon, int x, int y) {
+  constexpr int NEAR = 4;
+  const std::uint32_t middle = icon.getPixel32(x, y);
+  if (middle >> 24 != 0xFF) return false;
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      const std::uint32_t other =
+          icon.getPixel32(std::clamp(x + dx, 0, icon.width() - 1), std::clamp(y + dy, 0, icon.height() - 1));
+      for (int shift = 0; shift <= 24; shift += 8) {
+        const int a = static_cast<int>((middle >> shift) & 0xFF);
+        const int b = static_cast<int>((other >> shift) & 0xFF);
+        if (std::abs(a - b) > NEAR) return false;
+      }
+    }
+  }
+  return true;
+}
+
+class SeatBooks : public testing::TestWithParam<Device> {};
+
+// Found in play: each seat's book lost the outer rim of its icon, and so the top of its job mark and the straight
+// edges of its frame, which left the frame's rounded corners standing as square tips.
+TEST_P(SeatBooks, EachSeatShowsItsBooksIconWholeWithItsJobMarkAndFrame) {
+  constexpr int RIM = 4;
+  Game game{savedAt(Progress::PROGRESS_MAX), GetParam()};
+  const auto scene = enterZoneRooms(game);
+  game.tap("MatchingScene/btn_makeParty");
+  game.waitFor("MatchingScene/btn_make");
+  settle(game);
+  game.tap("MatchingScene/btn_make");
+  game.waitFor("MatchingScene/btn_ready");
+  RoomPanel& room = *scene->panel<RoomPanel>();
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.server->scheduler.enabled = false;
+  settle(game);
+  for (int seat = 0; seat < RoomPanel::SEATS; ++seat) {
+    SCOPED_TRACE(seat);
+    const Ref<UserProfileData> profile = room.playerSprites()[static_cast<std::size_t>(seat)]->profile();
+    const Ref<BookDef> def = GameSetting::getBook(profile->leaderBookId);
+    ASSERT_TRUE(def);
+    Ref<Bitmap> icon;
+    BookImageCreator::createIconBitmapData(def, bindStatic([&icon](const Ref<Bitmap>& given) { icon = given; }));
+    game.waitUntil("the book's icon", [&] { return icon != nullptr; });
+    game.step();
+    // The icon sits in the middle of its button; every pixel of it, its rim with the mark's top and the frame's edges
+    // too, is to be on the screen where the icon puts it.
+    const auto book = game.find("player" + std::to_string(seat) + "/book").as<ImageButton>();
+    const double left = std::trunc((book->width() - icon->width()) / 2);
+    const double top = std::trunc((book->height() - icon->height()) / 2);
+    // A member's chat line would stand over the book's lower part.
+    game.waitUntil("no balloon",
+                   [&] { return !room.playerSprites()[static_cast<std::size_t>(seat)]->isBalloonOpen(); });
+    game.wait(0.5);
+    const Ref<Bitmap> screen = game.screen();
+    // The back buffer shows the stage and what a window of other proportions shows around it.
+    const Rect shown = Display::shownArea();
+    const double scale = Display::contentScaleFactor();
+    int compared = 0;
+    int rim = 0;
+    int lost = 0;
+    for (int y = 0; y < icon->height(); ++y) {
+      for (int x = 0; x < icon->width(); ++x) {
+        if (!amidItsLike(*icon, x, y)) continue;
+        ++compared;
+        if (std::min({x, y, icon->width() - 1 - x, icon->height() - 1 - y}) < RIM) ++rim;
+        const Point at = (book->localToGlobal({left + x + 0.5, top + y + 0.5}) - Point(shown.x, shown.y)) * scale;
+        const std::uint32_t shown = screen->getPixel32(static_cast<int>(at.x), static_cast<int>(at.y)) & 0xFFFFFF;
+        if (testing::Value(shown, isColor(icon->getPixel32(x, y) & 0xFFFFFF, 6))) continue;
+        if (++lost <= 3) ADD_FAILURE() << "the icon's pixel " << x << ", " << y << " is not on the screen";
+      }
+    }
+    EXPECT_GT(rim, 100);
+    EXPECT_GT(compared, 2000);
+    EXPECT_EQ(lost, 0);
+  }
+  game.shot("rooms-seat-books-" + std::to_string(GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, SeatBooks,
+                         testing::Values(Device{.width = 640, .height = 1136}, Device{.width = 1280, .height = 1400}),
+                         [](const testing::TestParamInfo<Device>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(Rooms, AChatLineAndAStampShowInTheSendersSeatOnceTheRoomTellsOfThem) {
   Game game{savedAt(Progress::PROGRESS_MAX)};

@@ -40,7 +40,9 @@ local seat(i, own) = ui.group('player' + i, [24, 220 + i * SEAT_PITCH], [
   ]),
   ui.group('playerInfo', [0, 0], [
     ui.plate('', [0, 0, 592, SEAT_HEIGHT], 'panel'),
-    ui.imageButton('book', [16, 16, 112, 112], 'ui0@clear', 'PUSH'),
+    // As large as the book's icon, which the button centres and does not scale: a smaller button would cut the icon's
+    // rim, and with it the top of the job mark and the frame's edges.
+    ui.imageButton('book', [12, 12, 120, 120], 'ui0@clear', 'PUSH'),
     // Where a stamp stands: across the book, over its lower part, inside the seat.
     ui.group('stampPlace', [72, 108], []),
     ui.image('mat0', [140, 14], 'matching0@mat_playername_brave'),
