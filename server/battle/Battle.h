@@ -377,6 +377,10 @@ private:
   void tickSeat(std::int32_t seat, std::int64_t now);
   /// Whether the turns may go on: the battle is not over and no party quiz holds them, from its countdown on.
   bool turnsGoOn() const { return !finished_ && !cooperative_ && !turnsHeld_; }
+  /// Whether the player may take a card or a chance quiz now. A party quiz's countdown leaves the cards to a player
+  /// who plays the quiz, and the question taken waits under it; once the quiz has fired, and for a client that came
+  /// back to sit it out, a card taken would open a question that the quiz holds and the battle cannot judge.
+  bool cardsTakeChoices() const;
   void hurryUp(std::int64_t now);
   void finish(bool victory, std::int64_t now);
   std::int32_t frontEnemy() const;

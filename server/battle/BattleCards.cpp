@@ -31,10 +31,15 @@ Battle::Question Battle::nextQuestion() {
   return bank_[nextQuestion_++];
 }
 
+bool Battle::cardsTakeChoices() const {
+  return started_ && !isOver() &&
+         (!cooperative_ || (cooperative_->stage == Cooperative::COUNTDOWN && !cooperative_->humanAway));
+}
+
 void Battle::onChooseQuiz(BattleLink& link, const Packet& packet) {
   const std::int32_t slot = packet.payloadInt.getOr(0, -1);
   Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
-  if (!started_ || isOver() || seat.question || slot < 0 || slot >= NUM_QUIZ_SLOTS ||
+  if (!cardsTakeChoices() || seat.question || slot < 0 || slot >= NUM_QUIZ_SLOTS ||
       !shown_[static_cast<std::size_t>(slot)]) {
     answer(link, packet, {P::RESPONSE_PHASE_MISMATCH});
     return;

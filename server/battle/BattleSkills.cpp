@@ -328,7 +328,7 @@ void Battle::giveChanceQuiz(std::int32_t fromSeat, std::int32_t toSeat, const Sk
 void Battle::onChooseChanceQuiz(BattleLink& link, const Packet& packet) {
   const std::int32_t slot = packet.payloadInt.getOr(0, -1);
   Seat& seat = seats_[static_cast<std::size_t>(humanIndex_)];
-  if (!started_ || isOver() || seat.question || slot < 0 || slot >= NUM_QUIZ_SLOTS ||
+  if (!cardsTakeChoices() || seat.question || slot < 0 || slot >= NUM_QUIZ_SLOTS ||
       !seat.chanceQuizzes[static_cast<std::size_t>(slot)]) {
     answer(link, packet, {P::RESPONSE_PHASE_MISMATCH});
     return;

@@ -265,6 +265,71 @@ INSTANTIATE_TEST_SUITE_P(Owners, ResumedPartyQuizCountdown,
                          testing::Values(Owner{"Enemy", true}, Owner{"Player", false}),
                          [](const testing::TestParamInfo<Owner>& info) { return std::string(info.param.name); });
 
+/// Taps an open card of the resumed client while it waits for the party's quiz: the battle refuses the choice, so no
+/// question opens under the waiting word, and the server holds none for the player to lose or to be judged on.
+void tapACardWhileWaiting(Game& game, QuestScene& scene, const server::Battle& battle, const char* when) {
+  const auto& slots = scene.getChoosableQuizzes();
+  std::int32_t open = 0;
+  while (open < 4 && !slots[static_cast<std::size_t>(open)]) ++open;
+  ASSERT_LT(open, 4) << when;
+  game.tap("choice" + std::to_string(open) + "/choice");
+  // Past the card's own play before its question would open.
+  game.wait(GameSetting::rule()->normalQuizStartDelayTime * 0.001 + 1);
+  EXPECT_TRUE(scene.isWaitingForCollaboQuiz()) << when;
+  EXPECT_EQ(scene.getCurrentPhaseIndex(), Phase::PHASE_QUIZ_CHOICE) << when;
+  EXPECT_EQ(battle.humanQuiz(), nullptr) << when;
+}
+
+// Played: a battle killed while a cast member's party quiz began, and resumed, opened a card's question under the
+// waiting word, across its number and its clock, for the rest of the quiz: the battle had taken a card in the middle
+// of the quiz, whose question it then held.
+TEST(ResumedPartyQuizCards, TakeNoChoiceUntilTheTurnsComeBack) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<QuestMatchingResult> result = openBattleFromHome(game);
+  const Ref<server::Battle> battle = game.server->battles.find(result->sessionId);
+  // A countdown long enough for the kill and the way back through the title to fall inside it.
+  game.server->staticArea.masterData().as<GameDef>()->rule->collaboQuizCountdownTime = 10000;
+  for (const auto& enemy : battle->setup()->enemies) enemy->hp = enemy->status->maxHp = 1000000;
+  const Ref<SkillDef> skill = enemySkillOf(CollaboQuizDef::TYPE_SPEED_ANSWER);
+  ASSERT_TRUE(skill);
+  BattleEnemyInfo& enemy = *battle->setup()->enemies[0];
+  enemy.skillId = skill->id;
+  enemy.skillInterval = 600000;
+  enemy.skillRestTime = 1500;
+  Ref<QuestScene> scene = enterBattle(game, result);
+  game.waitUntil("the countdown", [&] { return scene->isInCollaboQuizCountdown(); });
+  game.wait(0.5);
+
+  Engine::recoverScene();
+  scene = nullptr;
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitUntil("the resumed battle", [&] {
+    scene = game.find("QuestScene").as<QuestScene>();
+    return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
+  });
+  ASSERT_TRUE(scene->isWaitingForCollaboQuiz());
+  game.waitUntil("the cards", [&] { return scene->isInQuizChoicePhase() && !Engine::isTouchInputLocked(); });
+  if (battle->collabo() == nullptr) tapACardWhileWaiting(game, *scene, *battle, "in the countdown");
+  game.waitUntil("the quiz", [&] { return battle->collabo() != nullptr; });
+  if (!battle->collabo()->isOver()) tapACardWhileWaiting(game, *scene, *battle, "in the quiz");
+  game.shot("party-quiz-waited-card-tapped");
+
+  game.waitUntil("the turns again", [&] { return !scene->isWaitingForCollaboQuiz() || battle->isOver(); });
+  ASSERT_FALSE(battle->isOver());
+  game.waitUntil("the cards again", [&] { return scene->isInQuizChoicePhase() && !Engine::isTouchInputLocked(); });
+  game.wait(1);
+  EXPECT_FALSE(game.find("MessageDialog"));
+  // The turns are the player's again: a card now opens its question.
+  const auto& slots = scene->getChoosableQuizzes();
+  std::int32_t open = 0;
+  while (open < 4 && !slots[static_cast<std::size_t>(open)]) ++open;
+  ASSERT_LT(open, 4);
+  game.tap("choice" + std::to_string(open) + "/choice");
+  game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  EXPECT_NE(battle->humanQuiz(), nullptr);
+}
+
 // Played: a player killed just after answering its own question came back under the word that the party plays a
 // quiz. An enemy's quiz that waited for that answer had begun at it; the word stays no longer than that quiz.
 TEST(ResumedPartyQuizAfterAnAnswer, WaitsOnlyForTheQuizThatBeganAtTheAnswer) {
