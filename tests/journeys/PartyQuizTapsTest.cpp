@@ -303,14 +303,8 @@ TEST_P(HeldQuestion, KilledAndResumedMeanwhileComesBackToTheTurnsThatTheStandInH
   const Ref<server::Battle> battle = held.battle;
   Ref<QuestScene> scene = held.scene;
   game.wait(1);
-  Engine::recoverScene();
-  held.scene = scene = nullptr;
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitUntil("the resumed battle", [&] {
-    scene = game.find("QuestScene").as<QuestScene>();
-    return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
-  });
+  held.scene = nullptr;
+  backThroughTheTitle(game, scene);
   game.waitUntil("the turns again", [&] {
     return !scene->isWaitingForCollaboQuiz() && !scene->isInCollaboQuizPhase() && !scene->getOverwrapPhase() &&
            (scene->isInQuizChoicePhase() || scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER);

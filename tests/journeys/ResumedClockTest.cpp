@@ -31,14 +31,7 @@ TEST_P(ResumedClock, ShowsTheCounterOnlyWhereTheZoneIsTimed) {
   game.wait(3);
 
   // Gone without a word, as a killed client is, and back through the title.
-  Engine::recoverScene();
-  scene = nullptr;
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitUntil("the resumed battle", [&] {
-    scene = game.find("QuestScene").as<QuestScene>();
-    return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
-  });
+  backThroughTheTitle(game, scene);
   game.waitUntil("the turns", [&] { return scene->isInQuizChoicePhase(); });
   // Long enough for the time attack's state to come and the counter to slide in.
   game.wait(2);

@@ -117,14 +117,7 @@ TEST_P(ResumedPartyQuiz, GoesOnToTheTurnsWithoutAnError) {
 
   // The client goes without a word, as a killed one does, and comes back through the title during the quiz. While it
   // waits for the turns, the quiz goes on without it: none of the quiz's steps reach it, so it warns of none.
-  Engine::recoverScene();
-  scene = nullptr;
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitUntil("the resumed battle", [&] {
-    scene = game.find("QuestScene").as<QuestScene>();
-    return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
-  });
+  backThroughTheTitle(game, scene);
   EXPECT_TRUE(scene->isWaitingForCollaboQuiz());
   game.waitUntil("the cards", [&] { return scene->isInQuizChoicePhase(); });
   if (scene->isWaitingForCollaboQuiz()) {
@@ -230,14 +223,7 @@ TEST_P(ResumedPartyQuizCountdown, WaitsForTheQuizAndGoesOnToTheTurns) {
   const std::int64_t countdownSeen = Clock::millis();
   game.wait(0.5);
 
-  Engine::recoverScene();
-  scene = nullptr;
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitUntil("the resumed battle", [&] {
-    scene = game.find("QuestScene").as<QuestScene>();
-    return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
-  });
+  backThroughTheTitle(game, scene);
   EXPECT_TRUE(scene->isWaitingForCollaboQuiz());
   // The quiz starts once its title has had its time, with no wait for the word of a client that sits it out.
   game.waitUntil("the quiz", [&] { return battle->collabo() != nullptr; });
@@ -265,14 +251,21 @@ INSTANTIATE_TEST_SUITE_P(Owners, ResumedPartyQuizCountdown,
                          testing::Values(Owner{"Enemy", true}, Owner{"Player", false}),
                          [](const testing::TestParamInfo<Owner>& info) { return std::string(info.param.name); });
 
+/// The element of the first card that holds a quiz, or nothing when every slot is empty.
+std::string openCard(QuestScene& scene) {
+  const auto& slots = scene.getChoosableQuizzes();
+  for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+    if (slots[slot]) return "choice" + std::to_string(slot) + "/choice";
+  }
+  return {};
+}
+
 /// Taps an open card of the resumed client while it waits for the party's quiz: the battle refuses the choice, so no
 /// question opens under the waiting word, and the server holds none for the player to lose or to be judged on.
 void tapACardWhileWaiting(Game& game, QuestScene& scene, const server::Battle& battle, const char* when) {
-  const auto& slots = scene.getChoosableQuizzes();
-  std::int32_t open = 0;
-  while (open < 4 && !slots[static_cast<std::size_t>(open)]) ++open;
-  ASSERT_LT(open, 4) << when;
-  game.tap("choice" + std::to_string(open) + "/choice");
+  const std::string card = openCard(scene);
+  ASSERT_FALSE(card.empty()) << when;
+  game.tap(card);
   // Past the card's own play before its question would open.
   game.wait(GameSetting::rule()->normalQuizStartDelayTime * 0.001 + 1);
   EXPECT_TRUE(scene.isWaitingForCollaboQuiz()) << when;
@@ -300,14 +293,7 @@ TEST(ResumedPartyQuizCards, TakeNoChoiceUntilTheTurnsComeBack) {
   game.waitUntil("the countdown", [&] { return scene->isInCollaboQuizCountdown(); });
   game.wait(0.5);
 
-  Engine::recoverScene();
-  scene = nullptr;
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitUntil("the resumed battle", [&] {
-    scene = game.find("QuestScene").as<QuestScene>();
-    return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
-  });
+  backThroughTheTitle(game, scene);
   ASSERT_TRUE(scene->isWaitingForCollaboQuiz());
   game.waitUntil("the cards", [&] { return scene->isInQuizChoicePhase() && !Engine::isTouchInputLocked(); });
   if (battle->collabo() == nullptr) tapACardWhileWaiting(game, *scene, *battle, "in the countdown");
@@ -321,11 +307,9 @@ TEST(ResumedPartyQuizCards, TakeNoChoiceUntilTheTurnsComeBack) {
   game.wait(1);
   EXPECT_FALSE(game.find("MessageDialog"));
   // The turns are the player's again: a card now opens its question.
-  const auto& slots = scene->getChoosableQuizzes();
-  std::int32_t open = 0;
-  while (open < 4 && !slots[static_cast<std::size_t>(open)]) ++open;
-  ASSERT_LT(open, 4);
-  game.tap("choice" + std::to_string(open) + "/choice");
+  const std::string card = openCard(*scene);
+  ASSERT_FALSE(card.empty());
+  game.tap(card);
   game.waitUntil("the question", [&] { return scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
   EXPECT_NE(battle->humanQuiz(), nullptr);
 }
@@ -351,14 +335,7 @@ TEST(ResumedPartyQuizAfterAnAnswer, WaitsOnlyForTheQuizThatBeganAtTheAnswer) {
   });
   game.wait(0.3);
 
-  Engine::recoverScene();
-  scene = nullptr;
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitUntil("the resumed battle", [&] {
-    scene = game.find("QuestScene").as<QuestScene>();
-    return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
-  });
+  backThroughTheTitle(game, scene);
   ASSERT_TRUE(scene->isWaitingForCollaboQuiz()) << "no party quiz had begun at the answer";
   game.waitUntil("the enemy's quiz", [&] { return battle->collabo() != nullptr; });
   game.waitUntil("the quiz's end", [&] { return battle->collabo()->isOver(); });

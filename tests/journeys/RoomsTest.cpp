@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
 #include "journeys/ResultWalk.h"
+#include "journeys/SoloBattle.h"
 #include "layout/BookImageCreator.h"
 #include "net/HttpConnector.h"
 #include "platform/controls/scroll/ScrollContainer.h"
@@ -1721,14 +1722,7 @@ TEST_P(KilledInThePartysBattle, ALineAndAStampOnItsResultShowAndTheLineComesOnce
   game.waitUntil("the cards", [&] { return quest->isInQuizChoicePhase(); });
 
   // Gone without a word, as a killed client is, and back through the title.
-  Engine::recoverScene();
-  quest = nullptr;
-  game.waitFor("TitleScene");
-  game.tap("TitleScene/quad");
-  game.waitUntil("the resumed battle", [&] {
-    quest = game.find("QuestScene").as<QuestScene>();
-    return quest && quest->getResumeState() == QuestScene::RESUME_RESUMED;
-  });
+  backThroughTheTitle(game, quest);
   ASSERT_EQ(game.server->battles.latestOf(uid), battle);
   for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
   ASSERT_TRUE(battle->isOver());

@@ -88,6 +88,19 @@ inline Ref<QuestScene> enterBattle(Game& game, const Ref<QuestMatchingResult>& b
   return waitForTheFirstChoice(game);
 }
 
+/// Gone without a word, as a killed client is, and back through the title into the battle that it left, resumed. The
+/// caller's hold on the old scene is let go, so that the old scene can go, and `scene` becomes the resumed one.
+inline void backThroughTheTitle(Game& game, Ref<QuestScene>& scene) {
+  Engine::recoverScene();
+  scene = nullptr;
+  game.waitFor("TitleScene");
+  game.tap("TitleScene/quad");
+  game.waitUntil("the resumed battle", [&] {
+    scene = game.find("QuestScene").as<QuestScene>();
+    return scene && scene->getResumeState() == QuestScene::RESUME_RESUMED;
+  });
+}
+
 /// Waits until the element takes taps, or until `over`. A party quiz may take the screen in between and hold it
 /// longer than a tap waits; the question or the cards come back after it. False once it is over.
 inline bool waitToTap(Game& game, const std::string& path, const std::function<bool()>& over) {
