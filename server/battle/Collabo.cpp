@@ -256,6 +256,22 @@ void Collabo::planBots(std::int64_t now) {
   for (Seat& seat : seats_) {
     if (seat.bot) seat.nextAct = firstAct(seat, now);
   }
+  // The letter hunt hides its question until the jewels give its letters away.
+  if (def_.type == Type::TYPE_COLLECT_LETTERS) return;
+  const Seat& human = seats_[static_cast<std::size_t>(human_)];
+  const Question& shown = def_.type == Type::TYPE_TWO_CHOICE && human.own ? *human.own : question_;
+  if (shown.quiz) holdCastUntilRead(*shown.quiz, now, false);
+}
+
+void Collabo::holdCastUntilRead(const QuizData& quiz, std::int64_t now, bool next) {
+  // The cast's seats of the two-choice run answer questions of their own, which the player never sees: on the
+  // player's screen any lamp they light answers the statement shown there, so they wait for that one too.
+  const std::int64_t readable = now + standsWholeAfter(quiz, next) + readingTime(quiz);
+  for (std::size_t i = 0; i < seats_.size(); ++i) {
+    Seat& seat = seats_[i];
+    if (!seat.bot || static_cast<std::int32_t>(i) == human_ || seat.nextAct >= readable) continue;
+    seat.nextAct = readable + random_.between(0, static_cast<int>(WAITING_READERS_SPREAD));
+  }
 }
 
 void Collabo::playForAbsentHuman(const BotSeat& seat, std::int64_t now) {
@@ -426,7 +442,7 @@ void Collabo::eliminate(std::int32_t index, std::int32_t option) {
   end(success);
 }
 
-void Collabo::answerTwoChoice(std::int32_t index, std::int32_t option, std::int64_t /*now*/) {
+void Collabo::answerTwoChoice(std::int32_t index, std::int32_t option, std::int64_t now) {
   Seat& seat = seats_[static_cast<std::size_t>(index)];
   if (!seat.own || option < 0 || option > 1) return;
   const bool correct = option == seat.own->correct;
@@ -439,7 +455,9 @@ void Collabo::answerTwoChoice(std::int32_t index, std::int32_t option, std::int6
   }
   seat.own = twoChoice();
   // Each player works through questions of its own: the next one goes to the player who answered.
-  if (index == human_) sendInts(P::QUEST_S_COLLABO_QUIZ_NEXT, {}, Value(seat.own->quiz));
+  if (index != human_) return;
+  sendInts(P::QUEST_S_COLLABO_QUIZ_NEXT, {}, Value(seat.own->quiz));
+  holdCastUntilRead(*seat.own->quiz, now, true);
 }
 
 void Collabo::answerSurvival(std::int32_t index, std::int32_t option, std::int64_t now) {

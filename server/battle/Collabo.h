@@ -40,6 +40,9 @@ public:
   /// player has read the question.
   static constexpr std::int64_t READING_BASE = 1200;
   static constexpr std::int64_t READING_PER_LETTER = 30;
+  /// The cast members who waited for the player's question to be read answer one after another within this long,
+  /// not all in the same moment.
+  static constexpr std::int64_t WAITING_READERS_SPREAD = 1500;
   using TextSpeeds = CollaboTextSpeeds;
   /// Of the quiz text, the share of the letters that stand from the start in the letter-collecting quiz.
   static constexpr int VISIBLE_PERCENT = 35;
@@ -109,6 +112,8 @@ private:
   /// The elimination quiz's fifth option: a wrong one that could stand beside the four of `question`.
   std::string fifthOption(const QuizData& question);
   void planBots(std::int64_t now);
+  /// The player's screen shows `quiz` from `now`: no cast member answers before the player could have read it.
+  void holdCastUntilRead(const QuizData& quiz, std::int64_t now, bool next);
   void actBot(std::int32_t seat, std::int64_t now);
 
   void answerOnce(std::int32_t seat, std::int32_t option, std::int64_t now);

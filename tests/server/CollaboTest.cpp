@@ -153,7 +153,7 @@ TEST_F(CollaboTest, EliminationsFifthOptionFitsBesideTheOtherFour) {
 }
 
 TEST_F(CollaboTest, ATwoChoiceNextGoesOnlyToThePlayerWhoAnswered) {
-  start(CollaboQuizDef::TYPE_TWO_CHOICE, {12});
+  start(CollaboQuizDef::TYPE_TWO_CHOICE, {6});
   ASSERT_EQ(startQuiz()->options.size(), 2);
   run(6000);
   const auto others = of(P::QUEST_S_COLLABO_ANSWERED).size();
@@ -187,43 +187,78 @@ TEST_F(CollaboTest, ATwoChoiceCastAnswersEachQuestionAtItsOwnPace) {
   }
 }
 
-// The cast answers as a person would: not before the question stands whole on the player's screen, typed in at the
-// client's pace after its lead-in, and has been read a while; the speed answer shows it whole from the start. Its
-// ablest members otherwise won the race of the speed answer before the player had read the question.
-TEST_F(CollaboTest, TheCastAnswersOnlyOnceThePlayerCouldHaveReadTheQuestion) {
-  constexpr std::int64_t READING = 2000;
-  constexpr std::int64_t LETTERS_PER_SECOND = 45;
-  const std::vector<std::pair<std::int32_t, IntList>> kinds = {
-      {CollaboQuizDef::TYPE_SPEED_ANSWER, {}}, {CollaboQuizDef::TYPE_COMMON_QUESTION, {}},
-      {CollaboQuizDef::TYPE_ELIMINATION, {}},  {CollaboQuizDef::TYPE_SURVIVAL, {3}},
-      {CollaboQuizDef::TYPE_TWO_CHOICE, {12}}, {CollaboQuizDef::TYPE_FILL_LETTERS, {}},
+// The cast answers as a person would: not before the question on the player's screen stands whole, typed in at the
+// client's pace after its lead-in, and has been read a while; the speed answer shows it whole from the start. The
+// player here answers each question of a run a second after it could be read, which brings the next one: a True or
+// False cast that kept the pace of its own questions lit lamps while the player's next statement still typed.
+TEST_F(CollaboTest, TheCastAnswersEachQuestionOnlyOnceThePlayerCouldHaveReadIt) {
+  // The least that a person takes over a short question: a glance and a decision.
+  constexpr std::int64_t READING = 1500;
+  constexpr std::int64_t PLAYER_THINKS = 1000;
+  // The client's typing, in letters a second: the rule's for the party quizzes and for a first True or False
+  // statement, and a slower pace for each further statement.
+  constexpr std::int64_t QUESTION_SPEED = 45;
+  constexpr std::int64_t FIRST_STATEMENT_SPEED = 70;
+  constexpr std::int64_t NEXT_STATEMENT_SPEED = 30;
+  struct Kind {
+    std::int32_t type;
+    IntList param;
+    bool playerAnswers;
   };
-  for (const auto& [type, param] : kinds) {
-    const bool fill = type == CollaboQuizDef::TYPE_FILL_LETTERS;
+  const std::vector<Kind> kinds = {
+      {CollaboQuizDef::TYPE_SPEED_ANSWER, {}, false}, {CollaboQuizDef::TYPE_COMMON_QUESTION, {}, false},
+      {CollaboQuizDef::TYPE_ELIMINATION, {}, false},  {CollaboQuizDef::TYPE_SURVIVAL, {3}, true},
+      {CollaboQuizDef::TYPE_TWO_CHOICE, {30}, true},  {CollaboQuizDef::TYPE_FILL_LETTERS, {}, false},
+  };
+  for (const Kind& kind : kinds) {
+    const bool fill = kind.type == CollaboQuizDef::TYPE_FILL_LETTERS;
+    const bool twoChoice = kind.type == CollaboQuizDef::TYPE_TWO_CHOICE;
     sent.clear();
     now = 0;
-    start(type, param);
-    std::int64_t typed = 0;
-    if (type == CollaboQuizDef::TYPE_TWO_CHOICE) {
-      // Each seat has questions of its own, as long as the player's at least in their lead-in.
-      typed = Collabo::QUESTION_LEAD_IN;
-    } else if (type != CollaboQuizDef::TYPE_SPEED_ANSWER) {
-      const std::string question = fill ? collabo->startData().as<FillLettersData>()->question : startQuiz()->question;
-      typed =
-          Collabo::QUESTION_LEAD_IN + static_cast<std::int64_t>(utf::length16(question)) * 1000 / LETTERS_PER_SECOND;
-    }
-    std::optional<std::int64_t> first;
-    for (; now < 20000 && !first && !collabo->isOver(); now += 50) {
+    start(kind.type, kind.param);
+    // When the question now on the player's screen could first be answered.
+    const auto readable = [&](const std::string& question, std::int64_t speed) {
+      if (kind.type == CollaboQuizDef::TYPE_SPEED_ANSWER) return now + READING;
+      const auto letters = static_cast<std::int64_t>(utf::length16(question));
+      return now + Collabo::QUESTION_LEAD_IN + letters * 1000 / speed + READING;
+    };
+    std::int64_t readableAt =
+        readable(fill ? collabo->startData().as<FillLettersData>()->question : startQuiz()->question,
+                 twoChoice ? FIRST_STATEMENT_SPEED : QUESTION_SPEED);
+    int questions = 1, castActs = 0;
+    bool answered = false;
+    for (std::size_t seen = 0; now < 20000 && !collabo->isOver(); now += 50) {
+      if (kind.playerAnswers && !answered && now >= readableAt + PLAYER_THINKS) {
+        send(P::QUEST_C_COLLABO_ANSWER, {collabo->correctOption()});
+        answered = true;
+      }
       collabo->tick(now);
-      for (const auto& packet : sent) {
-        // The seat that acted: the first integer of an answer, the second of a letter filled in.
-        const bool step = packet->type == P::QUEST_S_COLLABO_ANSWERED || packet->type == P::QUEST_S_COLLABO_RESULT ||
-                          packet->type == P::QUEST_S_COLLECT_LETTER;
-        if (step && packet->payloadInt.getOr(fill ? 1 : 0, 0) != 0) first = now;
+      for (; seen < sent.size(); ++seen) {
+        const Packet& packet = *sent[seen];
+        if (packet.type == P::QUEST_S_COLLABO_QUIZ_NEXT) {
+          readableAt =
+              readable(packet.payloadObj0.as<QuizData>()->question, twoChoice ? NEXT_STATEMENT_SPEED : QUESTION_SPEED);
+          answered = false;
+          ++questions;
+          continue;
+        }
+        // The seat that acted: the first integer of an answer, the second of a letter filled in or of a survival
+        // question's end; a two-choice result follows the answer that reached the goal.
+        std::int32_t seat = -1;
+        if (packet.type == P::QUEST_S_COLLABO_ANSWERED) seat = packet.payloadInt.getOr(0, -1);
+        if (packet.type == P::QUEST_S_COLLECT_LETTER || packet.type == P::QUEST_S_COLLABO_QUIZ_FINISH)
+          seat = packet.payloadInt.getOr(1, -1);
+        if (packet.type == P::QUEST_S_COLLABO_RESULT && !twoChoice)
+          seat = packet.payloadInt.getOr(fill ? 1 : kind.type == CollaboQuizDef::TYPE_SURVIVAL ? 2 : 0, -1);
+        if (seat <= 0) continue;
+        ++castActs;
+        EXPECT_GE(now, readableAt) << "kind " << kind.type << ", question " << questions << ", seat " << seat;
       }
     }
-    ASSERT_TRUE(first) << "kind " << type << ": the cast never answered";
-    EXPECT_GE(*first, typed + READING) << "kind " << type;
+    EXPECT_GT(castActs, 0) << "kind " << kind.type << ": the cast never answered";
+    if (kind.playerAnswers) {
+      EXPECT_GT(questions, 2) << "kind " << kind.type << ": the run never went on";
+    }
   }
 }
 
