@@ -98,6 +98,13 @@ bool Rooms::stillDeciding(std::int32_t uid) const {
   return battle && battle->isResumable();
 }
 
+bool Rooms::skipsTheRoom(std::int32_t uid) {
+  if (!isHuman(uid)) return false;
+  const Ref<UserData> player = loadPlayer(server_, uid);
+  return player && player->noticeFlagData &&
+         player->noticeFlagData->tutorialProgress == NoticeFlagData::PROGRESS_RANK_UP4;
+}
+
 std::size_t Rooms::seatsTaken(Room& room) {
   const std::int64_t now = Clock::millis();
   std::erase_if(room.keptSeats, [now](const auto& kept) { return kept.second < now; });
@@ -525,8 +532,9 @@ Ref<MatchingRoomInfo> Rooms::reopenAfterQuest(std::int32_t uid, const std::vecto
     return infoOf(*room, uid);
   }
   // The move is told on the room channel alone: a player whose channel is down would never hear of it, and finishes
-  // the result as a party without a room does.
-  if (server_.channels.peers(uid, PushChannels::MATCH).empty()) {
+  // the result as a party without a room does. So does one whose game skips the room at its step of the first run:
+  // seated all the same, it would stand in a room that it never sees, hidden from the list it comes back to.
+  if (server_.channels.peers(uid, PushChannels::MATCH).empty() || skipsTheRoom(uid)) {
     leaveParty(uid);
     return nullptr;
   }
@@ -539,7 +547,7 @@ Ref<MatchingRoomInfo> Rooms::reopenAfterQuest(std::int32_t uid, const std::vecto
   // A player still fighting on in a chain of its own is no longer of the party that stopped.
   const auto ofTheParty = [&](const Member& member) {
     return std::find(gone.begin(), gone.end(), member.uid) == gone.end() && !roomOf_.contains(member.uid) &&
-           (!isHuman(member.uid) || chainsOf(member.uid) == chainsOf(uid));
+           !skipsTheRoom(member.uid) && (!isHuman(member.uid) || chainsOf(member.uid) == chainsOf(uid));
   };
   // One still in its battle, or at its vote, may yet fight on: it is seated once it stops, in a seat kept for it.
   const auto undecided = [&](const Member& member) {

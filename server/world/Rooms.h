@@ -139,6 +139,9 @@ private:
   bool humansReady(const Room& room) const;
   /// Whether a player of the party is still in the battle after which the party parts, or at its vote.
   bool stillDeciding(std::int32_t uid) const;
+  /// Whether the player's game, at the rank-up step of its first run, goes to the plain world map when its party is
+  /// moved, instead of into the party's room.
+  bool skipsTheRoom(std::int32_t uid);
   /// The seats taken and kept, once the kept ones whose time is over are let go.
   std::size_t seatsTaken(Room& room);
   /// The player no longer comes to a seat kept for it: it fights on, leaves the party or goes to another room.

@@ -42,8 +42,10 @@
 #include "scene/quest/ui/PlayerUI.h"
 #include "server/Players.h"
 #include "server/PushChannels.h"
+#include "server/Request.h"
 #include "server/Server.h"
 #include "server/battle/Battle.h"
+#include "server/features/Features.h"
 #include "sorv/core/DisplayTreeUtil.h"
 #include "sorv/display/ContainerButton.h"
 #include "sorv/display/ImageButton.h"
@@ -334,6 +336,114 @@ TEST(Rooms, ARoomsBattleKilledOnItsResultsVoteComesBackToTheSameResultAndThenToI
   EXPECT_EQ(waitForRoom(game, "the room after the result").currentInfo()->roomId, before->roomId);
   EXPECT_EQ(UserDataWrapper::wrapper().getMoney(), money);
 }
+
+/// Waits out the battle of the party's quest, which the cast wins, up to its result with every page tapped through.
+ResultPhase& winTheBattle(Game& game, const Ref<QuestScene>& quest, const std::string& shots) {
+  const Ref<server::Battle> battle = game.server->battles.latestOf(UserDataWrapper::data()->uid);
+  for (int second = 0; second < 400 && !battle->isOver(); ++second) game.wait(1);
+  if (!battle->isOver()) throw Error("the battle never ended");
+  ResultPhase& phase = waitForResult(game, *quest);
+  tapThroughPages(game, phase, shots);
+  return phase;
+}
+
+// Found in play: in a listed room of the cast, "Stop here" after a battle of the chain said that the party heads back
+// to its room, and then left the player on the world map, the room gone from the list.
+/// A stop after a battle of the chain, in a listed room of the cast: at the player's tutorial step, and with or without
+/// the player's chosen mission cleared by it.
+struct StopInACastRoom {
+  std::int32_t progress;
+  bool clearsMission;
+};
+
+class RoomsStop : public ::testing::TestWithParam<StopInACastRoom> {};
+
+// Found in play: in a listed room of the cast, "Stop here" after a battle of the chain said that the party heads back
+// to its room, and then left the player on the world map, the room gone from the list.
+TEST_P(RoomsStop, AListedRoomOfTheCastThatStopsAfterAChainBattleGoesOnWithItsMembers) {
+  const StopInACastRoom& stop = GetParam();
+  Game game{savedAt(stop.progress)};
+  const auto scene = enterZoneRooms(game);
+  game.waitUntil("the cast's rooms", [&] { return !scene->panel<ZonePanel>()->rooms().empty(); });
+  const Ref<MatchingRoomInfo> listed = scene->panel<ZonePanel>()->rooms().begin()->second;
+  game.tapText(listed->leaderName);
+  game.tap(*game.waitFor("MatchingScene/btn_join"));
+  const RoomPanel& room = waitForRoom(game, "the cast's room");
+  ASSERT_EQ(room.currentInfo()->roomId, listed->roomId);
+  game.waitUntil("a party of four", [&] { return seated(room) == RoomPanel::SEATS; });
+  game.wait(2);
+  std::set<std::int32_t> members;
+  for (const auto& seat : room.seats()) members.insert(seat ? seat->encodedUid() : 0);
+  game.tap("MatchingScene/btn_ready");
+  game.waitFor("QuestScene");
+
+  // The party fights on once, and stops after the chain's battle.
+  const Ref<QuestScene> first = game.find("QuestScene").as<QuestScene>();
+  ResultPhase& vote = winTheBattle(game, first, "rooms-cast-result");
+  ASSERT_TRUE(vote.resultData->chainBattleEnabled);
+  game.tap("confirmation/btn_ok");
+  game.waitUntil("the chain's battle", [&] {
+    const Ref<QuestScene> scene = game.find("QuestScene").as<QuestScene>();
+    return scene && scene != first && scene->isInQuizChoicePhase();
+  });
+  const Ref<QuestScene> next = game.find("QuestScene").as<QuestScene>();
+  ResultPhase& last = winTheBattle(game, next, "rooms-cast-chain-result");
+  ASSERT_EQ(last.resultData->chainBattleCount, 1);
+  if (stop.clearsMission) {
+    const std::int32_t uid = game.account()->uid;
+    game.server.rewrite(Requests::GENERAL_PING, [&game, uid](server::Answer& answer) {
+      const Packet packet;
+      server::Request request{*game.server, uid, packet};
+      server::advanceMissions(request, server::MissionGoal::BUILD_DECK);
+      for (auto& extra : request.extras) answer.extras.push_back(std::move(extra));
+    });
+    game.ask(PacketUtil::create(Requests::GENERAL_PING));
+    ASSERT_TRUE(UserDataWrapper::missionPart().isClearedPrimalMission());
+  }
+  game.tap("confirmation/btn_no");
+  game.waitUntil("everybody's vote", [&] { return last.chosenAllPlayers; });
+  game.wait(1.2);
+  game.shot("rooms-cast-chain-decided");
+  if (stop.clearsMission) {
+    game.waitForText("Mission cleared!");
+    game.shot("rooms-cast-mission-cleared");
+    for (int touch = 0; touch < 20 && game.find("MissionClearUI"); ++touch) {
+      game.wait(1);
+      game.tap(Point(320, 1000));
+    }
+    game.waitUntilGone("MissionClearUI");
+  }
+
+  if (stop.progress == Progress::PROGRESS_RANK_UP4) {
+    // At the rank-up step of the first run the game goes to the plain world map, and the player is in no room: the
+    // zone's list offers its rooms again, and one of them takes the player.
+    game.waitFor("WorldScene");
+    settle(game);
+    EXPECT_FALSE(Engine::getSceneFromStack<MatchingScene>());
+    EXPECT_FALSE(game.server->rooms.roomOf(UserDataWrapper::data()->uid));
+    openTheFirstZonesRooms(game);
+    const auto again = Engine::getSceneFromStack<MatchingScene>();
+    ASSERT_TRUE(again);
+    game.waitUntil("the cast's rooms again", [&] { return !again->panel<ZonePanel>()->rooms().empty(); });
+    game.shot("rooms-cast-listed-again");
+    const Ref<MatchingRoomInfo> other = again->panel<ZonePanel>()->rooms().begin()->second;
+    game.tapText(other->leaderName);
+    game.tap(*game.waitFor("MatchingScene/btn_join"));
+    EXPECT_EQ(waitForRoom(game, "a room of the cast").currentInfo()->roomId, other->roomId);
+    return;
+  }
+  const RoomPanel& back = waitForRoom(game, "the cast's room again");
+  EXPECT_EQ(back.currentInfo()->roomId, listed->roomId);
+  std::set<std::int32_t> after;
+  for (const auto& seat : back.seats()) after.insert(seat ? seat->encodedUid() : 0);
+  EXPECT_EQ(after, members);
+  game.shot("rooms-cast-back-in-room");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomsStop,
+                         ::testing::Values(StopInACastRoom{Progress::PROGRESS_MAX, false},
+                                           StopInACastRoom{Progress::PROGRESS_MAX, true},
+                                           StopInACastRoom{Progress::PROGRESS_RANK_UP4, false}));
 
 /// A room channel of a player without a client, which takes whatever it is sent.
 class OpenPeer final : public server::Peer {
