@@ -13,6 +13,7 @@
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "journeys/BoardDrags.h"
 #include "journeys/ListRows.h"
 #include "platform/controls/text/TextInput.h"
 #include "protocol/VyxServletConstants.h"
@@ -164,6 +165,20 @@ TEST(Friends, TheBoardZoomsOutAndBackAboutTheMiddleOfItsWindow) {
     EXPECT_NEAR(middle().x, expected.x, 1) << scale;
     EXPECT_NEAR(middle().y, expected.y, 1) << scale;
   }
+}
+
+// Found in play: one drag threw the board out of its window, and it stayed away until the screen was left.
+TEST(Friends, TheBoardStaysInSightWhereverItIsDraggedAtBothScales) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.logIn();
+  enterFriends(game);
+  const Ref<FriendBoardUI> board = friendScene()->board();
+  game.waitUntil("the board", [&board] { return board->buttonAt(8) && board->buttonAt(0)->stage(); });
+  settle(game);
+  dragTheBoardEveryWay(game, "FriendScene", "first scale");
+  game.tap("FriendScene/btn_change");
+  game.wait(0.5);
+  dragTheBoardEveryWay(game, "FriendScene", "zoomed out");
 }
 
 /// The bond and plays that the set-on-board row shows for the only friend not yet placed.
