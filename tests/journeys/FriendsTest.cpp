@@ -13,6 +13,7 @@
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "journeys/BoardDrags.h"
 #include "journeys/ListRows.h"
 #include "platform/controls/text/TextInput.h"
 #include "protocol/VyxServletConstants.h"
@@ -141,6 +142,43 @@ TEST(Friends, FollowARecommendedPlayerAndPlaceThemOnTheBoard) {
   Navigator::get().toGuild();
   game.waitFor("GuildListDialog/list");
   EXPECT_EQ(game.server.count(Requests::PACKET_SAVE_BOARD), 1);
+}
+
+// Found in play: the scale button shrank the board towards the top left corner of its window, where it ran out of
+// sight, in place of about the window's middle, where the player looks. The guild's board shares the window.
+TEST(Friends, TheBoardZoomsOutAndBackAboutTheMiddleOfItsWindow) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.logIn();
+  enterFriends(game);
+  const Ref<FriendBoardUI> board = friendScene()->board();
+  game.waitUntil("the board", [&board] { return board->buttonAt(8) && board->buttonAt(0)->stage(); });
+  settle(game);
+  const Rect window = game.find("FriendScene/scalableScrollContainer")->getBounds(nullptr);
+  const auto middle = [&board] { return board->buttonAt(0)->getBounds(nullptr).center(); };
+  // The player's own slot stands near the window's middle, and its distance from there follows the scale.
+  const Point centre = window.center(), before = middle();
+  EXPECT_LT((before - centre).length(), 40);
+  for (const double scale : {0.5, 1.0}) {
+    game.tap("FriendScene/btn_change");
+    game.wait(0.5);
+    const Point expected = centre + (before - centre) * scale;
+    EXPECT_NEAR(middle().x, expected.x, 1) << scale;
+    EXPECT_NEAR(middle().y, expected.y, 1) << scale;
+  }
+}
+
+// Found in play: one drag threw the board out of its window, and it stayed away until the screen was left.
+TEST(Friends, TheBoardStaysInSightWhereverItIsDraggedAtBothScales) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  game.logIn();
+  enterFriends(game);
+  const Ref<FriendBoardUI> board = friendScene()->board();
+  game.waitUntil("the board", [&board] { return board->buttonAt(8) && board->buttonAt(0)->stage(); });
+  settle(game);
+  dragTheBoardEveryWay(game, "FriendScene", "first scale");
+  game.tap("FriendScene/btn_change");
+  game.wait(0.5);
+  dragTheBoardEveryWay(game, "FriendScene", "zoomed out");
 }
 
 /// The bond and plays that the set-on-board row shows for the only friend not yet placed.

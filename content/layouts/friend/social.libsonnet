@@ -6,7 +6,15 @@ local art = ui.art, theme = ui.theme;
 {
   // The window over the board and its layers; the code turns and fills them.
   // An empty layer would count as a point at the origin, so the guild's board, which has no markers, leaves it out.
-  board(box, markers=true): ui.element('sorv.display.ScalableScrollContainer', 'scalableScrollContainer', { x: box[0], y: box[1], width: box[2], height: box[3] })
+  // The board zooms about the window's pivot, so that is the window's middle: the board stays where the player looks.
+  board(box, markers=true): ui.element('sorv.display.ScalableScrollContainer', 'scalableScrollContainer', {
+                              x: box[0] + box[2] / 2,
+                              y: box[1] + box[3] / 2,
+                              width: box[2],
+                              height: box[3],
+                              pivotX: box[2] / 2,
+                              pivotY: box[3] / 2,
+                            })
               + ui.holding([
                 ui.group('base_container', [0, 0], [
                   ui.group('grid_container', [0, 0]),

@@ -88,8 +88,9 @@ void ScalableScrollContainer::manualScalable(double scale) {
   port.setX(pivotX() + (port.x() - pivotX()) * scale / target_->scaleX());
   port.setY(pivotY() + (port.y() - pivotY()) * scale / target_->scaleY());
   target_->setScale(scale);
-  const Rect bounds = target_->getBounds(&port);
-  if (bounds.width > actualWidth() || bounds.height > actualHeight()) targetBounds_ = bounds;
+  // The margins hold the content as it now is: bounds kept from a larger scale would let a content that shrank
+  // inside its window be dragged out of sight.
+  targetBounds_ = target_->getBounds(&port);
   reviseInTarget();
 }
 

@@ -160,7 +160,12 @@ void AbilityBoard::setupScroll() {
   scroll_->setUseSwipe(false);
   base_->setScale(1);
   scroll_->setup(base_);
-  scroll_->setTargetPadding(PADDING_W, PADDING_W, PADDING_TOP, PADDING_BOTTOM);
+  // The margins are half of a 640 x 940 window: no edge of the board comes in past its middle. In a smaller window
+  // they would let the edge pass the middle, and a drag left only the empty corner of the turned board in sight, so
+  // there they stop at the window's own middle.
+  const double across = std::min(PADDING_W, scroll_->actualWidth() / 2);
+  const double down = scroll_->actualHeight() / 2;
+  scroll_->setTargetPadding(across, across, std::min(PADDING_TOP, down), std::min(PADDING_BOTTOM, down));
   defaultView_ = scroll_->viewPort().position();
   applyScale(viewScale_);
 }

@@ -74,6 +74,18 @@ TEST_F(BoardTest, TheEdgesStayWithinTheMargins) {
   EXPECT_THAT(shown(), isRect(50, -300, 1000, 1000));
 }
 
+// Found in play: a board zoomed out to less than its window could be dragged out of it until none of it was seen, as
+// the margins held it by its size before the zoom.
+TEST_F(BoardTest, ABoardZoomedSmallerThanItsWindowStaysInSightWhereverItIsDragged) {
+  window->manualScalable(0.25);
+  drag({50, 750}, {550, 50}, 20);
+  step(100);
+  EXPECT_THAT(shown(), isRect(100, 100, 500, 500));
+  drag({550, 50}, {50, 750}, 20);
+  step(100);
+  EXPECT_THAT(shown(), isRect(0, 100, 500, 500));
+}
+
 TEST_F(BoardTest, TwoFingersZoomBetweenFillingTheRoomAndFullSize) {
   press({100, 400}, 0);
   press({500, 400}, 1);
