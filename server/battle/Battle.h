@@ -329,7 +329,9 @@ private:
   void giveChanceQuiz(std::int32_t fromSeat, std::int32_t toSeat, const SkillDef& skill);
   void performChanceQuiz(std::int32_t seat, const ChanceQuizParam& param);
   void damageEnemy(std::int32_t enemy, std::int32_t damage);
-  void healPlayer(std::int32_t seat, std::int32_t amount);
+  /// Heals a standing seat, up to its maximum; the heal it gave, which is what the seat's packet must tell: none for a
+  /// fallen seat.
+  std::int32_t healPlayer(std::int32_t seat, std::int32_t amount);
   void sendResume(BattleLink& link);
   /// Sends to that link, keeping the battle's numbering when it is the player's.
   void deliver(BattleLink& link, const Ref<Packet>& packet);

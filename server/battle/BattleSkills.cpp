@@ -291,8 +291,7 @@ IntList Battle::friendResults(const SkillDef& skill, std::int32_t seatIndex, std
     std::int32_t value = 0;
     if (aimed && (skill.target & SkillDef::TARGETMASK_FRIEND) != 0) {
       if (skill.type == SkillDef::TYPE_HEAL || skill.type == SkillDef::TYPE_HEAL_EACH) {
-        value = skill.power;
-        healPlayer(seat, value);
+        value = healPlayer(seat, skill.power);
       } else {
         value = 1;
       }
@@ -353,8 +352,7 @@ void Battle::performChanceQuiz(std::int32_t seatIndex, const ChanceQuizParam& pa
     for (std::int32_t seat = 0; seat < NUM_SEATS; ++seat) {
       std::int32_t value = 0;
       if (seat == seatIndex && param.type == SkillDef::CHANCEQUIZ_TYPE_HEAL) {
-        value = amount;
-        healPlayer(seat, value);
+        value = healPlayer(seat, amount);
       } else if (seat == seatIndex && (param.type == SkillDef::CHANCEQUIZ_TYPE_SP_BONUS ||
                                        param.type == SkillDef::CHANCEQUIZ_TYPE_SP_BONUS_RANDOM)) {
         value = CHANCE_SKILL_POINTS;
@@ -394,10 +392,12 @@ void Battle::damageEnemy(std::int32_t enemy, std::int32_t damage) {
   }
 }
 
-void Battle::healPlayer(std::int32_t seat, std::int32_t amount) {
+std::int32_t Battle::healPlayer(std::int32_t seat, std::int32_t amount) {
   BattlePlayerInfo& info = playerInfo(seat);
-  if (info.hp <= 0) return;
+  // A fallen seat comes back only through its revival, never through a heal.
+  if (info.hp <= 0) return 0;
   info.hp = std::min(info.status->maxHp, info.hp + amount);
+  return amount;
 }
 
 void Battle::onUseBattleItem(BattleLink& link, const Packet& packet) {

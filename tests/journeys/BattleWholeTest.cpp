@@ -996,6 +996,65 @@ TEST(BattleWhole, AChanceSkillHandsThePlayerAChanceCardThatTellsItsEffectAndItsG
   run.game.shot("chance-card");
 }
 
+TEST(BattleWhole, AFallenPlayersRightAnswerToAHealChanceCardLeavesHerDownAsTheBattleKeepsHer) {
+  // The player's first book is a charged chance skill that heals; everyone else stands whatever the enemies do.
+  WholeBattle run{[](BattleSetupInfo& setup) {
+    std::int32_t healing = 0;
+    for (const auto& [id, skill] : GameSetting::def()->skillMap) {
+      if (skill->chanceQuizSkill && skill->typeParam.getOr(0) == SkillDef::CHANCEQUIZ_TYPE_HEAL && isReadersBook(id)) {
+        healing = id;
+      }
+    }
+    ASSERT_NE(healing, 0);
+    for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
+    for (const auto& player : setup.players) {
+      player->hp = player->status->maxHp = 1000000;
+      if (player->pseudoPlayer || player->skillBookIds.empty()) continue;
+      player->skillBookIds[0] = healing;
+      player->skillPoint = 500;
+    }
+  }};
+  run.useSkill(0, "fallen-chance");
+  const Ref<PlayerModel> own = run.scene->getMyPlayerModel();
+  const auto cardSlot = [&] {
+    const auto& chances = own->getChanceQuizzes();
+    for (std::size_t slot = 0; slot < chances.size(); ++slot) {
+      if (chances[slot]) return static_cast<std::int32_t>(slot);
+    }
+    return -1;
+  };
+  run.game.waitUntil("the chance card", [&] { return cardSlot() >= 0 && run.scene->isInQuizChoicePhase(); });
+  // One hit point left on both sides, and the enemies strike until a blow fells her.
+  BattlePlayerInfo& seat = *run.battle->setup()->players[own->getPlayerIndex()];
+  seat.hp = own->getPlayerInfo()->hp = 1;
+  for (int blow = 0; blow < 60 && seat.hp > 0; ++blow) {
+    run.battle->strikeIn(0);
+    run.game.wait(0.3);
+  }
+  ASSERT_EQ(seat.hp, 0);
+  run.game.waitUntil("her fall", [&] { return !own->isAlive() && run.scene->isInQuizChoicePhase(); });
+  auto* choice = dynamic_cast<QuizChoicePhase*>(run.scene->getCurrentPhase());
+  ASSERT_NE(choice, nullptr);
+  ASSERT_GE(cardSlot(), 0);
+  choice->choicechanceQuiz(cardSlot());
+  run.game.waitUntil("the question", [&] { return run.scene->getCurrentPhaseIndex() == Phase::PHASE_QUIZ_ANSWER; });
+  const std::int32_t correct = run.battle->humanCorrectOption();
+  ASSERT_GE(correct, 0);
+  run.game.tap("option" + std::to_string(correct) + "/option");
+  run.game.waitUntil("the next turn", [&] { return run.scene->isInQuizChoicePhase() || run.battle->isOver(); });
+  run.game.wait(1);
+  ASSERT_FALSE(run.battle->isOver());
+  // The heal did not reach her: the battle keeps her down, and so do her model and her panel.
+  EXPECT_EQ(seat.hp, 0);
+  EXPECT_EQ(own->getPlayerInfo()->hp, 0);
+  EXPECT_FALSE(own->isAlive());
+  EXPECT_GT(own->getRevivalCountdown(), 0);
+  const Ref<PlayerUI> panel = run.scene->getUILayer().getPlayerUI(own->getPlayerIndex());
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->getHpField()->text(), "0");
+  run.game.shot("fallen-chance-answered");
+}
+
 TEST(BattleWhole, TheSkillButtonCountsThePointsOfEachRightAnswer) {
   WholeBattle run{[](BattleSetupInfo& setup) {
     for (const auto& enemy : setup.enemies) enemy->hp = enemy->status->maxHp = 1000000;
