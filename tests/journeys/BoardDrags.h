@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/Geometry.h"
@@ -9,6 +10,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "sorv/display/ScalableScrollContainer.h"
 #include "support/app/Game.h"
+#include "ui/social/AbilityBoard.h"
 
 namespace vyx {
 
@@ -37,10 +39,25 @@ inline int slotsInSight(const Game& game, const std::string& scene) {
   return seen;
 }
 
+/// The window's middle on the unturned slot layer of `scene`.
+inline Point middleOnSlots(const Game& game, const std::string& scene) {
+  return game.find(scene + "/icon_container")->globalToLocal(boardWindow(game, scene).center());
+}
+
 /// Drags the board of `scene` every way a player does, at the scale it has, and checks at rest after each drag that
-/// the board is still in sight: its margins keep an edge of the board from coming in past the window's middle, so the
-/// board always covers that middle, and a drag that far puts the edge on it.
-inline void dragTheBoardEveryWay(Game& game, const std::string& scene, const std::string& label) {
+/// the board is still in sight: the window's middle stays on the square of slots (the board is that square turned),
+/// so the board always covers it, and a drag that far puts the square's edge on it.
+inline void dragTheBoardEveryWay(Game& game, const AbilityBoard& slots, const std::string& scene,
+                                 const std::string& label) {
+  Point low = AbilityBoard::slotPosition(0), high = low;
+  for (int slot = 1; slot < slots.boardSize(); ++slot) {
+    const Point at = AbilityBoard::slotPosition(slot);
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  const Point half(AbilityBoard::SPACE_WIDTH / 2, AbilityBoard::SPACE_HEIGHT / 2);
+  low = low - half;
+  high = high + half;
   const Rect window = boardWindow(game, scene);
   const Point middle = window.center();
   const Point reach(window.width * 0.35, window.height * 0.35);
@@ -52,23 +69,23 @@ inline void dragTheBoardEveryWay(Game& game, const std::string& scene, const std
         << label << ", " << drag << ": the board lies at " << shown.x << ", " << shown.y << " size " << shown.width
         << " x " << shown.height;
     EXPECT_GE(slotsInSight(game, scene), 1) << label << ", " << drag;
-    return shown;
+    const Point at = middleOnSlots(game, scene);
+    EXPECT_TRUE(at.x >= low.x - EDGE && at.x <= high.x + EDGE && at.y >= low.y - EDGE && at.y <= high.y + EDGE)
+        << label << ", " << drag << ": the middle is at " << at.x << ", " << at.y << " on the slots";
+    return at;
   };
   // Far and fast: each move counts at most 25 points and the glide runs on some 24 times the last one.
   for (int i = 0; i < FAR_DRAGS; ++i) {
     game.drag(middle + reach, middle - reach, 4);
     game.wait(0.5);
   }
-  const Rect upLeft = atRest("far up-left");
-  EXPECT_NEAR(upLeft.right(), middle.x, EDGE) << label << ": the right edge stops on the middle";
-  EXPECT_NEAR(upLeft.bottom(), middle.y, EDGE) << label << ": the lower edge stops on the middle";
+  // Up and to the left on the screen is along the slot layer's rows: the middle stops on the square's last column.
+  EXPECT_NEAR(atRest("far up-left").x, high.x, EDGE) << label << ": the middle stops on the square's edge";
   for (int i = 0; i < FAR_DRAGS; ++i) {
     game.drag(middle - reach, middle + reach, 4);
     game.wait(0.5);
   }
-  const Rect downRight = atRest("far down-right");
-  EXPECT_NEAR(downRight.x, middle.x, EDGE) << label << ": the left edge stops on the middle";
-  EXPECT_NEAR(downRight.y, middle.y, EDGE) << label << ": the upper edge stops on the middle";
+  EXPECT_NEAR(atRest("far down-right").x, low.x, EDGE) << label << ": the middle stops on the square's edge";
   // Slow, with a hold before and after, as a player who feels the way.
   for (const Point step : {Point(-22, -20), Point(22, 20), Point(-22, -20)}) {
     const Point from = middle - step * 5;

@@ -175,10 +175,10 @@ TEST(Friends, TheBoardStaysInSightWhereverItIsDraggedAtBothScales) {
   const Ref<FriendBoardUI> board = friendScene()->board();
   game.waitUntil("the board", [&board] { return board->buttonAt(8) && board->buttonAt(0)->stage(); });
   settle(game);
-  dragTheBoardEveryWay(game, "FriendScene", "first scale");
+  dragTheBoardEveryWay(game, *board, "FriendScene", "first scale");
   game.tap("FriendScene/btn_change");
   game.wait(0.5);
-  dragTheBoardEveryWay(game, "FriendScene", "zoomed out");
+  dragTheBoardEveryWay(game, *board, "FriendScene", "zoomed out");
 }
 
 /// The bond and plays that the set-on-board row shows for the only friend not yet placed.

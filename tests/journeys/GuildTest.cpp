@@ -2,6 +2,7 @@
 #include "data/storage/DataStorage.h"
 #include "engine/Engine.h"
 #include "journeys/AtHome.h"
+#include "journeys/BoardDrags.h"
 #include "platform/controls/text/TextInput.h"
 #include "protocol/Packet.h"
 #include "protocol/VyxServletConstants.h"
@@ -95,6 +96,24 @@ TEST(Guild, FoundAGuildTakeInAReaderPlaceThemAndLeave) {
   game.waitFor("GuildListDialog/list");
   EXPECT_FALSE(UserDataWrapper::guildPart().isAffiliationGuild());
   EXPECT_LE(UserDataWrapper::wrapper().getMyUserProfileData()->guildID, 0) << "the own profile names the guild left";
+}
+
+// Found in play: one drag emptied the hall's window of its turned board, and nothing brought it back.
+TEST(Guild, TheBoardStaysInSightWhereverItIsDraggedAtBothScales) {
+  Game game{savedAt(NoticeFlagData::PROGRESS_MAX)};
+  const Ref<GuildData> guild = game.server->guilds.load(game.server->cast.guild().value());
+  enterGuild(game);
+  game.waitFor("GuildListDialog/list");
+  game.tapText(guild->guildName);
+  game.tap("dialogSprite/btn0");
+  game.waitFor("GuildScene/btn_dropout");
+  const Ref<GuildBoardUI> board = guildScene()->board();
+  game.waitUntil("the board", [&board] { return board->memberAt(SLOT) && board->buttonAt(SLOT); });
+  settle(game);
+  dragTheBoardEveryWay(game, *board, "GuildScene", "first scale");
+  game.tap("GuildScene/btn_change");
+  game.wait(0.5);
+  dragTheBoardEveryWay(game, *board, "GuildScene", "zoomed out");
 }
 
 // The sheet names its limits; an entry that took more only told the player so once they had founded.

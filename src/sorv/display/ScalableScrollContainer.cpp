@@ -80,6 +80,7 @@ void ScalableScrollContainer::reviseInTarget() {
   const Rect shown = port.transformationMatrix().apply(targetBounds_);
   port.setX(port.x() + correction(shown.x, shown.width, actualWidth(), targetPadding_->left, targetPadding_->right));
   port.setY(port.y() + correction(shown.y, shown.height, actualHeight(), targetPadding_->top, targetPadding_->bottom));
+  if (innerLimit_) innerLimit_();
 }
 
 void ScalableScrollContainer::manualScalable(double scale) {
@@ -156,6 +157,7 @@ void ScalableScrollContainer::zoom(const Touch& first, const Touch& second) {
 
 void ScalableScrollContainer::onDispose() {
   target_ = nullptr;
+  innerLimit_ = {};
   ScrollContainer::onDispose();
 }
 

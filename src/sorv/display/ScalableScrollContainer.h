@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+
+#include "base/Callback.h"
 
 #include "platform/controls/scroll/ScrollContainer.h"
 #include "platform/display/animation/Animatable.h"
@@ -21,8 +24,12 @@ public:
   void setup(const Ref<DisplayObjectContainer>& targetContainer);
   /// How far the content's edges may come into the window. Until this is called, nothing holds them.
   void setTargetPadding(double left, double right, double top, double bottom);
-  /// Brings the content back within those margins. The left and top ones win.
+  /// Brings the content back within those margins. The left and top ones win. Then calls the limit given to
+  /// `setInnerLimit`, if any.
   void reviseInTarget();
+  /// Runs each time the margins have held the content: a content whose shape leaves parts of its outline empty holds
+  /// the view port further there.
+  void setInnerLimit(Action limit) { innerLimit_ = std::move(limit); }
   /// Zooms about the container's pivot, also while disabled.
   void manualScalable(double scale);
   /// Measures the view port again.
@@ -55,6 +62,7 @@ private:
   /// In the view port's space.
   Rect targetBounds_;
   std::optional<Insets> targetPadding_;
+  Action innerLimit_;
   /// The finger's last step, and the share of it that the next frame repeats.
   Point deltaMove_;
   double glide_ = 0;

@@ -166,8 +166,31 @@ void AbilityBoard::setupScroll() {
   const double across = std::min(PADDING_W, scroll_->actualWidth() / 2);
   const double down = scroll_->actualHeight() / 2;
   scroll_->setTargetPadding(across, across, std::min(PADDING_TOP, down), std::min(PADDING_BOTTOM, down));
+  // The margins hold the board's upright outline, whose corners the turned square of slots leaves empty: at the first
+  // scale a drag could stop with only such a corner in the window.
+  scroll_->setInnerLimit(bind([this] { keepMiddleOnSlots(); }));
+  scroll_->reviseInTarget();
   defaultView_ = scroll_->viewPort().position();
   applyScale(viewScale_);
+}
+
+void AbilityBoard::keepMiddleOnSlots() {
+  Point low = slotPosition(0), high = low;
+  for (int slot = 1; slot < boardSize_; ++slot) {
+    const Point at = slotPosition(slot);
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  // The square reaches to the outer edges of its outer slots.
+  const Point half(SPACE_WIDTH / 2, SPACE_HEIGHT / 2);
+  low = low - half;
+  high = high + half;
+  const Point middle = scroll_->actualSize() * 0.5;
+  const Point at = icons_->globalToLocal(scroll_->localToGlobal(middle));
+  const Point held{std::clamp(at.x, low.x, high.x), std::clamp(at.y, low.y, high.y)};
+  if (held == at) return;
+  LayoutGroup& port = scroll_->viewPort();
+  port.setPosition(port.position() + middle - scroll_->globalToLocal(icons_->localToGlobal(held)));
 }
 
 void AbilityBoard::applyScale(double scale) {

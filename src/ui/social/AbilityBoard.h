@@ -84,6 +84,8 @@ protected:
 
 private:
   void drawGrid(const Ref<Texture>& line);
+  /// Keeps the window's middle on the square of slots, measured on the unturned slot layer.
+  void keepMiddleOnSlots();
 
   Ref<TileSheet> sheet_;
   Point sheetTile_;
